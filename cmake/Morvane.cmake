@@ -1,0 +1,47 @@
+# Helpers shared by the folders' CMakeLists.
+
+# Adds the sources of <dir>/src (C and C++) to an existing target.
+function(mv_add_sources target)
+  file(GLOB srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/*.c
+       ${CMAKE_CURRENT_SOURCE_DIR}/src/*.h ${CMAKE_CURRENT_SOURCE_DIR}/src/*.ui)
+  target_sources(${target} PRIVATE ${srcs})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+endfunction()
+
+# A library target needs at least one source file.
+function(mv_ensure_sources target)
+  get_target_property(srcs ${target} SOURCES)
+  if(NOT srcs)
+    set(stub ${CMAKE_BINARY_DIR}/stubs/${target}_stub.cpp)
+    file(WRITE ${stub} "// no sources yet\n")
+    target_sources(${target} PRIVATE ${stub})
+  endif()
+endfunction()
+
+# Every tests/test_*.cpp of the calling folder becomes one test executable
+# (an area), linked against the given libraries; files in tests/common/ are
+# shared by all executables of that folder.
+function(mv_add_tests prefix)
+  if(NOT MORVANE_BUILD_TESTS)
+    return()
+  endif()
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/test_*.cpp)
+  file(GLOB common CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/common/*.cpp)
+  foreach(t IN LISTS tests)
+    get_filename_component(n ${t} NAME_WE)
+    set(exe ${prefix}_${n})
+    add_executable(${exe} ${t} ${common})
+    target_link_libraries(${exe} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    target_compile_definitions(${exe} PRIVATE
+      MV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      MV_SHARED_DIR="${CMAKE_SOURCE_DIR}/../shared"
+      MV_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    gtest_discover_tests(${exe}
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C" TIMEOUT 900)
+  endforeach()
+endfunction()
