@@ -45,3 +45,16 @@ function(mv_add_tests prefix)
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C" TIMEOUT 900)
   endforeach()
 endfunction()
+
+# One folder of libMorvane: an object library whose objects go into libMorvane
+# and straight into the folder's own test executables, so each folder's tests
+# build on their own. The base library is linked privately: libMorvane carries
+# the one exported copy of it.
+function(mv_morvane_module name)
+  add_library(${name} OBJECT)
+  mv_add_sources(${name})
+  mv_ensure_sources(${name})
+  target_include_directories(${name} PUBLIC $<TARGET_PROPERTY:zep_base,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_link_libraries(${name} PUBLIC PkgConfig::TINYXML)
+  target_link_libraries(Morvane PUBLIC ${name})
+endfunction()
