@@ -40,6 +40,7 @@ function(mv_add_tests prefix)
       MV_BINARY_DIR="${CMAKE_BINARY_DIR}")
     set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(${exe}
+      TEST_PREFIX "${exe}."
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C" TIMEOUT 900)

@@ -1,0 +1,244 @@
+#include "ZEP_FileUtils.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "ZEP_Exception.h"
+#include "ZEP_StringUtils.h"
+
+namespace ZEP {
+
+Path userDirectory() {
+	struct passwd * pw = getpwuid(getuid());
+	if (pw == nullptr || pw->pw_dir == nullptr)
+		return Path();
+	return Path(std::string(pw->pw_dir));
+}
+
+
+bool open_ofstream(std::ofstream & out, const Path & p, std::ios_base::openmode mode) {
+	if (out.rdbuf()->open(p.osStr().c_str(), mode | std::ios_base::out) != nullptr)
+		out.clear();
+	else
+		out.setstate(std::ios_base::failbit);
+	return out.good();
+}
+
+
+bool open_ifstream(std::ifstream & in, const Path & p, std::ios_base::openmode mode) {
+	if (in.rdbuf()->open(p.osStr().c_str(), mode | std::ios_base::in) != nullptr)
+		in.clear();
+	else
+		in.setstate(std::ios_base::failbit);
+	return in.good();
+}
+
+
+std::ofstream * create_ofstream(const Path & p, std::ios_base::openmode mode) {
+	std::ofstream * out = new std::ofstream;
+	open_ofstream(*out, p, mode);
+	return out;
+}
+
+
+std::ifstream * create_ifstream(const Path & p, std::ios_base::openmode mode) {
+	std::ifstream * in = new std::ifstream;
+	open_ifstream(*in, p, mode);
+	return in;
+}
+
+
+std::string read_one_line(const Path & p) {
+	std::ifstream in;
+	open_ifstream(in, p);
+	std::string line;
+	std::getline(in, line);
+	if (in.fail() || in.bad())
+		throw Exception("Error reading file '" + p.str() + "'", "[ZEP::readFirstLine]");
+	return line;
+}
+
+
+namespace {
+
+std::string readWholeStream(std::ifstream & in) {
+	if (!in.is_open() || !in)
+		return std::string();
+	std::ostringstream buf;
+	buf << in.rdbuf(); // sets failbit on buf for an empty file, content stays empty
+	return buf.str();
+}
+
+} // namespace
+
+
+std::string file2String(const Path & p) {
+	std::ifstream in;
+	open_ifstream(in, p, std::ios_base::binary);
+	return readWholeStream(in);
+}
+
+
+std::string read_file_to_string(const std::string & fname) {
+	std::ifstream in;
+	open_ifstream(in, Path(fname));
+	return readWholeStream(in);
+}
+
+
+bool write_string_to_file(const std::string & fname, const std::string & content) {
+	Path p(fname);
+	if (!p.isValid())
+		return false;
+	std::string target = p.osStr();
+	// write the real file behind a symbolic link, not the link
+	struct stat st;
+	if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+		char * resolved = realpath(target.c_str(), nullptr);
+		if (resolved != nullptr) {
+			target = resolved;
+			std::free(resolved);
+		}
+	}
+	bool targetExists = (stat(target.c_str(), &st) == 0);
+	if (targetExists && S_ISDIR(st.st_mode))
+		return false;
+
+	// temporary file beside the target, so that the rename stays on one file system
+	std::string tmp;
+	for (int i = 0; i < 1000; ++i) {
+		std::string candidate = target + ".~tmp" + std::to_string(getpid()) + "_" + std::to_string(i);
+		struct stat st2;
+		if (lstat(candidate.c_str(), &st2) != 0) {
+			tmp = candidate;
+			break;
+		}
+	}
+	if (tmp.empty())
+		return false;
+	{
+		std::ofstream out(tmp.c_str(), std::ios_base::out | std::ios_base::trunc | std::ios_base::binary);
+		if (!out)
+			return false;
+		out.write(content.data(), static_cast<std::streamsize>(content.size()));
+		out.flush();
+		out.close();
+		if (out.fail()) {
+			std::remove(tmp.c_str());
+			return false;
+		}
+	}
+	if (targetExists)
+		chmod(tmp.c_str(), st.st_mode & 07777); // keep the permissions of the replaced file
+	if (std::rename(tmp.c_str(), target.c_str()) != 0) {
+		std::remove(tmp.c_str());
+		return false;
+	}
+	return true;
+}
+
+
+std::vector<unsigned char> read_some_bytes(const Path & p, unsigned int byteCount, std::string & errmsg) {
+	errmsg.clear();
+	std::vector<unsigned char> data;
+	std::ifstream in;
+	in.rdbuf()->pubsetbuf(nullptr, 0);
+	open_ifstream(in, p, std::ios_base::binary);
+	if (!in.is_open()) {
+		errmsg = "Cannot open file";
+		return data;
+	}
+	// never allocate more than the file can deliver
+	std::size_t count = byteCount;
+	struct stat st;
+	if (stat(p.osStr().c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) < count)
+		count = static_cast<std::size_t>(st.st_size);
+	data.resize(count);
+	if (count > 0) {
+		in.read(reinterpret_cast<char *>(data.data()), static_cast<std::streamsize>(count));
+		data.resize(static_cast<std::size_t>(in.gcount()));
+	}
+	return data;
+}
+
+
+namespace {
+
+// File name without its extension, or an empty text for an invalid path.
+std::string fileStem(const Path & p) {
+	if (!p.isValid())
+		return std::string();
+	std::string fname = p.filename().str();
+	std::string::size_type dot = fname.rfind('.');
+	if (dot != std::string::npos)
+		fname.erase(dot);
+	return fname;
+}
+
+} // namespace
+
+
+unsigned int extract_ID_from_filename(const Path & p) {
+	// only the file name carries the identifier, never a directory name
+	std::string stem = fileStem(p);
+	std::string::size_type pos = stem.rfind('_');
+	if (pos == std::string::npos)
+		return 0;
+	std::string rest = stem.substr(pos + 1);
+	std::string::size_type first = rest.find_first_not_of(" \t\n\v\f\r");
+	if (first == std::string::npos || !std::isdigit(static_cast<unsigned char>(rest[first])))
+		return 0; // no sign: a minus would wrap around silently
+	std::istringstream strm(rest);
+	unsigned int id = 0;
+	if (!(strm >> id))
+		return 0;
+	return id;
+}
+
+
+Path replace_ID_in_filename(const Path & p, unsigned int id) {
+	if (!p.isValid())
+		return Path();
+	std::string fname = p.filename().str();
+	std::string::size_type dot = fname.rfind('.');
+	if (dot == std::string::npos)
+		return Path();
+	std::string stem = fname.substr(0, dot);
+	std::string ext = fname.substr(dot + 1);
+	std::string::size_type us = stem.rfind('_');
+	if (us != std::string::npos)
+		stem.erase(us);
+	std::string dir;
+	std::string::size_type slash = p.str().rfind('/');
+	if (slash != std::string::npos)
+		dir = p.str().substr(0, slash + 1);
+	return Path(dir + stem + "_" + std::to_string(id) + "." + ext);
+}
+
+
+bool extract_number_suffix(const Path & p, Path & pathWithoutSuffix, int & number) {
+	try {
+		std::string ext = p.extension();
+		std::string::size_type q = ext.find('?');
+		if (q == std::string::npos) {
+			pathWithoutSuffix = p;
+			return false;
+		}
+		number = static_cast<int>(string2val<unsigned int>(ext.substr(q + 1)));
+		pathWithoutSuffix = p.withoutExtension() + ("." + ext.substr(0, q));
+		return true;
+	}
+	catch (...) {
+		pathWithoutSuffix = p;
+		return false;
+	}
+}
+
+} // namespace ZEP

@@ -1,0 +1,51 @@
+#ifndef ZEP_FileUtilsH
+#define ZEP_FileUtilsH
+
+#include <fstream>
+#include <ios>
+#include <string>
+#include <vector>
+
+#include "ZEP_Path.h"
+
+namespace ZEP {
+
+/*! Home directory of the real user (password database); empty path when there is none. */
+Path userDirectory();
+
+/*! Opens the stream on the path with mode | out. Returns true when the stream is good. */
+bool open_ofstream(std::ofstream & out, const Path & p, std::ios_base::openmode mode = std::ios_base::openmode());
+/*! Opens the stream on the path with mode | in. Returns true when the stream is good. */
+bool open_ifstream(std::ifstream & in, const Path & p, std::ios_base::openmode mode = std::ios_base::openmode());
+
+/*! New output stream opened on the path (never null; in fail state when not opened). Caller owns it. */
+std::ofstream * create_ofstream(const Path & p, std::ios_base::openmode mode = std::ios_base::openmode());
+/*! New input stream opened on the path (never null; in fail state when not opened). Caller owns it. */
+std::ifstream * create_ifstream(const Path & p, std::ios_base::openmode mode = std::ios_base::openmode());
+
+/*! First line of the file without the line feed; throws when nothing can be read. */
+std::string read_one_line(const Path & p);
+
+/*! Whole file content (binary); empty when the file cannot be opened. */
+std::string file2String(const Path & p);
+/*! Whole file content; empty when the file cannot be opened. */
+std::string read_file_to_string(const std::string & fname);
+
+/*! Replaces the file's content (through a temporary file in the same directory).
+	Returns true when the file was written. */
+bool write_string_to_file(const std::string & fname, const std::string & content);
+
+/*! At most byteCount bytes from the start of the file; errmsg is "Cannot open file" when it cannot be opened. */
+std::vector<unsigned char> read_some_bytes(const Path & p, unsigned int byteCount, std::string & errmsg);
+
+/*! Identifier after the last underscore of the file name (before the extension), 0 when there is none. */
+unsigned int extract_ID_from_filename(const Path & p);
+/*! The path with "_<id>" set before the extension of the file name; empty path without extension. */
+Path replace_ID_in_filename(const Path & p, unsigned int id);
+
+/*! Splits a column selector "?n" off the extension ("climate.tsv?3"). */
+bool extract_number_suffix(const Path & p, Path & pathWithoutSuffix, int & number);
+
+} // namespace ZEP
+
+#endif // ZEP_FileUtilsH

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "ZEP_Exception.h"
+#include "ZEP_FileUtils.h"
+
+#include "common/BaseFilesTestSupport.h"
+
+using ZEP::Path;
+
+namespace fs = std::filesystem;
+
+class FileUtils : public BaseFilesTest::TempDirTest {};
+
+
+TEST(FileNames, ExtractID) {
+	struct Case { const char * path; unsigned int id; };
+	const Case cases[] = {
+		{ "/data/wall_12.vrm", 12 }, { "/data/wall.vrm", 0 }, { "/data/wall_12b.vrm", 12 }, { "/data/wall_x.vrm", 0 },
+		{ "/data/my_dir/wall.vrm", 0 },
+		{ "/data/set_4/wall.vrm", 0 },		// directory names never carry the identifier
+		{ "/data/set_4/wall_9.vrm", 9 }, { "wall_ 7.vrm", 7 }, { "wall_-3.vrm", 0 }, { "a_b_3", 3 },
+		{ "wall_99999999999.vrm", 0 },		// beyond 32 bits
+		{ "", 0 }
+	};
+	for (const Case & c : cases)
+		EXPECT_EQ(ZEP::extract_ID_from_filename(Path(c.path)), c.id) << c.path;
+}
+
+
+TEST(FileNames, ReplaceID) {
+	struct Case { const char * path; const char * out; };
+	const Case cases[] = {
+		{ "/data/wall_12.vrm", "/data/wall_7.vrm" }, { "/data/wall.vrm", "/data/wall_7.vrm" }, { "/data/wall", "" },
+		{ "/data/my_dir/wall.vrm", "/data/my_dir/wall_7.vrm" },	// only the file name changes
+		{ "/d.x/wall", "" }, { "wall_1_2.vrm", "wall_1_7.vrm" }, { "x.a_b", "x_7.a_b" }, { "", "" }
+	};
+	for (const Case & c : cases)
+		EXPECT_EQ(ZEP::replace_ID_in_filename(Path(c.path), 7).str(), c.out) << c.path;
+}
+
+
+TEST(FileNames, NumberSuffix) {
+	struct Case { const char * path; const char * result; bool ok; int number; };
+	const Case cases[] = {
+		{ "climate.tsv?3", "climate.tsv", true, 3 }, { "climate.tsv", "climate.tsv", false, -1 },
+		{ "climate.tsv?x", "climate.tsv?x", false, -1 }, { "climate.tsv?", "climate.tsv?", false, -1 },
+		{ "dir.d/file?2", "dir.d/file?2", false, -1 }, { "/a/b.csv?12", "/a/b.csv", true, 12 }
+	};
+	for (const Case & c : cases) {
+		Path res("preset");
+		int number = -1;
+		EXPECT_EQ(ZEP::extract_number_suffix(Path(c.path), res, number), c.ok) << c.path;
+		EXPECT_EQ(res.str(), c.result) << c.path;
+		EXPECT_EQ(number, c.number) << c.path;
+	}
+}
+
+
+TEST_F(FileUtils, ReadOneLine) {
+	struct Case { const char * name; std::string content; std::string line; };
+	const Case cases[] = {
+		{ "lf", "\nsecond", "" }, { "nolf", "whole text", "whole text" }, { "crlf", "a\r\nb", "a\r" }, { "two", "x\ny\n", "x" }
+	};
+	for (const Case & c : cases) {
+		writeFile(c.name, c.content);
+		EXPECT_EQ(ZEP::read_one_line(Path(path(c.name))), c.line) << c.name;
+	}
+	writeFile("empty", "");
+	for (const std::string & name : { std::string("empty"), std::string("missing") }) {
+		try {
+			ZEP::read_one_line(Path(path(name)));
+			FAIL() << name;
+		}
+		catch (ZEP::Exception & ex) {
+			EXPECT_EQ(std::string(ex.what()), "Error reading file '" + path(name) + "'");
+			EXPECT_STREQ(ex.location(), "[ZEP::readFirstLine]");
+		}
+	}
+}
+
+
+TEST_F(FileUtils, WholeFilesAndSomeBytes) {
+	std::string data("a\0b\r\nc\r", 7);
+	writeFile("data", data);
+	EXPECT_EQ(ZEP::file2String(Path(path("data"))), data);
+	EXPECT_EQ(ZEP::read_file_to_string(path("data")), data);
+	EXPECT_EQ(ZEP::file2String(Path(path("missing"))), "");
+	EXPECT_EQ(ZEP::read_file_to_string(path("missing")), "");
+	writeFile("empty", "");
+	EXPECT_EQ(ZEP::file2String(Path(path("empty"))), "");
+
+	writeFile("two", "xy");
+	std::string err = "old";
+	std::vector<unsigned char> bytes = ZEP::read_some_bytes(Path(path("two")), 4, err);
+	EXPECT_EQ(bytes, (std::vector<unsigned char>{ 'x', 'y' }));
+	EXPECT_EQ(err, "");
+	bytes = ZEP::read_some_bytes(Path(path("two")), 1, err);
+	EXPECT_EQ(bytes, (std::vector<unsigned char>{ 'x' }));
+	bytes = ZEP::read_some_bytes(Path(path("empty")), 10, err);
+	EXPECT_TRUE(bytes.empty());
+	EXPECT_EQ(err, "");
+	// a huge request on a small file allocates only what is there
+	bytes = ZEP::read_some_bytes(Path(path("two")), 0xFFFFFFFFu, err);
+	EXPECT_EQ(bytes.size(), 2u);
+	EXPECT_LT(bytes.capacity(), 1024u);
+	bytes = ZEP::read_some_bytes(Path(path("missing")), 4, err);
+	EXPECT_TRUE(bytes.empty());
+	EXPECT_EQ(err, "Cannot open file");
+}
+
+
+TEST_F(FileUtils, Streams) {
+	std::unique_ptr<std::ofstream> out(ZEP::create_ofstream(Path(path("nodir/x.txt"))));
+	ASSERT_TRUE(out != nullptr);
+	EXPECT_TRUE(out->fail());
+	EXPECT_FALSE(fs::exists(path("nodir")));
+
+	std::ofstream o;
+	ASSERT_TRUE(ZEP::open_ofstream(o, Path(path("log.txt"))));
+	o << "one\n";
+	o.close();
+	ASSERT_TRUE(ZEP::open_ofstream(o, Path(path("log.txt")), std::ios_base::app));
+	o << "two\n";
+	o.close();
+	EXPECT_EQ(readFile("log.txt"), "one\ntwo\n");
+
+	std::ifstream i;
+	EXPECT_FALSE(ZEP::open_ifstream(i, Path(path("missing"))));
+	EXPECT_TRUE(i.fail());
+	std::unique_ptr<std::ifstream> in(ZEP::create_ifstream(Path(path("log.txt")), std::ios_base::binary));
+	std::string word;
+	*in >> word;
+	EXPECT_EQ(word, "one");
+}
+
+
+TEST_F(FileUtils, WriteStringToFile) {
+	EXPECT_TRUE(ZEP::write_string_to_file(path("out.txt"), "first"));
+	EXPECT_EQ(readFile("out.txt"), "first");
+	chmod(path("out.txt").c_str(), 0640);
+	EXPECT_TRUE(ZEP::write_string_to_file(path("out.txt"), std::string("se\0cond", 7)));
+	EXPECT_EQ(readFile("out.txt"), std::string("se\0cond", 7));
+	struct stat st;
+	ASSERT_EQ(stat(path("out.txt").c_str(), &st), 0);
+	EXPECT_EQ(st.st_mode & 07777, 0640u);	// permissions of the replaced file are kept
+	EXPECT_TRUE(ZEP::write_string_to_file(path("out.txt"), ""));
+	EXPECT_EQ(readFile("out.txt"), "");
+	// through a link the linked file is written
+	fs::create_symlink(path("out.txt"), path("link.txt"));
+	EXPECT_TRUE(ZEP::write_string_to_file(path("link.txt"), "via link"));
+	EXPECT_TRUE(fs::is_symlink(path("link.txt")));
+	EXPECT_EQ(readFile("out.txt"), "via link");
+	// failures are reported
+	EXPECT_FALSE(ZEP::write_string_to_file(path("nodir/out.txt"), "x"));
+	makeDir("adir");
+	EXPECT_FALSE(ZEP::write_string_to_file(path("adir"), "x"));
+	EXPECT_FALSE(ZEP::write_string_to_file("", "x"));
+	// no temporary files stay behind
+	std::vector<std::string> names;
+	for (const fs::directory_entry & e : fs::directory_iterator(m_dir))
+		names.push_back(e.path().filename().string());
+	std::sort(names.begin(), names.end());
+	EXPECT_EQ(names, (std::vector<std::string>{ "adir", "link.txt", "out.txt" }));
+}
+
+
+TEST(FileUtilsHome, UserDirectory) {
+	struct passwd * pw = getpwuid(getuid());
+	ASSERT_NE(pw, nullptr);
+	EXPECT_EQ(ZEP::userDirectory().str(), Path(pw->pw_dir).str());
+}

@@ -1,0 +1,102 @@
+#ifndef MV_ConstructionSolverH
+#define MV_ConstructionSolverH
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <vector>
+
+#include "MV_Element.h"
+
+namespace MV {
+
+class Material;
+class RoomConstruction;
+
+/*! One-dimensional finite-volume model of one construction: heat conduction and,
+	optionally, vapour diffusion with moisture storage.
+
+	State block: per element the energy density u [J/m3] and, with moisture, the
+	moisture content w [kg/m3], interleaved. Fluxes are positive from the outside
+	surface towards the room.
+*/
+class ConstructionSolver {
+public:
+	ConstructionSolver();
+
+	/*! Meshes the construction (which must carry its construction type) and checks the
+		moisture data of its materials. materials must outlive the solver. */
+	void init(bool moistureBalanceEnabled, const RoomConstruction & construction,
+			  const std::map<unsigned int, Material> & materials);
+
+	/*! Subdivides the layers into elements and sizes all per-element and per-face vectors. */
+	void mesh(const std::map<unsigned int, Material> & materials);
+
+	/*! Initial states for a uniform temperature T0 [K] and relative humidity phi0. */
+	void computeIC(double T0, double phi0, double * y);
+
+	/*! Element temperatures (and with moisture relative humidities and vapour
+		pressures) from the state block. */
+	void decompose(const double * y);
+
+	/*! Boundary and inner fluxes and the time derivatives of the state block; needs
+		decompose() for the same states first. */
+	void computeDivergences(double heatFluxRoomConvective, double heatFluxRoomRadiation,
+							double vaporFluxRoom, double enthalpyFluxRoom,
+							double heatFluxOutsideRadiation, double outsideTemperature,
+							double roomTemperature, double outsideVaporPressure,
+							double roomVaporPressure, double * ydot);
+
+	/*! Surface temperatures in K, extrapolated from the two outermost element centres. */
+	double outsideSurfaceTemperature() const {
+		return m_T[0] - (m_T[1] - m_T[0]) * m_outsideSurfaceFactor;
+	}
+	double roomSurfaceTemperature() const {
+		return m_T[m_n - 1] - (m_T[m_n - 2] - m_T[m_n - 1]) * m_roomSurfaceFactor;
+	}
+	/*! Vapour pressures in Pa and relative humidity of the outermost elements. */
+	double outsideSurfaceVaporPressure() const { return m_pv[0]; }
+	double roomSurfaceVaporPressure() const { return m_pv[m_n - 1]; }
+	double roomSurfaceRelativeHumidity() const { return m_phi[m_n - 1]; }
+
+	/*! One line with the element temperatures in C. */
+	std::ostream & appendTemperatureProfile(std::ostream & out) const;
+
+	/*! Energy density [J/m3] of a material at temperature T [K], latent heat included. */
+	static double energyDensity(const Material & mat, double T);
+
+	bool							m_moistureBalanceEnabled;
+	std::uint32_t					m_n;
+	/*! Total thickness in m. */
+	double							m_thickness;
+	const RoomConstruction *		m_construction;
+	std::vector<Element>			m_elements;
+	/*! Element temperatures in K. */
+	std::vector<double>				m_T;
+	/*! Element relative humidities (fraction). */
+	std::vector<double>				m_phi;
+	/*! Element vapour pressures in Pa. */
+	std::vector<double>				m_pv;
+	/*! Heat flux densities at the n+1 faces in W/m2. */
+	std::vector<double>				m_q;
+	/*! Vapour flux densities at the n+1 faces in kg/m2s. */
+	std::vector<double>				m_g;
+	double							m_heatFluxOutside;
+	double							m_heatFluxRoomConvective;
+	double							m_heatFluxOutsideRadiation;
+	double							m_heatFluxRoomRadiation;
+	double							m_vaporFluxOutside;
+	double							m_vaporFluxRoom;
+	double							m_outsideSurfaceFactor;
+	double							m_roomSurfaceFactor;
+
+private:
+	/*! Per face (n+1, inner faces only used): conductance of the two half elements in
+		W/m2K and vapour permeance in kg/(m2 s Pa); fixed by mesh(). */
+	std::vector<double>				m_faceConductance;
+	std::vector<double>				m_facePermeance;
+};
+
+} // namespace MV
+
+#endif // MV_ConstructionSolverH

@@ -1,0 +1,201 @@
+#include "MV_CoolingModel.h"
+
+#include <algorithm>
+
+#include <ZEP_Constants.h>
+#include <ZEP_Exception.h>
+#include <ZEP_FormatString.h>
+#include <ZEP_MessageHandlerRegistry.h>
+#include <ZEP_Unit.h>
+#include <ZEP_UnitVector.h>
+#include <ZEP_messages.h>
+
+#include "MV_UsageModelHelpers.h"
+#include "MV_VaporPressure.h"
+#include "MV_XMLHelpers.h"
+
+namespace MV {
+
+namespace {
+
+const char * const MODEL_TYPE_KEYWORDS[CoolingModel::NUM_MODEL_TYPES] = { "NONE", "SIMPLE" };
+
+const double MAX_SLOPE = 500000;
+
+/*! Fixed air flow [m3/s] through which the ideal dehumidifier works. */
+const double DEHUMIDIFICATION_AIR_FLOW = 10;
+
+} // namespace
+
+
+CoolingModel::CoolingModel() :
+	m_modelType(NONE),
+	m_maxPower(1200),
+	m_slopeIdealCooling(5000)
+{
+	m_setpointSchedule.m_name = "ScheduleSetPoints";
+	setDefaultCoolingSetpoints(m_setpointSchedule);
+	m_humiditySetpointSchedule.m_name = "ScheduleHumiditySetPoints";
+	setDefaultHumiditySetpoints(m_humiditySetpointSchedule);
+}
+
+
+const char * CoolingModel::modelTypeKeyword(int type) {
+	if (type < 0 || type >= NUM_MODEL_TYPES)
+		return "";
+	return MODEL_TYPE_KEYWORDS[type];
+}
+
+
+void CoolingModel::computeLoads(bool moistureBalance, unsigned int hour, double t, double roomTemperature,
+								double roomVaporDensity, double & sensibleLoad, double & vaporFlux,
+								double & vaporEnthalpyFlux, double & latentLoad) const
+{
+	sensibleLoad = 0;
+	vaporFlux = 0;
+	vaporEnthalpyFlux = 0;
+	latentLoad = 0;
+	if (m_modelType != SIMPLE)
+		return;
+
+	double g = 0;
+	double L = 0;
+	if (moistureBalance) {
+		const double phi = m_humiditySetpointSchedule.value(hour, t) / 100;
+		const double rhoSet = phi * pSat(roomTemperature) / (ZEP::R_VAPOR * roomTemperature);
+		g = DEHUMIDIFICATION_AIR_FLOW * (rhoSet - roomVaporDensity);
+		if (g > 0)
+			g = 0; // never humidifies
+		L = -g * ZEP::H_EVAP;
+		if (L > m_maxPower) {
+			L = m_maxPower;
+			g = -m_maxPower / ZEP::H_EVAP;
+		}
+	}
+
+	const double Tset = m_setpointSchedule.value(hour, t) + 273.15;
+	double S = std::min(0.0, m_slopeIdealCooling * (Tset - roomTemperature));
+
+	double P = m_maxPower;
+	if (m_maxPowerCurve.valid())
+		P = m_maxPowerCurve.value(Tset);
+	// the sensible cooling gets what the latent load leaves of the power
+	const double A = P - L;
+	if (A > 0)
+		S = std::max(S, -A);
+	else
+		S = std::max(S, 0.0);
+
+	sensibleLoad = S;
+	vaporFlux = g;
+	vaporEnthalpyFlux = (roomTemperature * ZEP::C_VAPOR + ZEP::H_EVAP) * g;
+	latentLoad = L;
+}
+
+
+void CoolingModel::adjustSlope(unsigned int hour, double t, double roomTemperature, double coolingLoad) {
+	if (coolingLoad == 0 || coolingLoad == -m_maxPower)
+		return;
+	const double d = roomTemperature - (m_setpointSchedule.value(hour, t) + 273.15);
+	if (!(d > 0.2))
+		return;
+	if (m_slopeIdealCooling >= MAX_SLOPE)
+		return;
+	m_slopeIdealCooling = std::min(1.2 * m_slopeIdealCooling, MAX_SLOPE);
+	if (ZEP::MessageHandlerRegistry::instance().messageHandler()->consoleVerbosityLevel() > 1)
+		ZEP::ZEP_Message(ZEP::FormatString("SlopeIdealCooling = %1 W/K\n").arg(m_slopeIdealCooling),
+						 ZEP::MT_PROGRESS, "[CoolingModel::adjustSlope]", 2);
+}
+
+
+void CoolingModel::writeXML(QXmlStreamWriter & writer) const {
+	Q_ASSERT(m_modelType >= 0 && m_modelType < NUM_MODEL_TYPES);
+	writer.writeStartElement("CoolingModel");
+	writer.writeAttribute("name", m_name);
+	writer.writeAttribute("modelType", modelTypeKeyword(m_modelType));
+	writeDoubleElement(writer, "MaxPower", m_maxPower);
+	if (m_maxPowerCurve.size() > 0 && m_maxPowerCurve.valid()) {
+		ZEP::UnitVector xv;
+		xv.m_unit = ZEP::Unit("K");
+		xv.m_data = m_maxPowerCurve.x();
+		xv.convert(ZEP::Unit("C"));
+		ZEP::UnitVector yv;
+		yv.m_unit = ZEP::Unit("W");
+		yv.m_data = m_maxPowerCurve.y();
+		yv.convert(ZEP::Unit("kW"));
+		ZEP::LinearSpline converted;
+		converted.setValues(xv.m_data, yv.m_data);
+		writeNamedZEPSplineData(writer, "MaxPowerCurve", "C", "kW", converted);
+	}
+	m_setpointSchedule.writeXML(writer, false);
+	m_humiditySetpointSchedule.writeXML(writer, false);
+	writer.writeEndElement();
+}
+
+
+void CoolingModel::readXML(QXmlStreamReader & reader) {
+	const char * const FUNC_ID = "[CoolingModel::readXML]";
+	Q_ASSERT(reader.isStartElement());
+	m_name = reader.attributes().value("name").toString();
+	readModelTypeAttribute(reader, MODEL_TYPE_KEYWORDS, NUM_MODEL_TYPES, m_modelType);
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isEndElement()) {
+			if (reader.name() == QLatin1String("CoolingModel"))
+				break;
+			continue;
+		}
+		if (!reader.isStartElement())
+			continue;
+		const QStringRef tag = reader.name();
+		if (tag == QLatin1String("MaxPower"))
+			m_maxPower = readDoubleElement(reader);
+		else if (tag == QLatin1String("ScheduleSetPoints"))
+			m_setpointSchedule.readXML(reader);
+		else if (tag == QLatin1String("ScheduleHumiditySetPoints"))
+			m_humiditySetpointSchedule.readXML(reader);
+		else if (tag == QLatin1String("LinearSpline")) {
+			QString name, xUnit, yUnit;
+			ZEP::LinearSpline spline;
+			readNamedZEPSplineData(reader, name, xUnit, yUnit, spline);
+			const std::string nameUtf8 = name.toStdString();
+			if (name != "MaxPowerCurve") {
+				ZEP::ZEP_Message(ZEP::FormatString("Found unknown linear spline data '%1' in CoolingModel tag.").arg(nameUtf8),
+								 ZEP::MT_WARNING, FUNC_ID, 1);
+				continue;
+			}
+			try {
+				const ZEP::Unit xu(xUnit.toStdString());
+				const ZEP::Unit yu(yUnit.toStdString());
+				if (xu.base_unit().name() != "K")
+					throw ZEP::Exception(ZEP::FormatString("Invalid x unit in linear spline '%1', expected temperature "
+														   "in [K] or convertible unit.").arg(nameUtf8), FUNC_ID);
+				if (yu.base_unit().name() != "J/s")
+					throw ZEP::Exception(ZEP::FormatString("Invalid y unit in linear spline '%1', expected power "
+														   "in [W] or convertible unit.").arg(nameUtf8), FUNC_ID);
+				ZEP::UnitVector xv;
+				xv.m_unit = xu;
+				xv.m_data = spline.x();
+				xv.convert(ZEP::Unit("K"));
+				ZEP::UnitVector yv;
+				yv.m_unit = yu;
+				yv.m_data = spline.y();
+				yv.convert(ZEP::Unit("W"));
+				m_maxPowerCurve.setValues(xv.m_data, yv.m_data);
+				if (!m_maxPowerCurve.valid())
+					throw ZEP::Exception(ZEP::FormatString("Invalid data in linear spline '%1', cannot create "
+														   "monotonically increasing spline.").arg(nameUtf8), FUNC_ID);
+			}
+			catch (ZEP::Exception & ex) {
+				throw ZEP::Exception(ex, "Error reading cooling model data.", FUNC_ID);
+			}
+		}
+		else {
+			ZEP::ZEP_Message(ZEP::FormatString("Found unknown element in CoolingModel tag: '%1'.").arg(tag.toString().toStdString()),
+							 ZEP::MT_WARNING, FUNC_ID, 1);
+			readUnknownElement(reader);
+		}
+	}
+}
+
+} // namespace MV

@@ -1,0 +1,645 @@
+#include "MV_Database.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <ZEP_messages.h>
+
+#include <Pavix_Directories.h>
+
+namespace MV {
+
+namespace {
+
+const char * const MATERIALS_FILE		= "db_materials.xml";
+const char * const CONSTRUCTIONS_FILE	= "db_constructions.xml";
+const char * const WINDOWS_FILE			= "db_windows.xml";
+const char * const SHADINGTYPES_FILE	= "db_shadingTypes.xml";
+
+std::string utf8(const QString & s) {
+	return s.toUtf8().toStdString();
+}
+
+/*! The one adding algorithm of all kinds. */
+template <typename T>
+unsigned int addItem(std::map<unsigned int, T> & items, unsigned int & counter, QSet<unsigned int> & projectIds,
+					 T & item, unsigned int id, bool projectItem)
+{
+	unsigned int finalId = id;
+	if (id == 0 || items.find(id) != items.end()) {
+		++counter;
+		while (items.find(counter) != items.end())
+			++counter;
+		finalId = counter;
+	}
+	item.m_id = finalId;
+	items[finalId] = item;
+	if (projectItem)
+		projectIds.insert(finalId);
+	else
+		projectIds.remove(finalId);
+	return finalId;
+}
+
+template <typename T>
+bool deleteItem(std::map<unsigned int, T> & items, unsigned int id, const char * kind) {
+	typename std::map<unsigned int, T>::iterator it = items.find(id);
+	if (it == items.end() || it->second.m_builtin) {
+		ZEP::ZEP_Message(ZEP::FormatString("Cannot delete %1 with id %2: %3.\n").arg(kind).arg(id)
+						 .arg(it == items.end() ? "no such item" : "built-in items cannot be deleted"),
+						 ZEP::MT_WARNING, "[Database::deleteItem]", 1);
+		return false;
+	}
+	items.erase(it);
+	return true;
+}
+
+template <typename T>
+unsigned int largestUserId(const std::map<unsigned int, T> & items) {
+	unsigned int largest = 0;
+	for (const auto & p : items)
+		if (!p.second.m_builtin && p.first > largest)
+			largest = p.first;
+	return largest;
+}
+
+template <typename T>
+void setBuiltinFlags(std::map<unsigned int, T> & items) {
+	for (auto & p : items)
+		p.second.m_builtin = true;
+}
+
+/*! Names file and position of an XML error. */
+void reportFilePosition(const QXmlStreamReader & reader, const QString & fileName, const char * functionId) {
+	ZEP::ZEP_Message(ZEP::FormatString("Error in database file '%1' at line %2, column %3: %4\n")
+					 .arg(utf8(fileName)).arg(static_cast<unsigned long>(reader.lineNumber()))
+					 .arg(static_cast<unsigned long>(reader.columnNumber())).arg(utf8(reader.errorString())),
+					 ZEP::MT_ERROR, functionId, -1);
+}
+
+/*! Opens an existing database file; false (with a message) when that fails. */
+bool openForReading(QFile & file, const char * functionId) {
+	if (file.open(QIODevice::ReadOnly))
+		return true;
+	ZEP::ZEP_Message(ZEP::FormatString("Cannot open database file '%1' for reading: %2\n")
+					 .arg(utf8(file.fileName())).arg(utf8(file.errorString())), ZEP::MT_ERROR, functionId, -1);
+	return false;
+}
+
+/*! A name for a backup copy of fileName that does not exist yet. */
+QString backupFileName(const QString & fileName) {
+	const QString base = fileName + "." + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss");
+	QString name = base + ".bak";
+	for (int i = 1; QFileInfo::exists(name); ++i)
+		name = base + QString("-%1.bak").arg(i);
+	return name;
+}
+
+} // namespace
+
+
+template <typename T>
+bool writeDBFile(const QString & fileName, const QString & tagName, const std::map<unsigned int, T> & items,
+				 const QSet<unsigned int> & projectIds)
+{
+	const char * const FUNC_ID = "[writeDBFile]";
+	// QSaveFile writes a temporary file and renames it on commit: the old file
+	// survives every failure before that
+	QSaveFile file(fileName);
+	if (!file.open(QIODevice::WriteOnly)) {
+		ZEP::ZEP_Message(ZEP::FormatString("Cannot write database file '%1': %2\n")
+						 .arg(utf8(fileName)).arg(utf8(file.errorString())), ZEP::MT_ERROR, FUNC_ID, -1);
+		return false;
+	}
+	QXmlStreamWriter writer(&file);
+	writer.setAutoFormatting(true);
+	writer.setAutoFormattingIndent(4);
+	writer.writeStartDocument();
+	writer.writeStartElement(QString("%1List").arg(tagName));
+	for (const auto & p : items) {
+		if (p.second.m_builtin || projectIds.contains(p.first))
+			continue;
+		p.second.writeXML(writer);
+	}
+	writer.writeEndElement();
+	writer.writeEndDocument();
+	if (writer.hasError() || !file.commit()) {
+		ZEP::ZEP_Message(ZEP::FormatString("Cannot write database file '%1': %2\n")
+						 .arg(utf8(fileName)).arg(utf8(file.errorString())), ZEP::MT_ERROR, FUNC_ID, -1);
+		file.cancelWriting();
+		return false;
+	}
+	return true;
+}
+
+template bool writeDBFile<Material>(const QString &, const QString &, const std::map<unsigned int, Material> &,
+									const QSet<unsigned int> &);
+template bool writeDBFile<ConstructionType>(const QString &, const QString &,
+											const std::map<unsigned int, ConstructionType> &, const QSet<unsigned int> &);
+template bool writeDBFile<WindowType>(const QString &, const QString &, const std::map<unsigned int, WindowType> &,
+									  const QSet<unsigned int> &);
+template bool writeDBFile<ShadingType>(const QString &, const QString &, const std::map<unsigned int, ShadingType> &,
+									   const QSet<unsigned int> &);
+
+
+Database::Database() :
+	m_modified(false),
+	m_lastMaterialId(USER_ID_START),
+	m_lastConstructionId(USER_ID_START),
+	m_lastWindowId(USER_ID_START),
+	m_lastShadingTypeId(USER_ID_START)
+{
+}
+
+
+const Material * Database::materialById(unsigned int id) const {
+	auto it = m_materials.find(id);
+	return it == m_materials.end() ? nullptr : &it->second;
+}
+
+const ConstructionType * Database::constructionById(unsigned int id) const {
+	auto it = m_constructions.find(id);
+	return it == m_constructions.end() ? nullptr : &it->second;
+}
+
+const WindowType * Database::windowById(unsigned int id) const {
+	auto it = m_windows.find(id);
+	return it == m_windows.end() ? nullptr : &it->second;
+}
+
+const ShadingType * Database::shadingTypeById(unsigned int id) const {
+	auto it = m_shadingTypes.find(id);
+	return it == m_shadingTypes.end() ? nullptr : &it->second;
+}
+
+Material * Database::materialById(unsigned int id) {
+	auto it = m_materials.find(id);
+	return it == m_materials.end() ? nullptr : &it->second;
+}
+
+ConstructionType * Database::constructionById(unsigned int id) {
+	auto it = m_constructions.find(id);
+	return it == m_constructions.end() ? nullptr : &it->second;
+}
+
+WindowType * Database::windowById(unsigned int id) {
+	auto it = m_windows.find(id);
+	return it == m_windows.end() ? nullptr : &it->second;
+}
+
+ShadingType * Database::shadingTypeById(unsigned int id) {
+	auto it = m_shadingTypes.find(id);
+	return it == m_shadingTypes.end() ? nullptr : &it->second;
+}
+
+
+unsigned int Database::addMaterial(Material & item, unsigned int id) {
+	return addMaterialInternal(item, id, true, false);
+}
+
+unsigned int Database::addConstructionType(ConstructionType & item, unsigned int id) {
+	return addConstructionTypeInternal(item, id, true, false);
+}
+
+unsigned int Database::addWindowType(WindowType & item, unsigned int id) {
+	return addWindowTypeInternal(item, id, true, false);
+}
+
+unsigned int Database::addShadingType(ShadingType & item, unsigned int id) {
+	return addShadingTypeInternal(item, id, true, false);
+}
+
+
+unsigned int Database::addMaterialInternal(Material & item, unsigned int id, bool setModified, bool projectItem) {
+	// the flag must be cleared before the copy is stored
+	unsigned int finalId = id;
+	if (id == 0 || m_materials.find(id) != m_materials.end()) {
+		++m_lastMaterialId;
+		while (m_materials.find(m_lastMaterialId) != m_materials.end())
+			++m_lastMaterialId;
+		finalId = m_lastMaterialId;
+	}
+	item.m_id = finalId;
+	if (setModified)
+		m_modified = true;
+	if (finalId >= USER_ID_START)
+		item.m_builtin = false;
+	m_materials[finalId] = item;
+	if (projectItem)
+		m_projectMaterialIds.insert(finalId);
+	else
+		m_projectMaterialIds.remove(finalId);
+	return finalId;
+}
+
+
+unsigned int Database::addConstructionTypeInternal(ConstructionType & item, unsigned int id, bool setModified,
+												   bool projectItem)
+{
+	unsigned int finalId = addItem(m_constructions, m_lastConstructionId, m_projectConstructionIds, item, id,
+								   projectItem);
+	if (setModified)
+		m_modified = true;
+	m_constructionUserKeys1.insert(item.m_userKey1);
+	m_constructionUserKeys2.insert(item.m_userKey2);
+	return finalId;
+}
+
+
+unsigned int Database::addWindowTypeInternal(WindowType & item, unsigned int id, bool setModified, bool projectItem) {
+	unsigned int finalId = addItem(m_windows, m_lastWindowId, m_projectWindowIds, item, id, projectItem);
+	if (setModified)
+		m_modified = true;
+	m_windowUserKeys.insert(item.m_userKey);
+	return finalId;
+}
+
+
+unsigned int Database::addShadingTypeInternal(ShadingType & item, unsigned int id, bool setModified,
+											  bool projectItem)
+{
+	unsigned int finalId = addItem(m_shadingTypes, m_lastShadingTypeId, m_projectShadingTypeIds, item, id,
+								   projectItem);
+	if (setModified)
+		m_modified = true;
+	return finalId;
+}
+
+
+bool Database::deleteMaterial(unsigned int id) {
+	if (!deleteItem(m_materials, id, "material"))
+		return false;
+	m_modified = true;
+	return true;
+}
+
+bool Database::deleteConstructionType(unsigned int id) {
+	if (!deleteItem(m_constructions, id, "construction type"))
+		return false;
+	m_modified = true;
+	return true;
+}
+
+bool Database::deleteWindowType(unsigned int id) {
+	if (!deleteItem(m_windows, id, "window type"))
+		return false;
+	m_modified = true;
+	return true;
+}
+
+bool Database::deleteShadingType(unsigned int id) {
+	if (!deleteItem(m_shadingTypes, id, "shading type"))
+		return false;
+	m_modified = true;
+	return true;
+}
+
+
+void Database::addConstructionUserkey1(const QString & key) {
+	m_constructionUserKeys1.insert(key);
+}
+
+void Database::addConstructionUserkey2(const QString & key) {
+	m_constructionUserKeys2.insert(key);
+}
+
+void Database::addWindowUserkey(const QString & key) {
+	m_windowUserKeys.insert(key);
+}
+
+
+void Database::rebuildUserKeySets() {
+	m_constructionUserKeys1.clear();
+	m_constructionUserKeys2.clear();
+	m_windowUserKeys.clear();
+	for (const auto & p : m_constructions) {
+		if (!p.second.m_userKey1.isEmpty())
+			m_constructionUserKeys1.insert(p.second.m_userKey1);
+		if (!p.second.m_userKey2.isEmpty())
+			m_constructionUserKeys2.insert(p.second.m_userKey2);
+	}
+	for (const auto & p : m_windows)
+		if (!p.second.m_userKey.isEmpty())
+			m_windowUserKeys.insert(p.second.m_userKey);
+}
+
+
+QString Database::invalidConstructionText() {
+	return QCoreApplication::translate("Database", "No Construction");
+}
+
+QString Database::noWindowText() {
+	return QCoreApplication::translate("Database", "No Window");
+}
+
+QString Database::invalidMaterialText() {
+	return QCoreApplication::translate("Database", "<select material>");
+}
+
+QString Database::noShadingText() {
+	return QCoreApplication::translate("Database", "No Shading");
+}
+
+
+void Database::init() {
+	m_modified = false;
+	m_materials.clear();
+	m_constructions.clear();
+	m_windows.clear();
+	m_shadingTypes.clear();
+	m_projectMaterialIds.clear();
+	m_projectConstructionIds.clear();
+	m_projectWindowIds.clear();
+	m_projectShadingTypeIds.clear();
+	m_constructionUserKeys1.clear();
+	m_constructionUserKeys2.clear();
+	m_windowUserKeys.clear();
+	m_lastMaterialId = USER_ID_START;
+	m_lastConstructionId = USER_ID_START;
+	m_lastWindowId = USER_ID_START;
+	m_lastShadingTypeId = USER_ID_START;
+	m_incompleteUserFiles.clear();
+	readDatabase();
+}
+
+
+void Database::readDatabase() {
+	const char * const FUNC_ID = "Database::readDatabase()";
+
+	const QString dbDir = Pavix::Directories::databasesDir();
+	ZEP::ZEP_Message(ZEP::FormatString("Reading databases from DB dir: '%1'.\n").arg(utf8(dbDir)),
+					 ZEP::MT_PROGRESS, FUNC_ID, 1);
+	readDBMaterials(dbDir + "/" + MATERIALS_FILE);
+	readDBConstructions(dbDir + "/" + CONSTRUCTIONS_FILE);
+	readDBShadingTypes(dbDir + "/" + SHADINGTYPES_FILE);
+	readDBWindows(dbDir + "/" + WINDOWS_FILE);
+
+	setBuiltinFlags(m_materials);
+	setBuiltinFlags(m_constructions);
+	setBuiltinFlags(m_shadingTypes);
+	setBuiltinFlags(m_windows);
+
+	const QString userDir = Pavix::Directories::userDataDir();
+	ZEP::ZEP_Message(ZEP::FormatString("Reading databases from user DB dir: '%1'.\n").arg(utf8(userDir)),
+					 ZEP::MT_PROGRESS, FUNC_ID, 1);
+
+	// A user file counts as incomplete until it was read through: this covers read
+	// errors, dropped items and exceptions of the item readers alike.
+	typedef bool (Database::*ReadFunction)(QString);
+	const std::pair<const char *, ReadFunction> userFiles[] = {
+		{MATERIALS_FILE, &Database::readDBMaterials},
+		{CONSTRUCTIONS_FILE, &Database::readDBConstructions},
+		{SHADINGTYPES_FILE, &Database::readDBShadingTypes},
+		{WINDOWS_FILE, &Database::readDBWindows}
+	};
+	for (const auto & f : userFiles) {
+		const QString fileName = userDir + "/" + f.first;
+		m_incompleteUserFiles.insert(f.first);
+		if ((this->*f.second)(fileName))
+			m_incompleteUserFiles.remove(f.first);
+		else
+			ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely; it is saved as "
+											   "a backup copy before it is written again.\n").arg(utf8(fileName)),
+							 ZEP::MT_WARNING, FUNC_ID, 0);
+	}
+
+	m_lastMaterialId = std::max(m_lastMaterialId, largestUserId(m_materials));
+	m_lastConstructionId = std::max(m_lastConstructionId, largestUserId(m_constructions));
+	m_lastShadingTypeId = std::max(m_lastShadingTypeId, largestUserId(m_shadingTypes));
+	m_lastWindowId = std::max(m_lastWindowId, largestUserId(m_windows));
+}
+
+
+bool Database::readDBMaterials(QString fileName) {
+	const char * const FUNC_ID = "Database::readDBMaterials()";
+	if (!QFileInfo::exists(fileName))
+		return true;
+	QFile file(fileName);
+	if (!openForReading(file, FUNC_ID))
+		return false;
+	QXmlStreamReader reader(&file);
+	bool complete = true;
+	QString lastName;
+	while (!reader.atEnd() && !reader.hasError()) {
+		reader.readNext();
+		if (reader.isStartElement() && reader.name() == QLatin1String("Material")) {
+			Material mat;
+			mat.readXML(reader);
+			if (reader.hasError()) {
+				ZEP::ZEP_Message(ZEP::FormatString("Error reading material with ID %2 ('%1'): ")
+								 .arg(utf8(mat.name())).arg(mat.m_id), ZEP::MT_ERROR, FUNC_ID, -1);
+				continue;
+			}
+			lastName = mat.name();
+			if (mat.m_id == 0) {
+				ZEP::ZEP_Message(ZEP::FormatString("Material with name '%1' has an invalid Id.")
+								 .arg(utf8(mat.name())), ZEP::MT_WARNING, FUNC_ID, 1);
+				complete = false;
+				continue;
+			}
+			if (m_materials.find(mat.m_id) != m_materials.end()) {
+				ZEP::ZEP_Message(ZEP::FormatString("Definition with ID %2 ('%1') already exists in database.")
+								 .arg(utf8(mat.name())).arg(mat.m_id), ZEP::MT_WARNING, FUNC_ID, 1);
+				complete = false;
+				continue;
+			}
+			m_materials[mat.m_id] = mat;
+		}
+		else if (reader.hasError()) {
+			ZEP::ZEP_Message(ZEP::FormatString("Error reading material db, after reading material ('%1'): ")
+							 .arg(utf8(lastName)), ZEP::MT_ERROR, FUNC_ID, -1);
+		}
+	}
+	if (reader.hasError()) {
+		ZEP::ZEP_Message(utf8(reader.errorString()), ZEP::MT_ERROR, FUNC_ID, -1);
+		reportFilePosition(reader, fileName, FUNC_ID);
+		complete = false;
+	}
+	return complete;
+}
+
+
+bool Database::readDBConstructions(QString fileName) {
+	const char * const FUNC_ID = "Database::readDBConstructions()";
+	if (!QFileInfo::exists(fileName))
+		return true;
+	QFile file(fileName);
+	if (!openForReading(file, FUNC_ID))
+		return false;
+	QXmlStreamReader reader(&file);
+	bool complete = true;
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (!reader.isStartElement() || reader.name() != QLatin1String("ConstructionType"))
+			continue;
+		ConstructionType con;
+		con.readXML(reader);
+		if (reader.hasError())
+			break;
+		if (con.m_id == 0) {
+			ZEP::ZEP_Message(ZEP::FormatString("ConstructionType with name '%1' has an invalid Id.")
+							 .arg(utf8(con.name())), ZEP::MT_WARNING, FUNC_ID, 1);
+			complete = false;
+			continue;
+		}
+		if (m_constructions.find(con.m_id) != m_constructions.end()) {
+			ZEP::ZEP_Message(ZEP::FormatString("Definition with name '%1' already exists in database.")
+							 .arg(utf8(con.name())), ZEP::MT_WARNING, FUNC_ID, 1);
+			complete = false;
+			continue;
+		}
+		m_constructions[con.m_id] = con;
+		if (!con.m_userKey1.isEmpty())
+			m_constructionUserKeys1.insert(con.m_userKey1);
+		if (!con.m_userKey2.isEmpty())
+			m_constructionUserKeys2.insert(con.m_userKey2);
+	}
+	if (reader.hasError()) {
+		reportFilePosition(reader, fileName, FUNC_ID);
+		complete = false;
+	}
+	return complete;
+}
+
+
+bool Database::readDBShadingTypes(QString fileName) {
+	const char * const FUNC_ID = "Database::readDBShadingTypes()";
+	if (!QFileInfo::exists(fileName))
+		return true;
+	QFile file(fileName);
+	if (!openForReading(file, FUNC_ID))
+		return false;
+	QXmlStreamReader reader(&file);
+	bool complete = true;
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (!reader.isStartElement() || reader.name() != QLatin1String("ShadingType"))
+			continue;
+		ShadingType st;
+		st.readXML(reader);
+		if (reader.hasError())
+			break;
+		if (st.m_id == 0) {
+			ZEP::ZEP_Message(ZEP::FormatString("ShadingType with name '%1' has an invalid Id.")
+							 .arg(utf8(st.name())), ZEP::MT_WARNING, FUNC_ID, 1);
+			complete = false;
+			continue;
+		}
+		if (m_shadingTypes.find(st.m_id) != m_shadingTypes.end()) {
+			ZEP::ZEP_Message(ZEP::FormatString("Definition with name '%1' already exists in database.")
+							 .arg(utf8(st.name())), ZEP::MT_WARNING, FUNC_ID, 1);
+			complete = false;
+			continue;
+		}
+		m_shadingTypes[st.m_id] = st;
+	}
+	if (reader.hasError()) {
+		reportFilePosition(reader, fileName, FUNC_ID);
+		complete = false;
+	}
+	return complete;
+}
+
+
+bool Database::readDBWindows(QString fileName) {
+	const char * const FUNC_ID = "[Database::readDBWindows]";
+	if (!QFileInfo::exists(fileName))
+		return true;
+	QFile file(fileName);
+	if (!openForReading(file, FUNC_ID))
+		return false;
+	QXmlStreamReader reader(&file);
+	bool complete = true;
+	while (!reader.atEnd() && !reader.hasError()) {
+		reader.readNext();
+		if (!reader.isStartElement() || reader.name() != QLatin1String("WindowType"))
+			continue;
+		WindowType win;
+		win.readXML(reader);
+		if (reader.hasError())
+			continue; // ends the loop with the error report below
+		if (win.m_id == 0) {
+			ZEP::ZEP_Message(ZEP::FormatString("WindowType with name '%1' has an invalid Id.")
+							 .arg(utf8(win.name())), ZEP::MT_WARNING, FUNC_ID, 1);
+			complete = false;
+			continue;
+		}
+		if (m_windows.find(win.m_id) != m_windows.end()) {
+			ZEP::ZEP_Message(ZEP::FormatString("Definition with name '%1' already exists in database.")
+							 .arg(utf8(win.name())), ZEP::MT_WARNING, FUNC_ID, 1);
+			complete = false;
+			continue;
+		}
+		m_windows[win.m_id] = win;
+		if (!win.m_userKey.isEmpty())
+			m_windowUserKeys.insert(win.m_userKey);
+	}
+	if (reader.hasError()) {
+		ZEP::ZEP_Message("Error reading Window-Database:\n" + utf8(reader.errorString()), ZEP::MT_ERROR, FUNC_ID, -1);
+		reportFilePosition(reader, fileName, FUNC_ID);
+		complete = false;
+	}
+	return complete;
+}
+
+
+bool Database::writeDatabase() const {
+	const char * const FUNC_ID = "[Database::writeDatabase]";
+	const QString userDir = Pavix::Directories::userDataDir();
+	if (!QDir(userDir).exists() && !QDir().mkdir(userDir)) {
+		ZEP::ZEP_Message(ZEP::FormatString("Cannot create user database directory '%1'.\n").arg(utf8(userDir)),
+						 ZEP::MT_ERROR, FUNC_ID, -1);
+		return false;
+	}
+
+	// Keeps what a user file holds beyond the items in memory: a file that was not
+	// read completely is copied before it is replaced; when that fails it stays as it is.
+	auto keepIncompleteFile = [&](const char * name) -> bool {
+		const QString fileName = userDir + "/" + name;
+		if (!m_incompleteUserFiles.contains(name) || !QFileInfo::exists(fileName))
+			return true;
+		const QString backup = backupFileName(fileName);
+		if (!QFile::copy(fileName, backup)) {
+			ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely and no backup copy "
+											   "could be made; the file is left unchanged.\n").arg(utf8(fileName)),
+							 ZEP::MT_ERROR, FUNC_ID, -1);
+			return false;
+		}
+		ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely; its previous content "
+										   "was saved as '%2'.\n").arg(utf8(fileName)).arg(utf8(backup)),
+						 ZEP::MT_WARNING, FUNC_ID, 0);
+		m_incompleteUserFiles.remove(name);
+		return true;
+	};
+
+	bool success = true;
+	if (keepIncompleteFile(MATERIALS_FILE))
+		success = writeDBFile(userDir + "/" + MATERIALS_FILE, "Material", m_materials, m_projectMaterialIds) && success;
+	else
+		success = false;
+	if (keepIncompleteFile(CONSTRUCTIONS_FILE))
+		success = writeDBFile(userDir + "/" + CONSTRUCTIONS_FILE, "ConstructionType", m_constructions,
+							  m_projectConstructionIds) && success;
+	else
+		success = false;
+	if (keepIncompleteFile(WINDOWS_FILE))
+		success = writeDBFile(userDir + "/" + WINDOWS_FILE, "Window", m_windows, m_projectWindowIds) && success;
+	else
+		success = false;
+	if (keepIncompleteFile(SHADINGTYPES_FILE))
+		success = writeDBFile(userDir + "/" + SHADINGTYPES_FILE, "ShadingType", m_shadingTypes,
+							  m_projectShadingTypeIds) && success;
+	else
+		success = false;
+	return success;
+}
+
+} // namespace MV

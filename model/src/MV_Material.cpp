@@ -1,0 +1,331 @@
+#include "MV_Material.h"
+
+#include <cmath>
+#include <map>
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <ZEP_Constants.h>
+#include <ZEP_Exception.h>
+#include <ZEP_messages.h>
+
+#include <Pavix_LanguageHandler.h>
+
+#include "MV_XMLHelpers.h"
+
+namespace MV {
+
+namespace {
+
+std::string utf8(const QString & s) {
+	return s.toUtf8().toStdString();
+}
+
+QString number(double v) {
+	return QString::number(v, 'g', 6);
+}
+
+/*! Attribute value as double, 0 when it is no finite number (NaN would break the ordered table). */
+double toDoubleOrZero(const QString & text) {
+	bool ok = false;
+	double v = text.toDouble(&ok);
+	if (!ok || !std::isfinite(v))
+		return 0;
+	return v;
+}
+
+} // namespace
+
+
+Material::Material() :
+	m_lambda(0.1),
+	m_rho(1800),
+	m_cT(780),
+	m_mu(300),
+	m_TPCMLow(23),
+	m_HPCM(0)
+{
+}
+
+
+Material::Material(const QString & name, double lambda, double rho, double cT) :
+	m_lambda(lambda),
+	m_rho(rho),
+	m_cT(cT),
+	m_mu(300),
+	m_TPCMLow(23),
+	m_HPCM(0)
+{
+	setNameString(name);
+}
+
+
+bool Material::isValid() const {
+	if (!(m_lambda > 1e-6 && m_lambda <= 10000))
+		return false;
+	if (!(m_rho >= 1 && m_rho <= 100000))
+		return false;
+	if (!(m_cT >= 1 && m_cT <= 10000))
+		return false;
+	if (!(m_HPCM >= 0))
+		return false;
+	if (m_HPCM > 0 && !(m_TPCMLow >= 0 && m_TPCMLow <= 100))
+		return false;
+	return true;
+}
+
+
+bool Material::operator<(const Material & other) const {
+	const QString n1 = name();
+	const QString n2 = other.name();
+	int c = QString::compare(n1, n2, Qt::CaseSensitive);
+	if (c < 0)
+		return true;
+	if (c > 0)
+		return false;
+	return m_rho < other.m_rho;
+}
+
+
+bool Material::operator==(const Material & other) const {
+	if (nameString() != other.nameString())
+		return false;
+	const double tol = 1e-10;
+	if (std::fabs(m_lambda - other.m_lambda) > tol ||
+		std::fabs(m_rho - other.m_rho) > tol ||
+		std::fabs(m_cT - other.m_cT) > tol ||
+		std::fabs(m_mu - other.m_mu) > tol ||
+		std::fabs(m_TPCMLow - other.m_TPCMLow) > tol ||
+		std::fabs(m_HPCM - other.m_HPCM) > tol)
+	{
+		return false;
+	}
+	return m_sorptionIsotherm.size() == other.m_sorptionIsotherm.size() &&
+		   m_sorptionIsotherm.x() == other.m_sorptionIsotherm.x() &&
+		   m_sorptionIsotherm.y() == other.m_sorptionIsotherm.y() &&
+		   m_sorptionIsotherm.m_extrapolation == other.m_sorptionIsotherm.m_extrapolation;
+}
+
+
+void Material::init(const std::vector<double> & relativeHumidity, const std::vector<double> & moistureContent) {
+	const char * const FUNC_ID = "[Material::init]";
+	m_sorptionIsotherm.setValues(relativeHumidity, moistureContent);
+	std::string reason;
+	if (!m_sorptionIsotherm.makeSpline(reason))
+		throw ZEP::Exception(ZEP::FormatString("Error initializing Sorption Isotherm spline for material '%1': %2.")
+							 .arg(utf8(name())).arg(reason), FUNC_ID);
+	m_sorptionIsothermReverse.setValues(moistureContent, relativeHumidity);
+	if (!m_sorptionIsothermReverse.makeSpline(reason))
+		throw ZEP::Exception(ZEP::FormatString("Error initializing reversed Sorption Isotherm spline for material '%1': %2")
+							 .arg(utf8(name())).arg(reason), FUNC_ID);
+}
+
+
+void Material::setText(TextType type, const QString & lang, const QString & text) {
+	if (type == NAME) {
+		setName(lang, text);
+		return;
+	}
+	if (type >= COMMENT && type <= PRODUCT_ID)
+		textMapping(type)[lang] = text;
+}
+
+
+QString Material::text(TextType type) const {
+	if (type == NAME)
+		return name();
+	if (type < COMMENT || type > PRODUCT_ID)
+		return QString();
+	const QMap<QString, QString> & map = textMapping(type);
+	if (map.isEmpty())
+		return QString();
+	QMap<QString, QString>::const_iterator it = map.find(Pavix::LanguageHandler::langId());
+	if (it != map.end())
+		return it.value();
+	it = map.find("en");
+	if (it != map.end())
+		return it.value();
+	return map.begin().value();
+}
+
+
+QString Material::text(TextType type, const QString & lang) const {
+	if (type == NAME)
+		return name(lang);
+	if (type < COMMENT || type > PRODUCT_ID)
+		return QString();
+	return textMapping(type).value(lang);
+}
+
+
+QString Material::textString(TextType type) const {
+	if (type == NAME)
+		return nameString();
+	if (type < COMMENT || type > PRODUCT_ID)
+		return QString();
+	return encodeMultiLanguageText(textMapping(type));
+}
+
+
+void Material::setTextString(TextType type, const QString & encoded) {
+	if (type == NAME) {
+		setNameString(encoded);
+		return;
+	}
+	if (type >= COMMENT && type <= PRODUCT_ID)
+		decodeMultiLanguageText(encoded, textMapping(type));
+}
+
+
+const QMap<QString, QString> & Material::textMapping(TextType type) const {
+	switch (type) {
+		case COMMENT :		return m_comment;
+		case SOURCE :		return m_source;
+		case PRODUCER :		return m_producer;
+		case PRODUCT_ID :	return m_productID;
+		default : {
+			static const QMap<QString, QString> noText;
+			return noText;
+		}
+	}
+}
+
+
+QMap<QString, QString> & Material::textMapping(TextType type) {
+	switch (type) {
+		case SOURCE :		return m_source;
+		case PRODUCER :		return m_producer;
+		case PRODUCT_ID :	return m_productID;
+		default :			return m_comment; // callers pass COMMENT to PRODUCT_ID only
+	}
+}
+
+
+void Material::writeXML(QXmlStreamWriter & writer) const {
+	writer.writeStartElement("Material");
+	writer.writeAttribute("id", QString::number(m_id));
+	writer.writeAttribute("category", QString::number(static_cast<unsigned int>(m_category.m_category)));
+	writer.writeAttribute("name", nameString());
+	writer.writeAttribute("lambda", number(m_lambda));
+	writer.writeAttribute("rho", number(m_rho));
+	writer.writeAttribute("cT", number(m_cT));
+	writer.writeAttribute("mu", number(m_mu));
+	const std::vector<double> & rh = m_sorptionIsotherm.x();
+	const std::vector<double> & w = m_sorptionIsotherm.y();
+	if (!rh.empty() && rh.size() == w.size()) {
+		for (std::size_t i = 0; i < rh.size(); ++i) {
+			// the points at 0 %, 100 % and the derived 92 % point are rebuilt when reading
+			if (std::fabs(rh[i]) < ZEP::NEAR_ZERO || std::fabs(rh[i] - 0.92) < ZEP::NEAR_ZERO ||
+				std::fabs(rh[i] - 1) < ZEP::NEAR_ZERO)
+			{
+				continue;
+			}
+			int percent = static_cast<int>(std::floor(rh[i] * 100 + 0.5));
+			writer.writeAttribute(QString("w%1").arg(percent), number(w[i]));
+		}
+		writer.writeAttribute("wsat", number(w.back()));
+	}
+	writer.writeAttribute("HPCM", number(m_HPCM));
+	writer.writeAttribute("TPCMLow", number(m_TPCMLow));
+	writer.writeAttribute("comment", textString(COMMENT));
+	writer.writeAttribute("source", textString(SOURCE));
+	writer.writeAttribute("producer", textString(PRODUCER));
+	writer.writeAttribute("productID", textString(PRODUCT_ID));
+	writer.writeEndElement();
+}
+
+
+void Material::readXML(QXmlStreamReader & reader) {
+	const char * const FUNC_ID = "[Material::readXML]";
+	Q_ASSERT(reader.isStartElement());
+
+	m_id = readUnsignedAttributeValue(reader, "id");
+	m_category = MaterialCategory(static_cast<MaterialCategory::Category>(readUnsignedAttributeValue(reader, "category")));
+	setNameString(reader.attributes().value("name").toString());
+
+	readDoubleAttribute(reader, "lambda", m_lambda, false);
+	readDoubleAttribute(reader, "rho", m_rho, false);
+	readDoubleAttribute(reader, "cT", m_cT, false);
+	readDoubleAttribute(reader, "mu", m_mu, true);
+
+	double w80 = 0;
+	double wsat = 0;
+	readDoubleAttribute(reader, "w80", w80, true);
+	readDoubleAttribute(reader, "wsat", wsat, true);
+	readDoubleAttribute(reader, "HPCM", m_HPCM, true);
+	readDoubleAttribute(reader, "TPCMLow", m_TPCMLow, true);
+
+	setTextString(COMMENT, reader.attributes().value("comment").toString());
+	setTextString(SOURCE, reader.attributes().value("source").toString());
+	setTextString(PRODUCER, reader.attributes().value("producer").toString());
+	setTextString(PRODUCT_ID, reader.attributes().value("productID").toString());
+
+	std::map<double, double> points;
+	const QXmlStreamAttributes attribs = reader.attributes();
+	for (const QXmlStreamAttribute & a : attribs) {
+		const QString aname = a.name().toString();
+		if (!aname.startsWith('w') || aname == QLatin1String("w80") || aname == QLatin1String("wsat"))
+			continue;
+		double rh = toDoubleOrZero(aname.mid(1)) / 100;
+		points[rh] = toDoubleOrZero(a.value().toString());
+	}
+
+	readUntilEndElement(reader);
+
+	if (std::fabs(w80) < 1e-10 || std::fabs(wsat) < 1e-10)
+		return;
+
+	bool highPoint = !points.empty() && points.rbegin()->first >= 0.92;
+	if (!highPoint) {
+		const QString err = QCoreApplication::translate("Material",
+			"Invalid sorption isotherm data for material for material name '%1'.").arg(name());
+		if (w80 <= 0 || wsat <= 0) {
+			reader.raiseError(err);
+			return;
+		}
+		double w92 = w80 / 0.8 * 0.92;
+		if (w92 > wsat) {
+			reader.raiseError(err);
+			return;
+		}
+		if (std::fabs(w92 - wsat) <= 1e-10)
+			w92 = 0.99 * w92;
+		points[0.92] = w92;
+	}
+	points[0] = 0;
+	points[0.8] = w80;
+	points[1] = wsat;
+
+	std::vector<double> rhValues, wValues;
+	for (const auto & p : points) {
+		rhValues.push_back(p.first);
+		wValues.push_back(p.second);
+	}
+
+	if (highPoint || points.size() > 4) {
+		for (const auto & p : points)
+			ZEP::ZEP_Message(ZEP::FormatString("%1 %    %2 kg/m3\n").arg(p.first * 100, 4, 'f', 0).arg(p.second),
+							 ZEP::MT_PROGRESS, FUNC_ID, 4);
+	}
+
+	init(rhValues, wValues);
+}
+
+
+QString Material::fullText() const {
+	QString result;
+	QTextStream strm(&result);
+	strm.setFieldAlignment(QTextStream::AlignLeft);
+	strm << qSetFieldWidth(30) << name() << "|" << m_category.toString() << "|" << qSetFieldWidth(0);
+	strm.setFieldAlignment(QTextStream::AlignRight);
+	strm.setRealNumberNotation(QTextStream::FixedNotation);
+	strm.setRealNumberPrecision(0);
+	strm << qSetFieldWidth(5) << m_rho << qSetFieldWidth(0) << " kg/m3 ";
+	strm.setRealNumberPrecision(3);
+	strm << qSetFieldWidth(5) << m_lambda << qSetFieldWidth(0) << " W/mK";
+	strm.flush();
+	return result;
+}
+
+} // namespace MV

@@ -1,0 +1,181 @@
+#include "MV_MechanicalVentilationModel.h"
+
+#include <algorithm>
+
+#include <ZEP_Constants.h>
+#include <ZEP_FormatString.h>
+#include <ZEP_math.h>
+#include <ZEP_messages.h>
+
+#include "MV_UsageModelHelpers.h"
+#include "MV_VaporPressure.h"
+#include "MV_XMLHelpers.h"
+
+namespace MV {
+
+namespace {
+
+const char * const MODEL_TYPE_KEYWORDS[MechanicalVentilationModel::NUM_MODEL_TYPES] = {
+	"NONE", "MECHANICAL_VENTILATION", "MECHANICAL_VENTILATION_COOLING"
+};
+
+/*! Width [K] of the band around the set point over which the heat recovery is faded out. */
+const double BYPASS_BAND = 0.6;
+
+/*! Increase of the cooling supply air flow per kelvin above the set point [m3/h/K]. */
+const double COOLING_FLOW_GAIN = 10000;
+
+} // namespace
+
+
+MechanicalVentilationModel::MechanicalVentilationModel() :
+	m_modelType(NONE),
+	m_supplyTemperature(16),
+	m_maxSupplyFlowRate(40),
+	m_heatRecoveryEfficiency(0),
+	m_heatRecoverySetpoint(22)
+{
+	m_setpointSchedule.m_name = "ScheduleSetPoints";
+	setDefaultCoolingSetpoints(m_setpointSchedule);
+	m_humiditySetpointSchedule.m_name = "ScheduleHumiditySetPoints";
+	setDefaultHumiditySetpoints(m_humiditySetpointSchedule);
+	m_ventilationRateSchedule.m_name = "ScheduleVentilationRates";
+	m_ventilationRateSchedule.m_type = Schedule::CONSTANT;
+	m_ventilationRateSchedule.m_constantValue = 0;
+	fillAllDayProfiles(m_ventilationRateSchedule, 0);
+}
+
+
+const char * MechanicalVentilationModel::modelTypeKeyword(int type) {
+	if (type < 0 || type >= NUM_MODEL_TYPES)
+		return "";
+	return MODEL_TYPE_KEYWORDS[type];
+}
+
+
+void MechanicalVentilationModel::computeLoads(bool moistureBalance, unsigned int hour, double t,
+	double roomTemperature, double ambientTemperature, double roomVaporDensity, double ambientVaporDensity,
+	double /*roomVolume*/, double & vaporFlux, double & airFlow, double & heatFlux, double & coolingLoad) const
+{
+	vaporFlux = 0;
+	airFlow = 0;
+	heatFlux = 0;
+	coolingLoad = 0;
+
+	if (m_modelType == MECHANICAL_VENTILATION) {
+		const double V = m_ventilationRateSchedule.value(hour, t) / 3600;
+		airFlow = V;
+
+		// bypass: the recovery fades out smoothly over the band centred on the set point
+		double eta = m_heatRecoveryEfficiency;
+		const double Tset = m_heatRecoverySetpoint + 273.15;
+		const double halfBand = 0.5 * BYPASS_BAND;
+		if (roomTemperature > Tset - halfBand)
+			eta *= 1 - ZEP::scale((std::min(roomTemperature, Tset + halfBand) - (Tset - halfBand)) / BYPASS_BAND);
+
+		const double Tsup = roomTemperature - (1 - eta) * (roomTemperature - ambientTemperature);
+
+		if (!moistureBalance) {
+			heatFlux = (Tsup - roomTemperature) * ZEP::C_AIR * V * ZEP::RHO_AIR;
+			return;
+		}
+
+		const double rhoA = (ZEP::GASPRESS_REF - ZEP::R_VAPOR * ambientVaporDensity * ambientTemperature)
+							/ (ZEP::R_AIR * ambientTemperature);
+		const double rho = ambientVaporDensity + rhoA;
+		const double xa = rhoA / rho;
+		double xv = ambientVaporDensity / rho;
+		double m = V * rho;
+
+		// vapour above saturation at the supply temperature condenses in the heat exchanger
+		if (eta > 0) {
+			const double xsat = pSat(Tsup) / (ZEP::R_VAPOR * Tsup) / rho;
+			if (xv > xsat) {
+				m -= (xv - xsat) * m;
+				xv = xsat;
+			}
+		}
+
+		const double rhoAR = (ZEP::GASPRESS_REF - ZEP::R_VAPOR * roomVaporDensity * roomTemperature)
+							 / (ZEP::R_AIR * roomTemperature);
+		const double xvR = roomVaporDensity / (roomVaporDensity + rhoAR);
+		const double xaR = rhoAR / (roomVaporDensity + rhoAR);
+
+		vaporFlux = (xv - xvR) * m;
+		heatFlux = m * (xv * (ZEP::C_VAPOR * Tsup + ZEP::H_EVAP) - xvR * (ZEP::C_VAPOR * roomTemperature + ZEP::H_EVAP)
+						+ xa * ZEP::C_AIR * Tsup - xaR * ZEP::C_AIR * roomTemperature);
+	}
+	else if (m_modelType == MECHANICAL_VENTILATION_COOLING) {
+		const double Tset = m_setpointSchedule.value(hour, t) + 273.15;
+		const double Tsup = m_supplyTemperature + 273.15;
+		if (roomTemperature <= Tset || roomTemperature <= Tsup)
+			return;
+		const double V = std::min(m_maxSupplyFlowRate, COOLING_FLOW_GAIN * (roomTemperature - Tset)) / 3600;
+		airFlow = V;
+		// outside air is cooled down to the supply temperature, never heated
+		const double Tin = std::min(ambientTemperature, Tsup);
+		heatFlux = -ZEP::C_AIR * ZEP::RHO_AIR * V * std::max(roomTemperature - Tin, 0.0);
+		coolingLoad = -ZEP::C_AIR * ZEP::RHO_AIR * V * std::max(ambientTemperature - Tsup, 0.0);
+	}
+}
+
+
+void MechanicalVentilationModel::writeXML(QXmlStreamWriter & writer) const {
+	Q_ASSERT(m_modelType >= 0 && m_modelType < NUM_MODEL_TYPES);
+	writer.writeStartElement("MechanicalVentilationModel");
+	writer.writeAttribute("name", m_name);
+	writer.writeAttribute("modelType", modelTypeKeyword(m_modelType));
+	writeDoubleElement(writer, "SupplyTemperature", m_supplyTemperature);
+	writeDoubleElement(writer, "MaxSupplyFlowRate", m_maxSupplyFlowRate);
+	writeDoubleElement(writer, "HeatRecoveryEfficiency", m_heatRecoveryEfficiency);
+	writeDoubleElement(writer, "HeatRecoverySetpoint", m_heatRecoverySetpoint);
+	m_setpointSchedule.writeXML(writer, false);
+	m_humiditySetpointSchedule.writeXML(writer, false);
+	m_ventilationRateSchedule.writeXML(writer, false);
+	writer.writeEndElement();
+}
+
+
+void MechanicalVentilationModel::readXML(QXmlStreamReader & reader) {
+	Q_ASSERT(reader.isStartElement());
+	m_name = reader.attributes().value("name").toString();
+	readModelTypeAttribute(reader, MODEL_TYPE_KEYWORDS, NUM_MODEL_TYPES, m_modelType);
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isEndElement()) {
+			if (reader.name() == QLatin1String("MechanicalVentilationModel"))
+				break;
+			continue;
+		}
+		if (!reader.isStartElement())
+			continue;
+		const QStringRef tag = reader.name();
+		if (tag == QLatin1String("ScheduleSetPoints"))
+			m_setpointSchedule.readXML(reader);
+		else if (tag == QLatin1String("ScheduleHumiditySetPoints"))
+			m_humiditySetpointSchedule.readXML(reader);
+		else if (tag == QLatin1String("ScheduleVentilationRates"))
+			m_ventilationRateSchedule.readXML(reader);
+		else if (tag == QLatin1String("SupplyTemperature")) {
+			m_supplyTemperature = readDoubleElement(reader);
+			if (m_supplyTemperature < -273.15)
+				m_supplyTemperature = -100;
+		}
+		else if (tag == QLatin1String("MaxSupplyFlowRate")) {
+			m_maxSupplyFlowRate = readDoubleElement(reader);
+			if (m_maxSupplyFlowRate < 0)
+				m_maxSupplyFlowRate = 0.1;
+		}
+		else if (tag == QLatin1String("HeatRecoveryEfficiency"))
+			m_heatRecoveryEfficiency = std::min(1.0, std::max(0.0, readDoubleElement(reader)));
+		else if (tag == QLatin1String("HeatRecoverySetpoint"))
+			m_heatRecoverySetpoint = readDoubleElement(reader);
+		else {
+			ZEP::ZEP_Message(ZEP::FormatString("Found unknown element in MechanicalVentilationModel tag: '%1'.")
+							 .arg(tag.toString().toStdString()), ZEP::MT_WARNING, "MechanicalVentilationModel::readXML()", 1);
+			readUnknownElement(reader);
+		}
+	}
+}
+
+} // namespace MV

@@ -1,0 +1,68 @@
+#ifndef MV_RoomConstructionH
+#define MV_RoomConstructionH
+
+#include <ZEP_LinearSpline.h>
+#include <ZEP_Path.h>
+
+namespace MV {
+
+class ConstructionType;
+class WindowType;
+class ShadingType;
+
+/*! One enclosing surface of the room with its window and shading, referring to the
+	database items by id.
+*/
+class RoomConstruction {
+public:
+	/*! Kind of construction. */
+	enum Type {
+		OUTSIDE				= 0,
+		INSIDE				= 1,
+		FIXED_TEMPERATURE	= 2
+	};
+
+	RoomConstruction() = default;
+
+	/*! Id of the construction type; 0 = none. */
+	unsigned int				m_constructionId = 0;
+	/*! Id of the window type; 0 = no window. */
+	unsigned int				m_windowId = 0;
+	/*! Id of the shading type of the window; 0 = no shading. */
+	unsigned int				m_shadingTypeId = 0;
+	Type						m_type = OUTSIDE;
+	/*! Azimuth of the outside surface [deg], 0 = north. */
+	double						m_orientation = 270;
+	/*! Inclination [deg], 0 = flat roof, 90 = wall. */
+	double						m_inclination = 90;
+	/*! Outside surface heat transfer resistance [m2K/W]. */
+	double						m_Rse = 0.04;
+	/*! Inside surface heat transfer resistance [m2K/W]. */
+	double						m_Rsi = 0.13;
+	/*! Vapour transfer coefficient of the inside surface [s/m]. */
+	double						m_betaInside = 3e-8;
+	/*! Vapour transfer coefficient of the outside surface [s/m]. */
+	double						m_betaOutside = 2e-7;
+	/*! Short-wave absorption coefficient of the outside surface. */
+	double						m_absorption = 0.7;
+	/*! KVD file with the temperature of the adjacent zone (FIXED_TEMPERATURE only). */
+	ZEP::Path					m_adjacentTemperatureFile;
+	/*! Temperature series of the adjacent zone, filled by the simulation model. */
+	ZEP::LinearSpline			m_adjacentTemperatureSpline;
+	/*! Constant temperature of the adjacent zone [K]. */
+	double						m_adjacentTemperature = 285.15;
+	/*! Relative humidity of the adjacent zone (0..1). */
+	double						m_adjacentRelativeHumidity = 0.5;
+	/*! Total area including windows [m2]. */
+	double						m_area = 10;
+	/*! Total window area [m2]. */
+	double						m_windowArea = 0;
+	/*! Resolved database items (not owned), set by the simulation model. */
+	const ConstructionType *	m_constructionType = nullptr;
+	const WindowType *			m_windowType = nullptr;
+	const ShadingType *			m_shadingType = nullptr;
+};
+
+} // namespace MV
+
+#endif // MV_RoomConstructionH

@@ -1,0 +1,185 @@
+#include "MV_WindowType.h"
+
+#include <QCoreApplication>
+
+#include <ZEP_Exception.h>
+#include <ZEP_UnitVector.h>
+
+#include "MV_XMLHelpers.h"
+
+namespace MV {
+
+WindowType::WindowType() :
+	m_frameFactor(0.9),
+	m_shgc(0.65),
+	m_uValue(1.8),
+	m_glazingKind(GK_MISCELLANEOUS)
+{
+	setNameString("en:<New Window Type>|de:<Neuer Fenstertyp>");
+}
+
+
+WindowType::WindowType(const QString & name, double f, double g, double U) :
+	m_frameFactor(f),
+	m_shgc(g),
+	m_uValue(U),
+	m_glazingKind(GK_MISCELLANEOUS)
+{
+	setNameString(name);
+}
+
+
+bool WindowType::isValid() const {
+	if (!(m_frameFactor >= 0 && m_frameFactor <= 1))
+		return false;
+	if (!(m_shgc >= 0 && m_shgc <= 1))
+		return false;
+	if (!(m_uValue > 0))
+		return false;
+	if (m_relativeSHGC.x().empty())
+		return true;
+	if (!m_relativeSHGC.valid() || m_relativeSHGC.size() < 2)
+		return false;
+	const std::vector<double> & y = m_relativeSHGC.y();
+	for (double v : y) {
+		if (!(v >= 0 && v <= 1) || v > y.front())
+			return false;
+	}
+	return true;
+}
+
+
+QString WindowType::glazingKindString(GlazingKind kind) {
+	switch (kind) {
+		case GK_SINGLE_GLAZING :	return QCoreApplication::translate("WindowType", "Single glazing");
+		case GK_DOUBLE_GLAZING :	return QCoreApplication::translate("WindowType", "Double glazing");
+		case GK_TRIPLE_GLAZING :	return QCoreApplication::translate("WindowType", "Triple glazing");
+		case GK_QUADRUPLE_GLAZING :	return QCoreApplication::translate("WindowType", "Quadrouple glazing");
+		case GK_BOX_WINDOW :		return QCoreApplication::translate("WindowType", "Box window");
+		default :					return QCoreApplication::translate("WindowType", "Miscellaneous");
+	}
+}
+
+
+void WindowType::generateShgcSplineData(std::vector<double> & x, std::vector<double> & y) const {
+	x.clear();
+	y.clear();
+	if (m_relativeSHGC.x().empty()) {
+		x = {0, 90};
+		y = {1, 1};
+		return;
+	}
+	x = m_relativeSHGC.x();
+	y = m_relativeSHGC.y();
+}
+
+
+void WindowType::writeXML(QXmlStreamWriter & writer) const {
+	writer.writeStartElement("WindowType");
+	writer.writeAttribute("id", QString::number(m_id));
+	writer.writeAttribute("name", nameString());
+	writer.writeAttribute("f", QString::number(m_frameFactor, 'g', 6));
+	writer.writeAttribute("g", QString::number(m_shgc, 'g', 6));
+	writer.writeAttribute("U", QString::number(m_uValue, 'g', 6));
+	writer.writeAttribute("GlazingKind", QString::number(static_cast<int>(m_glazingKind)));
+	if (!m_userKey.isEmpty())
+		writer.writeAttribute("UserKey", m_userKey);
+	if (!m_producer.isEmpty())
+		writer.writeAttribute("Producer", m_producer);
+	if (!m_dataSource.isEmpty())
+		writer.writeAttribute("DataSource", m_dataSource);
+	if (!m_productID.isEmpty())
+		writer.writeAttribute("ProductID", m_productID);
+	if (!m_relativeSHGC.x().empty()) {
+		// stored in percent
+		ZEP::LinearSpline percent;
+		std::vector<double> y = m_relativeSHGC.y();
+		for (double & v : y)
+			v *= 100;
+		try {
+			percent.setValues(m_relativeSHGC.x(), y);
+		}
+		catch (ZEP::Exception &) {
+			// an invalid table is refused by the spline writer below
+		}
+		writeNamedZEPSplineData(writer, "RelativeSHGC", "Deg", "%", percent);
+	}
+	writer.writeEndElement();
+}
+
+
+void WindowType::readXML(QXmlStreamReader & reader) {
+	Q_ASSERT(reader.isStartElement());
+	m_id = readUnsignedAttributeValue(reader, "id");
+	setNameString(reader.attributes().value("name").toString());
+	readDoubleAttribute(reader, "f", m_frameFactor, false);
+	readDoubleAttribute(reader, "g", m_shgc, false);
+	readDoubleAttribute(reader, "U", m_uValue, false);
+
+	const QXmlStreamAttributes attribs = reader.attributes();
+	for (const QXmlStreamAttribute & a : attribs) {
+		const auto n = a.name();
+		if (n == QLatin1String("GlazingKind")) {
+			unsigned int v = readUnsignedAttributeValue(reader, "GlazingKind");
+			m_glazingKind = static_cast<GlazingKind>(v > 4 ? 5 : v);
+		}
+		else if (n == QLatin1String("UserKey"))
+			m_userKey = a.value().toString();
+		else if (n == QLatin1String("Producer"))
+			m_producer = a.value().toString();
+		else if (n == QLatin1String("DataSource"))
+			m_dataSource = a.value().toString();
+		else if (n == QLatin1String("ProductID"))
+			m_productID = a.value().toString();
+	}
+
+	if (reader.hasError())
+		return;
+
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isStartElement()) {
+			if (reader.name() != QLatin1String("LinearSpline")) {
+				readUnknownElement(reader);
+				continue;
+			}
+			ZEP::LinearSpline spline;
+			QString splineName, xUnit, yUnit;
+			try {
+				readNamedZEPSplineData(reader, splineName, xUnit, yUnit, spline);
+			}
+			catch (ZEP::Exception & ex) {
+				ex.writeMsgStackToError();
+				reader.raiseError(QString("Error reading LinearSpline data from WindowType parameter with id='%1'.")
+								  .arg(m_id));
+				return;
+			}
+			if (splineName != QLatin1String("RelativeSHGC")) {
+				reader.raiseError(QString("Error reading LinearSpline data from WindowType parameter with id='%1', "
+										  "unknown function '%2'.").arg(m_id).arg(splineName));
+				return;
+			}
+			if (xUnit != QLatin1String("Deg"))
+				reader.raiseError("Invalid x-value unit for LinearSpline of RelativeSHGC parameter.");
+			if (yUnit != QLatin1String("%"))
+				reader.raiseError("Invalid y-value unit for LinearSpline of RelativeSHGC parameter.");
+			ZEP::UnitVector yValues;
+			yValues.m_data = spline.y();
+			yValues.m_unit = ZEP::Unit(yUnit.toStdString());
+			yValues.convert(ZEP::Unit("---"));
+			m_relativeSHGC.setValues(spline.x(), yValues.m_data);
+		}
+		else if (reader.isEndElement())
+			break;
+	}
+}
+
+
+bool WindowType::operator==(const WindowType & other) const {
+	return nameString() == other.nameString() &&
+		   m_frameFactor == other.m_frameFactor &&
+		   m_shgc == other.m_shgc &&
+		   m_uValue == other.m_uValue;
+}
+
+} // namespace MV

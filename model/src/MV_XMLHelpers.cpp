@@ -1,0 +1,262 @@
+#include "MV_XMLHelpers.h"
+
+#include <limits>
+#include <locale>
+#include <sstream>
+
+#include <QCoreApplication>
+
+#include <ZEP_messages.h>
+
+namespace MV {
+
+namespace {
+
+QString invalidAttributeText(const QString & attribute) {
+	return QCoreApplication::translate("XMLHelpers", "Invalid value for attribute '%1'.").arg(attribute);
+}
+
+QString attributeText(const QXmlStreamReader & reader, const QString & attribute) {
+	return reader.attributes().value(attribute).toString();
+}
+
+void parseNumbers(const QString & text, std::vector<double> & values) {
+	std::istringstream in(text.toUtf8().toStdString());
+	in.imbue(std::locale::classic());
+	double v;
+	while (in >> v)
+		values.push_back(v);
+}
+
+} // namespace
+
+
+void readUnknownElement(QXmlStreamReader & reader) {
+	if (reader.hasError())
+		return;
+	Q_ASSERT(reader.isStartElement());
+	// counted instead of recursive: deep nesting in a file must not exhaust the stack
+	int depth = 1;
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isStartElement())
+			++depth;
+		else if (reader.isEndElement()) {
+			if (--depth == 0)
+				break;
+		}
+	}
+}
+
+
+void readUntilEndElement(QXmlStreamReader & reader) {
+	if (reader.hasError())
+		return;
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isEndElement())
+			break;
+		if (reader.isStartElement())
+			readUnknownElement(reader);
+	}
+}
+
+
+QString readTextElement(QXmlStreamReader & reader) {
+	if (reader.hasError())
+		return QString();
+	Q_ASSERT(reader.isStartElement());
+	return reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+}
+
+
+void writeNamedString(QXmlStreamWriter & writer, const QString & name, const QString & text) {
+	writer.writeStartElement("String");
+	writer.writeAttribute("name", name);
+	writer.writeCharacters(text);
+	writer.writeEndElement();
+}
+
+
+void writeNamedDouble(QXmlStreamWriter & writer, const QString & name, double value) {
+	writer.writeStartElement("Double");
+	writer.writeAttribute("name", name);
+	writer.writeCharacters(QString::number(value, 'g', 6));
+	writer.writeEndElement();
+}
+
+
+void writeNamedInteger(QXmlStreamWriter & writer, const QString & name, int value) {
+	writer.writeStartElement("Integer");
+	writer.writeAttribute("name", name);
+	writer.writeCharacters(QString::number(value));
+	writer.writeEndElement();
+}
+
+
+void writeNamedBool(QXmlStreamWriter & writer, const QString & name, bool value) {
+	writer.writeStartElement("Bool");
+	writer.writeAttribute("name", name);
+	writer.writeCharacters(value ? "true" : "false");
+	writer.writeEndElement();
+}
+
+
+void writeNamedZEPSplineData(QXmlStreamWriter & writer, const QString & name, const QString & xUnit,
+							 const QString & yUnit, const ZEP::LinearSpline & spline)
+{
+	const std::vector<double> & x = spline.x();
+	if (x.empty())
+		return;
+	const std::vector<double> & y = spline.y();
+	if (!spline.valid() || y.size() != x.size()) {
+		// a table that could not be read back must not be written
+		ZEP::ZEP_Message(ZEP::FormatString("Spline '%1' is not valid and is not written.")
+						 .arg(name.toUtf8().toStdString()), ZEP::MT_WARNING, "[writeNamedZEPSplineData]", 1);
+		return;
+	}
+	std::ostringstream xs, ys;
+	xs.imbue(std::locale::classic());
+	ys.imbue(std::locale::classic());
+	for (std::size_t i = 0; i < x.size(); ++i) {
+		xs << x[i];
+		ys << y[i];
+		if (i + 1 < x.size()) {
+			xs << ' ';
+			ys << ' ';
+		}
+	}
+	writer.writeStartElement("LinearSpline");
+	writer.writeAttribute("name", name);
+	writer.writeStartElement("X");
+	writer.writeAttribute("unit", xUnit);
+	writer.writeCharacters(QString::fromStdString(xs.str()));
+	writer.writeEndElement();
+	writer.writeStartElement("Y");
+	writer.writeAttribute("unit", yUnit);
+	writer.writeCharacters(QString::fromStdString(ys.str()));
+	writer.writeEndElement();
+	writer.writeEndElement();
+}
+
+
+void readDoubleAttribute(QXmlStreamReader & reader, const QString & attribute, double & value, bool optional) {
+	if (reader.hasError())
+		return;
+	bool ok = false;
+	double v = attributeText(reader, attribute).toDouble(&ok);
+	if (ok)
+		value = v;
+	else if (!optional)
+		reader.raiseError(invalidAttributeText(attribute));
+}
+
+
+void readIntAttribute(QXmlStreamReader & reader, const QString & attribute, int & value, bool optional) {
+	if (reader.hasError())
+		return;
+	bool ok = false;
+	int v = attributeText(reader, attribute).toInt(&ok, 10);
+	value = ok ? v : 0;
+	if (!ok && !optional)
+		reader.raiseError(invalidAttributeText(attribute));
+}
+
+
+void readBoolAttribute(QXmlStreamReader & reader, const QString & attribute, bool & value, bool optional) {
+	if (reader.hasError())
+		return;
+	bool ok = false;
+	int v = attributeText(reader, attribute).toInt(&ok, 10);
+	if (ok)
+		value = (v != 0);
+	else if (!optional)
+		reader.raiseError(invalidAttributeText(attribute));
+}
+
+
+void readNamedDouble(QXmlStreamReader & reader, QString & name, double & value) {
+	if (reader.hasError())
+		return;
+	name = attributeText(reader, "name");
+	QString text = readTextElement(reader);
+	bool ok = false;
+	value = text.toDouble(&ok);
+	if (!ok)
+		value = 0;
+	if (!ok && !reader.hasError())
+		reader.raiseError(QCoreApplication::translate("XMLHelpers", "Invalid value '%2' for Double element '%1'.")
+						  .arg(name, text));
+}
+
+
+void readNamedInteger(QXmlStreamReader & reader, QString & name, int & value) {
+	if (reader.hasError())
+		return;
+	name = attributeText(reader, "name");
+	QString text = readTextElement(reader);
+	bool ok = false;
+	value = text.toInt(&ok, 10);
+	if (!ok)
+		value = 0;
+	if (!ok && !reader.hasError())
+		reader.raiseError(QCoreApplication::translate("XMLHelpers", "Invalid value '%2' for Integer element '%1'.")
+						  .arg(name, text));
+}
+
+
+void readNamedString(QXmlStreamReader & reader, QString & name, QString & text) {
+	if (reader.hasError())
+		return;
+	name = attributeText(reader, "name");
+	text = readTextElement(reader);
+}
+
+
+void readNamedZEPSplineData(QXmlStreamReader & reader, QString & name, QString & xUnit, QString & yUnit,
+							ZEP::LinearSpline & spline)
+{
+	if (reader.hasError())
+		return;
+	name = attributeText(reader, "name");
+	std::vector<double> x, y;
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isStartElement()) {
+			if (reader.name() == QLatin1String("X")) {
+				x.clear();
+				xUnit = attributeText(reader, "unit");
+				parseNumbers(reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement), x);
+			}
+			else if (reader.name() == QLatin1String("Y")) {
+				y.clear();
+				yUnit = attributeText(reader, "unit");
+				parseNumbers(reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement), y);
+			}
+			else {
+				ZEP::ZEP_Message(ZEP::FormatString("Unknown element '%1' in LinearSpline '%2', skipped.\n")
+								 .arg(reader.name().toString().toUtf8().toStdString())
+								 .arg(name.toUtf8().toStdString()),
+								 ZEP::MT_WARNING, "[readNamedZEPSplineData]", 1);
+				readUnknownElement(reader);
+			}
+		}
+		else if (reader.isEndElement())
+			break;
+	}
+	spline.setValues(x, y);
+}
+
+
+unsigned int readUnsignedAttributeValue(const QXmlStreamReader & reader, const QString & attribute) {
+	QString text = attributeText(reader, attribute).trimmed();
+	if (text.startsWith('-'))
+		return 0;
+	bool ok = false;
+	qulonglong v = text.toULongLong(&ok, 10);
+	if (!ok || v > std::numeric_limits<unsigned int>::max())
+		return 0;
+	return static_cast<unsigned int>(v);
+}
+
+} // namespace MV

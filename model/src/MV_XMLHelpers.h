@@ -1,0 +1,56 @@
+#ifndef MV_XMLHelpersH
+#define MV_XMLHelpersH
+
+#include <QString>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <ZEP_LinearSpline.h>
+
+/*! Helpers on Qt's XML stream classes shared by all readers and writers of the
+	room data model. Readers report bad data with QXmlStreamReader::raiseError and
+	never throw (except the spline reader, through LinearSpline::setValues); each
+	reading helper does nothing once the reader has an error.
+*/
+namespace MV {
+
+/*! Skips the start element the reader stands on with everything inside it; leaves
+	the reader on its end tag. */
+void readUnknownElement(QXmlStreamReader & reader);
+
+/*! Reads on until the end tag of the element the reader is in, skipping nested elements. */
+void readUntilEndElement(QXmlStreamReader & reader);
+
+/*! Text of the start element the reader stands on; a child element is an error. */
+QString readTextElement(QXmlStreamReader & reader);
+
+void writeNamedString(QXmlStreamWriter & writer, const QString & name, const QString & text);
+void writeNamedDouble(QXmlStreamWriter & writer, const QString & name, double value);
+void writeNamedInteger(QXmlStreamWriter & writer, const QString & name, int value);
+void writeNamedBool(QXmlStreamWriter & writer, const QString & name, bool value);
+
+/*! Writes a "LinearSpline" element with "X" and "Y" children; nothing for an empty spline. */
+void writeNamedZEPSplineData(QXmlStreamWriter & writer, const QString & name, const QString & xUnit,
+							 const QString & yUnit, const ZEP::LinearSpline & spline);
+
+/*! Attribute readers: a missing or bad value raises an error unless optional is set.
+	Double and bool keep the value on failure, int stores 0. */
+void readDoubleAttribute(QXmlStreamReader & reader, const QString & attribute, double & value, bool optional = false);
+void readIntAttribute(QXmlStreamReader & reader, const QString & attribute, int & value, bool optional = false);
+void readBoolAttribute(QXmlStreamReader & reader, const QString & attribute, bool & value, bool optional = false);
+
+void readNamedDouble(QXmlStreamReader & reader, QString & name, double & value);
+void readNamedInteger(QXmlStreamReader & reader, QString & name, int & value);
+void readNamedString(QXmlStreamReader & reader, QString & name, QString & text);
+
+/*! Reads a "LinearSpline" element. Throws the ZEP::Exception of LinearSpline::setValues. */
+void readNamedZEPSplineData(QXmlStreamReader & reader, QString & name, QString & xUnit, QString & yUnit,
+							ZEP::LinearSpline & spline);
+
+/*! Value of an attribute of the current element as unsigned 32-bit decimal number;
+	0 for a missing, negative, non-numeric or too large value. Used for ids and kinds. */
+unsigned int readUnsignedAttributeValue(const QXmlStreamReader & reader, const QString & attribute);
+
+} // namespace MV
+
+#endif // MV_XMLHelpersH

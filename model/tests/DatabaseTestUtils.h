@@ -1,0 +1,123 @@
+#ifndef DatabaseTestUtilsH
+#define DatabaseTestUtilsH
+
+// Shared set-up of the database tests: a Qt application object (the databases are
+// found relative to the program), a temporary HOME (user data directory and
+// settings) and a message handler that records what the code reports.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <ZEP_MessageHandler.h>
+#include <ZEP_MessageHandlerRegistry.h>
+
+#include <Pavix_Directories.h>
+#include <Pavix_LanguageHandler.h>
+
+namespace dbtest {
+
+/*! Application object and temporary HOME for the whole test program. */
+class Environment : public testing::Environment {
+public:
+	void SetUp() override {
+		m_home.reset(new QTemporaryDir);
+		ASSERT_TRUE(m_home->isValid());
+		qputenv("HOME", m_home->path().toUtf8());
+		qputenv("XDG_CONFIG_HOME", (m_home->path() + "/.config").toUtf8());
+		qputenv("XDG_DATA_HOME", (m_home->path() + "/.local/share").toUtf8());
+		static int argc = 1;
+		static char name[] = "test_database";
+		static char * argv[] = {name, nullptr};
+		m_app.reset(new QCoreApplication(argc, argv));
+		Pavix::Directories::appname = "Morvane";
+		Pavix::LanguageHandler::setup("ZEP-test", "Morvane-test", "Morvane_");
+		Pavix::LanguageHandler::setLangId("en");
+	}
+	void TearDown() override {
+		m_app.reset();
+		m_home.reset();
+	}
+	static QString home() { return QDir::homePath(); }
+private:
+	std::unique_ptr<QTemporaryDir>		m_home;
+	std::unique_ptr<QCoreApplication>	m_app;
+};
+
+/*! Records every message while it is installed. */
+class CapturingHandler : public ZEP::MessageHandler {
+public:
+	struct Entry {
+		std::string			text;
+		ZEP::msg_type_t		type;
+		std::string			functionId;
+	};
+
+	CapturingHandler() { ZEP::MessageHandlerRegistry::instance().setMessageHandler(this); }
+	~CapturingHandler() override { ZEP::MessageHandlerRegistry::instance().setMessageHandler(nullptr); }
+
+	void msg(const std::string & message, ZEP::msg_type_t type, const char * functionId, int) override {
+		m_entries.push_back(Entry{message, type, functionId ? functionId : ""});
+	}
+
+	/*! Number of messages of the type whose text contains part. */
+	int count(ZEP::msg_type_t type, const std::string & part = std::string()) const {
+		int n = 0;
+		for (const Entry & e : m_entries)
+			if (e.type == type && e.text.find(part) != std::string::npos)
+				++n;
+		return n;
+	}
+
+	std::vector<Entry>	m_entries;
+};
+
+/*! Lets item read itself from the first start element of xml; returns the reader's error text. */
+template <typename T>
+QString readItem(const QString & xml, T & item) {
+	QXmlStreamReader reader(xml);
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isStartElement()) {
+			item.readXML(reader);
+			break;
+		}
+	}
+	return reader.hasError() ? reader.errorString() : QString();
+}
+
+/*! The element that item writes. */
+template <typename T>
+QString writeItem(const T & item) {
+	QString text;
+	QXmlStreamWriter writer(&text);
+	item.writeXML(writer);
+	return text;
+}
+
+inline bool writeTextFile(const QString & fileName, const QByteArray & content) {
+	QFile f(fileName);
+	if (!f.open(QIODevice::WriteOnly))
+		return false;
+	return f.write(content) == content.size();
+}
+
+inline QByteArray readTextFile(const QString & fileName) {
+	QFile f(fileName);
+	if (!f.open(QIODevice::ReadOnly))
+		return QByteArray();
+	return f.readAll();
+}
+
+} // namespace dbtest
+
+#endif // DatabaseTestUtilsH

@@ -1,0 +1,51 @@
+#ifndef VELOX_IntegratorInterfaceH
+#define VELOX_IntegratorInterfaceH
+
+#include <cstddef>
+#include <iosfwd>
+
+namespace ZEP {
+	class Path;
+}
+
+namespace VELOX {
+
+class ModelInterface;
+class LESInterface;
+class PrecondInterface;
+class JacobianInterface;
+
+/*! Time integrator of a model. Components given to init are not owned. */
+class IntegratorInterface {
+public:
+	virtual ~IntegratorInterface();
+
+	/*! Display name. */
+	virtual const char * identifier() const = 0;
+	/*! Prepares a run from t0 and a copy of y0; throws ZEP::Exception on invalid input. */
+	virtual void init(ModelInterface * model, double t0, const double * y0, LESInterface * lesSolver,
+					  PrecondInterface * precond, JacobianInterface * jacobian) = 0;
+	/*! One internal step: 1 on success, anything else is a failure. */
+	virtual int step() = 0;
+	/*! Time reached by the last step. */
+	virtual double t() const = 0;
+	/*! Size of the last step. */
+	virtual double dt() const = 0;
+	/*! States at t within the last step; valid until the next step() or yOut(). */
+	virtual const double * yOut(double t) const = 0;
+
+	/*! Opens the statistics file in logDir (appending on restart, else with header). */
+	virtual void writeStatisticsHeader(const ZEP::Path & logDir, bool restart);
+	/*! Appends one row for the current time. */
+	virtual void writeStatistics();
+	/*! Summary with time shares of the run's wall-clock time; key=value lines to the stream if not null. */
+	virtual void writeMetrics(double wallClockSeconds, std::ostream * metricsStream);
+
+	virtual std::size_t serializationSize() const;
+	virtual void serialize(void* & dataPtr) const;
+	virtual void deserialize(void* & dataPtr);
+};
+
+} // namespace VELOX
+
+#endif // VELOX_IntegratorInterfaceH

@@ -1,0 +1,158 @@
+#include "Pavix_LanguageHandler.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTranslator>
+
+#include <ZEP_FormatString.h>
+#include <ZEP_messages.h>
+
+#include "Pavix_Directories.h"
+
+namespace Pavix {
+
+QString LanguageHandler::m_organization;
+QString LanguageHandler::m_program;
+QString LanguageHandler::m_languageFilePrefix;
+
+namespace {
+
+std::string utf8(const QString & s) {
+	return s.toUtf8().toStdString();
+}
+
+void setDefaultLocale(QLocale::Language lang) {
+	QLocale loc(lang);
+	loc.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+	QLocale::setDefault(loc);
+}
+
+} // namespace
+
+
+LanguageHandler & LanguageHandler::instance() {
+	static LanguageHandler handler;
+	return handler;
+}
+
+
+LanguageHandler::LanguageHandler() {
+}
+
+
+LanguageHandler::~LanguageHandler() {
+	delete m_appTranslator;
+	delete m_qtTranslator;
+}
+
+
+void LanguageHandler::setup(const QString & organization, const QString & program, const QString & languageFilePrefix) {
+	m_organization = organization;
+	m_program = program;
+	m_languageFilePrefix = languageFilePrefix;
+}
+
+
+QString LanguageHandler::langId() {
+	const char * const FUNC_ID = "[LanguageHandler::langId]";
+	QSettings config(m_organization, m_program);
+	QString id = config.value("LangID", QString()).toString();
+	if (!id.isEmpty())
+		return id;
+
+	QString name = QLocale::system().name();
+	ZEP::ZEP_Message(ZEP::FormatString("System locale: '%1'.\n").arg(utf8(name)), ZEP::MT_PROGRESS, FUNC_ID, 2);
+	int pos = name.indexOf('_');
+	if (pos != -1)
+		name = name.left(pos);
+	ZEP::ZEP_Message(ZEP::FormatString("Translation required for locale: '%1'.\n").arg(utf8(name)),
+					 ZEP::MT_PROGRESS, FUNC_ID, 2);
+	if (name.isEmpty())
+		return QStringLiteral("en");
+	return name;
+}
+
+
+void LanguageHandler::setLangId(QString langId) {
+	QSettings config(m_organization, m_program);
+	config.setValue("LangID", langId);
+}
+
+
+bool LanguageHandler::loadTranslator(QTranslator & translator, const QString & path) {
+	QFileInfo finfo(path);
+	if (!finfo.exists())
+		return false;
+	return translator.load(finfo.baseName(), finfo.absolutePath());
+}
+
+
+void LanguageHandler::installTranslator(QString langId) {
+	const char * const FUNC_ID = "[LanguageHandler::installTranslator]";
+
+	if (m_appTranslator != nullptr) {
+		QCoreApplication::removeTranslator(m_appTranslator);
+		delete m_appTranslator;
+		m_appTranslator = nullptr;
+	}
+	if (m_qtTranslator != nullptr) {
+		QCoreApplication::removeTranslator(m_qtTranslator);
+		delete m_qtTranslator;
+		m_qtTranslator = nullptr;
+	}
+
+	if (langId == "en") {
+		setLangId(langId);
+		setDefaultLocale(QLocale::English);
+		return;
+	}
+
+	// the id comes from settings or the command line and becomes part of file paths
+	static const QRegularExpression VALID_ID(QStringLiteral("^[a-z]{2}$"));
+	if (!VALID_ID.match(langId).hasMatch()) {
+		ZEP::ZEP_Message(ZEP::FormatString("Invalid language id '%1', expected two lower-case letters; "
+										   "no translation installed.\n").arg(utf8(langId)),
+						 ZEP::MT_WARNING, FUNC_ID, 1);
+		return;
+	}
+
+	const QString appPath = Directories::translationsFilePath(langId);
+	const QString qtPath = Directories::qtTranslationsFilePath(langId);
+	ZEP::ZEP_Message(ZEP::FormatString("App translation file path = '%1'.\n").arg(utf8(appPath)),
+					 ZEP::MT_PROGRESS, FUNC_ID, 1);
+	ZEP::ZEP_Message(ZEP::FormatString("Qt translation file path  = '%1'.\n").arg(utf8(qtPath)),
+					 ZEP::MT_PROGRESS, FUNC_ID, 1);
+
+	m_qtTranslator = new QTranslator;
+	if (loadTranslator(*m_qtTranslator, qtPath)) {
+		QCoreApplication::installTranslator(m_qtTranslator);
+		ZEP::ZEP_Message("Qt translation file loaded successfully\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
+	}
+	else {
+		ZEP::ZEP_Message(ZEP::FormatString("Could not load system translator file: 'qt_%1'.\n").arg(utf8(langId)),
+						 ZEP::MT_PROGRESS, FUNC_ID, 1);
+		delete m_qtTranslator;
+		m_qtTranslator = nullptr;
+	}
+
+	m_appTranslator = new QTranslator;
+	if (loadTranslator(*m_appTranslator, appPath)) {
+		ZEP::ZEP_Message("Application translator loaded successfully\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
+		QCoreApplication::installTranslator(m_appTranslator);
+		setLangId(langId);
+	}
+	else {
+		ZEP::ZEP_Message(ZEP::FormatString("Could not load application translator file: '%1'.\n").arg(utf8(appPath)),
+						 ZEP::MT_PROGRESS, FUNC_ID, 1);
+		delete m_appTranslator;
+		m_appTranslator = nullptr;
+	}
+
+	if (langId == "de")
+		setDefaultLocale(QLocale::German);
+}
+
+} // namespace Pavix

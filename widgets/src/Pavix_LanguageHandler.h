@@ -1,0 +1,55 @@
+#ifndef Pavix_LanguageHandlerH
+#define Pavix_LanguageHandlerH
+
+#include <QString>
+
+class QTranslator;
+
+namespace Pavix {
+
+/*! Holds the user-interface language (setting "LangID") and installs the translators
+	of the application and of Qt. One object per process, see instance().
+	A new language takes effect when installTranslator() runs at the next start.
+*/
+class LanguageHandler {
+public:
+	/*! The one object. */
+	static LanguageHandler & instance();
+
+	/*! Stores the settings scope and the prefix of the application's translation files.
+		Call once, before anything else. */
+	static void setup(const QString & organization, const QString & program, const QString & languageFilePrefix);
+
+	/*! The stored language id, else the language of the system locale, else "en". */
+	static QString langId();
+	/*! Stores a new language id; installed translators stay as they are. */
+	static void setLangId(QString langId);
+
+	/*! Replaces the installed translators by those of langId and sets the default
+		locale for "en" and "de". Ids that are not two lower-case letters are refused.
+	*/
+	void installTranslator(QString langId);
+
+	~LanguageHandler();
+	LanguageHandler(const LanguageHandler &) = delete;
+	LanguageHandler & operator=(const LanguageHandler &) = delete;
+
+private:
+	LanguageHandler();
+
+	/*! Loads the translator from the file at path; false if missing or unreadable. */
+	static bool loadTranslator(QTranslator & translator, const QString & path);
+
+	static QString	m_organization;
+	static QString	m_program;
+	static QString	m_languageFilePrefix;
+
+	/*! Translator of the application's own texts, null while none is installed. */
+	QTranslator		*m_appTranslator = nullptr;
+	/*! Translator of Qt's texts, null while none is installed. */
+	QTranslator		*m_qtTranslator = nullptr;
+};
+
+} // namespace Pavix
+
+#endif // Pavix_LanguageHandlerH

@@ -1,0 +1,114 @@
+#ifndef AppSupportTestUtilsH
+#define AppSupportTestUtilsH
+
+// Small helpers shared by the application-support tests (header only).
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QString>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <ZEP_MessageHandler.h>
+#include <ZEP_MessageHandlerRegistry.h>
+
+/*! Readable QString values in test failure messages. */
+inline void PrintTo(const QString & s, std::ostream * os) {
+	*os << '"' << s.toStdString() << '"';
+}
+
+namespace apptest {
+
+/*! Records every message while it is the current message handler. */
+class CapturingMessageHandler : public ZEP::MessageHandler {
+public:
+	struct Entry {
+		std::string			text;
+		ZEP::msg_type_t		type;
+		std::string			functionId;
+		int					verbosity;
+	};
+
+	CapturingMessageHandler() {
+		ZEP::MessageHandlerRegistry::instance().setMessageHandler(this);
+	}
+	~CapturingMessageHandler() override {
+		ZEP::MessageHandlerRegistry::instance().setDefaultMsgHandler();
+	}
+
+	void msg(const std::string & message, ZEP::msg_type_t type, const char * functionId, int verbosity) override {
+		m_entries.push_back(Entry{message, type, functionId ? functionId : "", verbosity});
+	}
+
+	/*! Number of messages of the given type (all types for -1). */
+	int count(int type = -1) const {
+		int n = 0;
+		for (const Entry & e : m_entries)
+			if (type < 0 || e.type == type)
+				++n;
+		return n;
+	}
+
+	/*! Whether some message contains the text. */
+	bool contains(const std::string & text) const {
+		for (const Entry & e : m_entries)
+			if (e.text.find(text) != std::string::npos)
+				return true;
+		return false;
+	}
+
+	std::vector<Entry> m_entries;
+};
+
+/*! Process-wide test set-up: a temporary HOME, isolated settings (QStandardPaths test
+	mode), the C locale unless a test runs as child with its own locale, and the Qt
+	application object of type App. Register it with
+	static auto * env = testing::AddGlobalTestEnvironment(new apptest::QtTestEnvironment<QApplication>);
+*/
+template <typename App>
+class QtTestEnvironment : public testing::Environment {
+public:
+	void SetUp() override {
+		m_oldHome = qgetenv("HOME");
+		m_home.reset(new QTemporaryDir);
+		ASSERT_TRUE(m_home->isValid());
+		qputenv("HOME", QFile::encodeName(m_home->path()));
+		if (qEnvironmentVariableIsEmpty("APPSUPPORT_CHILD_LOCALE"))
+			qputenv("LC_ALL", "C");
+		else
+			qputenv("LC_ALL", qgetenv("APPSUPPORT_CHILD_LOCALE"));
+		if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+			qputenv("QT_QPA_PLATFORM", "offscreen");
+		QStandardPaths::setTestModeEnabled(true);
+		static int argc = 1;
+		static char arg0[] = "appsupport_test";
+		static char * argv[] = {arg0, nullptr};
+		if (QCoreApplication::instance() == nullptr)
+			m_app = new App(argc, argv);
+	}
+	void TearDown() override {
+		delete m_app;
+		m_app = nullptr;
+		m_home.reset();
+		qputenv("HOME", m_oldHome);
+	}
+	/*! The temporary home directory. */
+	static QString home() { return QDir::homePath(); }
+
+private:
+	QByteArray						m_oldHome;
+	std::unique_ptr<QTemporaryDir>	m_home;
+	App								*m_app = nullptr;
+};
+
+} // namespace apptest
+
+#endif // AppSupportTestUtilsH

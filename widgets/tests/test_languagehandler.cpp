@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
+
+#include <Pavix_Directories.h>
+#include <Pavix_LanguageHandler.h>
+
+#include "AppSupportTestUtils.h"
+
+namespace {
+
+testing::Environment * const testEnv =
+	testing::AddGlobalTestEnvironment(new apptest::QtTestEnvironment<QCoreApplication>);
+
+const char * const ORG = "ZEPTest";
+const char * const PROGRAM = "AppSupport LanguageTest";
+
+// A translation file translating "Hello" (context AppSupportTest) into "Hallo".
+const unsigned char HELLO_DE_QM[] = {
+	0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef, 0x9c, 0x95, 0xcd, 0x21, 0x1c, 0xbf,
+	0x60, 0xa1, 0xbd, 0xdd, 0xa7, 0x00, 0x00, 0x00, 0x02, 0x64, 0x65, 0x42,
+	0x00, 0x00, 0x00, 0x08, 0x00, 0x4e, 0xc3, 0x2f, 0x00, 0x00, 0x00, 0x00,
+	0x69, 0x00, 0x00, 0x00, 0x32, 0x03, 0x00, 0x00, 0x00, 0x0a, 0x00, 0x48,
+	0x00, 0x61, 0x00, 0x6c, 0x00, 0x6c, 0x00, 0x6f, 0x08, 0x00, 0x00, 0x00,
+	0x00, 0x06, 0x00, 0x00, 0x00, 0x05, 0x48, 0x65, 0x6c, 0x6c, 0x6f, 0x07,
+	0x00, 0x00, 0x00, 0x0e, 0x41, 0x70, 0x70, 0x53, 0x75, 0x70, 0x70, 0x6f,
+	0x72, 0x74, 0x54, 0x65, 0x73, 0x74, 0x01, 0x88, 0x00, 0x00, 0x00, 0x02,
+	0x01, 0x01
+};
+
+QString hello() {
+	return QCoreApplication::translate("AppSupportTest", "Hello");
+}
+
+QVariant storedLangId() {
+	QSettings s(ORG, PROGRAM);
+	return s.value("LangID");
+}
+
+class LanguageHandlerTest : public testing::Test {
+protected:
+	void SetUp() override {
+		// an application name per test, so its translation file is the test's alone
+		// (tests run in parallel processes)
+		Pavix::Directories::appname = QString("AppSupportTest_") +
+			testing::UnitTest::GetInstance()->current_test_info()->name();
+		Pavix::LanguageHandler::setup(ORG, PROGRAM, Pavix::Directories::appname);
+		QSettings(ORG, PROGRAM).clear();
+		QLocale::setDefault(QLocale::c());
+	}
+
+	void TearDown() override {
+		for (const QString & f : m_createdFiles)
+			QFile::remove(f);
+		if (!m_createdDir.isEmpty())
+			QDir().rmdir(m_createdDir);
+		Pavix::LanguageHandler::instance().installTranslator("en");
+		QSettings(ORG, PROGRAM).clear();
+	}
+
+	/*! Places the application translation file for id de where the program looks for it. */
+	void writeAppTranslation() {
+		const QString path = Pavix::Directories::translationsFilePath("de");
+		const QString dir = QFileInfo(path).absolutePath();
+		if (!QDir(dir).exists()) {
+			ASSERT_TRUE(QDir().mkpath(dir));
+			m_createdDir = dir;
+		}
+		QFile f(path);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+		f.write(reinterpret_cast<const char *>(HELLO_DE_QM), sizeof(HELLO_DE_QM));
+		m_createdFiles.append(path);
+	}
+
+	QStringList m_createdFiles;
+	QString		m_createdDir;
+};
+
+bool hasGroupSeparatorOptions(const QLocale & loc) {
+	return loc.numberOptions().testFlag(QLocale::OmitGroupSeparator) &&
+		   loc.numberOptions().testFlag(QLocale::RejectGroupSeparator);
+}
+
+} // namespace
+
+
+TEST_F(LanguageHandlerTest, StoredIdAndSystemLocale) {
+	using Pavix::LanguageHandler;
+	{
+		apptest::CapturingMessageHandler messages;
+		LanguageHandler::setLangId("fr");
+		EXPECT_EQ(LanguageHandler::langId(), "fr");
+		EXPECT_EQ(messages.count(), 0);
+		LanguageHandler::setLangId("de");
+		EXPECT_EQ(LanguageHandler::instance().langId(), "de");
+	}
+	QSettings(ORG, PROGRAM).clear();
+	{
+		// the test runs in the C locale
+		apptest::CapturingMessageHandler messages;
+		EXPECT_EQ(LanguageHandler::langId(), "C");
+		ASSERT_EQ(messages.count(ZEP::MT_PROGRESS), 2);
+		EXPECT_EQ(messages.m_entries[0].text, "System locale: 'C'.\n");
+		EXPECT_EQ(messages.m_entries[1].text, "Translation required for locale: 'C'.\n");
+		EXPECT_EQ(messages.m_entries[1].functionId, "[LanguageHandler::langId]");
+		EXPECT_EQ(messages.m_entries[1].verbosity, 2);
+		EXPECT_FALSE(storedLangId().isValid());
+	}
+}
+
+
+// Runs only as child process of SystemLocaleInChildProcess.
+TEST(LanguageHandlerChild, SystemLocale) {
+	if (qEnvironmentVariableIsEmpty("APPSUPPORT_CHILD_LOCALE"))
+		GTEST_SKIP() << "runs as child process only";
+	Pavix::LanguageHandler::setup(ORG, "AppSupport ChildTest", "x");
+	apptest::CapturingMessageHandler messages;
+	EXPECT_EQ(Pavix::LanguageHandler::langId(), "de");
+	ASSERT_EQ(messages.count(), 2);
+	EXPECT_EQ(messages.m_entries[0].text, "System locale: 'de_AT'.\n");
+	EXPECT_EQ(messages.m_entries[1].text, "Translation required for locale: 'de'.\n");
+	EXPECT_FALSE(QSettings(ORG, "AppSupport ChildTest").contains("LangID"));
+}
+
+
+TEST_F(LanguageHandlerTest, SystemLocaleInChildProcess) {
+	QProcess child;
+	QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+	env.insert("APPSUPPORT_CHILD_LOCALE", "de_AT.UTF-8");
+	child.setProcessEnvironment(env);
+	child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=LanguageHandlerChild.SystemLocale"});
+	ASSERT_TRUE(child.waitForFinished(30000));
+	const QString output = QString::fromUtf8(child.readAllStandardOutput());
+	EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+	EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+
+TEST_F(LanguageHandlerTest, InstallGermanAndBackToEnglish) {
+	using Pavix::LanguageHandler;
+	writeAppTranslation();
+	const bool qtFilePresent = QFile::exists(Pavix::Directories::qtTranslationsFilePath("de"));
+
+	// twice: the first pair must be removed before the second is installed
+	for (int i = 0; i < 2; ++i) {
+		apptest::CapturingMessageHandler messages;
+		LanguageHandler::instance().installTranslator("de");
+		EXPECT_EQ(hello(), "Hallo");
+		EXPECT_EQ(storedLangId().toString(), "de");
+		EXPECT_EQ(QLocale().language(), QLocale::German);
+		EXPECT_TRUE(hasGroupSeparatorOptions(QLocale()));
+		EXPECT_EQ(QLocale().toString(1234567), "1234567");
+		EXPECT_TRUE(messages.contains("App translation file path = '" +
+									  Pavix::Directories::translationsFilePath("de").toStdString() + "'.\n"));
+		EXPECT_TRUE(messages.contains("Qt translation file path  = '"));
+		EXPECT_TRUE(messages.contains("Application translator loaded successfully\n"));
+		EXPECT_EQ(messages.contains("Qt translation file loaded successfully\n"), qtFilePresent);
+		EXPECT_EQ(messages.contains("Could not load system translator file: 'qt_de'.\n"), !qtFilePresent);
+		for (const auto & e : messages.m_entries) {
+			EXPECT_EQ(e.functionId, "[LanguageHandler::installTranslator]");
+			EXPECT_EQ(e.verbosity, 1);
+		}
+	}
+
+	LanguageHandler::instance().installTranslator("en");
+	EXPECT_EQ(hello(), "Hello");
+	EXPECT_EQ(storedLangId().toString(), "en");
+	EXPECT_EQ(QLocale().language(), QLocale::English);
+	EXPECT_TRUE(hasGroupSeparatorOptions(QLocale()));
+	bool ok = false;
+	QLocale().toDouble("1,234.5", &ok);
+	EXPECT_FALSE(ok);
+}
+
+
+TEST_F(LanguageHandlerTest, MissingTranslationKeepsStoredId) {
+	using Pavix::LanguageHandler;
+	LanguageHandler::setLangId("de");
+	apptest::CapturingMessageHandler messages;
+	LanguageHandler::instance().installTranslator("fr");
+	const std::string appPath = Pavix::Directories::translationsFilePath("fr").toStdString();
+	EXPECT_TRUE(messages.contains("Could not load application translator file: '" + appPath + "'.\n"));
+	EXPECT_EQ(storedLangId().toString(), "de");
+	EXPECT_EQ(QLocale().language(), QLocale::C);
+}
+
+
+TEST_F(LanguageHandlerTest, InvalidIdsAreRefused) {
+	using Pavix::LanguageHandler;
+	writeAppTranslation();
+	LanguageHandler::instance().installTranslator("de");
+	ASSERT_EQ(hello(), "Hallo");
+
+	for (const char * id : {"EN", "../../etc/x", "C", "", "deu", "d1"}) {
+		apptest::CapturingMessageHandler messages;
+		LanguageHandler::instance().installTranslator(id);
+		// the previous translators are gone, no file was looked for, nothing stored
+		EXPECT_EQ(hello(), "Hello") << id;
+		EXPECT_FALSE(messages.contains("translation file path")) << id;
+		EXPECT_EQ(messages.count(ZEP::MT_WARNING), 1) << id;
+		EXPECT_EQ(storedLangId().toString(), "de") << id;
+		EXPECT_EQ(QLocale().language(), QLocale::German) << id;
+	}
+}
