@@ -21,8 +21,10 @@ namespace ARO {
 
 namespace {
 
-// the table reader keeps the whole file in memory; annual tables are a few MB
-const long long MAX_TABLE_FILE_SIZE = 256ll * 1024 * 1024;
+// the table reader keeps the whole table in memory, one allocation per row; annual tables
+// are about 1 MB, a year at one-minute steps about 526 000 rows
+const long long MAX_TABLE_FILE_SIZE = 64ll * 1024 * 1024;
+const unsigned int MAX_TABLE_LINES = 1000000;
 
 const unsigned int HOURS_PER_YEAR = 8760;
 
@@ -61,15 +63,22 @@ ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCSVFile(const
 			throw ZEP::Exception(ZEP::FormatString("File '%1' is too large for a climate table (more than %2 bytes).")
 				.arg(filePath).arg(static_cast<unsigned long>(MAX_TABLE_FILE_SIZE)), FUNC_ID);
 
-		// tab-separated when the caption line holds a tab, else comma-separated
+		// tab-separated when the caption line holds a tab, else comma-separated; the scan also
+		// bounds line lengths and the number of rows before the table reader allocates them
 		ZEP::CSVReader reader;
 		{
 			std::ifstream in;
 			if (!openTextFile(in, filePath))
 				return READ_CANNOT_OPEN_FILE;
-			std::string firstLine;
-			readTextLine(in, firstLine, 1, filePath, FUNC_ID);
-			reader.m_separator = (firstLine.find('\t') != std::string::npos) ? '\t' : ',';
+			std::string line;
+			unsigned int lineNumber = 1;
+			if (readTextLine(in, line, lineNumber, filePath, FUNC_ID))
+				reader.m_separator = (line.find('\t') != std::string::npos) ? '\t' : ',';
+			while (readTextLine(in, line, ++lineNumber, filePath, FUNC_ID)) {
+				if (lineNumber > MAX_TABLE_LINES)
+					throw ZEP::Exception(ZEP::FormatString("File '%1' has more than %2 lines.").arg(filePath)
+						.arg(MAX_TABLE_LINES), FUNC_ID);
+			}
 		}
 		reader.read(filePath, false, true);
 

@@ -241,7 +241,7 @@ void ClimateDataLoader::writeClimateDataEPW(const ZEP::Path & path) {
 			double dirHorizontal;
 			solarModel.convertNormalToHorizontalRadiation(o * 3600.0 + 1800, dirNormal, dirHorizontal);
 			const double rain = m_data[RAIN][o];
-			const bool haveRain = !(rain == DATA_NOT_VALID);
+			const bool haveRain = !isMissingValue(rain);
 
 			out << m_startYear << ',' << (month + 1) << ',' << (dayOfMonth + 1) << ',' << (hour + 1) << ",60,"
 				<< "B8E7B8B8?9?0?0?0?0?0?0B8B8B8B8?0?0F8F8A7E7" << ','

@@ -198,6 +198,13 @@ TEST(WACClimateFile, MalformedFiles) {
 		{ "WAC\n-3\n", "Error reading number of header lines from line 2." },
 		{ good.substr(0, good.find("81\t")), "Expected header lines (offset) 11, but got an error reading line #7." },
 		{ with([](WACFile & f) { f.headerSize = 9; }), "Missing header lines, expected at least 9 lines." },
+		// announced sizes far beyond the file are reported, not allocated
+		{ "WAC\n4294967295\n" + std::string(20, '\n'),
+		  "Expected header lines (offset) 4294967295, but got an error reading line #23." },
+		{ with([](WACFile & f) { f.lineCount = 4294967295u; f.writtenLines = 3; f.row = [](unsigned int d) {
+			return "2012-01-01 0" + std::to_string(d) + ":00\t1\t0.5\t0\t0\t0\t0\t0\t0\t1000"; }; }),
+		  "Error reading data line #4 (total line #15), last successfully read line was "
+		  "'2012-01-01 02:00\t1\t0.5\t0\t0\t0\t0\t0\t0\t1000'." },
 		{ with([](WACFile & f) { f.headerSize = 0; }), "Missing header lines, expected at least 9 lines." },
 		{ good.substr(0, good.find("TIME")), "Error reading last header line with table captions." },
 		{ with([](WACFile & f) { f.timeZone = "east"; }), "Could not convert 'east' into value." },
@@ -230,6 +237,8 @@ TEST(WACClimateFile, MalformedFiles) {
 		  "Error reading data line #1 (total line #12); not enough columns (expected 9 columns, got 10 columns)!" },
 		{ with([](WACFile & f) { f.columnCount = 3; f.captions = "TIME\tTA\tHREL\tISGH\tISD"; }),
 		  "Error reading data line #1 (total line #12); not enough columns (expected 3 columns, got 10 columns)!" },
+		{ with([](WACFile & f) { f.columnCount = 5; f.row = [](unsigned int) { return std::string("2005-01-01 01:00\t1\t0.5\t0\t0"); }; }),
+		  "Error reading data line #1 (total line #12); column 'WD' is missing." },
 		{ with([](WACFile & f) { f.row = [](unsigned int d) {
 			return d == 9 ? std::string("2005-01-01 10:00\t1\t0.5\t100\t120\t0\t0\t0\t0\t1000") : WACFile::defaultRow(d); }; }),
 		  "Error in line #10 (total line #21): global radiation intensity must not be smaller than diffuse radiation "

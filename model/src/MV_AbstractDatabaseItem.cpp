@@ -81,9 +81,9 @@ void AbstractDatabaseItem::decodeMultiLanguageText(const QString & encoded, QMap
 	map.clear();
 	if (encoded.isEmpty())
 		return;
-	const QStringList pieces = encoded.split('|');
-	for (const QString & piece : pieces) {
-		const QStringList parts = piece.split(':');
+	const QStringList entries = encoded.split('|');
+	for (const QString & entry : entries) {
+		const QStringList parts = entry.split(':');
 		if (parts.size() < 2) {
 			// not an encoded text after all: take it whole as the English text
 			map["en"] = encoded;

@@ -84,9 +84,10 @@ void ConstructionType::writeXML(QXmlStreamWriter & writer) const {
 		writer.writeAttribute("UserKey2", m_userKey2);
 	writer.writeStartElement("Layers");
 	for (std::size_t i = 0; i < m_d.size() && i < m_materialIds.size(); ++i) {
-		writer.writeEmptyElement("Layer");
+		writer.writeStartElement("Layer");
 		writer.writeAttribute("materialId", QString::number(m_materialIds[i]));
 		writer.writeAttribute("d", QString::number(m_d[i], 'g', 6));
+		writer.writeEndElement();
 	}
 	writer.writeEndElement(); // Layers
 	writer.writeEndElement(); // ConstructionType

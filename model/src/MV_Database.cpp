@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <ZEP_Exception.h>
 #include <ZEP_messages.h>
 
 #include <Pavix_Directories.h>
@@ -83,6 +84,12 @@ void reportFilePosition(const QXmlStreamReader & reader, const QString & fileNam
 					 .arg(utf8(fileName)).arg(static_cast<unsigned long>(reader.lineNumber()))
 					 .arg(static_cast<unsigned long>(reader.columnNumber())).arg(utf8(reader.errorString())),
 					 ZEP::MT_ERROR, functionId, -1);
+}
+
+/*! Names the file and line of an item whose reader threw. */
+ZEP::FormatString fileContext(const QXmlStreamReader & reader, const QString & fileName) {
+	return ZEP::FormatString("Error reading database file '%1' near line %2.")
+		.arg(utf8(fileName)).arg(static_cast<unsigned long>(reader.lineNumber()));
 }
 
 /*! Opens an existing database file; false (with a message) when that fails. */
@@ -432,7 +439,12 @@ bool Database::readDBMaterials(QString fileName) {
 		reader.readNext();
 		if (reader.isStartElement() && reader.name() == QLatin1String("Material")) {
 			Material mat;
-			mat.readXML(reader);
+			try {
+				mat.readXML(reader);
+			}
+			catch (ZEP::Exception & ex) {
+				throw ZEP::Exception(ex, fileContext(reader, fileName), FUNC_ID);
+			}
 			if (reader.hasError()) {
 				ZEP::ZEP_Message(ZEP::FormatString("Error reading material with ID %2 ('%1'): ")
 								 .arg(utf8(mat.name())).arg(mat.m_id), ZEP::MT_ERROR, FUNC_ID, -1);
@@ -563,7 +575,12 @@ bool Database::readDBWindows(QString fileName) {
 		if (!reader.isStartElement() || reader.name() != QLatin1String("WindowType"))
 			continue;
 		WindowType win;
-		win.readXML(reader);
+		try {
+			win.readXML(reader);
+		}
+		catch (ZEP::Exception & ex) {
+			throw ZEP::Exception(ex, fileContext(reader, fileName), FUNC_ID);
+		}
 		if (reader.hasError())
 			continue; // ends the loop with the error report below
 		if (win.m_id == 0) {

@@ -3,16 +3,20 @@
 
 #include <map>
 
+#include <QList>
 #include <QSet>
 #include <QString>
 
 #include "MV_Constants.h"
 #include "MV_ConstructionType.h"
 #include "MV_Material.h"
+#include "MV_ProjectDatabaseItemInfo.h"
 #include "MV_ShadingType.h"
 #include "MV_WindowType.h"
 
 namespace MV {
+
+class Room;
 
 /*! All materials, construction, window and shading types a room can refer to by id:
 	built-in items (installation, never written), user items (user data directory)
@@ -86,6 +90,33 @@ public:
 		False when the directory cannot be created or any file could not be written. */
 	bool writeDatabase() const;
 
+	// --- project items (copies embedded in the open project; MV_DatabaseProjectItems.cpp) ---
+
+	/*! Store an item of the project file as project item: under id when the kind holds
+		no item with it, else under an automatic id. The final id is written into item
+		and returned. The modified flag is not touched. */
+	unsigned int importProjectMaterial(Material & item, unsigned int id);
+	unsigned int importProjectConstructionType(ConstructionType & item, unsigned int id);
+	unsigned int importProjectWindowType(WindowType & item, unsigned int id);
+	unsigned int importProjectShadingType(ShadingType & item, unsigned int id);
+
+	/*! Whether the id is in the kind's project id set. */
+	bool isProjectMaterial(unsigned int id) const;
+	bool isProjectConstructionType(unsigned int id) const;
+	bool isProjectWindowType(unsigned int id) const;
+	bool isProjectShadingType(unsigned int id) const;
+
+	/*! Removes all project items and empties the project id sets. */
+	void clearProjectData();
+
+	/*! The project items the room's constructions use, each once, in the order of the
+		constructions (construction type, its materials, window type, shading type). */
+	QList<ProjectDatabaseItemInfo> usedProjectItems(const Room & room) const;
+
+	/*! Copies the listed project items (and the project materials of listed construction
+		types) into the user items, reusing equal items already stored. Always true. */
+	bool persistProjectItems(const QList<ProjectDatabaseItemInfo> & items);
+
 	/*! True when user items changed since the user files were last written. */
 	bool										m_modified;
 
@@ -121,6 +152,10 @@ public:
 template <typename T>
 bool writeDBFile(const QString & fileName, const QString & tagName, const std::map<unsigned int, T> & items,
 				 const QSet<unsigned int> & projectIds);
+
+/*! Erases every item whose id is in ids; ids without an item are ignored. */
+template <typename T>
+void removeProjectItems(std::map<unsigned int, T> & items, const QSet<unsigned int> & ids);
 
 } // namespace MV
 

@@ -1,19 +1,123 @@
 #ifndef MV_RoomH
 #define MV_RoomH
 
+#include <vector>
+
+#include <QList>
+#include <QString>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include "MV_CoolingModel.h"
+#include "MV_DIN4108_2Assessment.h"
+#include "MV_HeatingModel.h"
+#include "MV_MechanicalVentilationModel.h"
+#include "MV_MoistureLoads.h"
+#include "MV_NaturalVentilationModel.h"
+#include "MV_ProjectInformation.h"
+#include "MV_RoomConstruction.h"
+#include "MV_ShadingControlModel.h"
+#include "MV_UserLoads.h"
+
 namespace MV {
 
-/*! The room that the system simulates. */
+class Database;
+class Material;
+class ConstructionType;
+class WindowType;
+class ShadingType;
+
+/*! The room that the system simulates: the project with everything the user enters.
+	A value class; copies are independent. Constructions refer to database items by id.
+*/
 class Room {
 public:
+	/*! All members get their defaults, then the demonstration data is set. */
+	Room();
+
+	/*! Sets the demonstration room (geometry, four constructions, climate, heating). */
+	void setTestData();
+
 	/*! Room volume [m3]. */
 	double volume() const { return m_area * m_height; }
 
+	/*! Writes the project document with copies of every database item the constructions
+		use. db must not be null. */
+	void writeXML(QXmlStreamWriter & writer, const Database * db) const;
+	/*! Reads a project document into this room and merges the embedded items into db.
+		A document that is no project raises a reader error; invalid contents throw
+		ZEP::Exception. The caller checks reader.error() afterwards. */
+	void readXML(QXmlStreamReader & reader, Database & db);
+
+	/*! Writes the project into fileName through a temporary file that replaces the old
+		file only when everything was written. False with errorText set otherwise. */
+	bool writeProjectFile(const QString & fileName, const Database * db, QString & errorText) const;
+
+	void readRoomSection(QXmlStreamReader & reader);
+	void readGeometrySection(QXmlStreamReader & reader);
+	void readSimulationParametersSection(QXmlStreamReader & reader);
+
+	/*! Path under which the project was last written; not stored in the file. */
+	QString							m_projectFile;
+	/*! Interface definition number of the simulation model; 0 is the default. */
+	int								m_interfaceDefinition;
 	/*! Floor area [m2]. */
-	double	m_area = 15;
+	double							m_area;
 	/*! Clear room height [m]. */
-	double	m_height = 3;
+	double							m_height;
+	/*! Specific heat capacity of the additional storage mass [J/kgK]. */
+	double							m_additionalMassHeatCapacity;
+	/*! Additional thermal storage mass [kg]. */
+	double							m_additionalMass;
+	/*! Convective fraction of the internal loads (0..1). */
+	double							m_gammaHC;
+	/*! Convective fraction of the solar loads (0..1). */
+	double							m_gammaRad;
+	/*! Initial temperature of air and constructions [C]. */
+	double							m_TInitial;
+	/*! Initial relative humidity (0..1). */
+	double							m_RHInitial;
+	/*! Output interval [s]. */
+	double							m_outputTimeStep;
+	bool							m_cyclicTwoYearSimulation;
+	/*! End of the simulated period [s from the start of the year]. */
+	double							m_simulationEndTime;
+	/*! Start of the simulated period [s]. */
+	double							m_simulationStartTime;
+	bool							m_moistureBalanceEnabled;
+	/*! Diffuse radiation on tilted surfaces by the Perez model. */
+	bool							m_usePerezModel;
+	/*! Limit of the over-temperature hours of the user's own evaluation [C]; not stored. */
+	double							m_overTemperatureLimit;
+	HeatingModel					m_heatingModel;
+	CoolingModel					m_coolingModel;
+	MechanicalVentilationModel		m_mechanicalVentilationModel;
+	NaturalVentilationModel			m_naturalVentilationModel;
+	MoistureLoads					m_moistureLoads;
+	UserLoads						m_userLoads;
+	/*! Holds one structural shading per construction after a project was read. */
+	ShadingControlModel				m_shadingControlModel;
+	/*! Enclosing constructions in the order of the user's table. */
+	std::vector<RoomConstruction>	m_constructions;
+	DIN4108_2Assessment				m_DIN4108_2Assessment;
+	/*! Ground reflectance (0..1). */
+	double							m_albedo;
+	/*! Climate data file, relative to the climate databases. */
+	QString							m_climateLocation;
+	ProjectInformation				m_projectInformation;
+
+private:
+	/*! Stores the embedded items in db, reusing equal ones, and redirects the room's
+		references and the construction types' layers to the final ids. */
+	void mergeEmbeddedItems(QList<Material> & materials, QList<ConstructionType> & constructionTypes,
+							QList<WindowType> & windowTypes, QList<ShadingType> & shadingTypes, Database & db);
 };
+
+
+/*! Reads one list element of the embedded database into list (appending). Throws
+	ZEP::Exception when an item leaves the reader in its error state. */
+template <typename T>
+void readSubSection(QXmlStreamReader & reader, QList<T> * list);
 
 } // namespace MV
 

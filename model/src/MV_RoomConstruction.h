@@ -1,12 +1,17 @@
 #ifndef MV_RoomConstructionH
 #define MV_RoomConstructionH
 
+#include <QString>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
 #include <ZEP_LinearSpline.h>
 #include <ZEP_Path.h>
 
 namespace MV {
 
 class ConstructionType;
+class Database;
 class WindowType;
 class ShadingType;
 
@@ -22,7 +27,27 @@ public:
 		FIXED_TEMPERATURE	= 2
 	};
 
+	/*! Largest adjacent-zone temperature file accepted [bytes]. */
+	static const long long MAX_ADJACENT_TEMPERATURE_FILE_SIZE = 16 * 1024 * 1024;
+
 	RoomConstruction() = default;
+
+	/*! Checks the construction against the database. On failure errorText receives a
+		user message and false is returned; on success errorText is left alone. */
+	bool isValid(const Database * db, QString & errorText) const;
+
+	/*! Translated display name of a type. */
+	static QString typeToString(Type t);
+
+	/*! Writes one "RoomConstruction" element. */
+	void writeXML(QXmlStreamWriter & writer) const;
+	/*! Reads the element the reader stands on. Never throws; unknown children give a warning. */
+	void readXML(QXmlStreamReader & reader);
+
+	/*! The path of an adjacent-zone temperature file comes from a project file: throws
+		ZEP::Exception unless it names a regular file of acceptable size. To be called
+		before the file is opened. */
+	static void checkAdjacentTemperatureFile(const ZEP::Path & path);
 
 	/*! Id of the construction type; 0 = none. */
 	unsigned int				m_constructionId = 0;

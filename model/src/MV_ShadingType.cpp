@@ -24,10 +24,11 @@ bool ShadingType::isValid() const {
 
 
 void ShadingType::writeXML(QXmlStreamWriter & writer) const {
-	writer.writeEmptyElement("ShadingType");
+	writer.writeStartElement("ShadingType");
 	writer.writeAttribute("id", QString::number(m_id));
 	writer.writeAttribute("name", nameString());
 	writer.writeAttribute("z", QString::number(m_shadingFactor, 'g', 6));
+	writer.writeEndElement();
 }
 
 

@@ -285,21 +285,10 @@ void StructuralShading::updateShadingDevice() {
 		}
 	}
 
-	// world to wall coordinates, in single precision like the rest of the geometry pipeline
-	QMatrix4x4 toWall;
-	toWall.rotate(static_cast<float>(90 - m_inclination), 1, 0, 0);
-	toWall.rotate(static_cast<float>(m_orientation - 180), 0, 0, 1);
-
 	std::vector<double> repFactors(representatives.size(), 1.0);
 	for (std::size_t r = 0; r < representatives.size(); ++r) {
 		const SunPosition & sp = sunPositions[representatives[r]];
-		const double a = sp.m_azimuth;
-		const double e = sp.m_elevation;
-		const QVector3D v(static_cast<float>(std::cos(e) * std::sin(a)), static_cast<float>(std::cos(e) * std::cos(a)),
-						  static_cast<float>(std::sin(e)));
-		const QVector3D w = toWall.map(v);
-		const ZEPMK::Vector3D sunWall(static_cast<double>(w.x()), static_cast<double>(w.y()),
-									  static_cast<double>(w.z()));
+		const ZEPMK::Vector3D sunWall = sunDirectionInWallCoordinates(sp.m_azimuth, sp.m_elevation);
 		try {
 			m_sunShadingAlgorithm.calcShading(sunWall);
 		}
@@ -410,6 +399,20 @@ void StructuralShading::createSunNormals(std::vector<SunPosition> & sunPositions
 		sunModel.setTime(ARO::SolarRadiationModel::apparentSolarTimeFromLocalMeanTime(lmt));
 		sunPositions.push_back(SunPosition(sunModel.m_azimuth, sunModel.m_elevation));
 	}
+}
+
+
+ZEPMK::Vector3D StructuralShading::sunDirectionInWallCoordinates(double azimuth, double elevation) const {
+	// single precision, like the rest of the geometry pipeline that shares these rotations
+	QMatrix4x4 toWall;
+	toWall.rotate(static_cast<float>(90 - m_inclination), 1, 0, 0);
+	toWall.rotate(static_cast<float>(m_orientation - 180), 0, 0, 1);
+	const double a = azimuth;
+	const double e = elevation;
+	const QVector3D v(static_cast<float>(std::cos(e) * std::sin(a)), static_cast<float>(std::cos(e) * std::cos(a)),
+					  static_cast<float>(std::sin(e)));
+	const QVector3D w = toWall.map(v);
+	return ZEPMK::Vector3D(static_cast<double>(w.x()), static_cast<double>(w.y()), static_cast<double>(w.z()));
 }
 
 

@@ -63,6 +63,8 @@ public:
 	bool createSouthWall();
 	/*! Sun positions of the 8760 hours of the year at the climate location. */
 	void createSunNormals(std::vector<SunPosition> & sunPositions) const;
+	/*! Direction towards the sun (azimuth, elevation in rad) in wall coordinates of this window. */
+	ZEPMK::Vector3D sunDirectionInWallCoordinates(double azimuth, double elevation) const;
 
 	/*! Factor file, optionally followed by "?" and a column number. */
 	QString						m_shadingFileName;

@@ -166,7 +166,13 @@ void WindowType::readXML(QXmlStreamReader & reader) {
 			ZEP::UnitVector yValues;
 			yValues.m_data = spline.y();
 			yValues.m_unit = ZEP::Unit(yUnit.toStdString());
-			yValues.convert(ZEP::Unit("---"));
+			if (yUnit == QLatin1String("%")) {
+				// divided, not multiplied by 0.01: written tables then read back exactly
+				for (double & v : yValues.m_data)
+					v /= 100;
+			}
+			else
+				yValues.convert(ZEP::Unit("---"));
 			m_relativeSHGC.setValues(spline.x(), yValues.m_data);
 		}
 		else if (reader.isEndElement())
@@ -176,10 +182,15 @@ void WindowType::readXML(QXmlStreamReader & reader) {
 
 
 bool WindowType::operator==(const WindowType & other) const {
+	// glazing kind and angle table decide the simulated gains as well: a project's
+	// window must never be taken for a stored one that differs in them
 	return nameString() == other.nameString() &&
 		   m_frameFactor == other.m_frameFactor &&
 		   m_shgc == other.m_shgc &&
-		   m_uValue == other.m_uValue;
+		   m_uValue == other.m_uValue &&
+		   m_glazingKind == other.m_glazingKind &&
+		   m_relativeSHGC.x() == other.m_relativeSHGC.x() &&
+		   m_relativeSHGC.y() == other.m_relativeSHGC.y();
 }
 
 } // namespace MV

@@ -42,7 +42,7 @@ public:
 	/*! Reads the "WindowType" element the reader stands on. May throw for an unknown y unit. */
 	void readXML(QXmlStreamReader & reader);
 
-	/*! Same name and exactly the same f, g and U. */
+	/*! Same name, exactly the same f, g and U, glazing kind and relative SHGC table. */
 	bool operator==(const WindowType & other) const;
 	bool operator!=(const WindowType & other) const { return !operator==(other); }
 

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -23,6 +24,13 @@
 
 #include <Pavix_Directories.h>
 #include <Pavix_LanguageHandler.h>
+
+// readable failure output
+inline void PrintTo(const QString & s, std::ostream * os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QMap<QString, QString> & m, std::ostream * os) {
+	for (auto it = m.begin(); it != m.end(); ++it)
+		*os << "[" << it.key().toStdString() << "]=\"" << it.value().toStdString() << "\" ";
+}
 
 namespace dbtest {
 

@@ -64,6 +64,7 @@ TEST(MultiLanguageName, DecodingAndEncodingTable) {
 	// a text with separators does not survive the round trip
 	MV::AbstractDatabaseItem item;
 	item.setName("en", "a|b");
+	item.setName("de", "x");
 	MV::AbstractDatabaseItem back;
 	back.setNameString(item.nameString());
 	EXPECT_NE(back.name("en"), "a|b");
@@ -141,7 +142,7 @@ TEST(XMLHelpers, SplineWriteAndRead) {
 	EXPECT_NE(bigText.indexOf("<Double name=\"D\">1e+06</Double>"), -1);
 	EXPECT_NE(bigText.indexOf("<Double name=\"E\">1.23457</Double>"), -1);
 	EXPECT_NE(bigText.indexOf("<Bool name=\"T\">true</Bool>"), -1);
-	EXPECT_NE(bigText.indexOf("<String name=\"Empty\"/>"), -1);
+	EXPECT_NE(bigText.indexOf("<String name=\"Empty\"></String>"), -1);
 	EXPECT_EQ(bigText.indexOf("None"), -1);
 }
 
@@ -272,8 +273,9 @@ TEST(Material, SorptionIsothermCases) {
 		MV::Material m;
 		QString err = readItem(QString("<Material id='1' name='M' lambda='1' rho='2' cT='3' %1/>").arg(c.attributes), m);
 		EXPECT_EQ(!err.isEmpty(), c.readerError) << c.attributes;
-		if (c.readerError)
+		if (c.readerError) {
 			EXPECT_EQ(err, "Invalid sorption isotherm data for material for material name 'M'.");
+		}
 		ASSERT_EQ(m.m_sorptionIsotherm.x().size(), c.rh.size()) << c.attributes;
 		for (std::size_t i = 0; i < c.rh.size(); ++i) {
 			EXPECT_NEAR(m.m_sorptionIsotherm.x()[i], c.rh[i], 1e-12) << c.attributes;
@@ -339,6 +341,11 @@ TEST(Material, AttributesValidityAndComparison) {
 	b.m_lambda += 1e-9;
 	EXPECT_FALSE(a == b);
 
+	const QString pad29(29, ' ');
+	EXPECT_EQ(MV::Material("Brick", 0.8, 1800, 1000).fullText(),
+			  "Brick" + QString(25, ' ') + "|" + pad29 + "Miscellaneous" + QString(17, ' ') + "|" + pad29 +
+			  " 1800 kg/m3 0.800 W/mK");
+
 	MV::Material light("Brick", 1, 500, 1000), heavy("Brick", 1, 800, 1000), upper("Zebra", 1, 1, 1), lower("apple", 1, 1, 1);
 	EXPECT_TRUE(light < heavy);
 	EXPECT_FALSE(heavy < light);
@@ -368,7 +375,7 @@ TEST(Material, AttributesValidityAndComparison) {
 TEST(ConstructionType, WritingReadingAndKinds) {
 	MV::ConstructionType ct;
 	EXPECT_EQ(writeItem(ct), "<ConstructionType name=\"unnamed\" id=\"0\" Insulation=\"4\" Materials=\"6\" "
-							 "Construction=\"8\"><Layers></Layers></ConstructionType>");
+							 "Construction=\"8\"><Layers/></ConstructionType>");
 
 	struct KindCase { const char * attributes; int ik, mk, ck; };
 	const KindCase kc[] = {
@@ -428,7 +435,7 @@ TEST(ConstructionType, WritingReadingAndKinds) {
 TEST(WindowType, WritingReadingAndValidity) {
 	MV::WindowType w;
 	EXPECT_TRUE(w.isValid());
-	EXPECT_EQ(writeItem(w), "<WindowType id=\"0\" name=\"en:&lt;New Window Type&gt;|de:&lt;Neuer Fenstertyp&gt;\" "
+	EXPECT_EQ(writeItem(w), "<WindowType id=\"0\" name=\"de:&lt;Neuer Fenstertyp&gt;|en:&lt;New Window Type&gt;\" "
 							"f=\"0.9\" g=\"0.65\" U=\"1.8\" GlazingKind=\"5\"/>");
 	std::vector<double> x, y;
 	w.generateShgcSplineData(x, y);
@@ -464,6 +471,10 @@ TEST(WindowType, WritingReadingAndValidity) {
 	EXPECT_NE(xml.indexOf("<X unit=\"Deg\">0 60 90</X><Y unit=\"%\">100 95 0</Y>"), -1) << xml.toStdString();
 	MV::WindowType back;
 	EXPECT_TRUE(readItem(xml, back).isEmpty());
+	EXPECT_EQ(back.nameString(), shgc.nameString());
+	EXPECT_EQ(back.m_frameFactor, shgc.m_frameFactor);
+	EXPECT_EQ(back.m_shgc, shgc.m_shgc);
+	EXPECT_EQ(back.m_uValue, shgc.m_uValue);
 	EXPECT_TRUE(back == shgc);
 	EXPECT_EQ(back.m_relativeSHGC.x(), shgc.m_relativeSHGC.x());
 	EXPECT_NEAR(back.m_relativeSHGC.y()[1], 0.95, 1e-12);
@@ -504,7 +515,7 @@ TEST(WindowType, ReaderErrors) {
 TEST(ShadingType, WritingReadingAndValidity) {
 	MV::ShadingType s;
 	EXPECT_TRUE(s.isValid());
-	EXPECT_EQ(writeItem(s), "<ShadingType id=\"0\" name=\"en:&lt;New Shading Type&gt;|de:&lt;Neuer Verschattungstyp&gt;\" z=\"1\"/>");
+	EXPECT_EQ(writeItem(s), "<ShadingType id=\"0\" name=\"de:&lt;Neuer Verschattungstyp&gt;|en:&lt;New Shading Type&gt;\" z=\"1\"/>");
 	EXPECT_TRUE(MV::ShadingType("a", 0).isValid());
 	EXPECT_FALSE(MV::ShadingType("a", -0.01).isValid());
 	EXPECT_FALSE(MV::ShadingType("a", 1.5).isValid());

@@ -17,6 +17,7 @@
 #include <ZEP_messages.h>
 
 #include "VELOX_JacobianInterface.h"
+#include "VELOX_LESADI.h"
 #include "VELOX_LESInterface.h"
 #include "VELOX_ModelInterface.h"
 #include "VELOX_PrecondInterface.h"
@@ -325,6 +326,25 @@ bool IntegratorImplicitEuler::setupIterationMatrix() {
 
 
 int IntegratorImplicitEuler::tryStep() {
+	if (dynamic_cast<LESADI *>(m_lesSolver) != nullptr) {
+		// one linearly implicit step: (I - dt*J(yn)) delta = dt*f(yn), y = yn + delta
+		TimerStart(TIMER_LS_SETUP);
+		m_lesSolver->setup(m_yn.data(), m_ydot.data(), nullptr, m_dt);
+		TimerStop(TIMER_LS_SETUP);
+		++m_statNumLESSetups;
+		m_dtJacUpdate = m_dt;
+		vector_scale(m_n, m_ydotn.data(), m_deltaY.data(), m_dt);
+		TimerStart(TIMER_LS_SOLVE);
+		m_lesSolver->solve(m_deltaY.data());
+		TimerStop(TIMER_LS_SOLVE);
+		++m_statNumNewtonIters;
+		if (!(WRMSNorm(m_deltaY) <= 10000))
+			return ATTEMPT_DIVERGED;
+		vector_linear_sum(m_n, m_yn.data(), m_deltaY.data(), m_y.data(), 1.0, 1.0);
+		vector_scale(m_n, m_deltaY.data(), m_ydot.data(), 1.0 / m_dt);
+		return ATTEMPT_CONVERGED;
+	}
+
 	m_jacUpdatedInStep = false;
 	determineJacobianUpdate();
 	m_forceJacUpdate = false;

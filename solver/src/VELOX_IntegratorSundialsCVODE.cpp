@@ -18,6 +18,7 @@
 #include <ZEP_Time.h>
 #include <ZEP_messages.h>
 
+#include "VELOX_CVodeSerialization.h"
 #include "VELOX_IntegratorSundialsCVODEImpl.h"
 #include "VELOX_JacobianInterface.h"
 #include "VELOX_LESInterface.h"
@@ -32,10 +33,6 @@ namespace {
 
 const char * const STATS_FILE_NAME = "integrator_cvode_stats.tsv";
 
-// Identifies the integrator's own state record in a state buffer.
-const std::uint32_t STATE_MAGIC = 0x464d4933;
-const std::uint32_t STATE_VERSION = 2;
-const std::size_t STATE_CORE_SIZE = 4 + 4 + 4 + 8; // magic, version, order, last step
 
 template <typename T>
 void writeValue(void * & ptr, const T & v) {
@@ -489,7 +486,7 @@ std::size_t IntegratorSundialsCVODE::serializationSize() const {
 	if (m_impl == nullptr || m_impl->m_y == nullptr)
 		return 0;
 	const std::size_t n = static_cast<std::size_t>(N_VGetLength_Serial(m_impl->m_y));
-	return STATE_CORE_SIZE + 8 * n + 24;
+	return static_cast<std::size_t>(CVodeSerializationSize(m_impl->m_cvodeMem)) + 8 * n + 24;
 }
 
 
@@ -497,14 +494,8 @@ void IntegratorSundialsCVODE::serialize(void * & dataPtr) const {
 	if (m_impl == nullptr || m_impl->m_y == nullptr)
 		return;
 	const IntegratorSundialsCVODEImpl & d = *m_impl;
-	writeValue(dataPtr, STATE_MAGIC);
-	writeValue(dataPtr, STATE_VERSION);
-	writeValue(dataPtr, static_cast<std::int32_t>(d.m_lastOrder));
-	writeValue(dataPtr, d.m_lastStep);
-	const std::int64_t n = N_VGetLength_Serial(d.m_y);
-	writeValue(dataPtr, n);
-	std::memcpy(dataPtr, N_VGetArrayPointer(d.m_y), static_cast<std::size_t>(n) * sizeof(double));
-	dataPtr = static_cast<char *>(dataPtr) + n * sizeof(double);
+	CVodeSerialize(d.m_cvodeMem, &dataPtr);
+	SerializeNVector(&dataPtr, d.m_y);
 	writeValue(dataPtr, d.m_t);
 	writeValue(dataPtr, d.m_dt);
 }
@@ -515,23 +506,16 @@ void IntegratorSundialsCVODE::deserialize(void * & dataPtr) {
 	if (m_impl == nullptr || m_impl->m_y == nullptr)
 		throw ZEP::Exception("Integrator is not initialized, call init() first.", FUNC_ID);
 	IntegratorSundialsCVODEImpl & d = *m_impl;
-	std::uint32_t magic = 0, version = 0;
-	readValue(dataPtr, magic);
-	readValue(dataPtr, version);
-	if (magic != STATE_MAGIC || version != STATE_VERSION)
-		throw ZEP::Exception("Invalid or incompatible CVODE integrator state data.", FUNC_ID);
-	std::int32_t order = 0;
+	int order = 0;
 	double lastStep = 0;
-	readValue(dataPtr, order);
-	readValue(dataPtr, lastStep);
+	if (CVodeDeserializeRecord(d.m_cvodeMem, &dataPtr, &order, &lastStep) < 0)
+		throw ZEP::Exception("Invalid or incompatible CVODE integrator state data.", FUNC_ID);
 	std::int64_t n = 0;
-	readValue(dataPtr, n);
-	if (n != N_VGetLength_Serial(d.m_y))
+	std::memcpy(&n, dataPtr, sizeof(n));
+	if (DeSerializeNVector(&dataPtr, d.m_y) != 0)
 		throw ZEP::Exception(ZEP::FormatString("Invalid vector size %1, expected %2.")
 							 .arg(static_cast<unsigned long>(n))
 							 .arg(static_cast<unsigned long>(N_VGetLength_Serial(d.m_y))), FUNC_ID);
-	std::memcpy(N_VGetArrayPointer(d.m_y), dataPtr, static_cast<std::size_t>(n) * sizeof(double));
-	dataPtr = static_cast<char *>(dataPtr) + n * sizeof(double);
 	readValue(dataPtr, d.m_t);
 	readValue(dataPtr, d.m_dt);
 	d.m_lastOrder = order;

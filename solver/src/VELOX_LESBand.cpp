@@ -12,6 +12,7 @@
 #include <ZEP_messages.h>
 
 #include "VELOX_IntegratorImplicitEuler.h"
+#include "VELOX_CVodeSerialization.h"
 #include "VELOX_IntegratorSundialsCVODE.h"
 #include "VELOX_ModelInterface.h"
 #include "VELOX_TimingCounters.h"
@@ -169,18 +170,25 @@ void LESBand::solve(double * b) {
 
 
 std::size_t LESBand::serializationSize() const {
-	if (dynamic_cast<IntegratorSundialsCVODE *>(m_integrator) != nullptr)
-		return 0; // CVODE's module state is rebuilt by CVODE after a restore
+	IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE *>(m_integrator);
+	if (cvode != nullptr)
+		return static_cast<std::size_t>(CVDlsSerializationSize(cvode->cvodeMem()));
 	throw ZEP::Exception("Currently, when generating FMUs with rollback capabilities, LESBand linear equation "
 						 "system solver can only be used together with CVODE.", "[LESBand::serializationSize]");
 }
 
 
-void LESBand::serialize(void * & /*dataPtr*/) const {
+void LESBand::serialize(void * & dataPtr) const {
+	IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE *>(m_integrator);
+	if (cvode != nullptr)
+		CVDlsSerialize(cvode->cvodeMem(), &dataPtr);
 }
 
 
-void LESBand::deserialize(void * & /*dataPtr*/) {
+void LESBand::deserialize(void * & dataPtr) {
+	IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE *>(m_integrator);
+	if (cvode != nullptr)
+		CVDlsDeserialize(cvode->cvodeMem(), &dataPtr);
 }
 
 } // namespace VELOX

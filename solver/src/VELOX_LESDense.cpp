@@ -12,6 +12,7 @@
 #include <ZEP_messages.h>
 
 #include "VELOX_IntegratorImplicitEuler.h"
+#include "VELOX_CVodeSerialization.h"
 #include "VELOX_IntegratorSundialsCVODE.h"
 #include "VELOX_ModelInterface.h"
 #include "VELOX_TimingCounters.h"
@@ -152,18 +153,25 @@ void LESDense::solve(double * b) {
 
 
 std::size_t LESDense::serializationSize() const {
-	if (dynamic_cast<IntegratorSundialsCVODE *>(m_integrator) != nullptr)
-		return 0; // CVODE's module state is rebuilt by CVODE after a restore
+	IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE *>(m_integrator);
+	if (cvode != nullptr)
+		return static_cast<std::size_t>(CVDlsSerializationSize(cvode->cvodeMem()));
 	throw ZEP::Exception("Currently, when generating FMUs with rollback capabilities, LESDense linear equation "
 						 "system solver can only be used together with CVODE.", "[LESDense::serializationSize]");
 }
 
 
-void LESDense::serialize(void * & /*dataPtr*/) const {
+void LESDense::serialize(void * & dataPtr) const {
+	IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE *>(m_integrator);
+	if (cvode != nullptr)
+		CVDlsSerialize(cvode->cvodeMem(), &dataPtr);
 }
 
 
-void LESDense::deserialize(void * & /*dataPtr*/) {
+void LESDense::deserialize(void * & dataPtr) {
+	IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE *>(m_integrator);
+	if (cvode != nullptr)
+		CVDlsDeserialize(cvode->cvodeMem(), &dataPtr);
 }
 
 } // namespace VELOX

@@ -22,6 +22,7 @@
 #include <ZEP_MessageHandlerRegistry.h>
 #include <ZEP_Path.h>
 
+#include <VELOX_IntegratorImplicitEuler.h>
 #include <VELOX_IntegratorSundialsCVODE.h>
 #include <VELOX_IntegratorSundialsCVODEImpl.h>
 #include <VELOX_JacobianDense.h>
@@ -769,7 +770,7 @@ TEST(LESDenseBand, OwnNewtonMatrix) {
 	for (unsigned int i = 0; i < n; ++i)
 		y0[i] = 1.0 + i;
 	LinearTestModel model(n, A, y0, 1);
-	DummyIntegrator euler("Implicit Euler (ODE)");
+	IntegratorImplicitEuler euler;
 	std::vector<double> ydot(n);
 	model.setY(y0.data());
 	model.ydot(ydot.data());

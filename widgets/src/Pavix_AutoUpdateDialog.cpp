@@ -105,7 +105,6 @@ void AutoUpdateDialog::on_pushButtonDownload_clicked() {
 
 
 void AutoUpdateDialog::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal) {
-	fprintf(stderr, "DBG progress %lld %lld\n", (long long)bytesReceived, (long long)bytesTotal);
 	if (bytesTotal == -1) {
 		m_ui->progressBarDownload->setRange(0, 0);
 		m_ui->progressBarDownload->setValue(0);

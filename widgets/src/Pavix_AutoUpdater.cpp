@@ -204,8 +204,11 @@ void AutoUpdater::downloadFinished(QNetworkReply * reply) {
 	try {
 		newer = ZEP::Version::lesserVersionNumber(utf8(m_currentVersion), utf8(m_newVersion));
 	}
-	catch (ZEP::Exception & ex) {
-		ex.writeMsgStackToError();
+	catch (std::exception & ex) {
+		if (ZEP::Exception * zex = dynamic_cast<ZEP::Exception *>(&ex))
+			zex->writeMsgStackToError();
+		else
+			ZEP::ZEP_Message(std::string(ex.what()), ZEP::MT_ERROR, FUNC_ID, -1);
 		ZEP::ZEP_Message(ZEP::FormatString("Invalid version numbers in update check: running version '%1', "
 										   "offered version '%2'.").arg(utf8(m_currentVersion)).arg(utf8(m_newVersion)),
 						 ZEP::MT_ERROR, FUNC_ID, -1);
@@ -226,8 +229,9 @@ void AutoUpdater::downloadFinished(QNetworkReply * reply) {
 			if (ZEP::Version::lesserVersionNumber(utf8(m_currentVersion), utf8(m_skippedVersion)))
 				threshold = m_skippedVersion;
 		}
-		catch (ZEP::Exception & ex) {
-			ex.writeMsgStackToError();
+		catch (std::exception & ex) {
+			if (ZEP::Exception * zex = dynamic_cast<ZEP::Exception *>(&ex))
+				zex->writeMsgStackToError();
 			ZEP::ZEP_Message(ZEP::FormatString("Invalid skipped version '%1' ignored.").arg(utf8(m_skippedVersion)),
 							 ZEP::MT_WARNING, FUNC_ID, -1);
 		}
@@ -237,8 +241,8 @@ void AutoUpdater::downloadFinished(QNetworkReply * reply) {
 	try {
 		offer = ZEP::Version::lesserVersionNumber(utf8(threshold), utf8(m_newVersion));
 	}
-	catch (ZEP::Exception & ex) {
-		ex.writeMsgStackToError(); // cannot happen: both numbers were compared above
+	catch (std::exception &) {
+		// cannot happen: both numbers were compared above
 	}
 	if (offer) {
 		if (showUpdateDialog(parentWidget, m_currentVersion, m_newVersion, m_changeLogText, m_changeLogs,

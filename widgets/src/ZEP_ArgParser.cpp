@@ -1,12 +1,12 @@
 #include "ZEP_ArgParser.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
 
 #include <ZEP_Exception.h>
 #include <ZEP_FormatString.h>
+#include <ZEP_StringUtils.h>
 #include <ZEP_messages.h>
 
 namespace ZEP {
@@ -17,21 +17,6 @@ const char * const DEFAULT_SYNTAX = " [flags] [options] arg1 arg2 ...";
 
 std::string shortNameText(char c) {
 	return c == 0 ? std::string() : std::string(1, c);
-}
-
-std::string trimmedValue(const std::string & s) {
-	const std::string ws = " \t";
-	std::string::size_type b = s.find_first_not_of(ws);
-	if (b == std::string::npos)
-		return std::string();
-	std::string::size_type e = s.find_last_not_of(ws);
-	return s.substr(b, e - b + 1);
-}
-
-std::string upperCase(std::string s) {
-	for (char & c : s)
-		c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-	return s;
 }
 
 } // namespace
@@ -109,7 +94,7 @@ void ArgParser::parse(int argc, const char * const * argv) {
 		std::string namePart;
 		std::string::size_type eqPos = arg.find('=');
 		if (eqPos != std::string::npos) {
-			value = trimmedValue(arg.substr(eqPos + 1));
+			value = trim_copy(arg.substr(eqPos + 1), " \t");
 			namePart = arg.substr(1, eqPos - 1);
 		}
 		else {
@@ -372,7 +357,7 @@ void ArgParser::printHelp(std::ostream & out) const {
 
 
 void ArgParser::printManPage(std::ostream & out) const {
-	out << ".TH \"" << upperCase(m_appname) << "\" 1 \"" << m_manDate << "\" \"" << m_manSource
+	out << ".TH \"" << toupper_string(m_appname) << "\" 1 \"" << m_manDate << "\" \"" << m_manSource
 		<< "\" \"" << m_manManual << "\"\n";
 	out << ".SH NAME\n";
 	out << ".B " << m_appname << "\\fR \\- " << m_manShortDescription << "\n";

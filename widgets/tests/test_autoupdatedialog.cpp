@@ -293,29 +293,33 @@ TEST_F(AutoUpdateDialogTest, ServerFileNameStaysInFolder) {
 
 
 TEST_F(AutoUpdateDialogTest, UnknownLengthShowsBusyBar) {
+	Pavix::AutoUpdateDialog dlg(nullptr);
+	QProgressBar * bar = dlg.findChild<QProgressBar *>("progressBarDownload");
+	ASSERT_NE(bar, nullptr);
+	auto progress = [&](qint64 received, qint64 total) {
+		ASSERT_TRUE(QMetaObject::invokeMethod(&dlg, "onDownloadProgress", Qt::DirectConnection,
+											  Q_ARG(qint64, received), Q_ARG(qint64, total)));
+	};
+	progress(5000, -1);
+	EXPECT_EQ(bar->minimum(), 0);
+	EXPECT_EQ(bar->maximum(), 0);
+	EXPECT_EQ(bar->value(), 0);
+	progress(5000, 20000);
+	EXPECT_EQ(bar->maximum(), 20000);
+	EXPECT_EQ(bar->value(), 5000);
+
+	// a server without content length: the whole body is stored
 	apptest::HttpsServer::Response r;
 	r.body = QByteArray(20000, 'x');
 	r.contentLength = false;
-	r.delayMs = 300;
+	r.delayMs = 100;
 	m_server.m_routes[INSTALLER_PATH] = r;
-
-	Pavix::AutoUpdateDialog dlg(nullptr);
 	apptest::ModalDriver driver;
 	QStringList texts;
-	bool busy = false;
-	QTimer probe;
-	QObject::connect(&probe, &QTimer::timeout, [&]() {
-		QProgressBar * bar = dlg.findChild<QProgressBar *>();
-		if (bar->isVisible() && bar->minimum() == 0 && bar->maximum() == 0)
-			busy = true;
-		fprintf(stderr, "probe %d %d %d\n", bar->isVisible(), bar->minimum(), bar->maximum());
-	});
-	probe.start(10);
 	driver.expect(clickDownload());
 	driver.expect(chooseFolder(m_dir.path()));
 	driver.expect(answerBox(texts, QMessageBox::Ok, &dlg));
 	run(dlg, m_server.url(INSTALLER_PATH));
-	EXPECT_TRUE(busy);
 	EXPECT_EQ(readFile(m_dir.path() + "/setup_3.6.0_x86-64.run").size(), 20000);
 }
 

@@ -1,0 +1,34 @@
+#ifndef MV_ProjectDatabaseItemInfoH
+#define MV_ProjectDatabaseItemInfoH
+
+#include <QString>
+
+namespace MV {
+
+/*! One project item of the database, as listed for the user before it is copied
+	into the user database. */
+class ProjectDatabaseItemInfo {
+public:
+	/*! Kind of the item. */
+	enum ItemType {
+		IT_Material			= 0,
+		IT_ConstructionType	= 1,
+		IT_WindowType		= 2,
+		IT_ShadingType		= 3
+	};
+
+	ProjectDatabaseItemInfo() = default;
+	ProjectDatabaseItemInfo(ItemType type, unsigned int id, const QString & name) :
+		m_type(type), m_id(id), m_name(name)
+	{}
+
+	/*! Values outside the enumeration are ignored by the database. */
+	ItemType		m_type = IT_Material;
+	unsigned int	m_id = 0;
+	/*! Display name at the time of listing. */
+	QString			m_name;
+};
+
+} // namespace MV
+
+#endif // MV_ProjectDatabaseItemInfoH

@@ -1,0 +1,683 @@
+#include "MV_Room.h"
+
+#include <map>
+#include <set>
+#include <type_traits>
+
+#include <QDebug>
+#include <QMap>
+#include <QSaveFile>
+
+#include <ZEP_Exception.h>
+#include <ZEP_FormatString.h>
+#include <ZEP_MessageHandler.h>
+#include <ZEP_MessageHandlerRegistry.h>
+#include <ZEP_messages.h>
+
+#include "MV_Constants.h"
+#include "MV_ConstructionType.h"
+#include "MV_Database.h"
+#include "MV_Material.h"
+#include "MV_ShadingType.h"
+#include "MV_WindowType.h"
+#include "MV_XMLHelpers.h"
+
+namespace MV {
+
+namespace {
+
+const double SECONDS_PER_YEAR = 31536000;
+
+const char * const MERGE_FUNC_ID = "[Room::readXML]";
+
+/*! Number form of sizes and parameters: six significant digits, general notation. */
+QString formA(double v) {
+	return QString("%1").arg(v);
+}
+
+/*! Number form of the times: full precision, right-aligned in 25 characters. */
+QString formB(double v) {
+	return QString("%1").arg(v, 25, 'g', 20);
+}
+
+std::string utf8(const QString & s) {
+	return s.toUtf8().toStdString();
+}
+
+void mergeMessage(const ZEP::FormatString & text, ZEP::msg_type_t type = ZEP::MT_PROGRESS) {
+	ZEP::ZEP_Message(text.str() + "\n", type, MERGE_FUNC_ID, 1);
+}
+
+void warnUnknown(const char * text, const QStringRef & name, const char * functionId) {
+	ZEP::ZEP_Message(ZEP::FormatString(text).arg(utf8(name.toString())), ZEP::MT_WARNING, functionId, 1);
+}
+
+/*! Access to the kind-specific parts of the database for the merge. */
+template <typename T> struct MergeTraits;
+
+template <> struct MergeTraits<Material> {
+	static const std::map<unsigned int, Material> & items(const Database & db) { return db.m_materials; }
+	static bool has(const Database & db, unsigned int id) { return db.materialById(id) != nullptr; }
+	static unsigned int import(Database & db, Material & item, unsigned int id) {
+		return db.importProjectMaterial(item, id);
+	}
+	static const char * header() { return "Importing materials"; }
+	static const char * exists() { return "Imported material '%1'exists already in DB (with ID #%2]."; }
+	static const char * ownId() { return "Importing material '%1' (id #%2) into material database."; }
+	static const char * newId() { return "Adding material '%1' [origID #%2, newID #%3] to database."; }
+};
+
+template <> struct MergeTraits<ConstructionType> {
+	static const std::map<unsigned int, ConstructionType> & items(const Database & db) { return db.m_constructions; }
+	static bool has(const Database & db, unsigned int id) { return db.constructionById(id) != nullptr; }
+	static unsigned int import(Database & db, ConstructionType & item, unsigned int id) {
+		return db.importProjectConstructionType(item, id);
+	}
+	static const char * header() { return "Importing construction types"; }
+	static const char * exists() { return "Imported construction type '%1'exists already in DB (with ID #%2]."; }
+	static const char * ownId() { return "Importing construction type '%1' (id #%2) into database."; }
+	static const char * newId() { return "Adding construction type '%1' [origID #%2, newID #%3] to database."; }
+};
+
+template <> struct MergeTraits<WindowType> {
+	static const std::map<unsigned int, WindowType> & items(const Database & db) { return db.m_windows; }
+	static bool has(const Database & db, unsigned int id) { return db.windowById(id) != nullptr; }
+	static unsigned int import(Database & db, WindowType & item, unsigned int id) {
+		return db.importProjectWindowType(item, id);
+	}
+	static const char * header() { return "Importing window types"; }
+	static const char * exists() { return "Imported window type '%1'exists already in DB (with ID #%2]."; }
+	static const char * ownId() { return "Importing window type '%1' (id #%2) into database."; }
+	static const char * newId() { return "Adding window type '%1' [origID #%2, newID #%3] to database."; }
+};
+
+template <> struct MergeTraits<ShadingType> {
+	static const std::map<unsigned int, ShadingType> & items(const Database & db) { return db.m_shadingTypes; }
+	static bool has(const Database & db, unsigned int id) { return db.shadingTypeById(id) != nullptr; }
+	static unsigned int import(Database & db, ShadingType & item, unsigned int id) {
+		return db.importProjectShadingType(item, id);
+	}
+	static const char * header() { return "Importing shading types"; }
+	static const char * exists() { return "Imported shading type '%1'exists already in DB (with ID #%2]."; }
+	static const char * ownId() { return "Importing shading type '%1' (id #%2) into database."; }
+	static const char * newId() { return "Adding shading type '%1' [origID #%2, newID #%3] to database."; }
+};
+
+
+/*! Raises the indentation of the current message handler for one item. */
+class IndentGuard {
+public:
+	IndentGuard() : m_handler(ZEP::MessageHandlerRegistry::instance().messageHandler()) {
+		if (m_handler != nullptr)
+			++m_handler->m_indentLevel;
+	}
+	~IndentGuard() {
+		if (m_handler != nullptr)
+			--m_handler->m_indentLevel;
+	}
+	IndentGuard(const IndentGuard &) = delete;
+	IndentGuard & operator=(const IndentGuard &) = delete;
+private:
+	ZEP::MessageHandler * m_handler;
+};
+
+
+/*! Merges one embedded item. Returns true with targetId set when references to the
+	item's file id must be redirected to targetId. */
+template <typename T>
+bool mergeItem(T & item, Database & db, unsigned int & targetId) {
+	typedef MergeTraits<T> Tr;
+	IndentGuard indent;
+	const unsigned int f = item.m_id;
+	// built-in ids name the installation's own item, whatever the file holds
+	if (f < USER_ID_START && Tr::has(db, f))
+		return false;
+
+	const std::map<unsigned int, T> & items = Tr::items(db);
+	for (const auto & p : items) {
+		if (!(item == p.second))
+			continue;
+		const unsigned int d = p.first;
+		if (std::is_same<T, Material>::value)
+			mergeMessage(ZEP::FormatString("DB-Material (id #%1) has same parameters, reusing this material.").arg(d));
+		if (d == f)
+			return false;
+		mergeMessage(ZEP::FormatString(Tr::exists()).arg(utf8(item.name())).arg(d), ZEP::MT_WARNING);
+		targetId = d;
+		return true;
+	}
+
+	const unsigned int n = Tr::import(db, item, f);
+	if (n == f) {
+		mergeMessage(ZEP::FormatString(Tr::ownId()).arg(utf8(item.name())).arg(n));
+		return false;
+	}
+	mergeMessage(ZEP::FormatString(Tr::newId()).arg(utf8(item.name())).arg(f).arg(n));
+	targetId = n;
+	return true;
+}
+
+} // namespace
+
+
+template <typename T>
+void readSubSection(QXmlStreamReader & reader, QList<T> * list) {
+	int count = 0;
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isEndElement())
+			break;
+		if (!reader.isStartElement())
+			continue;
+		++count;
+		T item;
+		item.readXML(reader);
+		if (reader.hasError())
+			throw ZEP::Exception(ZEP::FormatString("%2\nError reading XML tag #%1.").arg(count)
+								 .arg(utf8(reader.errorString())), "[readSubSection]");
+		list->append(item);
+	}
+}
+
+template void readSubSection<Material>(QXmlStreamReader &, QList<Material> *);
+template void readSubSection<ConstructionType>(QXmlStreamReader &, QList<ConstructionType> *);
+template void readSubSection<WindowType>(QXmlStreamReader &, QList<WindowType> *);
+template void readSubSection<ShadingType>(QXmlStreamReader &, QList<ShadingType> *);
+
+
+Room::Room() :
+	m_interfaceDefinition(0),
+	m_area(15),
+	m_height(3),
+	m_additionalMassHeatCapacity(780),
+	m_additionalMass(0),
+	m_gammaHC(1),
+	m_gammaRad(1),
+	m_TInitial(20),
+	m_RHInitial(0.5),
+	m_outputTimeStep(3600),
+	m_cyclicTwoYearSimulation(false),
+	m_simulationEndTime(SECONDS_PER_YEAR),
+	m_simulationStartTime(0),
+	m_moistureBalanceEnabled(false),
+	m_usePerezModel(false),
+	m_overTemperatureLimit(26),
+	m_albedo(0.2)
+{
+	setTestData();
+}
+
+
+void Room::setTestData() {
+	m_albedo = 0.2;
+	m_climateLocation = "Europe/Germany/TRY2011/DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m.kvb";
+	m_area = 15;
+	m_height = 3;
+
+	m_constructions.clear();
+	struct Demo { RoomConstruction::Type type; unsigned int ct, wt, st; double area, windowArea; };
+	const Demo demo[] = {
+		{RoomConstruction::OUTSIDE, 7, 5, 2, 6.5, 2.5},
+		{RoomConstruction::INSIDE, 11, 0, 0, m_area, 0},
+		{RoomConstruction::INSIDE, 9, 0, 0, 30, 0},
+		{RoomConstruction::INSIDE, 9, 0, 0, 9, 0}
+	};
+	for (const Demo & d : demo) {
+		RoomConstruction c;
+		c.m_type = d.type;
+		c.m_constructionId = d.ct;
+		c.m_windowId = d.wt;
+		c.m_shadingTypeId = d.st;
+		c.m_area = d.area;
+		c.m_windowArea = d.windowArea;
+		m_constructions.push_back(c);
+	}
+
+	m_cyclicTwoYearSimulation = false;
+	m_heatingModel.m_modelType = HeatingModel::SIMPLE;
+	m_heatingModel.m_maxPower = 2500;
+	m_heatingModel.m_setpointSchedule.m_type = Schedule::CONSTANT;
+	m_moistureBalanceEnabled = false;
+	m_usePerezModel = false;
+	m_additionalMassHeatCapacity = 780;
+	m_additionalMass = 0;
+	m_overTemperatureLimit = 26;
+	m_gammaHC = 1;
+	m_gammaRad = 1;
+	m_outputTimeStep = 3600;
+	m_TInitial = 20;
+	m_RHInitial = 0.5;
+	m_userLoads.m_occupancySchedule.m_constantValue = 0;
+	m_interfaceDefinition = 0;
+	m_simulationEndTime = SECONDS_PER_YEAR;
+	m_simulationStartTime = 0;
+}
+
+
+void Room::writeXML(QXmlStreamWriter & writer, const Database * db) const {
+	Q_ASSERT_X(db != nullptr, "[Room::writeXML]", "db != NULL");
+
+	writer.writeDTD("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE RoomModelProject>");
+	writer.setAutoFormatting(true);
+	writer.writeStartElement("RoomModelProject");
+	writer.writeAttribute("Version", LONG_VERSION);
+
+	writer.writeStartElement("Room");
+	m_projectInformation.writeXML(writer);
+
+	writer.writeStartElement("Geometry");
+	writer.writeTextElement("Height", formA(m_height));
+	writer.writeTextElement("Area", formA(m_area));
+	writer.writeStartElement("Constructions");
+	// a construction without construction type cannot be simulated and is not kept
+	for (const RoomConstruction & c : m_constructions)
+		if (c.m_constructionId != 0)
+			c.writeXML(writer);
+	writer.writeEndElement(); // Constructions
+	writer.writeEndElement(); // Geometry
+
+	writer.writeTextElement("ClimateLocation", m_climateLocation);
+	m_heatingModel.writeXML(writer);
+	m_coolingModel.writeXML(writer);
+	m_naturalVentilationModel.writeXML(writer);
+	m_mechanicalVentilationModel.writeXML(writer);
+	m_moistureLoads.writeXML(writer);
+	m_userLoads.writeXML(writer);
+	m_shadingControlModel.writeXML(writer, m_constructions);
+
+	writer.writeStartElement("SimulationParameters");
+	if (m_moistureBalanceEnabled) {
+		writer.writeTextElement("MoistureBalanceEnabled", "true");
+		writer.writeTextElement("RHInitial", formA(100 * m_RHInitial));
+	}
+	if (m_simulationStartTime != 0)
+		writer.writeTextElement("SimulationStartTime", formB(m_simulationStartTime));
+	if (m_simulationEndTime != SECONDS_PER_YEAR)
+		writer.writeTextElement("SimulationEndTime", formB(m_simulationEndTime));
+	writer.writeTextElement("TInitial", formA(m_TInitial));
+	writer.writeTextElement("Albedo", formA(m_albedo));
+	writer.writeTextElement("GammaHC", formA(m_gammaHC));
+	writer.writeTextElement("GammaRad", formA(m_gammaRad));
+	writer.writeTextElement("AdditionalMassHeatCapacity", formA(m_additionalMassHeatCapacity));
+	writer.writeTextElement("AdditionalMass", formA(m_additionalMass));
+	if (m_interfaceDefinition != 0)
+		writer.writeTextElement("InterfaceDefinition", QString::number(m_interfaceDefinition));
+	writer.writeTextElement("UsePerezModel", m_usePerezModel ? "true" : "false");
+	writer.writeEndElement(); // SimulationParameters
+	writer.writeEndElement(); // Room
+
+	// every item the constructions reach, each once; ascending ids keep the file stable
+	std::set<unsigned int> constructionIds, windowIds, shadingIds, materialIds;
+	for (const RoomConstruction & c : m_constructions) {
+		if (db->constructionById(c.m_constructionId) != nullptr)
+			constructionIds.insert(c.m_constructionId);
+		if (db->windowById(c.m_windowId) != nullptr)
+			windowIds.insert(c.m_windowId);
+		if (db->shadingTypeById(c.m_shadingTypeId) != nullptr)
+			shadingIds.insert(c.m_shadingTypeId);
+	}
+	for (unsigned int id : constructionIds)
+		for (unsigned int m : db->constructionById(id)->m_materialIds)
+			if (db->materialById(m) != nullptr)
+				materialIds.insert(m);
+
+	writer.writeStartElement("EmbeddedDataBase");
+	writer.writeStartElement("Materials");
+	for (unsigned int id : materialIds)
+		db->materialById(id)->writeXML(writer);
+	writer.writeEndElement();
+	writer.writeStartElement("ConstructionTypes");
+	for (unsigned int id : constructionIds)
+		db->constructionById(id)->writeXML(writer);
+	writer.writeEndElement();
+	writer.writeStartElement("WindowTypes");
+	for (unsigned int id : windowIds)
+		db->windowById(id)->writeXML(writer);
+	writer.writeEndElement();
+	writer.writeStartElement("ShadingTypes");
+	for (unsigned int id : shadingIds)
+		db->shadingTypeById(id)->writeXML(writer);
+	writer.writeEndElement();
+	writer.writeEndElement(); // EmbeddedDataBase
+
+	writer.writeStartElement("DIN4108_2Assessment_section");
+	m_DIN4108_2Assessment.writeXML(writer);
+	writer.writeEndElement();
+
+	writer.writeEndElement(); // RoomModelProject
+}
+
+
+bool Room::writeProjectFile(const QString & fileName, const Database * db, QString & errorText) const {
+	// QSaveFile writes beside the target and renames on commit: an interrupted or
+	// failed save leaves the previous project file as it was
+	QSaveFile file(fileName);
+	if (!file.open(QIODevice::WriteOnly)) {
+		errorText = file.errorString();
+		return false;
+	}
+	QXmlStreamWriter writer(&file);
+	writeXML(writer, db);
+	if (writer.hasError()) {
+		errorText = file.errorString();
+		file.cancelWriting();
+		return false;
+	}
+	if (!file.commit()) {
+		errorText = file.errorString();
+		return false;
+	}
+	return true;
+}
+
+
+void Room::readXML(QXmlStreamReader & reader, Database & db) {
+	m_constructions.clear();
+
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isStartElement())
+			break;
+	}
+	if (reader.isStartElement() && reader.name() != QLatin1String("RoomModelProject")) {
+		reader.raiseError("Expected RoomModelProject-XML.");
+		return;
+	}
+
+	QList<Material> materials;
+	QList<ConstructionType> constructionTypes;
+	QList<WindowType> windowTypes;
+	QList<ShadingType> shadingTypes;
+
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (!reader.isStartElement())
+			continue;
+		if (reader.name() == QLatin1String("Room")) {
+			readRoomSection(reader);
+		}
+		else if (reader.name() == QLatin1String("EmbeddedDataBase")) {
+			while (!reader.atEnd()) {
+				reader.readNext();
+				if (reader.isEndElement())
+					break;
+				if (!reader.isStartElement())
+					continue;
+				const QString name = reader.name().toString();
+				try {
+					if (name == QLatin1String("Materials"))
+						readSubSection(reader, &materials);
+					else if (name == QLatin1String("ConstructionTypes"))
+						readSubSection(reader, &constructionTypes);
+					else if (name == QLatin1String("WindowTypes"))
+						readSubSection(reader, &windowTypes);
+					else if (name == QLatin1String("ShadingTypes"))
+						readSubSection(reader, &shadingTypes);
+					else {
+						qDebug() << "Found unknown element in RoomModelProject tag: " << name;
+						readUnknownElement(reader);
+					}
+				}
+				catch (ZEP::Exception & ex) {
+					throw ZEP::Exception(ex, ZEP::FormatString("Error reading '%1' database section.").arg(utf8(name)),
+										 "[Room::readXML]");
+				}
+			}
+		}
+		else if (reader.name() == QLatin1String("DIN4108_2Assessment_section")) {
+			while (!reader.atEnd()) {
+				reader.readNext();
+				if (reader.isEndElement())
+					break;
+				if (!reader.isStartElement())
+					continue;
+				try {
+					m_DIN4108_2Assessment.readXML(reader);
+				}
+				catch (ZEP::Exception & ex) {
+					throw ZEP::Exception(ex, "Error reading DIN 4108-3 section section.", "[Room::readXML]");
+				}
+			}
+		}
+		// other elements are passed through: their content is read by this loop
+	}
+
+	mergeEmbeddedItems(materials, constructionTypes, windowTypes, shadingTypes, db);
+
+	std::vector<StructuralShading> & shadings = m_shadingControlModel.m_structuralShading;
+	shadings.resize(m_constructions.size());
+	for (std::size_t i = 0; i < m_constructions.size(); ++i)
+		shadings[i].initShadingDevice(m_constructions[i]);
+}
+
+
+void Room::readRoomSection(QXmlStreamReader & reader) {
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isEndElement())
+			break;
+		if (!reader.isStartElement())
+			continue;
+		const QStringRef name = reader.name();
+		if (name == QLatin1String("ProjectInformation"))
+			m_projectInformation.readXML(reader);
+		else if (name == QLatin1String("Geometry"))
+			readGeometrySection(reader);
+		else if (name == QLatin1String("ClimateLocation"))
+			m_climateLocation = readTextElement(reader);
+		else if (name == QLatin1String("HeatingModel"))
+			m_heatingModel.readXML(reader);
+		else if (name == QLatin1String("CoolingModel"))
+			m_coolingModel.readXML(reader);
+		else if (name == QLatin1String("MechanicalVentilationModel"))
+			m_mechanicalVentilationModel.readXML(reader);
+		else if (name == QLatin1String("NaturalVentilationModel"))
+			m_naturalVentilationModel.readXML(reader);
+		else if (name == QLatin1String("MoistureLoads"))
+			m_moistureLoads.readXML(reader);
+		else if (name == QLatin1String("UserLoads"))
+			m_userLoads.readXML(reader);
+		else if (name == QLatin1String("ShadingControlModel"))
+			m_shadingControlModel.readXML(reader);
+		else if (name == QLatin1String("SimulationParameters"))
+			readSimulationParametersSection(reader);
+		else {
+			warnUnknown("Found unknown element in Room tag: '%1'.", name, "[Room::readRoomSection]");
+			readUnknownElement(reader);
+		}
+	}
+}
+
+
+void Room::readGeometrySection(QXmlStreamReader & reader) {
+	const char * const FUNC_ID = "[Room::readGeometrySection]";
+	const char * const UNKNOWN = "Found unknown element in Geometry tag: '%1'.";
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isEndElement())
+			break;
+		if (!reader.isStartElement())
+			continue;
+		if (reader.name() == QLatin1String("Height"))
+			m_height = readTextElement(reader).toDouble();
+		else if (reader.name() == QLatin1String("Area"))
+			m_area = readTextElement(reader).toDouble();
+		else if (reader.name() == QLatin1String("Constructions")) {
+			while (!reader.atEnd()) {
+				reader.readNext();
+				if (reader.isEndElement())
+					break;
+				if (!reader.isStartElement())
+					continue;
+				if (reader.name() == QLatin1String("RoomConstruction")) {
+					RoomConstruction c;
+					c.readXML(reader);
+					if (reader.hasError())
+						break;
+					m_constructions.push_back(c);
+				}
+				else {
+					warnUnknown(UNKNOWN, reader.name(), FUNC_ID);
+					readUnknownElement(reader);
+				}
+			}
+		}
+		else {
+			warnUnknown(UNKNOWN, reader.name(), FUNC_ID);
+			readUnknownElement(reader);
+		}
+	}
+}
+
+
+void Room::readSimulationParametersSection(QXmlStreamReader & reader) {
+	const char * const FUNC_ID = "[Room::readSimulationParametersSection]";
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isEndElement())
+			break;
+		if (!reader.isStartElement())
+			continue;
+		const QStringRef name = reader.name();
+		if (name == QLatin1String("MoistureBalanceEnabled"))
+			m_moistureBalanceEnabled = (readTextElement(reader) == QLatin1String("true"));
+		else if (name == QLatin1String("RHInitial"))
+			m_RHInitial = readTextElement(reader).toDouble() / 100;
+		else if (name == QLatin1String("SimulationStartTime")) {
+			m_simulationStartTime = readTextElement(reader).toDouble();
+			if (m_simulationStartTime <= 0)
+				throw ZEP::Exception("Invalid value for 'SimulationStartTime' parameter. Start time must be > than "
+									 "0 seconds.", FUNC_ID);
+		}
+		else if (name == QLatin1String("SimulationEndTime")) {
+			m_simulationEndTime = readTextElement(reader).toDouble();
+			if (m_simulationEndTime <= 0)
+				throw ZEP::Exception("Invalid value for 'SimulationEndTime' parameter. End time must be > than "
+									 "0 seconds.", FUNC_ID);
+		}
+		else if (name == QLatin1String("TInitial"))
+			m_TInitial = readTextElement(reader).toDouble();
+		else if (name == QLatin1String("Albedo"))
+			m_albedo = readTextElement(reader).toDouble();
+		else if (name == QLatin1String("GammaHC"))
+			m_gammaHC = readTextElement(reader).toDouble();
+		else if (name == QLatin1String("GammaRad"))
+			m_gammaRad = readTextElement(reader).toDouble();
+		else if (name == QLatin1String("AdditionalMassHeatCapacity"))
+			m_additionalMassHeatCapacity = readTextElement(reader).toDouble();
+		else if (name == QLatin1String("AdditionalMass"))
+			m_additionalMass = readTextElement(reader).toDouble();
+		else if (name == QLatin1String("InterfaceDefinition")) {
+			bool ok = false;
+			const int v = readTextElement(reader).toInt(&ok, 10);
+			m_interfaceDefinition = ok ? v : 0;
+		}
+		else if (name == QLatin1String("UsePerezModel"))
+			m_usePerezModel = (readTextElement(reader) == QLatin1String("true"));
+		else if (name == QLatin1String("OutputTimeSteps")) {
+			m_outputTimeStep = readTextElement(reader).toDouble();
+			if (m_outputTimeStep < 1)
+				throw ZEP::Exception("Invalid value for 'OutputTimeSteps' parameter. Output time step must be at "
+									 "least 1 second.", FUNC_ID);
+		}
+		else if (name == QLatin1String("CyclicTwoYearSimulation"))
+			m_cyclicTwoYearSimulation = (readTextElement(reader) == QLatin1String("true"));
+		else {
+			warnUnknown("Found unknown element in SimulationParameters tag: '%1'.", name, FUNC_ID);
+			readUnknownElement(reader);
+		}
+	}
+
+	if (m_cyclicTwoYearSimulation) {
+		if (m_outputTimeStep != 3600)
+			throw ZEP::Exception("Invalid value for 'OutputTimeSteps' parameter. Output time step must exactly 3600 "
+								 "seconds for two-year-simulation (or not defined in project file).", FUNC_ID);
+		if (m_simulationEndTime != SECONDS_PER_YEAR)
+			throw ZEP::Exception("Invalid value for 'SimulationEndTime' parameter. SimulationEndTime must be exactly "
+								 "365*24*3600 = 31536000 seconds for two-year-simulation (or not defined in project "
+								 "file).", FUNC_ID);
+		if (m_simulationStartTime != 0)
+			throw ZEP::Exception("Invalid value for 'SimulationStartTime' parameter. SimulationStartTime must be "
+								 "exactly 0 seconds for two-year-simulation (or not defined in project file).", FUNC_ID);
+	}
+}
+
+
+void Room::mergeEmbeddedItems(QList<Material> & materials, QList<ConstructionType> & constructionTypes,
+							  QList<WindowType> & windowTypes, QList<ShadingType> & shadingTypes, Database & db)
+{
+	QMap<int, int> idMap;
+
+	// materials: redirected in the construction types to be imported
+	if (!materials.isEmpty())
+		mergeMessage(ZEP::FormatString(MergeTraits<Material>::header()));
+	for (Material & m : materials) {
+		const unsigned int f = m.m_id;
+		unsigned int target = 0;
+		if (mergeItem(m, db, target))
+			idMap[static_cast<int>(f)] = static_cast<int>(target);
+	}
+	for (ConstructionType & ct : constructionTypes) {
+		for (unsigned int & layer : ct.m_materialIds) {
+			QMap<int, int>::const_iterator it = idMap.constFind(static_cast<int>(layer));
+			if (it == idMap.constEnd())
+				continue;
+			mergeMessage(ZEP::FormatString("Replacing material (ID #%1 -> #%2) in construction type to be imported "
+										   "(ID #%3).").arg(layer).arg(it.value()).arg(ct.m_id));
+			layer = static_cast<unsigned int>(it.value());
+		}
+	}
+	idMap.clear();
+
+	// construction types: redirected in the room after the last one
+	if (!constructionTypes.isEmpty())
+		mergeMessage(ZEP::FormatString(MergeTraits<ConstructionType>::header()));
+	for (ConstructionType & ct : constructionTypes) {
+		const unsigned int f = ct.m_id;
+		unsigned int target = 0;
+		if (mergeItem(ct, db, target))
+			idMap[static_cast<int>(f)] = static_cast<int>(target);
+	}
+	for (RoomConstruction & c : m_constructions) {
+		QMap<int, int>::const_iterator it = idMap.constFind(static_cast<int>(c.m_constructionId));
+		if (it == idMap.constEnd())
+			continue;
+		mergeMessage(ZEP::FormatString("Replacing construction type (ID #%1 -> #%2) in room definition.")
+					 .arg(c.m_constructionId).arg(it.value()));
+		c.m_constructionId = static_cast<unsigned int>(it.value());
+	}
+
+	// window and shading types: redirected right away, each reference at most once,
+	// so that a new id that equals a later item's file id is not taken for that one
+	std::vector<bool> redirected(m_constructions.size(), false);
+	if (!windowTypes.isEmpty())
+		mergeMessage(ZEP::FormatString(MergeTraits<WindowType>::header()));
+	for (WindowType & wt : windowTypes) {
+		const unsigned int f = wt.m_id;
+		unsigned int target = 0;
+		if (!mergeItem(wt, db, target))
+			continue;
+		for (std::size_t i = 0; i < m_constructions.size(); ++i)
+			if (!redirected[i] && m_constructions[i].m_windowId == f) {
+				m_constructions[i].m_windowId = target;
+				redirected[i] = true;
+			}
+	}
+
+	redirected.assign(m_constructions.size(), false);
+	if (!shadingTypes.isEmpty())
+		mergeMessage(ZEP::FormatString(MergeTraits<ShadingType>::header()));
+	for (ShadingType & st : shadingTypes) {
+		const unsigned int f = st.m_id;
+		unsigned int target = 0;
+		if (!mergeItem(st, db, target))
+			continue;
+		for (std::size_t i = 0; i < m_constructions.size(); ++i)
+			if (!redirected[i] && m_constructions[i].m_shadingTypeId == f) {
+				m_constructions[i].m_shadingTypeId = target;
+				redirected[i] = true;
+			}
+	}
+}
+
+} // namespace MV

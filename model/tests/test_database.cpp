@@ -1,0 +1,526 @@
+// The database: lookups, adding and deleting, construction calculations, the
+// database files (built-in and user) and keeping user data that could not be read.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <ZEP_Exception.h>
+
+#include <MV_Database.h>
+#include <MV_Directories.h>
+
+#include "DatabaseTestUtils.h"
+
+using dbtest::readTextFile;
+using dbtest::writeTextFile;
+
+namespace {
+
+const testing::Environment * const env = testing::AddGlobalTestEnvironment(new dbtest::Environment);
+
+const char * const FILES[] = {"db_materials.xml", "db_constructions.xml", "db_windows.xml", "db_shadingTypes.xml"};
+
+/*! Gives every test an empty user data directory. */
+class DatabaseFiles : public testing::Test {
+protected:
+	void SetUp() override {
+		m_userDir = Pavix::Directories::userDataDir();
+		QDir(m_userDir).removeRecursively();
+		// the program creates the parents at start-up; the database creates only the last level
+		QDir().mkpath(QFileInfo(m_userDir).absolutePath());
+	}
+	void TearDown() override {
+		QDir(m_userDir).removeRecursively();
+	}
+	QString userFile(const char * name) const { return m_userDir + "/" + name; }
+	void makeUserDir() const { ASSERT_TRUE(QDir().mkpath(m_userDir)); }
+
+	QString m_userDir;
+};
+
+MV::Material material(unsigned int id, const QString & name, double lambda, double rho = 1000, double cT = 1000) {
+	MV::Material m(name, lambda, rho, cT);
+	m.m_id = id;
+	return m;
+}
+
+MV::ConstructionType construction(std::vector<unsigned int> ids, std::vector<double> d) {
+	MV::ConstructionType c;
+	c.m_materialIds = ids;
+	c.m_d = d;
+	return c;
+}
+
+QStringList backupsOf(const QString & fileName) {
+	QFileInfo fi(fileName);
+	return QDir(fi.absolutePath()).entryList({fi.fileName() + ".*.bak"}, QDir::Files);
+}
+
+} // namespace
+
+
+TEST(ConstructionCalculations, UValueAndArealHeatCapacity) {
+	MV::Database db;
+	db.m_materials[1] = material(1, "A", 0.5, 1800, 1000);
+	db.m_materials[2] = material(2, "NoConductivity", 0, 1800, 1000);
+	db.m_materials[3] = material(3, "Insulation", 0.04, 20, 1450);
+
+	struct Case {
+		std::vector<unsigned int> ids;
+		std::vector<double> d;
+		bool ok;
+		double U;
+		double mass;
+		double cap;
+	};
+	const Case cases[] = {
+		{{1}, {0.2}, true, 1 / 0.57, 360, 360000},
+		{{}, {}, true, 1 / 0.17, 0, 0},
+		{{3, 1}, {0.1, 0.2}, true, 1 / (0.17 + 2.5 + 0.4), 2 + 360, 2900 + 360000},
+		{{2}, {0.2}, false, 0, 360, 360000},	// conductivity 0: no U-value, mass is fine
+		{{9}, {0.2}, false, 0, 0, 0},			// unknown material
+		{{1}, {0}, false, 0, 0, 0},				// no thickness
+	};
+	for (const Case & c : cases) {
+		MV::ConstructionType ct = construction(c.ids, c.d);
+		double U = -1;
+		EXPECT_EQ(ct.calculateUValue(U, &db, 0.13, 0.04), c.ok) << c.ids.size();
+		if (c.ok) {
+			EXPECT_NEAR(U, c.U, 1e-12);
+		}
+		else {
+			EXPECT_EQ(U, -1);
+		}
+		double mass = -1, cap = -1;
+		bool massOk = ct.calculateRhoCValue(mass, cap, &db);
+		EXPECT_EQ(massOk, c.mass > 0 || c.ids.empty());
+		if (massOk) {
+			EXPECT_NEAR(mass, c.mass, 1e-9);
+			EXPECT_NEAR(cap, c.cap, 1e-6);
+		}
+		else {
+			EXPECT_EQ(mass, -1);
+			EXPECT_EQ(cap, -1);
+		}
+	}
+	EXPECT_NEAR(1 / 0.57, 1.754, 1e-3);
+
+	// validity needs existing, valid materials and positive thicknesses
+	EXPECT_TRUE(construction({}, {}).isValid(&db));
+	EXPECT_TRUE(construction({1, 3}, {0.2, 0.1}).isValid(&db));
+	EXPECT_FALSE(construction({0}, {0.2}).isValid(&db));
+	EXPECT_FALSE(construction({2}, {0.2}).isValid(&db));
+	EXPECT_FALSE(construction({1}, {0}).isValid(&db));
+}
+
+
+TEST(Database, IdNumbering) {
+	MV::Database db;
+	for (unsigned int id : {1u, 2u, 9999u}) {
+		db.m_materials[id] = material(id, "B", 1);
+		db.m_materials[id].m_builtin = true;
+	}
+	EXPECT_EQ(db.materialById(0), nullptr);
+	MV::Material m = material(0, "New", 1);
+	EXPECT_EQ(db.addMaterial(m, 0), 10001u);
+	EXPECT_EQ(m.m_id, 10001u);
+	EXPECT_TRUE(db.m_modified);
+	ASSERT_NE(db.materialById(10001), nullptr);
+	EXPECT_FALSE(db.materialById(10001)->m_builtin);
+
+	// a free wish survives, below the user range too; a taken one is renumbered
+	MV::WindowType w1, w2;
+	EXPECT_EQ(db.addWindowType(w1, 500), 500u);
+	EXPECT_EQ(db.addWindowType(w2, 500), 10001u);
+	EXPECT_EQ(w2.m_id, 10001u);
+
+	// the counter skips taken ids
+	MV::ShadingType s;
+	db.m_shadingTypes[10002] = MV::ShadingType("x", 0.5);
+	db.m_shadingTypes[10002].m_id = 10002;
+	db.m_lastShadingTypeId = 10001;
+	EXPECT_EQ(db.addShadingType(s, 0), 10003u);
+	db.m_lastShadingTypeId = 10003;
+	EXPECT_EQ(db.addShadingType(s, 0), 10004u);
+
+	// the built-in flag: cleared for user-range materials only
+	MV::Material builtinCopy = material(0, "Copy", 1);
+	builtinCopy.m_builtin = true;
+	db.addMaterial(builtinCopy, 10050);
+	EXPECT_FALSE(builtinCopy.m_builtin);
+	EXPECT_FALSE(db.materialById(10050)->m_builtin);
+	MV::ConstructionType ct;
+	ct.m_builtin = true;
+	unsigned int ctId = db.addConstructionType(ct, 10050);
+	EXPECT_TRUE(db.constructionById(ctId)->m_builtin);
+	EXPECT_EQ(db.m_constructionUserKeys1, QSet<QString>({""}));
+	db.rebuildUserKeySets();
+	EXPECT_TRUE(db.m_constructionUserKeys1.isEmpty());
+
+	// reusing the id of a deleted project item makes it a user item
+	MV::Material p = material(0, "P", 1);
+	db.addMaterialInternal(p, 20000, false, true);
+	EXPECT_TRUE(db.m_projectMaterialIds.contains(20000));
+	EXPECT_TRUE(db.deleteMaterial(20000));
+	EXPECT_TRUE(db.m_projectMaterialIds.contains(20000));
+	db.addMaterial(p, 20000);
+	EXPECT_FALSE(db.m_projectMaterialIds.contains(20000));
+
+	// copies are independent
+	MV::Database copy = db;
+	MV::Material c = material(0, "C", 1);
+	copy.addMaterial(c, 0);
+	EXPECT_EQ(copy.m_materials.size(), db.m_materials.size() + 1);
+	EXPECT_NE(copy.m_lastMaterialId, db.m_lastMaterialId);
+}
+
+
+TEST(Database, DeletingMissingOrBuiltinItemsIsRefused) {
+	dbtest::CapturingHandler h;
+	MV::Database db;
+	db.m_materials[3] = material(3, "B", 1);
+	db.m_materials[3].m_builtin = true;
+	db.m_windows[4] = MV::WindowType();
+	db.m_windows[4].m_builtin = true;
+	EXPECT_FALSE(db.deleteMaterial(3));
+	EXPECT_FALSE(db.deleteMaterial(77));
+	EXPECT_FALSE(db.deleteConstructionType(1));
+	EXPECT_FALSE(db.deleteWindowType(4));
+	EXPECT_FALSE(db.deleteShadingType(0));
+	EXPECT_FALSE(db.m_modified);
+	EXPECT_EQ(db.m_materials.size(), 1u);
+	EXPECT_EQ(db.m_windows.size(), 1u);
+
+	MV::ShadingType s;
+	unsigned int id = db.addShadingType(s, 0);
+	db.setModified(false);
+	EXPECT_TRUE(db.deleteShadingType(id));
+	EXPECT_TRUE(db.m_modified);
+	EXPECT_EQ(db.shadingTypeById(id), nullptr);
+}
+
+
+TEST(Database, PlaceholdersAndDirectories) {
+	EXPECT_EQ(MV::Database::invalidConstructionText(), "No Construction");
+	EXPECT_EQ(MV::Database::noWindowText(), "No Window");
+	EXPECT_EQ(MV::Database::invalidMaterialText(), "<select material>");
+	EXPECT_EQ(MV::Database::noShadingText(), "No Shading");
+	EXPECT_EQ(MV::USER_ID_START, 10000u);
+	EXPECT_TRUE(MV::Directories::translationsDir("x").endsWith("/translations"));
+	EXPECT_EQ(MV::Directories::translationsDir(""), MV::Directories::translationsDir("Morvane"));
+	std::map<std::string, ZEP::Path> m = MV::Directories::placeholderMap();
+	EXPECT_EQ(m.size(), 5u);
+	EXPECT_EQ(m["USER_DATA_DIR"].str(), m["LOGFILE_DIR"].str());
+	EXPECT_EQ(m["TEMPORARY_DIR"].str(), "/tmp");
+}
+
+
+TEST(BuiltinDatabase, ItemsAreCompleteAndValid) {
+	dbtest::CapturingHandler h;
+	const QString dir = QString(MV_SOURCE_DIR) + "/resources/";
+	MV::Database db;
+	EXPECT_TRUE(db.readDBMaterials(dir + "db_materials.xml"));
+	EXPECT_TRUE(db.readDBConstructions(dir + "db_constructions.xml"));
+	EXPECT_TRUE(db.readDBShadingTypes(dir + "db_shadingTypes.xml"));
+	EXPECT_TRUE(db.readDBWindows(dir + "db_windows.xml"));
+	EXPECT_EQ(h.count(ZEP::MT_ERROR), 0);
+	EXPECT_EQ(h.count(ZEP::MT_WARNING), 0);
+	EXPECT_GE(db.m_materials.size(), 30u);
+	EXPECT_GE(db.m_constructions.size(), 15u);
+	EXPECT_GE(db.m_windows.size(), 8u);
+	EXPECT_GE(db.m_shadingTypes.size(), 6u);
+
+	auto checkNames = [](const MV::AbstractDatabaseItem & item) {
+		EXPECT_LT(item.m_id, MV::USER_ID_START);
+		EXPECT_FALSE(item.name("en").isEmpty()) << item.m_id;
+		EXPECT_FALSE(item.name("de").isEmpty()) << item.m_id;
+	};
+	for (const auto & p : db.m_materials) {
+		checkNames(p.second);
+		EXPECT_TRUE(p.second.isValid()) << p.first;
+	}
+	for (const auto & p : db.m_constructions) {
+		checkNames(p.second);
+		EXPECT_FALSE(p.second.m_materialIds.empty()) << p.first;
+		for (unsigned int id : p.second.m_materialIds)
+			EXPECT_NE(db.materialById(id), nullptr) << "construction " << p.first << " material " << id;
+		EXPECT_TRUE(p.second.isValid(&db)) << p.first;
+		double U = 0;
+		EXPECT_TRUE(p.second.calculateUValue(U, &db, 0.13, 0.04));
+		EXPECT_GT(U, 0.1) << p.first;
+		EXPECT_LT(U, 3.5) << p.first;
+	}
+	for (const auto & p : db.m_windows) {
+		checkNames(p.second);
+		EXPECT_TRUE(p.second.isValid()) << p.first;
+		EXPECT_GE(p.second.m_relativeSHGC.size(), 2u) << p.first;
+	}
+	for (const auto & p : db.m_shadingTypes) {
+		checkNames(p.second);
+		EXPECT_TRUE(p.second.isValid()) << p.first;
+	}
+	// the items of the demonstration room
+	for (unsigned int id : {7u, 9u, 11u})
+		EXPECT_NE(db.constructionById(id), nullptr) << id;
+	EXPECT_NE(db.windowById(5), nullptr);
+	EXPECT_NE(db.shadingTypeById(2), nullptr);
+	ASSERT_NE(db.constructionById(7), nullptr);
+	EXPECT_EQ(db.constructionById(7)->m_constructionKind, MV::ConstructionType::CK_OUTER_WALL);
+}
+
+
+TEST_F(DatabaseFiles, InitLoadsInstalledFilesAsBuiltin) {
+	dbtest::CapturingHandler h;
+	MV::Database db;
+	db.init();
+	EXPECT_GE(db.m_materials.size(), 30u);
+	EXPECT_NE(db.constructionById(7), nullptr);
+	for (const auto & p : db.m_constructions)
+		EXPECT_TRUE(p.second.m_builtin);
+	for (const auto & p : db.m_windows)
+		EXPECT_TRUE(p.second.m_builtin);
+	EXPECT_FALSE(db.m_modified);
+	EXPECT_EQ(db.m_lastMaterialId, MV::USER_ID_START);
+	EXPECT_EQ(h.count(ZEP::MT_ERROR), 0);
+	MV::Material m;
+	EXPECT_EQ(db.addMaterial(m, 0), 10001u);
+	EXPECT_EQ(h.count(ZEP::MT_PROGRESS, "Reading databases from DB dir"), 1);
+	EXPECT_EQ(h.count(ZEP::MT_PROGRESS, "Reading databases from user DB dir"), 1);
+}
+
+
+TEST_F(DatabaseFiles, WriteThenReadEveryFile) {
+	MV::Database db;
+	db.init();
+	const std::size_t builtinMaterials = db.m_materials.size();
+
+	MV::Material m = material(0, "en:User stone|de:Nutzerstein", 1.7, 2200, 900);
+	m.init({0, 0.8, 0.92, 1}, {0, 10, 11.5, 20});
+	m.setTextString(MV::Material::COMMENT, "en:c|de:k");
+	unsigned int mId = db.addMaterial(m, 0);
+	MV::Material low = material(0, "Low id", 0.3);
+	db.addMaterial(low, 500);
+	MV::ConstructionType ct = construction({mId, 1}, {0.3, 0.02});
+	ct.setNameString("en:User wall|de:Nutzerwand");
+	ct.m_userKey1 = "Key A";
+	ct.m_constructionKind = MV::ConstructionType::CK_FLAT_ROOF;
+	unsigned int ctId = db.addConstructionType(ct, 0);
+	MV::WindowType w("en:User window|de:Nutzerfenster", 0.75, 0.5, 1.1);
+	w.m_relativeSHGC.setValues({0, 45, 90}, {1, 0.9, 0});
+	w.m_userKey = "WK";
+	w.m_glazingKind = MV::WindowType::GK_TRIPLE_GLAZING;
+	unsigned int wId = db.addWindowType(w, 0);
+	MV::ShadingType s("en:User blind|de:Nutzerjalousie", 0.2);
+	unsigned int sId = db.addShadingType(s, 10007);
+	// project items stay out of the files
+	MV::ShadingType proj("Project", 0.4);
+	db.addShadingTypeInternal(proj, 0, false, true);
+
+	ASSERT_TRUE(db.writeDatabase());
+	EXPECT_NE(readTextFile(userFile("db_windows.xml")).indexOf("<WindowList>"), -1);
+	EXPECT_NE(readTextFile(userFile("db_shadingTypes.xml")).indexOf("<ShadingTypeList>"), -1);
+	EXPECT_EQ(readTextFile(userFile("db_shadingTypes.xml")).indexOf("Project"), -1);
+	EXPECT_EQ(readTextFile(userFile("db_materials.xml")).indexOf("Stahlbeton"), -1); // no built-in item
+
+	MV::Database back;
+	back.init();
+	EXPECT_FALSE(back.m_modified);
+	EXPECT_EQ(back.m_materials.size(), builtinMaterials + 2);
+	ASSERT_NE(back.materialById(mId), nullptr);
+	EXPECT_TRUE(*back.materialById(mId) == m);
+	EXPECT_FALSE(back.materialById(mId)->m_builtin);
+	EXPECT_EQ(back.materialById(mId)->m_comment, m.m_comment);
+	ASSERT_NE(back.materialById(500), nullptr);
+	ASSERT_NE(back.constructionById(ctId), nullptr);
+	EXPECT_TRUE(*back.constructionById(ctId) == ct);
+	EXPECT_EQ(back.constructionById(ctId)->m_constructionKind, MV::ConstructionType::CK_FLAT_ROOF);
+	EXPECT_TRUE(back.m_constructionUserKeys1.contains("Key A"));
+	ASSERT_NE(back.windowById(wId), nullptr);
+	EXPECT_TRUE(*back.windowById(wId) == w);
+	EXPECT_EQ(back.windowById(wId)->m_relativeSHGC.y(), w.m_relativeSHGC.y());
+	EXPECT_EQ(back.windowById(wId)->m_glazingKind, MV::WindowType::GK_TRIPLE_GLAZING);
+	EXPECT_TRUE(back.m_windowUserKeys.contains("WK"));
+	ASSERT_NE(back.shadingTypeById(sId), nullptr);
+	EXPECT_TRUE(*back.shadingTypeById(sId) == s);
+	EXPECT_EQ(back.shadingTypeById(proj.m_id), nullptr);
+	EXPECT_EQ(back.m_lastMaterialId, mId);
+	EXPECT_EQ(back.m_lastShadingTypeId, 10007u);
+
+	// the built-in items themselves survive writing and reading too
+	MV::Database all = back;
+	for (auto & p : all.m_materials) p.second.m_builtin = false;
+	for (auto & p : all.m_constructions) p.second.m_builtin = false;
+	for (auto & p : all.m_windows) p.second.m_builtin = false;
+	for (auto & p : all.m_shadingTypes) p.second.m_builtin = false;
+	ASSERT_TRUE(all.writeDatabase());
+	MV::Database again;
+	const QString dir = m_userDir + "/";
+	EXPECT_TRUE(again.readDBMaterials(dir + FILES[0]));
+	EXPECT_TRUE(again.readDBConstructions(dir + FILES[1]));
+	EXPECT_TRUE(again.readDBWindows(dir + FILES[2]));
+	EXPECT_TRUE(again.readDBShadingTypes(dir + FILES[3]));
+	ASSERT_EQ(again.m_materials.size(), all.m_materials.size());
+	for (const auto & p : all.m_materials)
+		EXPECT_TRUE(*again.materialById(p.first) == p.second) << p.first;
+	ASSERT_EQ(again.m_constructions.size(), all.m_constructions.size());
+	for (const auto & p : all.m_constructions)
+		EXPECT_TRUE(*again.constructionById(p.first) == p.second) << p.first;
+	ASSERT_EQ(again.m_windows.size(), all.m_windows.size());
+	for (const auto & p : all.m_windows) {
+		EXPECT_TRUE(*again.windowById(p.first) == p.second) << p.first;
+		EXPECT_EQ(again.windowById(p.first)->m_relativeSHGC.x(), p.second.m_relativeSHGC.x());
+	}
+	ASSERT_EQ(again.m_shadingTypes.size(), all.m_shadingTypes.size());
+}
+
+
+TEST_F(DatabaseFiles, OnlyBuiltinAndProjectItemsGiveEmptyFiles) {
+	MV::Database db;
+	db.init();
+	MV::Material p = material(0, "Project", 1);
+	db.addMaterialInternal(p, 0, false, true);
+	ASSERT_TRUE(db.writeDatabase());
+	const QString content = readTextFile(userFile("db_materials.xml"));
+	EXPECT_TRUE(content.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << content.toStdString();
+	EXPECT_NE(content.indexOf("<MaterialList/>"), -1) << content.toStdString();
+	EXPECT_NE(readTextFile(userFile("db_windows.xml")).indexOf("<WindowList/>"), -1);
+}
+
+
+TEST_F(DatabaseFiles, ReadingBrokenDroppedAndNumberedItems) {
+	makeUserDir();
+	dbtest::CapturingHandler h;
+	// the third material is malformed
+	writeTextFile(userFile("db_materials.xml"),
+		"<MaterialList><Material id='10005' name='A' lambda='1' rho='1' cT='1'/>"
+		"<Material id='10002' name='B' lambda='1' rho='1' cT='1'/>"
+		"<Material id='10009' name='C' rho='1' cT='1'/>"
+		"<Material id='10010' name='D' lambda='1' rho='1' cT='1'/></MaterialList>");
+	// broken XML after two construction types; the errors of this reader are reported too
+	writeTextFile(userFile("db_constructions.xml"),
+		"<ConstructionTypeList><ConstructionType id='10001' name='A'><Layers/></ConstructionType>"
+		"<ConstructionType id='10002' name='B'/><ConstructionType id='10003' name='C'><Layers></ConstructionType>"
+		"</ConstructionTypeList>");
+	// id 0 and a built-in id are dropped with a warning; the root name does not matter
+	writeTextFile(userFile("db_windows.xml"),
+		"<Other><Group><WindowType id='0' name='Zero' f='1' g='0.5' U='1'/>"
+		"<WindowType id='5' name='Clash' f='1' g='0.5' U='1'/>"
+		"<WindowType id='12000' name='Fine' f='1' g='0.5' U='1'/></Group></Other>");
+	writeTextFile(userFile("db_shadingTypes.xml"), "<ShadingTypeList><ShadingType id='3' name='S'/></ShadingTypeList>");
+
+	MV::Database db;
+	db.init();
+	EXPECT_NE(db.materialById(10005), nullptr);
+	EXPECT_NE(db.materialById(10002), nullptr);
+	EXPECT_EQ(db.materialById(10009), nullptr);
+	EXPECT_EQ(db.materialById(10010), nullptr);
+	EXPECT_EQ(h.count(ZEP::MT_ERROR, "Error reading material with ID 10009 ('C'): "), 1);
+	EXPECT_EQ(h.count(ZEP::MT_ERROR, "Invalid value for attribute 'lambda'."), 2); // text alone, then with file
+	EXPECT_EQ(db.m_lastMaterialId, 10005u);
+	MV::Material next;
+	EXPECT_EQ(db.addMaterial(next, 0), 10006u);
+
+	EXPECT_NE(db.constructionById(10001), nullptr);
+	EXPECT_NE(db.constructionById(10002), nullptr);
+	EXPECT_EQ(db.constructionById(10003), nullptr);
+	EXPECT_EQ(h.count(ZEP::MT_ERROR, "db_constructions.xml"), 1);
+
+	EXPECT_EQ(h.count(ZEP::MT_WARNING, "WindowType with name 'Zero' has an invalid Id."), 1);
+	EXPECT_EQ(h.count(ZEP::MT_WARNING, "Definition with name 'Clash' already exists in database."), 1);
+	ASSERT_NE(db.windowById(5), nullptr);
+	EXPECT_TRUE(db.windowById(5)->m_builtin);
+	EXPECT_NE(db.windowById(12000), nullptr);
+
+	EXPECT_NE(db.shadingTypeById(2), nullptr); // built-in, read before the broken user item
+	EXPECT_EQ(h.count(ZEP::MT_ERROR, "db_shadingTypes.xml"), 1);
+	EXPECT_EQ(db.m_incompleteUserFiles.size(), 4);
+}
+
+
+TEST_F(DatabaseFiles, UnreadableUserFilesLoseNothing) {
+	makeUserDir();
+	const QByteArray brokenMaterials =
+		"<MaterialList><Material id='10001' name='Good' lambda='1' rho='1' cT='1'/>"
+		"<Material id='10002' name='Lost?' lambda='1' rho='1' cT='1'></MaterialList>";
+	const QByteArray clashingShading =
+		"<ShadingTypeList><ShadingType id='2' name='Mine' z='0.5'/><ShadingType id='10001' name='Other' z='0.4'/>"
+		"</ShadingTypeList>";
+	const QByteArray fineWindows = "<WindowList><WindowType id='10001' name='W' f='1' g='0.5' U='1'/></WindowList>";
+	writeTextFile(userFile("db_materials.xml"), brokenMaterials);
+	writeTextFile(userFile("db_shadingTypes.xml"), clashingShading);
+	writeTextFile(userFile("db_windows.xml"), fineWindows);
+
+	dbtest::CapturingHandler h;
+	MV::Database db;
+	db.init();
+	EXPECT_EQ(h.count(ZEP::MT_WARNING, "was not read completely"), 2);
+	MV::Material added = material(0, "Added", 0.5);
+	db.addMaterial(added, 0);
+	ASSERT_TRUE(db.writeDatabase());
+
+	// the old content is kept in a backup, the new file holds what was read plus the new item
+	const QStringList materialBackups = backupsOf(userFile("db_materials.xml"));
+	ASSERT_EQ(materialBackups.size(), 1);
+	EXPECT_EQ(readTextFile(m_userDir + "/" + materialBackups[0]), brokenMaterials);
+	const QStringList shadingBackups = backupsOf(userFile("db_shadingTypes.xml"));
+	ASSERT_EQ(shadingBackups.size(), 1);
+	EXPECT_EQ(readTextFile(m_userDir + "/" + shadingBackups[0]), clashingShading);
+	EXPECT_TRUE(backupsOf(userFile("db_windows.xml")).isEmpty());
+
+	MV::Database back;
+	back.init();
+	EXPECT_NE(back.materialById(10001), nullptr);
+	EXPECT_NE(back.materialById(added.m_id), nullptr);
+	EXPECT_NE(back.shadingTypeById(10001), nullptr);
+	EXPECT_TRUE(back.m_incompleteUserFiles.isEmpty());
+
+	// once saved, further writes make no more copies
+	ASSERT_TRUE(db.writeDatabase());
+	EXPECT_EQ(backupsOf(userFile("db_materials.xml")).size(), 1);
+
+	// an item reader that throws leaves its file marked as well
+	writeTextFile(userFile("db_materials.xml"),
+		"<MaterialList><Material id='10001' name='Falling' lambda='1' rho='1' cT='1' w50='30' w80='10' wsat='20'/>"
+		"</MaterialList>");
+	MV::Database thrown;
+	try {
+		thrown.init();
+		ADD_FAILURE() << "no exception";
+	}
+	catch (ZEP::Exception & ex) {
+		EXPECT_NE(std::string(ex.what()).find("db_materials.xml"), std::string::npos) << ex.what();
+	}
+	EXPECT_TRUE(thrown.m_incompleteUserFiles.contains("db_materials.xml"));
+	ASSERT_TRUE(thrown.writeDatabase());
+	EXPECT_EQ(backupsOf(userFile("db_materials.xml")).size(), 2);
+}
+
+
+TEST_F(DatabaseFiles, FailedWritesAreReported) {
+	// a directory where the materials file belongs can be neither read nor replaced
+	ASSERT_TRUE(QDir().mkpath(userFile("db_materials.xml")));
+	dbtest::CapturingHandler h;
+	MV::Database db;
+	db.init();
+	EXPECT_TRUE(db.m_incompleteUserFiles.contains("db_materials.xml"));
+	MV::ShadingType s("S", 0.5);
+	db.addShadingType(s, 0);
+	EXPECT_FALSE(db.writeDatabase());
+	EXPECT_TRUE(QFileInfo(userFile("db_materials.xml")).isDir());
+	// the other kinds are still written
+	EXPECT_NE(readTextFile(userFile("db_shadingTypes.xml")).indexOf("name=\"S\""), -1);
+	EXPECT_GE(h.count(ZEP::MT_ERROR), 1);
+	// no temporary files are left behind
+	EXPECT_EQ(QDir(m_userDir).entryList(QDir::Files).size(), 3);
+
+	// the user directory cannot be created below a file
+	QDir(m_userDir).removeRecursively();
+	const QString parent = QFileInfo(m_userDir).absolutePath();
+	QDir().mkpath(QFileInfo(parent).absolutePath());
+	QDir(parent).removeRecursively();
+	ASSERT_TRUE(writeTextFile(parent, "not a directory"));
+	EXPECT_FALSE(db.writeDatabase());
+	QFile::remove(parent);
+}

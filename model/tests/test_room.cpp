@@ -1,0 +1,738 @@
+// The room, its constructions, the project file with its embedded database and the
+// project items of the database.
+
+#include <iostream>
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <ZEP_Exception.h>
+
+#include <Pavix_Directories.h>
+
+#include <MV_Climate.h>
+#include <MV_Database.h>
+#include <MV_ProjectInformation.h>
+#include <MV_Room.h>
+#include <MV_RoomConstruction.h>
+
+#include "DatabaseTestUtils.h"
+
+namespace {
+
+const testing::Environment * const env = testing::AddGlobalTestEnvironment(new dbtest::Environment);
+
+using dbtest::CapturingHandler;
+
+/*! The built-in databases of the build tree. */
+const MV::Database & builtinDatabase() {
+	static MV::Database db;
+	static bool done = false;
+	if (!done) {
+		db.init();
+		done = true;
+	}
+	return db;
+}
+
+QByteArray writeRoom(const MV::Room & room, const MV::Database & db) {
+	QByteArray data;
+	QBuffer buf(&data);
+	buf.open(QIODevice::WriteOnly);
+	QXmlStreamWriter writer(&buf);
+	room.writeXML(writer, &db);
+	return data;
+}
+
+/*! Reads data into room and db; returns the reader's error text (empty on success). */
+QString readRoom(const QByteArray & data, MV::Room & room, MV::Database & db) {
+	QXmlStreamReader reader(data);
+	room.readXML(reader, db);
+	return reader.hasError() ? reader.errorString() : QString();
+}
+
+/*! A project document around the given room section content and embedded database. */
+QByteArray project(const QString & room, const QString & embedded = QString(), const QString & root = "RoomModelProject") {
+	return QString("<?xml version=\"1.0\"?><%1 Version=\"3.5.0\"><Room>%2</Room>"
+				   "<EmbeddedDataBase>%3</EmbeddedDataBase></%1>").arg(root, room, embedded).toUtf8();
+}
+
+QString constructionXml(unsigned int ct, unsigned int wt = 0, unsigned int st = 0) {
+	return QString("<RoomConstruction><constructionId>%1</constructionId><windowId>%2</windowId>"
+				   "<shadingTypeId>%3</shadingTypeId></RoomConstruction>").arg(ct).arg(wt).arg(st);
+}
+
+template <typename T>
+QString itemXml(const T & item) {
+	return dbtest::writeItem(item);
+}
+
+MV::Material material(const QString & name, double rho) {
+	MV::Material m;
+	m.setNameString(name);
+	m.m_rho = rho;
+	return m;
+}
+
+} // namespace
+
+
+// --- Room construction -------------------------------------------------------------
+
+TEST(RoomConstruction, Validity) {
+	const MV::Database & db = builtinDatabase();
+	ASSERT_NE(db.constructionById(7), nullptr);
+	MV::Database broken(db);
+	broken.windowById(5)->m_shgc = 2;
+	broken.shadingTypeById(2)->m_shadingFactor = -1;
+
+	struct Case { unsigned int ct, wt, st; double area, windowArea; bool useBroken; const char * error; };
+	const Case cases[] = {
+		{0, 0, 0, 10, 0, false, "Missing or invalid construction type Id"},
+		{7, 0, 0, 10, 0, false, nullptr},
+		{7, 5, 2, 10, 20, false, nullptr},		// window larger than wall: not checked here
+		{7, 999, 0, 10, 0, false, "Unknown or undefined window type"},
+		{7, 5, 0, 10, 0, true, "Error in definition of the window"},
+		{7, 0, 999, 10, 0, false, "Unknown or undefined shading type"},		// shading without window
+		{7, 0, 2, 10, 0, true, "Error in definition of the shading type"},
+		{7, 0, 0, -1, -1, false, "The total wall area cannot be negative."},
+		{7, 0, 0, 1, -1, false, "The window area cannot be negative."},
+	};
+	for (const Case & c : cases) {
+		MV::RoomConstruction rc;
+		rc.m_constructionId = c.ct;
+		rc.m_windowId = c.wt;
+		rc.m_shadingTypeId = c.st;
+		rc.m_area = c.area;
+		rc.m_windowArea = c.windowArea;
+		QString err = "untouched";
+		const bool ok = rc.isValid(c.useBroken ? &broken : &db, err);
+		EXPECT_EQ(ok, c.error == nullptr) << c.ct << "/" << c.wt << "/" << c.st;
+		if (c.error != nullptr)
+			EXPECT_TRUE(err.startsWith(c.error)) << err.toStdString();
+		else
+			EXPECT_EQ(err, "untouched");
+	}
+	EXPECT_EQ(MV::RoomConstruction::typeToString(MV::RoomConstruction::FIXED_TEMPERATURE),
+			  "Construction to other thermal zone");
+}
+
+
+TEST(RoomConstruction, XmlValues) {
+	MV::RoomConstruction outside;
+	const QString out = itemXml(outside);
+	EXPECT_EQ(out.indexOf("zoneT"), -1);
+	EXPECT_NE(out.indexOf("<zoneRH>50</zoneRH>"), -1);
+	EXPECT_NE(out.indexOf("<type>Outside</type>"), -1);
+
+	CapturingHandler log;
+	MV::RoomConstruction rc;
+	EXPECT_TRUE(dbtest::readItem(QString("<RoomConstruction><zoneT>20</zoneT><zoneRH>65</zoneRH><Other><x/></Other>"
+										 "<zoneTKVD>zone.kvd</zoneTKVD><type>FixedTemperature</type>"
+										 "<AW>abc</AW><constructionId>12</constructionId></RoomConstruction>"), rc).isEmpty());
+	EXPECT_DOUBLE_EQ(rc.m_adjacentTemperature, 293.15);
+	EXPECT_DOUBLE_EQ(rc.m_adjacentRelativeHumidity, 0.65);
+	EXPECT_EQ(rc.m_type, MV::RoomConstruction::FIXED_TEMPERATURE);
+	EXPECT_EQ(rc.m_area, 0);
+	EXPECT_EQ(rc.m_constructionId, 12u);
+	EXPECT_EQ(log.count(ZEP::MT_WARNING, "Found unknown element in RoomConstruction tag: 'Other'."), 1);
+	const QString back = itemXml(rc);
+	EXPECT_NE(back.indexOf("<zoneT>20</zoneT><zoneTKVD>zone.kvd</zoneTKVD><zoneRH>65</zoneRH>"), -1)
+		<< back.toStdString();
+
+	struct Case { const char * text; MV::RoomConstruction::Type type; unsigned int id; };
+	const Case cases[] = {
+		{"inside", MV::RoomConstruction::OUTSIDE, 7}, {"Inside", MV::RoomConstruction::INSIDE, 7},
+		{"", MV::RoomConstruction::OUTSIDE, 7}, {"FIXEDTEMPERATURE", MV::RoomConstruction::OUTSIDE, 7},
+	};
+	for (const Case & c : cases) {
+		MV::RoomConstruction t;
+		dbtest::readItem(QString("<RoomConstruction><type>%1</type><windowId>7</windowId></RoomConstruction>")
+						 .arg(c.text), t);
+		EXPECT_EQ(t.m_type, c.type) << c.text;
+	}
+	for (const char * id : {"-5", "4294967296", "x"}) {
+		MV::RoomConstruction t;
+		t.m_constructionId = 3;
+		dbtest::readItem(QString("<RoomConstruction><constructionId>%1</constructionId></RoomConstruction>").arg(id), t);
+		EXPECT_EQ(t.m_constructionId, 0u) << id;
+	}
+}
+
+
+TEST(RoomConstruction, AdjacentTemperatureFileMustBeRegularAndSmall) {
+	QTemporaryDir dir;
+	const QString file = dir.filePath("zone.kvd");
+	ASSERT_TRUE(dbtest::writeTextFile(file, "data"));
+	EXPECT_NO_THROW(MV::RoomConstruction::checkAdjacentTemperatureFile(ZEP::Path(file.toStdString())));
+	EXPECT_THROW(MV::RoomConstruction::checkAdjacentTemperatureFile(ZEP::Path(dir.path().toStdString())), ZEP::Exception);
+	EXPECT_THROW(MV::RoomConstruction::checkAdjacentTemperatureFile(ZEP::Path("/dev/zero")), ZEP::Exception);
+	EXPECT_THROW(MV::RoomConstruction::checkAdjacentTemperatureFile(ZEP::Path(dir.filePath("none").toStdString())),
+				 ZEP::Exception);
+	QFile big(dir.filePath("big.kvd"));
+	ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+	ASSERT_TRUE(big.resize(MV::RoomConstruction::MAX_ADJACENT_TEMPERATURE_FILE_SIZE + 1));
+	big.close();
+	EXPECT_THROW(MV::RoomConstruction::checkAdjacentTemperatureFile(ZEP::Path(big.fileName().toStdString())),
+				 ZEP::Exception);
+}
+
+
+// --- Project information -------------------------------------------------------------
+
+TEST(ProjectInformation, XmlAndSettings) {
+	MV::ProjectInformation empty;
+	EXPECT_EQ(itemXml(empty), "<ProjectInformation><ProjectName></ProjectName><ConstructionID></ConstructionID>"
+							  "<UserName></UserName><Company></Company><Location></Location><Description>"
+							  "</Description><DisclaimerText></DisclaimerText></ProjectInformation>");
+	MV::ProjectInformation info;
+	info.m_projectName = "P";
+	info.m_location = "L";
+	dbtest::readItem(QString("<ProjectInformation><Other>x</Other><Company>C &amp; Co</Company></ProjectInformation>"),
+					 info);
+	EXPECT_EQ(info.m_company, "C & Co");
+	EXPECT_EQ(info.m_projectName, "P");
+	EXPECT_EQ(info.m_location, "L");
+
+	QTemporaryDir dir;
+	QSettings settings(dir.filePath("s.ini"), QSettings::IniFormat);
+	info.m_description = "two\nlines";
+	info.writeSettings(settings);
+	MV::ProjectInformation back;
+	back.m_userName = "old";
+	back.readSettings(settings);
+	EXPECT_EQ(itemXml(back), itemXml(info));
+	QSettings other(dir.filePath("other.ini"), QSettings::IniFormat);
+	back.readSettings(other);
+	EXPECT_EQ(itemXml(back), itemXml(empty));
+}
+
+
+// --- Room ----------------------------------------------------------------------------
+
+TEST(Room, DemonstrationData) {
+	MV::Room room;
+	ASSERT_EQ(room.m_constructions.size(), 4u);
+	EXPECT_DOUBLE_EQ(room.volume(), 45);
+	EXPECT_EQ(room.m_constructions[0].m_windowId, 5u);
+	EXPECT_EQ(room.m_constructions[0].m_shadingTypeId, 2u);
+	EXPECT_EQ(room.m_heatingModel.m_maxPower, 2500);
+
+	room.m_area = 40;
+	room.m_constructions.resize(10);
+	room.m_projectInformation.m_projectName = "kept";
+	room.m_projectFile = "/x.rmxml";
+	MV::Room copy(room);
+	room.setTestData();
+	ASSERT_EQ(room.m_constructions.size(), 4u);
+	EXPECT_EQ(room.m_constructions[1].m_area, 15);		// the floor area just set, not 40
+	EXPECT_EQ(room.m_projectInformation.m_projectName, "kept");
+	EXPECT_EQ(room.m_projectFile, "/x.rmxml");
+	EXPECT_EQ(copy.m_constructions.size(), 10u);
+	room.m_height = 0;
+	EXPECT_EQ(room.volume(), 0);
+}
+
+
+TEST(Room, DemonstrationRoomValidatesAndItsClimateLoads) {
+	const MV::Database & db = builtinDatabase();
+	MV::Room room;
+	for (const MV::RoomConstruction & c : room.m_constructions) {
+		QString err;
+		EXPECT_TRUE(c.isValid(&db, err)) << err.toStdString();
+	}
+	MV::Climate climate;
+	const QString standard = Pavix::Directories::databasesDir() + "/DB_climate";
+	climate.parseClimateDataDir(standard, QString());
+	EXPECT_TRUE(climate.climateDataFilePaths().contains(room.m_climateLocation));
+	EXPECT_TRUE(climate.loadClimateData(room.m_climateLocation));
+	EXPECT_TRUE(climate.loadClimateData("North America/United States/California/San Francisco/"
+										"USA_CA_San.Francisco.Intl.AP.724940_TMY3.kvb"));
+}
+
+
+/*! A room that uses every construction kind, windows, shading, all usage models and
+	the assessment settings, with user items in the database. */
+MV::Room fullRoom(MV::Database & db) {
+	MV::Room room;
+	room.m_area = 21.5;
+	room.m_height = 2.75;
+	room.m_additionalMass = 350;
+	room.m_gammaHC = 0.6;
+	room.m_gammaRad = 0.4;
+	room.m_TInitial = 18.5;
+	room.m_RHInitial = 0.55;
+	room.m_moistureBalanceEnabled = true;
+	room.m_usePerezModel = true;
+	room.m_simulationStartTime = 3600;
+	room.m_simulationEndTime = 2 * 31536000.0;
+	room.m_interfaceDefinition = 3;
+	room.m_albedo = 0.25;
+	room.m_climateLocation = "North America/United States/California/San Francisco/x.kvb";
+	room.m_projectInformation.m_projectName = "Full <room> & more";
+	room.m_projectInformation.m_description = "line 1\nline 2";
+
+	MV::Material m = material("en:User material", 1234);
+	const unsigned int mid = db.addMaterial(m, 0);
+	MV::ConstructionType ct;
+	ct.setNameString("en:User wall");
+	ct.m_materialIds = {mid, 1};
+	ct.m_d = {0.1, 0.2};
+	const unsigned int ctid = db.addConstructionType(ct, 0);
+	MV::WindowType wt("en:User window", 0.8, 0.5, 1.1);
+	wt.m_relativeSHGC.setValues({0, 45, 90}, {1, 0.9, 0});
+	const unsigned int wtid = db.addWindowType(wt, 0);
+
+	room.m_constructions[0].m_windowId = wtid;
+	room.m_constructions[0].m_orientation = 180;
+	room.m_constructions[0].m_absorption = 0.45;
+	room.m_constructions[2].m_constructionId = ctid;
+	room.m_constructions[3].m_type = MV::RoomConstruction::FIXED_TEMPERATURE;
+	room.m_constructions[3].m_adjacentTemperature = 291.15;
+	room.m_constructions[3].m_adjacentTemperatureFile = ZEP::Path("zone/temperature.kvd");
+	room.m_constructions[3].m_adjacentRelativeHumidity = 0.7;
+	MV::RoomConstruction roof;
+	roof.m_constructionId = 7;
+	roof.m_inclination = 0;
+	roof.m_windowId = 5;
+	roof.m_shadingTypeId = 3;
+	roof.m_windowArea = 1.2;
+	room.m_constructions.push_back(roof);
+
+	room.m_heatingModel.m_setpointSchedule.m_type = MV::Schedule::DAILY_WEEK;
+	room.m_heatingModel.m_setpointSchedule.m_weekDaySchedule[7] = 21;
+	room.m_coolingModel.m_modelType = 1;
+	room.m_coolingModel.m_maxPower = 1500;
+	room.m_naturalVentilationModel.m_minRoomTemperature = 23;
+	room.m_mechanicalVentilationModel.m_modelType = 1;
+	room.m_moistureLoads.m_moistureLoadSchedule.m_constantValue = 0.1;
+	room.m_userLoads.m_personLoad = 90;
+	room.m_userLoads.m_occupancySchedule.m_constantValue = 2;
+	room.m_shadingControlModel.m_modelType = MV::ShadingControlModel::INTENSITY_CONTROLLED;
+	room.m_shadingControlModel.m_structuralShading.resize(room.m_constructions.size());
+	room.m_shadingControlModel.m_structuralShading[0].m_hasOverhang = true;
+	room.m_shadingControlModel.m_structuralShading[0].m_overhangWidth = 0.8;
+	room.m_shadingControlModel.m_structuralShading[0].m_overhangLength = 3;
+	room.m_shadingControlModel.m_structuralShading[0].m_windowHeight = 1.5;
+	room.m_DIN4108_2Assessment.m_active = true;
+	room.m_DIN4108_2Assessment.m_residential = false;
+	room.m_DIN4108_2Assessment.m_enhancedNightVentilation = true;
+	return room;
+}
+
+
+TEST(Room, ProjectFileRoundTripIsByteIdentical) {
+	MV::Database db(builtinDatabase());
+	MV::Room room = fullRoom(db);
+	const QByteArray first = writeRoom(room, db);
+	ASSERT_TRUE(first.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE RoomModelProject>"
+								 "<RoomModelProject Version=\"3.5.0\">\n    <Room>")) << first.left(200).toStdString();
+	EXPECT_NE(first.indexOf("<SimulationStartTime>                     3600</SimulationStartTime>"), -1);
+	EXPECT_EQ(first.indexOf("OutputTimeSteps"), -1);
+	EXPECT_EQ(first.indexOf("CyclicTwoYearSimulation"), -1);
+
+	MV::Database db2(db);
+	MV::Room back;
+	ASSERT_EQ(readRoom(first, back, db2), QString());
+	const QByteArray second = writeRoom(back, db2);
+	EXPECT_EQ(second.toStdString(), first.toStdString());
+	// every item was found equal in the database: nothing new, no project item
+	EXPECT_EQ(db2.m_materials.size(), db.m_materials.size());
+	EXPECT_TRUE(db2.m_projectMaterialIds.isEmpty() && db2.m_projectWindowIds.isEmpty());
+	EXPECT_EQ(back.m_shadingControlModel.m_structuralShading.size(), back.m_constructions.size());
+	EXPECT_DOUBLE_EQ(back.m_RHInitial, 0.55);
+	EXPECT_EQ(back.m_constructions[3].m_adjacentTemperatureFile.str(), "zone/temperature.kvd");
+
+	// on another installation the user items come in as project items and the file stays the same
+	MV::Database other(builtinDatabase());
+	MV::Room third;
+	ASSERT_EQ(readRoom(first, third, other), QString());
+	EXPECT_EQ(other.m_projectMaterialIds.size(), 1);
+	EXPECT_EQ(other.m_projectConstructionIds.size(), 1);
+	EXPECT_EQ(other.m_projectWindowIds.size(), 1);
+	EXPECT_FALSE(other.m_modified);
+	EXPECT_EQ(writeRoom(third, other).toStdString(), first.toStdString());
+}
+
+
+TEST(Room, ConstructionsWithoutTypeAndReadOnlyParametersAreNotWritten) {
+	const MV::Database & db = builtinDatabase();
+	MV::Room room;
+	room.m_constructions[1].m_constructionId = 0;
+	room.m_outputTimeStep = 900;
+	MV::Database copy(db);
+	MV::Room back;
+	back.m_outputTimeStep = 60;
+	ASSERT_EQ(readRoom(writeRoom(room, db), back, copy), QString());
+	EXPECT_EQ(back.m_constructions.size(), 3u);
+	EXPECT_EQ(back.m_outputTimeStep, 60);		// kept from the room read into
+}
+
+
+TEST(Room, WriteProjectFileReplacesOnlyOnSuccess) {
+	const MV::Database & db = builtinDatabase();
+	QTemporaryDir dir;
+	const QString file = dir.filePath("p.rmxml");
+	ASSERT_TRUE(dbtest::writeTextFile(file, "old"));
+	MV::Room room;
+	QString err;
+	ASSERT_TRUE(room.writeProjectFile(file, &db, err)) << err.toStdString();
+	EXPECT_EQ(dbtest::readTextFile(file), writeRoom(room, db));
+	EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList() << "p.rmxml");
+	EXPECT_FALSE(room.writeProjectFile(dir.filePath("missing/p.rmxml"), &db, err));
+	EXPECT_FALSE(err.isEmpty());
+}
+
+
+TEST(Room, ReaderErrors) {
+	const MV::Database & base = builtinDatabase();
+	struct Case {
+		QByteArray doc;
+		const char * readerError;		// nullptr: none
+		const char * exception;			// nullptr: none; otherwise part of the message stack
+		int constructions;				// afterwards, -1: not checked
+	};
+	const QString params = "<SimulationParameters>%1</SimulationParameters>";
+	const Case cases[] = {
+		{project(constructionXml(7), QString(), "Project"), "Expected RoomModelProject-XML.", nullptr, 0},
+		{project(params.arg("<OutputTimeSteps>0.5</OutputTimeSteps>")), nullptr,
+		 "Output time step must be at least 1 second.", -1},
+		{project(params.arg("<SimulationStartTime>0</SimulationStartTime>")), nullptr,
+		 "Start time must be > than 0 seconds.", -1},
+		{project(params.arg("<SimulationEndTime>x</SimulationEndTime>")), nullptr,
+		 "End time must be > than 0 seconds.", -1},
+		{project(params.arg("<CyclicTwoYearSimulation>true</CyclicTwoYearSimulation><OutputTimeSteps>900</OutputTimeSteps>")),
+		 nullptr, "Output time step must exactly 3600 seconds for two-year-simulation", -1},
+		{project(params.arg("<CyclicTwoYearSimulation>true</CyclicTwoYearSimulation>"
+							"<SimulationEndTime>3600</SimulationEndTime>")), nullptr, "SimulationEndTime must be exactly", -1},
+		{project(params.arg("<CyclicTwoYearSimulation>true</CyclicTwoYearSimulation>"
+							"<SimulationStartTime>5</SimulationStartTime>")), nullptr, "SimulationStartTime must be exactly", -1},
+		{project(params.arg("<CyclicTwoYearSimulation>true</CyclicTwoYearSimulation>")), nullptr, nullptr, -1},
+		{project("<Geometry><Constructions>" + constructionXml(7) + "<RoomConstruction><AW><b/></AW></RoomConstruction>" +
+				 constructionXml(9) + "</Constructions></Geometry>", itemXml(material("en:M", 5))),
+		 "Expected character data.", nullptr, 1},
+		{project(constructionXml(7), "<Materials>" + itemXml(material("en:A", 1)) + itemXml(material("en:B", 2)) +
+				 "<Material id='3' rho='x'/></Materials>"), nullptr,
+		 "\nError reading XML tag #3. \nError reading 'Materials' database section.", -1},
+		{project(constructionXml(7)).replace("Version=\"3.5.0\"", "Version=\"99.0\""), nullptr, nullptr, 0},
+		{project("<Geometry><Constructions>" + constructionXml(7) + "</Constructions></Geometry>")
+			 .replace(" Version=\"3.5.0\"", ""), nullptr, nullptr, 1},
+	};
+	for (const Case & c : cases) {
+		MV::Database db(base);
+		MV::Room room;
+		std::string what;
+		QString err;
+		try {
+			err = readRoom(c.doc, room, db);
+		}
+		catch (ZEP::Exception & ex) {
+			what = ex.msgStack();
+		}
+		const std::string label = c.doc.toStdString();
+		if (c.readerError != nullptr)
+			EXPECT_TRUE(err.contains(c.readerError)) << err.toStdString() << " | " << label;
+		else
+			EXPECT_TRUE(err.isEmpty()) << err.toStdString() << " | " << label;
+		if (c.exception != nullptr)
+			EXPECT_NE(what.find(c.exception), std::string::npos) << what << " | " << label;
+		else
+			EXPECT_TRUE(what.empty()) << what << " | " << label;
+		if (c.constructions >= 0)
+			EXPECT_EQ(static_cast<int>(room.m_constructions.size()), c.constructions) << label;
+		// the database only changes through a merge, which failed documents never reach
+		EXPECT_EQ(db.m_materials.size(), base.m_materials.size()) << label;
+		if (what.empty())
+			EXPECT_EQ(room.m_shadingControlModel.m_structuralShading.size(), room.m_constructions.size()) << label;
+	}
+}
+
+
+TEST(Room, UnknownElementsAndStructuralShadings) {
+	MV::Database db(builtinDatabase());
+	CapturingHandler log;
+	QString shadings;
+	for (int i = 0; i < 3; ++i)
+		shadings += "<StructuralShading/>";
+	QString cons;
+	for (int i = 0; i < 5; ++i)
+		cons += constructionXml(9);
+	MV::Room room;
+	const QByteArray doc = project("<Geometry><Constructions>" + cons.left(cons.size() / 5) + "<Wall/>" +
+								   cons.mid(cons.size() / 5) + "</Constructions><Depth>1</Depth></Geometry>"
+								   "<Bogus/><ShadingControlModel><StructuralShadings>" + shadings +
+								   "</StructuralShadings></ShadingControlModel>").replace("<Room>", "<Wrapper><Room>")
+								   .replace("</Room>", "</Room></Wrapper>");
+	ASSERT_EQ(readRoom(doc, room, db), QString());
+	EXPECT_EQ(room.m_constructions.size(), 5u);
+	EXPECT_EQ(room.m_shadingControlModel.m_structuralShading.size(), 5u);
+	EXPECT_EQ(log.count(ZEP::MT_WARNING, "Found unknown element in Geometry tag: 'Wall'."), 1);
+	EXPECT_EQ(log.count(ZEP::MT_WARNING, "Found unknown element in Geometry tag: 'Depth'."), 1);
+	EXPECT_EQ(log.count(ZEP::MT_WARNING, "Found unknown element in Room tag: 'Bogus'."), 1);
+}
+
+
+// --- Merging the embedded items ------------------------------------------------------
+
+TEST(Room, MergeScenarios) {
+	const MV::Database & base = builtinDatabase();
+	ASSERT_NE(base.materialById(5), nullptr);
+	const MV::Material builtin5 = *base.materialById(5);
+
+	// database states
+	MV::Material userA = material("en:User A", 700);		// stored as 10007 below
+	MV::ConstructionType otherCt;
+	otherCt.setNameString("en:Other");
+	otherCt.m_materialIds = {1};
+	otherCt.m_d = {0.3};
+
+	struct Expect { unsigned int ct0, ct1, wt0, wt1, st0, st1; std::vector<unsigned int> layers; int newProjectMaterials; };
+	struct Case {
+		const char * name;
+		QString embedded;
+		std::vector<QString> constructions;
+		Expect expect;
+		const char * message;	// must be logged
+	};
+
+	MV::Material changed5 = builtin5;
+	changed5.m_id = 5;
+	changed5.m_rho += 100;
+	MV::Material eq10003 = userA;
+	eq10003.m_id = 10003;
+	MV::Material same10007 = userA;
+	same10007.m_id = 10007;
+	MV::ConstructionType ct10001;
+	ct10001.setNameString("en:Imported wall");
+	ct10001.m_materialIds = {10003, 5};
+	ct10001.m_d = {0.1, 0.2};
+	ct10001.m_id = 10001;
+	MV::WindowType wA("en:A", 0.7, 0.5, 1.0), wB("en:B", 0.7, 0.5, 1.2), wAglazing("en:A", 0.7, 0.5, 1.0);
+	wA.m_id = 10001;
+	wAglazing.m_id = 10001;
+	wAglazing.m_glazingKind = MV::WindowType::GK_TRIPLE_GLAZING;
+	MV::ShadingType s1("en:S", 0.3), s2("en:S", 0.3);
+	s1.m_id = 10001;
+	s2.m_id = 10002;
+
+	auto listOf = [](const QString & tag, const QString & items) { return "<" + tag + ">" + items + "</" + tag + ">"; };
+
+	// The database holds user material 10007 (= userA) and user construction type 10001 (otherCt, different).
+	MV::Database prepared(base);
+	MV::Material a = userA;
+	ASSERT_EQ(prepared.addMaterial(a, 10007), 10007u);
+	MV::ConstructionType o = otherCt;
+	ASSERT_EQ(prepared.addConstructionType(o, 10001), 10001u);
+	MV::WindowType wAstored = wA;
+	const unsigned int nextWindow = prepared.m_lastWindowId + 1;
+	prepared.m_modified = false;
+
+	// window B with the file id that A receives
+	MV::WindowType wB2 = wB;
+	wB2.m_id = nextWindow;
+	MV::WindowType wAclash = wA;		// file id 10001 is free in windows: keep it clear with a user window
+	MV::Database prepared2(prepared);
+	MV::WindowType taken("en:Taken", 0.5, 0.5, 3);
+	prepared2.addWindowType(taken, 10001);
+	prepared2.m_modified = false;
+	const unsigned int aNew = prepared2.m_lastWindowId + 1;
+	MV::WindowType bFile = wB;
+	bFile.m_id = aNew;
+
+	const Case cases[] = {
+		{"built-in id keeps built-in item",
+		 listOf("Materials", itemXml(changed5) + itemXml(eq10003)) + listOf("ConstructionTypes", itemXml(ct10001)),
+		 {constructionXml(10001)}, {0, 0, 0, 0, 0, 0, {10007, 5}, 0}, "Replacing material (ID #10003 -> #10007)"},
+		{"equal material under another id is reused",
+		 listOf("Materials", itemXml(eq10003)), {constructionXml(7)}, {7, 0, 0, 0, 0, 0, {}, 0},
+		 "Imported material 'User A'exists already in DB (with ID #10007]."},
+		{"equal material under its own id",
+		 listOf("Materials", itemXml(same10007)), {constructionXml(7)}, {7, 0, 0, 0, 0, 0, {}, 0},
+		 "DB-Material (id #10007) has same parameters, reusing this material."},
+		{"construction type id clash gets a new id",
+		 listOf("ConstructionTypes", itemXml(ct10001)), {constructionXml(10001), constructionXml(9)},
+		 {0, 9, 0, 0, 0, 0, {}, 0}, "Adding construction type 'Imported wall' [origID #10001, newID #"},
+		{"window ids redirected once",
+		 listOf("WindowTypes", itemXml(wAclash) + itemXml(bFile)),
+		 {constructionXml(7, 10001), constructionXml(7, aNew)}, {7, 7, aNew, aNew + 1, 0, 0, {}, 0},
+		 "Adding window type 'B' [origID #"},
+		{"equal shading types end as one",
+		 listOf("ShadingTypes", itemXml(s1) + itemXml(s2)), {constructionXml(7, 0, 10001), constructionXml(7, 0, 10002)},
+		 {7, 7, 0, 0, 10001, 10001, {}, 0}, "Imported shading type 'S'exists already in DB (with ID #10001]."},
+		{"window differing only in glazing kind is not replaced",
+		 listOf("WindowTypes", itemXml(wAglazing)), {constructionXml(7, 10001)}, {7, 0, 10001, 0, 0, 0, {}, 0},
+		 "Importing window type 'A' (id #10001) into database."},
+	};
+
+	for (const Case & c : cases) {
+		const bool windows = std::string(c.name) == "window ids redirected once";
+		MV::Database db(windows ? prepared2 : prepared);
+		if (std::string(c.name) == "window differing only in glazing kind is not replaced") {
+			MV::WindowType stored = wAstored;
+			db.addWindowType(stored, 10002);		// equal except for the glazing kind
+			db.m_modified = false;
+		}
+		const std::size_t materialsBefore = db.m_materials.size();
+		QString cons;
+		for (const QString & s : c.constructions)
+			cons += s;
+		CapturingHandler log;
+		MV::Room room;
+		ASSERT_EQ(readRoom(project("<Geometry><Constructions>" + cons + "</Constructions></Geometry>", c.embedded),
+						   room, db), QString()) << c.name;
+		EXPECT_GE(log.count(ZEP::MT_PROGRESS, c.message) + log.count(ZEP::MT_WARNING, c.message), 1) << c.name;
+		if (HasFailure())
+			for (const CapturingHandler::Entry & en : log.m_entries)
+				std::cout << en.text;
+		EXPECT_FALSE(db.m_modified) << c.name;
+		EXPECT_EQ(db.m_materials.size(), materialsBefore + c.expect.newProjectMaterials) << c.name;
+		const Expect & e = c.expect;
+		if (std::string(c.name) == "built-in id keeps built-in item") {
+			// the construction type was stored with the redirected layer, under a new id
+			const unsigned int ctId = room.m_constructions[0].m_constructionId;
+			EXPECT_NE(ctId, 10001u);
+			ASSERT_NE(db.constructionById(ctId), nullptr);
+			EXPECT_EQ(db.constructionById(ctId)->m_materialIds, e.layers);
+			EXPECT_TRUE(*db.materialById(5) == builtin5);
+			EXPECT_TRUE(db.isProjectConstructionType(ctId));
+			continue;
+		}
+		if (std::string(c.name) == "construction type id clash gets a new id") {
+			EXPECT_NE(room.m_constructions[0].m_constructionId, 10001u);
+			EXPECT_TRUE(db.isProjectConstructionType(room.m_constructions[0].m_constructionId));
+			EXPECT_EQ(log.count(ZEP::MT_PROGRESS, "Replacing construction type (ID #10001 -> #"), 1);
+			EXPECT_EQ(db.constructionById(10001)->name(), "Other");
+		}
+		else
+			EXPECT_EQ(room.m_constructions[0].m_constructionId, e.ct0) << c.name;
+		if (c.constructions.size() > 1)
+			EXPECT_EQ(room.m_constructions[1].m_constructionId, e.ct1) << c.name;
+		EXPECT_EQ(room.m_constructions[0].m_windowId, e.wt0) << c.name;
+		EXPECT_EQ(room.m_constructions[0].m_shadingTypeId, e.st0) << c.name;
+		if (c.constructions.size() > 1) {
+			EXPECT_EQ(room.m_constructions[1].m_windowId, e.wt1) << c.name;
+			EXPECT_EQ(room.m_constructions[1].m_shadingTypeId, e.st1) << c.name;
+		}
+	}
+
+	// empty lists give no header
+	MV::Database db(prepared);
+	CapturingHandler log;
+	MV::Room room;
+	ASSERT_EQ(readRoom(project(constructionXml(7), "<Materials/><ConstructionTypes/><WindowTypes/><ShadingTypes/>"),
+					   room, db), QString());
+	EXPECT_EQ(log.count(ZEP::MT_PROGRESS, "Importing"), 0);
+}
+
+
+// --- Project items of the database ---------------------------------------------------
+
+TEST(DatabaseProjectItems, ImportListClearAndPersist) {
+	const MV::Database & base = builtinDatabase();
+	MV::Database db(base);
+	ASSERT_NE(base.materialById(1), nullptr);
+	const MV::Material builtin1 = *base.materialById(1);
+
+	// import keeps a free id, renumbers a taken one, never sets the modified flag
+	MV::Material p1 = material("en:Project 1", 111);
+	EXPECT_EQ(db.importProjectMaterial(p1, 10005), 10005u);
+	MV::Material p2 = material("en:Project 2", 222);
+	const unsigned int p2id = db.importProjectMaterial(p2, 10005);
+	EXPECT_NE(p2id, 10005u);
+	EXPECT_EQ(p2.m_id, p2id);
+	MV::Material copyOf1 = builtin1;
+	const unsigned int c1id = db.importProjectMaterial(copyOf1, 10020);
+	EXPECT_TRUE(db.isProjectMaterial(10005) && db.isProjectMaterial(p2id) && !db.isProjectMaterial(1));
+	EXPECT_FALSE(db.m_modified);
+
+	MV::ConstructionType ct;
+	ct.setNameString("en:Project wall");
+	ct.m_userKey1 = "only-project-key";
+	ct.m_materialIds = {10005, c1id, 1};
+	ct.m_d = {0.1, 0.1, 0.1};
+	const unsigned int ctid = db.importProjectConstructionType(ct, 10030);
+	MV::ConstructionType userCt;
+	userCt.setNameString("en:User wall");
+	userCt.m_materialIds = {p2id};
+	userCt.m_d = {0.2};
+	const unsigned int userCtId = db.addConstructionType(userCt, 0);
+	MV::WindowType w("en:Project window", 0.5, 0.5, 1);
+	const unsigned int wid = db.importProjectWindowType(w, 10040);
+	db.m_modified = false;
+
+	MV::Room room;
+	room.m_constructions.clear();
+	MV::RoomConstruction rc;
+	rc.m_constructionId = ctid;
+	rc.m_windowId = wid;
+	room.m_constructions.push_back(rc);
+	rc.m_windowId = 0;
+	room.m_constructions.push_back(rc);
+	rc.m_constructionId = userCtId;
+	room.m_constructions.push_back(rc);
+	db.m_projectWindowIds.insert(0);		// id 0 never names a window
+	const QList<MV::ProjectDatabaseItemInfo> used = db.usedProjectItems(room);
+	ASSERT_EQ(used.size(), 5);
+	const unsigned int expectIds[] = {ctid, 10005, c1id, wid, p2id};
+	const MV::ProjectDatabaseItemInfo::ItemType expectTypes[] = {
+		MV::ProjectDatabaseItemInfo::IT_ConstructionType, MV::ProjectDatabaseItemInfo::IT_Material,
+		MV::ProjectDatabaseItemInfo::IT_Material, MV::ProjectDatabaseItemInfo::IT_WindowType,
+		MV::ProjectDatabaseItemInfo::IT_Material};
+	for (int i = 0; i < 5; ++i) {
+		EXPECT_EQ(used[i].m_id, expectIds[i]) << i;
+		EXPECT_EQ(used[i].m_type, expectTypes[i]) << i;
+	}
+	EXPECT_EQ(used[0].m_name, "Project wall");
+
+	// persisting the construction type alone brings its project materials; the copy of
+	// built-in material 1 is reused and redirects the layer
+	QList<MV::ProjectDatabaseItemInfo> only;
+	only.append(used[0]);
+	const std::size_t materialsBefore = db.m_materials.size();
+	const std::size_t constructionsBefore = db.m_constructions.size();
+	EXPECT_TRUE(db.persistProjectItems(only));
+	EXPECT_TRUE(db.m_modified);
+	EXPECT_EQ(db.m_materials.size(), materialsBefore + 1);		// project 1 only
+	EXPECT_EQ(db.m_constructions.size(), constructionsBefore + 1);
+	const MV::ConstructionType * found = nullptr;
+	for (const auto & p : db.m_constructions)
+		if (p.second.name() == "Project wall" && !db.isProjectConstructionType(p.first))
+			found = &p.second;
+	ASSERT_NE(found, nullptr);
+	const MV::ConstructionType & persisted = *found;
+	EXPECT_GE(persisted.m_id, MV::USER_ID_START + 1);
+	EXPECT_EQ(persisted.m_materialIds[1], 1u);
+	EXPECT_FALSE(db.isProjectConstructionType(persisted.m_id));
+	EXPECT_TRUE(db.isProjectConstructionType(ctid));
+	EXPECT_EQ(db.usedProjectItems(room).size(), 5);
+
+	// a second time finds the copies
+	db.m_modified = false;
+	EXPECT_TRUE(db.persistProjectItems(used));
+	const std::size_t afterAll = db.m_materials.size();
+	EXPECT_TRUE(db.persistProjectItems(used));
+	EXPECT_EQ(db.m_materials.size(), afterAll);
+	EXPECT_TRUE(db.persistProjectItems(QList<MV::ProjectDatabaseItemInfo>()));
+	QList<MV::ProjectDatabaseItemInfo> bogus;
+	bogus.append(MV::ProjectDatabaseItemInfo(MV::ProjectDatabaseItemInfo::ItemType(7), 10005, "x"));
+	bogus.append(MV::ProjectDatabaseItemInfo(MV::ProjectDatabaseItemInfo::IT_Material, 1, "built-in"));
+	EXPECT_TRUE(db.persistProjectItems(bogus));
+	EXPECT_EQ(db.m_materials.size(), afterAll);
+
+	// clearing removes the project items and the keys only they used
+	EXPECT_TRUE(db.m_constructionUserKeys1.contains("only-project-key"));
+	MV::Database untouched(db);
+	db.clearProjectData();
+	EXPECT_EQ(db.materialById(10005), nullptr);
+	EXPECT_EQ(db.constructionById(ctid), nullptr);
+	EXPECT_EQ(db.windowById(wid), nullptr);
+	EXPECT_TRUE(db.m_projectMaterialIds.isEmpty() && db.m_projectWindowIds.isEmpty());
+	EXPECT_NE(db.constructionById(userCtId), nullptr);
+	EXPECT_TRUE(db.m_constructionUserKeys1.contains("only-project-key"));		// the persisted copy keeps it
+	EXPECT_NE(untouched.materialById(10005), nullptr);
+}

@@ -1,0 +1,565 @@
+// Usage models: controller outputs around their set points, heat recovery and bypass,
+// supply air cooling, natural ventilation modes, user and moisture loads, and their XML.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <ZEP_Constants.h>
+#include <ZEP_Exception.h>
+
+#include <MV_CoolingModel.h>
+#include <MV_HeatingModel.h>
+#include <MV_MechanicalVentilationModel.h>
+#include <MV_MoistureLoads.h>
+#include <MV_NaturalVentilationModel.h>
+#include <MV_UserLoads.h>
+#include <MV_VaporPressure.h>
+
+#include "UsageTestUtils.h"
+
+using usagetest::MessageRecorder;
+using usagetest::messageStack;
+using usagetest::openAtFirstElement;
+using usagetest::writeToString;
+
+namespace {
+
+const double K = 273.15;
+
+/*! Hour 10 of a Monday in January. */
+const unsigned int MONDAY_10 = 10;
+const double MONDAY_10_T = 10 * 3600.0;
+
+/*! Vapour density [kg/m3] at temperature [C] and relative humidity (0..1). */
+double vaporDensity(double tC, double rh) {
+	return rh * MV::pSat(tC + K) / (ZEP::R_VAPOR * (tC + K));
+}
+
+template <typename M>
+M roundTrip(const M & m) {
+	const QString text = writeToString([&](QXmlStreamWriter & w) { m.writeXML(w); });
+	M res;
+	QXmlStreamReader reader;
+	openAtFirstElement(reader, text);
+	res.readXML(reader);
+	return res;
+}
+
+template <typename M>
+void readModel(M & m, const QString & xml) {
+	QXmlStreamReader reader;
+	openAtFirstElement(reader, xml);
+	m.readXML(reader);
+}
+
+} // namespace
+
+
+TEST(HeatingModel, LoadAroundTheSetPoint) {
+	MV::HeatingModel h;
+	h.m_setpointSchedule.m_type = MV::Schedule::CONSTANT;
+	h.m_setpointSchedule.m_constantValue = 20;
+	struct Case { int type; double roomC; double expected; } cases[] = {
+		{MV::HeatingModel::NONE,	10,		0},
+		{MV::HeatingModel::SIMPLE,	21,		0},
+		{MV::HeatingModel::SIMPLE,	20,		0},
+		{MV::HeatingModel::SIMPLE,	19.95,	250},	// 5000 W/K * 0.05 K
+		{MV::HeatingModel::SIMPLE,	19.9,	500},
+		{MV::HeatingModel::SIMPLE,	19.8,	800},	// demand 1000 W limited to the maximum
+		{MV::HeatingModel::SIMPLE,	0,		800},
+	};
+	for (const Case & c : cases) {
+		h.m_modelType = c.type;
+		double load = -1;
+		h.computeLoads(MONDAY_10, MONDAY_10_T, c.roomC + K, load);
+		EXPECT_NEAR(load, c.expected, 1e-6) << c.type << " at " << c.roomC;
+	}
+}
+
+
+TEST(HeatingModel, DefaultsAndSetPointProfile) {
+	MV::HeatingModel h;
+	EXPECT_EQ(h.m_modelType, MV::HeatingModel::NONE);
+	EXPECT_EQ(h.m_maxPower, 800);
+	EXPECT_EQ(h.m_slopeIdealHeating, 5000);
+	const MV::Schedule & s = h.m_setpointSchedule;
+	EXPECT_EQ(s.m_name, "ScheduleSetPoints");
+	EXPECT_EQ(s.m_type, MV::Schedule::DAILY_WEEK);
+	EXPECT_EQ(s.m_constantValue, 20);
+	struct Case { unsigned int hour; double expected; } cases[] = {
+		{5, 16}, {6, 20}, {21, 20}, {22, 16},	// Monday
+		{120 + 3, 20}, {167, 20}				// weekend
+	};
+	for (const Case & c : cases)
+		EXPECT_EQ(s.value(c.hour, 0), c.expected) << c.hour;
+	EXPECT_EQ(s.m_summerSchedule[12], 8);
+	EXPECT_EQ(s.m_winterSchedule[5], 16);
+	EXPECT_EQ(s.m_winterSchedule[6], 20);
+}
+
+
+TEST(HeatingModel, SlopeAdjustment) {
+	MV::HeatingModel h;
+	h.m_setpointSchedule.m_type = MV::Schedule::CONSTANT;
+	h.m_setpointSchedule.m_constantValue = 20;
+	// no change: load 0, load at the maximum, deviation not above 0.2 K
+	h.adjustSlope(0, 0, 15 + K, 0);
+	h.adjustSlope(0, 0, 15 + K, h.m_maxPower);
+	h.adjustSlope(0, 0, 20 + K - 0.2, 100);
+	h.adjustSlope(0, 0, 21 + K, 100);
+	EXPECT_EQ(h.m_slopeIdealHeating, 5000);
+
+	h.adjustSlope(0, 0, 19 + K, 100);
+	EXPECT_DOUBLE_EQ(h.m_slopeIdealHeating, 6000);
+	h.m_slopeIdealHeating = 5000;
+	int steps = 0;
+	while (h.m_slopeIdealHeating < 500000 && steps < 100) {
+		h.adjustSlope(0, 0, 19 + K, 100);
+		++steps;
+	}
+	EXPECT_EQ(steps, 26);
+	EXPECT_EQ(h.m_slopeIdealHeating, 500000);
+	h.adjustSlope(0, 0, 19 + K, 100);
+	EXPECT_EQ(h.m_slopeIdealHeating, 500000);
+
+	// the progress message appears only with a talkative console
+	MessageRecorder rec;
+	rec.setConsoleVerbosityLevel(1);
+	h.m_slopeIdealHeating = 5000;
+	h.adjustSlope(0, 0, 19 + K, 100);
+	EXPECT_TRUE(rec.m_entries.empty());
+	rec.setConsoleVerbosityLevel(2);
+	h.adjustSlope(0, 0, 19 + K, 100);
+	ASSERT_EQ(rec.m_entries.size(), 1u);
+	EXPECT_EQ(rec.m_entries[0].text, "SlopeIdealHeating = 7200 W/K\n");
+	EXPECT_EQ(rec.m_entries[0].functionId, "[HeatingModel::adjustSlope]");
+}
+
+
+TEST(HeatingModel, XMLRoundTripAndUnknownElements) {
+	MV::HeatingModel h;
+	h.m_name = "Radiator";
+	h.m_modelType = MV::HeatingModel::SIMPLE;
+	h.m_maxPower = 2500;
+	h.m_setpointSchedule.m_type = MV::Schedule::CONSTANT;
+	h.m_setpointSchedule.m_constantValue = 21;
+	h.m_slopeIdealHeating = 9000;
+	const QString text = writeToString([&](QXmlStreamWriter & w) { h.writeXML(w); });
+	EXPECT_EQ(text, "<HeatingModel name=\"Radiator\" modelType=\"SIMPLE\"><MaxPower>2500</MaxPower>"
+					"<ScheduleSetPoints type=\"CONSTANT\"><ConstantValue>21</ConstantValue></ScheduleSetPoints></HeatingModel>");
+	const MV::HeatingModel r = roundTrip(h);
+	EXPECT_EQ(r.m_name, "Radiator");
+	EXPECT_EQ(r.m_modelType, MV::HeatingModel::SIMPLE);
+	EXPECT_EQ(r.m_maxPower, 2500);
+	EXPECT_EQ(r.m_setpointSchedule.value(0, 0), 21);
+	EXPECT_EQ(r.m_slopeIdealHeating, 5000) << "the slope is not stored";
+
+	MessageRecorder rec;
+	MV::HeatingModel m;
+	m.m_modelType = MV::HeatingModel::SIMPLE;
+	readModel(m, "<HeatingModel><Extra><A/></Extra><MaxPower>x</MaxPower></HeatingModel>");
+	EXPECT_EQ(m.m_modelType, MV::HeatingModel::SIMPLE) << "missing modelType keeps the type";
+	EXPECT_EQ(m.m_maxPower, 0);
+	EXPECT_EQ(rec.texts(ZEP::MT_WARNING), std::vector<std::string>{"Found unknown element in HeatingModel tag: 'Extra'."});
+	EXPECT_EQ(rec.m_entries.at(0).functionId, "HeatingModel::readXML()");
+}
+
+
+TEST(CoolingModel, SensibleAndLatentLoads) {
+	MV::CoolingModel c;
+	c.m_modelType = MV::CoolingModel::SIMPLE;
+	c.m_setpointSchedule.m_type = MV::Schedule::CONSTANT;
+	c.m_setpointSchedule.m_constantValue = 26;
+	c.m_humiditySetpointSchedule.m_type = MV::Schedule::CONSTANT;
+	c.m_humiditySetpointSchedule.m_constantValue = 50;
+
+	struct Case { bool moisture; double roomC; double rh; double S, g, L; } cases[] = {
+		{false, 25,		0.9, 0, 0, 0},
+		{false, 26.1,	0.9, -500, 0, 0},
+		{false, 27,		0.9, -1200, 0, 0},		// limited by the full maximum power
+		{true,	27,		0.4, -1200, 0, 0},		// drier than the set point: no dehumidification
+		{true,	27,		0.9, 0, -1200 / ZEP::H_EVAP, 1200},	// latent demand takes all the power
+	};
+	for (const Case & cs : cases) {
+		double S, g, H, L;
+		const double T = cs.roomC + K;
+		c.computeLoads(cs.moisture, 0, 0, T, vaporDensity(cs.roomC, cs.rh), S, g, H, L);
+		EXPECT_NEAR(S, cs.S, 1e-9) << cs.roomC << " " << cs.rh;
+		EXPECT_NEAR(g, cs.g, 1e-15);
+		EXPECT_NEAR(L, cs.L, 1e-9);
+		EXPECT_NEAR(H, (T * ZEP::C_VAPOR + ZEP::H_EVAP) * g, 1e-9);
+	}
+
+	// a small latent load leaves the rest for the sensible cooling
+	const double rhoSet = 0.5 * MV::pSat(27 + K) / (ZEP::R_VAPOR * (27 + K));
+	const double rho = rhoSet + 10e-6; // g = -1e-4 kg/s, L = 308 W
+	double S, g, H, L;
+	c.computeLoads(true, 0, 0, 27 + K, rho, S, g, H, L);
+	EXPECT_NEAR(g, -1e-4, 1e-12);
+	EXPECT_NEAR(L, 308, 1e-6);
+	EXPECT_NEAR(S, -(1200 - 308), 1e-6);
+
+	// a power curve over the set-point temperature replaces the maximum power
+	c.m_maxPowerCurve.setValues({290, 300}, {0, 2000});
+	c.computeLoads(false, 0, 0, 30 + K, 0, S, g, H, L);
+	EXPECT_NEAR(S, -(26 + K - 290) * 200, 1e-6);
+
+	c.m_modelType = MV::CoolingModel::NONE;
+	c.computeLoads(true, 0, 0, 35 + K, 0.03, S, g, H, L);
+	EXPECT_EQ(S, 0);
+	EXPECT_EQ(g, 0);
+	EXPECT_EQ(H, 0);
+	EXPECT_EQ(L, 0);
+}
+
+
+TEST(CoolingModel, DefaultsAndSlopeAdjustment) {
+	MV::CoolingModel c;
+	EXPECT_EQ(c.m_maxPower, 1200);
+	struct Case { const MV::Schedule & s; unsigned int hour; double expected; } cases[] = {
+		{c.m_setpointSchedule, 7, 40}, {c.m_setpointSchedule, 8, 26}, {c.m_setpointSchedule, 16, 26},
+		{c.m_setpointSchedule, 17, 40}, {c.m_setpointSchedule, 120 + 12, 40},
+		{c.m_humiditySetpointSchedule, 7, 100}, {c.m_humiditySetpointSchedule, 12, 50},
+		{c.m_humiditySetpointSchedule, 120 + 12, 100},
+	};
+	for (const Case & cs : cases)
+		EXPECT_EQ(cs.s.value(cs.hour, 0), cs.expected) << cs.s.m_name.toStdString() << " " << cs.hour;
+
+	c.m_setpointSchedule.m_type = MV::Schedule::CONSTANT;
+	c.m_setpointSchedule.m_constantValue = 26;
+	c.adjustSlope(0, 0, 28 + K, 0);
+	c.adjustSlope(0, 0, 28 + K, -1200);
+	c.adjustSlope(0, 0, 26.1 + K, -100);
+	EXPECT_EQ(c.m_slopeIdealCooling, 5000);
+	c.adjustSlope(0, 0, 28 + K, -100);
+	EXPECT_DOUBLE_EQ(c.m_slopeIdealCooling, 6000);
+}
+
+
+TEST(CoolingModel, PowerCurveInTheProjectFile) {
+	MV::CoolingModel c;
+	c.m_modelType = MV::CoolingModel::SIMPLE;
+	MessageRecorder rec;
+	readModel(c, "<CoolingModel name=\"Split\" modelType=\"SIMPLE\"><LinearSpline name=\"MaxPowerCurve\">"
+				 "<X unit=\"C\">20 30</X><Y unit=\"kW\">1 2.5</Y></LinearSpline></CoolingModel>");
+	ASSERT_TRUE(c.m_maxPowerCurve.valid());
+	EXPECT_NEAR(c.m_maxPowerCurve.x()[0], 293.15, 1e-9);
+	EXPECT_NEAR(c.m_maxPowerCurve.y()[1], 2500, 1e-9);
+	const QString text = writeToString([&](QXmlStreamWriter & w) { c.writeXML(w); });
+	EXPECT_TRUE(text.contains("<LinearSpline name=\"MaxPowerCurve\"><X unit=\"C\">20 30</X><Y unit=\"kW\">1 2.5</Y></LinearSpline>"))
+		<< text.toStdString();
+	EXPECT_TRUE(rec.m_entries.empty());
+
+	// no curve: no element
+	MV::CoolingModel plain;
+	EXPECT_FALSE(writeToString([&](QXmlStreamWriter & w) { plain.writeXML(w); }).contains("LinearSpline"));
+
+	struct Case { const char * xUnit; const char * yUnit; std::string expected; } cases[] = {
+		{"W", "kW", "Invalid x unit in linear spline 'MaxPowerCurve', expected temperature in [K] or convertible unit."},
+		{"C", "m", "Invalid y unit in linear spline 'MaxPowerCurve', expected power in [W] or convertible unit."},
+		{"nounit", "W", "nounit"},
+	};
+	for (const Case & cs : cases) {
+		MV::CoolingModel m;
+		try {
+			readModel(m, QString("<CoolingModel><MaxPower>900</MaxPower><LinearSpline name=\"MaxPowerCurve\"><X unit=\"%1\">1 2</X>"
+								 "<Y unit=\"%2\">1 2</Y></LinearSpline></CoolingModel>").arg(cs.xUnit, cs.yUnit));
+			ADD_FAILURE() << "no exception for " << cs.xUnit << " " << cs.yUnit;
+		}
+		catch (ZEP::Exception & ex) {
+			EXPECT_EQ(std::string(ex.what()), "Error reading cooling model data.");
+			EXPECT_NE(messageStack(ex).find(cs.expected), std::string::npos) << messageStack(ex);
+		}
+		EXPECT_EQ(m.m_maxPower, 900) << "members read before stay changed";
+	}
+
+	MV::CoolingModel other;
+	readModel(other, "<CoolingModel><LinearSpline name=\"Other\"><X unit=\"C\">1 2</X><Y unit=\"W\">1 2</Y></LinearSpline>"
+					 "<Foo/></CoolingModel>");
+	EXPECT_FALSE(other.m_maxPowerCurve.valid());
+	EXPECT_EQ(rec.texts(ZEP::MT_WARNING), (std::vector<std::string>{
+		"Found unknown linear spline data 'Other' in CoolingModel tag.",
+		"Found unknown element in CoolingModel tag: 'Foo'."}));
+}
+
+
+TEST(MechanicalVentilation, HeatRecoveryAndBypass) {
+	MV::MechanicalVentilationModel m;
+	m.m_modelType = MV::MechanicalVentilationModel::MECHANICAL_VENTILATION;
+	m.m_heatRecoveryEfficiency = 0.8;
+	m.m_heatRecoverySetpoint = 22;
+	m.m_ventilationRateSchedule.m_constantValue = 36; // m3/h
+	const double V = 0.01;
+	const double Ta = 0 + K;
+	// effective efficiency by room temperature: full up to 21.7 C, half at the set point, none from 22.3 C
+	struct Case { double roomC; double eta; } cases[] = {
+		{15, 0.8}, {21.7, 0.8}, {22, 0.4}, {22.3, 0}, {25, 0}
+	};
+	for (const Case & c : cases) {
+		double g, airFlow, heat, cool;
+		const double T = c.roomC + K;
+		m.computeLoads(false, 0, 0, T, Ta, 0.01, 0.003, 45, g, airFlow, heat, cool);
+		EXPECT_DOUBLE_EQ(airFlow, V);
+		const double Tsup = T - (1 - c.eta) * (T - Ta);
+		EXPECT_NEAR(heat, (Tsup - T) * ZEP::C_AIR * ZEP::RHO_AIR * V, 1e-9) << c.roomC;
+		EXPECT_EQ(g, 0);
+		EXPECT_EQ(cool, 0);
+	}
+	// between the band's edges the efficiency falls monotonically
+	double last = 1e300;
+	for (double tc = 21.7; tc <= 22.3; tc += 0.05) {
+		double g, airFlow, heat, cool;
+		m.computeLoads(false, 0, 0, tc + K, Ta, 0, 0, 45, g, airFlow, heat, cool);
+		const double eta = 1 - heat / ((Ta - tc - K) * ZEP::C_AIR * ZEP::RHO_AIR * V);
+		EXPECT_LE(eta, last + 1e-12);
+		last = eta;
+	}
+
+	m.m_modelType = MV::MechanicalVentilationModel::NONE;
+	double g = 1, airFlow = 1, heat = 1, cool = 1;
+	m.computeLoads(true, 0, 0, 20 + K, Ta, 0.01, 0.003, 45, g, airFlow, heat, cool);
+	EXPECT_EQ(g + airFlow + heat + cool, 0);
+}
+
+
+TEST(MechanicalVentilation, CondensationInTheHeatExchanger) {
+	MV::MechanicalVentilationModel m;
+	m.m_modelType = MV::MechanicalVentilationModel::MECHANICAL_VENTILATION;
+	m.m_heatRecoveryEfficiency = 0.8;
+	m.m_heatRecoverySetpoint = 22;
+	m.m_ventilationRateSchedule.m_constantValue = 36;
+	const double V = 0.01;
+	// humid warm outside air, cool room: the supply air (18 C) cannot hold the vapour
+	const double T = 15 + K, Ta = 30 + K;
+	const double rhoVa = vaporDensity(30, 0.9), rhoVr = vaporDensity(15, 0.5);
+
+	const double rhoA = (ZEP::GASPRESS_REF - ZEP::R_VAPOR * rhoVa * Ta) / (ZEP::R_AIR * Ta);
+	const double rho = rhoA + rhoVa;
+	const double rhoAr = (ZEP::GASPRESS_REF - ZEP::R_VAPOR * rhoVr * T) / (ZEP::R_AIR * T);
+	const double xvr = rhoVr / (rhoVr + rhoAr);
+	const double Tsup = T - 0.2 * (T - Ta);
+	const double xsat = MV::pSat(Tsup) / (ZEP::R_VAPOR * Tsup) / rho;
+	const double xv = rhoVa / rho;
+	ASSERT_GT(xv, xsat);
+
+	double g, airFlow, heat, cool;
+	m.computeLoads(true, 0, 0, T, Ta, rhoVr, rhoVa, 45, g, airFlow, heat, cool);
+	const double mass = V * rho * (1 - (xv - xsat));
+	EXPECT_NEAR(g, (xsat - xvr) * mass, 1e-12);
+
+	// bypassed (efficiency faded to 0): no limit
+	m.m_heatRecoverySetpoint = 10;
+	m.computeLoads(true, 0, 0, T, Ta, rhoVr, rhoVa, 45, g, airFlow, heat, cool);
+	EXPECT_NEAR(g, (xv - xvr) * V * rho, 1e-12);
+	const double xa = rhoA / rho, xar = rhoAr / (rhoVr + rhoAr);
+	EXPECT_NEAR(heat, V * rho * (xv * (ZEP::C_VAPOR * Ta + ZEP::H_EVAP) - xvr * (ZEP::C_VAPOR * T + ZEP::H_EVAP)
+								 + xa * ZEP::C_AIR * Ta - xar * ZEP::C_AIR * T), 1e-6);
+}
+
+
+TEST(MechanicalVentilation, SupplyAirCooling) {
+	MV::MechanicalVentilationModel m;
+	m.m_modelType = MV::MechanicalVentilationModel::MECHANICAL_VENTILATION_COOLING;
+	m.m_setpointSchedule.m_type = MV::Schedule::CONSTANT;
+	m.m_setpointSchedule.m_constantValue = 26;
+	const double cRho = ZEP::C_AIR * ZEP::RHO_AIR;
+	struct Case { double roomC, ambientC, supplyC; double flow_m3h; double heat, cooling; } cases[] = {
+		{27,		30, 16, 40, -cRho * 40 / 3600 * 11, -cRho * 40 / 3600 * 14},	// capped at the maximum flow
+		{26.002,	30, 16, 20, -cRho * 20 / 3600 * 10.002, -cRho * 20 / 3600 * 14},
+		{27,		10, 16, 40, -cRho * 40 / 3600 * 17, 0},	// cold outside air is used as it is
+		{26,		30, 16, 0, 0, 0},						// at the set point
+		{27,		30, 28, 0, 0, 0},						// room not above the supply temperature
+	};
+	for (const Case & c : cases) {
+		m.m_supplyTemperature = c.supplyC;
+		double g = 1, airFlow, heat, cool;
+		m.computeLoads(true, 0, 0, c.roomC + K, c.ambientC + K, 0.01, 0.01, 45, g, airFlow, heat, cool);
+		EXPECT_NEAR(airFlow, c.flow_m3h / 3600, 1e-12) << c.roomC << " " << c.ambientC;
+		EXPECT_NEAR(heat, c.heat, 1e-6);
+		EXPECT_NEAR(cool, c.cooling, 1e-6);
+		EXPECT_EQ(g, 0);
+	}
+}
+
+
+TEST(MechanicalVentilation, XMLReadingReplacesOutOfRangeValues) {
+	struct Case { const char * tag; const char * text; double expected; } cases[] = {
+		{"HeatRecoveryEfficiency", "1.5", 1}, {"HeatRecoveryEfficiency", "-0.2", 0},
+		{"HeatRecoveryEfficiency", "0.7", 0.7}, {"MaxSupplyFlowRate", "-5", 0.1},
+		{"MaxSupplyFlowRate", "x", 0}, {"SupplyTemperature", "-300", -100},
+		{"SupplyTemperature", "12", 12}, {"HeatRecoverySetpoint", "-400", -400},
+	};
+	for (const Case & c : cases) {
+		MV::MechanicalVentilationModel m;
+		readModel(m, QString("<MechanicalVentilationModel><%1>%2</%1></MechanicalVentilationModel>").arg(c.tag, c.text));
+		const double v = QString(c.tag) == "HeatRecoveryEfficiency" ? m.m_heatRecoveryEfficiency
+					   : QString(c.tag) == "MaxSupplyFlowRate" ? m.m_maxSupplyFlowRate
+					   : QString(c.tag) == "SupplyTemperature" ? m.m_supplyTemperature : m.m_heatRecoverySetpoint;
+		EXPECT_EQ(v, c.expected) << c.tag << " " << c.text;
+	}
+
+	MV::MechanicalVentilationModel m;
+	m.m_name = "AHU";
+	m.m_modelType = MV::MechanicalVentilationModel::MECHANICAL_VENTILATION_COOLING;
+	m.m_supplyTemperature = 14;
+	m.m_ventilationRateSchedule.m_constantValue = 120;
+	const MV::MechanicalVentilationModel r = roundTrip(m);
+	EXPECT_EQ(r.m_name, "AHU");
+	EXPECT_EQ(r.m_modelType, MV::MechanicalVentilationModel::MECHANICAL_VENTILATION_COOLING);
+	EXPECT_EQ(r.m_supplyTemperature, 14);
+	EXPECT_EQ(r.m_ventilationRateSchedule.value(0, 0), 120);
+	EXPECT_EQ(r.m_setpointSchedule.value(MONDAY_10, 0), 26);
+	EXPECT_EQ(r.m_humiditySetpointSchedule.m_name, "ScheduleHumiditySetPoints");
+
+	MessageRecorder rec;
+	MV::MechanicalVentilationModel u;
+	readModel(u, "<MechanicalVentilationModel modelType=\"bogus\"><X/></MechanicalVentilationModel>");
+	EXPECT_EQ(u.m_modelType, MV::MechanicalVentilationModel::NONE);
+	EXPECT_EQ(rec.texts(ZEP::MT_WARNING), std::vector<std::string>{"Found unknown element in MechanicalVentilationModel tag: 'X'."});
+}
+
+
+TEST(NaturalVentilation, AirChangeByMode) {
+	MV::NaturalVentilationModel n;
+	n.m_airChangeSchedule.m_type = MV::Schedule::CONSTANT;
+	n.m_airChangeSchedule.m_constantValue = 2.0;
+	n.m_baseAirChangeRate = 0.5;
+	n.m_baseAirChangeRateNight = 0.24;
+	n.m_minRoomTemperature = 23;
+	n.m_minRoomTemperatureNight = 20;
+	const double day = 86400 * 3; // a Thursday
+	struct Case {
+		int type; double roomC, ambientC, tOfDay_h, schedule; double expected;
+	} cases[] = {
+		{MV::NaturalVentilationModel::NONE,		25, 20, 12, 2, 0},
+		{MV::NaturalVentilationModel::SIMPLE,	10, 20, 12, 2, 2},
+		{MV::NaturalVentilationModel::MANAGED,	25, 24.9, 12, 2, 1.25},	// margin 0.1 K: half open
+		{MV::NaturalVentilationModel::MANAGED,	25, 20, 12, 2, 2},		// fully open
+		{MV::NaturalVentilationModel::MANAGED,	25, 26, 12, 2, 0.5},	// warmer outside: base
+		{MV::NaturalVentilationModel::MANAGED,	23, 10, 12, 2, 0.5},	// not warm enough
+		{MV::NaturalVentilationModel::MANAGED,	25, 20, 12, 0.1, 0.1},	// the schedule may lower it
+		{MV::NaturalVentilationModel::DIN,		22, 10, 22.5, 2, 0.5},	// day: 22 C below 23 C
+		{MV::NaturalVentilationModel::DIN,		22, 10, 23.0, 2, 2},	// night: above 20 C
+		{MV::NaturalVentilationModel::DIN,		19, 10, 3, 2, 0.24},	// night, too cold
+		{MV::NaturalVentilationModel::DIN,		24, 10, 6, 2, 2},		// day from 06:00
+	};
+	for (const Case & c : cases) {
+		n.m_modelType = c.type;
+		n.m_airChangeSchedule.m_constantValue = c.schedule;
+		double g = 1, heat = 1;
+		const double t = day + c.tOfDay_h * 3600;
+		n.computeLoads(false, static_cast<unsigned int>(t / 3600), t, c.roomC + K, c.ambientC + K, 0.01, 0.01, 45, g, heat);
+		EXPECT_NEAR(n.m_airChangeRate, c.expected, 1e-12) << c.type << " " << c.roomC << " " << c.ambientC << " " << c.tOfDay_h;
+		EXPECT_EQ(g, 0);
+		EXPECT_NEAR(heat, c.expected / 3600 * (c.ambientC - c.roomC) * ZEP::C_AIR * ZEP::RHO_AIR * 45, 1e-9);
+	}
+
+	// occupancy window across midnight: night values all day
+	n.m_modelType = MV::NaturalVentilationModel::DIN;
+	n.m_occupancyStartTime = QTime(22, 0);
+	n.m_occupancyEndTime = QTime(6, 0);
+	n.m_airChangeSchedule.m_constantValue = 2;
+	for (double hod : {3.0, 12.0, 23.0}) {
+		double g, heat;
+		const double t = day + hod * 3600;
+		n.computeLoads(false, 0, t, 19 + K, 10 + K, 0, 0, 45, g, heat);
+		EXPECT_EQ(n.m_airChangeRate, 0.24) << hod;
+	}
+}
+
+
+TEST(NaturalVentilation, MoistureBalanceFluxes) {
+	MV::NaturalVentilationModel n;
+	n.m_modelType = MV::NaturalVentilationModel::SIMPLE;
+	n.m_airChangeSchedule.m_type = MV::Schedule::CONSTANT;
+	n.m_airChangeSchedule.m_constantValue = 1;
+	const double T = 20 + K, Ta = 5 + K, rv = 0.008, rva = 0.004;
+	double g, heat;
+	n.computeLoads(true, 0, 0, T, Ta, rv, rva, 36, g, heat);
+	const double rhoA = (ZEP::GASPRESS_REF - ZEP::R_VAPOR * rva * Ta) / (ZEP::R_AIR * Ta);
+	const double rho = rhoA + rva;
+	const double rhoAr = (ZEP::GASPRESS_REF - ZEP::R_VAPOR * rv * T) / (ZEP::R_AIR * T);
+	const double mass = 36.0 / 3600 * rho;
+	EXPECT_NEAR(g, (rva / rho - rv / (rv + rhoAr)) * mass, 1e-15);
+	EXPECT_LT(g, 0);
+	EXPECT_LT(heat, 0);
+}
+
+
+TEST(NaturalVentilation, DefaultsAndXML) {
+	MV::NaturalVentilationModel n;
+	EXPECT_EQ(n.m_modelType, MV::NaturalVentilationModel::NONE);
+	EXPECT_EQ(n.m_airChangeSchedule.m_name, "ScheduleAirChangeRates");
+	EXPECT_EQ(n.m_airChangeSchedule.value(0, 0), 0.5);
+	EXPECT_EQ(n.m_airChangeSchedule.m_weekDaySchedule[7], 1.2);
+	EXPECT_EQ(n.m_airChangeSchedule.m_weekDaySchedule[8], 0.5);
+	EXPECT_EQ(n.m_airChangeSchedule.m_summerSchedule[0], 0.75);
+
+	n.m_name = "Windows";
+	n.m_modelType = MV::NaturalVentilationModel::DIN;
+	n.m_roomTemperatureDifference = 1.5;
+	n.m_occupancyStartTime = QTime(7, 30);
+	const QString text = writeToString([&](QXmlStreamWriter & w) { n.writeXML(w); });
+	EXPECT_TRUE(text.contains("<OccupancyStartTime>07:30:00</OccupancyStartTime><OccupancyEndTime>23:00:00</OccupancyEndTime>"))
+		<< text.toStdString();
+	const MV::NaturalVentilationModel r = roundTrip(n);
+	EXPECT_EQ(r.m_name, "Windows");
+	EXPECT_EQ(r.m_modelType, MV::NaturalVentilationModel::DIN);
+	EXPECT_EQ(r.m_roomTemperatureDifference, 1.5);
+	EXPECT_EQ(r.m_baseAirChangeRateNight, 0.24);
+	EXPECT_EQ(r.m_minRoomTemperatureNight, 20);
+	EXPECT_EQ(r.m_occupancyStartTime, QTime(7, 30));
+
+	MessageRecorder rec;
+	MV::NaturalVentilationModel u;
+	readModel(u, "<NaturalVentilationModel><OccupancyStartTime>late</OccupancyStartTime><Y/></NaturalVentilationModel>");
+	EXPECT_FALSE(u.m_occupancyStartTime.isValid());
+	EXPECT_EQ(rec.texts(ZEP::MT_WARNING), std::vector<std::string>{"Found unknown element in NaturalVentilationModel tag: 'Y'."});
+	EXPECT_EQ(rec.m_entries.at(0).functionId, "[NaturalVentilationModel::readXML]");
+}
+
+
+TEST(UserAndMoistureLoads, LoadsAndXML) {
+	MV::UserLoads u;
+	EXPECT_EQ(u.m_name, "Office");
+	double occ, person, equip;
+	for (unsigned int h : {0u, 10u, 130u, 8759u}) {
+		u.computeLoads(h, h * 3600.0, 20, occ, person, equip);
+		EXPECT_EQ(occ, 4);
+		EXPECT_EQ(person, 320);
+		EXPECT_EQ(equip, 0);
+	}
+	u.m_equipmentLoadSchedule.m_type = MV::Schedule::DAILY_WEEK;
+	u.computeLoads(9, 9 * 3600.0, 20, occ, person, equip);
+	EXPECT_EQ(equip, 200);
+	u.computeLoads(17, 17 * 3600.0, 20, occ, person, equip);
+	EXPECT_EQ(equip, 0);
+
+	MV::MoistureLoads m;
+	EXPECT_EQ(m.m_name, "Office");
+	double load;
+	m.computeLoads(4000, 0, load);
+	EXPECT_DOUBLE_EQ(load, 20 / 3600000.0);
+
+	u.m_personLoad = 120;
+	const MV::UserLoads ru = roundTrip(u);
+	EXPECT_EQ(ru.m_personLoad, 120);
+	EXPECT_EQ(ru.m_equipmentLoadSchedule.m_type, MV::Schedule::DAILY_WEEK);
+	EXPECT_EQ(ru.m_occupancySchedule.value(0, 0), 4);
+
+	// unknown children are skipped silently, later known ones still read
+	MessageRecorder rec;
+	MV::UserLoads x;
+	readModel(x, "<UserLoads name=\"Flat\"><Pets><Cat/></Pets><PersonLoad>95</PersonLoad></UserLoads>");
+	EXPECT_EQ(x.m_name, "Flat");
+	EXPECT_EQ(x.m_personLoad, 95);
+	MV::MoistureLoads y;
+	readModel(y, "<MoistureLoads name=\"Bath\"><Steam/><ScheduleMoistureLoad type=\"CONSTANT\"><ConstantValue>80"
+				 "</ConstantValue></ScheduleMoistureLoad></MoistureLoads>");
+	y.computeLoads(0, 0, load);
+	EXPECT_DOUBLE_EQ(load, 80 / 3600000.0);
+	EXPECT_TRUE(rec.texts(ZEP::MT_WARNING).empty());
+}
