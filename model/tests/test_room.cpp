@@ -319,7 +319,9 @@ MV::Room fullRoom(MV::Database & db) {
 	room.m_shadingControlModel.m_structuralShading[0].m_overhangWidth = 0.8;
 	room.m_shadingControlModel.m_structuralShading[0].m_overhangLength = 3;
 	room.m_shadingControlModel.m_structuralShading[0].m_windowHeight = 1.5;
+	room.m_shadingControlModel.m_structuralShading[4].m_windowHeight = 1;	// as reading sets it for a window
 	room.m_DIN4108_2Assessment.m_active = true;
+	room.m_DIN4108_2Assessment.m_calculationMode = MV::DIN4108_2Assessment::DIN_ASSESSMENT;
 	room.m_DIN4108_2Assessment.m_residential = false;
 	room.m_DIN4108_2Assessment.m_enhancedNightVentilation = true;
 	return room;
@@ -340,7 +342,12 @@ TEST(Room, ProjectFileRoundTripIsByteIdentical) {
 	MV::Room back;
 	ASSERT_EQ(readRoom(first, back, db2), QString());
 	const QByteArray second = writeRoom(back, db2);
-	EXPECT_EQ(second.toStdString(), first.toStdString());
+	EXPECT_TRUE(second == first);
+	if (second != first) {
+		QFile a(QDir::temp().filePath("room_first.xml")), b(QDir::temp().filePath("room_second.xml"));
+		a.open(QIODevice::WriteOnly); a.write(first);
+		b.open(QIODevice::WriteOnly); b.write(second);
+	}
 	// every item was found equal in the database: nothing new, no project item
 	EXPECT_EQ(db2.m_materials.size(), db.m_materials.size());
 	EXPECT_TRUE(db2.m_projectMaterialIds.isEmpty() && db2.m_projectWindowIds.isEmpty());
@@ -356,7 +363,7 @@ TEST(Room, ProjectFileRoundTripIsByteIdentical) {
 	EXPECT_EQ(other.m_projectConstructionIds.size(), 1);
 	EXPECT_EQ(other.m_projectWindowIds.size(), 1);
 	EXPECT_FALSE(other.m_modified);
-	EXPECT_EQ(writeRoom(third, other).toStdString(), first.toStdString());
+	EXPECT_TRUE(writeRoom(third, other) == first);
 }
 
 
@@ -443,12 +450,14 @@ TEST(Room, ReaderErrors) {
 			EXPECT_NE(what.find(c.exception), std::string::npos) << what << " | " << label;
 		else
 			EXPECT_TRUE(what.empty()) << what << " | " << label;
-		if (c.constructions >= 0)
+		if (c.constructions >= 0) {
 			EXPECT_EQ(static_cast<int>(room.m_constructions.size()), c.constructions) << label;
+		}
 		// the database only changes through a merge, which failed documents never reach
 		EXPECT_EQ(db.m_materials.size(), base.m_materials.size()) << label;
-		if (what.empty())
+		if (what.empty()) {
 			EXPECT_EQ(room.m_shadingControlModel.m_structuralShading.size(), room.m_constructions.size()) << label;
+		}
 	}
 }
 
@@ -516,6 +525,16 @@ TEST(Room, MergeScenarios) {
 	wA.m_id = 10001;
 	wAglazing.m_id = 10001;
 	wAglazing.m_glazingKind = MV::WindowType::GK_TRIPLE_GLAZING;
+	// equality covers what the simulation uses: glazing kind and angle table too
+	EXPECT_FALSE(wA == wAglazing);
+	MV::WindowType wTable = wA;
+	wTable.m_relativeSHGC.setValues({0, 90}, {1, 0});
+	EXPECT_FALSE(wA == wTable);
+	wTable.m_userKey = "texts do not count";
+	MV::WindowType wTable2 = wTable;
+	wTable2.m_id = 77;
+	wTable2.m_producer = "other";
+	EXPECT_TRUE(wTable == wTable2);
 	MV::ShadingType s1("en:S", 0.3), s2("en:S", 0.3);
 	s1.m_id = 10001;
 	s2.m_id = 10002;
@@ -529,18 +548,17 @@ TEST(Room, MergeScenarios) {
 	MV::ConstructionType o = otherCt;
 	ASSERT_EQ(prepared.addConstructionType(o, 10001), 10001u);
 	MV::WindowType wAstored = wA;
-	const unsigned int nextWindow = prepared.m_lastWindowId + 1;
 	prepared.m_modified = false;
 
-	// window B with the file id that A receives
-	MV::WindowType wB2 = wB;
-	wB2.m_id = nextWindow;
-	MV::WindowType wAclash = wA;		// file id 10001 is free in windows: keep it clear with a user window
+	// window A's file id 10001 is taken by a user window; B has the file id that A receives
+	MV::WindowType wAclash = wA;
 	MV::Database prepared2(prepared);
 	MV::WindowType taken("en:Taken", 0.5, 0.5, 3);
 	prepared2.addWindowType(taken, 10001);
 	prepared2.m_modified = false;
-	const unsigned int aNew = prepared2.m_lastWindowId + 1;
+	MV::Database probe(prepared2);
+	MV::WindowType dummy;
+	const unsigned int aNew = probe.importProjectWindowType(dummy, 0);
 	MV::WindowType bFile = wB;
 	bFile.m_id = aNew;
 
@@ -610,8 +628,9 @@ TEST(Room, MergeScenarios) {
 		}
 		else
 			EXPECT_EQ(room.m_constructions[0].m_constructionId, e.ct0) << c.name;
-		if (c.constructions.size() > 1)
+		if (c.constructions.size() > 1) {
 			EXPECT_EQ(room.m_constructions[1].m_constructionId, e.ct1) << c.name;
+		}
 		EXPECT_EQ(room.m_constructions[0].m_windowId, e.wt0) << c.name;
 		EXPECT_EQ(room.m_constructions[0].m_shadingTypeId, e.st0) << c.name;
 		if (c.constructions.size() > 1) {
@@ -735,4 +754,13 @@ TEST(DatabaseProjectItems, ImportListClearAndPersist) {
 	EXPECT_NE(db.constructionById(userCtId), nullptr);
 	EXPECT_TRUE(db.m_constructionUserKeys1.contains("only-project-key"));		// the persisted copy keeps it
 	EXPECT_NE(untouched.materialById(10005), nullptr);
+
+	MV::Database fresh(base);
+	MV::ConstructionType keyed = ct;
+	keyed.m_userKey1 = "key of a project item only";
+	fresh.importProjectConstructionType(keyed, 0);
+	EXPECT_TRUE(fresh.m_constructionUserKeys1.contains("key of a project item only"));
+	fresh.clearProjectData();
+	EXPECT_FALSE(fresh.m_constructionUserKeys1.contains("key of a project item only"));
+	EXPECT_EQ(fresh.m_constructions.size(), base.m_constructions.size());
 }

@@ -141,9 +141,10 @@ void LESADI::setup(const double * y, const double * /*ydot*/, const double * /*r
 				b[i*(m + 1)] += 1.0;
 		}
 	}
-	// a singular block shows in the integrator's result
-	m_matX->lu();
-	m_matY->lu();
+	// a singular block makes the integrator retry with a smaller step
+	const int luX = m_matX->lu();
+	const int luY = m_matY->lu();
+	m_setupResult = luX != 0 ? luX : luY;
 }
 
 

@@ -102,6 +102,7 @@ void LESBTridiag::setup(const double * y, const double * ydot, const double * /*
 	realtype ** cols = m_matrix->cols;
 	std::memcpy(m_yMod.data(), y, m_n * sizeof(double));
 
+	bool evalFailed = false;
 	for (unsigned int g = 0; g < 3 && g < N; ++g) {
 		for (unsigned int j = 0; j < m; ++j) {
 			for (unsigned int k = g; k < N; k += 3) {
@@ -114,7 +115,9 @@ void LESBTridiag::setup(const double * y, const double * ydot, const double * /*
 			if (res == ModelInterface::CALCULATION_SUCCESS)
 				res = m_model->ydot(m_ydotMod.data());
 			++m_statNumRHSEvals;
-			// recoverable errors are ignored here, like in the integrator's own evaluations
+			// a recoverable error spoils the matrix: the integrator then retries with a smaller step
+			if (res == ModelInterface::CALCULATION_RECOVERABLE_ERROR)
+				evalFailed = true;
 			if (res == ModelInterface::CALCULATION_UNRECOVERABLE_ERROR)
 				throw ZEP::Exception("Aborting simulation (signaled from within model).", "[LESBTridiag::setup]");
 
@@ -143,8 +146,8 @@ void LESBTridiag::setup(const double * y, const double * ydot, const double * /*
 			}
 		}
 	}
-	// a singular block shows in the integrator's Newton iteration
-	BTridiagBTTRF(m_matrix, m_pivots.data());
+	const int luResult = BTridiagBTTRF(m_matrix, m_pivots.data());
+	m_setupResult = evalFailed ? -1 : luResult;
 	++m_statNumJacEvals;
 }
 

@@ -17,6 +17,7 @@
 #include <ZEP_Exception.h>
 
 #include <VELOX_CVBTridiag.h>
+#include <VELOX_IntegratorImplicitEuler.h>
 #include <VELOX_IntegratorSundialsCVODE.h>
 #include <VELOX_IntegratorSundialsCVODEImpl.h>
 #include <VELOX_LESBTridiag.h>
@@ -410,4 +411,32 @@ TEST(LESBTridiag, ImplicitEulerSetupAndSolve) {
 	les.solve(b.data());
 	for (std::size_t i = 0; i < b.size(); ++i)
 		EXPECT_NEAR(b[i], ref[i], 1e-6);
+}
+
+
+// The implicit Euler integrator with the own Newton matrix agrees with CVODE.
+TEST(LESBTridiag, ImplicitEulerIntegration) {
+	const unsigned int n = 20;
+	const double tOut = 0.5 * 86400.0;
+	HeatConductionModel model(n, 86400.0);
+	LESBTridiag les(n / 2, 2);
+	IntegratorImplicitEuler euler;
+	euler.m_relTol = 1e-6;
+	euler.m_absTol = 1e-6;
+	euler.init(&model, 0, model.y0(), &les, nullptr, nullptr);
+	while (euler.t() < tOut)
+		ASSERT_EQ(euler.step(), 1);
+	const std::vector<double> yE(euler.yOut(tOut), euler.yOut(tOut) + n);
+	EXPECT_GT(les.m_statNumJacEvals, 0u);
+	EXPECT_EQ(les.m_statNumRHSEvals, 6u * les.m_statNumJacEvals);
+
+	HeatConductionModel ref(n, 86400.0);
+	LESDense dense;
+	IntegratorSundialsCVODE cvode;
+	cvode.init(&ref, 0, ref.y0(), &dense, nullptr, nullptr);
+	while (cvode.t() < tOut)
+		ASSERT_EQ(cvode.step(), 1);
+	const double * yC = cvode.yOut(tOut);
+	for (unsigned int i = 0; i < n; ++i)
+		EXPECT_NEAR(yE[i], yC[i], 0.05) << i;
 }

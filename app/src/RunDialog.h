@@ -1,0 +1,39 @@
+#ifndef RunDialogH
+#define RunDialogH
+
+#include <QDialog>
+
+namespace Ui {
+	class RunDialog;
+}
+
+/*! Asks for the simulation period and automatic result saving before a run;
+	in report mode it also offers to skip the simulation. */
+class RunDialog : public QDialog {
+	Q_OBJECT
+public:
+	explicit RunDialog(QWidget * parent = nullptr);
+	~RunDialog() override;
+
+	RunDialog(const RunDialog &) = delete;
+	RunDialog & operator=(const RunDialog &) = delete;
+
+	bool isTwoYearSimulation() const;
+	bool isAutomaticSave() const;
+	/*! Switches to report mode: explanation text and a "Skip simulation" button. */
+	void addSkipSimulationButton();
+
+	/*! Stores the automatic-save choice, then accepts. */
+	void accept() override;
+
+	/*! Set when the dialog was closed through "Skip simulation". */
+	bool			m_skipSimulation;
+
+private slots:
+	void onSkipButtonClicked();
+
+private:
+	Ui::RunDialog	*m_ui;
+};
+
+#endif // RunDialogH

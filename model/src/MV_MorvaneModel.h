@@ -1,0 +1,136 @@
+#ifndef MV_MorvaneModelH
+#define MV_MorvaneModelH
+
+#include <cstdint>
+#include <vector>
+
+#include <QString>
+
+#include "MV_Room.h"
+#include "MV_RoomConstruction.h"
+#include "MV_Climate.h"
+#include "MV_ConstructionSolver.h"
+
+namespace MV {
+
+class Database;
+
+/*! The room as a system of ordinary differential equations: wall blocks first (in the
+	order of m_constructions), the room air node last. All values of the current
+	evaluation are public so that outputs and reports can read them.
+*/
+class MorvaneModel {
+public:
+	MorvaneModel();
+	virtual ~MorvaneModel();
+
+	/*! Builds walls, state layout and initial conditions from m_room and the database,
+		which must outlive the model. Throws ZEP::Exception. */
+	void init(const Database & db);
+	/*! Reads a project file into m_room; embedded items go into db. */
+	void readProject(const QString & fileName, Database & db);
+	/*! Lists the climate databases and loads the climate file of the room's location. */
+	void initClimate(const QString & climateDir, const QString & userClimateDir);
+
+	/*! Climate at m_t. */
+	void updateClimate();
+	/*! Room and wall values from m_y. */
+	void updateStates();
+	/*! All loads and boundary flows of the current evaluation. */
+	void updateLoads();
+	/*! m_ydot from the loads. */
+	void updateDerivatives();
+
+	void printVersionStrings();
+
+	// project and climate
+	Room								m_room;
+	Climate								m_climate;
+
+	// walls
+	std::vector<ConstructionSolver>		m_constructionSolvers;
+	std::vector<std::uint32_t>			m_wallStateOffsets;
+	std::uint32_t						m_constructionCount;
+	std::vector<RoomConstruction>		m_constructions;
+	std::vector<double>					m_radiantHeatingShares;
+	std::vector<double>					m_radiantSolarShares;
+	double								m_totalWallArea;
+
+	// state vector and time
+	std::uint32_t						m_n;
+	std::uint32_t						m_balanceCount;
+	double								m_t;
+	double								m_hourOfYear;
+	double								m_ambientTemperature;
+	double								m_ambientRelativeHumidity;
+	double								m_externalHeatFlow;
+	double								m_externalVaporFlow;
+	std::vector<double>					m_y;
+	std::vector<double>					m_ydot;
+
+	// values of the current evaluation
+	double								m_ambientVaporPressure;
+	double								m_ambientSaturationPressure;
+	double								m_ambientVaporDensity;
+	double								m_roomTemperature;
+	double								m_operativeTemperature;
+	double								m_radiantTemperature;
+	double								m_roomRelativeHumidity;
+	double								m_roomVaporPressure;
+	double								m_roomVaporDensity;
+	double								m_dryAirDensity;
+	double								m_heatingLoad;
+	double								m_coolingLoad;
+	double								m_dehumidificationVaporFlow;
+	double								m_mechanicalVentilationHeatFlow;
+	double								m_mechanicalVentilationVaporFlow;
+	double								m_personLoad;
+	double								m_equipmentLoad;
+	double								m_naturalVentilationHeatFlow;
+	double								m_naturalVentilationVaporFlow;
+	double								m_moistureSourceEnthalpyFlow;
+	double								m_moistureSourceVaporFlow;
+	double								m_ventilationRate;
+	double								m_dehumidificationLatentLoad;
+	double								m_dehumidificationEnthalpyFlow;
+	double								m_airConditioningPower;
+	double								m_supplyFlowRate;
+	double								m_occupancy;
+	std::vector<double>					m_windowSolarGains;
+	std::vector<double>					m_incidenceAngles;
+	std::vector<double>					m_windowSHGC;
+	std::vector<double>					m_structuralShadingFileFactors;
+	std::vector<double>					m_structuralShadingFactors;
+	std::vector<double>					m_shadingFactors;
+	std::vector<double>					m_windowTransmissionHeatFlows;
+	std::vector<double>					m_insideRadiantHeatFlows;
+	std::vector<double>					m_insideConvectiveHeatFlows;
+	std::vector<double>					m_insideVaporFlows;
+	std::vector<double>					m_insideVaporEnthalpyFlows;
+	std::vector<double>					m_windowSurfaceTemperatures;
+	double								m_windowSolarGainsTotal;
+	double								m_windowTransmissionTotal;
+	double								m_wallConvectiveGainTotal;
+	double								m_wallVaporGainTotal;
+	double								m_wallVaporEnthalpyGainTotal;
+	std::vector<double>					m_directRadiation;
+	std::vector<double>					m_diffuseRadiation;
+	std::vector<double>					m_globalRadiation;
+	std::vector<double>					m_absorbedRadiation;
+
+	/*! Per construction: solar surface index of the radiation model (0 = horizontal, also
+		used for constructions that are not "Outside"). */
+	std::vector<unsigned int>			m_solarSurfaceIndices;
+	/*! Per construction: position of the room construction it was copied from. */
+	std::vector<unsigned int>			m_roomConstructionIndices;
+
+private:
+	/*! Reads the adjacent-zone temperature file of a fixed-temperature construction. */
+	void prepareZoneTemperatureSeries(RoomConstruction & c, const QString & projectDir);
+	/*! Structural shading entry of construction j, or nullptr. */
+	const StructuralShading * structuralShading(unsigned int j) const;
+};
+
+} // namespace MV
+
+#endif // MV_MorvaneModelH

@@ -1,0 +1,87 @@
+#ifndef MV_MorvaneModelInterfaceH
+#define MV_MorvaneModelInterfaceH
+
+#include <string>
+#include <vector>
+
+#include <VELOX_ModelInterface.h>
+#include <VELOX_OutputScheduler.h>
+#include <VELOX_IntegratorSundialsCVODE.h>
+#include <VELOX_IntegratorImplicitEuler.h>
+
+#include "MV_MorvaneModel.h"
+
+namespace ZEP {
+	class NotificationHandler;
+}
+
+namespace VELOX {
+	class JacobianSparseCSR;
+}
+
+namespace MV {
+
+/*! The room model as the solver framework drives it. Owns its integrators and the
+	linear solver, Jacobian and preconditioner it creates on request.
+*/
+class MorvaneModelInterface : public VELOX::ModelInterface, public VELOX::OutputScheduler, public MorvaneModel {
+public:
+	MorvaneModelInterface();
+	~MorvaneModelInterface() override;
+
+	MorvaneModelInterface(const MorvaneModelInterface &) = delete;
+	MorvaneModelInterface & operator=(const MorvaneModelInterface &) = delete;
+
+	/*! Initialises the room model and the integrator parameters. Throws ZEP::Exception. */
+	void init(const Database & db);
+
+	unsigned int n() const override { return m_n; }
+	const double * y0() const override { return m_y.data(); }
+	double t0() const override;
+	double dt0() const override { return 1.0; }
+	double tEnd() const override;
+	CalculationResult setTime(double t) override;
+	double t() const override { return m_t; }
+	CalculationResult setY(const double * y) override;
+	CalculationResult ydot(double * ydot) override;
+	void cacheOutputs(double t, const double * y) override;
+	void stepCompleted(double t, const double * y) override;
+	VELOX::LESInterface * lesInterface() override;
+	VELOX::IntegratorInterface * integratorInterface() override;
+	VELOX::PrecondInterface * preconditionerInterface() override;
+	VELOX::JacobianInterface * jacobianInterface() override;
+	CalculationResult calculateErrorWeights(const double * y, double * weights) override;
+	bool hasErrorWeightsFunction() override;
+	double nextOutputTime(double t) override;
+
+	/*! Adds (row, column) to the sparsity pattern, keeping each row sorted and unique. */
+	void setIndexLocation(unsigned int row, unsigned int column);
+	/*! Builds the sparsity pattern for m_n balance nodes. */
+	void generateIndexVector();
+
+	ZEP::NotificationHandler *			m_notificationHandler;
+	bool								m_abort;
+	VELOX::LESInterface *				m_lesSolver;
+	VELOX::JacobianSparseCSR *			m_jacobian;
+	VELOX::PrecondInterface *			m_precond;
+	std::string							m_lesSolverName;
+	std::string							m_integratorName;
+	std::string							m_precondName;
+	bool								m_outputEveryStep;
+	VELOX::IntegratorSundialsCVODE		m_integratorCVODE;
+	VELOX::IntegratorImplicitEuler		m_integratorImplicitEuler;
+	std::vector<unsigned int>			m_ia;
+	std::vector<unsigned int>			m_ja;
+
+	/*! Time [s of the year] of the last ventilation air-change update of the DIN 4108-2
+		mode; -1 before the first. */
+	double								m_DINVentilationUpdateTime;
+
+private:
+	/*! Time of the last setTime() whose climate work was done; NaN before. */
+	double								m_lastClimateTime;
+};
+
+} // namespace MV
+
+#endif // MV_MorvaneModelInterfaceH
