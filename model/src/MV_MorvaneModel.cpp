@@ -267,6 +267,9 @@ void MorvaneModel::init(const Database & db) {
 
 	// 13. room initial state
 	const double T0 = m_room.m_TInitial + 273.15;
+	// every derived value divides by the temperature
+	if (!(T0 > 0) || !std::isfinite(T0))
+		throw ZEP::Exception("Initial room temperature must be above absolute zero.", FUNC_ID);
 	m_roomTemperature = T0;
 	if (!moisture) {
 		m_y[m_n - 1] = (V * ZEP::RHO_AIR * ZEP::C_AIR + Cm) * T0;

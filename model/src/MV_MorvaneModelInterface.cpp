@@ -54,6 +54,8 @@ void MorvaneModelInterface::init(const Database & db) {
 	const char * const FUNC_ID = "[MorvaneModelInterface::init]";
 	m_lastClimateTime = std::numeric_limits<double>::quiet_NaN();
 	MorvaneModel::init(db);
+	m_outputManager.m_model = this;
+	m_outputManager.initOutputs();
 
 	VELOX::IntegratorInterface * integ = integratorInterface();
 	if (integ == &m_integratorCVODE) {
@@ -142,7 +144,7 @@ void MorvaneModelInterface::cacheOutputs(double t, const double * y) {
 	DIN4108_2Assessment & din = m_room.m_DIN4108_2Assessment;
 	if (din.m_active && (m_DINVentilationUpdateTime == -1 || t > m_DINVentilationUpdateTime + 1800))
 		din.updateVentilationAirChange(m_roomTemperature - 273.15, m_ambientTemperature - 273.15, t / 3600, &m_room);
-	// result rows are appended by the output manager of the run
+	m_outputManager.appendOutputs();
 	if (m_notificationHandler != nullptr)
 		m_notificationHandler->notify(t);
 }
@@ -151,6 +153,9 @@ void MorvaneModelInterface::cacheOutputs(double t, const double * y) {
 void MorvaneModelInterface::stepCompleted(double t, const double * y) {
 	setTime(t);
 	setY(y);
+	// a run rarely completes a step at exactly t = 0: the first completed step also sets the extremes
+	const bool firstStep = (t == 0.0 || m_outputManager.m_tStepCompleted == 0.0);
+	m_outputManager.integrateOutputs(t);
 	DIN4108_2Assessment & din = m_room.m_DIN4108_2Assessment;
 	if (din.m_active) {
 		din.adjustSlope(m_roomTemperature, m_heatingLoad);
@@ -168,6 +173,21 @@ void MorvaneModelInterface::stepCompleted(double t, const double * y) {
 		const unsigned int h = static_cast<unsigned int>(m_hourOfYear);
 		m_room.m_heatingModel.adjustSlope(h, m_t, m_roomTemperature, m_heatingLoad);
 		m_room.m_coolingModel.adjustSlope(h, m_t, m_roomTemperature, m_coolingLoad);
+	}
+	if (m_outputEveryStep)
+		m_outputManager.appendOutputs();
+	const double T = m_roomTemperature - 273.15;
+	const double A = m_ventilationRate;
+	OutputManager & om = m_outputManager;
+	if (firstStep) {
+		om.m_minRoomAirTemperature = om.m_maxRoomAirTemperature = T;
+		om.m_minAirChangeRate = om.m_maxAirChangeRate = A;
+	}
+	else {
+		om.m_minRoomAirTemperature = std::min(om.m_minRoomAirTemperature, T);
+		om.m_maxRoomAirTemperature = std::max(om.m_maxRoomAirTemperature, T);
+		om.m_minAirChangeRate = std::min(om.m_minAirChangeRate, A);
+		om.m_maxAirChangeRate = std::max(om.m_maxAirChangeRate, A);
 	}
 }
 

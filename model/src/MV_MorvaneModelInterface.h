@@ -10,6 +10,7 @@
 #include <VELOX_IntegratorImplicitEuler.h>
 
 #include "MV_MorvaneModel.h"
+#include "MV_OutputManager.h"
 
 namespace ZEP {
 	class NotificationHandler;
@@ -67,6 +68,7 @@ public:
 	std::string							m_lesSolverName;
 	std::string							m_integratorName;
 	std::string							m_precondName;
+	OutputManager						m_outputManager;
 	bool								m_outputEveryStep;
 	VELOX::IntegratorSundialsCVODE		m_integratorCVODE;
 	VELOX::IntegratorImplicitEuler		m_integratorImplicitEuler;

@@ -153,8 +153,9 @@ TEST(RoomModelInit, RoomNodeOnlyAndInitialEnergy) {
 		m.init(db);
 		EXPECT_EQ(m.m_constructionCount, 0u);
 		EXPECT_EQ(m.m_n, moisture ? 2u : 1u);
-		if (!moisture)
+		if (!moisture) {
 			EXPECT_DOUBLE_EQ(m.m_y[0], 45 * 1.205 * 1006 * 293.15);
+		}
 		// no surfaces: everything stays finite
 		m.setTime(0);
 		m.setY(m.y0());
@@ -205,6 +206,8 @@ TEST(RoomModelInit, CorrectionsAndErrors) {
 			m.m_climate.m_solarRadiationModel.m_climateDataLoader.m_checkBits[ARO::ClimateDataLoader::TEMPERATURE] = 2; },
 			"Currently selected climate data has (partly) invalid/missing temperature data."},
 		{"construction without layers", [](MV::MorvaneModel & m) { m.m_room.m_constructions[0].m_constructionId = CT_EMPTY; }, nullptr},
+		{"initial temperature", [](MV::MorvaneModel & m) { m.m_room.m_TInitial = -300; },
+			"Initial room temperature must be above absolute zero."},
 		{"NaN storage mass", [](MV::MorvaneModel & m) { m.m_room.m_additionalMass = std::nan(""); m.m_room.m_additionalMassHeatCapacity = 1; }, nullptr},
 	};
 	for (const Case & c : cases) {
@@ -217,8 +220,9 @@ TEST(RoomModelInit, CorrectionsAndErrors) {
 			ADD_FAILURE() << c.what << ": no exception";
 		}
 		catch (ZEP::Exception & ex) {
-			if (c.message != nullptr)
+			if (c.message != nullptr) {
 				EXPECT_NE(std::string(ex.what()).find(c.message), std::string::npos) << c.what << ": " << ex.what();
+			}
 		}
 	}
 	{
@@ -242,12 +246,24 @@ TEST(RoomModelInterface, TimeOutputTimesAndErrorWeights) {
 	m.m_room.m_cyclicTwoYearSimulation = true;
 	EXPECT_DOUBLE_EQ(m.tEnd(), 63072000);
 	EXPECT_DOUBLE_EQ(m.dt0(), 1.0);
+	EXPECT_DOUBLE_EQ(m.m_integratorCVODE.m_relTol, 1e-6);
+	EXPECT_DOUBLE_EQ(m.m_integratorCVODE.m_maxDt, 3600);
+	EXPECT_DOUBLE_EQ(m.m_integratorCVODE.m_nonLinConvCoeff, 0.01);
+	EXPECT_NE(q.m_all.find("Total number of unknowns = '"), std::string::npos);
 	m.setTime(31536000);
 	EXPECT_DOUBLE_EQ(m.m_hourOfYear, 0);
 	m.setTime(31535999);
 	EXPECT_DOUBLE_EQ(m.m_hourOfYear, 8759);
 	m.setTime(31536000 + 7200.5);
 	EXPECT_DOUBLE_EQ(m.m_hourOfYear, 2);
+	// the same time again does no climate work
+	m.setTime(5000);
+	const double Ta = m.m_ambientTemperature;
+	m.m_climate.m_solarRadiationModel.m_climateDataLoader.m_data[ARO::ClimateDataLoader::TEMPERATURE].assign(8760, 15.0);
+	m.setTime(5000);
+	EXPECT_DOUBLE_EQ(m.m_ambientTemperature, Ta);
+	m.setTime(5001);
+	EXPECT_NEAR(m.m_ambientTemperature, 288.15, 1e-9);
 	EXPECT_DOUBLE_EQ(m.nextOutputTime(0), 3600);
 	EXPECT_DOUBLE_EQ(m.nextOutputTime(3600), 7200);
 	EXPECT_DOUBLE_EQ(m.nextOutputTime(3600 - 1e-11), 7200);
@@ -348,8 +364,9 @@ TEST(RoomModelInterface, SolverSelection) {
 			EXPECT_NE(m.lesInterface(), nullptr) << c.precond;
 			EXPECT_NE(m.m_precond, nullptr) << c.precond;
 			EXPECT_NE(m.m_jacobian, nullptr);
-			if (std::string(c.precond) == "band(5)")
+			if (std::string(c.precond) == "band(5)") {
 				EXPECT_EQ(m.m_precondName, "band");
+			}
 		}
 		else {
 			EXPECT_THROW(m.lesInterface(), ZEP::Exception) << c.precond;

@@ -1,0 +1,389 @@
+// Output quantities, time series, aggregated results and result files of a room run.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <ZEP_MessageHandler.h>
+#include <ZEP_MessageHandlerRegistry.h>
+
+#include <ARO_ClimateDataLoader.h>
+
+#include <VELOX_IntegratorSundialsCVODE.h>
+
+#include "MV_ConstructionType.h"
+#include "MV_Database.h"
+#include "MV_Material.h"
+#include "MV_MorvaneModelInterface.h"
+#include "MV_OutputManager.h"
+#include "MV_WindowType.h"
+
+namespace {
+
+class CollectingHandler : public ZEP::MessageHandler {
+public:
+	CollectingHandler() { ZEP::MessageHandlerRegistry::instance().setMessageHandler(this); }
+	~CollectingHandler() override { ZEP::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
+	void msg(const std::string & text, ZEP::msg_type_t type, const char *, int) override {
+		if (type == ZEP::MT_ERROR) m_errors.push_back(text);
+		m_all += text;
+	}
+	std::vector<std::string>	m_errors;
+	std::string					m_all;
+};
+
+const unsigned int CONCRETE = 1;
+const unsigned int CT_WALL = 10;
+const unsigned int WIN = 20;
+
+MV::Database makeDatabase() {
+	MV::Database db;
+	MV::Material concrete("en:Concrete", 2.0, 2000, 1000);
+	concrete.init({0, 1}, {0, 100});
+	db.m_materials[CONCRETE] = concrete;
+	MV::ConstructionType ct;
+	ct.m_d = {0.2};
+	ct.m_materialIds = {CONCRETE};
+	db.m_constructions[CT_WALL] = ct;
+	db.m_windows[WIN] = MV::WindowType("en:Window", 0.7, 0.6, 1.8);
+	return db;
+}
+
+/*! Small room with two walls (one with window), heating and constant ventilation. */
+void setupRoom(MV::MorvaneModel & m) {
+	MV::Room & r = m.m_room;
+	r.m_area = 15;
+	r.m_height = 3;
+	r.m_additionalMass = 0;
+	r.m_additionalMassHeatCapacity = 0;
+	r.m_TInitial = 20;
+	r.m_RHInitial = 0.5;
+	r.m_gammaHC = 1;
+	r.m_gammaRad = 1;
+	r.m_moistureBalanceEnabled = false;
+	r.m_cyclicTwoYearSimulation = false;
+	r.m_simulationStartTime = 0;
+	r.m_simulationEndTime = 2 * 86400;
+	r.m_outputTimeStep = 3600;
+	r.m_DIN4108_2Assessment.m_active = false;
+	r.m_heatingModel.m_modelType = MV::HeatingModel::SIMPLE;
+	r.m_heatingModel.m_maxPower = 1e6;
+	r.m_heatingModel.m_setpointSchedule.m_type = MV::Schedule::CONSTANT;
+	r.m_heatingModel.m_setpointSchedule.m_constantValue = 20;
+	r.m_coolingModel.m_modelType = MV::CoolingModel::NONE;
+	r.m_mechanicalVentilationModel.m_modelType = MV::MechanicalVentilationModel::NONE;
+	r.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::SIMPLE;
+	r.m_naturalVentilationModel.m_airChangeSchedule.m_type = MV::Schedule::CONSTANT;
+	r.m_naturalVentilationModel.m_airChangeSchedule.m_constantValue = 0.5;
+	r.m_userLoads.m_equipmentLoadSchedule.m_type = MV::Schedule::CONSTANT;
+	r.m_userLoads.m_equipmentLoadSchedule.m_constantValue = 0;
+	r.m_userLoads.m_occupancySchedule.m_type = MV::Schedule::CONSTANT;
+	r.m_userLoads.m_occupancySchedule.m_constantValue = 1;
+	r.m_moistureLoads.m_moistureLoadSchedule.m_type = MV::Schedule::CONSTANT;
+	r.m_moistureLoads.m_moistureLoadSchedule.m_constantValue = 0;
+	r.m_shadingControlModel.m_structuralShading.clear();
+	r.m_constructions.clear();
+	for (unsigned int k = 0; k < 2; ++k) {
+		MV::RoomConstruction c;
+		c.m_constructionId = CT_WALL;
+		c.m_type = MV::RoomConstruction::OUTSIDE;
+		c.m_area = 10;
+		c.m_windowId = (k == 0) ? WIN : 0;
+		c.m_windowArea = (k == 0) ? 2 : 0;
+		c.m_orientation = 180;
+		r.m_constructions.push_back(c);
+	}
+
+	ARO::ClimateDataLoader & cl = m.m_climate.m_solarRadiationModel.m_climateDataLoader;
+	for (unsigned int k = 0; k < ARO::ClimateDataLoader::NUM_COMPONENTS; ++k) {
+		cl.m_data[k].assign(8760, 0.0);
+		cl.m_checkBits[k] = 0;
+	}
+	cl.m_data[ARO::ClimateDataLoader::TEMPERATURE].assign(8760, 5);
+	cl.m_data[ARO::ClimateDataLoader::RELATIVE_HUMIDITY].assign(8760, 60);
+	cl.m_data[ARO::ClimateDataLoader::DIRECT_RADIATION].assign(8760, 100);
+	cl.m_data[ARO::ClimateDataLoader::DIFFUSE_RADIATION].assign(8760, 50);
+	cl.m_data[ARO::ClimateDataLoader::AIR_PRESSURE].assign(8760, 101325);
+	cl.m_timePoints.clear();
+	cl.m_startYear = 2001;
+}
+
+/*! Drives the model as the run control does: outputs at the start and at every output
+	time within a completed step. */
+void run(MV::MorvaneModelInterface & m) {
+	const double tEnd = m.tEnd();
+	VELOX::IntegratorInterface * integ = m.integratorInterface();
+	static_cast<VELOX::IntegratorSundialsCVODE *>(integ)->m_stopTime = tEnd;
+	integ->init(&m, m.t0(), m.y0(), m.lesInterface(), m.preconditionerInterface(), m.jacobianInterface());
+	m.cacheOutputs(m.t0(), m.y0());
+	double tOut = m.nextOutputTime(m.t0());
+	while (integ->t() < tEnd) {
+		ASSERT_EQ(integ->step(), 1);
+		const double t = integ->t();
+		m.stepCompleted(t, integ->yOut(t));
+		while (tOut <= t + 1e-8 && tOut <= tEnd) {
+			m.cacheOutputs(tOut, integ->yOut(tOut));
+			tOut = m.nextOutputTime(tOut);
+		}
+	}
+}
+
+std::vector<std::string> readLines(const QString & path) {
+	QFile f(path);
+	std::vector<std::string> lines;
+	if (!f.open(QIODevice::ReadOnly))
+		return lines;
+	const QList<QByteArray> parts = f.readAll().split('\n');
+	for (const QByteArray & p : parts)
+		lines.push_back(p.toStdString());
+	if (!lines.empty() && lines.back().empty())
+		lines.pop_back(); // after the final line feed
+	return lines;
+}
+
+unsigned int tabs(const std::string & s) {
+	unsigned int n = 0;
+	for (char c : s)
+		n += (c == '\t');
+	return n;
+}
+
+} // namespace
+
+
+TEST(Outputs, TwoDayRunSeriesAndResultFiles) {
+	CollectingHandler h;
+	MV::Database db = makeDatabase();
+	MV::MorvaneModelInterface m;
+	setupRoom(m);
+	m.init(db);
+	run(m);
+	const MV::OutputManager & om = m.m_outputManager;
+
+	// hours 0..48, every series on the same time axis
+	const std::size_t n = 49;
+	ASSERT_EQ(om.m_stateSeries[MV::OutputManager::SQ_Time].size(), n);
+	for (unsigned int k = 0; k < MV::OutputManager::NUM_SQ; ++k)
+		EXPECT_EQ(om.m_stateSeries[k].size(), n) << k;
+	for (unsigned int k = 0; k < MV::OutputManager::NUM_FQ; ++k) {
+		EXPECT_EQ(om.m_fluxSeries[k].size(), n) << k;
+		EXPECT_EQ(om.m_fluxIntegralSeries[k].size(), n) << k;
+		EXPECT_EQ(om.m_fluxIntegralSeries[k][0], 0.0) << k;
+	}
+	ASSERT_EQ(om.m_constructionCount, 2u);
+	for (unsigned int j = 0; j < MV::OutputManager::NUM_WFQ; ++j)
+		for (unsigned int i = 0; i < 2; ++i) {
+			EXPECT_EQ(om.m_wallFluxSeries[j][i].size(), n);
+			EXPECT_EQ(om.m_wallFluxIntegralSeries[j][i].size(), n);
+		}
+	for (unsigned int j = 0; j < MV::OutputManager::NUM_WSQ; ++j)
+		EXPECT_EQ(om.m_wallStateSeries[j][1].size(), n);
+	EXPECT_NEAR(om.m_stateSeries[MV::OutputManager::SQ_Time].back(), 2.0, 1e-12);
+
+	// the ventilation series is in 1/h, its integral counts air changes
+	EXPECT_NEAR(om.m_fluxSeries[MV::OutputManager::FQ_VentilationRate].back(), 0.5, 1e-9);
+	EXPECT_NEAR(om.m_fluxIntegralSeries[MV::OutputManager::FQ_VentilationRate].back(), 0.5 * 48, 1e-6);
+	// heating integral is consistent with the heating series (about constant steady load)
+	const double heatingIntegral = om.m_fluxIntegralSeries[MV::OutputManager::FQ_HeatingLoad].back();
+	EXPECT_GT(heatingIntegral, 0);
+	// wall without window has no window fluxes; the wall with window has
+	EXPECT_EQ(om.m_wallFluxSeries[MV::OutputManager::WFQ_WindowConvective][1].back(), 0.0);
+	EXPECT_NE(om.m_wallFluxSeries[MV::OutputManager::WFQ_WindowConvective][0].back(), 0.0);
+	// extremes are taken from the completed steps, not left at 0
+	EXPECT_NEAR(om.m_minRoomAirTemperature, 20, 1.0);
+	EXPECT_GE(om.m_maxRoomAirTemperature, om.m_minRoomAirTemperature);
+	EXPECT_NEAR(om.m_minAirChangeRate, 0.5, 1e-9);
+
+	m.m_outputManager.updateAggregatedOutputs();
+	EXPECT_EQ(om.m_occupiedHours, 49u);
+	for (unsigned int k = 0; k < 3; ++k)
+		EXPECT_EQ(om.m_comfortExceedanceHours[k], om.m_comfortExceedanceHoursOccupied[k]);
+	EXPECT_NE(h.m_all.find("Note: Min/Max values may be reached between hourly outputs.\n"), std::string::npos);
+
+	QTemporaryDir tmp;
+	ASSERT_TRUE(tmp.isValid());
+	const QString dir = tmp.path() + "/results";
+	om.writeOutputFiles(dir);
+	EXPECT_TRUE(h.m_errors.empty());
+	EXPECT_FALSE(QFile::exists(dir + "/RoomRelativeHumidity.kvd"));
+
+	std::vector<std::string> states = readLines(dir + "/states.tsv");
+	ASSERT_EQ(states.size(), n + 1);
+	EXPECT_EQ(states[0].substr(0, 33), "Time [d]\tAmbient temperature [C]\t");
+	EXPECT_EQ(tabs(states[0]), 17u);
+	EXPECT_EQ(states[0].substr(states[0].size() - 28), "\tOvertemperature hours [Kh]\t");
+	EXPECT_EQ(tabs(states[1]), 17u);
+	EXPECT_EQ(states[2].substr(0, 14), "0.04166666667\t");
+
+	std::vector<std::string> fluxes = readLines(dir + "/fluxes.tsv");
+	ASSERT_EQ(fluxes.size(), n + 1);
+	EXPECT_EQ(tabs(fluxes[0]), 14u);
+	EXPECT_EQ(fluxes[0].rfind("Time [d]\tNatural ventilation heat loss/gain [W]\tHeating loads [W]\t", 0), 0u);
+
+	std::vector<std::string> integrals = readLines(dir + "/flux_integrals.tsv");
+	ASSERT_EQ(integrals.size(), n + 1);
+	EXPECT_NE(integrals[0].find("\tHeating loads [J] * 1e-6\t"), std::string::npos);
+	EXPECT_NE(integrals[0].find("\tVentilation rate (infiltration) [1] * 1e-6\t"), std::string::npos);
+	EXPECT_NE(integrals[0].find("\tSupply flow rate for AC cooling system [m3] * 1e-6\t"), std::string::npos);
+
+	std::vector<std::string> months = readLines(dir + "/flux_month_integrals.tsv");
+	ASSERT_EQ(months.size(), 13u);
+	EXPECT_EQ(months[0].substr(0, 6), "Month\t");
+	EXPECT_NE(months[0].find("\tHeating loads [kWh]\t"), std::string::npos);
+	EXPECT_NE(months[0].find("\tVentilation rate (infiltration) [1] * 1e-6\t"), std::string::npos);
+	// a two-day run reaches no month end
+	EXPECT_EQ(months[1].substr(0, 6), "1\tNaN\t");
+	EXPECT_EQ(months[12].substr(0, 7), "12\tNaN\t");
+
+	std::vector<std::string> kvd = readLines(dir + "/RoomTemperature.kvd");
+	ASSERT_EQ(kvd.size(), 4 + n - 1);
+	EXPECT_EQ(kvd[0], "# Room temperature");
+	EXPECT_EQ(kvd[1], "# Type: Temperature");
+	EXPECT_EQ(kvd[2], "TEMPER\tC");
+	EXPECT_EQ(kvd[3], "");
+	EXPECT_EQ(kvd[4].substr(0, 13), "  0\t01:00:00\t");
+	EXPECT_EQ(kvd[4].size(), 13u + 10 + 9);
+	EXPECT_EQ(kvd.back().substr(0, 13), "  2\t00:00:00\t");
+
+	std::vector<std::string> wallStates = readLines(dir + "/wall_states.tsv");
+	ASSERT_EQ(wallStates.size(), n + 1);
+	EXPECT_EQ(tabs(wallStates[0]), 1u + 8 * 2);
+	EXPECT_EQ(wallStates[0].rfind("Time [d]\tWall 0.Wall inside surface temperatures [C]\tWall 1.Wall inside surface temperatures [C]\t", 0), 0u);
+	std::vector<std::string> wallFluxes = readLines(dir + "/wall_fluxes.tsv");
+	EXPECT_EQ(tabs(wallFluxes[0]), 1u + 9 * 2);
+	std::vector<std::string> wallIntegrals = readLines(dir + "/wall_flux_integrals.tsv");
+	ASSERT_EQ(wallIntegrals.size(), n + 1);
+	// the blank after the unit of the name is kept
+	EXPECT_NE(wallIntegrals[0].find("\tWall 1.Convective heat transfer flux through outside of wall (wrt to wall area), "
+		"positive from ambient to wall [J/m2]  * 1e-6\t"), std::string::npos);
+
+	// unwritable target: every file is reported, nothing crashes
+	h.m_errors.clear();
+	om.writeOutputFiles(tmp.path() + "/missing/parent/results");
+	EXPECT_EQ(h.m_errors.size(), 1u + 8u);
+
+	// a run shorter than a year writes no demand file
+	h.m_errors.clear();
+	om.writeLECOutputs(tmp.path() + "/lec.txt");
+	ASSERT_EQ(h.m_errors.size(), 1u);
+	EXPECT_EQ(h.m_errors[0], "Simulation aborted before computing 8760 hours.");
+	EXPECT_FALSE(QFile::exists(tmp.path() + "/lec.txt"));
+}
+
+
+TEST(Outputs, AggregatedResultsFromSeries) {
+	CollectingHandler h;
+	MV::MorvaneModel model;
+	MV::DIN4108_2Assessment & din = model.m_room.m_DIN4108_2Assessment;
+	din.m_active = true;
+	din.m_residential = true;
+	din.m_climateRegion = MV::DIN4108_2Assessment::REGION_B;
+	const double Tref = din.referenceRoomTemperature();
+	const double limit = din.overtemperatureHours();
+
+	struct Case { double excess; bool met; const char * relation; };
+	// degree hours exactly at the limit meet it and must not read "<"
+	const Case cases[] = { {1.0, true, " <= "}, {0.5, true, " < "}, {1.01, false, " >= "} };
+	for (const Case & c : cases) {
+		h.m_all.clear();
+		MV::OutputManager om(&model);
+		const unsigned int n = static_cast<unsigned int>(limit) + 1;
+		for (unsigned int i = 0; i < n; ++i) {
+			om.m_stateSeries[MV::OutputManager::SQ_Time].push_back(i / 24.0);
+			om.m_stateSeries[MV::OutputManager::SQ_OperativeTemperature].push_back(Tref + c.excess);
+			om.m_stateSeries[MV::OutputManager::SQ_OvertemperatureHours].push_back(0);
+			om.m_stateSeries[MV::OutputManager::SQ_GlidingAverageTemperature].push_back(13);
+			om.m_stateSeries[MV::OutputManager::SQ_Occupancy].push_back(i % 2);
+		}
+		om.updateAggregatedOutputs();
+		EXPECT_EQ(om.m_din4108RequirementMet, c.met) << c.excess;
+		EXPECT_NEAR(om.m_din4108DegreeHours, std::floor(10 * c.excess * (n - 1) + 1e-9) / 10, 0.11);
+		const std::string line = std::string("Over-temperature hours               : ")
+			+ (c.excess == 1.0 ? "1200" : c.excess == 0.5 ? "600" : "1212") + c.relation + "1200 Kh/a\n";
+		EXPECT_NE(h.m_all.find(line), std::string::npos) << h.m_all;
+		EXPECT_NE(h.m_all.find(c.met ? "*** Verification fullfilled ***\n" : "!!! Verification failed !!!\n"), std::string::npos);
+		EXPECT_EQ(om.m_stateSeries[MV::OutputManager::SQ_OvertemperatureHours][0], 0.0);
+		EXPECT_NEAR(om.m_stateSeries[MV::OutputManager::SQ_OvertemperatureHours][1], c.excess, 1e-9);
+		// running mean of exactly 13 C uses the fixed comfort temperature 23 C
+		const double d = std::fabs(Tref + c.excess - 23);
+		EXPECT_EQ(om.m_comfortExceedanceHours[0], d > 2 ? n - 1 : 0u);
+		EXPECT_EQ(om.m_occupiedHours, (n - 1) / 2 + ((n - 1) % 2));
+		EXPECT_EQ(om.m_maxOperativeTemperature, Tref + c.excess);
+	}
+
+	// one entry: no degree hours, maximum = that entry
+	MV::OutputManager one(&model);
+	one.m_stateSeries[MV::OutputManager::SQ_Time].push_back(0);
+	one.m_stateSeries[MV::OutputManager::SQ_OperativeTemperature].push_back(30);
+	one.computeBasicResults();
+	EXPECT_EQ(one.m_degreeHoursAbove26, 0.0);
+	EXPECT_EQ(one.m_maxOperativeTemperature, 30.0);
+}
+
+
+TEST(Outputs, CyclicTwoYearRunKeepsSecondYear) {
+	CollectingHandler h;
+	MV::Database db = makeDatabase();
+	MV::MorvaneModelInterface m;
+	setupRoom(m);
+	m.m_room.m_constructions.resize(1);
+	m.m_room.m_cyclicTwoYearSimulation = true;
+	m.init(db);
+	run(m);
+	const MV::OutputManager & om = m.m_outputManager;
+	const std::vector<double> & time = om.m_stateSeries[MV::OutputManager::SQ_Time];
+	ASSERT_EQ(time.size(), 8761u);
+	EXPECT_EQ(time.front(), 0.0);
+	EXPECT_NEAR(time.back(), 365.0, 1e-9);
+	for (unsigned int k = 0; k < MV::OutputManager::NUM_FQ; ++k)
+		EXPECT_EQ(om.m_fluxIntegralSeries[k].size(), 8761u) << k;
+	EXPECT_EQ(om.m_wallFluxIntegralSeries[0][0].size(), 8761u);
+	const std::string msg = "Starting second year of calculation.\n";
+	const std::size_t pos = h.m_all.find(msg);
+	ASSERT_NE(pos, std::string::npos);
+	EXPECT_EQ(h.m_all.find(msg, pos + 1), std::string::npos);
+
+	QTemporaryDir tmp;
+	ASSERT_TRUE(tmp.isValid());
+	om.writeLECOutputs(tmp.path() + "/lec.txt");
+	EXPECT_TRUE(h.m_errors.empty());
+	std::vector<std::string> lec = readLines(tmp.path() + "/lec.txt");
+	ASSERT_EQ(lec.size(), 3u);
+	EXPECT_EQ(lec[0].rfind("Heating demand [kWh/a]         = ", 0), 0u);
+	EXPECT_EQ(lec[2].rfind("Window radiation gains [kWh/a] = ", 0), 0u);
+	// the integrals continue from the first year: the annual value is a difference
+	const std::vector<double> & heat = om.m_fluxIntegralSeries[MV::OutputManager::FQ_HeatingLoad];
+	EXPECT_GT(heat.front(), 0);
+	EXPECT_GT(heat.back() - heat.front(), 0);
+
+	om.writeOutputFiles(tmp.path());
+	std::vector<std::string> months = readLines(tmp.path() + "/flux_month_integrals.tsv");
+	ASSERT_EQ(months.size(), 13u);
+	EXPECT_EQ(months[12].find("NaN"), std::string::npos);
+	std::vector<std::string> kvd = readLines(tmp.path() + "/RoomTemperature.kvd");
+	ASSERT_EQ(kvd.size(), 4u + 8760);
+	EXPECT_EQ(kvd.back().rfind("365\t00:00:00\t", 0), 0u);
+}
+
+
+TEST(Outputs, IntegralsOfRunStartingLater) {
+	CollectingHandler h;
+	MV::Database db = makeDatabase();
+	MV::MorvaneModelInterface m;
+	setupRoom(m);
+	m.m_room.m_simulationStartTime = 86400;
+	m.init(db);
+	run(m);
+	const MV::OutputManager & om = m.m_outputManager;
+	const std::vector<double> & vent = om.m_fluxIntegralSeries[MV::OutputManager::FQ_VentilationRate];
+	ASSERT_EQ(vent.size(), 25u);
+	ASSERT_EQ(om.m_stateSeries[MV::OutputManager::SQ_Time].size(), 25u);
+	EXPECT_EQ(vent.front(), 0.0);
+	// one day at 0.5 1/h gives 12 air changes, not two days' worth
+	EXPECT_NEAR(vent.back(), 12, 1e-6);
+}
