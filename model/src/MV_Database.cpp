@@ -110,6 +110,47 @@ QString backupFileName(const QString & fileName) {
 	return name;
 }
 
+// Reads all items of one kind from a database file; items with id 0 or an id
+// already present are skipped and make the result false.
+template <typename T, typename Map, typename OnAdd>
+bool readItemFile(const QString & fileName, const char * tag, const char * FUNC_ID, Map & items, OnAdd onAdd) {
+	if (!QFileInfo::exists(fileName))
+		return true;
+	QFile file(fileName);
+	if (!openForReading(file, FUNC_ID))
+		return false;
+	QXmlStreamReader reader(&file);
+	bool complete = true;
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (!reader.isStartElement() || reader.name() != QLatin1String(tag))
+			continue;
+		T item;
+		item.readXML(reader);
+		if (reader.hasError())
+			break;
+		if (item.m_id == 0) {
+			ZEP::ZEP_Message(ZEP::FormatString("%1 with name '%2' has an invalid Id.")
+							 .arg(tag).arg(utf8(item.name())), ZEP::MT_WARNING, FUNC_ID, 1);
+			complete = false;
+			continue;
+		}
+		if (items.find(item.m_id) != items.end()) {
+			ZEP::ZEP_Message(ZEP::FormatString("Definition with name '%1' already exists in database.")
+							 .arg(utf8(item.name())), ZEP::MT_WARNING, FUNC_ID, 1);
+			complete = false;
+			continue;
+		}
+		items[item.m_id] = item;
+		onAdd(item);
+	}
+	if (reader.hasError()) {
+		reportFilePosition(reader, fileName, FUNC_ID);
+		complete = false;
+	}
+	return complete;
+}
+
 } // namespace
 
 
@@ -480,84 +521,19 @@ bool Database::readDBMaterials(QString fileName) {
 
 
 bool Database::readDBConstructions(QString fileName) {
-	const char * const FUNC_ID = "Database::readDBConstructions()";
-	if (!QFileInfo::exists(fileName))
-		return true;
-	QFile file(fileName);
-	if (!openForReading(file, FUNC_ID))
-		return false;
-	QXmlStreamReader reader(&file);
-	bool complete = true;
-	while (!reader.atEnd()) {
-		reader.readNext();
-		if (!reader.isStartElement() || reader.name() != QLatin1String("ConstructionType"))
-			continue;
-		ConstructionType con;
-		con.readXML(reader);
-		if (reader.hasError())
-			break;
-		if (con.m_id == 0) {
-			ZEP::ZEP_Message(ZEP::FormatString("ConstructionType with name '%1' has an invalid Id.")
-							 .arg(utf8(con.name())), ZEP::MT_WARNING, FUNC_ID, 1);
-			complete = false;
-			continue;
-		}
-		if (m_constructions.find(con.m_id) != m_constructions.end()) {
-			ZEP::ZEP_Message(ZEP::FormatString("Definition with name '%1' already exists in database.")
-							 .arg(utf8(con.name())), ZEP::MT_WARNING, FUNC_ID, 1);
-			complete = false;
-			continue;
-		}
-		m_constructions[con.m_id] = con;
-		if (!con.m_userKey1.isEmpty())
-			m_constructionUserKeys1.insert(con.m_userKey1);
-		if (!con.m_userKey2.isEmpty())
-			m_constructionUserKeys2.insert(con.m_userKey2);
-	}
-	if (reader.hasError()) {
-		reportFilePosition(reader, fileName, FUNC_ID);
-		complete = false;
-	}
-	return complete;
+	return readItemFile<ConstructionType>(fileName, "ConstructionType", "Database::readDBConstructions()",
+		m_constructions, [this](const ConstructionType & con) {
+			if (!con.m_userKey1.isEmpty())
+				m_constructionUserKeys1.insert(con.m_userKey1);
+			if (!con.m_userKey2.isEmpty())
+				m_constructionUserKeys2.insert(con.m_userKey2);
+		});
 }
 
 
 bool Database::readDBShadingTypes(QString fileName) {
-	const char * const FUNC_ID = "Database::readDBShadingTypes()";
-	if (!QFileInfo::exists(fileName))
-		return true;
-	QFile file(fileName);
-	if (!openForReading(file, FUNC_ID))
-		return false;
-	QXmlStreamReader reader(&file);
-	bool complete = true;
-	while (!reader.atEnd()) {
-		reader.readNext();
-		if (!reader.isStartElement() || reader.name() != QLatin1String("ShadingType"))
-			continue;
-		ShadingType st;
-		st.readXML(reader);
-		if (reader.hasError())
-			break;
-		if (st.m_id == 0) {
-			ZEP::ZEP_Message(ZEP::FormatString("ShadingType with name '%1' has an invalid Id.")
-							 .arg(utf8(st.name())), ZEP::MT_WARNING, FUNC_ID, 1);
-			complete = false;
-			continue;
-		}
-		if (m_shadingTypes.find(st.m_id) != m_shadingTypes.end()) {
-			ZEP::ZEP_Message(ZEP::FormatString("Definition with name '%1' already exists in database.")
-							 .arg(utf8(st.name())), ZEP::MT_WARNING, FUNC_ID, 1);
-			complete = false;
-			continue;
-		}
-		m_shadingTypes[st.m_id] = st;
-	}
-	if (reader.hasError()) {
-		reportFilePosition(reader, fileName, FUNC_ID);
-		complete = false;
-	}
-	return complete;
+	return readItemFile<ShadingType>(fileName, "ShadingType", "Database::readDBShadingTypes()",
+		m_shadingTypes, [](const ShadingType &) {});
 }
 
 

@@ -104,30 +104,12 @@ template <> struct MergeTraits<ShadingType> {
 };
 
 
-/*! Raises the indentation of the current message handler for one item. */
-class IndentGuard {
-public:
-	IndentGuard() : m_handler(ZEP::MessageHandlerRegistry::instance().messageHandler()) {
-		if (m_handler != nullptr)
-			++m_handler->m_indentLevel;
-	}
-	~IndentGuard() {
-		if (m_handler != nullptr)
-			--m_handler->m_indentLevel;
-	}
-	IndentGuard(const IndentGuard &) = delete;
-	IndentGuard & operator=(const IndentGuard &) = delete;
-private:
-	ZEP::MessageHandler * m_handler;
-};
-
-
 /*! Merges one embedded item. Returns true with targetId set when references to the
 	item's file id must be redirected to targetId. */
 template <typename T>
 bool mergeItem(T & item, Database & db, unsigned int & targetId) {
 	typedef MergeTraits<T> Tr;
-	IndentGuard indent;
+	ZEP::MessageIndentGuard indent;
 	const unsigned int f = item.m_id;
 	// built-in ids name the installation's own item, whatever the file holds
 	if (f < USER_ID_START && Tr::has(db, f))

@@ -28,15 +28,6 @@ namespace VELOX {
 
 namespace {
 
-void sendTimeLine(const char * text, double T, double wallClockTime, const std::string & unit, unsigned int count,
-				  const char * fid)
-{
-	ZEP::ZEP_Message(ZEP::FormatString(text)
-					 .arg(ZEP::Time::format_time_difference(T, unit, true), 13)
-					 .arg(T / wallClockTime * 100, 5, 'f', 2, ' ')
-					 .arg(count, 8),
-					 ZEP::MT_PROGRESS, fid, 1);
-}
 
 // Iteration statistics are debug output; they are formatted only when someone reads them.
 bool verbosityReached(int level) {

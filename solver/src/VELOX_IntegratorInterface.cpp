@@ -1,5 +1,9 @@
 #include "VELOX_IntegratorInterface.h"
 
+#include "ZEP_FormatString.h"
+#include "ZEP_messages.h"
+#include "ZEP_Time.h"
+
 namespace VELOX {
 
 IntegratorInterface::~IntegratorInterface() {
@@ -22,6 +26,16 @@ void IntegratorInterface::serialize(void* &) const {
 }
 
 void IntegratorInterface::deserialize(void* &) {
+}
+
+void sendTimeLine(const char * text, double T, double wallClockTime, const std::string & unit, unsigned int count,
+				  const char * fid)
+{
+	ZEP::ZEP_Message(ZEP::FormatString(text)
+					 .arg(ZEP::Time::format_time_difference(T, unit, true), 13)
+					 .arg(T / wallClockTime * 100, 5, 'f', 2, ' ')
+					 .arg(count, 8),
+					 ZEP::MT_PROGRESS, fid, 1);
 }
 
 } // namespace VELOX

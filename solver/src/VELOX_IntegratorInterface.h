@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <string>
 
 namespace ZEP {
 	class Path;
@@ -45,6 +46,12 @@ public:
 	virtual void serialize(void* & dataPtr) const;
 	virtual void deserialize(void* & dataPtr);
 };
+
+/*! Sends one timing line of an integrator's metrics: text holds %1 (time), %2 (share of
+	the wall-clock time in percent) and %3 (count).
+*/
+void sendTimeLine(const char * text, double T, double wallClockTime, const std::string & unit, unsigned int count,
+				  const char * fid);
 
 } // namespace VELOX
 

@@ -160,15 +160,6 @@ SUNNonlinearSolver createTimedNewton(IntegratorSundialsCVODEImpl * d) {
 	return NLS;
 }
 
-void sendTimeLine(const char * text, double T, double wallClockTime, const std::string & unit, unsigned int count,
-				  const char * fid)
-{
-	ZEP::ZEP_Message(ZEP::FormatString(text)
-					 .arg(ZEP::Time::format_time_difference(T, unit, true), 13)
-					 .arg(T / wallClockTime * 100, 5, 'f', 2, ' ')
-					 .arg(count, 8),
-					 ZEP::MT_PROGRESS, fid, 1);
-}
 
 } // namespace
 
