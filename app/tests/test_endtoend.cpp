@@ -1,5 +1,5 @@
 // One simulated year of the demonstration room with the built-in databases and climate,
-// driven by the solver framework, down to the result files.
+// driven by the solver framework, down to the result files, their balances and the assessment figures.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,16 +7,20 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <ZEP_Constants.h>
 #include <ZEP_Exception.h>
 
 #include <Pavix_Directories.h>
 
 #include <VELOX_LESKLU.h>
 
+#include <MV_DIN4108_2Assessment.h>
 #include <MV_Database.h>
 #include <MV_MorvaneModelInterface.h>
 #include <MV_OutputManager.h>
@@ -59,11 +63,340 @@ bool plausibleTemperature(double T) {
 	return std::isfinite(T) && T > -30 && T < 60;
 }
 
+/*! A result table read back: header fields (without the empty one after the last tab) and numbers. */
+struct Table {
+	std::vector<std::string>			head;
+	std::vector<std::vector<double> >	rows;
+
+	/*! Column index of the header field, or head.size() when missing. */
+	std::size_t column(const std::string & name) const {
+		std::size_t c = 0;
+		while (c < head.size() && head[c] != name)
+			++c;
+		return c;
+	}
+	/*! The whole column; fails the test when the header lacks it. */
+	std::vector<double> values(const std::string & name) const {
+		std::vector<double> v;
+		const std::size_t c = column(name);
+		EXPECT_LT(c, head.size()) << "missing column '" << name << "'";
+		if (c < head.size())
+			for (const std::vector<double> & r : rows)
+				v.push_back(c < r.size() ? r[c] : std::nan(""));
+		return v;
+	}
+};
+
+Table readTable(const QString & path) {
+	Table t;
+	const std::vector<std::string> lines = readLines(path);
+	if (lines.empty()) {
+		ADD_FAILURE() << "empty or missing " << path.toStdString();
+		return t;
+	}
+	t.head = fields(lines[0]);
+	if (!t.head.empty() && t.head.back().empty())
+		t.head.pop_back();
+	for (std::size_t i = 1; i < lines.size(); ++i) {
+		std::vector<std::string> f = fields(lines[i]);
+		if (!f.empty() && f.back().empty())
+			f.pop_back();
+		std::vector<double> row;
+		for (const std::string & text : f) {
+			char * end = nullptr;
+			row.push_back(std::strtod(text.c_str(), &end));
+			EXPECT_TRUE(!text.empty() && *end == '\0') << "line " << i + 1 << ": '" << text << "'";
+		}
+		t.rows.push_back(row);
+	}
+	return t;
+}
+
+/*! Checks that the heat gains of the room air, as written, add up to the change of its stored energy,
+	for every month and for the year, and that the walls take up what the air gives off to them. */
+void checkRoomEnergyBalance(const MV::MorvaneModelInterface & m, const QString & dir) {
+	const Table integrals = readTable(dir + "/flux_integrals.tsv");
+	const Table months = readTable(dir + "/flux_month_integrals.tsv");
+	const Table states = readTable(dir + "/states.tsv");
+	const Table walls = readTable(dir + "/wall_flux_integrals.tsv");
+	ASSERT_EQ(integrals.rows.size(), 8761u);
+	ASSERT_EQ(states.rows.size(), 8761u);
+	ASSERT_EQ(walls.rows.size(), 8761u);
+	ASSERT_EQ(months.rows.size(), 12u);
+
+	// every heat flow into the room air (name without unit) and the share of it that heats the air
+	// directly; the window gains column already holds the air's share
+	const struct { const char * name; double share; } gains[] = {
+		{"Natural ventilation heat loss/gain", 1},
+		{"Heating loads", m.m_room.m_gammaHC},
+		{"Active cooling loads", 1},
+		{"Mechanical ventilation loads", 1},
+		{"Equipment loads", 1},
+		{"Usage (Person) loads", 1},
+		{"Total transmission loads through inside of all walls (convection/conduction only)", 1},
+		{"Total convective heat transmission loads through all windows", 1},
+		{"Radiation loads through all windows (fraction that is applied to room balance)", 1},
+	};
+	const std::vector<double> T = states.values("Room air temperature [C]");
+	ASSERT_EQ(T.size(), 8761u);
+	const double C = m.m_room.volume() * ZEP::RHO_AIR * ZEP::C_AIR
+			+ m.m_room.m_additionalMassHeatCapacity * m.m_room.m_additionalMass; // J/K
+
+	// The fluxes are summed with their values at the end of each solver step, while the air's energy
+	// follows the integrator's multistep formula. Around the switching of the heating the two differ by up
+	// to 2e-3 of the heat turned over in a month (3e-4 over the year); elsewhere by 1e-6. Every gain of
+	// this room moves more than a tenth of the year's turnover, so a missing term or a wrong sign misses
+	// the annual balance by more than ten times the tolerance.
+	const double TOL = 1e-2;
+
+	const unsigned int BOUNDS[13] = {0, 744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760};
+	for (unsigned int k = 0; k < 12; ++k) {
+		SCOPED_TRACE("month " + std::to_string(k + 1));
+		double sum = 0, turnover = 0;
+		for (const auto & g : gains) {
+			const std::vector<double> kWh = months.values(std::string(g.name) + " [kWh]");
+			if (kWh.empty())
+				continue;
+			const double Q = g.share * kWh[k] * 3.6e6;
+			sum += Q;
+			turnover += std::fabs(Q);
+		}
+		EXPECT_GT(turnover, 1e7);
+		EXPECT_NEAR(sum, C * (T[BOUNDS[k + 1]] - T[BOUNDS[k]]), TOL * turnover);
+	}
+
+	double sum = 0, turnover = 0;
+	for (const auto & g : gains) {
+		const std::vector<double> I = integrals.values(std::string(g.name) + " [J] * 1e-6");
+		if (I.empty())
+			continue;
+		EXPECT_EQ(I.front(), 0) << g.name;
+		const double Q = g.share * (I.back() - I.front()) * 1e6;
+		sum += Q;
+		turnover += std::fabs(Q);
+	}
+	EXPECT_GT(turnover, 1e9);
+	EXPECT_NEAR(sum, C * (T.back() - T.front()), TOL * turnover);
+
+	// the walls' room sides: the convective heat the air gives off, and the radiant gains that do not
+	// heat the air (written per wall area, positive into the wall)
+	const auto annual = [&](const Table & t, const std::string & column) {
+		const std::vector<double> v = t.values(column);
+		return v.empty() ? std::nan("") : (v.back() - v.front()) * 1e6;
+	};
+	double convective = 0, radiant = 0;
+	for (std::size_t i = 0; i < m.m_constructions.size(); ++i) {
+		const std::string wall = "Wall " + std::to_string(i) + ".";
+		const double A = m.m_constructions[i].m_area;
+		convective += A * annual(walls, wall + "Convective heat transfer flux through inside of wall (wrt to wall "
+									 "area), positive from room to wall [J/m2] * 1e-6");
+		radiant += A * annual(walls, wall + "Global radiation flux on inside of walls (wrt to wall area), "
+								  "wall-fraction of radiation gains through windows into room [J/m2]  * 1e-6");
+	}
+	const double wallGain = annual(integrals, "Total transmission loads through inside of all walls "
+											  "(convection/conduction only) [J] * 1e-6");
+	// both sides are integrated alike: only the written digits differ
+	EXPECT_NEAR(convective, -wallGain, 1e-5 * std::fabs(wallGain));
+	const double solar = annual(integrals, "Total radiation loads through all windows [J] * 1e-6");
+	const double solarAir = annual(integrals, "Radiation loads through all windows (fraction that is applied "
+											  "to room balance) [J] * 1e-6");
+	const double heating = annual(integrals, "Heating loads [J] * 1e-6");
+	EXPECT_NEAR(solarAir, m.m_room.m_gammaRad * solar, 1e-5 * solar);
+	EXPECT_NEAR(radiant, solar - solarAir + (1 - m.m_room.m_gammaHC) * heating, 1e-5 * (solar + heating));
+}
+
+/*! Checks that the vapour flows into the room air, as written, add up to the change of its vapour mass. */
+void checkRoomVaporBalance(const MV::MorvaneModelInterface & m, const QString & dir) {
+	const Table integrals = readTable(dir + "/flux_integrals.tsv");
+	const Table states = readTable(dir + "/states.tsv");
+	const char * const flows[] = {
+		"Total vapor loads through inside of all walls (water vapor diffusion) [kg] * 1e-6",
+		"Moisture source/production rate [kg] * 1e-6",
+		"Moisture removal rate from in ideal cooling/dehumidification in [kg] * 1e-6",
+		"Mechanical ventilation moisture loss/gain [kg] * 1e-6",
+		"Natural ventilation moisture loss/gain [kg] * 1e-6",
+	};
+	double sum = 0, turnover = 0;
+	for (const char * name : flows) {
+		const std::vector<double> I = integrals.values(name);
+		if (I.empty())
+			continue;
+		const double M = (I.back() - I.front()) * 1e6;
+		sum += M;
+		turnover += std::fabs(M);
+	}
+	const std::vector<double> rhov = states.values("Absolute humidity (mass vapor/volume gas) [kg/m3]");
+	ASSERT_FALSE(rhov.empty());
+	const double dM = m.m_room.volume() * (rhov.back() - rhov.front());
+	// no controller switches these flows, so only the written digits (1e-5) and a smooth quadrature error
+	// (1e-5 of the turnover in January) remain; the smallest flow of this room moves half the turnover
+	EXPECT_GT(turnover, 1);
+	EXPECT_NEAR(sum, dM, 1e-3 * turnover);
+}
+
+/*! Over-temperature degree hours above Tref, +2 K and +4 K, recomputed from written series. */
+struct DegreeHours {
+	double				sum[3] = {0, 0, 0};
+	std::vector<double>	perInterval;	// by the interval's end entry
+	double				uncertainty = 0; // from the written digits of the temperatures
+};
+
+DegreeHours degreeHours(const std::vector<double> & time, const std::vector<double> & operative,
+						bool residential, double Tref)
+{
+	DegreeHours d;
+	d.perInterval.assign(time.size(), 0);
+	for (std::size_t i = 0; i + 1 < time.size(); ++i) {
+		if (!residential) {
+			// usage time: 7 to 18 h on the first five days of every week of the year, by the interval's end
+			const long hour = std::lround(24 * time[i + 1]) % 8760;
+			const long hourOfDay = hour % 24;
+			if ((hour / 24) % 7 >= 5 || hourOfDay < 7 || hourOfDay > 18)
+				continue;
+		}
+		const double Tm = 0.5 * (operative[i] + operative[i + 1]);
+		const double hours = 24 * (time[i + 1] - time[i]);
+		for (unsigned int k = 0; k < 3; ++k)
+			if (Tm > Tref + 2 * k)
+				d.sum[k] += (Tm - Tref - 2 * k) * hours;
+		if (Tm > Tref)
+			d.perInterval[i + 1] = (Tm - Tref) * hours;
+		// room temperatures are written with four decimals
+		if (Tm > Tref - 1e-4)
+			d.uncertainty += 5e-5 * hours;
+	}
+	return d;
+}
+
+/*! The written and reported summer assessment and comfort figures, recomputed from "states.tsv". */
+void checkAssessmentFigures(MV::MorvaneModelInterface & m, const QString & dir, const dbtest::CapturingHandler & msgs) {
+	const Table states = readTable(dir + "/states.tsv");
+	const std::vector<double> time = states.values("Time [d]");
+	const std::vector<double> operative = states.values("Operative temperature [C]");
+	const std::vector<double> written = states.values("Overtemperature hours [Kh]");
+	const std::vector<double> runningMean = states.values("Gliding (2-day) average of outside temperature [C]");
+	const std::vector<double> occupancy = states.values("Occupancy schedule based on presence of occupants "
+														"(1 room populated, 0 - empty) [---]");
+	ASSERT_EQ(time.size(), 8761u);
+	ASSERT_EQ(operative.size(), time.size());
+	ASSERT_EQ(written.size(), time.size());
+	ASSERT_EQ(runningMean.size(), time.size());
+	ASSERT_EQ(occupancy.size(), time.size());
+	MV::OutputManager & om = m.m_outputManager;
+	MV::DIN4108_2Assessment & din = m.m_room.m_DIN4108_2Assessment;
+
+	// the file was written with the assessment of a residential building in region A
+	{
+		const DegreeHours d = degreeHours(time, operative, true, 25);
+		double sum = 0;
+		for (std::size_t i = 0; i < time.size(); ++i) {
+			ASSERT_NEAR(written[i], d.perInterval[i], 1e-4) << "entry " << i;
+			sum += written[i];
+		}
+		EXPECT_GT(sum, 10);
+		EXPECT_LE(om.m_din4108DegreeHours, sum + 1e-3);
+		EXPECT_GT(om.m_din4108DegreeHours, sum - 0.1 - 1e-3);
+	}
+
+	// The same year judged for every building use and a warmer and cooler region. The sums are rounded
+	// down to 0.1 Kh, and the verdict rounds that figure to whole Kh before comparing with the limit.
+	const struct { bool residential; MV::DIN4108_2Assessment::ClimateRegion region; double Tref; double limit; } cases[] = {
+		{true,	MV::DIN4108_2Assessment::REGION_A, 25, 1200},
+		{true,	MV::DIN4108_2Assessment::REGION_B, 26, 1200},
+		{true,	MV::DIN4108_2Assessment::REGION_C, 27, 1200},
+		{false,	MV::DIN4108_2Assessment::REGION_A, 25, 500},
+		{false,	MV::DIN4108_2Assessment::REGION_C, 27, 500},
+	};
+	bool overheated[2] = {false, false}; // by use
+	const std::string SUMMARY = "Over-temperature hours               : ";
+	for (const auto & c : cases) {
+		SCOPED_TRACE(std::string(c.residential ? "residential" : "non-residential") + ", Tref " + std::to_string(c.Tref));
+		din.m_residential = c.residential;
+		din.m_climateRegion = c.region;
+		const int passedBefore = msgs.count(ZEP::MT_PROGRESS, "*** Verification fullfilled ***");
+		const int failedBefore = msgs.count(ZEP::MT_PROGRESS, "!!! Verification failed !!!");
+		const int summariesBefore = msgs.count(ZEP::MT_PROGRESS, SUMMARY);
+		om.computeDIN4108_2Results();
+		const DegreeHours d = degreeHours(time, operative, c.residential, c.Tref);
+		const double reported[3] = {om.m_din4108DegreeHours, om.m_din4108DegreeHours2K, om.m_din4108DegreeHours4K};
+		for (unsigned int k = 0; k < 3; ++k) {
+			EXPECT_NEAR(10 * reported[k], std::round(10 * reported[k]), 1e-6) << "+" << 2 * k << " K: " << reported[k];
+			EXPECT_LE(reported[k], d.sum[k] + d.uncertainty) << "+" << 2 * k << " K";
+			EXPECT_GT(reported[k], d.sum[k] - 0.1 - d.uncertainty) << "+" << 2 * k << " K";
+		}
+		const bool met = d.sum[0] < c.limit + 0.5;
+		EXPECT_EQ(om.m_din4108RequirementMet, met) << d.sum[0] << " Kh/a";
+		EXPECT_EQ(msgs.count(ZEP::MT_PROGRESS, "*** Verification fullfilled ***") - passedBefore, met ? 1 : 0);
+		EXPECT_EQ(msgs.count(ZEP::MT_PROGRESS, "!!! Verification failed !!!") - failedBefore, met ? 0 : 1);
+		const std::string summary = SUMMARY + std::to_string(std::lround(reported[0])) + (met ? " < " : " >= ")
+				+ std::to_string(static_cast<int>(c.limit)) + " Kh/a\n";
+		ASSERT_EQ(msgs.count(ZEP::MT_PROGRESS, SUMMARY) - summariesBefore, 1);
+		for (auto e = msgs.m_entries.rbegin(); e != msgs.m_entries.rend(); ++e)
+			if (e->text.find(SUMMARY) == 0) {
+				EXPECT_EQ(e->text, summary);
+				break;
+			}
+		if (d.sum[0] > 10)
+			overheated[c.residential] = true;
+	}
+	// this mild room exceeds only the lowest reference temperature, for either use
+	EXPECT_TRUE(overheated[0] && overheated[1]);
+
+	// degree hours above 26 C over all hours (not rounded) and the highest operative temperature
+	const DegreeHours above26 = degreeHours(time, operative, true, 26);
+	EXPECT_NEAR(om.m_degreeHoursAbove26, above26.sum[0], above26.uncertainty);
+	double maxOperative = operative[0];
+	for (double T : operative)
+		maxOperative = std::max(maxOperative, T);
+	EXPECT_NEAR(om.m_maxOperativeTemperature, maxOperative, 5e-5);
+
+	// hours of use and adaptive comfort: deviations of the operative from the comfort temperature that
+	// the running mean outdoor temperature gives
+	double h = 0;
+	for (double v : occupancy)
+		h = std::trunc(h + v);
+	EXPECT_EQ(om.m_occupiedHours, static_cast<unsigned int>(h));
+	const bool allOccupied = (h == 0 || h == 8760);
+	unsigned int exceeded[3] = {0, 0, 0}, exceededOccupied[3] = {0, 0, 0}, undecided = 0;
+	for (std::size_t i = 1; i < time.size(); ++i) {
+		const double tm = runningMean[i];
+		const double comfort = (tm > 13 && tm < 30) ? 0.33 * tm + 18.8 : 23;
+		const double dev = std::fabs(operative[i] - comfort);
+		const bool occupied = allOccupied || occupancy[i] != 0;
+		for (unsigned int k = 0; k < 3; ++k) {
+			if (std::fabs(dev - (2 + k)) < 2e-4)
+				++undecided; // too close to the limit for the written digits
+			if (dev > 2 + k) {
+				++exceeded[k];
+				if (occupied)
+					++exceededOccupied[k];
+			}
+		}
+		if (std::fabs(tm - 13) < 1e-4 || std::fabs(tm - 30) < 1e-4)
+			++undecided;
+	}
+	EXPECT_GT(exceeded[1], 0u); // the room is kept cooler than the comfort band in winter
+	for (unsigned int k = 0; k < 3; ++k) {
+		SCOPED_TRACE("deviation above " + std::to_string(2 + k) + " K");
+		EXPECT_LE(std::abs(static_cast<int>(om.m_comfortExceedanceHours[k]) - static_cast<int>(exceeded[k])),
+				  static_cast<int>(undecided));
+		EXPECT_LE(std::abs(static_cast<int>(om.m_comfortExceedanceHoursOccupied[k]) - static_cast<int>(exceededOccupied[k])),
+				  static_cast<int>(undecided));
+	}
+}
+
 } // namespace
 
 
+/*! Checks of one run: before its results are aggregated, and once its files are written. */
+struct RunChecks {
+	std::function<void(MV::MorvaneModelInterface &)>	beforeAggregation;
+	std::function<void(MV::MorvaneModelInterface &, const QString & resultsDir,
+					   const dbtest::CapturingHandler & msgs)>	afterFiles;
+};
+
 /*! Runs the demonstration room for the first days of its year and checks the series and result files. */
-static void runDemonstrationRoom(bool moistureBalance, unsigned int days) {
+static void runDemonstrationRoom(bool moistureBalance, unsigned int days, const RunChecks & checks = RunChecks()) {
 	dbtest::CapturingHandler msgs;
 	MV::Database db;
 	db.init();
@@ -135,10 +468,14 @@ static void runDemonstrationRoom(bool moistureBalance, unsigned int days) {
 	// a heated room in a German climate: January alone brings heating demand
 	EXPECT_GT(om.m_fluxIntegralSeries[MV::OutputManager::FQ_HeatingLoad].back(), 0);
 
+	if (checks.beforeAggregation)
+		checks.beforeAggregation(m);
 	om.updateAggregatedOutputs();
 	const QString dir = tmp.path() + "/results";
 	om.writeOutputFiles(dir);
 	EXPECT_EQ(msgs.count(ZEP::MT_ERROR), 0);
+	if (checks.afterFiles)
+		checks.afterFiles(m, dir, msgs);
 
 	// time series files: header with units, then one row per output
 	const char * const TSV[] = {"states.tsv", "fluxes.tsv", "flux_integrals.tsv",
@@ -206,11 +543,27 @@ static void runDemonstrationRoom(bool moistureBalance, unsigned int days) {
 
 TEST(EndToEnd, DemonstrationRoomOneYear) {
 	ASSERT_FALSE(MV::Room().m_moistureBalanceEnabled);
-	runDemonstrationRoom(false, 365);
+	RunChecks checks;
+	// the summer assessment only evaluates the series, so it can judge a run of the normal mode
+	checks.beforeAggregation = [](MV::MorvaneModelInterface & m) {
+		MV::DIN4108_2Assessment & din = m.m_room.m_DIN4108_2Assessment;
+		din.m_active = true;
+		din.m_residential = true;
+		din.m_climateRegion = MV::DIN4108_2Assessment::REGION_A;
+	};
+	checks.afterFiles = [](MV::MorvaneModelInterface & m, const QString & dir, const dbtest::CapturingHandler & msgs) {
+		checkRoomEnergyBalance(m, dir);
+		checkAssessmentFigures(m, dir, msgs);
+	};
+	runDemonstrationRoom(false, 365, checks);
 }
 
 
 // the moisture balance makes the run several times slower: one month only
 TEST(EndToEnd, DemonstrationRoomOneMonthWithMoistureBalance) {
-	runDemonstrationRoom(true, 31);
+	RunChecks checks;
+	checks.afterFiles = [](MV::MorvaneModelInterface & m, const QString & dir, const dbtest::CapturingHandler &) {
+		checkRoomVaporBalance(m, dir);
+	};
+	runDemonstrationRoom(true, 31, checks);
 }

@@ -46,7 +46,8 @@ ConstructionSolver::ConstructionSolver() :
 	m_vaporFluxOutside(0),
 	m_vaporFluxRoom(0),
 	m_outsideSurfaceFactor(0),
-	m_roomSurfaceFactor(0)
+	m_roomSurfaceFactor(0),
+	m_hasPCM(false)
 {
 }
 
@@ -155,6 +156,17 @@ void ConstructionSolver::mesh(const std::map<unsigned int, Material> & materials
 	m_outsideSurfaceFactor = m_elements[0].dx / (m_elements[0].dx + m_elements[1].dx);
 	m_roomSurfaceFactor = m_elements[n - 1].dx / (m_elements[n - 2].dx + m_elements[n - 1].dx);
 
+	m_rhoC.resize(n);
+	m_dx.resize(n);
+	m_hasPCM = false;
+	for (std::size_t i = 0; i < n; ++i) {
+		const Material & mat = *m_elements[i].material;
+		m_rhoC[i] = mat.m_rho * mat.m_cT;
+		m_dx[i] = m_elements[i].dx;
+		if (mat.m_HPCM != 0)
+			m_hasPCM = true;
+	}
+
 	// face conductances and permeances never change during a run
 	m_faceConductance.assign(n + 1, 0);
 	m_facePermeance.assign(n + 1, 0);
@@ -200,7 +212,19 @@ void ConstructionSolver::computeIC(double T0, double phi0, double * y) {
 
 void ConstructionSolver::decompose(const double * y) {
 	const unsigned int stride = m_moistureBalanceEnabled ? 2 : 1;
-	for (unsigned int i = 0; i < m_n; ++i) {
+	if (!m_hasPCM) {
+		const double * rhoC = m_rhoC.data();
+		double * T = m_T.data();
+		if (stride == 1) {
+			for (unsigned int i = 0; i < m_n; ++i)
+				T[i] = y[i] / rhoC[i];
+		}
+		else {
+			for (unsigned int i = 0; i < m_n; ++i)
+				T[i] = y[2 * i] / rhoC[i];
+		}
+	}
+	else for (unsigned int i = 0; i < m_n; ++i) {
 		const Material & mat = *m_elements[i].material;
 		const double u = y[i * stride];
 		const double rhoC = mat.m_rho * mat.m_cT;
@@ -272,20 +296,27 @@ void ConstructionSolver::computeDivergences(double heatFluxRoomConvective, doubl
 		m_g[n] = -vaporFluxRoom;
 	}
 
-	for (unsigned int j = 1; j < n; ++j)
-		m_q[j] = (m_T[j - 1] - m_T[j]) * m_faceConductance[j];
+	{
+		double * q = m_q.data();
+		const double * T = m_T.data();
+		const double * k = m_faceConductance.data();
+		for (unsigned int j = 1; j < n; ++j)
+			q[j] = (T[j - 1] - T[j]) * k[j];
+	}
 
 	if (m_moistureBalanceEnabled) {
 		for (unsigned int j = 1; j < n; ++j)
 			m_g[j] = m_facePermeance[j] * (m_pv[j - 1] - m_pv[j]);
 		for (unsigned int i = 0; i < n; ++i) {
-			ydot[2 * i] = (m_q[i] - m_q[i + 1]) / m_elements[i].dx;
-			ydot[2 * i + 1] = (m_g[i] - m_g[i + 1]) / m_elements[i].dx;
+			ydot[2 * i] = (m_q[i] - m_q[i + 1]) / m_dx[i];
+			ydot[2 * i + 1] = (m_g[i] - m_g[i + 1]) / m_dx[i];
 		}
 	}
 	else {
+		const double * q = m_q.data();
+		const double * dx = m_dx.data();
 		for (unsigned int i = 0; i < n; ++i)
-			ydot[i] = (m_q[i] - m_q[i + 1]) / m_elements[i].dx;
+			ydot[i] = (q[i] - q[i + 1]) / dx[i];
 	}
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "MV_Element.h"
@@ -62,6 +63,11 @@ public:
 	/*! One line with the element temperatures in C. */
 	std::ostream & appendTemperatureProfile(std::ostream & out) const;
 
+	/*! Writes the wall as the Modelica model "Wall<wallNumber>" of the package into
+		filePath (heat conduction only, current temperatures as initial state).
+		False (error logged) when the file could not be written. */
+	bool export2Modelica(int wallNumber, const std::string & filePath, const std::string & packageName) const;
+
 	/*! Energy density [J/m3] of a material at temperature T [K], latent heat included. */
 	static double energyDensity(const Material & mat, double T);
 
@@ -95,6 +101,12 @@ private:
 		W/m2K and vapour permeance in kg/(m2 s Pa); fixed by mesh(). */
 	std::vector<double>				m_faceConductance;
 	std::vector<double>				m_facePermeance;
+	/*! Per element heat capacity rho*c in J/m3K and width in m, copied out of the
+		materials by mesh() so that the right-hand side reads them contiguously. */
+	std::vector<double>				m_rhoC;
+	std::vector<double>				m_dx;
+	/*! True when any element's material stores latent heat. */
+	bool							m_hasPCM;
 };
 
 } // namespace MV

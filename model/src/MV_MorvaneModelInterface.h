@@ -14,6 +14,7 @@
 
 namespace ZEP {
 	class NotificationHandler;
+	class Path;
 }
 
 namespace VELOX {
@@ -59,6 +60,18 @@ public:
 	void setIndexLocation(unsigned int row, unsigned int column);
 	/*! Builds the sparsity pattern for m_n balance nodes. */
 	void generateIndexVector();
+
+	/*! Writes the initialised model as a Modelica package into exportDir (created when
+		missing); the directory name is the package name. Refused (false, error logged,
+		nothing written) when the name is no Modelica identifier or the model lacks walls
+		or hourly climate data. A file that cannot be written is reported and gives false;
+		the others are still written. */
+	bool export2Modelica(const ZEP::Path & exportDir) const;
+	/*! Packages the project file with its climate data, the FMU library of libraryDirectory
+		and the model description as the FMU archive fmuFile; reads the project into m_room.
+		False (errors logged) when any part could not be written. */
+	bool export2FMU(const ZEP::Path & libraryDirectory, const ZEP::Path & projectFile,
+					const ZEP::Path & fmuFile, const ZEP::Path & resultsRootDirectory);
 
 	ZEP::NotificationHandler *			m_notificationHandler;
 	bool								m_abort;

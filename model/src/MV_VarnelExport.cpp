@@ -1,4 +1,5 @@
 #include "MV_VarnelExport.h"
+#include "MV_XMLHelpers.h"
 
 #include <fstream>
 #include <iterator>
@@ -43,23 +44,6 @@ std::string fileNameText(const AbstractDatabaseItem & item, const char * fallbac
 			c = '_';
 	}
 	return s;
-}
-
-
-std::string xmlEscaped(const std::string & text) {
-	std::string res;
-	res.reserve(text.size());
-	for (char c : text) {
-		switch (c) {
-			case '&'  : res += "&amp;"; break;
-			case '<'  : res += "&lt;"; break;
-			case '>'  : res += "&gt;"; break;
-			case '"'  : res += "&quot;"; break;
-			case '\'' : res += "&apos;"; break;
-			default   : res += c;
-		}
-	}
-	return res;
 }
 
 

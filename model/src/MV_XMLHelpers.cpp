@@ -259,4 +259,23 @@ unsigned int readUnsignedAttributeValue(const QXmlStreamReader & reader, const Q
 	return static_cast<unsigned int>(v);
 }
 
+std::string xmlEscaped(const std::string & text, bool escapeWhitespace) {
+	std::string res;
+	res.reserve(text.size());
+	for (char c : text) {
+		switch (c) {
+			case '&'  : res += "&amp;"; break;
+			case '<'  : res += "&lt;"; break;
+			case '>'  : res += "&gt;"; break;
+			case '"'  : res += "&quot;"; break;
+			case '\'' : res += "&apos;"; break;
+			case '\n' : res += escapeWhitespace ? "&#10;" : "\n"; break;
+			case '\r' : res += escapeWhitespace ? "&#13;" : "\r"; break;
+			case '\t' : res += escapeWhitespace ? "&#9;" : "\t"; break;
+			default   : res += c;
+		}
+	}
+	return res;
+}
+
 } // namespace MV

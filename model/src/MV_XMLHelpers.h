@@ -1,6 +1,8 @@
 #ifndef MV_XMLHelpersH
 #define MV_XMLHelpersH
 
+#include <string>
+
 #include <QString>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -50,6 +52,11 @@ void readNamedZEPSplineData(QXmlStreamReader & reader, QString & name, QString &
 /*! Value of an attribute of the current element as unsigned 32-bit decimal number;
 	0 for a missing, negative, non-numeric or too large value. Used for ids and kinds. */
 unsigned int readUnsignedAttributeValue(const QXmlStreamReader & reader, const QString & attribute);
+
+/*! Text with the five markup characters as entities, for element text and attribute
+	values written by hand; with escapeWhitespace also line breaks and tabs as
+	character references (attribute values keep them that way). */
+std::string xmlEscaped(const std::string & text, bool escapeWhitespace = false);
 
 } // namespace MV
 

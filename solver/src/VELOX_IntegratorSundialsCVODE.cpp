@@ -1,4 +1,5 @@
 #include "VELOX_IntegratorSundialsCVODE.h"
+#include "VELOX_SerialVectorOps.h"
 
 #include <cstdint>
 #include <cstring>
@@ -216,6 +217,9 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 	d.m_yOut = N_VNew_Serial(static_cast<sunindextype>(n), d.m_ctx);
 	if (d.m_y == nullptr || d.m_yOut == nullptr)
 		throw ZEP::Exception("CVodeInit init error.", FUNC_ID);
+	// CVODE clones its work vectors from m_y, so they all get the compiled loops
+	installSerialVectorOps(d.m_y);
+	installSerialVectorOps(d.m_yOut);
 
 	ZEP::ZEP_Message("Initializing CVODE integrator\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
 	ZEP::MessageIndentGuard indent;
@@ -255,6 +259,7 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 	}
 	else {
 		d.m_absTolNVec = N_VNew_Serial(static_cast<sunindextype>(n), d.m_ctx);
+		installSerialVectorOps(d.m_absTolNVec);
 		if (m_absTolVec.size() != n)
 			throw ZEP::Exception("Invalid size of absTolVec.", FUNC_ID);
 		std::memcpy(N_VGetArrayPointer(d.m_absTolNVec), m_absTolVec.data(), n * sizeof(double));

@@ -1,4 +1,5 @@
 #include "VELOX_LESKLU.h"
+#include "VELOX_SerialVectorOps.h"
 
 #include <cstdint>
 #include <cstring>
@@ -98,6 +99,7 @@ void LESKLU::init(ModelInterface * model, IntegratorInterface * integrator, Prec
 		r = CVLS_MEM_FAIL;
 	}
 	else {
+		installSparseMatrixOps(A);
 		copyIntoSUNMatrix(*jac, A);
 		SUNLinearSolver LS = SUNLinSol_KLU(cvode->stateVector(), A, cvode->sunContext());
 		if (LS == nullptr) {

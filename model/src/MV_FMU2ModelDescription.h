@@ -1,0 +1,32 @@
+#ifndef MV_FMU2ModelDescriptionH
+#define MV_FMU2ModelDescriptionH
+
+#include <string>
+
+#include <ZEP_Path.h>
+
+namespace MV {
+
+class MorvaneModel;
+
+/*! Writes the model description of the room model's FMU. */
+class FMU2ModelDescription {
+public:
+	/*! model is not owned; its state count is written (0 before init). */
+	explicit FMU2ModelDescription(MorvaneModel * model);
+
+	/*! Writes the complete description into file. Of the interface flags only the bits
+		16 (moisture outputs) and 32 (moisture outputs and the liquid water input) matter.
+		Returns false when the file could not be written completely. */
+	bool write(const ZEP::Path & file, int interfaceFlags) const;
+
+	/*! Text of the description attribute. */
+	std::string			m_description;
+	/*! Start value of the parameter "ResultsRootDir"; written without its extension. */
+	ZEP::Path			m_resultsRootDir;
+	MorvaneModel *		m_model;
+};
+
+} // namespace MV
+
+#endif // MV_FMU2ModelDescriptionH

@@ -1,0 +1,27 @@
+#ifndef MV_ModelicaTemplatesH
+#define MV_ModelicaTemplatesH
+
+#include <string>
+
+namespace MV {
+
+/*! Text templates of the Modelica package export. Fields are "${NAME}"; the export
+	replaces every occurrence of each field.
+*/
+extern const char * const MODELICA_TEMPLATE_CLIMATE;
+extern const char * const MODELICA_TEMPLATE_ROOM;
+extern const char * const MODELICA_TEMPLATE_TOP;
+extern const char * const MODELICA_TEMPLATE_SCHEDULES;
+extern const char * const MODELICA_TEMPLATE_PACKAGE;
+extern const char * const MODELICA_TEMPLATE_WALL;
+
+/*! True for a plain Modelica identifier (letter or '_', then letters, digits or '_')
+	that is not a keyword of the language. */
+bool isModelicaIdentifier(const std::string & name);
+
+/*! Text escaped for use inside a Modelica string literal (backslash and double quote). */
+std::string modelicaStringEscaped(const std::string & text);
+
+} // namespace MV
+
+#endif // MV_ModelicaTemplatesH

@@ -1,0 +1,3 @@
+package ThreeWallRoom
+extends Modelica.Icons.Library2;
+end ThreeWallRoom;

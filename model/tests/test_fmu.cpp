@@ -1,0 +1,580 @@
+// FMU: model description, the room model driven by an FMU host, and the FMU package.
+
+#include <cmath>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <quazip.h>
+#include <quazipfile.h>
+
+#include <ZEP_Constants.h>
+#include <ZEP_Exception.h>
+#include <ZEP_MessageHandler.h>
+#include <ZEP_MessageHandlerRegistry.h>
+#include <ZEP_Path.h>
+
+#include <ARO_ClimateDataLoader.h>
+
+#include <VELOX_IntegratorSundialsCVODE.h>
+#include <VELOX_ModelInterface.h>
+
+#include <Pavix_Directories.h>
+
+#include "MV_Database.h"
+#include "MV_FMU2ModelDescription.h"
+#include "MV_MorvaneModel.h"
+#include "MV_MorvaneModelFMU.h"
+#include "MV_MorvaneModelInterface.h"
+#include "MV_Room.h"
+
+namespace {
+
+const std::string DATA_DIR = std::string(MV_SOURCE_DIR) + "/model/tests/data/fmu";
+const QString SOURCE_RESOURCES = QString(MV_SOURCE_DIR) + "/resources";
+
+class Messages : public ZEP::MessageHandler {
+public:
+	Messages() { ZEP::MessageHandlerRegistry::instance().setMessageHandler(this); }
+	~Messages() override { ZEP::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
+	void msg(const std::string & text, ZEP::msg_type_t type, const char *, int) override {
+		if (type == ZEP::MT_ERROR)
+			m_errors += text;
+		else if (type == ZEP::MT_PROGRESS)
+			m_progress += text;
+	}
+	std::string		m_errors;
+	std::string		m_progress;
+};
+
+std::string readAll(const QString & fileName) {
+	QFile f(fileName);
+	if (!f.open(QIODevice::ReadOnly))
+		return std::string();
+	return f.readAll().toStdString();
+}
+
+bool writeAll(const QString & fileName, const std::string & content) {
+	QFile f(fileName);
+	return f.open(QIODevice::WriteOnly) && f.write(content.data(), qint64(content.size())) == qint64(content.size());
+}
+
+bool contains(const std::string & text, const std::string & part) {
+	return text.find(part) != std::string::npos;
+}
+
+/*! The built-in database of the source tree, which holds the items of the demonstration room. */
+MV::Database builtinDatabase() {
+	MV::Database db;
+	db.readDBMaterials(SOURCE_RESOURCES + "/db_materials.xml");
+	db.readDBConstructions(SOURCE_RESOURCES + "/db_constructions.xml");
+	db.readDBShadingTypes(SOURCE_RESOURCES + "/db_shadingTypes.xml");
+	db.readDBWindows(SOURCE_RESOURCES + "/db_windows.xml");
+	return db;
+}
+
+/*! Demonstration room with a constant heating set point of 20 C and no cooling. */
+MV::Room demoRoom() {
+	MV::Room room;
+	room.m_heatingModel.m_setpointSchedule.m_type = MV::Schedule::CONSTANT;
+	room.m_heatingModel.m_setpointSchedule.m_constantValue = 20;
+	room.m_coolingModel.m_modelType = MV::CoolingModel::NONE;
+	return room;
+}
+
+QString writeProject(const QTemporaryDir & dir, const MV::Room & room, const QString & name = "room.rmxml") {
+	const MV::Database db = builtinDatabase();
+	const QString file = dir.filePath(name);
+	QString err;
+	EXPECT_TRUE(room.writeProjectFile(file, &db, err)) << err.toStdString();
+	return file;
+}
+
+ZEP::Path toPath(const QString & s) {
+	return ZEP::Path(s.toStdString());
+}
+
+} // namespace
+
+
+// *** Model description ***
+
+TEST(FMUModelDescription, GoldenFilesByInterfaceFlags) {
+	MV::MorvaneModel model;
+	model.m_n = 3;
+	MV::FMU2ModelDescription desc(&model);
+	desc.m_resultsRootDir = "/data/run.1";
+	QTemporaryDir tmp;
+	ASSERT_TRUE(tmp.isValid());
+	// bits other than 16 and 32 change nothing
+	const struct { int flags; const char * golden; } cases[] = {
+		{0, "modelDescription_0.xml"}, {16, "modelDescription_16.xml"}, {32, "modelDescription_32.xml"},
+		{64, "modelDescription_0.xml"}, {16 | 32 | 1, "modelDescription_32.xml"}
+	};
+	const std::regex dateLine("\tgenerationDateAndTime=\"[A-Z][a-z]{2} [A-Z][a-z]{2} [ 1-3][0-9] "
+							  "[0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4}\"\n");
+	for (const auto & c : cases) {
+		const QString file = tmp.filePath(QString("md%1.xml").arg(c.flags));
+		ASSERT_TRUE(desc.write(toPath(file), c.flags));
+		std::string actual = readAll(file);
+		// the generation time is the only varying text
+		std::smatch m;
+		ASSERT_TRUE(std::regex_search(actual, m, dateLine)) << c.flags;
+		actual.replace(m.position(0), m.length(0), "\tgenerationDateAndTime=\"Mon Dec 14 06:34:52 2026\"\n");
+		const std::string golden = readAll(QString::fromStdString(DATA_DIR + "/" + c.golden));
+		// a differing text is kept in the build directory for inspection
+		const bool same = (actual == golden);
+		EXPECT_TRUE(same) << "flags " << c.flags << " differ from " << c.golden;
+		if (!same)
+			writeAll(QString(MV_BINARY_DIR) + "/" + c.golden + ".actual", actual);
+	}
+}
+
+
+TEST(FMUModelDescription, EscapedTextsAndUnwritableFile) {
+	MV::MorvaneModel model; // never initialised: no states
+	MV::FMU2ModelDescription desc(&model);
+	desc.m_description = "Room \"A\" & <B>";
+	desc.m_resultsRootDir = "/data/R&D <1>/results";
+	QTemporaryDir tmp;
+	ASSERT_TRUE(tmp.isValid());
+	const QString file = tmp.filePath("md.xml");
+	ASSERT_TRUE(desc.write(toPath(file), 0));
+	const std::string text = readAll(file);
+	EXPECT_TRUE(contains(text, "\tdescription=\"Room &quot;A&quot; &amp; &lt;B&gt;\" \n"));
+	EXPECT_TRUE(contains(text, "<String start=\"/data/R&amp;D &lt;1&gt;/results\" />"));
+	EXPECT_FALSE(contains(text, "x[0]"));
+	EXPECT_TRUE(contains(text, "<!--Variable index=16-->\n\t\t<ScalarVariable name=\"ResultsRootDir\""));
+
+	const QString missing = tmp.filePath("missing/md.xml");
+	EXPECT_FALSE(desc.write(toPath(missing), 0));
+	EXPECT_FALSE(QFile::exists(missing));
+}
+
+
+// *** FMU model ***
+
+namespace {
+
+/*! What an FMU host does with the model: set time and states, get derivatives, and
+	report completed steps; here an integrator is the host's solver. */
+class Host : public VELOX::ModelInterface {
+public:
+	explicit Host(MV::MorvaneModelFMU & fmu) : m_fmu(fmu), m_t(0) {}
+	unsigned int n() const override { return m_fmu.n(); }
+	const double * y0() const override { return m_fmu.y0(); }
+	double t0() const override { return 0; }
+	double dt0() const override { return 1; }
+	double tEnd() const override { return 1e9; }
+	CalculationResult setTime(double t) override { m_t = t; return CALCULATION_SUCCESS; }
+	double t() const override { return m_t; }
+	CalculationResult setY(const double * y) override {
+		m_fmu.updateIfModified(m_t, y, false);
+		return CALCULATION_SUCCESS;
+	}
+	CalculationResult ydot(double * ydot) override { return m_fmu.ydot(ydot); }
+	VELOX::LESInterface * lesInterface() override { return m_fmu.lesInterface(); }
+	VELOX::JacobianInterface * jacobianInterface() override { return m_fmu.jacobianInterface(); }
+
+	MV::MorvaneModelFMU &	m_fmu;
+	double					m_t;
+};
+
+class FMUModelTest : public testing::Test {
+protected:
+	void SetUp() override {
+		ASSERT_TRUE(m_tmp.isValid());
+		m_climateDir = toPath(SOURCE_RESOURCES + "/DB_climate");
+	}
+	QTemporaryDir	m_tmp;
+	ZEP::Path		m_climateDir;
+	Messages		m_messages;
+};
+
+} // namespace
+
+
+TEST_F(FMUModelTest, HostRunMatchesDirectModel) {
+	const QString project = writeProject(m_tmp, demoRoom());
+	const double Qconv = 100, Qrad = 50;
+	const double tEnd = 6 * 3600;
+
+	ASSERT_EQ(QCoreApplication::instance(), nullptr);
+	std::vector<double> roomTemperatures;
+	{
+		MV::MorvaneModelFMU fmu;
+		fmu.init(toPath(project), m_climateDir);
+		// the process had no application object, so the model made one
+		ASSERT_NE(fmu.m_application, nullptr);
+		EXPECT_EQ(QCoreApplication::instance(), fmu.m_application);
+		EXPECT_EQ(fmu.m_heatingLoad, 0);
+
+		double v = 0;
+		fmu.getRealParameter(1010, v);
+		EXPECT_NEAR(v, 293.15, 1e-6);
+		fmu.getRealParameter(1012, v);
+		EXPECT_NEAR(v, 293.15, 1e-9);
+		fmu.getRealParameter(1013, v);
+		EXPECT_EQ(v, -999);
+		v = 42;
+		fmu.getRealParameter(2001, v);
+		EXPECT_EQ(v, 42);
+
+		fmu.setRealParameter(2001, Qconv);
+		fmu.setRealParameter(2002, Qrad);
+		fmu.updateFromModifiedInputQuantities();
+		EXPECT_DOUBLE_EQ(fmu.m_externalHeatFlow, Qconv + Qrad);
+
+		Host host(fmu);
+		VELOX::IntegratorSundialsCVODE & integ = fmu.m_integratorCVODE;
+		integ.m_stopTime = tEnd;
+		ASSERT_EQ(fmu.integratorInterface(), &integ);
+		integ.init(&host, 0, fmu.y0(), host.lesInterface(), nullptr, host.jacobianInterface());
+		double nextHour = 3600;
+		while (integ.t() < tEnd) {
+			ASSERT_EQ(integ.step(), 1);
+			const double t = integ.t();
+			fmu.completedIntegratorStep(t, integ.yOut(t));
+			if (t >= nextHour - 1e-6) {
+				fmu.updateIfModified(t, integ.yOut(t), false);
+				fmu.getRealParameter(1010, v);
+				roomTemperatures.push_back(v);
+				nextHour += 3600;
+			}
+		}
+		// outputs come from the model's own climate and balance values
+		fmu.getRealParameter(1001, v);
+		EXPECT_EQ(v, fmu.m_ambientTemperature);
+		fmu.getRealParameter(1003, v);
+		EXPECT_EQ(v, fmu.m_climate.m_solarRadiationModel.m_sunPositionModel.m_azimuth);
+	}
+	EXPECT_EQ(QCoreApplication::instance(), nullptr);
+	ASSERT_GE(roomTemperatures.size(), 5u);
+
+	// the same room integrated directly, with the inputs as external heat flow
+	MV::Database db;
+	MV::MorvaneModelInterface direct;
+	direct.readProject(project, db);
+	direct.initClimate(SOURCE_RESOURCES + "/DB_climate", QString());
+	direct.init(db);
+	direct.m_externalHeatFlow = Qconv + Qrad;
+	VELOX::IntegratorSundialsCVODE & integ = direct.m_integratorCVODE;
+	integ.m_stopTime = tEnd;
+	integ.init(&direct, 0, direct.y0(), direct.lesInterface(), nullptr, direct.jacobianInterface());
+	while (integ.t() < tEnd) {
+		ASSERT_EQ(integ.step(), 1);
+		direct.stepCompleted(integ.t(), integ.yOut(integ.t()));
+	}
+	direct.setTime(tEnd);
+	direct.setY(integ.yOut(tEnd));
+	EXPECT_NEAR(roomTemperatures.back(), direct.m_roomTemperature, 1e-3);
+}
+
+
+TEST_F(FMUModelTest, UpdatesOnlyWhatChanged) {
+	const QString project = writeProject(m_tmp, demoRoom());
+	// the host's application object is used as it is
+	static int argc = 1;
+	static char name[] = "host";
+	static char * argv[] = {name, nullptr};
+	QCoreApplication app(argc, argv);
+	MV::MorvaneModelFMU fmu;
+	fmu.init(toPath(project), m_climateDir);
+	EXPECT_EQ(fmu.m_application, nullptr);
+	EXPECT_EQ(QCoreApplication::instance(), &app);
+
+	const std::vector<double> y(fmu.y0(), fmu.y0() + fmu.n());
+	const double SENTINEL = -12345;
+
+	// time folded into the year: the hour follows the time of every update
+	fmu.updateIfModified(30.5 * 3600, y.data(), false);
+	EXPECT_EQ(fmu.m_hourOfYear, 30);
+	fmu.updateIfModified(31536000 + 2 * 3600, y.data(), false);
+	EXPECT_EQ(fmu.m_hourOfYear, 2);
+
+	// nothing changed: nothing recomputed
+	fmu.m_ydot[0] = SENTINEL;
+	fmu.updateIfModified(31536000 + 2 * 3600, y.data(), false);
+	EXPECT_EQ(fmu.m_ydot[0], SENTINEL);
+
+	// new time, same states: loads and derivatives, but not the states
+	fmu.m_roomTemperature = SENTINEL;
+	fmu.updateIfModified(5 * 3600, y.data(), false);
+	EXPECT_EQ(fmu.m_roomTemperature, SENTINEL);
+	EXPECT_NE(fmu.m_ydot[0], SENTINEL);
+
+	// changed states at the same time: states too
+	std::vector<double> y2 = y;
+	y2.back() *= 1.001;
+	fmu.updateIfModified(5 * 3600, y2.data(), false);
+	EXPECT_GT(fmu.m_roomTemperature, 293.15);
+
+	// inputs only take effect when announced
+	fmu.setRealParameter(2001, 300);
+	fmu.updateIfModified(5 * 3600, y2.data(), false);
+	EXPECT_EQ(fmu.m_externalHeatFlow, 0);
+	fmu.updateIfModified(5 * 3600, y2.data(), true);
+	EXPECT_EQ(fmu.m_externalHeatFlow, 300);
+
+	// wind direction in radians
+	ARO::ClimateDataLoader & cl = fmu.m_climate.m_solarRadiationModel.m_climateDataLoader;
+	cl.m_data[ARO::ClimateDataLoader::WIND_DIRECTION].assign(8760, 180);
+	fmu.updateIfModified(7 * 3600, y2.data(), false);
+	double v = 0;
+	fmu.getRealParameter(1008, v);
+	EXPECT_NEAR(v, ZEP::PI, 1e-12);
+}
+
+
+TEST_F(FMUModelTest, MoistureInputs) {
+	const struct { bool moisture; int flags; bool stored; bool inBalance; } cases[] = {
+		{false, 16, false, false},
+		{true, 0, true, false},
+		{true, 16, true, true},
+		{true, 32 | 4, true, true}
+	};
+	for (const auto & c : cases) {
+		// the air node only: the materials of the demonstration room have no moisture data
+		MV::Room room = demoRoom();
+		room.m_constructions.clear();
+		room.m_moistureBalanceEnabled = c.moisture;
+		room.m_interfaceDefinition = c.flags;
+		const QString project = writeProject(m_tmp, room);
+		MV::MorvaneModelFMU fmu;
+		fmu.init(toPath(project), m_climateDir);
+		SCOPED_TRACE(testing::Message() << "moisture " << c.moisture << ", flags " << c.flags);
+		EXPECT_EQ(fmu.m_moistureInputs, c.inBalance);
+		fmu.setRealParameter(2001, 10);
+		fmu.setRealParameter(2003, 0.001);
+		fmu.setRealParameter(2004, 2500);
+		fmu.setRealParameter(2005, 0.002);
+		EXPECT_EQ(fmu.m_inputCache.vaporMassFlowRate, c.stored ? 0.001 : 0);
+		EXPECT_EQ(fmu.m_inputCache.liquidWaterMassFlowRate, c.stored ? 0.002 : 0);
+		fmu.updateFromModifiedInputQuantities();
+		EXPECT_DOUBLE_EQ(fmu.m_externalHeatFlow, c.inBalance ? 2510 : 10);
+		EXPECT_DOUBLE_EQ(fmu.m_externalVaporFlow, c.inBalance ? 0.003 : 0);
+		double v = 0;
+		fmu.getRealParameter(1015, v);
+		EXPECT_DOUBLE_EQ(v, fmu.m_externalVaporFlow);
+	}
+}
+
+
+TEST_F(FMUModelTest, InitErrorsAreWrapped) {
+	MV::MorvaneModelFMU fmu;
+	try {
+		fmu.init(toPath(m_tmp.filePath("missing.rmxml")), m_climateDir);
+		ADD_FAILURE() << "no exception";
+	}
+	catch (ZEP::Exception & ex) {
+		ASSERT_GE(ex.messages().size(), 2u);
+		EXPECT_TRUE(contains(ex.messages().front().what, "Cannot open project file"));
+		EXPECT_EQ(ex.messages().back().what, "Error during model initialization.");
+		EXPECT_EQ(ex.messages().back().location, "[MorvaneModelFMU::init]");
+	}
+}
+
+
+// *** FMU export ***
+
+namespace {
+
+class FMUExportTest : public testing::Test {
+protected:
+	void SetUp() override {
+		static int argc = 1;
+		static char name[] = "test_fmu";
+		static char * argv[] = {name, nullptr};
+		// the standard climate database is found relative to the program
+		m_app.reset(new QCoreApplication(argc, argv));
+		ASSERT_TRUE(m_tmp.isValid());
+		m_libDir = toPath(QString::fromStdString(DATA_DIR));
+		m_climateDB = QDir::cleanPath(Pavix::Directories::databasesDir() + "/DB_climate");
+	}
+
+	/*! Names of all entries of the archive. */
+	std::set<std::string> entries(const QString & fmu) {
+		std::set<std::string> names;
+		QuaZip zip(fmu);
+		if (!zip.open(QuaZip::mdUnzip))
+			return names;
+		for (const QString & s : zip.getFileNameList())
+			names.insert(s.toStdString());
+		return names;
+	}
+
+	std::string entryContent(const QString & fmu, const QString & entry) {
+		QuaZip zip(fmu);
+		if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(entry))
+			return std::string();
+		QuaZipFile f(&zip);
+		if (!f.open(QIODevice::ReadOnly))
+			return std::string();
+		return f.readAll().toStdString();
+	}
+
+	std::unique_ptr<QCoreApplication>	m_app;
+	QTemporaryDir						m_tmp;
+	ZEP::Path							m_libDir;
+	QString								m_climateDB;
+	Messages							m_messages;
+};
+
+} // namespace
+
+
+TEST_F(FMUExportTest, PackageWithClimateFile) {
+	MV::Room room = demoRoom();
+	room.m_area = 17.5;
+	room.m_interfaceDefinition = 16;
+	const QString project = writeProject(m_tmp, room, "office.rmxml");
+	ASSERT_TRUE(QFile::exists(m_climateDB + "/" + room.m_climateLocation));
+	const QString fmu = m_tmp.filePath("out/sub/office.fmu");
+
+	// the package is built in a directory of its own, never under a fixed name
+	const QString fixedName = Pavix::Directories::tmpDir() + "/MorvaneFMU";
+	const bool fixedNameExisted = QFileInfo::exists(fixedName);
+	MV::MorvaneModelInterface model;
+	ASSERT_TRUE(model.export2FMU(m_libDir, toPath(project), toPath(fmu), "/data/office_FMU")) << m_messages.m_errors;
+	EXPECT_EQ(QFileInfo::exists(fixedName), fixedNameExisted);
+	EXPECT_TRUE(contains(m_messages.m_progress, "Creating FMU export directory for package: '" +
+		m_tmp.filePath("out/sub").toStdString() + "'"));
+	EXPECT_TRUE(contains(m_messages.m_progress, "Created '" + fmu.toStdString() + "'"));
+	EXPECT_EQ(m_messages.m_errors, "");
+	// only the archive is left beside it
+	EXPECT_EQ(QDir(m_tmp.filePath("out/sub")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"office.fmu"});
+	// the model now holds the exported project
+	EXPECT_EQ(model.m_room.m_area, 17.5);
+
+	const std::set<std::string> names = entries(fmu);
+	const std::string climateEntry = "resources/" + room.m_climateLocation.toStdString();
+	for (const std::string & e : {std::string("modelDescription.xml"), std::string("binaries/linux64/MorvaneFMI2.so"),
+								  std::string("documentation/"), std::string("resources/morvane_project.rmxml"), climateEntry})
+		EXPECT_EQ(names.count(e), 1u) << e;
+	for (const std::string & e : names)
+		EXPECT_FALSE(contains(e, "office.rmxml") || contains(e, "..")) << e;
+
+	EXPECT_EQ(entryContent(fmu, "binaries/linux64/MorvaneFMI2.so"), readAll(QString::fromStdString(DATA_DIR + "/MorvaneFMI2.so")));
+	EXPECT_EQ(entryContent(fmu, "resources/morvane_project.rmxml"), readAll(project));
+	EXPECT_EQ(entryContent(fmu, QString::fromStdString(climateEntry)).size(),
+			  readAll(m_climateDB + "/" + room.m_climateLocation).size());
+	const std::string md = entryContent(fmu, "modelDescription.xml");
+	EXPECT_TRUE(contains(md, "<String start=\"/data/office_FMU\" />"));
+	EXPECT_TRUE(contains(md, "name=\"ZoneMeanAirRelativeHumidity\""));
+	// the export does not initialise the model: no states
+	EXPECT_FALSE(contains(md, "name=\"x[0]\""));
+
+	// a second export replaces the archive
+	ASSERT_TRUE(model.export2FMU(m_libDir, toPath(project), toPath(fmu), "/data/other"));
+	EXPECT_TRUE(contains(entryContent(fmu, "modelDescription.xml"), "<String start=\"/data/other\" />"));
+}
+
+
+TEST_F(FMUExportTest, ClimatePathsOutsideThePackageAreRefused) {
+	const char * const paths[] = {
+		"../../../../../tmp/fmu_escape.kvb", "Europe/../../fmu_escape.kvb", "..\\fmu_escape.kvb",
+		"/etc/hostname", "C:/climate/x.kvb", ""
+	};
+	for (const char * p : paths) {
+		MV::Room room = demoRoom();
+		room.m_climateLocation = p;
+		const QString project = writeProject(m_tmp, room);
+		const QString fmu = m_tmp.filePath("x.fmu");
+		m_messages.m_errors.clear();
+		MV::MorvaneModelInterface model;
+		EXPECT_FALSE(model.export2FMU(m_libDir, toPath(project), toPath(fmu), "/r")) << p;
+		EXPECT_TRUE(contains(m_messages.m_errors, "Invalid climate file path")) << p << ": " << m_messages.m_errors;
+		EXPECT_FALSE(QFile::exists(fmu)) << p;
+	}
+	EXPECT_FALSE(QFile::exists("/tmp/fmu_escape.kvb"));
+}
+
+
+TEST_F(FMUExportTest, KVDDataSets) {
+	// a data set inside the standard climate database, removed afterwards
+	QTemporaryDir set(m_climateDB + "/fmutest-XXXXXX");
+	ASSERT_TRUE(set.isValid());
+	const QString setName = QDir(m_climateDB).relativeFilePath(set.path());
+	const struct {
+		bool moisture; bool kvdx; bool description; bool humidity; bool ok;
+	} cases[] = {
+		{false, false, true, false, true},		// all quantity files
+		{true, false, true, false, false},		// relative humidity missing
+		{true, true, true, false, true},		// ... but the kvdx entry is there
+		{false, true, false, false, false},		// never without description
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(testing::Message() << c.moisture << c.kvdx << c.description << c.humidity);
+		QDir d(set.path());
+		for (const QString & f : d.entryList(QDir::Files))
+			d.remove(f);
+		for (const char * q : {"DiffuseRadiation.kvd", "DirectRadiation.kvd", "Temperature.kvd"})
+			ASSERT_TRUE(writeAll(set.filePath(q), q));
+		if (c.kvdx)
+			writeAll(set.filePath("Station.kvdx"), "kvdx");
+		if (c.description)
+			writeAll(set.filePath("description.xml"), "<description/>");
+		if (c.humidity)
+			writeAll(set.filePath("RelativeHumidity.kvd"), "rh");
+		MV::Room room = demoRoom();
+		room.m_moistureBalanceEnabled = c.moisture;
+		room.m_climateLocation = setName + "/Station";
+		const QString project = writeProject(m_tmp, room);
+		const QString fmu = m_tmp.filePath("kvd.fmu");
+		QFile::remove(fmu);
+		m_messages.m_errors.clear();
+		MV::MorvaneModelInterface model;
+		EXPECT_EQ(model.export2FMU(m_libDir, toPath(project), toPath(fmu), "/r"), c.ok) << m_messages.m_errors;
+		// the missing file is reported first
+		EXPECT_TRUE(contains(m_messages.m_errors, "Cannot copy climate file: '" +
+			(m_climateDB + "/" + setName + "/Station").toStdString() + "'"));
+		EXPECT_EQ(QFile::exists(fmu), c.ok);
+		if (c.ok) {
+			const std::set<std::string> names = entries(fmu);
+			const std::string dir = "resources/" + setName.toStdString() + "/";
+			EXPECT_EQ(names.count(dir + "description.xml"), 1u);
+			EXPECT_EQ(names.count(dir + "Temperature.kvd"), 1u);
+			EXPECT_EQ(names.count(dir + "Station.kvdx"), c.kvdx ? 1u : 0u);
+		}
+	}
+}
+
+
+TEST_F(FMUExportTest, FailuresAreReported) {
+	const QString project = writeProject(m_tmp, demoRoom());
+	const QString fmu = m_tmp.filePath("f.fmu");
+	ASSERT_TRUE(writeAll(m_tmp.filePath("garbage.rmxml"), "<RoomModelProject><Room><Geometry><Area>x"));
+	ASSERT_TRUE(writeAll(m_tmp.filePath("afile"), "x"));
+	ASSERT_TRUE(QDir(m_tmp.path()).mkpath("adir"));
+	const struct { ZEP::Path lib; QString project; QString fmu; const char * error; } cases[] = {
+		{toPath(m_tmp.path()), project, fmu, "Cannot copy library: '"},
+		{m_libDir, m_tmp.filePath("missing.rmxml"), fmu, "Cannot copy project file: '"},
+		{m_libDir, m_tmp.filePath("garbage.rmxml"), fmu, "Cannot read project file: '"},
+		{m_libDir, project, m_tmp.filePath("afile/f.fmu"), "Cannot create directory: '"},
+		{m_libDir, project, m_tmp.filePath("adir"), "Cannot create FMU archive: '"},
+	};
+	for (const auto & c : cases) {
+		m_messages.m_errors.clear();
+		MV::MorvaneModelInterface model;
+		model.m_room.m_area = 99;
+		EXPECT_FALSE(model.export2FMU(c.lib, toPath(c.project), toPath(c.fmu), "/r")) << c.error;
+		EXPECT_TRUE(contains(m_messages.m_errors, c.error)) << m_messages.m_errors;
+		EXPECT_FALSE(QFile::exists(fmu));
+		if (c.project != project) {
+			EXPECT_EQ(model.m_room.m_area, 99) << "room changed by a failed read";
+		}
+	}
+	// the directory in place of the archive and the neighbours are untouched
+	EXPECT_TRUE(QDir(m_tmp.filePath("adir")).exists());
+	EXPECT_EQ(QDir(m_tmp.path()).entryList(QStringList{"adir*"}, QDir::AllEntries), QStringList{"adir"});
+}

@@ -1,0 +1,298 @@
+#include "VELOX_SerialVectorOps.h"
+
+#include <cmath>
+#include <cstring>
+
+#include <nvector/nvector_serial.h>
+#include <sunmatrix/sunmatrix_sparse.h>
+
+namespace VELOX {
+
+namespace {
+
+inline double * data(N_Vector v) { return NV_DATA_S(v); }
+inline sunindextype length(N_Vector v) { return NV_LENGTH_S(v); }
+
+// The special cases mirror the library's, so that results stay bit-identical.
+void linearSum(realtype a, N_Vector x, realtype b, N_Vector y, N_Vector z) {
+	const sunindextype n = length(x);
+	const double * xd = data(x);
+	const double * yd = data(y);
+	double * zd = data(z);
+
+	if (b == 1.0 && z == y) {			// y <- a*x + y
+		double * w = data(y);
+		if (a == 1.0)
+			for (sunindextype i = 0; i < n; ++i) w[i] += xd[i];
+		else if (a == -1.0)
+			for (sunindextype i = 0; i < n; ++i) w[i] -= xd[i];
+		else
+			for (sunindextype i = 0; i < n; ++i) w[i] += a * xd[i];
+		return;
+	}
+	if (a == 1.0 && z == x) {			// x <- b*y + x
+		double * w = data(x);
+		if (b == 1.0)
+			for (sunindextype i = 0; i < n; ++i) w[i] += yd[i];
+		else if (b == -1.0)
+			for (sunindextype i = 0; i < n; ++i) w[i] -= yd[i];
+		else
+			for (sunindextype i = 0; i < n; ++i) w[i] += b * yd[i];
+		return;
+	}
+	if (a == 1.0 && b == 1.0) {
+		for (sunindextype i = 0; i < n; ++i) zd[i] = xd[i] + yd[i];
+		return;
+	}
+	if (a == 1.0 && b == -1.0) {
+		for (sunindextype i = 0; i < n; ++i) zd[i] = xd[i] - yd[i];
+		return;
+	}
+	if (a == -1.0 && b == 1.0) {
+		for (sunindextype i = 0; i < n; ++i) zd[i] = yd[i] - xd[i];
+		return;
+	}
+	if (a == 1.0) {						// z = b*y + x
+		for (sunindextype i = 0; i < n; ++i) zd[i] = b * yd[i] + xd[i];
+		return;
+	}
+	if (b == 1.0) {						// z = a*x + y
+		for (sunindextype i = 0; i < n; ++i) zd[i] = a * xd[i] + yd[i];
+		return;
+	}
+	if (a == -1.0) {					// z = b*y - x
+		for (sunindextype i = 0; i < n; ++i) zd[i] = b * yd[i] - xd[i];
+		return;
+	}
+	if (b == -1.0) {					// z = a*x - y
+		for (sunindextype i = 0; i < n; ++i) zd[i] = a * xd[i] - yd[i];
+		return;
+	}
+	if (a == b) {
+		for (sunindextype i = 0; i < n; ++i) zd[i] = a * (xd[i] + yd[i]);
+		return;
+	}
+	if (a == -b) {
+		for (sunindextype i = 0; i < n; ++i) zd[i] = a * (xd[i] - yd[i]);
+		return;
+	}
+	for (sunindextype i = 0; i < n; ++i) zd[i] = a * xd[i] + b * yd[i];
+}
+
+void constant(realtype c, N_Vector z) {
+	const sunindextype n = length(z);
+	double * zd = data(z);
+	for (sunindextype i = 0; i < n; ++i) zd[i] = c;
+}
+
+void prod(N_Vector x, N_Vector y, N_Vector z) {
+	const sunindextype n = length(x);
+	const double * xd = data(x);
+	const double * yd = data(y);
+	double * zd = data(z);
+	for (sunindextype i = 0; i < n; ++i) zd[i] = xd[i] * yd[i];
+}
+
+void div(N_Vector x, N_Vector y, N_Vector z) {
+	const sunindextype n = length(x);
+	const double * xd = data(x);
+	const double * yd = data(y);
+	double * zd = data(z);
+	for (sunindextype i = 0; i < n; ++i) zd[i] = xd[i] / yd[i];
+}
+
+void scale(realtype c, N_Vector x, N_Vector z) {
+	const sunindextype n = length(x);
+	const double * xd = data(x);
+	double * zd = data(z);
+	if (z == x) {
+		for (sunindextype i = 0; i < n; ++i) zd[i] *= c;
+	}
+	else if (c == 1.0) {
+		for (sunindextype i = 0; i < n; ++i) zd[i] = xd[i];
+	}
+	else if (c == -1.0) {
+		for (sunindextype i = 0; i < n; ++i) zd[i] = -xd[i];
+	}
+	else {
+		for (sunindextype i = 0; i < n; ++i) zd[i] = c * xd[i];
+	}
+}
+
+void absolute(N_Vector x, N_Vector z) {
+	const sunindextype n = length(x);
+	const double * xd = data(x);
+	double * zd = data(z);
+	for (sunindextype i = 0; i < n; ++i) zd[i] = std::fabs(xd[i]);
+}
+
+void inv(N_Vector x, N_Vector z) {
+	const sunindextype n = length(x);
+	const double * xd = data(x);
+	double * zd = data(z);
+	for (sunindextype i = 0; i < n; ++i) zd[i] = 1.0 / xd[i];
+}
+
+void addConst(N_Vector x, realtype b, N_Vector z) {
+	const sunindextype n = length(x);
+	const double * xd = data(x);
+	double * zd = data(z);
+	for (sunindextype i = 0; i < n; ++i) zd[i] = xd[i] + b;
+}
+
+realtype dotProd(N_Vector x, N_Vector y) {
+	const sunindextype n = length(x);
+	const double * xd = data(x);
+	const double * yd = data(y);
+	double sum = 0;
+	for (sunindextype i = 0; i < n; ++i) sum += xd[i] * yd[i];
+	return sum;
+}
+
+realtype maxNorm(N_Vector x) {
+	const sunindextype n = length(x);
+	const double * xd = data(x);
+	double m = 0;
+	for (sunindextype i = 0; i < n; ++i)
+		if (std::fabs(xd[i]) > m) m = std::fabs(xd[i]);
+	return m;
+}
+
+realtype wSqrSumLocal(N_Vector x, N_Vector w) {
+	const sunindextype n = length(x);
+	const double * xd = data(x);
+	const double * wd = data(w);
+	double sum = 0;
+	for (sunindextype i = 0; i < n; ++i) {
+		const double p = xd[i] * wd[i];
+		sum += p * p;
+	}
+	return sum;
+}
+
+realtype wrmsNorm(N_Vector x, N_Vector w) {
+	const double q = wSqrSumLocal(x, w) / static_cast<double>(length(x));
+	return q <= 0 ? 0.0 : std::sqrt(q);
+}
+
+realtype minimum(N_Vector x) {
+	const sunindextype n = length(x);
+	const double * xd = data(x);
+	double m = xd[0];
+	for (sunindextype i = 1; i < n; ++i)
+		if (xd[i] < m) m = xd[i];
+	return m;
+}
+
+// --- sparse matrix ---------------------------------------------------------
+
+int (*s_libraryScaleAddI)(realtype, SUNMatrix) = nullptr;
+int (*s_libraryCopy)(SUNMatrix, SUNMatrix) = nullptr;
+SUNMatrix (*s_libraryClone)(SUNMatrix) = nullptr;
+
+void setSparseOps(SUNMatrix A);
+
+// CVODE keeps its saved Jacobian in a clone: give it the same operations
+SUNMatrix matClone(SUNMatrix A) {
+	SUNMatrix B = s_libraryClone(A);
+	if (B != nullptr)
+		setSparseOps(B);
+	return B;
+}
+
+int matZero(SUNMatrix A) {
+	const sunindextype nnz = SM_NNZ_S(A);
+	const sunindextype np = SM_NP_S(A);
+	std::memset(SM_DATA_S(A), 0, sizeof(realtype) * static_cast<std::size_t>(nnz));
+	std::memset(SM_INDEXVALS_S(A), 0, sizeof(sunindextype) * static_cast<std::size_t>(nnz));
+	std::memset(SM_INDEXPTRS_S(A), 0, sizeof(sunindextype) * static_cast<std::size_t>(np + 1));
+	return SUNMAT_SUCCESS;
+}
+
+int matCopy(SUNMatrix A, SUNMatrix B) {
+	// only the plain case: same shape and storage kind, enough room in B
+	const sunindextype nz = SM_INDEXPTRS_S(A)[SM_NP_S(A)];
+	if (SUNMatGetID(B) != SUNMATRIX_SPARSE || SM_ROWS_S(A) != SM_ROWS_S(B) || SM_COLUMNS_S(A) != SM_COLUMNS_S(B)
+		|| SM_SPARSETYPE_S(A) != SM_SPARSETYPE_S(B) || SM_NNZ_S(B) < nz)
+	{
+		return s_libraryCopy(A, B);
+	}
+	matZero(B);
+	std::memcpy(SM_DATA_S(B), SM_DATA_S(A), sizeof(realtype) * static_cast<std::size_t>(nz));
+	std::memcpy(SM_INDEXVALS_S(B), SM_INDEXVALS_S(A), sizeof(sunindextype) * static_cast<std::size_t>(nz));
+	std::memcpy(SM_INDEXPTRS_S(B), SM_INDEXPTRS_S(A), sizeof(sunindextype) * static_cast<std::size_t>(SM_NP_S(A)));
+	SM_INDEXPTRS_S(B)[SM_NP_S(A)] = nz;
+	return SUNMAT_SUCCESS;
+}
+
+int matScaleAddI(realtype c, SUNMatrix A) {
+	const sunindextype np = SM_NP_S(A);
+	const sunindextype * ptrs = SM_INDEXPTRS_S(A);
+	const sunindextype * idx = SM_INDEXVALS_S(A);
+	double * v = SM_DATA_S(A);
+	if (SM_ROWS_S(A) != SM_COLUMNS_S(A))
+		return s_libraryScaleAddI(c, A);
+	// every diagonal entry must be stored, else the library reallocates the pattern
+	for (sunindextype j = 0; j < np; ++j) {
+		bool found = false;
+		for (sunindextype k = ptrs[j]; k < ptrs[j + 1]; ++k)
+			if (idx[k] == j) { found = true; break; }
+		if (!found)
+			return s_libraryScaleAddI(c, A);
+	}
+	for (sunindextype j = 0; j < np; ++j) {
+		for (sunindextype k = ptrs[j]; k < ptrs[j + 1]; ++k) {
+			v[k] *= c;
+			if (idx[k] == j)
+				v[k] += 1.0;
+		}
+	}
+	return SUNMAT_SUCCESS;
+}
+
+} // namespace
+
+
+void installSerialVectorOps(N_Vector v) {
+	if (v == nullptr || v->ops == nullptr || N_VGetVectorID(v) != SUNDIALS_NVEC_SERIAL)
+		return;
+	N_Vector_Ops o = v->ops;
+	o->nvlinearsum = linearSum;
+	o->nvconst = constant;
+	o->nvprod = prod;
+	o->nvdiv = div;
+	o->nvscale = scale;
+	o->nvabs = absolute;
+	o->nvinv = inv;
+	o->nvaddconst = addConst;
+	o->nvdotprod = dotProd;
+	o->nvmaxnorm = maxNorm;
+	o->nvwrmsnorm = wrmsNorm;
+	o->nvmin = minimum;
+	o->nvwsqrsumlocal = wSqrSumLocal;
+	o->nvdotprodlocal = dotProd;
+	o->nvmaxnormlocal = maxNorm;
+	o->nvminlocal = minimum;
+}
+
+
+namespace {
+void setSparseOps(SUNMatrix A) {
+	A->ops->clone = matClone;
+	A->ops->zero = matZero;
+	A->ops->copy = matCopy;
+	A->ops->scaleaddi = matScaleAddI;
+}
+}
+
+
+void installSparseMatrixOps(SUNMatrix A) {
+	if (A == nullptr || A->ops == nullptr || SUNMatGetID(A) != SUNMATRIX_SPARSE)
+		return;
+	s_libraryScaleAddI = SUNMatScaleAddI_Sparse;
+	s_libraryCopy = SUNMatCopy_Sparse;
+	s_libraryClone = SUNMatClone_Sparse;
+	setSparseOps(A);
+}
+
+} // namespace VELOX

@@ -1,0 +1,174 @@
+// The compiled-in vector and sparse matrix operations must give bit-identical results
+// to the library's serial ones, for every special case the library distinguishes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include <nvector/nvector_serial.h>
+#include <sundials/sundials_context.h>
+#include <sunmatrix/sunmatrix_sparse.h>
+
+#include <VELOX_SerialVectorOps.h>
+
+namespace {
+
+class SerialVectorOpsTest : public ::testing::Test {
+protected:
+	void SetUp() override {
+		ASSERT_EQ(SUNContext_Create(nullptr, &m_ctx), 0);
+	}
+	void TearDown() override {
+		for (N_Vector v : m_vectors)
+			N_VDestroy(v);
+		SUNContext_Free(&m_ctx);
+	}
+	// a library vector and a vector with the compiled-in operations, same random content
+	N_Vector make(bool fast, unsigned int seed) {
+		N_Vector v = N_VNew_Serial(N, m_ctx);
+		if (fast)
+			VELOX::installSerialVectorOps(v);
+		std::mt19937 gen(seed);
+		std::uniform_real_distribution<double> dist(-3.0, 3.0);
+		for (sunindextype i = 0; i < N; ++i)
+			NV_Ith_S(v, i) = dist(gen) * std::pow(10.0, static_cast<int>(i % 7) - 3);
+		m_vectors.push_back(v);
+		return v;
+	}
+	static bool bitEqual(N_Vector a, N_Vector b) {
+		return std::memcmp(NV_DATA_S(a), NV_DATA_S(b), sizeof(double) * static_cast<std::size_t>(N)) == 0;
+	}
+	static bool bitEqual(double a, double b) {
+		return std::memcmp(&a, &b, sizeof(double)) == 0;
+	}
+
+	static const sunindextype N = 37;
+	SUNContext m_ctx = nullptr;
+	std::vector<N_Vector> m_vectors;
+};
+
+TEST_F(SerialVectorOpsTest, LinearSumAllCasesBitIdentical) {
+	const double coeffs[] = {1.0, -1.0, 0.75, -2.5, 0.0};
+	// z distinct, z == x, z == y
+	for (int alias = 0; alias < 3; ++alias) {
+		for (double a : coeffs) {
+			for (double b : coeffs) {
+				N_Vector xs = make(false, 1), ys = make(false, 2), zs = make(false, 3);
+				N_Vector xf = make(true, 1), yf = make(true, 2), zf = make(true, 3);
+				N_Vector zs2 = alias == 0 ? zs : (alias == 1 ? xs : ys);
+				N_Vector zf2 = alias == 0 ? zf : (alias == 1 ? xf : yf);
+				N_VLinearSum(a, xs, b, ys, zs2);
+				N_VLinearSum(a, xf, b, yf, zf2);
+				EXPECT_TRUE(bitEqual(zs2, zf2)) << "a=" << a << " b=" << b << " alias=" << alias;
+			}
+		}
+	}
+}
+
+TEST_F(SerialVectorOpsTest, ElementwiseOpsAndNormsBitIdentical) {
+	N_Vector xs = make(false, 4), ys = make(false, 5), zs = make(false, 6);
+	N_Vector xf = make(true, 4), yf = make(true, 5), zf = make(true, 6);
+	for (double c : {1.0, -1.0, 0.3}) {
+		N_VScale(c, xs, zs); N_VScale(c, xf, zf);
+		EXPECT_TRUE(bitEqual(zs, zf)) << "scale " << c;
+		N_VScale(c, ys, ys); N_VScale(c, yf, yf);
+		EXPECT_TRUE(bitEqual(ys, yf)) << "scale in place " << c;
+	}
+	N_VProd(xs, ys, zs); N_VProd(xf, yf, zf);
+	EXPECT_TRUE(bitEqual(zs, zf));
+	N_VDiv(xs, ys, zs); N_VDiv(xf, yf, zf);
+	EXPECT_TRUE(bitEqual(zs, zf));
+	N_VAbs(xs, zs); N_VAbs(xf, zf);
+	EXPECT_TRUE(bitEqual(zs, zf));
+	N_VInv(xs, zs); N_VInv(xf, zf);
+	EXPECT_TRUE(bitEqual(zs, zf));
+	N_VAddConst(xs, 0.125, zs); N_VAddConst(xf, 0.125, zf);
+	EXPECT_TRUE(bitEqual(zs, zf));
+	N_VConst(-4.5, zs); N_VConst(-4.5, zf);
+	EXPECT_TRUE(bitEqual(zs, zf));
+
+	EXPECT_TRUE(bitEqual(N_VDotProd(xs, ys), N_VDotProd(xf, yf)));
+	EXPECT_TRUE(bitEqual(N_VMaxNorm(xs), N_VMaxNorm(xf)));
+	EXPECT_TRUE(bitEqual(N_VMin(xs), N_VMin(xf)));
+	EXPECT_TRUE(bitEqual(N_VWrmsNorm(xs, ys), N_VWrmsNorm(xf, yf)));
+	EXPECT_TRUE(bitEqual(N_VWSqrSumLocal(xs, ys), N_VWSqrSumLocal(xf, yf)));
+	N_VConst(0.0, zs); N_VConst(0.0, zf);
+	EXPECT_TRUE(bitEqual(N_VWrmsNorm(zs, ys), N_VWrmsNorm(zf, yf)));
+
+	// clones (CVODE's work vectors) carry the operations, the id stays serial
+	N_Vector c = N_VClone(xf);
+	EXPECT_EQ(c->ops->nvlinearsum, xf->ops->nvlinearsum);
+	EXPECT_EQ(N_VGetVectorID(c), SUNDIALS_NVEC_SERIAL);
+	N_VDestroy(c);
+}
+
+// 5x5 CSR matrix; with `withDiagonal` false row 2 has no diagonal entry
+SUNMatrix makeMatrix(SUNContext ctx, bool withDiagonal, bool fast) {
+	SUNMatrix A = SUNSparseMatrix(5, 5, 13, CSR_MAT, ctx);
+	if (fast)
+		VELOX::installSparseMatrixOps(A);
+	sunindextype * p = SUNSparseMatrix_IndexPointers(A);
+	sunindextype * j = SUNSparseMatrix_IndexValues(A);
+	double * v = SUNSparseMatrix_Data(A);
+	const std::vector<std::vector<sunindextype>> rows = {
+		{0, 1}, {0, 1, 2}, withDiagonal ? std::vector<sunindextype>{1, 2, 3} : std::vector<sunindextype>{1, 3},
+		{2, 3, 4}, {3, 4}};
+	sunindextype k = 0;
+	for (std::size_t r = 0; r < rows.size(); ++r) {
+		p[r] = k;
+		for (sunindextype c : rows[r]) {
+			j[k] = c;
+			v[k] = 0.1 * static_cast<double>(k + 1) - 0.37 * static_cast<double>(r);
+			++k;
+		}
+	}
+	p[5] = k;
+	return A;
+}
+
+bool sameMatrix(SUNMatrix A, SUNMatrix B) {
+	const sunindextype nzA = SUNSparseMatrix_IndexPointers(A)[5];
+	if (nzA != SUNSparseMatrix_IndexPointers(B)[5] || SUNSparseMatrix_NNZ(A) != SUNSparseMatrix_NNZ(B))
+		return false;
+	return std::memcmp(SUNSparseMatrix_IndexPointers(A), SUNSparseMatrix_IndexPointers(B), 6 * sizeof(sunindextype)) == 0
+		&& std::memcmp(SUNSparseMatrix_IndexValues(A), SUNSparseMatrix_IndexValues(B), static_cast<std::size_t>(nzA) * sizeof(sunindextype)) == 0
+		&& std::memcmp(SUNSparseMatrix_Data(A), SUNSparseMatrix_Data(B), static_cast<std::size_t>(nzA) * sizeof(double)) == 0;
+}
+
+TEST_F(SerialVectorOpsTest, SparseMatrixOpsMatchLibrary) {
+	for (bool withDiagonal : {true, false}) {
+		SUNMatrix ref = makeMatrix(m_ctx, withDiagonal, false);
+		SUNMatrix fast = makeMatrix(m_ctx, withDiagonal, true);
+		ASSERT_EQ(SUNMatScaleAddI(-0.7, ref), SUNMAT_SUCCESS);
+		ASSERT_EQ(SUNMatScaleAddI(-0.7, fast), SUNMAT_SUCCESS);
+		EXPECT_TRUE(sameMatrix(ref, fast)) << "scale-add-I, diagonal stored: " << withDiagonal;
+
+		// the clone keeps the operations; copying into it reproduces the matrix
+		SUNMatrix clone = SUNMatClone(fast);
+		EXPECT_EQ(clone->ops->scaleaddi, fast->ops->scaleaddi);
+		ASSERT_EQ(SUNMatCopy(fast, clone), SUNMAT_SUCCESS);
+		EXPECT_TRUE(sameMatrix(fast, clone));
+
+		// copying into a too small matrix goes to the library, which enlarges it
+		SUNMatrix small = SUNSparseMatrix(5, 5, 2, CSR_MAT, m_ctx);
+		VELOX::installSparseMatrixOps(small);
+		ASSERT_EQ(SUNMatCopy(fast, small), SUNMAT_SUCCESS);
+		const sunindextype nz = SUNSparseMatrix_IndexPointers(fast)[5];
+		EXPECT_GE(SUNSparseMatrix_NNZ(small), nz);
+		EXPECT_EQ(std::memcmp(SUNSparseMatrix_Data(small), SUNSparseMatrix_Data(fast), static_cast<std::size_t>(nz) * sizeof(double)), 0);
+
+		ASSERT_EQ(SUNMatZero(clone), SUNMAT_SUCCESS);
+		ASSERT_EQ(SUNMatZero(ref), SUNMAT_SUCCESS);
+		EXPECT_EQ(SUNSparseMatrix_IndexPointers(clone)[5], 0);
+		EXPECT_EQ(SUNSparseMatrix_Data(clone)[0], 0.0);
+		SUNMatDestroy(small);
+		SUNMatDestroy(clone);
+		SUNMatDestroy(ref);
+		SUNMatDestroy(fast);
+	}
+}
+
+} // namespace
