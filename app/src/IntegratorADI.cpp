@@ -6,7 +6,6 @@
 #include <ostream>
 
 #include <ZEP_Exception.h>
-#include <ZEP_FileUtils.h>
 #include <ZEP_FormatString.h>
 #include <ZEP_Path.h>
 #include <ZEP_messages.h>
@@ -14,6 +13,7 @@
 #include <VELOX_JacobianInterface.h>
 #include <VELOX_ModelInterfaceADI.h>
 #include <VELOX_PrecondInterface.h>
+#include <VELOX_SolverUtils.h>
 #include <VELOX_TimingCounters.h>
 #include <VELOX_VectorKernels.h>
 
@@ -27,6 +27,15 @@ namespace {
 const double MAX_RESIDUAL_NORM = 300000;
 /*! Newton corrections above this count as divergence. */
 const double MAX_DELTA_NORM = 10000;
+
+/*! True (with a warning) when a residual norm makes the step shrink; a non-finite norm counts as too large. */
+bool residualTooLarge(double residualNorm, const char * fid) {
+	if (residualNorm <= MAX_RESIDUAL_NORM)
+		return false;
+	ZEP::ZEP_Message(ZEP::FormatString("Reducing time step, residual of extrapolation was  %1.")
+					 .arg(residualNorm), ZEP::MT_WARNING, fid, 3);
+	return true;
+}
 
 } // namespace
 
@@ -108,29 +117,19 @@ void IntegratorADI::init(ModelInterface * model, double t0, const double * y0, L
 		throw ZEP::Exception("Error initializing the model: failed setting the initial states.", FUNC_ID);
 	// the first half-step needs the direction-1 part at y0 as its explicit term, the
 	// predictor the full right-hand side; step() rotates both into the old-state slots
+	const char * const YDOT_FAILED = "Error initializing the model: failed retrieving time derivatives of initial "
+									 "solution.";
 	m_model->setDirection(1);
 	if (model->ydot(m_ydot1.data()) != ModelInterface::CALCULATION_SUCCESS)
-		throw ZEP::Exception("Error initializing the model: failed retrieving time derivatives of initial solution.",
-							 FUNC_ID);
+		throw ZEP::Exception(YDOT_FAILED, FUNC_ID);
 	m_model->setDirection(3);
 	if (model->ydot(m_ydotNew.data()) != ModelInterface::CALCULATION_SUCCESS)
-		throw ZEP::Exception("Error initializing the model: failed retrieving time derivatives of initial solution.",
-							 FUNC_ID);
+		throw ZEP::Exception(YDOT_FAILED, FUNC_ID);
 	m_statNumRHSEvals += 2;
 
-	if (!m_absTolVec.empty() && m_absTolVec.size() != m_n)
-		throw ZEP::Exception("Invalid size of absTolVec.", FUNC_ID);
-
-	ZEP::ZEP_Message(ZEP::FormatString("Setting NonlinConvCoef to %1.\n").arg(m_nonlinConvCoef),
-					 ZEP::MT_PROGRESS, FUNC_ID, 1);
-	ZEP::ZEP_Message(ZEP::FormatString("Setting MaxNonLinIters to %1.\n").arg(m_maxNonLinIters),
-					 ZEP::MT_PROGRESS, FUNC_ID, 1);
-
-	m_lesADI->init(model, this, precond, jacobian);
-	if (jacobian != nullptr)
-		jacobian->init(model);
-	if (precond != nullptr)
-		precond->init(model, this, jacobian);
+	checkAbsTolVec(m_n, FUNC_ID);
+	reportNewtonSettings(m_nonlinConvCoef, m_maxNonLinIters, FUNC_ID);
+	initLinearSolverComponents(m_lesADI, model, this, precond, jacobian);
 
 	for (int d = 0; d < 2; ++d) {
 		m_jacUpdateRequired[d] = true;
@@ -143,11 +142,7 @@ void IntegratorADI::init(ModelInterface * model, double t0, const double * y0, L
 
 
 bool IntegratorADI::handleErrors(int result) const {
-	if (result == ModelInterface::CALCULATION_SUCCESS)
-		return true;
-	if (result == ModelInterface::CALCULATION_RECOVERABLE_ERROR)
-		return false;
-	throw ZEP::Exception("Aborting simulation (signaled from within model).", "[IntegratorADI::handleErrors]");
+	return checkModelResult(result, "[IntegratorADI::handleErrors]");
 }
 
 
@@ -162,9 +157,7 @@ double IntegratorADI::WRMSNorm(const std::vector<double> & v) const {
 
 
 void IntegratorADI::updateErrorWeights() {
-	const bool useVec = !m_absTolVec.empty();
-	for (unsigned int i = 0; i < m_n; ++i)
-		m_errWeights[i] = 1.0 / (std::fabs(m_y[i]) * m_relTol + (useVec ? m_absTolVec[i] : m_absTol));
+	computeErrorWeights(m_n, m_y.data(), m_errWeights.data());
 }
 
 
@@ -229,6 +222,18 @@ int IntegratorADI::solveHalfStep(int d) {
 	if (!keep && !renewJacobian(d))
 		return HALFSTEP_FAILED;
 	return newtonIteration(d);
+}
+
+
+bool IntegratorADI::halfStepConverged(int d) {
+	const int res = solveHalfStep(d);
+	if (res == HALFSTEP_CONVERGED)
+		return true;
+	if (res == HALFSTEP_RETRY_NEW_JACOBIAN)
+		m_jacUpdateRequired[d] = true;	// same step again
+	else
+		decreaseTimeStepNonLinearFailure();
+	return false;
 }
 
 
@@ -367,26 +372,13 @@ int IntegratorADI::step() {
 		// predictor, checked through the residual of the first half-step
 		vector_linear_sum(m_n, m_yOld.data(), m_ydotOld.data(), m_y.data(), 1.0, m_dt);
 		m_model->setDirection(0);
-		if (!evaluateResidual()) {
-			decreaseTimeStepNonLinearFailure();
-			continue;
-		}
-		if (!(m_residualNorm <= MAX_RESIDUAL_NORM)) {
-			ZEP::ZEP_Message(ZEP::FormatString("Reducing time step, residual of extrapolation was  %1.")
-							 .arg(m_residualNorm), ZEP::MT_WARNING, FUNC_ID, 3);
+		if (!evaluateResidual() || residualTooLarge(m_residualNorm, FUNC_ID)) {
 			decreaseTimeStepNonLinearFailure();
 			continue;
 		}
 
-		int res = solveHalfStep(0);
-		if (res == HALFSTEP_RETRY_NEW_JACOBIAN) {
-			m_jacUpdateRequired[0] = true;
+		if (!halfStepConverged(0))
 			continue;
-		}
-		if (res != HALFSTEP_CONVERGED) {
-			decreaseTimeStepNonLinearFailure();
-			continue;
-		}
 
 		vector_copy(m_n, m_y.data(), m_yHalf.data());
 		vector_copy(m_n, m_ydot0.data(), m_ydot0Half.data());
@@ -395,24 +387,11 @@ int IntegratorADI::step() {
 			decreaseTimeStepNonLinearFailure();
 			continue;
 		}
-		res = solveHalfStep(1);
-		if (res == HALFSTEP_RETRY_NEW_JACOBIAN) {
-			m_jacUpdateRequired[1] = true;
+		if (!halfStepConverged(1))
 			continue;
-		}
-		if (res != HALFSTEP_CONVERGED) {
-			decreaseTimeStepNonLinearFailure();
-			continue;
-		}
 
 		m_model->setDirection(3);
-		if (!evaluateResidual()) {
-			decreaseTimeStepNonLinearFailure();
-			continue;
-		}
-		if (!(m_residualNorm <= MAX_RESIDUAL_NORM)) {
-			ZEP::ZEP_Message(ZEP::FormatString("Reducing time step, residual of extrapolation was  %1.")
-							 .arg(m_residualNorm), ZEP::MT_WARNING, FUNC_ID, 3);
+		if (!evaluateResidual() || residualTooLarge(m_residualNorm, FUNC_ID)) {
 			decreaseTimeStepNonLinearFailure();
 			continue;
 		}
@@ -428,20 +407,12 @@ int IntegratorADI::step() {
 
 
 const double * IntegratorADI::yOut(double t) const {
-	if (t == m_t)
-		return m_y.data();
-	const double a = (m_t - std::min(m_t, t)) / m_dt;
-	for (unsigned int i = 0; i < m_n; ++i)
-		m_yOut[i] = m_y[i] * (1 - a) + m_yOld[i] * a;
-	return m_yOut.data();
+	return interpolateLinear(t, m_t, m_dt, m_n, m_y, m_yOld, m_yOut);
 }
 
 
 void IntegratorADI::writeStatisticsHeader(const ZEP::Path & logDir, bool restart) {
-	delete m_statsFileStream;
-	m_statsFileStream = nullptr;
-	m_statsFileStream = ZEP::create_ofstream(logDir / "integrator_ADI_stats.tsv",
-											 restart ? std::ios_base::app : std::ios_base::trunc);
+	openStatisticsFile(m_statsFileStream, logDir, "integrator_ADI_stats.tsv", restart);
 	if (restart)
 		return;
 	std::ostream & o = *m_statsFileStream;
@@ -463,10 +434,7 @@ void IntegratorADI::writeStatisticsHeader(const ZEP::Path & logDir, bool restart
 
 
 void IntegratorADI::writeStatistics() {
-	if (m_statsFileStream == nullptr)
-		throw ZEP::Exception("Statistics file is not open, call writeStatisticsHeader() first.",
-							 "[IntegratorADI::writeStatistics]");
-	std::ostream & o = *m_statsFileStream;
+	std::ostream & o = statisticsStream(m_statsFileStream, "[IntegratorADI::writeStatistics]");
 	// a tab after the time too, so the rows have as many fields as the header
 	o << std::right << std::fixed << std::setprecision(4) << std::setw(25) << m_t << '\t'
 	  << std::setw(10) << m_statNumSteps << '\t'
@@ -480,11 +448,8 @@ void IntegratorADI::writeStatistics() {
 	  << std::setw(14) << m_errNorm << '\t'
 	  << std::setw(11) << m_errDiffNorm << '\t'
 	  << std::setw(14) << m_errTrapNorm << '\t';
-	if (m_dt < 1e-5)
-		o << std::scientific << std::setprecision(8);
-	else
-		o << std::fixed << std::setprecision(6);
-	o << std::setw(14) << m_dt << '\n';
+	writeStepSize(o, m_dt, 8, 6);
+	o << '\n';
 	o.flush();
 }
 

@@ -137,6 +137,9 @@ private:
 	void updateErrorWeights();
 	/*! Jacobian decision and Newton iteration for the current direction d. */
 	int solveHalfStep(int d);
+	/*! solveHalfStep(d); on failure prepares the repetition of the step (renewed Jacobian
+		or reduced step size) and returns false. */
+	bool halfStepConverged(int d);
 	/*! Renews the line Jacobian of direction d at m_y; false when it could not be set up. */
 	bool renewJacobian(int d);
 	int newtonIteration(int d);

@@ -6,23 +6,18 @@
 #include <ostream>
 
 #include <ZEP_Exception.h>
-#include <ZEP_FileUtils.h>
 #include <ZEP_FormatString.h>
 #include <ZEP_MessageHandlerRegistry.h>
 #include <ZEP_Path.h>
-#include <ZEP_Time.h>
 #include <ZEP_messages.h>
 
 #include <VELOX_ModelInterface.h>
+#include <VELOX_SolverUtils.h>
 #include <VELOX_TimingCounters.h>
 
 namespace VELOX {
 
 namespace {
-
-int failureResult(int modelResult) {
-	return modelResult == ModelInterface::CALCULATION_RECOVERABLE_ERROR ? -2 : -1;
-}
 
 /*! Detail messages are formatted only when the current handler would write them,
 	so the per-step path stays free of string work in normal runs. */
@@ -89,22 +84,14 @@ void IntegratorRungeKutta45::init(ModelInterface * model, double t0, const doubl
 	m_errPrev = 1e-20;
 	m_dtNext = m_dt;
 	m_n = model->n();
-	if (!m_absTolVec.empty() && m_absTolVec.size() != m_n)
-		throw ZEP::Exception("Invalid size of absTolVec.", FUNC_ID);
+	checkAbsTolVec(m_n, FUNC_ID);
 	for (std::vector<double> * v : { &m_y, &m_yPrev, &m_yNew, &m_yOut, &m_k1, &m_k2, &m_k3, &m_k4, &m_k5, &m_k6,
 		 &m_k7, &m_e })
 		v->assign(m_n, 0.0);
 	std::copy(y0, y0 + m_n, m_y.begin());
 	std::copy(y0, y0 + m_n, m_yPrev.begin());
 
-	if (model->setTime(t0) != ModelInterface::CALCULATION_SUCCESS)
-		throw ZEP::Exception("Error initializing the model: failed setting the start time.", FUNC_ID);
-	++m_statNumRHSEvals;
-	if (model->setY(m_y.data()) != ModelInterface::CALCULATION_SUCCESS)
-		throw ZEP::Exception("Error initializing the model: failed setting the initial states.", FUNC_ID);
-	if (model->ydot(m_k1.data()) != ModelInterface::CALCULATION_SUCCESS)
-		throw ZEP::Exception("Error initializing the model: failed retrieving time derivatives of initial solution.",
-							 FUNC_ID);
+	initModelAtStart(model, t0, m_y.data(), m_k1.data(), m_statNumRHSEvals, FUNC_ID);
 
 	for (int i = 0; i < TIMER_COUNT; ++i)
 		TimerSumReset(i);
@@ -219,7 +206,7 @@ int IntegratorRungeKutta45::step() {
 		TimerStop(TIMER_FEVAL);
 		++m_statNumRHSEvals;
 		if (res != ModelInterface::CALCULATION_SUCCESS)
-			return failureResult(res);
+			return stepFailureResult(res);
 	}
 
 	double err;
@@ -232,7 +219,7 @@ int IntegratorRungeKutta45::step() {
 		}
 		int res = computeStages(m_dtNext);
 		if (res != 0)
-			return failureResult(res);
+			return stepFailureResult(res);
 		err = errorNorm();
 		if (adjustStepSize(err))
 			break;
@@ -250,20 +237,12 @@ int IntegratorRungeKutta45::step() {
 
 
 const double * IntegratorRungeKutta45::yOut(double t) const {
-	if (t == m_t)
-		return m_y.data();
-	const double a = (m_t - std::min(m_t, t)) / m_dt;
-	for (unsigned int i = 0; i < m_n; ++i)
-		m_yOut[i] = m_y[i] * (1 - a) + m_yPrev[i] * a;
-	return m_yOut.data();
+	return interpolateLinear(t, m_t, m_dt, m_n, m_y, m_yPrev, m_yOut);
 }
 
 
 void IntegratorRungeKutta45::writeStatisticsHeader(const ZEP::Path & logDir, bool restart) {
-	delete m_statsFileStream;
-	m_statsFileStream = nullptr;
-	m_statsFileStream = ZEP::create_ofstream(logDir / "integrator_RK45_stats.tsv",
-											 restart ? std::ios_base::app : std::ios_base::trunc);
+	openStatisticsFile(m_statsFileStream, logDir, "integrator_RK45_stats.tsv", restart);
 	if (restart)
 		return;
 	std::ostream & o = *m_statsFileStream;
@@ -273,42 +252,19 @@ void IntegratorRungeKutta45::writeStatisticsHeader(const ZEP::Path & logDir, boo
 
 
 void IntegratorRungeKutta45::writeStatistics() {
-	if (m_statsFileStream == nullptr)
-		throw ZEP::Exception("Statistics file is not open, call writeStatisticsHeader() first.",
-							 "[IntegratorRungeKutta45::writeStatistics]");
-	std::ostream & o = *m_statsFileStream;
+	std::ostream & o = statisticsStream(m_statsFileStream, "[IntegratorRungeKutta45::writeStatistics]");
 	o << std::right << std::fixed << std::setprecision(4) << std::setw(25) << m_t << '\t'
 	  << std::setw(7) << m_statNumSteps << '\t'
 	  << std::setw(10) << m_statNumRHSEvals << '\t'
 	  << std::setw(10) << m_statNumErrFails << '\t';
-	if (m_dt < 1e-5)
-		o << std::scientific << std::setprecision(5);
-	else
-		o << std::fixed << std::setprecision(4);
-	o << std::setw(14) << m_dt << std::endl;
+	writeStepSize(o, m_dt, 5, 4);
+	o << std::endl;
 }
 
 
 void IntegratorRungeKutta45::writeMetrics(double wallClockSeconds, std::ostream * metricsStream) {
-	const char * const FUNC_ID = "[IntegratorRungeKutta45::writeMetrics]";
-	const std::string unit = ZEP::Time::suitableTimeUnit(wallClockSeconds);
-	const double tFeval = TimerSum(TIMER_FEVAL);
-	const double share = wallClockSeconds > 0 ? tFeval / wallClockSeconds * 100 : 0.0;
-	ZEP::ZEP_Message(ZEP::FormatString("Integrator: Steps                          =                          %1\n")
-					 .arg(m_statNumSteps, 8), ZEP::MT_PROGRESS, FUNC_ID, 1);
-	ZEP::ZEP_Message(ZEP::FormatString("Integrator: Error test failures            =                          %1\n")
-					 .arg(m_statNumErrFails, 8), ZEP::MT_PROGRESS, FUNC_ID, 1);
-	ZEP::ZEP_Message(ZEP::FormatString("Integrator: Function evaluation            = %1 (%2 %%)  %3\n")
-					 .arg(ZEP::Time::format_time_difference(tFeval, unit, true), 13)
-					 .arg(share, 5, 'f', 2)
-					 .arg(m_statNumRHSEvals, 8), ZEP::MT_PROGRESS, FUNC_ID, 1);
-	if (metricsStream != nullptr) {
-		std::ostream & o = *metricsStream;
-		o << "IntegratorSteps=" << m_statNumSteps << std::endl;
-		o << "IntegratorErrorTestFails=" << m_statNumErrFails << std::endl;
-		o << "IntegratorFunctionEvals=" << m_statNumRHSEvals << std::endl;
-		o << "IntegratorTimeFunctionEvals=" << tFeval << std::endl;
-	}
+	writeExplicitIntegratorMetrics(wallClockSeconds, metricsStream, m_statNumSteps, &m_statNumErrFails,
+								   m_statNumRHSEvals, "[IntegratorRungeKutta45::writeMetrics]");
 }
 
 } // namespace VELOX

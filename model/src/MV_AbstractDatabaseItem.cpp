@@ -1,8 +1,13 @@
 #include "MV_AbstractDatabaseItem.h"
 
+#include <algorithm>
+
 #include <QStringList>
+#include <QXmlStreamReader>
 
 #include <Pavix_LanguageHandler.h>
+
+#include "MV_XMLHelpers.h"
 
 namespace MV {
 
@@ -91,6 +96,13 @@ void AbstractDatabaseItem::decodeMultiLanguageText(const QString & encoded, QMap
 		}
 		map[parts[0].toLower()] = parts[1].trimmed();
 	}
+}
+
+
+unsigned int AbstractDatabaseItem::readKindAttribute(const QXmlStreamReader & reader, const QString & attribute,
+													 unsigned int last)
+{
+	return std::min(readUnsignedAttributeValue(reader, attribute), last);
 }
 
 

@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QString>
 
+class QXmlStreamReader;
+
 namespace MV {
 
 /*! Common base of the database items: id, built-in flag and a name per language.
@@ -38,6 +40,12 @@ public:
 	bool						m_builtin;
 	/*! Name per language id, ascending by id. */
 	QMap<QString, QString>		m_names;
+
+protected:
+	/*! A kind stored as number in an attribute of the current element; numbers past
+		last (the catch-all kind) mean last. */
+	static unsigned int readKindAttribute(const QXmlStreamReader & reader, const QString & attribute,
+										  unsigned int last);
 };
 
 } // namespace MV

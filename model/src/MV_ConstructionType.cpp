@@ -102,18 +102,13 @@ void ConstructionType::readXML(QXmlStreamReader & reader) {
 	const QXmlStreamAttributes attribs = reader.attributes();
 	for (const QXmlStreamAttribute & a : attribs) {
 		const auto n = a.name();
-		if (n == QLatin1String("Insulation")) {
-			unsigned int v = readUnsignedAttributeValue(reader, "Insulation");
-			m_insulationKind = static_cast<InsulationKind>(v > 3 ? 4 : v);
-		}
-		else if (n == QLatin1String("Materials")) {
-			unsigned int v = readUnsignedAttributeValue(reader, "Materials");
-			m_materialKind = static_cast<MaterialKind>(v > 5 ? 6 : v);
-		}
-		else if (n == QLatin1String("Construction")) {
-			unsigned int v = readUnsignedAttributeValue(reader, "Construction");
-			m_constructionKind = static_cast<ConstructionKind>(v > 7 ? 8 : v);
-		}
+		if (n == QLatin1String("Insulation"))
+			m_insulationKind = static_cast<InsulationKind>(readKindAttribute(reader, "Insulation", IK_MISCELLANEOUS));
+		else if (n == QLatin1String("Materials"))
+			m_materialKind = static_cast<MaterialKind>(readKindAttribute(reader, "Materials", MK_MISCELLANEOUS));
+		else if (n == QLatin1String("Construction"))
+			m_constructionKind = static_cast<ConstructionKind>(readKindAttribute(reader, "Construction",
+																				 CK_MISCELLANEOUS));
 		else if (n == QLatin1String("UserKey1"))
 			m_userKey1 = a.value().toString();
 		else if (n == QLatin1String("UserKey2"))

@@ -5,7 +5,6 @@
 #include <ZEP_Constants.h>
 #include <ZEP_Exception.h>
 #include <ZEP_FormatString.h>
-#include <ZEP_MessageHandlerRegistry.h>
 #include <ZEP_Unit.h>
 #include <ZEP_UnitVector.h>
 #include <ZEP_messages.h>
@@ -20,10 +19,23 @@ namespace {
 
 const char * const MODEL_TYPE_KEYWORDS[CoolingModel::NUM_MODEL_TYPES] = { "NONE", "SIMPLE" };
 
-const double MAX_SLOPE = 500000;
-
 /*! Fixed air flow [m3/s] through which the ideal dehumidifier works. */
 const double DEHUMIDIFICATION_AIR_FLOW = 10;
+
+/*! Sets the target to the source spline with x converted from xFrom into xTo and y from yFrom into yTo. */
+void setConvertedSpline(ZEP::LinearSpline & target, const ZEP::LinearSpline & source, const ZEP::Unit & xFrom,
+						const ZEP::Unit & xTo, const ZEP::Unit & yFrom, const ZEP::Unit & yTo)
+{
+	ZEP::UnitVector xv;
+	xv.m_unit = xFrom;
+	xv.m_data = source.x();
+	xv.convert(xTo);
+	ZEP::UnitVector yv;
+	yv.m_unit = yFrom;
+	yv.m_data = source.y();
+	yv.convert(yTo);
+	target.setValues(xv.m_data, yv.m_data);
+}
 
 } // namespace
 
@@ -33,17 +45,12 @@ CoolingModel::CoolingModel() :
 	m_maxPower(1200),
 	m_slopeIdealCooling(5000)
 {
-	m_setpointSchedule.m_name = "ScheduleSetPoints";
-	setDefaultCoolingSetpoints(m_setpointSchedule);
-	m_humiditySetpointSchedule.m_name = "ScheduleHumiditySetPoints";
-	setDefaultHumiditySetpoints(m_humiditySetpointSchedule);
+	initCoolingSetpointSchedules(m_setpointSchedule, m_humiditySetpointSchedule);
 }
 
 
 const char * CoolingModel::modelTypeKeyword(int type) {
-	if (type < 0 || type >= NUM_MODEL_TYPES)
-		return "";
-	return MODEL_TYPE_KEYWORDS[type];
+	return keywordOfType(MODEL_TYPE_KEYWORDS, type);
 }
 
 
@@ -97,34 +104,17 @@ void CoolingModel::adjustSlope(unsigned int hour, double t, double roomTemperatu
 	if (coolingLoad == 0 || coolingLoad == -m_maxPower)
 		return;
 	const double d = roomTemperature - (m_setpointSchedule.value(hour, t) + 273.15);
-	if (!(d > 0.2))
-		return;
-	if (m_slopeIdealCooling >= MAX_SLOPE)
-		return;
-	m_slopeIdealCooling = std::min(1.2 * m_slopeIdealCooling, MAX_SLOPE);
-	if (ZEP::MessageHandlerRegistry::instance().messageHandler()->consoleVerbosityLevel() > 1)
-		ZEP::ZEP_Message(ZEP::FormatString("SlopeIdealCooling = %1 W/K\n").arg(m_slopeIdealCooling),
-						 ZEP::MT_PROGRESS, "[CoolingModel::adjustSlope]", 2);
+	increaseControllerSlope(d, m_slopeIdealCooling, "SlopeIdealCooling", "[CoolingModel::adjustSlope]");
 }
 
 
 void CoolingModel::writeXML(QXmlStreamWriter & writer) const {
 	Q_ASSERT(m_modelType >= 0 && m_modelType < NUM_MODEL_TYPES);
-	writer.writeStartElement("CoolingModel");
-	writer.writeAttribute("name", m_name);
-	writer.writeAttribute("modelType", modelTypeKeyword(m_modelType));
+	writeModelStartElement(writer, "CoolingModel", m_name, modelTypeKeyword(m_modelType));
 	writeDoubleElement(writer, "MaxPower", m_maxPower);
 	if (m_maxPowerCurve.size() > 0 && m_maxPowerCurve.valid()) {
-		ZEP::UnitVector xv;
-		xv.m_unit = ZEP::Unit("K");
-		xv.m_data = m_maxPowerCurve.x();
-		xv.convert(ZEP::Unit("C"));
-		ZEP::UnitVector yv;
-		yv.m_unit = ZEP::Unit("W");
-		yv.m_data = m_maxPowerCurve.y();
-		yv.convert(ZEP::Unit("kW"));
 		ZEP::LinearSpline converted;
-		converted.setValues(xv.m_data, yv.m_data);
+		setConvertedSpline(converted, m_maxPowerCurve, ZEP::Unit("K"), ZEP::Unit("C"), ZEP::Unit("W"), ZEP::Unit("kW"));
 		writeNamedZEPSplineData(writer, "MaxPowerCurve", "C", "kW", converted);
 	}
 	m_setpointSchedule.writeXML(writer, false);
@@ -136,18 +126,8 @@ void CoolingModel::writeXML(QXmlStreamWriter & writer) const {
 void CoolingModel::readXML(QXmlStreamReader & reader) {
 	const char * const FUNC_ID = "[CoolingModel::readXML]";
 	Q_ASSERT(reader.isStartElement());
-	m_name = reader.attributes().value("name").toString();
-	readModelTypeAttribute(reader, MODEL_TYPE_KEYWORDS, NUM_MODEL_TYPES, m_modelType);
-	while (!reader.atEnd()) {
-		reader.readNext();
-		if (reader.isEndElement()) {
-			if (reader.name() == QLatin1String("CoolingModel"))
-				break;
-			continue;
-		}
-		if (!reader.isStartElement())
-			continue;
-		const QStringRef tag = reader.name();
+	readModelAttributes(reader, MODEL_TYPE_KEYWORDS, m_name, m_modelType);
+	readModelChildElements(reader, "CoolingModel", FUNC_ID, [this, &reader, FUNC_ID](const QStringRef & tag) {
 		if (tag == QLatin1String("MaxPower"))
 			m_maxPower = readDoubleElement(reader);
 		else if (tag == QLatin1String("ScheduleSetPoints"))
@@ -162,7 +142,7 @@ void CoolingModel::readXML(QXmlStreamReader & reader) {
 			if (name != "MaxPowerCurve") {
 				ZEP::ZEP_Message(ZEP::FormatString("Found unknown linear spline data '%1' in CoolingModel tag.").arg(nameUtf8),
 								 ZEP::MT_WARNING, FUNC_ID, 1);
-				continue;
+				return true;
 			}
 			try {
 				const ZEP::Unit xu(xUnit.toStdString());
@@ -173,15 +153,7 @@ void CoolingModel::readXML(QXmlStreamReader & reader) {
 				if (yu.base_unit().name() != "J/s")
 					throw ZEP::Exception(ZEP::FormatString("Invalid y unit in linear spline '%1', expected power "
 														   "in [W] or convertible unit.").arg(nameUtf8), FUNC_ID);
-				ZEP::UnitVector xv;
-				xv.m_unit = xu;
-				xv.m_data = spline.x();
-				xv.convert(ZEP::Unit("K"));
-				ZEP::UnitVector yv;
-				yv.m_unit = yu;
-				yv.m_data = spline.y();
-				yv.convert(ZEP::Unit("W"));
-				m_maxPowerCurve.setValues(xv.m_data, yv.m_data);
+				setConvertedSpline(m_maxPowerCurve, spline, xu, ZEP::Unit("K"), yu, ZEP::Unit("W"));
 				if (!m_maxPowerCurve.valid())
 					throw ZEP::Exception(ZEP::FormatString("Invalid data in linear spline '%1', cannot create "
 														   "monotonically increasing spline.").arg(nameUtf8), FUNC_ID);
@@ -190,12 +162,10 @@ void CoolingModel::readXML(QXmlStreamReader & reader) {
 				throw ZEP::Exception(ex, "Error reading cooling model data.", FUNC_ID);
 			}
 		}
-		else {
-			ZEP::ZEP_Message(ZEP::FormatString("Found unknown element in CoolingModel tag: '%1'.").arg(tag.toString().toStdString()),
-							 ZEP::MT_WARNING, FUNC_ID, 1);
-			readUnknownElement(reader);
-		}
-	}
+		else
+			return false;
+		return true;
+	});
 }
 
 } // namespace MV

@@ -29,10 +29,18 @@ std::string utf8(const QString & s) {
 	return s.toUtf8().toStdString();
 }
 
-/*! The one adding algorithm of all kinds. */
+/*! Item with this id, null when there is none; const for a const map. */
+template <typename Map>
+auto findItem(Map & items, unsigned int id) -> decltype(&items.begin()->second) {
+	auto it = items.find(id);
+	return it == items.end() ? nullptr : &it->second;
+}
+
+/*! The one adding algorithm of all kinds. With clearUserBuiltin an item stored under a
+	user id loses the built-in flag it may have been copied with. */
 template <typename T>
 unsigned int addItem(std::map<unsigned int, T> & items, unsigned int & counter, QSet<unsigned int> & projectIds,
-					 T & item, unsigned int id, bool projectItem)
+					 T & item, unsigned int id, bool projectItem, bool clearUserBuiltin = false)
 {
 	unsigned int finalId = id;
 	if (id == 0 || items.find(id) != items.end()) {
@@ -42,6 +50,9 @@ unsigned int addItem(std::map<unsigned int, T> & items, unsigned int & counter, 
 		finalId = counter;
 	}
 	item.m_id = finalId;
+	// the flag must be cleared before the copy is stored
+	if (clearUserBuiltin && finalId >= USER_ID_START)
+		item.m_builtin = false;
 	items[finalId] = item;
 	if (projectItem)
 		projectIds.insert(finalId);
@@ -50,8 +61,9 @@ unsigned int addItem(std::map<unsigned int, T> & items, unsigned int & counter, 
 	return finalId;
 }
 
+/*! Removes a user or project item and sets modified; refuses built-in and unknown ids. */
 template <typename T>
-bool deleteItem(std::map<unsigned int, T> & items, unsigned int id, const char * kind) {
+bool deleteItem(std::map<unsigned int, T> & items, unsigned int id, const char * kind, bool & modified) {
 	typename std::map<unsigned int, T>::iterator it = items.find(id);
 	if (it == items.end() || it->second.m_builtin) {
 		ZEP::ZEP_Message(ZEP::FormatString("Cannot delete %1 with id %2: %3.\n").arg(kind).arg(id)
@@ -60,6 +72,7 @@ bool deleteItem(std::map<unsigned int, T> & items, unsigned int id, const char *
 		return false;
 	}
 	items.erase(it);
+	modified = true;
 	return true;
 }
 
@@ -110,45 +123,73 @@ QString backupFileName(const QString & fileName) {
 	return name;
 }
 
-// Reads all items of one kind from a database file; items with id 0 or an id
-// already present are skipped and make the result false.
-template <typename T, typename Map, typename OnAdd>
-bool readItemFile(const QString & fileName, const char * tag, const char * FUNC_ID, Map & items, OnAdd onAdd) {
+/*! Reads a database file with readItems(reader), which returns whether it kept every
+	item. True for a missing file; false when the file cannot be opened or has an XML
+	error, which is reported (after errorHeading and the error text when errorHeading is set). */
+template <typename ReadItems>
+bool readDatabaseFile(const QString & fileName, const char * functionId, const char * errorHeading,
+					  ReadItems readItems)
+{
 	if (!QFileInfo::exists(fileName))
 		return true;
 	QFile file(fileName);
-	if (!openForReading(file, FUNC_ID))
+	if (!openForReading(file, functionId))
 		return false;
 	QXmlStreamReader reader(&file);
-	bool complete = true;
-	while (!reader.atEnd()) {
-		reader.readNext();
-		if (!reader.isStartElement() || reader.name() != QLatin1String(tag))
-			continue;
-		T item;
-		item.readXML(reader);
-		if (reader.hasError())
-			break;
-		if (item.m_id == 0) {
-			ZEP::ZEP_Message(ZEP::FormatString("%1 with name '%2' has an invalid Id.")
-							 .arg(tag).arg(utf8(item.name())), ZEP::MT_WARNING, FUNC_ID, 1);
-			complete = false;
-			continue;
-		}
-		if (items.find(item.m_id) != items.end()) {
-			ZEP::ZEP_Message(ZEP::FormatString("Definition with name '%1' already exists in database.")
-							 .arg(utf8(item.name())), ZEP::MT_WARNING, FUNC_ID, 1);
-			complete = false;
-			continue;
-		}
-		items[item.m_id] = item;
-		onAdd(item);
-	}
+	bool complete = readItems(reader);
 	if (reader.hasError()) {
-		reportFilePosition(reader, fileName, FUNC_ID);
+		if (errorHeading != nullptr)
+			ZEP::ZEP_Message(errorHeading + utf8(reader.errorString()), ZEP::MT_ERROR, functionId, -1);
+		reportFilePosition(reader, fileName, functionId);
 		complete = false;
 	}
 	return complete;
+}
+
+/*! Reads the item the reader stands on; an exception of the item reader is given the file and line. */
+template <typename T>
+void readItem(T & item, QXmlStreamReader & reader, const QString & fileName, const char * functionId) {
+	try {
+		item.readXML(reader);
+	}
+	catch (ZEP::Exception & ex) {
+		throw ZEP::Exception(ex, fileContext(reader, fileName), functionId);
+	}
+}
+
+// Reads all items of one kind from a database file; items with id 0 or an id
+// already present are skipped and make the result false.
+template <typename T, typename Map, typename OnAdd>
+bool readItemFile(const QString & fileName, const char * tag, const char * FUNC_ID, Map & items, OnAdd onAdd,
+				  const char * errorHeading = nullptr)
+{
+	return readDatabaseFile(fileName, FUNC_ID, errorHeading, [&](QXmlStreamReader & reader) {
+		bool complete = true;
+		while (!reader.atEnd()) {
+			reader.readNext();
+			if (!reader.isStartElement() || reader.name() != QLatin1String(tag))
+				continue;
+			T item;
+			readItem(item, reader, fileName, FUNC_ID);
+			if (reader.hasError())
+				break;
+			if (item.m_id == 0) {
+				ZEP::ZEP_Message(ZEP::FormatString("%1 with name '%2' has an invalid Id.")
+								 .arg(tag).arg(utf8(item.name())), ZEP::MT_WARNING, FUNC_ID, 1);
+				complete = false;
+				continue;
+			}
+			if (items.find(item.m_id) != items.end()) {
+				ZEP::ZEP_Message(ZEP::FormatString("Definition with name '%1' already exists in database.")
+								 .arg(utf8(item.name())), ZEP::MT_WARNING, FUNC_ID, 1);
+				complete = false;
+				continue;
+			}
+			items[item.m_id] = item;
+			onAdd(item);
+		}
+		return complete;
+	});
 }
 
 } // namespace
@@ -209,43 +250,35 @@ Database::Database() :
 
 
 const Material * Database::materialById(unsigned int id) const {
-	auto it = m_materials.find(id);
-	return it == m_materials.end() ? nullptr : &it->second;
+	return findItem(m_materials, id);
 }
 
 const ConstructionType * Database::constructionById(unsigned int id) const {
-	auto it = m_constructions.find(id);
-	return it == m_constructions.end() ? nullptr : &it->second;
+	return findItem(m_constructions, id);
 }
 
 const WindowType * Database::windowById(unsigned int id) const {
-	auto it = m_windows.find(id);
-	return it == m_windows.end() ? nullptr : &it->second;
+	return findItem(m_windows, id);
 }
 
 const ShadingType * Database::shadingTypeById(unsigned int id) const {
-	auto it = m_shadingTypes.find(id);
-	return it == m_shadingTypes.end() ? nullptr : &it->second;
+	return findItem(m_shadingTypes, id);
 }
 
 Material * Database::materialById(unsigned int id) {
-	auto it = m_materials.find(id);
-	return it == m_materials.end() ? nullptr : &it->second;
+	return findItem(m_materials, id);
 }
 
 ConstructionType * Database::constructionById(unsigned int id) {
-	auto it = m_constructions.find(id);
-	return it == m_constructions.end() ? nullptr : &it->second;
+	return findItem(m_constructions, id);
 }
 
 WindowType * Database::windowById(unsigned int id) {
-	auto it = m_windows.find(id);
-	return it == m_windows.end() ? nullptr : &it->second;
+	return findItem(m_windows, id);
 }
 
 ShadingType * Database::shadingTypeById(unsigned int id) {
-	auto it = m_shadingTypes.find(id);
-	return it == m_shadingTypes.end() ? nullptr : &it->second;
+	return findItem(m_shadingTypes, id);
 }
 
 
@@ -266,88 +299,57 @@ unsigned int Database::addShadingType(ShadingType & item, unsigned int id) {
 }
 
 
+// The modified flag and the user keys do not depend on the final id.
+
 unsigned int Database::addMaterialInternal(Material & item, unsigned int id, bool setModified, bool projectItem) {
-	// the flag must be cleared before the copy is stored
-	unsigned int finalId = id;
-	if (id == 0 || m_materials.find(id) != m_materials.end()) {
-		++m_lastMaterialId;
-		while (m_materials.find(m_lastMaterialId) != m_materials.end())
-			++m_lastMaterialId;
-		finalId = m_lastMaterialId;
-	}
-	item.m_id = finalId;
 	if (setModified)
 		m_modified = true;
-	if (finalId >= USER_ID_START)
-		item.m_builtin = false;
-	m_materials[finalId] = item;
-	if (projectItem)
-		m_projectMaterialIds.insert(finalId);
-	else
-		m_projectMaterialIds.remove(finalId);
-	return finalId;
+	return addItem(m_materials, m_lastMaterialId, m_projectMaterialIds, item, id, projectItem, true);
 }
 
 
 unsigned int Database::addConstructionTypeInternal(ConstructionType & item, unsigned int id, bool setModified,
 												   bool projectItem)
 {
-	unsigned int finalId = addItem(m_constructions, m_lastConstructionId, m_projectConstructionIds, item, id,
-								   projectItem);
 	if (setModified)
 		m_modified = true;
 	m_constructionUserKeys1.insert(item.m_userKey1);
 	m_constructionUserKeys2.insert(item.m_userKey2);
-	return finalId;
+	return addItem(m_constructions, m_lastConstructionId, m_projectConstructionIds, item, id, projectItem);
 }
 
 
 unsigned int Database::addWindowTypeInternal(WindowType & item, unsigned int id, bool setModified, bool projectItem) {
-	unsigned int finalId = addItem(m_windows, m_lastWindowId, m_projectWindowIds, item, id, projectItem);
 	if (setModified)
 		m_modified = true;
 	m_windowUserKeys.insert(item.m_userKey);
-	return finalId;
+	return addItem(m_windows, m_lastWindowId, m_projectWindowIds, item, id, projectItem);
 }
 
 
 unsigned int Database::addShadingTypeInternal(ShadingType & item, unsigned int id, bool setModified,
 											  bool projectItem)
 {
-	unsigned int finalId = addItem(m_shadingTypes, m_lastShadingTypeId, m_projectShadingTypeIds, item, id,
-								   projectItem);
 	if (setModified)
 		m_modified = true;
-	return finalId;
+	return addItem(m_shadingTypes, m_lastShadingTypeId, m_projectShadingTypeIds, item, id, projectItem);
 }
 
 
 bool Database::deleteMaterial(unsigned int id) {
-	if (!deleteItem(m_materials, id, "material"))
-		return false;
-	m_modified = true;
-	return true;
+	return deleteItem(m_materials, id, "material", m_modified);
 }
 
 bool Database::deleteConstructionType(unsigned int id) {
-	if (!deleteItem(m_constructions, id, "construction type"))
-		return false;
-	m_modified = true;
-	return true;
+	return deleteItem(m_constructions, id, "construction type", m_modified);
 }
 
 bool Database::deleteWindowType(unsigned int id) {
-	if (!deleteItem(m_windows, id, "window type"))
-		return false;
-	m_modified = true;
-	return true;
+	return deleteItem(m_windows, id, "window type", m_modified);
 }
 
 bool Database::deleteShadingType(unsigned int id) {
-	if (!deleteItem(m_shadingTypes, id, "shading type"))
-		return false;
-	m_modified = true;
-	return true;
+	return deleteItem(m_shadingTypes, id, "shading type", m_modified);
 }
 
 
@@ -468,55 +470,42 @@ void Database::readDatabase() {
 
 bool Database::readDBMaterials(QString fileName) {
 	const char * const FUNC_ID = "Database::readDBMaterials()";
-	if (!QFileInfo::exists(fileName))
-		return true;
-	QFile file(fileName);
-	if (!openForReading(file, FUNC_ID))
-		return false;
-	QXmlStreamReader reader(&file);
-	bool complete = true;
-	QString lastName;
-	while (!reader.atEnd() && !reader.hasError()) {
-		reader.readNext();
-		if (reader.isStartElement() && reader.name() == QLatin1String("Material")) {
-			Material mat;
-			try {
-				mat.readXML(reader);
+	// the XML error text is reported without heading
+	return readDatabaseFile(fileName, FUNC_ID, "", [&](QXmlStreamReader & reader) {
+		bool complete = true;
+		QString lastName;
+		while (!reader.atEnd() && !reader.hasError()) {
+			reader.readNext();
+			if (reader.isStartElement() && reader.name() == QLatin1String("Material")) {
+				Material mat;
+				readItem(mat, reader, fileName, FUNC_ID);
+				if (reader.hasError()) {
+					ZEP::ZEP_Message(ZEP::FormatString("Error reading material with ID %2 ('%1'): ")
+									 .arg(utf8(mat.name())).arg(mat.m_id), ZEP::MT_ERROR, FUNC_ID, -1);
+					continue;
+				}
+				lastName = mat.name();
+				if (mat.m_id == 0) {
+					ZEP::ZEP_Message(ZEP::FormatString("Material with name '%1' has an invalid Id.")
+									 .arg(utf8(mat.name())), ZEP::MT_WARNING, FUNC_ID, 1);
+					complete = false;
+					continue;
+				}
+				if (m_materials.find(mat.m_id) != m_materials.end()) {
+					ZEP::ZEP_Message(ZEP::FormatString("Definition with ID %2 ('%1') already exists in database.")
+									 .arg(utf8(mat.name())).arg(mat.m_id), ZEP::MT_WARNING, FUNC_ID, 1);
+					complete = false;
+					continue;
+				}
+				m_materials[mat.m_id] = mat;
 			}
-			catch (ZEP::Exception & ex) {
-				throw ZEP::Exception(ex, fileContext(reader, fileName), FUNC_ID);
+			else if (reader.hasError()) {
+				ZEP::ZEP_Message(ZEP::FormatString("Error reading material db, after reading material ('%1'): ")
+								 .arg(utf8(lastName)), ZEP::MT_ERROR, FUNC_ID, -1);
 			}
-			if (reader.hasError()) {
-				ZEP::ZEP_Message(ZEP::FormatString("Error reading material with ID %2 ('%1'): ")
-								 .arg(utf8(mat.name())).arg(mat.m_id), ZEP::MT_ERROR, FUNC_ID, -1);
-				continue;
-			}
-			lastName = mat.name();
-			if (mat.m_id == 0) {
-				ZEP::ZEP_Message(ZEP::FormatString("Material with name '%1' has an invalid Id.")
-								 .arg(utf8(mat.name())), ZEP::MT_WARNING, FUNC_ID, 1);
-				complete = false;
-				continue;
-			}
-			if (m_materials.find(mat.m_id) != m_materials.end()) {
-				ZEP::ZEP_Message(ZEP::FormatString("Definition with ID %2 ('%1') already exists in database.")
-								 .arg(utf8(mat.name())).arg(mat.m_id), ZEP::MT_WARNING, FUNC_ID, 1);
-				complete = false;
-				continue;
-			}
-			m_materials[mat.m_id] = mat;
 		}
-		else if (reader.hasError()) {
-			ZEP::ZEP_Message(ZEP::FormatString("Error reading material db, after reading material ('%1'): ")
-							 .arg(utf8(lastName)), ZEP::MT_ERROR, FUNC_ID, -1);
-		}
-	}
-	if (reader.hasError()) {
-		ZEP::ZEP_Message(utf8(reader.errorString()), ZEP::MT_ERROR, FUNC_ID, -1);
-		reportFilePosition(reader, fileName, FUNC_ID);
-		complete = false;
-	}
-	return complete;
+		return complete;
+	});
 }
 
 
@@ -538,49 +527,11 @@ bool Database::readDBShadingTypes(QString fileName) {
 
 
 bool Database::readDBWindows(QString fileName) {
-	const char * const FUNC_ID = "[Database::readDBWindows]";
-	if (!QFileInfo::exists(fileName))
-		return true;
-	QFile file(fileName);
-	if (!openForReading(file, FUNC_ID))
-		return false;
-	QXmlStreamReader reader(&file);
-	bool complete = true;
-	while (!reader.atEnd() && !reader.hasError()) {
-		reader.readNext();
-		if (!reader.isStartElement() || reader.name() != QLatin1String("WindowType"))
-			continue;
-		WindowType win;
-		try {
-			win.readXML(reader);
-		}
-		catch (ZEP::Exception & ex) {
-			throw ZEP::Exception(ex, fileContext(reader, fileName), FUNC_ID);
-		}
-		if (reader.hasError())
-			continue; // ends the loop with the error report below
-		if (win.m_id == 0) {
-			ZEP::ZEP_Message(ZEP::FormatString("WindowType with name '%1' has an invalid Id.")
-							 .arg(utf8(win.name())), ZEP::MT_WARNING, FUNC_ID, 1);
-			complete = false;
-			continue;
-		}
-		if (m_windows.find(win.m_id) != m_windows.end()) {
-			ZEP::ZEP_Message(ZEP::FormatString("Definition with name '%1' already exists in database.")
-							 .arg(utf8(win.name())), ZEP::MT_WARNING, FUNC_ID, 1);
-			complete = false;
-			continue;
-		}
-		m_windows[win.m_id] = win;
-		if (!win.m_userKey.isEmpty())
-			m_windowUserKeys.insert(win.m_userKey);
-	}
-	if (reader.hasError()) {
-		ZEP::ZEP_Message("Error reading Window-Database:\n" + utf8(reader.errorString()), ZEP::MT_ERROR, FUNC_ID, -1);
-		reportFilePosition(reader, fileName, FUNC_ID);
-		complete = false;
-	}
-	return complete;
+	return readItemFile<WindowType>(fileName, "WindowType", "[Database::readDBWindows]",
+		m_windows, [this](const WindowType & win) {
+			if (!win.m_userKey.isEmpty())
+				m_windowUserKeys.insert(win.m_userKey);
+		}, "Error reading Window-Database:\n");
 }
 
 
@@ -614,24 +565,17 @@ bool Database::writeDatabase() const {
 	};
 
 	bool success = true;
-	if (keepIncompleteFile(MATERIALS_FILE))
-		success = writeDBFile(userDir + "/" + MATERIALS_FILE, "Material", m_materials, m_projectMaterialIds) && success;
-	else
-		success = false;
-	if (keepIncompleteFile(CONSTRUCTIONS_FILE))
-		success = writeDBFile(userDir + "/" + CONSTRUCTIONS_FILE, "ConstructionType", m_constructions,
-							  m_projectConstructionIds) && success;
-	else
-		success = false;
-	if (keepIncompleteFile(WINDOWS_FILE))
-		success = writeDBFile(userDir + "/" + WINDOWS_FILE, "Window", m_windows, m_projectWindowIds) && success;
-	else
-		success = false;
-	if (keepIncompleteFile(SHADINGTYPES_FILE))
-		success = writeDBFile(userDir + "/" + SHADINGTYPES_FILE, "ShadingType", m_shadingTypes,
-							  m_projectShadingTypeIds) && success;
-	else
-		success = false;
+	// every kind is attempted, whatever happened to the ones before
+	auto writeKind = [&](const char * name, const char * tag, const auto & items, const QSet<unsigned int> & projectIds) {
+		if (keepIncompleteFile(name))
+			success = writeDBFile(userDir + "/" + name, tag, items, projectIds) && success;
+		else
+			success = false;
+	};
+	writeKind(MATERIALS_FILE, "Material", m_materials, m_projectMaterialIds);
+	writeKind(CONSTRUCTIONS_FILE, "ConstructionType", m_constructions, m_projectConstructionIds);
+	writeKind(WINDOWS_FILE, "Window", m_windows, m_projectWindowIds);
+	writeKind(SHADINGTYPES_FILE, "ShadingType", m_shadingTypes, m_projectShadingTypeIds);
 	return success;
 }
 

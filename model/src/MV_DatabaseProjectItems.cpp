@@ -35,6 +35,23 @@ unsigned int findEqualNonProjectItem(const std::map<unsigned int, T> & items, co
 	return 0;
 }
 
+/*! Adds a user copy (through add) of each listed item that no stored user or built-in
+	item equals; ascending ids keep the numbering reproducible. */
+template <typename T>
+void persistUnmatched(Database & db, const QSet<unsigned int> & ids, const std::map<unsigned int, T> & items,
+					  const QSet<unsigned int> & projectIds, unsigned int (Database::*add)(T &, unsigned int))
+{
+	for (unsigned int id : sortedIds(ids)) {
+		typename std::map<unsigned int, T>::const_iterator it = items.find(id);
+		if (it == items.end())
+			continue;
+		if (findEqualNonProjectItem(items, projectIds, it->second, id) == 0) {
+			T copy(it->second);
+			(db.*add)(copy, 0);
+		}
+	}
+}
+
 } // namespace
 
 
@@ -100,66 +117,48 @@ void Database::clearProjectData() {
 
 QList<ProjectDatabaseItemInfo> Database::usedProjectItems(const Room & room) const {
 	QList<ProjectDatabaseItemInfo> list;
-	QSet<unsigned int> listed[4];
+	QSet<unsigned int> listed[4]; // indexed by item type
+	auto listOnce = [&](ProjectDatabaseItemInfo::ItemType type, unsigned int id, bool projectItem,
+						const AbstractDatabaseItem * item)
+	{
+		if (!projectItem || item == nullptr || listed[type].contains(id))
+			return;
+		list.append(ProjectDatabaseItemInfo(type, id, item->name()));
+		listed[type].insert(id);
+	};
 	for (const RoomConstruction & c : room.m_constructions) {
 		const ConstructionType * ct = constructionById(c.m_constructionId);
-		if (isProjectConstructionType(c.m_constructionId) && !listed[1].contains(c.m_constructionId) && ct != nullptr) {
-			list.append(ProjectDatabaseItemInfo(ProjectDatabaseItemInfo::IT_ConstructionType, c.m_constructionId,
-												ct->name()));
-			listed[1].insert(c.m_constructionId);
-		}
+		listOnce(ProjectDatabaseItemInfo::IT_ConstructionType, c.m_constructionId,
+				 isProjectConstructionType(c.m_constructionId), ct);
 		if (ct != nullptr) {
-			for (unsigned int m : ct->m_materialIds) {
-				const Material * mat = materialById(m);
-				if (isProjectMaterial(m) && !listed[0].contains(m) && mat != nullptr) {
-					list.append(ProjectDatabaseItemInfo(ProjectDatabaseItemInfo::IT_Material, m, mat->name()));
-					listed[0].insert(m);
-				}
-			}
+			for (unsigned int m : ct->m_materialIds)
+				listOnce(ProjectDatabaseItemInfo::IT_Material, m, isProjectMaterial(m), materialById(m));
 		}
-		if (c.m_windowId != 0 && isProjectWindowType(c.m_windowId) && !listed[2].contains(c.m_windowId)) {
-			const WindowType * wt = windowById(c.m_windowId);
-			if (wt != nullptr) {
-				list.append(ProjectDatabaseItemInfo(ProjectDatabaseItemInfo::IT_WindowType, c.m_windowId, wt->name()));
-				listed[2].insert(c.m_windowId);
-			}
-		}
-		if (c.m_shadingTypeId != 0 && isProjectShadingType(c.m_shadingTypeId) && !listed[3].contains(c.m_shadingTypeId)) {
-			const ShadingType * st = shadingTypeById(c.m_shadingTypeId);
-			if (st != nullptr) {
-				list.append(ProjectDatabaseItemInfo(ProjectDatabaseItemInfo::IT_ShadingType, c.m_shadingTypeId,
-													st->name()));
-				listed[3].insert(c.m_shadingTypeId);
-			}
-		}
+		if (c.m_windowId != 0)
+			listOnce(ProjectDatabaseItemInfo::IT_WindowType, c.m_windowId, isProjectWindowType(c.m_windowId),
+					 windowById(c.m_windowId));
+		if (c.m_shadingTypeId != 0)
+			listOnce(ProjectDatabaseItemInfo::IT_ShadingType, c.m_shadingTypeId,
+					 isProjectShadingType(c.m_shadingTypeId), shadingTypeById(c.m_shadingTypeId));
 	}
 	return list;
 }
 
 
 bool Database::persistProjectItems(const QList<ProjectDatabaseItemInfo> & items) {
-	QSet<unsigned int> materialIds, constructionIds, windowIds, shadingIds;
+	// listed project ids, indexed by item type; other entries are ignored
+	QSet<unsigned int> selected[4];
+	const QSet<unsigned int> * projectIds[4] = {&m_projectMaterialIds, &m_projectConstructionIds,
+												&m_projectWindowIds, &m_projectShadingTypeIds};
 	for (const ProjectDatabaseItemInfo & info : items) {
-		switch (info.m_type) {
-			case ProjectDatabaseItemInfo::IT_Material :
-				if (isProjectMaterial(info.m_id))
-					materialIds.insert(info.m_id);
-				break;
-			case ProjectDatabaseItemInfo::IT_ConstructionType :
-				if (isProjectConstructionType(info.m_id))
-					constructionIds.insert(info.m_id);
-				break;
-			case ProjectDatabaseItemInfo::IT_WindowType :
-				if (isProjectWindowType(info.m_id))
-					windowIds.insert(info.m_id);
-				break;
-			case ProjectDatabaseItemInfo::IT_ShadingType :
-				if (isProjectShadingType(info.m_id))
-					shadingIds.insert(info.m_id);
-				break;
-			default : ;
-		}
+		const int type = static_cast<int>(info.m_type);
+		if (type >= 0 && type < 4 && projectIds[type]->contains(info.m_id))
+			selected[type].insert(info.m_id);
 	}
+	QSet<unsigned int> & materialIds = selected[ProjectDatabaseItemInfo::IT_Material];
+	const QSet<unsigned int> & constructionIds = selected[ProjectDatabaseItemInfo::IT_ConstructionType];
+	const QSet<unsigned int> & windowIds = selected[ProjectDatabaseItemInfo::IT_WindowType];
+	const QSet<unsigned int> & shadingIds = selected[ProjectDatabaseItemInfo::IT_ShadingType];
 
 	// a persisted construction type needs its project materials as user items too
 	for (unsigned int id : constructionIds) {
@@ -198,25 +197,8 @@ bool Database::persistProjectItems(const QList<ProjectDatabaseItemInfo> & items)
 			addConstructionType(copy, 0);
 	}
 
-	for (unsigned int id : sortedIds(windowIds)) {
-		const WindowType * wt = windowById(id);
-		if (wt == nullptr)
-			continue;
-		if (findEqualNonProjectItem(m_windows, m_projectWindowIds, *wt, id) == 0) {
-			WindowType copy(*wt);
-			addWindowType(copy, 0);
-		}
-	}
-
-	for (unsigned int id : sortedIds(shadingIds)) {
-		const ShadingType * st = shadingTypeById(id);
-		if (st == nullptr)
-			continue;
-		if (findEqualNonProjectItem(m_shadingTypes, m_projectShadingTypeIds, *st, id) == 0) {
-			ShadingType copy(*st);
-			addShadingType(copy, 0);
-		}
-	}
+	persistUnmatched(*this, windowIds, m_windows, m_projectWindowIds, &Database::addWindowType);
+	persistUnmatched(*this, shadingIds, m_shadingTypes, m_projectShadingTypeIds, &Database::addShadingType);
 	return true;
 }
 

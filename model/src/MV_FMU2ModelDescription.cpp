@@ -1,6 +1,7 @@
 #include "MV_FMU2ModelDescription.h"
 #include "MV_XMLHelpers.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 
@@ -105,16 +106,19 @@ const char * const MODEL_DESCRIPTION_TEMPLATE =
 	"</fmiModelDescription>\n";
 
 
-/*! Local time in the form "Mon Dec 14 06:34:52 2026". */
+/*! Local time in the form "Mon Dec 14 06:34:52 2026"; asctime's names do not follow
+	the process locale (a Qt application sets it from the environment). */
 std::string currentTimeText() {
 	std::time_t now = std::time(nullptr);
 	std::tm local;
 	if (localtime_r(&now, &local) == nullptr)
 		return std::string();
-	char buf[64];
-	if (std::strftime(buf, sizeof(buf), "%a %b %e %H:%M:%S %Y", &local) == 0)
+	char buf[64]; // asctime_r needs at least 26 characters
+	if (asctime_r(&local, buf) == nullptr)
 		return std::string();
-	return buf;
+	std::string text(buf);
+	text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }), text.end());
+	return text;
 }
 
 

@@ -2,21 +2,13 @@
 
 #include <algorithm>
 
-#include <ZEP_FormatString.h>
-#include <ZEP_MessageHandlerRegistry.h>
-#include <ZEP_messages.h>
-
 #include "MV_UsageModelHelpers.h"
-#include "MV_XMLHelpers.h"
 
 namespace MV {
 
 namespace {
 
 const char * const MODEL_TYPE_KEYWORDS[HeatingModel::NUM_MODEL_TYPES] = { "NONE", "SIMPLE" };
-
-/*! Largest controller gain [W/K]. */
-const double MAX_SLOPE = 500000;
 
 } // namespace
 
@@ -37,9 +29,7 @@ HeatingModel::HeatingModel() :
 
 
 const char * HeatingModel::modelTypeKeyword(int type) {
-	if (type < 0 || type >= NUM_MODEL_TYPES)
-		return "";
-	return MODEL_TYPE_KEYWORDS[type];
+	return keywordOfType(MODEL_TYPE_KEYWORDS, type);
 }
 
 
@@ -57,22 +47,13 @@ void HeatingModel::adjustSlope(unsigned int hour, double t, double roomTemperatu
 	if (heatingLoad == 0 || heatingLoad == m_maxPower)
 		return;
 	const double d = m_setpointSchedule.value(hour, t) + 273.15 - roomTemperature;
-	if (!(d > 0.2))
-		return;
-	if (m_slopeIdealHeating >= MAX_SLOPE)
-		return;
-	m_slopeIdealHeating = std::min(1.2 * m_slopeIdealHeating, MAX_SLOPE);
-	if (ZEP::MessageHandlerRegistry::instance().messageHandler()->consoleVerbosityLevel() > 1)
-		ZEP::ZEP_Message(ZEP::FormatString("SlopeIdealHeating = %1 W/K\n").arg(m_slopeIdealHeating),
-						 ZEP::MT_PROGRESS, "[HeatingModel::adjustSlope]", 2);
+	increaseControllerSlope(d, m_slopeIdealHeating, "SlopeIdealHeating", "[HeatingModel::adjustSlope]");
 }
 
 
 void HeatingModel::writeXML(QXmlStreamWriter & writer) const {
 	Q_ASSERT(m_modelType >= 0 && m_modelType < NUM_MODEL_TYPES);
-	writer.writeStartElement("HeatingModel");
-	writer.writeAttribute("name", m_name);
-	writer.writeAttribute("modelType", modelTypeKeyword(m_modelType));
+	writeModelStartElement(writer, "HeatingModel", m_name, modelTypeKeyword(m_modelType));
 	writeDoubleElement(writer, "MaxPower", m_maxPower);
 	m_setpointSchedule.writeXML(writer, false);
 	writer.writeEndElement();
@@ -81,28 +62,17 @@ void HeatingModel::writeXML(QXmlStreamWriter & writer) const {
 
 void HeatingModel::readXML(QXmlStreamReader & reader) {
 	Q_ASSERT(reader.isStartElement());
-	m_name = reader.attributes().value("name").toString();
-	readModelTypeAttribute(reader, MODEL_TYPE_KEYWORDS, NUM_MODEL_TYPES, m_modelType);
-	while (!reader.atEnd()) {
-		reader.readNext();
-		if (reader.isEndElement()) {
-			if (reader.name() == QLatin1String("HeatingModel"))
-				break;
-			continue;
-		}
-		if (!reader.isStartElement())
-			continue;
-		const QStringRef tag = reader.name();
+	readModelAttributes(reader, MODEL_TYPE_KEYWORDS, m_name, m_modelType);
+	readModelChildElements(reader, "HeatingModel", "HeatingModel::readXML()",
+						   [this, &reader](const QStringRef & tag) {
 		if (tag == QLatin1String("MaxPower"))
 			m_maxPower = readDoubleElement(reader);
 		else if (tag == QLatin1String("ScheduleSetPoints"))
 			m_setpointSchedule.readXML(reader);
-		else {
-			ZEP::ZEP_Message(ZEP::FormatString("Found unknown element in HeatingModel tag: '%1'.").arg(tag.toString().toStdString()),
-							 ZEP::MT_WARNING, "HeatingModel::readXML()", 1);
-			readUnknownElement(reader);
-		}
-	}
+		else
+			return false;
+		return true;
+	});
 }
 
 } // namespace MV

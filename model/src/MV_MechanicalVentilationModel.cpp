@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include <ZEP_Constants.h>
-#include <ZEP_FormatString.h>
 #include <ZEP_math.h>
-#include <ZEP_messages.h>
 
 #include "MV_UsageModelHelpers.h"
 #include "MV_VaporPressure.h"
-#include "MV_XMLHelpers.h"
 
 namespace MV {
 
@@ -35,10 +32,7 @@ MechanicalVentilationModel::MechanicalVentilationModel() :
 	m_heatRecoveryEfficiency(0),
 	m_heatRecoverySetpoint(22)
 {
-	m_setpointSchedule.m_name = "ScheduleSetPoints";
-	setDefaultCoolingSetpoints(m_setpointSchedule);
-	m_humiditySetpointSchedule.m_name = "ScheduleHumiditySetPoints";
-	setDefaultHumiditySetpoints(m_humiditySetpointSchedule);
+	initCoolingSetpointSchedules(m_setpointSchedule, m_humiditySetpointSchedule);
 	m_ventilationRateSchedule.m_name = "ScheduleVentilationRates";
 	m_ventilationRateSchedule.m_type = Schedule::CONSTANT;
 	m_ventilationRateSchedule.m_constantValue = 0;
@@ -47,9 +41,7 @@ MechanicalVentilationModel::MechanicalVentilationModel() :
 
 
 const char * MechanicalVentilationModel::modelTypeKeyword(int type) {
-	if (type < 0 || type >= NUM_MODEL_TYPES)
-		return "";
-	return MODEL_TYPE_KEYWORDS[type];
+	return keywordOfType(MODEL_TYPE_KEYWORDS, type);
 }
 
 
@@ -80,11 +72,9 @@ void MechanicalVentilationModel::computeLoads(bool moistureBalance, unsigned int
 			return;
 		}
 
-		const double rhoA = (ZEP::GASPRESS_REF - ZEP::R_VAPOR * ambientVaporDensity * ambientTemperature)
-							/ (ZEP::R_AIR * ambientTemperature);
-		const double rho = ambientVaporDensity + rhoA;
-		const double xa = rhoA / rho;
-		double xv = ambientVaporDensity / rho;
+		const MoistAir ambient = moistAir(ambientVaporDensity, ambientTemperature);
+		const double rho = ambient.rho;
+		double xv = ambient.xv;
 		double m = V * rho;
 
 		// vapour above saturation at the supply temperature condenses in the heat exchanger
@@ -96,14 +86,8 @@ void MechanicalVentilationModel::computeLoads(bool moistureBalance, unsigned int
 			}
 		}
 
-		const double rhoAR = (ZEP::GASPRESS_REF - ZEP::R_VAPOR * roomVaporDensity * roomTemperature)
-							 / (ZEP::R_AIR * roomTemperature);
-		const double xvR = roomVaporDensity / (roomVaporDensity + rhoAR);
-		const double xaR = rhoAR / (roomVaporDensity + rhoAR);
-
-		vaporFlux = (xv - xvR) * m;
-		heatFlux = m * (xv * (ZEP::C_VAPOR * Tsup + ZEP::H_EVAP) - xvR * (ZEP::C_VAPOR * roomTemperature + ZEP::H_EVAP)
-						+ xa * ZEP::C_AIR * Tsup - xaR * ZEP::C_AIR * roomTemperature);
+		airExchangeFluxes(m, xv, ambient.xa, Tsup, moistAir(roomVaporDensity, roomTemperature), roomTemperature,
+						  vaporFlux, heatFlux);
 	}
 	else if (m_modelType == MECHANICAL_VENTILATION_COOLING) {
 		const double Tset = m_setpointSchedule.value(hour, t) + 273.15;
@@ -122,9 +106,7 @@ void MechanicalVentilationModel::computeLoads(bool moistureBalance, unsigned int
 
 void MechanicalVentilationModel::writeXML(QXmlStreamWriter & writer) const {
 	Q_ASSERT(m_modelType >= 0 && m_modelType < NUM_MODEL_TYPES);
-	writer.writeStartElement("MechanicalVentilationModel");
-	writer.writeAttribute("name", m_name);
-	writer.writeAttribute("modelType", modelTypeKeyword(m_modelType));
+	writeModelStartElement(writer, "MechanicalVentilationModel", m_name, modelTypeKeyword(m_modelType));
 	writeDoubleElement(writer, "SupplyTemperature", m_supplyTemperature);
 	writeDoubleElement(writer, "MaxSupplyFlowRate", m_maxSupplyFlowRate);
 	writeDoubleElement(writer, "HeatRecoveryEfficiency", m_heatRecoveryEfficiency);
@@ -138,18 +120,9 @@ void MechanicalVentilationModel::writeXML(QXmlStreamWriter & writer) const {
 
 void MechanicalVentilationModel::readXML(QXmlStreamReader & reader) {
 	Q_ASSERT(reader.isStartElement());
-	m_name = reader.attributes().value("name").toString();
-	readModelTypeAttribute(reader, MODEL_TYPE_KEYWORDS, NUM_MODEL_TYPES, m_modelType);
-	while (!reader.atEnd()) {
-		reader.readNext();
-		if (reader.isEndElement()) {
-			if (reader.name() == QLatin1String("MechanicalVentilationModel"))
-				break;
-			continue;
-		}
-		if (!reader.isStartElement())
-			continue;
-		const QStringRef tag = reader.name();
+	readModelAttributes(reader, MODEL_TYPE_KEYWORDS, m_name, m_modelType);
+	readModelChildElements(reader, "MechanicalVentilationModel", "MechanicalVentilationModel::readXML()",
+						   [this, &reader](const QStringRef & tag) {
 		if (tag == QLatin1String("ScheduleSetPoints"))
 			m_setpointSchedule.readXML(reader);
 		else if (tag == QLatin1String("ScheduleHumiditySetPoints"))
@@ -170,12 +143,10 @@ void MechanicalVentilationModel::readXML(QXmlStreamReader & reader) {
 			m_heatRecoveryEfficiency = std::min(1.0, std::max(0.0, readDoubleElement(reader)));
 		else if (tag == QLatin1String("HeatRecoverySetpoint"))
 			m_heatRecoverySetpoint = readDoubleElement(reader);
-		else {
-			ZEP::ZEP_Message(ZEP::FormatString("Found unknown element in MechanicalVentilationModel tag: '%1'.")
-							 .arg(tag.toString().toStdString()), ZEP::MT_WARNING, "MechanicalVentilationModel::readXML()", 1);
-			readUnknownElement(reader);
-		}
-	}
+		else
+			return false;
+		return true;
+	});
 }
 
 } // namespace MV

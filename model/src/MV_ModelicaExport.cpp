@@ -74,7 +74,7 @@ bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir) const {
 		return false;
 	}
 
-	// 1. directory
+	// directory
 	std::string dir = pathText;
 	if (!exportDir.isAbsolute()) {
 		const ZEP::Path cwd = ZEP::Path::current();
@@ -110,7 +110,7 @@ bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir) const {
 		return replace_string(text, "${MOPATH}", moPath);
 	};
 
-	// 2., 3. climate
+	// climate
 	{
 		std::ostringstream strm;
 		strm.imbue(std::locale::classic());
@@ -122,7 +122,7 @@ bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir) const {
 	writeFile("Climate.mo", fillPaths(MODELICA_TEMPLATE_CLIMATE));
 	progress("Creating Climate model 'Climate.mo' and 'climate_data.txt'\n");
 
-	// 4. walls
+	// walls
 	const std::size_t wallCount = m_constructionSolvers.size();
 	for (std::size_t k = 0; k < wallCount; ++k) {
 		const int nr = static_cast<int>(k + 1);
@@ -130,7 +130,7 @@ bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir) const {
 			ok = false;
 	}
 
-	// 5. room
+	// room
 	{
 		std::string sum = "HeatPortWall[1].Q_flow";
 		for (std::size_t k = 2; k <= wallCount; ++k)
@@ -145,7 +145,7 @@ bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir) const {
 		progress("Creating Room model 'Room.mo'\n");
 	}
 
-	// 6. top model
+	// top model
 	{
 		std::string declarations;
 		std::string connections;
@@ -167,7 +167,7 @@ bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir) const {
 		progress("Creating Morvane sim model 'Morvane.mo'\n");
 	}
 
-	// 7., 8. schedules
+	// schedules
 	try {
 		ZEP::LinearSpline spline;
 		m_room.m_heatingModel.m_setpointSchedule.exportLinearSpline(spline);
@@ -187,7 +187,7 @@ bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir) const {
 	writeFile("Schedules.mo", fillPaths(MODELICA_TEMPLATE_SCHEDULES));
 	progress("Creating Schedules model 'Schedules.mo' and 'schedules_data.txt'\n");
 
-	// 9. package
+	// package
 	writeFile("package.mo", replace_string(MODELICA_TEMPLATE_PACKAGE, "${PACKAGE_NAME}", packageName));
 	progress("Creating package file 'package.mo'\n");
 

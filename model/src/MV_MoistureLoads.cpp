@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "MV_UsageModelHelpers.h"
-#include "MV_XMLHelpers.h"
 
 namespace MV {
 
@@ -33,17 +32,13 @@ void MoistureLoads::writeXML(QXmlStreamWriter & writer) const {
 void MoistureLoads::readXML(QXmlStreamReader & reader) {
 	Q_ASSERT(reader.isStartElement());
 	m_name = reader.attributes().value("name").toString();
-	while (!reader.atEnd()) {
-		reader.readNext();
-		if (reader.isEndElement())
-			break;
-		if (!reader.isStartElement())
-			continue;
-		if (reader.name() == QLatin1String("ScheduleMoistureLoad"))
-			m_moistureLoadSchedule.readXML(reader);
-		else
-			readUnknownElement(reader);
-	}
+	// unknown children are skipped without a warning
+	readChildElements(reader, nullptr, nullptr, nullptr, [this, &reader](const QStringRef & tag) {
+		if (tag != QLatin1String("ScheduleMoistureLoad"))
+			return false;
+		m_moistureLoadSchedule.readXML(reader);
+		return true;
+	});
 }
 
 } // namespace MV

@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include <ZEP_Constants.h>
-#include <ZEP_FormatString.h>
 #include <ZEP_math.h>
-#include <ZEP_messages.h>
 
 #include "MV_UsageModelHelpers.h"
 #include "MV_XMLHelpers.h"
@@ -54,9 +52,7 @@ NaturalVentilationModel::NaturalVentilationModel() :
 
 
 const char * NaturalVentilationModel::modelTypeKeyword(int type) {
-	if (type < 0 || type >= NUM_MODEL_TYPES)
-		return "";
-	return MODEL_TYPE_KEYWORDS[type];
+	return keywordOfType(MODEL_TYPE_KEYWORDS, type);
 }
 
 
@@ -111,27 +107,16 @@ void NaturalVentilationModel::computeLoads(bool moistureBalance, unsigned int ho
 		return;
 	}
 
-	const double rhoA = (ZEP::GASPRESS_REF - ZEP::R_VAPOR * ambientVaporDensity * ambientTemperature)
-						/ (ZEP::R_AIR * ambientTemperature);
-	const double rho = ambientVaporDensity + rhoA;
-	const double xv = ambientVaporDensity / rho;
-	const double xa = rhoA / rho;
-	const double rhoAR = (ZEP::GASPRESS_REF - ZEP::R_VAPOR * roomVaporDensity * roomTemperature)
-						 / (ZEP::R_AIR * roomTemperature);
-	const double xvR = roomVaporDensity / (roomVaporDensity + rhoAR);
-	const double xaR = rhoAR / (roomVaporDensity + rhoAR);
-	const double m = roomVolume * n / 3600 * rho;
-	vaporFlux = (xv - xvR) * m;
-	heatFlux = m * (xv * (ZEP::C_VAPOR * ambientTemperature + ZEP::H_EVAP) - xvR * (ZEP::C_VAPOR * roomTemperature + ZEP::H_EVAP)
-					+ xa * ZEP::C_AIR * ambientTemperature - xaR * ZEP::C_AIR * roomTemperature);
+	const MoistAir ambient = moistAir(ambientVaporDensity, ambientTemperature);
+	const double m = roomVolume * n / 3600 * ambient.rho;
+	airExchangeFluxes(m, ambient.xv, ambient.xa, ambientTemperature, moistAir(roomVaporDensity, roomTemperature),
+					  roomTemperature, vaporFlux, heatFlux);
 }
 
 
 void NaturalVentilationModel::writeXML(QXmlStreamWriter & writer) const {
 	Q_ASSERT(m_modelType >= 0 && m_modelType < NUM_MODEL_TYPES);
-	writer.writeStartElement("NaturalVentilationModel");
-	writer.writeAttribute("name", m_name);
-	writer.writeAttribute("modelType", modelTypeKeyword(m_modelType));
+	writeModelStartElement(writer, "NaturalVentilationModel", m_name, modelTypeKeyword(m_modelType));
 	m_airChangeSchedule.writeXML(writer, false);
 	writeDoubleElement(writer, "MinTRoom", m_minRoomTemperature);
 	writeDoubleElement(writer, "TRoomDifference", m_roomTemperatureDifference);
@@ -147,18 +132,9 @@ void NaturalVentilationModel::writeXML(QXmlStreamWriter & writer) const {
 
 void NaturalVentilationModel::readXML(QXmlStreamReader & reader) {
 	Q_ASSERT(reader.isStartElement());
-	m_name = reader.attributes().value("name").toString();
-	readModelTypeAttribute(reader, MODEL_TYPE_KEYWORDS, NUM_MODEL_TYPES, m_modelType);
-	while (!reader.atEnd()) {
-		reader.readNext();
-		if (reader.isEndElement()) {
-			if (reader.name() == QLatin1String("NaturalVentilationModel"))
-				break;
-			continue;
-		}
-		if (!reader.isStartElement())
-			continue;
-		const QStringRef tag = reader.name();
+	readModelAttributes(reader, MODEL_TYPE_KEYWORDS, m_name, m_modelType);
+	readModelChildElements(reader, "NaturalVentilationModel", "[NaturalVentilationModel::readXML]",
+						   [this, &reader](const QStringRef & tag) {
 		if (tag == QLatin1String("ScheduleAirChangeRates"))
 			m_airChangeSchedule.readXML(reader);
 		else if (tag == QLatin1String("MinTRoom"))
@@ -177,12 +153,10 @@ void NaturalVentilationModel::readXML(QXmlStreamReader & reader) {
 			m_occupancyStartTime = QTime::fromString(readTextElement(reader), Qt::TextDate);
 		else if (tag == QLatin1String("OccupancyEndTime"))
 			m_occupancyEndTime = QTime::fromString(readTextElement(reader), Qt::TextDate);
-		else {
-			ZEP::ZEP_Message(ZEP::FormatString("Found unknown element in NaturalVentilationModel tag: '%1'.")
-							 .arg(tag.toString().toStdString()), ZEP::MT_WARNING, "[NaturalVentilationModel::readXML]", 1);
-			readUnknownElement(reader);
-		}
-	}
+		else
+			return false;
+		return true;
+	});
 }
 
 } // namespace MV

@@ -115,6 +115,45 @@ void keepLast(std::vector<double> & v) {
 	v.assign(1, last);
 }
 
+/*! Calls f on every series of one group of quantities. */
+template <std::size_t N, typename F>
+void forEachSeries(std::vector<double> (&series)[N], F f) {
+	for (std::vector<double> & s : series)
+		f(s);
+}
+
+/*! Calls f on every series of one group of quantities with a series per construction. */
+template <std::size_t N, typename F>
+void forEachSeries(std::vector<std::vector<double> > (&series)[N], F f) {
+	for (std::vector<std::vector<double> > & walls : series)
+		for (std::vector<double> & s : walls)
+			f(s);
+}
+
+/*! Appends the current value of each of the first nc constructions to its series. */
+template <std::size_t N>
+void appendWallValues(std::vector<std::vector<double> > (&series)[N], const std::vector<double> (&values)[N],
+					  unsigned int nc)
+{
+	for (unsigned int j = 0; j < N; ++j)
+		for (unsigned int i = 0; i < nc; ++i)
+			series[j][i].push_back(values[j][i]);
+}
+
+/*! Gives the series the length n with 0 as last entry. */
+void setLastToZero(std::vector<double> & s, std::size_t n) {
+	if (s.size() < n)
+		s.push_back(0.0);
+	else
+		s.back() = 0.0;
+}
+
+/*! Series of construction i, empty when there is none. */
+const std::vector<double> & wallSeries(const std::vector<std::vector<double> > & series, unsigned int i) {
+	static const std::vector<double> none;
+	return i < series.size() ? series[i] : none;
+}
+
 bool includedState(unsigned int k, bool moisture) {
 	return moisture || k < OutputManager::SQ_RelativeHumidity;
 }
@@ -151,12 +190,25 @@ void appendTime(QByteArray & out, const std::vector<double> & time, unsigned int
 }
 
 /*! Writes data via a temporary file that replaces path on success; failures are reported. */
-void writeFile(const QString & path, const QByteArray & data) {
-	const char * const FUNC_ID = "[OutputManager::writeOutputFiles]";
+void writeFile(const QString & path, const QByteArray & data,
+			   const char * functionId = "[OutputManager::writeOutputFiles]")
+{
 	QSaveFile f(path);
 	if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
-		ZEP::ZEP_Message(ZEP::FormatString("Cannot write file: '%1'.").arg(path.toStdString()), ZEP::MT_ERROR, FUNC_ID, 1);
+		ZEP::ZEP_Message(ZEP::FormatString("Cannot write file: '%1'.").arg(path.toStdString()), ZEP::MT_ERROR, functionId, 1);
 	}
+}
+
+/*! One column heading of a table. */
+void appendColumn(QByteArray & out, const std::string & name) {
+	out += name.c_str();
+	out += '\t';
+}
+
+/*! One column heading of a table with a column per construction. */
+void appendWallColumn(QByteArray & out, unsigned int i, const std::string & name) {
+	out += "Wall " + QByteArray::number(i) + "." + name.c_str();
+	out += '\t';
 }
 
 std::string integralName(const std::string & name) {
@@ -242,20 +294,12 @@ void OutputManager::initOutputs() {
 		m_wallFluxSeries[j].resize(nc);
 		m_wallFluxIntegralSeries[j].resize(nc);
 	}
-	for (unsigned int k = 0; k < NUM_SQ; ++k)
-		reserveSeries(m_stateSeries[k]);
-	for (unsigned int k = 0; k < NUM_FQ; ++k) {
-		reserveSeries(m_fluxSeries[k]);
-		reserveSeries(m_fluxIntegralSeries[k]);
-	}
-	for (unsigned int i = 0; i < nc; ++i) {
-		for (unsigned int j = 0; j < NUM_WSQ; ++j)
-			reserveSeries(m_wallStateSeries[j][i]);
-		for (unsigned int j = 0; j < NUM_WFQ; ++j) {
-			reserveSeries(m_wallFluxSeries[j][i]);
-			reserveSeries(m_wallFluxIntegralSeries[j][i]);
-		}
-	}
+	forEachSeries(m_stateSeries, reserveSeries);
+	forEachSeries(m_fluxSeries, reserveSeries);
+	forEachSeries(m_fluxIntegralSeries, reserveSeries);
+	forEachSeries(m_wallStateSeries, reserveSeries);
+	forEachSeries(m_wallFluxSeries, reserveSeries);
+	forEachSeries(m_wallFluxIntegralSeries, reserveSeries);
 
 	for (unsigned int k = 0; k < NUM_SQ; ++k)
 		m_stateNames[k] = STATE_NAMES[k];
@@ -420,32 +464,17 @@ void OutputManager::appendOutputs() {
 		m_fluxSeries[k].push_back(m_fluxes[k]);
 	m_fluxSeries[FQ_VentilationRate].back() *= 3600;
 
-	for (unsigned int j = 0; j < NUM_WSQ; ++j)
-		for (unsigned int i = 0; i < m_constructionCount; ++i)
-			m_wallStateSeries[j][i].push_back(m_wallStates[j][i]);
-	for (unsigned int j = 0; j < NUM_WFQ; ++j)
-		for (unsigned int i = 0; i < m_constructionCount; ++i)
-			m_wallFluxSeries[j][i].push_back(m_wallFluxes[j][i]);
+	appendWallValues(m_wallStateSeries, m_wallStates, m_constructionCount);
+	appendWallValues(m_wallFluxSeries, m_wallFluxes, m_constructionCount);
 
 	const std::size_t n = m_stateSeries[SQ_Time].size();
 	if (m_tStepCompleted == 0) {
 		// no step integrated yet: the integral is 0, the series keeps the length of the time axis
-		for (unsigned int k = 0; k < NUM_FQ; ++k) {
-			std::vector<double> & s = m_fluxIntegralSeries[k];
-			if (s.size() < n)
-				s.push_back(0.0);
-			else
-				s.back() = 0.0;
-		}
-		for (unsigned int j = 0; j < NUM_WFQ; ++j) {
-			for (unsigned int i = 0; i < m_constructionCount; ++i) {
-				std::vector<double> & s = m_wallFluxIntegralSeries[j][i];
-				if (s.size() < n)
-					s.push_back(0.0);
-				else
-					s.back() = 0.0;
-			}
-		}
+		for (unsigned int k = 0; k < NUM_FQ; ++k)
+			setLastToZero(m_fluxIntegralSeries[k], n);
+		for (unsigned int j = 0; j < NUM_WFQ; ++j)
+			for (unsigned int i = 0; i < m_constructionCount; ++i)
+				setLastToZero(m_wallFluxIntegralSeries[j][i], n);
 	}
 	else {
 		// move the integral back from the end of the last step to the output time
@@ -470,21 +499,12 @@ void OutputManager::appendOutputs() {
 
 
 void OutputManager::foldSecondYear() {
-	for (unsigned int k = 0; k < NUM_SQ; ++k)
-		keepLast(m_stateSeries[k]);
-	for (unsigned int k = 0; k < NUM_FQ; ++k)
-		keepLast(m_fluxSeries[k]);
-	for (unsigned int j = 0; j < NUM_WSQ; ++j)
-		for (std::vector<double> & s : m_wallStateSeries[j])
-			keepLast(s);
-	for (unsigned int j = 0; j < NUM_WFQ; ++j)
-		for (std::vector<double> & s : m_wallFluxSeries[j])
-			keepLast(s);
-	for (unsigned int k = 0; k < NUM_FQ; ++k)
-		keepLast(m_fluxIntegralSeries[k]);
-	for (unsigned int j = 0; j < NUM_WFQ; ++j)
-		for (std::vector<double> & s : m_wallFluxIntegralSeries[j])
-			keepLast(s);
+	forEachSeries(m_stateSeries, keepLast);
+	forEachSeries(m_fluxSeries, keepLast);
+	forEachSeries(m_wallStateSeries, keepLast);
+	forEachSeries(m_wallFluxSeries, keepLast);
+	forEachSeries(m_fluxIntegralSeries, keepLast);
+	forEachSeries(m_wallFluxIntegralSeries, keepLast);
 }
 
 
@@ -625,12 +645,9 @@ void OutputManager::writeOutputFiles(const QString & outputDir) const {
 	// states.tsv
 	{
 		QByteArray out;
-		for (unsigned int k = 0; k < NUM_SQ; ++k) {
-			if (!includedState(k, moisture))
-				continue;
-			out += m_stateNames[k].c_str();
-			out += '\t';
-		}
+		for (unsigned int k = 0; k < NUM_SQ; ++k)
+			if (includedState(k, moisture))
+				appendColumn(out, m_stateNames[k]);
 		out += '\n';
 		for (unsigned int r = 0; r < n; ++r) {
 			appendTime(out, time, r);
@@ -651,13 +668,13 @@ void OutputManager::writeOutputFiles(const QString & outputDir) const {
 	// fluxes.tsv and flux_integrals.tsv
 	{
 		QByteArray fluxes, integrals;
-		fluxes += m_stateNames[SQ_Time].c_str(); fluxes += '\t';
-		integrals += m_stateNames[SQ_Time].c_str(); integrals += '\t';
+		appendColumn(fluxes, m_stateNames[SQ_Time]);
+		appendColumn(integrals, m_stateNames[SQ_Time]);
 		for (unsigned int k = 0; k < NUM_FQ; ++k) {
 			if (!includedFlux(k, moisture))
 				continue;
-			fluxes += m_fluxNames[k].c_str(); fluxes += '\t';
-			integrals += integralName(m_fluxNames[k]).c_str(); integrals += '\t';
+			appendColumn(fluxes, m_fluxNames[k]);
+			appendColumn(integrals, integralName(m_fluxNames[k]));
 		}
 		fluxes += '\n';
 		integrals += '\n';
@@ -720,37 +737,32 @@ void OutputManager::writeOutputFiles(const QString & outputDir) const {
 	// wall files
 	{
 		QByteArray states, fluxes, integrals;
-		states += m_stateNames[SQ_Time].c_str(); states += '\t';
-		fluxes += m_stateNames[SQ_Time].c_str(); fluxes += '\t';
-		integrals += m_stateNames[SQ_Time].c_str(); integrals += '\t';
+		appendColumn(states, m_stateNames[SQ_Time]);
+		appendColumn(fluxes, m_stateNames[SQ_Time]);
+		appendColumn(integrals, m_stateNames[SQ_Time]);
 		const unsigned int nWallStates = moisture ? NUM_WSQ : NUM_WSQ - 1;
 		for (unsigned int j = 0; j < nWallStates; ++j)
-			for (unsigned int i = 0; i < nc; ++i) {
-				states += "Wall " + QByteArray::number(i) + "." + m_wallStateNames[j].c_str();
-				states += '\t';
-			}
+			for (unsigned int i = 0; i < nc; ++i)
+				appendWallColumn(states, i, m_wallStateNames[j]);
 		for (unsigned int j = 0; j < NUM_WFQ; ++j)
 			for (unsigned int i = 0; i < nc; ++i) {
-				fluxes += "Wall " + QByteArray::number(i) + "." + m_wallFluxNames[j].c_str();
-				fluxes += '\t';
-				integrals += "Wall " + QByteArray::number(i) + "." + integralName(m_wallFluxNames[j]).c_str();
-				integrals += '\t';
+				appendWallColumn(fluxes, i, m_wallFluxNames[j]);
+				appendWallColumn(integrals, i, integralName(m_wallFluxNames[j]));
 			}
 		states += '\n';
 		fluxes += '\n';
 		integrals += '\n';
-		const std::vector<double> none;
 		for (unsigned int r = 0; r < n; ++r) {
 			appendTime(states, time, r);
 			appendTime(fluxes, time, r);
 			appendTime(integrals, time, r);
 			for (unsigned int j = 0; j < nWallStates; ++j)
 				for (unsigned int i = 0; i < nc; ++i)
-					appendSeriesValue(states, i < m_wallStateSeries[j].size() ? m_wallStateSeries[j][i] : none, r);
+					appendSeriesValue(states, wallSeries(m_wallStateSeries[j], i), r);
 			for (unsigned int j = 0; j < NUM_WFQ; ++j)
 				for (unsigned int i = 0; i < nc; ++i) {
-					appendSeriesValue(fluxes, i < m_wallFluxSeries[j].size() ? m_wallFluxSeries[j][i] : none, r);
-					appendSeriesValue(integrals, i < m_wallFluxIntegralSeries[j].size() ? m_wallFluxIntegralSeries[j][i] : none, r, 1e-6);
+					appendSeriesValue(fluxes, wallSeries(m_wallFluxSeries[j], i), r);
+					appendSeriesValue(integrals, wallSeries(m_wallFluxIntegralSeries[j], i), r, 1e-6);
 				}
 			states += '\n';
 			fluxes += '\n';
@@ -776,17 +788,17 @@ void OutputManager::writeLECOutputs(const QString & filePath) const {
 		return (s.back() - s.front()) / 3600000;
 	};
 	QByteArray out;
-	char buf[64];
-	// the text stream's default notation: %g with 6 digits
-	std::snprintf(buf, sizeof(buf), "%g\n", annual(FQ_HeatingLoad));
-	out += "Heating demand [kWh/a]         = "; out += buf;
-	std::snprintf(buf, sizeof(buf), "%g\n", annual(FQ_CoolingLoad));
-	out += "Cooling demand [kWh/a]         = "; out += buf;
-	std::snprintf(buf, sizeof(buf), "%g\n", annual(FQ_WindowSolarGainsTotal));
-	out += "Window radiation gains [kWh/a] = "; out += buf;
-	QSaveFile f(filePath);
-	if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
-		ZEP::ZEP_Message(ZEP::FormatString("Cannot write file: '%1'.").arg(filePath.toStdString()), ZEP::MT_ERROR, FUNC_ID, 1);
+	auto line = [&out](const char * label, double value) {
+		char buf[64];
+		// the text stream's default notation: %g with 6 digits
+		std::snprintf(buf, sizeof(buf), "%g\n", value);
+		out += label;
+		out += buf;
+	};
+	line("Heating demand [kWh/a]         = ", annual(FQ_HeatingLoad));
+	line("Cooling demand [kWh/a]         = ", annual(FQ_CoolingLoad));
+	line("Window radiation gains [kWh/a] = ", annual(FQ_WindowSolarGainsTotal));
+	writeFile(filePath, out, FUNC_ID);
 }
 
 } // namespace MV

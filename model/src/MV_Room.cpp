@@ -2,7 +2,6 @@
 
 #include <map>
 #include <set>
-#include <type_traits>
 
 #include <QDebug>
 #include <QMap>
@@ -48,95 +47,131 @@ void mergeMessage(const ZEP::FormatString & text, ZEP::msg_type_t type = ZEP::MT
 	ZEP::ZEP_Message(text.str() + "\n", type, MERGE_FUNC_ID, 1);
 }
 
+/*! Advances to the next child element of the element the reader is in; false at
+	that element's end tag or the end of the document. */
+bool nextChildElement(QXmlStreamReader & reader) {
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isEndElement())
+			return false;
+		if (reader.isStartElement())
+			return true;
+	}
+	return false;
+}
+
 void warnUnknown(const char * text, const QStringRef & name, const char * functionId) {
 	ZEP::ZEP_Message(ZEP::FormatString(text).arg(utf8(name.toString())), ZEP::MT_WARNING, functionId, 1);
 }
 
-/*! Access to the kind-specific parts of the database for the merge. */
-template <typename T> struct MergeTraits;
-
-template <> struct MergeTraits<Material> {
-	static const std::map<unsigned int, Material> & items(const Database & db) { return db.m_materials; }
-	static bool has(const Database & db, unsigned int id) { return db.materialById(id) != nullptr; }
-	static unsigned int import(Database & db, Material & item, unsigned int id) {
-		return db.importProjectMaterial(item, id);
-	}
-	static const char * header() { return "Importing materials"; }
-	static const char * exists() { return "Imported material '%1'exists already in DB (with ID #%2]."; }
-	static const char * ownId() { return "Importing material '%1' (id #%2) into material database."; }
-	static const char * newId() { return "Adding material '%1' [origID #%2, newID #%3] to database."; }
+/*! What the merge needs of one kind: where the database keeps it, how a project item
+	is stored, and its protocol texts (reuse only for materials). */
+template <typename T>
+struct MergeKind {
+	std::map<unsigned int, T> Database::*	items;
+	unsigned int (Database::*				import)(T &, unsigned int);
+	const char *							noun;
+	const char *							reuse;
+	const char *							ownId;
 };
 
-template <> struct MergeTraits<ConstructionType> {
-	static const std::map<unsigned int, ConstructionType> & items(const Database & db) { return db.m_constructions; }
-	static bool has(const Database & db, unsigned int id) { return db.constructionById(id) != nullptr; }
-	static unsigned int import(Database & db, ConstructionType & item, unsigned int id) {
-		return db.importProjectConstructionType(item, id);
-	}
-	static const char * header() { return "Importing construction types"; }
-	static const char * exists() { return "Imported construction type '%1'exists already in DB (with ID #%2]."; }
-	static const char * ownId() { return "Importing construction type '%1' (id #%2) into database."; }
-	static const char * newId() { return "Adding construction type '%1' [origID #%2, newID #%3] to database."; }
-};
-
-template <> struct MergeTraits<WindowType> {
-	static const std::map<unsigned int, WindowType> & items(const Database & db) { return db.m_windows; }
-	static bool has(const Database & db, unsigned int id) { return db.windowById(id) != nullptr; }
-	static unsigned int import(Database & db, WindowType & item, unsigned int id) {
-		return db.importProjectWindowType(item, id);
-	}
-	static const char * header() { return "Importing window types"; }
-	static const char * exists() { return "Imported window type '%1'exists already in DB (with ID #%2]."; }
-	static const char * ownId() { return "Importing window type '%1' (id #%2) into database."; }
-	static const char * newId() { return "Adding window type '%1' [origID #%2, newID #%3] to database."; }
-};
-
-template <> struct MergeTraits<ShadingType> {
-	static const std::map<unsigned int, ShadingType> & items(const Database & db) { return db.m_shadingTypes; }
-	static bool has(const Database & db, unsigned int id) { return db.shadingTypeById(id) != nullptr; }
-	static unsigned int import(Database & db, ShadingType & item, unsigned int id) {
-		return db.importProjectShadingType(item, id);
-	}
-	static const char * header() { return "Importing shading types"; }
-	static const char * exists() { return "Imported shading type '%1'exists already in DB (with ID #%2]."; }
-	static const char * ownId() { return "Importing shading type '%1' (id #%2) into database."; }
-	static const char * newId() { return "Adding shading type '%1' [origID #%2, newID #%3] to database."; }
-};
+const MergeKind<Material> MATERIALS = {&Database::m_materials, &Database::importProjectMaterial, "material",
+	"DB-Material (id #%1) has same parameters, reusing this material.",
+	"Importing material '%1' (id #%2) into material database."};
+const MergeKind<ConstructionType> CONSTRUCTION_TYPES = {&Database::m_constructions,
+	&Database::importProjectConstructionType, "construction type", nullptr,
+	"Importing construction type '%1' (id #%2) into database."};
+const MergeKind<WindowType> WINDOW_TYPES = {&Database::m_windows, &Database::importProjectWindowType,
+	"window type", nullptr, "Importing window type '%1' (id #%2) into database."};
+const MergeKind<ShadingType> SHADING_TYPES = {&Database::m_shadingTypes, &Database::importProjectShadingType,
+	"shading type", nullptr, "Importing shading type '%1' (id #%2) into database."};
 
 
 /*! Merges one embedded item. Returns true with targetId set when references to the
 	item's file id must be redirected to targetId. */
 template <typename T>
-bool mergeItem(T & item, Database & db, unsigned int & targetId) {
-	typedef MergeTraits<T> Tr;
+bool mergeItem(T & item, Database & db, unsigned int & targetId, const MergeKind<T> & kind) {
 	ZEP::MessageIndentGuard indent;
 	const unsigned int f = item.m_id;
+	const std::map<unsigned int, T> & items = db.*kind.items;
 	// built-in ids name the installation's own item, whatever the file holds
-	if (f < USER_ID_START && Tr::has(db, f))
+	if (f < USER_ID_START && items.find(f) != items.end())
 		return false;
 
-	const std::map<unsigned int, T> & items = Tr::items(db);
 	for (const auto & p : items) {
 		if (!(item == p.second))
 			continue;
 		const unsigned int d = p.first;
-		if (std::is_same<T, Material>::value)
-			mergeMessage(ZEP::FormatString("DB-Material (id #%1) has same parameters, reusing this material.").arg(d));
+		if (kind.reuse != nullptr)
+			mergeMessage(ZEP::FormatString(kind.reuse).arg(d));
 		if (d == f)
 			return false;
-		mergeMessage(ZEP::FormatString(Tr::exists()).arg(utf8(item.name())).arg(d), ZEP::MT_WARNING);
+		mergeMessage(ZEP::FormatString("Imported %1 '%2'exists already in DB (with ID #%3].").arg(kind.noun)
+					 .arg(utf8(item.name())).arg(d), ZEP::MT_WARNING);
 		targetId = d;
 		return true;
 	}
 
-	const unsigned int n = Tr::import(db, item, f);
+	const unsigned int n = (db.*kind.import)(item, f);
 	if (n == f) {
-		mergeMessage(ZEP::FormatString(Tr::ownId()).arg(utf8(item.name())).arg(n));
+		mergeMessage(ZEP::FormatString(kind.ownId).arg(utf8(item.name())).arg(n));
 		return false;
 	}
-	mergeMessage(ZEP::FormatString(Tr::newId()).arg(utf8(item.name())).arg(f).arg(n));
+	mergeMessage(ZEP::FormatString("Adding %1 '%2' [origID #%3, newID #%4] to database.").arg(kind.noun)
+				 .arg(utf8(item.name())).arg(f).arg(n));
 	targetId = n;
 	return true;
+}
+
+/*! File id and final id of each merged item whose references must be redirected, in merge order. */
+typedef std::vector<std::pair<unsigned int, unsigned int> > IdMoves;
+
+/*! Merges all embedded items of one kind. */
+template <typename T>
+IdMoves mergeItems(QList<T> & list, Database & db, const MergeKind<T> & kind) {
+	IdMoves moves;
+	if (!list.isEmpty())
+		mergeMessage(ZEP::FormatString("Importing %1s").arg(kind.noun));
+	for (T & item : list) {
+		const unsigned int f = item.m_id;
+		unsigned int target = 0;
+		if (mergeItem(item, db, target, kind))
+			moves.emplace_back(f, target);
+	}
+	return moves;
+}
+
+/*! The moves as lookup map; a later move of the same file id wins. */
+QMap<int, int> idMap(const IdMoves & moves) {
+	QMap<int, int> map;
+	for (const auto & m : moves)
+		map[static_cast<int>(m.first)] = static_cast<int>(m.second);
+	return map;
+}
+
+/*! Applies the moves in order, each reference at most once, so that a new id that
+	equals a later item's file id is not taken for that one. */
+void redirectOnce(std::vector<RoomConstruction> & constructions, unsigned int RoomConstruction::* ref,
+				  const IdMoves & moves)
+{
+	std::vector<bool> redirected(constructions.size(), false);
+	for (const auto & m : moves)
+		for (std::size_t i = 0; i < constructions.size(); ++i)
+			if (!redirected[i] && constructions[i].*ref == m.first) {
+				constructions[i].*ref = m.second;
+				redirected[i] = true;
+			}
+}
+
+/*! Writes one list of the embedded database; every id must be held in items. */
+template <typename T>
+void writeItems(QXmlStreamWriter & writer, const char * tag, const std::set<unsigned int> & ids,
+				const std::map<unsigned int, T> & items)
+{
+	writer.writeStartElement(tag);
+	for (unsigned int id : ids)
+		items.find(id)->second.writeXML(writer);
+	writer.writeEndElement();
 }
 
 } // namespace
@@ -145,12 +180,7 @@ bool mergeItem(T & item, Database & db, unsigned int & targetId) {
 template <typename T>
 void readSubSection(QXmlStreamReader & reader, QList<T> * list) {
 	int count = 0;
-	while (!reader.atEnd()) {
-		reader.readNext();
-		if (reader.isEndElement())
-			break;
-		if (!reader.isStartElement())
-			continue;
+	while (nextChildElement(reader)) {
 		++count;
 		T item;
 		item.readXML(reader);
@@ -304,22 +334,10 @@ void Room::writeXML(QXmlStreamWriter & writer, const Database * db) const {
 				materialIds.insert(m);
 
 	writer.writeStartElement("EmbeddedDataBase");
-	writer.writeStartElement("Materials");
-	for (unsigned int id : materialIds)
-		db->materialById(id)->writeXML(writer);
-	writer.writeEndElement();
-	writer.writeStartElement("ConstructionTypes");
-	for (unsigned int id : constructionIds)
-		db->constructionById(id)->writeXML(writer);
-	writer.writeEndElement();
-	writer.writeStartElement("WindowTypes");
-	for (unsigned int id : windowIds)
-		db->windowById(id)->writeXML(writer);
-	writer.writeEndElement();
-	writer.writeStartElement("ShadingTypes");
-	for (unsigned int id : shadingIds)
-		db->shadingTypeById(id)->writeXML(writer);
-	writer.writeEndElement();
+	writeItems(writer, "Materials", materialIds, db->m_materials);
+	writeItems(writer, "ConstructionTypes", constructionIds, db->m_constructions);
+	writeItems(writer, "WindowTypes", windowIds, db->m_windows);
+	writeItems(writer, "ShadingTypes", shadingIds, db->m_shadingTypes);
 	writer.writeEndElement(); // EmbeddedDataBase
 
 	writer.writeStartElement("DIN4108_2Assessment_section");
@@ -379,12 +397,7 @@ void Room::readXML(QXmlStreamReader & reader, Database & db) {
 			readRoomSection(reader);
 		}
 		else if (reader.name() == QLatin1String("EmbeddedDataBase")) {
-			while (!reader.atEnd()) {
-				reader.readNext();
-				if (reader.isEndElement())
-					break;
-				if (!reader.isStartElement())
-					continue;
+			while (nextChildElement(reader)) {
 				const QString name = reader.name().toString();
 				try {
 					if (name == QLatin1String("Materials"))
@@ -407,12 +420,7 @@ void Room::readXML(QXmlStreamReader & reader, Database & db) {
 			}
 		}
 		else if (reader.name() == QLatin1String("DIN4108_2Assessment_section")) {
-			while (!reader.atEnd()) {
-				reader.readNext();
-				if (reader.isEndElement())
-					break;
-				if (!reader.isStartElement())
-					continue;
+			while (nextChildElement(reader)) {
 				try {
 					m_DIN4108_2Assessment.readXML(reader);
 				}
@@ -434,12 +442,7 @@ void Room::readXML(QXmlStreamReader & reader, Database & db) {
 
 
 void Room::readRoomSection(QXmlStreamReader & reader) {
-	while (!reader.atEnd()) {
-		reader.readNext();
-		if (reader.isEndElement())
-			break;
-		if (!reader.isStartElement())
-			continue;
+	while (nextChildElement(reader)) {
 		const QStringRef name = reader.name();
 		if (name == QLatin1String("ProjectInformation"))
 			m_projectInformation.readXML(reader);
@@ -474,23 +477,13 @@ void Room::readRoomSection(QXmlStreamReader & reader) {
 void Room::readGeometrySection(QXmlStreamReader & reader) {
 	const char * const FUNC_ID = "[Room::readGeometrySection]";
 	const char * const UNKNOWN = "Found unknown element in Geometry tag: '%1'.";
-	while (!reader.atEnd()) {
-		reader.readNext();
-		if (reader.isEndElement())
-			break;
-		if (!reader.isStartElement())
-			continue;
+	while (nextChildElement(reader)) {
 		if (reader.name() == QLatin1String("Height"))
 			m_height = readTextElement(reader).toDouble();
 		else if (reader.name() == QLatin1String("Area"))
 			m_area = readTextElement(reader).toDouble();
 		else if (reader.name() == QLatin1String("Constructions")) {
-			while (!reader.atEnd()) {
-				reader.readNext();
-				if (reader.isEndElement())
-					break;
-				if (!reader.isStartElement())
-					continue;
+			while (nextChildElement(reader)) {
 				if (reader.name() == QLatin1String("RoomConstruction")) {
 					RoomConstruction c;
 					c.readXML(reader);
@@ -514,12 +507,7 @@ void Room::readGeometrySection(QXmlStreamReader & reader) {
 
 void Room::readSimulationParametersSection(QXmlStreamReader & reader) {
 	const char * const FUNC_ID = "[Room::readSimulationParametersSection]";
-	while (!reader.atEnd()) {
-		reader.readNext();
-		if (reader.isEndElement())
-			break;
-		if (!reader.isStartElement())
-			continue;
+	while (nextChildElement(reader)) {
 		const QStringRef name = reader.name();
 		if (name == QLatin1String("MoistureBalanceEnabled"))
 			m_moistureBalanceEnabled = (readTextElement(reader) == QLatin1String("true"));
@@ -588,78 +576,33 @@ void Room::readSimulationParametersSection(QXmlStreamReader & reader) {
 void Room::mergeEmbeddedItems(QList<Material> & materials, QList<ConstructionType> & constructionTypes,
 							  QList<WindowType> & windowTypes, QList<ShadingType> & shadingTypes, Database & db)
 {
-	QMap<int, int> idMap;
-
 	// materials: redirected in the construction types to be imported
-	if (!materials.isEmpty())
-		mergeMessage(ZEP::FormatString(MergeTraits<Material>::header()));
-	for (Material & m : materials) {
-		const unsigned int f = m.m_id;
-		unsigned int target = 0;
-		if (mergeItem(m, db, target))
-			idMap[static_cast<int>(f)] = static_cast<int>(target);
-	}
+	const QMap<int, int> materialMap = idMap(mergeItems(materials, db, MATERIALS));
 	for (ConstructionType & ct : constructionTypes) {
 		for (unsigned int & layer : ct.m_materialIds) {
-			QMap<int, int>::const_iterator it = idMap.constFind(static_cast<int>(layer));
-			if (it == idMap.constEnd())
+			QMap<int, int>::const_iterator it = materialMap.constFind(static_cast<int>(layer));
+			if (it == materialMap.constEnd())
 				continue;
 			mergeMessage(ZEP::FormatString("Replacing material (ID #%1 -> #%2) in construction type to be imported "
 										   "(ID #%3).").arg(layer).arg(it.value()).arg(ct.m_id));
 			layer = static_cast<unsigned int>(it.value());
 		}
 	}
-	idMap.clear();
 
 	// construction types: redirected in the room after the last one
-	if (!constructionTypes.isEmpty())
-		mergeMessage(ZEP::FormatString(MergeTraits<ConstructionType>::header()));
-	for (ConstructionType & ct : constructionTypes) {
-		const unsigned int f = ct.m_id;
-		unsigned int target = 0;
-		if (mergeItem(ct, db, target))
-			idMap[static_cast<int>(f)] = static_cast<int>(target);
-	}
+	const QMap<int, int> constructionMap = idMap(mergeItems(constructionTypes, db, CONSTRUCTION_TYPES));
 	for (RoomConstruction & c : m_constructions) {
-		QMap<int, int>::const_iterator it = idMap.constFind(static_cast<int>(c.m_constructionId));
-		if (it == idMap.constEnd())
+		QMap<int, int>::const_iterator it = constructionMap.constFind(static_cast<int>(c.m_constructionId));
+		if (it == constructionMap.constEnd())
 			continue;
 		mergeMessage(ZEP::FormatString("Replacing construction type (ID #%1 -> #%2) in room definition.")
 					 .arg(c.m_constructionId).arg(it.value()));
 		c.m_constructionId = static_cast<unsigned int>(it.value());
 	}
 
-	// window and shading types: redirected right away, each reference at most once,
-	// so that a new id that equals a later item's file id is not taken for that one
-	std::vector<bool> redirected(m_constructions.size(), false);
-	if (!windowTypes.isEmpty())
-		mergeMessage(ZEP::FormatString(MergeTraits<WindowType>::header()));
-	for (WindowType & wt : windowTypes) {
-		const unsigned int f = wt.m_id;
-		unsigned int target = 0;
-		if (!mergeItem(wt, db, target))
-			continue;
-		for (std::size_t i = 0; i < m_constructions.size(); ++i)
-			if (!redirected[i] && m_constructions[i].m_windowId == f) {
-				m_constructions[i].m_windowId = target;
-				redirected[i] = true;
-			}
-	}
-
-	redirected.assign(m_constructions.size(), false);
-	if (!shadingTypes.isEmpty())
-		mergeMessage(ZEP::FormatString(MergeTraits<ShadingType>::header()));
-	for (ShadingType & st : shadingTypes) {
-		const unsigned int f = st.m_id;
-		unsigned int target = 0;
-		if (!mergeItem(st, db, target))
-			continue;
-		for (std::size_t i = 0; i < m_constructions.size(); ++i)
-			if (!redirected[i] && m_constructions[i].m_shadingTypeId == f) {
-				m_constructions[i].m_shadingTypeId = target;
-				redirected[i] = true;
-			}
-	}
+	// window and shading types: each reference redirected at most once, in merge order
+	redirectOnce(m_constructions, &RoomConstruction::m_windowId, mergeItems(windowTypes, db, WINDOW_TYPES));
+	redirectOnce(m_constructions, &RoomConstruction::m_shadingTypeId, mergeItems(shadingTypes, db, SHADING_TYPES));
 }
 
 } // namespace MV

@@ -37,6 +37,20 @@ const char * typeKeyword(RoomConstruction::Type t) {
 	return "Outside";
 }
 
+/*! False with errorText set when a referenced window or shading type is missing or invalid. */
+template <typename T>
+bool checkItem(const T * item, const QString & missingText, const QString & invalidText, QString & errorText) {
+	if (item == nullptr) {
+		errorText = missingText;
+		return false;
+	}
+	if (!item->isValid()) {
+		errorText = invalidText;
+		return false;
+	}
+	return true;
+}
+
 } // namespace
 
 
@@ -52,31 +66,19 @@ bool RoomConstruction::isValid(const Database * db, QString & errorText) const {
 					   "input data!");
 		return false;
 	}
-	if (m_windowId != 0) {
-		const WindowType * wt = db->windowById(m_windowId);
-		if (wt == nullptr) {
-			errorText = tr("Unknown or undefined window type. Please select a different window for this "
-						   "construction!");
-			return false;
-		}
-		if (!wt->isValid()) {
-			errorText = tr("Error in definition of the window used in this construction. Open the database and "
-						   "check the input data for this window type!");
-			return false;
-		}
+	if (m_windowId != 0 && !checkItem(db->windowById(m_windowId),
+			tr("Unknown or undefined window type. Please select a different window for this construction!"),
+			tr("Error in definition of the window used in this construction. Open the database and check the "
+			   "input data for this window type!"), errorText))
+	{
+		return false;
 	}
-	if (m_shadingTypeId != 0) {
-		const ShadingType * st = db->shadingTypeById(m_shadingTypeId);
-		if (st == nullptr) {
-			errorText = tr("Unknown or undefined shading type. Please select a different shading type for this "
-						   "construction!");
-			return false;
-		}
-		if (!st->isValid()) {
-			errorText = tr("Error in definition of the shading type used in this construction. Open the database "
-						   "and check the input data for this shading type!");
-			return false;
-		}
+	if (m_shadingTypeId != 0 && !checkItem(db->shadingTypeById(m_shadingTypeId),
+			tr("Unknown or undefined shading type. Please select a different shading type for this construction!"),
+			tr("Error in definition of the shading type used in this construction. Open the database and check "
+			   "the input data for this shading type!"), errorText))
+	{
+		return false;
 	}
 	if (m_area < 0) {
 		errorText = tr("The total wall area cannot be negative.");

@@ -1,6 +1,5 @@
 #include "MV_ShadingControlModel.h"
 
-#include <ZEP_FormatString.h>
 #include <ZEP_messages.h>
 
 #include "MV_RoomConstruction.h"
@@ -17,11 +16,6 @@ const char * const MODEL_TYPE_KEYWORDS[ShadingControlModel::NUM_MODEL_TYPES] =
 
 const char * const FUNC_ID_READ = "[ShadingControlModel::readXML]";
 
-void warnUnknownElement(const QStringRef & tag) {
-	ZEP::ZEP_Message(ZEP::FormatString("Found unknown element in ShadingControlModel tag: '%1'.")
-					 .arg(tag.toString().toStdString()), ZEP::MT_WARNING, FUNC_ID_READ, 1);
-}
-
 } // namespace
 
 
@@ -36,17 +30,12 @@ ShadingControlModel::ShadingControlModel() :
 	m_shadingDegreeSchedule.m_name = "ScheduleShadingDegree";
 	m_shadingDegreeSchedule.m_type = Schedule::CONSTANT;
 	m_shadingDegreeSchedule.m_constantValue = 1;
-	fillDayProfile(m_shadingDegreeSchedule.m_summerSchedule, 8, 18, 1, 0);
-	fillDayProfile(m_shadingDegreeSchedule.m_weekDaySchedule, 8, 18, 1, 0);
-	fillDayProfile(m_shadingDegreeSchedule.m_winterSchedule, 0, 23, 0, 0);
-	fillDayProfile(m_shadingDegreeSchedule.m_weekEndSchedule, 0, 23, 0, 0);
+	fillWorkingHourProfiles(m_shadingDegreeSchedule, 8, 18, 1, 0);
 }
 
 
 const char * ShadingControlModel::modelTypeKeyword(int type) {
-	if (type < 0 || type >= NUM_MODEL_TYPES)
-		return "";
-	return MODEL_TYPE_KEYWORDS[type];
+	return keywordOfType(MODEL_TYPE_KEYWORDS, type);
 }
 
 
@@ -87,9 +76,7 @@ double ShadingControlModel::unshadedWindowPercentage(const ShadingType * shading
 
 void ShadingControlModel::writeXML(QXmlStreamWriter & writer, const std::vector<RoomConstruction> & constructions) const {
 	Q_ASSERT(m_modelType >= 0 && m_modelType < NUM_MODEL_TYPES);
-	writer.writeStartElement("ShadingControlModel");
-	writer.writeAttribute("name", m_name);
-	writer.writeAttribute("modelType", modelTypeKeyword(m_modelType));
+	writeModelStartElement(writer, "ShadingControlModel", m_name, modelTypeKeyword(m_modelType));
 	writeDoubleElement(writer, "MaxRadiationIntensityHorizontal", m_maxRadiationIntensityHorizontal);
 	writeDoubleElement(writer, "MaxRadiationIntensityWest", m_maxRadiationIntensityWest);
 	writeDoubleElement(writer, "MaxRadiationIntensitySouth", m_maxRadiationIntensitySouth);
@@ -111,18 +98,8 @@ void ShadingControlModel::writeXML(QXmlStreamWriter & writer, const std::vector<
 
 void ShadingControlModel::readXML(QXmlStreamReader & reader) {
 	Q_ASSERT(reader.isStartElement());
-	m_name = reader.attributes().value("name").toString();
-	readModelTypeAttribute(reader, MODEL_TYPE_KEYWORDS, NUM_MODEL_TYPES, m_modelType);
-	while (!reader.atEnd()) {
-		reader.readNext();
-		if (reader.isEndElement()) {
-			if (reader.name() == QLatin1String("ShadingControlModel"))
-				break;
-			continue;
-		}
-		if (!reader.isStartElement())
-			continue;
-		const QStringRef tag = reader.name();
+	readModelAttributes(reader, MODEL_TYPE_KEYWORDS, m_name, m_modelType);
+	readModelChildElements(reader, "ShadingControlModel", FUNC_ID_READ, [this, &reader](const QStringRef & tag) {
 		if (tag == QLatin1String("ScheduleShadingDegree"))
 			m_shadingDegreeSchedule.readXML(reader);
 		else if (tag == QLatin1String("MaxRadiationIntensityHorizontal"))
@@ -139,35 +116,27 @@ void ShadingControlModel::readXML(QXmlStreamReader & reader) {
 			readStructuralShadings(reader);
 		else if (tag == QLatin1String("StructuralShadingDescription"))
 			m_structuralShadingDescription = readTextElement(reader);
-		else {
-			warnUnknownElement(tag);
-			readUnknownElement(reader);
-		}
-	}
+		else
+			return false;
+		return true;
+	});
 }
 
 
 void ShadingControlModel::readStructuralShadings(QXmlStreamReader & reader) {
-	while (!reader.atEnd()) {
-		reader.readNext();
-		if (reader.isEndElement())
-			break;
-		if (!reader.isStartElement())
-			continue;
-		if (reader.name() == QLatin1String("StructuralShading")) {
-			StructuralShading s;
-			s.readXML(reader);
-			if (reader.hasError()) {
-				ZEP::ZEP_Message("Invalid data in StructuralShading tag.", ZEP::MT_WARNING, FUNC_ID_READ, 1);
-				continue;
-			}
-			m_structuralShading.push_back(s);
+	// the list ends at the first end tag; unknown entries count as unknown in the model's tag
+	readChildElements(reader, nullptr, "ShadingControlModel", FUNC_ID_READ, [this, &reader](const QStringRef & tag) {
+		if (tag != QLatin1String("StructuralShading"))
+			return false;
+		StructuralShading s;
+		s.readXML(reader);
+		if (reader.hasError()) {
+			ZEP::ZEP_Message("Invalid data in StructuralShading tag.", ZEP::MT_WARNING, FUNC_ID_READ, 1);
+			return true;
 		}
-		else {
-			warnUnknownElement(reader.name());
-			readUnknownElement(reader);
-		}
-	}
+		m_structuralShading.push_back(s);
+		return true;
+	});
 }
 
 } // namespace MV

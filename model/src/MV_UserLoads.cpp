@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "MV_UsageModelHelpers.h"
-#include "MV_XMLHelpers.h"
 
 namespace MV {
 
@@ -47,13 +46,8 @@ void UserLoads::writeXML(QXmlStreamWriter & writer) const {
 void UserLoads::readXML(QXmlStreamReader & reader) {
 	Q_ASSERT(reader.isStartElement());
 	m_name = reader.attributes().value("name").toString();
-	while (!reader.atEnd()) {
-		reader.readNext();
-		if (reader.isEndElement())
-			break;
-		if (!reader.isStartElement())
-			continue;
-		const QStringRef tag = reader.name();
+	// unknown children are skipped without a warning
+	readChildElements(reader, nullptr, nullptr, nullptr, [this, &reader](const QStringRef & tag) {
 		if (tag == QLatin1String("PersonLoad"))
 			m_personLoad = readDoubleElement(reader);
 		else if (tag == QLatin1String("ScheduleOccupancy"))
@@ -61,8 +55,9 @@ void UserLoads::readXML(QXmlStreamReader & reader) {
 		else if (tag == QLatin1String("ScheduleEquipmentLoad"))
 			m_equipmentLoadSchedule.readXML(reader);
 		else
-			readUnknownElement(reader);
-	}
+			return false;
+		return true;
+	});
 }
 
 } // namespace MV

@@ -119,10 +119,8 @@ void WindowType::readXML(QXmlStreamReader & reader) {
 	const QXmlStreamAttributes attribs = reader.attributes();
 	for (const QXmlStreamAttribute & a : attribs) {
 		const auto n = a.name();
-		if (n == QLatin1String("GlazingKind")) {
-			unsigned int v = readUnsignedAttributeValue(reader, "GlazingKind");
-			m_glazingKind = static_cast<GlazingKind>(v > 4 ? 5 : v);
-		}
+		if (n == QLatin1String("GlazingKind"))
+			m_glazingKind = static_cast<GlazingKind>(readKindAttribute(reader, "GlazingKind", GK_MISCELLANEOUS));
 		else if (n == QLatin1String("UserKey"))
 			m_userKey = a.value().toString();
 		else if (n == QLatin1String("Producer"))

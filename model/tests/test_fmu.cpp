@@ -121,7 +121,9 @@ TEST(FMUModelDescription, GoldenFilesByInterfaceFlags) {
 		{0, "modelDescription_0.xml"}, {16, "modelDescription_16.xml"}, {32, "modelDescription_32.xml"},
 		{64, "modelDescription_0.xml"}, {16 | 32 | 1, "modelDescription_32.xml"}
 	};
-	const std::regex dateLine("\tgenerationDateAndTime=\"[A-Z][a-z]{2} [A-Z][a-z]{2} [ 1-3][0-9] "
+	// English names whatever the process locale
+	const std::regex dateLine("\tgenerationDateAndTime=\"(Sun|Mon|Tue|Wed|Thu|Fri|Sat) "
+							  "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 1-3][0-9] "
 							  "[0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4}\"\n");
 	for (const auto & c : cases) {
 		const QString file = tmp.filePath(QString("md%1.xml").arg(c.flags));

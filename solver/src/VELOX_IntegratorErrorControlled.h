@@ -13,6 +13,11 @@ class IntegratorErrorControlled : public IntegratorInterface {
 public:
 	IntegratorErrorControlled();
 
+	/*! Throws with location fid when m_absTolVec is neither empty nor of size n. */
+	void checkAbsTolVec(unsigned int n, const char * fid) const;
+	/*! weights[i] = 1/(|y[i]|*m_relTol + absolute tolerance of unknown i). */
+	void computeErrorWeights(unsigned int n, const double * y, double * weights) const;
+
 	/*! Relative tolerance. */
 	double				m_relTol;
 	/*! Absolute tolerance, used for every unknown when m_absTolVec is empty. */

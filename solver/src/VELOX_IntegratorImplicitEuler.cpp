@@ -8,7 +8,6 @@
 #include <utility>
 
 #include <ZEP_Exception.h>
-#include <ZEP_FileUtils.h>
 #include <ZEP_FormatString.h>
 #include <ZEP_MessageHandler.h>
 #include <ZEP_MessageHandlerRegistry.h>
@@ -21,6 +20,7 @@
 #include "VELOX_LESInterface.h"
 #include "VELOX_ModelInterface.h"
 #include "VELOX_PrecondInterface.h"
+#include "VELOX_SolverUtils.h"
 #include "VELOX_TimingCounters.h"
 #include "VELOX_VectorKernels.h"
 
@@ -103,16 +103,9 @@ void IntegratorImplicitEuler::init(ModelInterface * model, double t0, const doub
 	m_dt = m_dtNext = m_dtJacUpdate = model->dt0();
 	m_n = model->n();
 	const unsigned int n = m_n;
-	m_y.assign(n, 0);
-	m_ydot.assign(n, 0);
-	m_errWeights.assign(n, 0);
-	m_localErrors.assign(n, 0);
-	m_yn.assign(n, 0);
-	m_yPred.assign(n, 0);
-	m_ydotn.assign(n, 0);
-	m_residuals.assign(n, 0);
-	m_deltaY.assign(n, 0);
-	m_yOut.assign(n, 0);
+	for (std::vector<double> * v : { &m_y, &m_ydot, &m_errWeights, &m_localErrors, &m_yn, &m_yPred, &m_ydotn,
+		 &m_residuals, &m_deltaY, &m_yOut })
+		v->assign(n, 0.0);
 	if (n > 0)
 		vector_copy(n, y0, m_y.data());
 
@@ -124,19 +117,9 @@ void IntegratorImplicitEuler::init(ModelInterface * model, double t0, const doub
 	if (model->ydot(m_ydot.data()) != ModelInterface::CALCULATION_SUCCESS)
 		throw ZEP::Exception("Error initializing the model in ydot(): failed setting the initial states.", FUNC_ID);
 
-	if (!m_absTolVec.empty() && m_absTolVec.size() != n)
-		throw ZEP::Exception("Invalid size of absTolVec.", FUNC_ID);
-
-	ZEP::ZEP_Message(ZEP::FormatString("Setting NonlinConvCoef to %1.\n").arg(m_nonLinConvCoeff),
-					 ZEP::MT_PROGRESS, FUNC_ID, 1);
-	ZEP::ZEP_Message(ZEP::FormatString("Setting MaxNonLinIters to %1.\n").arg(m_maxNonLinIter),
-					 ZEP::MT_PROGRESS, FUNC_ID, 1);
-
-	lesSolver->init(model, this, precond, jacobian);
-	if (jacobian != nullptr)
-		jacobian->init(model);
-	if (precond != nullptr)
-		precond->init(model, this, jacobian);
+	checkAbsTolVec(n, FUNC_ID);
+	reportNewtonSettings(m_nonLinConvCoeff, m_maxNonLinIter, FUNC_ID);
+	initLinearSolverComponents(lesSolver, model, this, precond, jacobian);
 
 	m_nItJac = m_nStepsJac = 0;
 	m_forceJacUpdate = false;
@@ -228,12 +211,7 @@ const double * IntegratorImplicitEuler::yOut(double t) const {
 
 
 bool IntegratorImplicitEuler::handleErrors(int result) const {
-	if (result == ModelInterface::CALCULATION_SUCCESS)
-		return true;
-	if (result == ModelInterface::CALCULATION_RECOVERABLE_ERROR)
-		return false;
-	// every other code means the model cannot go on
-	throw ZEP::Exception("Aborting simulation (signaled from within model).", "[IntegratorImplicitEuler::handleErrors]");
+	return checkModelResult(result, "[IntegratorImplicitEuler::handleErrors]");
 }
 
 
@@ -254,13 +232,8 @@ bool IntegratorImplicitEuler::evaluateModel() {
 	if (m_model->hasErrorWeightsFunction()) {
 		m_model->calculateErrorWeights(m_y.data(), m_errWeights.data());
 	}
-	else if (!m_absTolVec.empty()) {
-		for (unsigned int i = 0; i < n; ++i)
-			m_errWeights[i] = 1.0 / (m_relTol * std::fabs(m_y[i]) + m_absTolVec[i]);
-	}
 	else {
-		for (unsigned int i = 0; i < n; ++i)
-			m_errWeights[i] = 1.0 / (m_relTol * std::fabs(m_y[i]) + m_absTol);
+		computeErrorWeights(n, m_y.data(), m_errWeights.data());
 	}
 	m_residualNorm = WRMSNorm(m_residuals);
 	return true;
@@ -502,10 +475,7 @@ void IntegratorImplicitEuler::writeIterationStats(double resRatio, double deltaN
 
 
 void IntegratorImplicitEuler::writeStatisticsHeader(const ZEP::Path & logDir, bool restart) {
-	delete m_statsFileStream;
-	m_statsFileStream = nullptr;
-	const std::ios_base::openmode mode = restart ? std::ios_base::app : std::ios_base::trunc;
-	m_statsFileStream = ZEP::create_ofstream(logDir / "integrator_ImplicitEuler_stats.tsv", mode);
+	openStatisticsFile(m_statsFileStream, logDir, "integrator_ImplicitEuler_stats.tsv", restart);
 	if (restart)
 		return;
 	std::ostream & o = *m_statsFileStream;
@@ -536,11 +506,8 @@ void IntegratorImplicitEuler::writeStatistics() {
 	  << std::setw(11) << m_statNumDivergences << '\t'
 	  << std::setw(11) << m_statNumConvFails << '\t'
 	  << std::setw(11) << m_statNumErrFails << '\t';
-	if (m_dt < 1e-5)
-		o << std::scientific << std::setprecision(8);
-	else
-		o << std::fixed << std::setprecision(6);
-	o << std::setw(14) << m_dt << '\n';
+	writeStepSize(o, m_dt, 8, 6);
+	o << '\n';
 	o.flush();
 }
 
@@ -550,14 +517,7 @@ void IntegratorImplicitEuler::writeMetrics(double wallClockSeconds, std::ostream
 	const std::string unit = ZEP::Time::suitableTimeUnit(wallClockSeconds);
 	const unsigned int convFails = m_statNumDivergences + m_statNumConvFails;
 
-	ZEP::ZEP_Message(ZEP::FormatString("Integrator: Steps                          =                          %1\n")
-					 .arg(m_statNumSteps, 8), ZEP::MT_PROGRESS, FUNC_ID, 1);
-	ZEP::ZEP_Message(ZEP::FormatString("Integrator: Newton iterations              =                          %1\n")
-					 .arg(m_statNumNewtonIters, 8), ZEP::MT_PROGRESS, FUNC_ID, 1);
-	ZEP::ZEP_Message(ZEP::FormatString("Integrator: Newton convergence failures    =                          %1\n")
-					 .arg(convFails, 8), ZEP::MT_PROGRESS, FUNC_ID, 1);
-	ZEP::ZEP_Message(ZEP::FormatString("Integrator: Error test failures            =                          %1\n")
-					 .arg(m_statNumErrFails, 8), ZEP::MT_PROGRESS, FUNC_ID, 1);
+	sendNewtonCountLines(m_statNumSteps, m_statNumNewtonIters, convFails, m_statNumErrFails, FUNC_ID);
 
 	const double tFeval = TimerSum(TIMER_FEVAL);
 	const double tSetup = TimerSum(TIMER_LS_SETUP);

@@ -13,7 +13,6 @@
 #include <sunnonlinsol/sunnonlinsol_newton.h>
 
 #include <ZEP_Exception.h>
-#include <ZEP_FileUtils.h>
 #include <ZEP_FormatString.h>
 #include <ZEP_Path.h>
 #include <ZEP_Time.h>
@@ -26,6 +25,7 @@
 #include "VELOX_LESInterfaceIterative.h"
 #include "VELOX_ModelInterface.h"
 #include "VELOX_PrecondInterface.h"
+#include "VELOX_SolverUtils.h"
 #include "VELOX_TimingCounters.h"
 
 namespace VELOX {
@@ -260,8 +260,7 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 	else {
 		d.m_absTolNVec = N_VNew_Serial(static_cast<sunindextype>(n), d.m_ctx);
 		installSerialVectorOps(d.m_absTolNVec);
-		if (m_absTolVec.size() != n)
-			throw ZEP::Exception("Invalid size of absTolVec.", FUNC_ID);
+		checkAbsTolVec(n, FUNC_ID);
 		std::memcpy(N_VGetArrayPointer(d.m_absTolNVec), m_absTolVec.data(), n * sizeof(double));
 		CVodeSVtolerances(d.m_cvodeMem, m_relTol, d.m_absTolNVec);
 	}
@@ -382,14 +381,10 @@ void IntegratorSundialsCVODE::writeStatisticsHeader(const ZEP::Path & logfilePat
 	const char * const FUNC_ID = "[IntegratorSundialsCVODE::writeStatisticsHeader]";
 	if (m_impl == nullptr)
 		throw ZEP::Exception("Integrator is not initialized, call init() first.", FUNC_ID);
-	delete m_impl->m_statsFileStream;
-	m_impl->m_statsFileStream = nullptr;
-	std::ios_base::openmode mode = doRestart ? std::ios_base::app : std::ios_base::trunc;
-	std::ostream * out = ZEP::create_ofstream(logfilePath / STATS_FILE_NAME, mode);
-	m_impl->m_statsFileStream = out;
+	openStatisticsFile(m_impl->m_statsFileStream, logfilePath, STATS_FILE_NAME, doRestart);
 	if (doRestart)
 		return;
-	std::ostream & o = *out;
+	std::ostream & o = *m_impl->m_statsFileStream;
 	o << std::right
 	  << std::setw(25) << "Time [s]" << '\t'
 	  << std::setw(10) << "Steps" << '\t'
@@ -421,11 +416,8 @@ void IntegratorSundialsCVODE::writeStatistics() {
 	  << std::setw(11) << d.m_statNumNCFails << '\t'
 	  << std::setw(11) << d.m_statNumErrFails << '\t'
 	  << std::setw(6) << d.m_lastOrder << '\t';
-	if (d.m_lastStep < 1e-5)
-		o << std::scientific << std::setprecision(8);
-	else
-		o << std::fixed << std::setprecision(6);
-	o << std::setw(14) << d.m_lastStep << '\n';
+	writeStepSize(o, d.m_lastStep, 8, 6);
+	o << '\n';
 	o.flush();
 }
 
@@ -444,14 +436,7 @@ void IntegratorSundialsCVODE::writeMetrics(double wallClockTime, std::ostream * 
 	}
 	const unsigned int rhsEvals = stats(STAT_NUM_RHSEVALS);
 
-	ZEP::ZEP_Message(ZEP::FormatString("Integrator: Steps                          =                          %1\n")
-					 .arg(steps, 8), ZEP::MT_PROGRESS, FUNC_ID, 1);
-	ZEP::ZEP_Message(ZEP::FormatString("Integrator: Newton iterations              =                          %1\n")
-					 .arg(nIters, 8), ZEP::MT_PROGRESS, FUNC_ID, 1);
-	ZEP::ZEP_Message(ZEP::FormatString("Integrator: Newton convergence failures    =                          %1\n")
-					 .arg(ncFails, 8), ZEP::MT_PROGRESS, FUNC_ID, 1);
-	ZEP::ZEP_Message(ZEP::FormatString("Integrator: Error test failures            =                          %1\n")
-					 .arg(errFails, 8), ZEP::MT_PROGRESS, FUNC_ID, 1);
+	sendNewtonCountLines(steps, nIters, ncFails, errFails, FUNC_ID);
 
 	const double tFeval = TimerSum(TIMER_FEVAL);
 	const double tSetup = TimerSum(TIMER_LS_SETUP);
@@ -639,37 +624,28 @@ int IntegratorSundialsCVODE_f(double t, N_Vector y, N_Vector ydot, void * user_d
 	else if (d->m_phase == IntegratorSundialsCVODEImpl::PHASE_LS_SOLVE)
 		timer = TIMER_FEVAL_LS_SOLVE;
 
+	// the warning names the model function that failed
+	static const char * const RECOVERABLE_TEXTS[3] = {
+		"setTime() function (in physical model) returned with 'recoverable error' at time t=%1",
+		"setY() function (in physical model) returned with 'recoverable error' at time t=%1",
+		"ydot() function (in physical model) returned with 'recoverable error' at time t=%1"
+	};
+	int call = 0;
 	TimerStart(timer);
 	int res = model->setTime(t);
 	if (res == ModelInterface::CALCULATION_SUCCESS) {
+		call = 1;
 		res = model->setY(N_VGetArrayPointer(y));
 		if (res == ModelInterface::CALCULATION_SUCCESS) {
+			call = 2;
 			res = model->ydot(N_VGetArrayPointer(ydot));
-			TimerStop(timer);
-			if (res == ModelInterface::CALCULATION_SUCCESS)
-				return 0;
-			if (res == ModelInterface::CALCULATION_RECOVERABLE_ERROR) {
-				ZEP::ZEP_Message(ZEP::FormatString("ydot() function (in physical model) returned with "
-												   "'recoverable error' at time t=%1").arg(t),
-								 ZEP::MT_WARNING, FUNC_ID, 2);
-				return 1;
-			}
-			return -1;
 		}
-		TimerStop(timer);
-		if (res == ModelInterface::CALCULATION_RECOVERABLE_ERROR) {
-			ZEP::ZEP_Message(ZEP::FormatString("setY() function (in physical model) returned with "
-											   "'recoverable error' at time t=%1").arg(t),
-							 ZEP::MT_WARNING, FUNC_ID, 2);
-			return 1;
-		}
-		return -1;
 	}
 	TimerStop(timer);
+	if (res == ModelInterface::CALCULATION_SUCCESS)
+		return 0;
 	if (res == ModelInterface::CALCULATION_RECOVERABLE_ERROR) {
-		ZEP::ZEP_Message(ZEP::FormatString("setTime() function (in physical model) returned with "
-										   "'recoverable error' at time t=%1").arg(t),
-						 ZEP::MT_WARNING, FUNC_ID, 2);
+		ZEP::ZEP_Message(ZEP::FormatString(RECOVERABLE_TEXTS[call]).arg(t), ZEP::MT_WARNING, FUNC_ID, 2);
 		return 1;
 	}
 	return -1;

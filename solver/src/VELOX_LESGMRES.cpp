@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <cvode/cvode_ls.h>
 #include <sunlinsol/sunlinsol_spgmr.h>
 
 #include <ZEP_Exception.h>
@@ -39,14 +38,8 @@ void LESGMRES::init(ModelInterface * model, IntegratorInterface * integrator, Pr
 					JacobianInterface * jacobian)
 {
 	const char * const FUNC_ID = "[LESGMRES::init]";
-	m_model = model;
-	m_integrator = integrator;
-	m_precond = precond;
-	m_jacobian = jacobian;
 	m_ownMode = false;
-
-	if (precond == nullptr)
-		ZEP::ZEP_Message("No Preconditioner is set for LESGMRES linear equation solver.", ZEP::MT_WARNING, FUNC_ID, -1);
+	storeComponents(model, integrator, precond, jacobian, "LESGMRES", FUNC_ID);
 
 	IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE *>(integrator);
 	IntegratorImplicitEuler * euler = dynamic_cast<IntegratorImplicitEuler *>(integrator);
@@ -57,38 +50,11 @@ void LESGMRES::init(ModelInterface * model, IntegratorInterface * integrator, Pr
 		throw ZEP::Exception("Missing model.", FUNC_ID);
 
 	if (cvode != nullptr) {
-		int side = jacobian != nullptr ? SUN_PREC_LEFT : SUN_PREC_NONE;
-		if (precond != nullptr) {
-			switch (static_cast<int>(precond->preconditionerType())) {
-				case PrecondInterface::PRECOND_LEFT:	side = SUN_PREC_LEFT; break;
-				case PrecondInterface::PRECOND_RIGHT:	side = SUN_PREC_RIGHT; break;
-				case PrecondInterface::PRECOND_BOTH:	side = SUN_PREC_BOTH; break;
-				case PrecondInterface::PRECOND_NONE:
-					throw ZEP::Exception("Error initialising preconditioner for LESGMRES linear equation solver: "
-										 "Preconditioner attribute 'Left', 'Right' or 'Both is enforced.", FUNC_ID);
-				default: break;
-			}
-		}
-		int r = CVLS_MEM_FAIL;
+		const int side = cvodePreconditioningSide("LESGMRES", FUNC_ID);
 		SUNLinearSolver LS = SUNLinSol_SPGMR(cvode->stateVector(), side, static_cast<int>(m_maxKrylovDim),
 											 cvode->sunContext());
-		if (LS != nullptr)
-			r = cvode->attachLinearSolver(nullptr, LS);
-		if (r == CVLS_SUCCESS) {
-			if (m_linIterConvCoeff != 0) {
-				ZEP::ZEP_Message(ZEP::FormatString("Setting EpsLin (eplifac,linIterConvCoeff) to %1.\n")
-								 .arg(m_linIterConvCoeff), ZEP::MT_PROGRESS, FUNC_ID, 1);
-				CVodeSetEpsLin(cvode->cvodeMem(), m_linIterConvCoeff);
-			}
-			return;
-		}
-		if (r == CVLS_MEM_FAIL)
-			ZEP::ZEP_Message("CVSpgmr memory initialization error (problem too large?)", ZEP::MT_ERROR, FUNC_ID, -1);
-		else if (r == CVLS_ILL_INPUT)
-			ZEP::ZEP_Message("CVSpgmr init error (wrong input?)", ZEP::MT_ERROR, FUNC_ID, -1);
-		else
-			ZEP::ZEP_Message("CVSpgmr init error", ZEP::MT_ERROR, FUNC_ID, -1);
-		throw ZEP::Exception("Error initializing linear equation solver.", FUNC_ID);
+		attachToCVODE(cvode, LS, "CVSpgmr", FUNC_ID);
+		return;
 	}
 
 	// own GMRES for the implicit Euler integrator
@@ -100,15 +66,9 @@ void LESGMRES::init(ModelInterface * model, IntegratorInterface * integrator, Pr
 	m_krylovBasis.assign(m + 1, std::vector<double>(n, 0.0));
 	m_tmp.assign(n, 0);
 	m_givens.assign(2 * (m + 1), 0);
-	m_y.assign(n, 0);
-	m_x.assign(n, 0);
-	m_correction.assign(n, 0);
-	m_ydot.assign(n, 0);
-	m_weights.assign(n, 0);
-	m_yMod.assign(n, 0);
-	m_ydotMod.assign(n, 0);
+	for (std::vector<double> * v : { &m_y, &m_x, &m_correction, &m_ydot, &m_weights, &m_yMod, &m_ydotMod, &m_rhs })
+		v->assign(n, 0.0);
 	m_work.assign(std::max(n, m + 1), 0);
-	m_rhs.assign(n, 0);
 	m_projections.assign(m + 1, 0);
 	if (m_linIterConvCoeff == 0)
 		m_linIterConvCoeff = 0.1;
@@ -132,10 +92,7 @@ void LESGMRES::setup(const double * y, const double * ydot, const double * resid
 		m_model->calculateErrorWeights(m_y.data(), m_weights.data());
 	}
 	else {
-		const bool perUnknown = !euler->m_absTolVec.empty();
-		for (unsigned int i = 0; i < n; ++i)
-			m_weights[i] = 1.0 / (std::fabs(m_y[i]) * euler->m_relTol +
-								  (perUnknown ? euler->m_absTolVec[i] : euler->m_absTol));
+		euler->computeErrorWeights(n, m_y.data(), m_weights.data());
 	}
 	std::copy(ydot, ydot + n, m_ydot.begin());
 	const double t = m_integrator->t();

@@ -6,15 +6,18 @@
 #include <cvode/cvode.h>
 #include <cvode/cvode_ls.h>
 
-#include <ZEP_FileUtils.h>
+#include <ZEP_Exception.h>
+
 #include <ZEP_FormatString.h>
 #include <ZEP_Path.h>
 #include <ZEP_Time.h>
 #include <ZEP_messages.h>
 
+#include "VELOX_IntegratorInterface.h"
 #include "VELOX_IntegratorSundialsCVODE.h"
 #include "VELOX_JacobianInterface.h"
 #include "VELOX_PrecondInterface.h"
+#include "VELOX_SolverUtils.h"
 #include "VELOX_TimingCounters.h"
 
 namespace VELOX {
@@ -28,17 +31,64 @@ void sendTimed(const char * text, double T, double wallClockTime, const std::str
 					 ZEP::MT_PROGRESS, fid, 1);
 }
 
-void sendTimedCount(const char * text, double T, double wallClockTime, const std::string & unit,
-					unsigned int count, const char * fid)
+} // namespace
+
+
+void LESInterfaceIterative::storeComponents(ModelInterface * model, IntegratorInterface * integrator,
+											PrecondInterface * precond, JacobianInterface * jacobian,
+											const char * solverName, const char * fid)
 {
-	ZEP::ZEP_Message(ZEP::FormatString(text)
-					 .arg(ZEP::Time::format_time_difference(T, unit, true), 13)
-					 .arg(T / wallClockTime * 100, 5, 'f', 2, ' ')
-					 .arg(count, 8),
-					 ZEP::MT_PROGRESS, fid, 1);
+	m_model = model;
+	m_integrator = integrator;
+	m_precond = precond;
+	m_jacobian = jacobian;
+	if (precond == nullptr)
+		ZEP::ZEP_Message(ZEP::FormatString("No Preconditioner is set for %1 linear equation solver.").arg(solverName),
+						 ZEP::MT_WARNING, fid, -1);
 }
 
-} // namespace
+
+int LESInterfaceIterative::cvodePreconditioningSide(const char * solverName, const char * fid) const {
+	int side = m_jacobian != nullptr ? SUN_PREC_LEFT : SUN_PREC_NONE;
+	if (m_precond != nullptr) {
+		switch (static_cast<int>(m_precond->preconditionerType())) {
+			case PrecondInterface::PRECOND_LEFT:	side = SUN_PREC_LEFT; break;
+			case PrecondInterface::PRECOND_RIGHT:	side = SUN_PREC_RIGHT; break;
+			case PrecondInterface::PRECOND_BOTH:	side = SUN_PREC_BOTH; break;
+			case PrecondInterface::PRECOND_NONE:
+				throw ZEP::Exception(ZEP::FormatString("Error initialising preconditioner for %1 linear equation "
+													   "solver: Preconditioner attribute 'Left', 'Right' or 'Both is "
+													   "enforced.").arg(solverName), fid);
+			default: break;
+		}
+	}
+	return side;
+}
+
+
+void LESInterfaceIterative::attachToCVODE(IntegratorSundialsCVODE * cvode, SUNLinearSolver LS, const char * moduleName,
+										  const char * fid)
+{
+	int r = CVLS_MEM_FAIL;
+	if (LS != nullptr)
+		r = cvode->attachLinearSolver(nullptr, LS);
+	if (r == CVLS_SUCCESS) {
+		if (m_linIterConvCoeff != 0) {
+			ZEP::ZEP_Message(ZEP::FormatString("Setting EpsLin (eplifac,linIterConvCoeff) to %1.\n")
+							 .arg(m_linIterConvCoeff), ZEP::MT_PROGRESS, fid, 1);
+			CVodeSetEpsLin(cvode->cvodeMem(), m_linIterConvCoeff);
+		}
+		return;
+	}
+	if (r == CVLS_MEM_FAIL)
+		ZEP::ZEP_Message(ZEP::FormatString("%1 memory initialization error (problem too large?)").arg(moduleName),
+						 ZEP::MT_ERROR, fid, -1);
+	else if (r == CVLS_ILL_INPUT)
+		ZEP::ZEP_Message(ZEP::FormatString("%1 init error (wrong input?)").arg(moduleName), ZEP::MT_ERROR, fid, -1);
+	else
+		ZEP::ZEP_Message(ZEP::FormatString("%1 init error").arg(moduleName), ZEP::MT_ERROR, fid, -1);
+	throw ZEP::Exception("Error initializing linear equation solver.", fid);
+}
 
 
 LESInterfaceIterative::LESInterfaceIterative() :
@@ -71,10 +121,7 @@ void LESInterfaceIterative::updateSUNDIALSStatistics() {
 
 
 void LESInterfaceIterative::writeStatisticsHeader(const ZEP::Path & logfilePath, bool doRestart) {
-	delete m_statsFileStream;
-	m_statsFileStream = nullptr;
-	std::ios_base::openmode mode = doRestart ? std::ios_base::app : std::ios_base::trunc;
-	m_statsFileStream = ZEP::create_ofstream(logfilePath / "LES_iterative_stats.tsv", mode);
+	openStatisticsFile(m_statsFileStream, logfilePath, "LES_iterative_stats.tsv", doRestart);
 	if (doRestart)
 		return;
 	std::ostream & o = *m_statsFileStream;
@@ -118,23 +165,23 @@ void LESInterfaceIterative::writeMetrics(double wallClockTime, std::ostream * me
 	const unsigned int jacRhs = m_jacobian != nullptr ? m_jacobian->nRHSEvals() : 0;
 	const unsigned int precRhs = m_precond != nullptr ? m_precond->nRHSEvals() : 0;
 
-	ZEP::ZEP_Message(ZEP::FormatString("LES: Linear iterations                     =                          %1\n")
-					 .arg(m_statNumLinIters, 8), ZEP::MT_PROGRESS, FUNC_ID, 1);
-	ZEP::ZEP_Message(ZEP::FormatString("LES: Linear convergence failures           =                          %1\n")
-					 .arg(m_statNumConvFails, 8), ZEP::MT_PROGRESS, FUNC_ID, 1);
-	sendTimedCount("LES: Function evaluations (LS solve)       = %1 (%2 %%)  %3\n", tLsSolve, wallClockTime, unit,
-				   m_statNumRHSEvals, FUNC_ID);
-	sendTimedCount("LES: Function evaluations (Jacobian gen.)  = %1 (%2 %%)  %3\n", tJacRhs, wallClockTime, unit,
-				   jacRhs, FUNC_ID);
+	sendCountLine("LES: Linear iterations                     =                          %1\n", m_statNumLinIters,
+				  FUNC_ID);
+	sendCountLine("LES: Linear convergence failures           =                          %1\n", m_statNumConvFails,
+				  FUNC_ID);
+	sendTimeLine("LES: Function evaluations (LS solve)       = %1 (%2 %%)  %3\n", tLsSolve, wallClockTime, unit,
+				 m_statNumRHSEvals, FUNC_ID);
+	sendTimeLine("LES: Function evaluations (Jacobian gen.)  = %1 (%2 %%)  %3\n", tJacRhs, wallClockTime, unit,
+				 jacRhs, FUNC_ID);
 	sendTimed("LES: Jacobian matrix assembly time         = %1 (%2 %%)\n", tJac, wallClockTime, unit, FUNC_ID);
-	sendTimedCount("LES: Matrix-vector multiplications         = %1 (%2 %%)  %3\n", tAtimes, wallClockTime, unit,
-				   m_statNumJacTimesEvals, FUNC_ID);
-	sendTimedCount("LES: Function evaluations (precond. setup) = %1 (%2 %%)  %3\n", tPreRhs, wallClockTime, unit,
-				   precRhs, FUNC_ID);
-	sendTimedCount("LES: Preconditioner setup                  = %1 (%2 %%)  %3\n", tPreSetup, wallClockTime, unit,
-				   m_statNumPrecEvals, FUNC_ID);
-	sendTimedCount("LES: Preconditioner solves                 = %1 (%2 %%)  %3\n", tPreSolve, wallClockTime, unit,
-				   m_statNumPrecSolves, FUNC_ID);
+	sendTimeLine("LES: Matrix-vector multiplications         = %1 (%2 %%)  %3\n", tAtimes, wallClockTime, unit,
+				 m_statNumJacTimesEvals, FUNC_ID);
+	sendTimeLine("LES: Function evaluations (precond. setup) = %1 (%2 %%)  %3\n", tPreRhs, wallClockTime, unit,
+				 precRhs, FUNC_ID);
+	sendTimeLine("LES: Preconditioner setup                  = %1 (%2 %%)  %3\n", tPreSetup, wallClockTime, unit,
+				 m_statNumPrecEvals, FUNC_ID);
+	sendTimeLine("LES: Preconditioner solves                 = %1 (%2 %%)  %3\n", tPreSolve, wallClockTime, unit,
+				 m_statNumPrecSolves, FUNC_ID);
 
 	if (metrics != nullptr) {
 		std::ostream & o = *metrics;

@@ -1,9 +1,13 @@
 #ifndef VELOX_LESInterfaceIterativeH
 #define VELOX_LESInterfaceIterativeH
 
+#include <sundials/sundials_linearsolver.h>
+
 #include "VELOX_LESInterface.h"
 
 namespace VELOX {
+
+class IntegratorSundialsCVODE;
 
 /*! Base of the Krylov linear equation solvers: subspace dimension, linear
 	convergence coefficient, preconditioner and Jacobian objects, counters,
@@ -33,6 +37,18 @@ public:
 	PrecondInterface	*m_precond;
 	/*! Jacobian object given to init(), not owned. */
 	JacobianInterface	*m_jacobian;
+
+protected:
+	/*! Keeps the components given to init(); warns when solverName runs without a preconditioner. */
+	void storeComponents(ModelInterface * model, IntegratorInterface * integrator, PrecondInterface * precond,
+						 JacobianInterface * jacobian, const char * solverName, const char * fid);
+	/*! Preconditioning side of a CVODE Krylov module: that of the preconditioner, otherwise left
+		with a Jacobian and none without. Throws for a preconditioner without a side. */
+	int cvodePreconditioningSide(const char * solverName, const char * fid) const;
+	/*! Attaches LS (null when its creation failed) to CVODE and sets the linear convergence
+		coefficient; on failure reports with the CVODE module name and throws. */
+	void attachToCVODE(IntegratorSundialsCVODE * cvode, SUNLinearSolver LS, const char * moduleName,
+					   const char * fid);
 };
 
 } // namespace VELOX

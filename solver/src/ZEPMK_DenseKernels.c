@@ -300,6 +300,16 @@ void zepmk_dense_mat_mult_sub4(const double * A, const double * B, double * C) {
 
 /* ---- matrix-vector products ---- */
 
+/* y += A*x, column by column */
+static void vec_mult_add_n(size_t sn, const double * A, const double * x, double * y) {
+	for (size_t k = 0; k < sn; ++k) {
+		const double * ak = A + k*sn;
+		double xk = x[k];
+		for (size_t i = 0; i < sn; ++i)
+			y[i] += ak[i]*xk;
+	}
+}
+
 #define ZEPMK_AX2(i) (A[(i)]*x[0] + A[(i)+2]*x[1])
 #define ZEPMK_AX3(i) (A[(i)]*x[0] + A[(i)+3]*x[1] + A[(i)+6]*x[2])
 #define ZEPMK_AX4(i) (A[(i)]*x[0] + A[(i)+4]*x[1] + A[(i)+8]*x[2] + A[(i)+12]*x[3])
@@ -356,24 +366,13 @@ void zepmk_dense_vec_mult(int n, const double * A, const double * x, double * y)
 	const size_t sn = (size_t)n;
 	for (size_t i = 0; i < sn; ++i)
 		y[i] = 0.0;
-	for (size_t k = 0; k < sn; ++k) {
-		const double * ak = A + k*sn;
-		double xk = x[k];
-		for (size_t i = 0; i < sn; ++i)
-			y[i] += ak[i]*xk;
-	}
+	vec_mult_add_n(sn, A, x, y);
 }
 
 void zepmk_dense_vec_mult_add(int n, const double * A, const double * x, double * y) {
 	if (n <= 0)
 		return;
-	const size_t sn = (size_t)n;
-	for (size_t k = 0; k < sn; ++k) {
-		const double * ak = A + k*sn;
-		double xk = x[k];
-		for (size_t i = 0; i < sn; ++i)
-			y[i] += ak[i]*xk;
-	}
+	vec_mult_add_n((size_t)n, A, x, y);
 }
 
 void zepmk_dense_vec_mult_sub(int n, const double * A, const double * x, double * y) {
@@ -399,13 +398,7 @@ void zepmk_dense_row_matvecsum(const double * A, int n, int m, const double * x,
 }
 
 void dense_vec_mult_add(unsigned int n, const double * A, const double * x, double * y) {
-	const size_t sn = n;
-	for (size_t k = 0; k < sn; ++k) {
-		const double * ak = A + k*sn;
-		double xk = x[k];
-		for (size_t i = 0; i < sn; ++i)
-			y[i] += ak[i]*xk;
-	}
+	vec_mult_add_n(n, A, x, y);
 }
 
 void dense_vec_mult_add2(const double * A, const double * x, double * y) {

@@ -17,12 +17,12 @@ void zepmk_spmat_csr_multiply(unsigned int n, const double * values, const unsig
 	}
 }
 
-/* Subtracts ucv * A(u,i) from A(u,c) in row u [beg, end); c > i, columns ascend. */
-static void csr_update_row(const unsigned int * ja, double * values, unsigned int beg, unsigned int end,
+/* Subtracts ucv * A(u,i) from A(u,c) in row u [beg, end) (CSR and EID rows alike); c > i, columns ascend. */
+static void ilu_update_row(const unsigned int * ja, double * values, size_t beg, size_t end,
 						   unsigned int i, unsigned int c, double ucv)
 {
 	double l = 0.0;
-	for (unsigned int q = beg; q < end; ++q) {
+	for (size_t q = beg; q < end; ++q) {
 		unsigned int col = ja[q];
 		if (col == i)
 			l = values[q];
@@ -52,7 +52,7 @@ void zepmk_spmat_csr_ilu_symm(unsigned int n, const unsigned int * ia, const uns
 				unsigned int u = ja[r];
 				if (u <= i)
 					continue;
-				csr_update_row(ja, values, ia[u], ia[u+1], i, c, ucv);
+				ilu_update_row(ja, values, ia[u], ia[u+1], i, c, ucv);
 			}
 		}
 	}
@@ -79,7 +79,7 @@ void zepmk_spmat_csr_ilu_asymm(unsigned int n, const unsigned int * ia, const un
 				unsigned int u = jaT[r];
 				if (u <= i)
 					continue;
-				csr_update_row(ja, values, ia[u], ia[u+1], i, c, ucv);
+				ilu_update_row(ja, values, ia[u], ia[u+1], i, c, ucv);
 			}
 		}
 	}
@@ -229,17 +229,7 @@ void zepmk_spmat_eid_ilu(unsigned int n, unsigned int e, const unsigned int * in
 				unsigned int u = index[r];
 				if (u <= i)
 					continue;
-				const size_t ubeg = (size_t)u*e;
-				const size_t uend = eid_row_end(u, e, index);
-				double l = 0.0;
-				for (size_t q = ubeg; q < uend; ++q) {
-					if (index[q] == i)
-						l = values[q];
-					else if (index[q] == c) {
-						values[q] -= ucv*l;
-						break;
-					}
-				}
+				ilu_update_row(index, values, (size_t)u*e, eid_row_end(u, e, index), i, c, ucv);
 			}
 		}
 	}

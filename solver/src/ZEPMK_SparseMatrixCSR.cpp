@@ -221,35 +221,29 @@ void SparseMatrixCSR::readLayout(void * & dataPtr, const void * dataEnd, bool ad
 	if (adoptSizes) {
 		m_n = n;
 		m_nnz = nnz;
-		binary::requireCountedRun(dataPtr, dataEnd, 8, functionId);
-		ZEP::recreate_vector(dataPtr, m_data);
-		binary::requireCountedRun(dataPtr, dataEnd, 4, functionId);
-		ZEP::recreate_vector(dataPtr, m_ia);
-		binary::requireCountedRun(dataPtr, dataEnd, 4, functionId);
-		ZEP::recreate_vector(dataPtr, m_ja);
-		binary::requireCountedRun(dataPtr, dataEnd, 4, functionId);
-		ZEP::recreate_vector(dataPtr, m_iaT);
-		binary::requireCountedRun(dataPtr, dataEnd, 4, functionId);
-		ZEP::recreate_vector(dataPtr, m_jaT);
+	}
+	else if (n != m_n || nnz != m_nnz) {
+		throw ZEP::Exception("Invalid matrix dimensions in binary data storage (target matrix not properly resized?).",
+							 functionId);
+	}
+	// recreating takes the stored sizes, deserializing requires the present ones
+	auto readVector = [&](auto & vec, std::size_t elementSize) {
+		binary::requireCountedRun(dataPtr, dataEnd, elementSize, functionId);
+		if (adoptSizes)
+			ZEP::recreate_vector(dataPtr, vec);
+		else
+			ZEP::deserialize_vector(dataPtr, vec);
+	};
+	readVector(m_data, 8);
+	readVector(m_ia, 4);
+	readVector(m_ja, 4);
+	readVector(m_iaT, 4);
+	readVector(m_jaT, 4);
+	if (adoptSizes) {
 		if (m_data.size() != m_nnz || m_ia.size() != static_cast<std::size_t>(m_n) + 1 || m_ja.size() != m_nnz)
 			throw ZEP::Exception("Inconsistent binary matrix data.", functionId);
 		// the factorisation variant follows the transposed index actually held
 		m_hasTransposedIndex = m_iaT.empty() ? 0 : 1;
-	}
-	else {
-		if (n != m_n || nnz != m_nnz)
-			throw ZEP::Exception("Invalid matrix dimensions in binary data storage (target matrix not properly resized?).",
-								 functionId);
-		binary::requireCountedRun(dataPtr, dataEnd, 8, functionId);
-		ZEP::deserialize_vector(dataPtr, m_data);
-		binary::requireCountedRun(dataPtr, dataEnd, 4, functionId);
-		ZEP::deserialize_vector(dataPtr, m_ia);
-		binary::requireCountedRun(dataPtr, dataEnd, 4, functionId);
-		ZEP::deserialize_vector(dataPtr, m_ja);
-		binary::requireCountedRun(dataPtr, dataEnd, 4, functionId);
-		ZEP::deserialize_vector(dataPtr, m_iaT);
-		binary::requireCountedRun(dataPtr, dataEnd, 4, functionId);
-		ZEP::deserialize_vector(dataPtr, m_jaT);
 	}
 	checkPattern(functionId);
 }

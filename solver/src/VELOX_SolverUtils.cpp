@@ -1,0 +1,156 @@
+#include "VELOX_SolverUtils.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <ostream>
+
+#include <ZEP_Exception.h>
+#include <ZEP_FileUtils.h>
+#include <ZEP_FormatString.h>
+#include <ZEP_Path.h>
+#include <ZEP_Time.h>
+#include <ZEP_messages.h>
+
+#include "VELOX_JacobianInterface.h"
+#include "VELOX_LESInterface.h"
+#include "VELOX_ModelInterface.h"
+#include "VELOX_PrecondInterface.h"
+#include "VELOX_TimingCounters.h"
+
+namespace VELOX {
+
+namespace {
+
+/*! Like sendTimeLine(), but a wall-clock time of 0 gives a share of 0. */
+void sendGuardedTimeLine(const char * text, double T, double wallClockTime, const std::string & unit,
+						 unsigned int count, const char * fid)
+{
+	const double share = wallClockTime > 0 ? T / wallClockTime * 100 : 0.0;
+	ZEP::ZEP_Message(ZEP::FormatString(text)
+					 .arg(ZEP::Time::format_time_difference(T, unit, true), 13)
+					 .arg(share, 5, 'f', 2)
+					 .arg(count, 8), ZEP::MT_PROGRESS, fid, 1);
+}
+
+} // namespace
+
+
+int stepFailureResult(int modelResult) {
+	return modelResult == ModelInterface::CALCULATION_RECOVERABLE_ERROR ? -2 : -1;
+}
+
+
+bool checkModelResult(int result, const char * fid) {
+	if (result == ModelInterface::CALCULATION_SUCCESS)
+		return true;
+	if (result == ModelInterface::CALCULATION_RECOVERABLE_ERROR)
+		return false;
+	throw ZEP::Exception("Aborting simulation (signaled from within model).", fid);
+}
+
+
+void initModelAtStart(ModelInterface * model, double t0, const double * y0, double * ydot, unsigned int & rhsEvals,
+					  const char * fid)
+{
+	if (model->setTime(t0) != ModelInterface::CALCULATION_SUCCESS)
+		throw ZEP::Exception("Error initializing the model: failed setting the start time.", fid);
+	++rhsEvals;
+	if (model->setY(y0) != ModelInterface::CALCULATION_SUCCESS)
+		throw ZEP::Exception("Error initializing the model: failed setting the initial states.", fid);
+	if (model->ydot(ydot) != ModelInterface::CALCULATION_SUCCESS)
+		throw ZEP::Exception("Error initializing the model: failed retrieving time derivatives of initial solution.",
+							 fid);
+}
+
+
+void initLinearSolverComponents(LESInterface * lesSolver, ModelInterface * model, IntegratorInterface * integrator,
+								PrecondInterface * precond, JacobianInterface * jacobian)
+{
+	lesSolver->init(model, integrator, precond, jacobian);
+	if (jacobian != nullptr)
+		jacobian->init(model);
+	if (precond != nullptr)
+		precond->init(model, integrator, jacobian);
+}
+
+
+void reportNewtonSettings(double nonLinConvCoeff, unsigned int maxNonLinIters, const char * fid) {
+	ZEP::ZEP_Message(ZEP::FormatString("Setting NonlinConvCoef to %1.\n").arg(nonLinConvCoeff),
+					 ZEP::MT_PROGRESS, fid, 1);
+	ZEP::ZEP_Message(ZEP::FormatString("Setting MaxNonLinIters to %1.\n").arg(maxNonLinIters),
+					 ZEP::MT_PROGRESS, fid, 1);
+}
+
+
+const double * interpolateLinear(double t, double tNow, double dt, unsigned int n, const std::vector<double> & y,
+								 const std::vector<double> & yPrev, std::vector<double> & yOut)
+{
+	if (t == tNow)
+		return y.data();
+	const double a = (tNow - std::min(tNow, t)) / dt;
+	for (unsigned int i = 0; i < n; ++i)
+		yOut[i] = y[i] * (1 - a) + yPrev[i] * a;
+	return yOut.data();
+}
+
+
+void openStatisticsFile(std::ostream * & stream, const ZEP::Path & logDir, const char * fileName, bool restart) {
+	delete stream;
+	// no dangling pointer when opening throws
+	stream = nullptr;
+	stream = ZEP::create_ofstream(logDir / fileName, restart ? std::ios_base::app : std::ios_base::trunc);
+}
+
+
+std::ostream & statisticsStream(std::ostream * stream, const char * fid) {
+	if (stream == nullptr)
+		throw ZEP::Exception("Statistics file is not open, call writeStatisticsHeader() first.", fid);
+	return *stream;
+}
+
+
+void writeStepSize(std::ostream & o, double dt, int scientificPrecision, int fixedPrecision) {
+	if (dt < 1e-5)
+		o << std::scientific << std::setprecision(scientificPrecision);
+	else
+		o << std::fixed << std::setprecision(fixedPrecision);
+	o << std::setw(14) << dt;
+}
+
+
+void sendCountLine(const char * text, unsigned int count, const char * fid) {
+	ZEP::ZEP_Message(ZEP::FormatString(text).arg(count, 8), ZEP::MT_PROGRESS, fid, 1);
+}
+
+
+void sendNewtonCountLines(unsigned int steps, unsigned int newtonIters, unsigned int convFails, unsigned int errFails,
+						  const char * fid)
+{
+	sendCountLine("Integrator: Steps                          =                          %1\n", steps, fid);
+	sendCountLine("Integrator: Newton iterations              =                          %1\n", newtonIters, fid);
+	sendCountLine("Integrator: Newton convergence failures    =                          %1\n", convFails, fid);
+	sendCountLine("Integrator: Error test failures            =                          %1\n", errFails, fid);
+}
+
+
+void writeExplicitIntegratorMetrics(double wallClockSeconds, std::ostream * metricsStream, unsigned int steps,
+									const unsigned int * errFails, unsigned int rhsEvals, const char * fid)
+{
+	const std::string unit = ZEP::Time::suitableTimeUnit(wallClockSeconds);
+	const double tFeval = TimerSum(TIMER_FEVAL);
+	sendCountLine("Integrator: Steps                          =                          %1\n", steps, fid);
+	if (errFails != nullptr)
+		sendCountLine("Integrator: Error test failures            =                          %1\n", *errFails, fid);
+	sendGuardedTimeLine("Integrator: Function evaluation            = %1 (%2 %%)  %3\n", tFeval, wallClockSeconds,
+						unit, rhsEvals, fid);
+	if (metricsStream != nullptr) {
+		std::ostream & o = *metricsStream;
+		o << "IntegratorSteps=" << steps << std::endl;
+		if (errFails != nullptr)
+			o << "IntegratorErrorTestFails=" << *errFails << std::endl;
+		o << "IntegratorFunctionEvals=" << rhsEvals << std::endl;
+		o << "IntegratorTimeFunctionEvals=" << tFeval << std::endl;
+	}
+}
+
+} // namespace VELOX
