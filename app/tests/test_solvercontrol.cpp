@@ -220,8 +220,9 @@ TEST(SolverControlFramework, StatisticsFileThatCannotBeWrittenIsReported) {
 	EXPECT_EQ(msgs.count("Wall clock time                            = "), 1);
 	// values right-aligned to 13 characters after "= ", percentages with one percent sign
 	for (const std::string & m : msgs.m_messages) {
-		if (m.rfind("Wall clock time", 0) == 0)
+		if (m.rfind("Wall clock time", 0) == 0) {
 			EXPECT_EQ(m.size(), 45u + 13u + 1u) << m;
+		}
 		if (m.rfind("Framework: ", 0) == 0) {
 			EXPECT_EQ(m.find('='), 43u) << m;
 			EXPECT_EQ(m.find(" %)    \n"), 45u + 13u + 2u + 5u) << m;

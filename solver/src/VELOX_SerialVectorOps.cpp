@@ -10,11 +10,19 @@ namespace VELOX {
 
 namespace {
 
+// wider registers where the processor has them; no fused multiply-add, so the
+// roundings stay those of the library
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+#define VELOX_VECTOR_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define VELOX_VECTOR_LOOP
+#endif
+
 inline double * data(N_Vector v) { return NV_DATA_S(v); }
 inline sunindextype length(N_Vector v) { return NV_LENGTH_S(v); }
 
 // The special cases mirror the library's, so that results stay bit-identical.
-void linearSum(realtype a, N_Vector x, realtype b, N_Vector y, N_Vector z) {
+VELOX_VECTOR_LOOP void linearSum(realtype a, N_Vector x, realtype b, N_Vector y, N_Vector z) {
 	const sunindextype n = length(x);
 	const double * xd = data(x);
 	const double * yd = data(y);
@@ -79,13 +87,13 @@ void linearSum(realtype a, N_Vector x, realtype b, N_Vector y, N_Vector z) {
 	for (sunindextype i = 0; i < n; ++i) zd[i] = a * xd[i] + b * yd[i];
 }
 
-void constant(realtype c, N_Vector z) {
+VELOX_VECTOR_LOOP void constant(realtype c, N_Vector z) {
 	const sunindextype n = length(z);
 	double * zd = data(z);
 	for (sunindextype i = 0; i < n; ++i) zd[i] = c;
 }
 
-void prod(N_Vector x, N_Vector y, N_Vector z) {
+VELOX_VECTOR_LOOP void prod(N_Vector x, N_Vector y, N_Vector z) {
 	const sunindextype n = length(x);
 	const double * xd = data(x);
 	const double * yd = data(y);
@@ -93,7 +101,7 @@ void prod(N_Vector x, N_Vector y, N_Vector z) {
 	for (sunindextype i = 0; i < n; ++i) zd[i] = xd[i] * yd[i];
 }
 
-void div(N_Vector x, N_Vector y, N_Vector z) {
+VELOX_VECTOR_LOOP void div(N_Vector x, N_Vector y, N_Vector z) {
 	const sunindextype n = length(x);
 	const double * xd = data(x);
 	const double * yd = data(y);
@@ -101,7 +109,7 @@ void div(N_Vector x, N_Vector y, N_Vector z) {
 	for (sunindextype i = 0; i < n; ++i) zd[i] = xd[i] / yd[i];
 }
 
-void scale(realtype c, N_Vector x, N_Vector z) {
+VELOX_VECTOR_LOOP void scale(realtype c, N_Vector x, N_Vector z) {
 	const sunindextype n = length(x);
 	const double * xd = data(x);
 	double * zd = data(z);
@@ -119,21 +127,21 @@ void scale(realtype c, N_Vector x, N_Vector z) {
 	}
 }
 
-void absolute(N_Vector x, N_Vector z) {
+VELOX_VECTOR_LOOP void absolute(N_Vector x, N_Vector z) {
 	const sunindextype n = length(x);
 	const double * xd = data(x);
 	double * zd = data(z);
 	for (sunindextype i = 0; i < n; ++i) zd[i] = std::fabs(xd[i]);
 }
 
-void inv(N_Vector x, N_Vector z) {
+VELOX_VECTOR_LOOP void inv(N_Vector x, N_Vector z) {
 	const sunindextype n = length(x);
 	const double * xd = data(x);
 	double * zd = data(z);
 	for (sunindextype i = 0; i < n; ++i) zd[i] = 1.0 / xd[i];
 }
 
-void addConst(N_Vector x, realtype b, N_Vector z) {
+VELOX_VECTOR_LOOP void addConst(N_Vector x, realtype b, N_Vector z) {
 	const sunindextype n = length(x);
 	const double * xd = data(x);
 	double * zd = data(z);

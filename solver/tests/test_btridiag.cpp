@@ -141,9 +141,10 @@ TEST(BTridiagKernels, SolveMatchesDenseWithCorners) {
 				BTridiagBTTRS(g.A, pp, b.data());
 				for (std::size_t i = 0; i < b.size(); ++i)
 					EXPECT_NEAR(b[i], ref[i], 1e-10) << "m=" << m << " N=" << N << " pivot=" << pivot;
-				if (m == 1 && pivot)
+				if (m == 1 && pivot) {
 					for (sunindextype v : p)
 						EXPECT_EQ(v, -7); // scalar kernels leave the pivots alone
+				}
 			}
 		}
 	}

@@ -206,12 +206,15 @@ TEST(LESGMRES, AgreesWithDirectSolve) {
 			for (unsigned int i = 0; i < n; ++i)
 				EXPECT_NEAR(x[i], ref[i], tol) << i;
 			EXPECT_GT(les.m_statNumLinIters, 0u);
-			if (variant == 0)
+			if (variant == 0) {
 				EXPECT_EQ(les.m_statNumRHSEvals, les.m_statNumJacTimesEvals);
-			if (variant == 4)
+			}
+			if (variant == 4) {
 				EXPECT_EQ(les.m_statNumPrecSolves, 2 * les.m_statNumLinIters + 2);
-			if (variant >= 2)
+			}
+			if (variant >= 2) {
 				EXPECT_EQ(les.m_statNumPrecEvals, 1u);
+			}
 		}
 	}
 }
@@ -419,10 +422,12 @@ TEST(Preconditioners, ConductionRunsAgree) {
 			EXPECT_LT(maxDiff(out, ref), 1e-3);
 			les->updateSUNDIALSStatistics();
 			EXPECT_GT(les->m_statNumPrecSolves, 0u);
-			if (kind == 0)
+			if (kind == 0) {
 				EXPECT_EQ(capture.count("PrecondBand uses provided JacobianInterface", ZEP::MT_PROGRESS), 1);
-			if (kind == 1)
+			}
+			if (kind == 1) {
 				EXPECT_EQ(capture.count("Using Sundials::BandPrec implementation", ZEP::MT_PROGRESS), 1);
+			}
 		}
 	}
 
