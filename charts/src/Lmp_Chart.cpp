@@ -1,0 +1,14 @@
+#include "Lmp_Chart.h"
+
+namespace LMP {
+
+Chart::Chart(QWidget * parent) :
+	QwtPlot(parent)
+{
+}
+
+
+Chart::~Chart() {
+}
+
+} // namespace LMP

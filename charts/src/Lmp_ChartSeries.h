@@ -1,0 +1,41 @@
+#ifndef Lmp_ChartSeriesH
+#define Lmp_ChartSeriesH
+
+#include <QObject>
+#include <QString>
+
+class QwtPlotItem;
+
+namespace LMP {
+
+class Chart;
+
+/*! Base of the chart's series items: owns one Qwt plot item attached to a chart. */
+class ChartSeries : public QObject {
+	Q_OBJECT
+public:
+	/*! Keeps the item (owned); attaches it when item and chart are not null. */
+	ChartSeries(QwtPlotItem * item, LMP::Chart * chart);
+	/*! Detaches the item from the plot and deletes it. */
+	~ChartSeries() override;
+
+	/*! Chart-type code of the item (0 here). */
+	virtual int type() const { return 0; }
+
+	/*! Attaches the item to the chart when both are not null. */
+	void addToChart(LMP::Chart * chart);
+	/*! Title of the plot item; item and chart must be set. */
+	void setTitle(const QString & title);
+
+public slots:
+	virtual void lockSeries() {}
+	virtual void unlockSeries() {}
+
+protected:
+	QwtPlotItem *	m_ser;
+	LMP::Chart *	m_chart;
+};
+
+} // namespace LMP
+
+#endif // Lmp_ChartSeriesH

@@ -1,0 +1,11 @@
+#include "Lmp_DateScaleEngine.h"
+
+namespace LMP {
+
+DateScaleEngine::DateScaleEngine() :
+	QwtDateScaleEngine(Qt::LocalTime)
+{
+	setTimeSpec(Qt::UTC);
+}
+
+} // namespace LMP

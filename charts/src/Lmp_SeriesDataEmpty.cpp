@@ -1,0 +1,1 @@
+#include "Lmp_SeriesDataEmpty.h"

@@ -1,0 +1,42 @@
+// Gives every chart test executable a Qt application object (fonts and colours
+// need one), isolated settings and the C locale.
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+class ChartsTestEnvironment : public testing::Environment {
+public:
+	void SetUp() override {
+		m_home.reset(new QTemporaryDir);
+		qputenv("HOME", QFile::encodeName(m_home->path()));
+		qputenv("LC_ALL", "C");
+		if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+			qputenv("QT_QPA_PLATFORM", "offscreen");
+		QStandardPaths::setTestModeEnabled(true);
+		static int argc = 1;
+		static char arg0[] = "charts_test";
+		static char * argv[] = {arg0, nullptr};
+		if (QCoreApplication::instance() == nullptr)
+			m_app.reset(new QApplication(argc, argv));
+	}
+	void TearDown() override {
+		m_app.reset();
+		m_home.reset();
+	}
+
+private:
+	std::unique_ptr<QTemporaryDir>	m_home;
+	std::unique_ptr<QApplication>	m_app;
+};
+
+testing::Environment * const env = testing::AddGlobalTestEnvironment(new ChartsTestEnvironment);
+
+} // namespace

@@ -1,0 +1,303 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <ARO_ClimateDataLoader.h>
+#include <ZEP_Path.h>
+
+#include <AROGUI_ClimateTreeSelector.h>
+
+#include "../../widgets/tests/AppSupportTestUtils.h"
+
+namespace {
+
+testing::Environment * const testEnv =
+	testing::AddGlobalTestEnvironment(new apptest::QtTestEnvironment<QApplication>);
+
+using AROGUI::ClimateTreeSelector;
+
+void writeClimateFile(const QString & path, bool shortwave = true) {
+	ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+	ARO::ClimateDataLoader loader;
+	loader.m_city = "Testcity";
+	for (int c = 0; c < 9; ++c)
+		loader.m_data[c].assign(8760, 1.0);
+	if (!shortwave) {
+		loader.m_data[2].assign(8760, 0.0);
+		loader.m_data[3].assign(8760, 0.0);
+	}
+	loader.writeClimateDataZEP(ZEP::Path(path.toStdString()));
+	ASSERT_TRUE(QFileInfo(path).isFile());
+}
+
+bool waitFor(const std::function<bool()> & done, int ms = 5000) {
+	QElapsedTimer t;
+	t.start();
+	while (!done() && t.elapsed() < ms)
+		QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+	return done();
+}
+
+/*! Answers every request on 127.0.0.1 with one fixed response. */
+class HttpResponder : public QTcpServer {
+public:
+	QByteArray	m_status = "200 OK";
+	QByteArray	m_body;
+	/*! Content-Length sent; -1: the body's size. */
+	qint64		m_contentLength = -1;
+	int			m_requests = 0;
+	/*! Reads requests but never answers. */
+	bool		m_silent = false;
+
+	HttpResponder() {
+		listen(QHostAddress::LocalHost, 0);
+		connect(this, &QTcpServer::newConnection, this, [this]() {
+			QTcpSocket * s = nextPendingConnection();
+			connect(s, &QTcpSocket::readyRead, s, [this, s]() {
+				if (!s->readAll().contains("\r\n\r\n"))
+					return;
+				++m_requests;
+				if (m_silent)
+					return;
+				const qint64 len = m_contentLength < 0 ? m_body.size() : m_contentLength;
+				s->write("HTTP/1.1 " + m_status + "\r\nContent-Length: " + QByteArray::number(len) +
+						 "\r\nConnection: close\r\n\r\n" + m_body);
+				s->disconnectFromHost();
+			});
+			connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+		});
+	}
+	QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
+};
+
+/*! Closes every message box that pops up and records its title and text. */
+struct MessageBoxCloser {
+	QTimer			timer;
+	QStringList		titles;
+	QStringList		texts;
+	MessageBoxCloser() {
+		QObject::connect(&timer, &QTimer::timeout, [this]() {
+			if (QMessageBox * box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+				titles << box->windowTitle();
+				texts << box->text();
+				box->done(QMessageBox::Ok);
+			}
+		});
+		timer.start(20);
+	}
+};
+
+struct Fixture {
+	QTemporaryDir		tmp;
+	AROGUI::Settings	settings;
+	QString				userFile;
+	QString				stdFile;
+	Fixture() {
+		settings.m_climateDatabaseDir = tmp.filePath(QStringLiteral("std"));
+		settings.m_userClimateDatabaseDir = tmp.filePath(QStringLiteral("user"));
+		QDir().mkpath(settings.m_climateDatabaseDir);
+		QDir().mkpath(settings.m_userClimateDatabaseDir);
+		userFile = settings.m_userClimateDatabaseDir + QStringLiteral("/Europe/DEU/x.kvb");
+		stdFile = settings.m_climateDatabaseDir + QStringLiteral("/Europe/DEU/dark.kvb");
+		writeClimateFile(userFile);
+		writeClimateFile(stdFile, false);
+	}
+};
+
+QToolButton * addButton(ClimateTreeSelector & w) {
+	return w.findChild<QToolButton *>(QStringLiteral("toolButtonAddClimateFile"));
+}
+
+} // namespace
+
+
+TEST(ClimateTreeSelectorTest, NoAddressNoRequest) {
+	Fixture f;
+	ClimateTreeSelector w;
+	ASSERT_NE(addButton(w), nullptr);
+	EXPECT_FALSE(addButton(w)->isEnabled());
+	w.setupUI(f.settings);
+	QCoreApplication::processEvents();
+	EXPECT_FALSE(addButton(w)->isEnabled());
+	QTreeView * tree = w.findChild<QTreeView *>(QStringLiteral("treeView"));
+	ASSERT_NE(tree, nullptr);
+	EXPECT_EQ(tree->model()->rowCount(), 1);
+	EXPECT_TRUE(tree->isExpanded(tree->model()->index(0, 0)));
+	for (const char * icon : {":/gfx/ausklappen_32x32.png", ":/gfx/alle_einklappen_32x32.png",
+							  ":/gfx/TableView_24x24.png", ":/gfx/plus.png"})
+		EXPECT_FALSE(QPixmap(QString::fromLatin1(icon)).isNull()) << icon;
+}
+
+
+TEST(ClimateTreeSelectorTest, CatalogueRequest) {
+	struct Case { QByteArray status; QByteArray body; qint64 contentLength; bool enabled; int boxes; };
+	const Case cases[] = {
+		{"200 OK", "[]", -1, true, 0},
+		{"200 OK", "", -1, true, 0},            // empty body: enabled, clicking does nothing
+		{"404 Not Found", "gone", -1, false, 1},
+		{"200 OK", "[", ClimateTreeSelector::MAX_CATALOGUE_SIZE + 1, false, 1}, // too large: refused
+	};
+	Fixture f;
+	for (const Case & c : cases) {
+		HttpResponder server;
+		ASSERT_TRUE(server.isListening());
+		server.m_status = c.status;
+		server.m_body = c.body;
+		server.m_contentLength = c.contentLength;
+		f.settings.m_remoteBaseUrl = server.baseUrl();
+		MessageBoxCloser closer;
+		ClimateTreeSelector w;
+		w.setupUI(f.settings);
+		EXPECT_TRUE(waitFor([&]() { return server.m_requests == 1; })) << c.status.constData();
+		waitFor([&]() { return addButton(w)->isEnabled() || !closer.titles.isEmpty(); }, 3000);
+		QCoreApplication::processEvents();
+		EXPECT_EQ(addButton(w)->isEnabled(), c.enabled) << c.status.constData();
+		EXPECT_EQ(closer.titles.size(), c.boxes) << c.status.constData();
+		if (c.boxes > 0) {
+			EXPECT_EQ(closer.titles.front(), QStringLiteral("Remote access error"));
+			EXPECT_FALSE(closer.texts.front().isEmpty());
+		}
+		if (c.enabled)
+			addButton(w)->click(); // no catalogue text: nothing happens
+	}
+}
+
+
+TEST(ClimateTreeSelectorTest, SelectClimateFile) {
+	Fixture f;
+	ClimateTreeSelector w;
+	w.setupUI(f.settings);
+	int emitted = 0;
+	QString lastName;
+	QObject::connect(&w, &ClimateTreeSelector::climateSelected, [&](AROGUI::StationInformation s) {
+		++emitted;
+		lastName = s.m_name;
+	});
+
+	const AROGUI::StationInformation none = w.selectedClimate();
+	EXPECT_EQ(none.m_climateSource, AROGUI::UNDEFINED_SOURCE);
+	EXPECT_EQ(none.langId(), f.settings.m_langId);
+
+	const ZEP::Path abs(QFileInfo(f.userFile).absoluteFilePath().toStdString());
+	EXPECT_TRUE(w.hasClimateFile(abs));
+	EXPECT_TRUE(w.selectClimateFile(abs, AROGUI::UNDEFINED_SOURCE, false));
+	EXPECT_EQ(emitted, 0);
+	EXPECT_EQ(w.selectedClimate().m_name, QStringLiteral("x"));
+	EXPECT_TRUE(w.selectedClimate().hasData());
+
+	// a file that is not listed leaves the selection alone
+	EXPECT_FALSE(w.selectClimateFile(ZEP::Path("/nowhere/x.kvb"), AROGUI::UNDEFINED_SOURCE, true));
+	EXPECT_EQ(w.selectedClimate().m_name, QStringLiteral("x"));
+
+	const ZEP::Path placeholder("${User Climate Database}/Europe/DEU/x.kvb");
+	EXPECT_FALSE(w.selectClimateFile(placeholder, AROGUI::CLIMATE_DATABASE, true));
+	// "dark" lacks solar radiation and is disabled: selecting it gives an empty station
+	lastName = QStringLiteral("?");
+	EXPECT_TRUE(w.selectByName(QStringLiteral("dark")));
+	EXPECT_EQ(emitted, 1);
+	EXPECT_TRUE(lastName.isEmpty());
+	EXPECT_TRUE(w.selectedClimate().m_name.isEmpty());
+	EXPECT_TRUE(w.selectClimateFile(placeholder, AROGUI::USER_CLIMATE_DATABASE, true));
+	EXPECT_EQ(emitted, 2);
+	EXPECT_EQ(lastName, QStringLiteral("x"));
+	EXPECT_FALSE(w.selectByName(QStringLiteral("missing")));
+}
+
+
+TEST(ClimateTreeSelectorTest, FilterCheckBoxesEnableStations) {
+	Fixture f;
+	ClimateTreeSelector w;
+	w.setupUI(f.settings);
+	QTreeView * tree = w.findChild<QTreeView *>(QStringLiteral("treeView"));
+	QAbstractItemModel * m = tree->model();
+	const QModelIndex deu = m->index(0, 0, m->index(0, 0));
+	ASSERT_EQ(m->rowCount(deu), 2);
+	int darkRow = m->index(0, 1, deu).data().toString() == QLatin1String("dark") ? 0 : 1;
+	const QModelIndex dark = m->index(darkRow, 1, deu);
+	EXPECT_FALSE(m->flags(dark).testFlag(Qt::ItemIsEnabled));
+	w.findChild<QCheckBox *>(QStringLiteral("checkBoxShortwaveRadiation"))->click();
+	EXPECT_TRUE(m->flags(dark).testFlag(Qt::ItemIsEnabled));
+	EXPECT_EQ(m->rowCount(deu), 2); // not rebuilt
+}
+
+
+TEST(ClimateTreeSelectorTest, AddedStationKeepsExpansion) {
+	Fixture f;
+	writeClimateFile(f.settings.m_climateDatabaseDir + QStringLiteral("/Asia/JPN/t.kvb"));
+	ClimateTreeSelector w;
+	w.setupUI(f.settings);
+	QTreeView * tree = w.findChild<QTreeView *>(QStringLiteral("treeView"));
+	QAbstractItemModel * m = tree->model();
+	auto topRow = [&](const QString & name) {
+		for (int r = 0; r < m->rowCount(); ++r)
+			if (m->index(r, 0).data().toString() == name)
+				return m->index(r, 0);
+		return QModelIndex();
+	};
+	tree->collapse(topRow(QStringLiteral("Asia")));
+
+	AROGUI::StationInformation s;
+	s.m_name = QStringLiteral("new");
+	s.m_categories = QStringList({"Europe", "DEU"});
+	QMetaObject::invokeMethod(&w, "onAddStationToUserDatabase", Q_ARG(AROGUI::StationInformation, s));
+
+	const QModelIndex europe = topRow(QStringLiteral("Europe"));
+	EXPECT_TRUE(tree->isExpanded(europe));
+	EXPECT_TRUE(tree->isExpanded(m->index(0, 0, europe)));
+	EXPECT_FALSE(tree->isExpanded(topRow(QStringLiteral("Asia"))));
+	EXPECT_EQ(m->rowCount(m->index(0, 0, europe)), 3);
+}
+
+
+TEST(ClimateTreeSelectorTest, DestroyedWhileRequestPending) {
+	Fixture f;
+	HttpResponder server;
+	server.m_silent = true;
+	f.settings.m_remoteBaseUrl = server.baseUrl();
+	MessageBoxCloser closer;
+	{
+		ClimateTreeSelector w;
+		w.setupUI(f.settings);
+		EXPECT_TRUE(waitFor([&]() { return server.m_requests == 1; }));
+	}
+	QCoreApplication::processEvents();
+	EXPECT_TRUE(closer.titles.isEmpty());
+}
+
+
+TEST(ClimateTreeSelectorTest, TableViewButton) {
+	Fixture f;
+	ClimateTreeSelector w;
+	w.setupUI(f.settings);
+	QToolButton * table = w.findChild<QToolButton *>(QStringLiteral("toolButtonTableView"));
+	ASSERT_NE(table, nullptr);
+	int shown = 0;
+	QTimer closer;
+	QObject::connect(&closer, &QTimer::timeout, [&]() {
+		if (QDialog * dlg = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+			++shown;
+			dlg->reject();
+		}
+	});
+	closer.start(20);
+	table->click(); // nothing selected: no dialog
+	QCoreApplication::processEvents();
+	EXPECT_EQ(shown, 0);
+	ASSERT_TRUE(w.selectClimateFile(ZEP::Path(QFileInfo(f.userFile).absoluteFilePath().toStdString()),
+									AROGUI::UNDEFINED_SOURCE, false));
+	table->click(); // returns once the dialog was closed
+	EXPECT_EQ(shown, 1);
+}

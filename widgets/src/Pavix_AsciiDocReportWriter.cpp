@@ -1,0 +1,351 @@
+#include "Pavix_AsciiDocReportWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <QTextStream>
+
+#include "Pavix_SemanticDocument.h"
+
+namespace Pavix {
+
+namespace {
+
+/*! State of one write() call. */
+struct AsciiDocExportState {
+	QDir					imageDir;
+	QString					imageDirName;
+	/*! Shared by block images and swatches. */
+	int						imageNumber = 0;
+	/*! Swatch key -> relative path of the swatch written in this call. */
+	std::map<QString, QString>	swatchCache;
+	/*! First image or swatch file that could not be written (empty when all went fine). */
+	QString					firstFailedFile;
+};
+
+QString plainText(const QString & richText) {
+	if (richText.isEmpty())
+		return QString();
+	QTextDocument doc;
+	doc.setHtml(richText);
+	return doc.toPlainText();
+}
+
+QString blockPlainText(const SemanticBlock & b) {
+	return b.html.isEmpty() ? b.text : plainText(b.html);
+}
+
+QString firstLine(const QString & t) {
+	return t.section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+/*! Returns the title of the frame; consumed receives the index of the block that holds nothing but
+	the title, or the block count when none does.
+*/
+QString asciiDocFrameTitle(const SemanticFrame & frame, int frameNumber, int & consumed) {
+	static const QRegularExpression headingRx(QStringLiteral("<h([1-6])[^>]*>(.*?)</h\\1>"),
+		QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+	const int count = static_cast<int>(frame.blocks.size());
+	consumed = count;
+	for (int i = 0; i < count; ++i) {
+		const SemanticBlock & b = frame.blocks[static_cast<size_t>(i)];
+		if (b.kind != SemanticBlock::Text)
+			continue;
+		const QString t = blockPlainText(b).trimmed();
+		if (!b.html.isEmpty()) {
+			QRegularExpressionMatch m = headingRx.match(b.html);
+			if (m.hasMatch()) {
+				const QString h = plainText(m.captured(2)).trimmed();
+				if (!h.isEmpty()) {
+					if (h == t)
+						consumed = i;
+					return h;
+				}
+			}
+		}
+		if (t.isEmpty())
+			continue;
+		const QString title = firstLine(t);
+		if (title == t)
+			consumed = i;
+		return title;
+	}
+	for (const SemanticBlock & b : frame.blocks) {
+		if (b.kind != SemanticBlock::Table)
+			continue;
+		for (const std::vector<TableExportCell> & row : b.table.cells)
+			for (const TableExportCell & cell : row) {
+				if (cell.covered)
+					continue;
+				const QString t = plainText(cell.text).trimmed();
+				if (!t.isEmpty())
+					return firstLine(t);
+			}
+	}
+	return QObject::tr("Frame %1").arg(frameNumber);
+}
+
+/*! Writes bytes completely through a temporary file; false when that fails. */
+bool writeBinaryFile(const QString & path, const QByteArray & data) {
+	QSaveFile f(path);
+	if (!f.open(QIODevice::WriteOnly))
+		return false;
+	if (f.write(data) != data.size())
+		return false; // the temporary file is discarded
+	return f.commit();
+}
+
+/*! Returns the relative path of a swatch file of the colour and size, written once per call. */
+QString colorSwatchImage(const QColor & color, int w, int h, AsciiDocExportState & state) {
+	const QString key = QStringLiteral("%1_%2_%3_%4_%5_%6")
+		.arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha()).arg(w).arg(h);
+	auto it = state.swatchCache.find(key);
+	if (it != state.swatchCache.end())
+		return it->second;
+	++state.imageNumber;
+	const QString fileName = QStringLiteral("swatch_%1_%2_%3_%4_%5_%6_%7.png")
+		.arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha()).arg(w).arg(h)
+		.arg(state.imageNumber);
+	const QString absPath = state.imageDir.filePath(fileName);
+	QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+	bool saved = false;
+	if (!img.isNull()) {
+		img.fill(Qt::transparent);
+		{
+			QPainter p(&img);
+			p.setRenderHint(QPainter::Antialiasing, false);
+			p.setPen(Qt::NoPen);
+			p.setBrush(QBrush(color, Qt::SolidPattern));
+			p.drawRect(QRect(0, 0, w, h));
+		}
+		QSaveFile f(absPath);
+		if (f.open(QIODevice::WriteOnly) && img.save(&f, "PNG"))
+			saved = f.commit();
+	}
+	if (!saved && state.firstFailedFile.isEmpty())
+		state.firstFailedFile = absPath;
+	const QString rel = state.imageDirName + QLatin1Char('/') + fileName;
+	state.swatchCache[key] = rel;
+	return rel;
+}
+
+/*! Pixel extent of cells [start, start+span) from their formats, else an equal share of the total.
+	A span reaching beyond the table is cut at its edge (count = number of columns or rows).
+*/
+double spannedSize(const std::vector<TableExportSizeFormat> & formats, int start, int span, int count, double share) {
+	double s = 0;
+	const int end = start + std::min(span, count - start);
+	for (int i = start; i < end; ++i) {
+		if (i >= 0 && i < static_cast<int>(formats.size()))
+			s += formats[static_cast<size_t>(i)].size;
+		else
+			s += share;
+	}
+	return s;
+}
+
+bool needsSwatch(const QColor & c, const QColor & tableBackground) {
+	return c.isValid() && c.alpha() > 0 && c != QColor(Qt::transparent) && c != tableBackground;
+}
+
+void writeAsciiDocTable(QTextStream & out, const TableExportModel & t, AsciiDocExportState & state) {
+	if (t.rows <= 0 || t.cols <= 0)
+		return;
+
+	QString colsAttr = QStringLiteral("%1*").arg(t.cols);
+	if (!t.columnFormats.empty() && static_cast<int>(t.columnFormats.size()) == t.cols) {
+		double total = 0;
+		for (const TableExportSizeFormat & f : t.columnFormats)
+			total += std::max(0.0, f.size);
+		if (total > 0) {
+			QStringList parts;
+			for (const TableExportSizeFormat & f : t.columnFormats) {
+				const double pct = f.size > 0 ? 100.0 * f.size / total : 0.0;
+				parts << QStringLiteral("%1%").arg(std::max(1, static_cast<int>(std::round(pct))));
+			}
+			colsAttr = parts.join(QLatin1Char(','));
+		}
+	}
+	out << "[cols=\"" << colsAttr << "\"]\n" << "|===\n";
+
+	const double colShare = double(t.size.width()) / t.cols;
+	const double rowShare = double(t.size.height()) / t.rows;
+	for (int r = 0; r < t.rows; ++r) {
+		if (t.headerRows != 0 && r == t.headerRows)
+			out << "\n";
+		if (r >= static_cast<int>(t.cells.size()))
+			continue;
+		const std::vector<TableExportCell> & row = t.cells[static_cast<size_t>(r)];
+		for (int c = 0; c < t.cols && c < static_cast<int>(row.size()); ++c) {
+			const TableExportCell & cell = row[static_cast<size_t>(c)];
+			if (cell.covered)
+				continue;
+			QString specifier;
+			if (cell.colSpan < 2)
+				specifier = cell.rowSpan < 2 ? QStringLiteral("|") : QStringLiteral(".%1+|").arg(cell.rowSpan);
+			else if (cell.rowSpan < 2)
+				specifier = QStringLiteral("%1+|").arg(cell.colSpan);
+			else
+				specifier = QStringLiteral("%1.%2+|").arg(cell.colSpan).arg(cell.rowSpan);
+
+			QString text = plainText(cell.text);
+			const bool empty = text.trimmed().isEmpty();
+			QString image;
+			if (empty && needsSwatch(cell.backgroundColor, t.background)) {
+				double w = spannedSize(t.columnFormats, c, cell.colSpan, t.cols, colShare);
+				double h = spannedSize(t.rowFormats, r, cell.rowSpan, t.rows, rowShare);
+				const int wi = std::max(1, static_cast<int>(std::round(w - (cell.leftMargin + cell.rightMargin))));
+				const int hi = std::max(1, static_cast<int>(std::round(h - (cell.topMargin + cell.bottomMargin))));
+				const QString path = colorSwatchImage(cell.backgroundColor, wi, hi, state);
+				image = QStringLiteral("image:%1[\"\",width=%2,height=%3]").arg(path).arg(wi).arg(hi);
+			}
+			text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+			text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+			text.replace(QLatin1String("|"), QLatin1String("\\|"));
+			out << specifier << image;
+			if (empty)
+				out << " ";
+			out << text.trimmed() << "\n";
+		}
+	}
+	out << "|===\n\n";
+}
+
+void writeBlockImage(QTextStream & out, const SemanticBlock & b, int frameNumber, int blockNumber,
+					 AsciiDocExportState & state)
+{
+	QString ref;
+	if (!b.imagePath.isEmpty())
+		ref = b.imagePath;
+	else if (b.imageData.isEmpty())
+		return;
+	else {
+		++state.imageNumber;
+		const QString fileName = QStringLiteral("frame_%1_block_%2_%3.png")
+			.arg(frameNumber).arg(blockNumber).arg(state.imageNumber);
+		const QString absPath = state.imageDir.filePath(fileName);
+		if (!writeBinaryFile(absPath, b.imageData) && state.firstFailedFile.isEmpty())
+			state.firstFailedFile = absPath;
+		ref = state.imageDirName + QLatin1Char('/') + fileName;
+	}
+	QString caption = b.caption.trimmed();
+	if (caption.isEmpty())
+		caption = QObject::tr("Figure");
+	out << "image::" << ref << "[" << caption << "]\n\n";
+}
+
+void setError(QString * errorText, const QString & msg) {
+	if (errorText != nullptr)
+		*errorText = msg;
+}
+
+} // namespace
+
+
+AsciiDocReportWriter::~AsciiDocReportWriter() = default;
+
+QString AsciiDocReportWriter::formatId() const {
+	return QStringLiteral("asciidoc");
+}
+
+QString AsciiDocReportWriter::displayName() const {
+	return QObject::tr("AsciiDoc");
+}
+
+QString AsciiDocReportWriter::fileFilter() const {
+	return QObject::tr("AsciiDoc file (*.adoc)");
+}
+
+QStringList AsciiDocReportWriter::fileExtensions() const {
+	return QStringList() << QStringLiteral("adoc");
+}
+
+bool AsciiDocReportWriter::write(const SemanticDocument & document, const QString & filePath, QString * errorText) const {
+	const QFileInfo info(filePath);
+	QDir targetDir = info.absoluteDir();
+	if (!targetDir.exists() && !QDir().mkpath(targetDir.absolutePath())) {
+		setError(errorText, QObject::tr("Cannot create directory '%1'.").arg(targetDir.absolutePath()));
+		return false;
+	}
+
+	AsciiDocExportState state;
+	state.imageDirName = info.completeBaseName() + QStringLiteral("_images");
+	state.imageDir = QDir(targetDir.filePath(state.imageDirName));
+	if (!state.imageDir.exists() && !targetDir.mkpath(state.imageDirName)) {
+		setError(errorText, QObject::tr("Cannot create image directory '%1'.").arg(state.imageDir.absolutePath()));
+		return false;
+	}
+
+	// Written through a temporary file, so a failed export never leaves a truncated document behind.
+	QSaveFile file(filePath);
+	if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+		setError(errorText, QObject::tr("Cannot open file '%1' for writing.").arg(filePath));
+		return false;
+	}
+
+	QTextStream out(&file);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+	out.setCodec("UTF-8");
+#endif
+	out << "= Report Export\n" << ":toc:\n\n";
+	out << QObject::tr("Exported: %1").arg(QDateTime::currentDateTime().toString(Qt::ISODate)) << "\n\n";
+
+	for (size_t fi = 0; fi < document.frames.size(); ++fi) {
+		const SemanticFrame & frame = document.frames[fi];
+		const int frameNumber = static_cast<int>(fi) + 1;
+		int consumed = 0;
+		const QString title = asciiDocFrameTitle(frame, frameNumber, consumed);
+		out << "== " << title << "\n\n";
+		for (int bi = 0; bi < static_cast<int>(frame.blocks.size()); ++bi) {
+			if (bi == consumed)
+				continue;
+			const SemanticBlock & b = frame.blocks[static_cast<size_t>(bi)];
+			const int blockNumber = bi + 1;
+			switch (b.kind) {
+				case SemanticBlock::Text : {
+					QString t = blockPlainText(b);
+					if (t.trimmed().isEmpty())
+						break;
+					t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+					t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+					out << t << "\n\n";
+				} break;
+				case SemanticBlock::Table :
+					writeAsciiDocTable(out, b.table, state);
+					break;
+				case SemanticBlock::Chart :
+				case SemanticBlock::Image :
+					writeBlockImage(out, b, frameNumber, blockNumber, state);
+					break;
+				case SemanticBlock::PageBreak :
+					out << "<<<\n\n";
+					break;
+				default:
+					break;
+			}
+		}
+	}
+
+	out.flush();
+	if (out.status() != QTextStream::Ok || !file.commit()) {
+		setError(errorText, QObject::tr("Cannot write file '%1'.").arg(filePath));
+		return false;
+	}
+	// The document is complete, but it references an image that is missing: report it rather than succeed.
+	if (!state.firstFailedFile.isEmpty()) {
+		setError(errorText, QObject::tr("Cannot write file '%1'.").arg(state.firstFailedFile));
+		return false;
+	}
+	return true;
+}
+
+} // namespace Pavix

@@ -1,0 +1,28 @@
+#ifndef Pavix_ConversionsH
+#define Pavix_ConversionsH
+
+#include <string>
+
+#include <QString>
+
+namespace ZEP {
+	class Parameter;
+}
+
+namespace Pavix {
+
+/*! The number in text, read in the user interface locale, else in the C locale;
+	0 (with *ok false) when neither reads it. ok may be null. */
+double QString2Double(const QString & text, bool * ok = nullptr);
+
+/*! "value unit" in the parameter's IO unit (6 significant digits, user interface
+	locale), or "value -" for a parameter without unit. */
+QString parameter2String(const ZEP::Parameter & p);
+
+/*! Reads a "value unit" text into p under name; false (p unchanged) for anything
+	but exactly a number and a known unit name. */
+bool QString2Parameter(const QString & text, const std::string & name, ZEP::Parameter & p);
+
+} // namespace Pavix
+
+#endif // Pavix_ConversionsH

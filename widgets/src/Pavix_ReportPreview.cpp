@@ -1,0 +1,499 @@
+#include "Pavix_ReportPreview.h"
+#include "ui_Pavix_ReportPreview.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryFile>
+
+#include <ZEP_FormatString.h>
+#include <ZEP_messages.h>
+
+#include "Pavix_AsciiDocReportWriter.h"
+#include "Pavix_HtmlReportWriter.h"
+#include "Pavix_OdtReportWriter.h"
+#include "Pavix_Report.h"
+#include "Pavix_ReportDocumentWriter.h"
+#include "Pavix_ReportPreviewPageWidget.h"
+#include "Pavix_ReportSettingsBase.h"
+
+namespace Pavix {
+
+/*! The letters and digits after the first "*." of a name filter, or an empty text. */
+static QString extensionFromNameFilter(const QString & filter) {
+	static const QRegularExpression re(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+	const QRegularExpressionMatch match = re.match(filter);
+	return match.hasMatch() ? match.captured(1) : QString();
+}
+
+
+/*! PDF output independent of the preview printer and its page setup: A4 with 20 mm margins. */
+static std::unique_ptr<QPrinter> createPdfPrinter(const QString & outputFile) {
+	std::unique_ptr<QPrinter> printer(new QPrinter(QPrinter::HighResolution));
+	printer->setOutputFormat(QPrinter::PdfFormat);
+	printer->setPageSize(QPageSize(QPageSize::A4));
+	printer->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+	printer->setOutputFileName(outputFile);
+	return printer;
+}
+
+
+/*! Lets paint write a PDF into a temporary file beside target and moves it over target only
+	when paint reports success, so that a failed print never leaves a truncated file behind.
+	Does nothing when no temporary file can be created there (the printer could not write either).
+*/
+template <typename Paint>
+static void writePdfViaTemporary(const QString & target, Paint paint) {
+	const QFileInfo info(target);
+	QTemporaryFile tmp(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
+	if (!tmp.open())
+		return;
+	tmp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+					   QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+	const QString tmpPath = tmp.fileName();
+	tmp.close();
+	bool ok;
+	{
+		std::unique_ptr<QPrinter> printer = createPdfPrinter(tmpPath);
+		ok = paint(printer.get());
+	} // the PDF is complete once the printer is gone
+	if (ok && QFileInfo(tmpPath).size() > 0)
+		std::rename(QFile::encodeName(tmpPath).constData(), QFile::encodeName(info.absoluteFilePath()).constData());
+	// tmp removes the temporary file when the rename did not happen
+}
+
+
+ReportPreview::ReportPreview(Report * report, ReportData * reportData, QWidget * parent) :
+	QDialog(parent, Qt::Window),
+	m_ui(new Ui_ReportPreview),
+	m_printPreview(nullptr),
+	m_printer(nullptr),
+	m_report(report),
+	m_reportData(reportData),
+	m_reportSettings(report != nullptr ? report->settings() : nullptr),
+	m_ready(false)
+{
+	if (m_report == nullptr || m_reportSettings == nullptr)
+		qFatal("ReportPreview: assertion 'report != nullptr && report->settings() != nullptr' failed");
+
+	m_ui->setupUi(this);
+
+	QScreen * screen = QGuiApplication::screenAt(QPoint(0, 0));
+	if (screen == nullptr)
+		screen = QGuiApplication::primaryScreen();
+	if (screen != nullptr) {
+		const QRect geometry = screen->geometry();
+		resize(qRound(0.8 * geometry.width()), qRound(0.8 * geometry.height()));
+	}
+
+	m_printer = new QPrinter(QPrinter::HighResolution);
+	m_printer->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+
+	m_printPreview = new QPrintPreviewWidget(m_printer, this);
+	m_printPreview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+	m_ui->mainLayout->insertWidget(0, m_printPreview);
+	delete m_ui->widgetPreview;
+	m_ui->widgetPreview = nullptr;
+
+	connect(this, &ReportPreview::visibilityChanged, this, &ReportPreview::onVisibilityChanged);
+
+	m_ui->comboBoxZoomOptions->addItem(tr("Fit Page in View"));
+	m_ui->comboBoxZoomOptions->addItem(tr("Fit to Page Width"));
+	m_ui->comboBoxZoomOptions->addItem(tr("Custom Zoom"));
+	m_ui->comboBoxZoomOptions->setCurrentIndex(1);
+
+	m_checkBoxes[m_ui->checkBoxHeader] = 0;
+	m_checkBoxes[m_ui->checkBoxFooter] = 1;
+	for (const auto & entry : m_checkBoxes)
+		connect(entry.first, &QCheckBox::stateChanged, this, &ReportPreview::checkBoxStateChanged,
+				Qt::UniqueConnection);
+
+	updateToolBoxWidth();
+
+	// header and footer follow the settings only
+	m_ui->checkBoxFooter->setVisible(false);
+	m_ui->checkBoxFooter->setChecked(true);
+	m_ui->checkBoxHeader->setVisible(false);
+	m_ui->checkBoxHeader->setChecked(true);
+
+	m_ui->fontComboBoxFont->blockSignals(true);
+	m_ui->fontComboBoxFont->setCurrentFont(m_reportSettings->m_reportFont);
+	setFontSizes(m_reportSettings->m_reportFont);
+	m_ui->fontComboBoxFont->blockSignals(false);
+
+	// the whole page in view, and the zoom box saying so
+	m_printPreview->blockSignals(true);
+	m_printPreview->setZoomMode(QPrintPreviewWidget::FitInView);
+	m_printPreview->blockSignals(false);
+	m_ui->comboBoxZoomOptions->blockSignals(true);
+	m_ui->comboBoxZoomOptions->setCurrentIndex(0);
+	m_ui->comboBoxZoomOptions->blockSignals(false);
+
+	registerDocumentWriter(new AsciiDocReportWriter);
+	registerDocumentWriter(new HtmlReportWriter);
+	registerDocumentWriter(new OdtReportWriter);
+
+	connect(m_printPreview, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::printReport);
+}
+
+
+ReportPreview::~ReportPreview() {
+	for (ReportDocumentWriter * writer : m_documentWriters)
+		delete writer;
+	// the page view refers to the printer, so it goes first
+	delete m_printPreview;
+	delete m_printer;
+	delete m_ui;
+}
+
+
+void ReportPreview::set(const QString & headerText, const QString & /*infoText*/, const QString & footerText,
+						const QString & windowTitle)
+{
+	m_headerText = headerText;
+	m_footerText = footerText;
+	setWindowTitle(windowTitle);
+}
+
+
+void ReportPreview::addPage(const QString & title, ReportPreviewPageWidget * page) {
+	m_ui->toolBox->addItem(page, title);
+	connect(page, &ReportPreviewPageWidget::visibilityChanged, this, &ReportPreview::onVisibilityChanged);
+	connect(page, &ReportPreviewPageWidget::reportSettingsChanged, this, &ReportPreview::onReportSettingsChanged);
+	page->setSettings(m_reportSettings);
+	updateToolBoxWidth();
+}
+
+
+void ReportPreview::registerCheckBox(QCheckBox * checkBox, int frameKind) {
+	m_checkBoxes[checkBox] = frameKind;
+	const bool connected = (bool)connect(checkBox, &QCheckBox::stateChanged, this,
+										 &ReportPreview::checkBoxStateChanged, Qt::UniqueConnection);
+	if (!connected)
+		qFatal("ReportPreview::registerCheckBox: assertion 'connected' failed");
+}
+
+
+void ReportPreview::registerDocumentWriter(ReportDocumentWriter * writer) {
+	if (writer == nullptr)
+		qFatal("ReportPreview::registerDocumentWriter: assertion 'writer != nullptr' failed");
+	m_documentWriters.push_back(writer);
+}
+
+
+void ReportPreview::setFontSizes(QFont font) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+	QList<int> sizes = QFontDatabase::pointSizes(font.family());
+#else
+	QList<int> sizes = QFontDatabase().pointSizes(font.family());
+#endif
+	// a size the family does not list is shown in its place, so the font keeps its size
+	const int fontSize = font.pointSize();
+	if (fontSize > 0 && !sizes.contains(fontSize)) {
+		int pos = 0;
+		while (pos < sizes.size() && sizes[pos] < fontSize)
+			++pos;
+		sizes.insert(pos, fontSize);
+	}
+
+	// one change of the box instead of one per entry: each would repaint the report
+	QComboBox * box = m_ui->comboBoxFontSize;
+	box->blockSignals(true);
+	box->clear();
+	int selected = -1;
+	for (int size : sizes) {
+		box->addItem(QString::number(size), size);
+		if (size == fontSize && selected < 0)
+			selected = box->count() - 1;
+	}
+	box->setCurrentIndex(selected);
+	box->blockSignals(false);
+	applyFontSize(selected);
+}
+
+
+void ReportPreview::updateToolBoxWidth() {
+	int w = m_ui->toolBox->minimumSizeHint().width();
+	for (const auto & entry : m_checkBoxes)
+		w = qMax(w, entry.first->sizeHint().width());
+	for (int i = 0; i < m_ui->toolBox->count(); ++i)
+		w = qMax(w, m_ui->toolBox->widget(i)->minimumSizeHint().width());
+	w += 18;
+	const int limit = qMax(360, width() / 3);
+	m_ui->toolBox->setMinimumWidth(qMin(w, limit));
+}
+
+
+void ReportPreview::showEvent(QShowEvent * event) {
+	QDialog::showEvent(event);
+	m_ready = false;
+	for (const auto & entry : m_checkBoxes)
+		entry.first->setChecked(m_reportSettings->hasFrameId(entry.second));
+	m_ui->checkBoxPageNumbers->setChecked(m_reportSettings->m_pageNumbersVisible);
+	updateToolBoxWidth();
+	m_ready = true;
+	updatePreview();
+}
+
+
+void ReportPreview::updatePreview() {
+	// Asking the page view again while it waits for a print corrupts the printer's preview
+	// engine (endless recursion in Qt), and asking it while painting is off would empty it.
+	if (m_ready)
+		m_printPreview->updatePreview();
+}
+
+
+void ReportPreview::printReport(QPrinter * printer) {
+	if (!m_ready)
+		return;
+	m_ready = false; // repaint requests raised while printing are ignored
+	try {
+		m_report->setHeaderFooterData(m_headerText, m_footerText, QString(), QPixmap());
+		m_report->setReportData(m_reportData);
+		m_report->print(printer, QFont(m_reportSettings->m_reportFont), nullptr);
+	}
+	catch (std::exception & ex) {
+		ZEP::ZEP_Message(ZEP::FormatString("Error while printing report.\n%1!").arg(std::string(ex.what())),
+						 ZEP::MT_ERROR, "[ReportPreview::printReport]", 1);
+		return;
+	}
+	emit progress(0);
+	m_ready = true;
+}
+
+
+void ReportPreview::checkBoxStateChanged(int state) {
+	QCheckBox * box = qobject_cast<QCheckBox *>(sender());
+	const auto it = m_checkBoxes.find(box);
+	if (box == nullptr || it == m_checkBoxes.end())
+		return;
+	box->setCheckState((Qt::CheckState)state);
+	if (state == Qt::Checked)
+		m_reportSettings->m_frameIds.insert(it->second);
+	else
+		m_reportSettings->m_frameIds.erase(it->second);
+	if (m_ready)
+		updatePreview();
+}
+
+
+void ReportPreview::on_pushButtonPrint_clicked() {
+	QPrintDialog dialog(m_printer, this);
+	if (dialog.exec() == QDialog::Accepted)
+		printReport(m_printer);
+}
+
+
+void ReportPreview::on_pushButtonClose_clicked() {
+	close();
+}
+
+
+void ReportPreview::on_comboBoxZoomOptions_currentIndexChanged(int index) {
+	if (m_printPreview == nullptr)
+		return;
+	switch (index) {
+		case 0: m_printPreview->setZoomMode(QPrintPreviewWidget::FitInView); break;
+		case 1: m_printPreview->setZoomMode(QPrintPreviewWidget::FitToWidth); break;
+		case 2: m_printPreview->setZoomMode(QPrintPreviewWidget::CustomZoom); break;
+		default: break;
+	}
+}
+
+
+void ReportPreview::on_checkBoxPageNumbers_toggled(bool checked) {
+	m_reportSettings->m_pageNumbersVisible = checked;
+	updatePreview();
+}
+
+
+void ReportPreview::on_pushButtonPageSetup_clicked() {
+	QPageSetupDialog dialog(m_printer, this);
+	dialog.exec();
+	updatePreview();
+}
+
+
+void ReportPreview::on_pushButtonWritePdf_clicked() {
+	QString fileName = QFileDialog::getSaveFileName(this, tr("Export PDF"), QString(), "*.pdf", nullptr,
+													QFileDialog::DontUseNativeDialog);
+	if (fileName.isEmpty())
+		return;
+	if (QFileInfo(fileName).suffix().isEmpty())
+		fileName += ".pdf";
+	writeReportPdf(fileName);
+}
+
+
+void ReportPreview::on_fontComboBoxFont_currentFontChanged(const QFont & font) {
+	m_reportSettings->m_reportFont = font;
+	setFontSizes(font);
+	m_report->setDocumentFont(QFont(m_reportSettings->m_reportFont));
+	updatePreview();
+}
+
+
+void ReportPreview::on_comboBoxFontSize_currentIndexChanged(int index) {
+	applyFontSize(index);
+	updatePreview();
+}
+
+
+void ReportPreview::applyFontSize(int index) {
+	const int size = m_ui->comboBoxFontSize->itemData(index, Qt::UserRole).toInt();
+	if (size > 0)
+		m_reportSettings->m_reportFont.setPointSize(size);
+	m_report->setDocumentFont(QFont(m_reportSettings->m_reportFont));
+}
+
+
+void ReportPreview::on_pushButtonExportPage_clicked() {
+	QFileDialog dialog(this, "Export file", "./");
+	dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+	QStringList filters;
+	filters << "Pdf file (*.pdf)";
+	for (const ReportDocumentWriter * writer : m_documentWriters)
+		filters << writer->fileFilter();
+	dialog.setNameFilters(filters);
+	dialog.setDirectory("./");
+	if (dialog.exec() != QDialog::Accepted)
+		return;
+	const QStringList files = dialog.selectedFiles();
+	if (files.isEmpty() || files.first().isEmpty())
+		return;
+	const QString selectedFilter = dialog.selectedNameFilter();
+	QString fileName = files.first();
+
+	ReportDocumentWriter * writer = semanticDocumentWriter(selectedFilter, fileName);
+	if (writer == nullptr) {
+		if (QFileInfo(fileName).suffix().isEmpty()) {
+			const QString extension = extensionFromNameFilter(selectedFilter);
+			fileName += "." + (extension.isEmpty() ? QString("pdf") : extension);
+		}
+		writePagePdf(fileName);
+		return;
+	}
+
+	fileName = adjustedExportFilePath(fileName, selectedFilter, *writer);
+	QString message;
+	bool ok;
+	try {
+		const SemanticDocument document = m_report->semanticDocument(m_printer,
+																	 QFont(m_reportSettings->m_reportFont));
+		ok = writer->write(document, fileName, &message);
+	}
+	catch (std::exception & ex) {
+		// a frame failing to build its part must not take the window down
+		message = QString::fromStdString(ex.what());
+		ok = false;
+	}
+	if (ok)
+		QMessageBox::information(this, tr("%1 export").arg(writer->displayName()),
+								 tr("Export to file '%1' successful.").arg(fileName), QMessageBox::Ok);
+	else
+		QMessageBox::critical(this, tr("%1 export failed").arg(writer->displayName()), message, QMessageBox::Ok);
+}
+
+
+void ReportPreview::on_pushButtonZoomIn_clicked() {
+	m_ui->comboBoxZoomOptions->setCurrentIndex(2);
+	m_printPreview->zoomIn(1.1);
+}
+
+
+void ReportPreview::on_pushButtonZoomOut_clicked() {
+	m_ui->comboBoxZoomOptions->setCurrentIndex(2);
+	m_printPreview->zoomOut(1.1);
+}
+
+
+void ReportPreview::onVisibilityChanged(int frameType, bool visible) {
+	if (visible)
+		m_reportSettings->m_frameIds.insert(frameType);
+	else
+		m_reportSettings->m_frameIds.erase(frameType);
+	if (m_ready)
+		updatePreview();
+}
+
+
+void ReportPreview::onReportSettingsChanged() {
+	if (m_ready)
+		updatePreview();
+}
+
+
+ReportDocumentWriter * ReportPreview::semanticDocumentWriter(const QString & selectedFilter,
+															  const QString & filePath) const
+{
+	for (ReportDocumentWriter * writer : m_documentWriters)
+		if (writer->fileFilter() == selectedFilter)
+			return writer;
+	const QString filterExtension = extensionFromNameFilter(selectedFilter);
+	if (!filterExtension.isEmpty()) {
+		for (ReportDocumentWriter * writer : m_documentWriters)
+			if (writer->fileExtensions().contains(filterExtension, Qt::CaseInsensitive))
+				return writer;
+	}
+	const QString suffix = QFileInfo(filePath).suffix();
+	if (!suffix.isEmpty()) {
+		for (ReportDocumentWriter * writer : m_documentWriters)
+			if (writer->fileExtensions().contains(suffix, Qt::CaseInsensitive))
+				return writer;
+	}
+	return nullptr;
+}
+
+
+QString ReportPreview::adjustedExportFilePath(const QString & filePath, const QString & selectedFilter,
+											  const ReportDocumentWriter & writer) const
+{
+	if (!QFileInfo(filePath).suffix().isEmpty())
+		return filePath;
+	QString extension = extensionFromNameFilter(selectedFilter);
+	if (extension.isEmpty())
+		extension = writer.fileExtensions().first();
+	return filePath + "." + extension;
+}
+
+
+void ReportPreview::writeReportPdf(const QString & filePath) {
+	writePdfViaTemporary(filePath, [this](QPrinter * printer) {
+		m_ready = true;
+		printReport(printer);
+		return m_ready; // false when printReport caught an error
+	});
+}
+
+
+void ReportPreview::writePagePdf(const QString & filePath) {
+	writePdfViaTemporary(filePath, [this](QPrinter * printer) {
+		m_ready = true;
+		try {
+			m_report->printPage(printer, (unsigned int)m_printPreview->currentPage(), font());
+		}
+		catch (std::exception & ex) {
+			ZEP::ZEP_Message(ZEP::FormatString("Error while printing report.\n%1!").arg(std::string(ex.what())),
+							 ZEP::MT_ERROR, "[ReportPreview::on_pushButtonExportPage_clicked]", 1);
+			return false;
+		}
+		return true;
+	});
+}
+
+} // namespace Pavix

@@ -1,0 +1,86 @@
+#include "Pavix_ValidatingInputBase.h"
+
+#include <cmath>
+
+#include "Pavix_FormatterBase.h"
+#include "Pavix_ValidatorBase.h"
+
+namespace Pavix {
+
+ValidatingInputBase::ValidatingInputBase() {
+}
+
+
+ValidatingInputBase::~ValidatingInputBase() {
+	delete m_formatter;
+	delete m_validator;
+}
+
+
+void ValidatingInputBase::setup(double minVal, double maxVal, const QString & toolTip,
+								bool minInclusive, bool maxInclusive)
+{
+	m_minValue = minVal;
+	m_maxValue = maxVal;
+	m_toolTip = toolTip;
+	m_minInclusive = minInclusive;
+	m_maxInclusive = maxInclusive;
+}
+
+
+void ValidatingInputBase::setMinimum(double value, bool inclusive) {
+	m_minValue = value;
+	m_minInclusive = inclusive;
+}
+
+
+void ValidatingInputBase::setMaximum(double value, bool inclusive) {
+	m_maxValue = value;
+	m_maxInclusive = inclusive;
+}
+
+
+void ValidatingInputBase::setValidator(ValidatorBase * validator) {
+	if (validator != m_validator)
+		delete m_validator;
+	m_validator = validator;
+}
+
+
+void ValidatingInputBase::setFormatter(FormatterBase * formatter) {
+	if (formatter != m_formatter)
+		delete m_formatter;
+	m_formatter = formatter;
+}
+
+
+void ValidatingInputBase::setFormat(char format, int precision) {
+	m_precision = precision;
+	switch (format) {
+		case 'e' : case 'E' : case 'f' : case 'g' : case 'G' :
+			m_format = format; break;
+		default:
+			m_format = 'a';
+	}
+}
+
+
+bool ValidatingInputBase::isValidImpl(double value) const {
+	bool ok;
+	if (m_validator != nullptr) {
+		ok = m_validator->isValid(value);
+	}
+	else {
+		// NaN slips through every comparison; it is never a usable number
+		ok = !std::isnan(value);
+		if (m_minInclusive ? value < m_minValue : value <= m_minValue)
+			ok = false;
+		if (m_maxInclusive ? value > m_maxValue : value >= m_maxValue)
+			ok = false;
+	}
+	if (ok)
+		m_value = value;
+	return ok;
+}
+
+} // namespace Pavix

@@ -1,0 +1,221 @@
+#include "Pavix_ValidatingLineEdit.h"
+
+#include <QColor>
+#include <QEvent>
+#include <QLocale>
+#include <QPalette>
+#include <QTimer>
+
+#include <ZEP_Exception.h>
+#include <ZEP_FormatString.h>
+#include <ZEP_Parameter.h>
+#include <ZEP_Unit.h>
+
+#include "Pavix_FormatterBase.h"
+#include "Pavix_Locale.h"
+#include "Pavix_Style.h"
+#include "Pavix_ValidatorBase.h"
+
+namespace Pavix {
+
+ValidatingLineEdit::ValidatingLineEdit(QWidget * parent) :
+	QLineEdit(parent),
+	m_delayedUpdateTimer(new QTimer(this))
+{
+	setBaseColor(Style::EditFieldBackground);
+	setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+	m_delayedUpdateTimer->setSingleShot(true);
+	connect(this, &QLineEdit::textChanged, this, &ValidatingLineEdit::onTextChanged);
+	connect(this, &QLineEdit::textEdited, this, &ValidatingLineEdit::onTextEdited);
+	connect(this, &QLineEdit::editingFinished, this, &ValidatingLineEdit::onEditingFinished);
+	connect(m_delayedUpdateTimer, &QTimer::timeout, this, &ValidatingLineEdit::onDelayedUpdateTimeout);
+}
+
+
+ValidatingLineEdit::~ValidatingLineEdit() {
+}
+
+
+void ValidatingLineEdit::setValidator(ValidatorBase * validator) {
+	ValidatingInputBase::setValidator(validator);
+}
+
+
+void ValidatingLineEdit::setDelayedUpdateEnabled(bool enabled) {
+	m_delayedUpdate = enabled;
+	if (!enabled)
+		m_delayedUpdateTimer->stop();
+}
+
+
+void ValidatingLineEdit::setDelayedUpdateInterval(int ms) {
+	m_delayedUpdateInterval = ms < 0 ? 0 : ms;
+}
+
+
+bool ValidatingLineEdit::isValidNumber(double & value) const {
+	bool ok = false;
+	if (m_acceptOnlyInteger) {
+		int v = QLocale().toInt(text(), &ok);
+		value = ok ? v : 0;
+	}
+	else {
+		value = Locale().toDoubleWithFallback(text(), &ok);
+		if (!ok)
+			value = 0;
+	}
+	return ok;
+}
+
+
+bool ValidatingLineEdit::isValid() const {
+	if (m_emptyAllowed && text().trimmed().isEmpty())
+		return true;
+	double val;
+	if (!isValidNumber(val))
+		return false;
+	return isValidImpl(val);
+}
+
+
+void ValidatingLineEdit::setEnabled(bool enabled) {
+	QLineEdit::setEnabled(enabled);
+	onTextChanged(QString());
+	update();
+}
+
+
+void ValidatingLineEdit::setReadOnly(bool readOnly) {
+	QLineEdit::setReadOnly(readOnly);
+	onTextChanged(QString());
+}
+
+
+void ValidatingLineEdit::setEmptyAllowed(bool allowed, const QString & placeholderText) {
+	m_emptyAllowed = allowed;
+	setPlaceholderText(placeholderText);
+	onTextChanged(QString());
+}
+
+
+void ValidatingLineEdit::setText(const QString & text) {
+	blockSignals(true);
+	QLineEdit::setText(text.trimmed());
+	blockSignals(false);
+	onTextChanged(QString());
+}
+
+
+void ValidatingLineEdit::setValue(double value) {
+	QString txt;
+	if (m_formatter != nullptr)
+		txt = m_formatter->formatted(value);
+	else if (m_format == 'a')
+		txt = Locale().toString(value, 'g', 15);
+	else
+		txt = Locale().toString(value, m_format, m_precision);
+	setText(txt);
+	// no check runs in these states, so the value is taken as given
+	if (isReadOnly() || !isEnabled())
+		m_value = value;
+}
+
+
+void ValidatingLineEdit::setFromParameterOrDefault(const ZEP::Parameter & p, const ZEP::Parameter & defaultPara) {
+	if (p.name.empty())
+		setValue(defaultPara.get_value(defaultPara.IO_unit));
+	else
+		setValue(p.get_value(defaultPara.IO_unit));
+}
+
+
+void ValidatingLineEdit::setFromParameterOrClear(const ZEP::Parameter & p, const ZEP::Unit & unit) {
+	if (!p.name.empty() && p.IO_unit.base_id() == unit.base_id())
+		setValue(p.get_value(unit));
+	else
+		setText(QString());
+}
+
+
+void ValidatingLineEdit::setFromParameter(const ZEP::Parameter & p, const ZEP::Unit & targetUnit) {
+	if (p.name.empty()) {
+		setText(QString());
+		return;
+	}
+	if (p.IO_unit.base_id() != targetUnit.base_id())
+		throw ZEP::Exception(ZEP::FormatString("Mismatching units, cannot relate unit if parameter '%1' "
+											   "to requested target unit '%2'.")
+							 .arg(p.IO_unit.name()).arg(targetUnit.name()),
+							 "[ValidatingLineEdit::setFromParameter]");
+	setValue(p.get_value(targetUnit));
+}
+
+
+void ValidatingLineEdit::changeEvent(QEvent * event) {
+	QLineEdit::changeEvent(event);
+	if (event->type() == QEvent::EnabledChange)
+		onTextChanged(QString());
+}
+
+
+void ValidatingLineEdit::onEditingFinished() {
+	if (m_editingFinishedGuard)
+		return;
+	m_editingFinishedGuard = true;
+	if (m_delayedUpdate && m_delayedUpdateTimer->isActive()) {
+		m_delayedUpdateTimer->stop();
+		if (isValid())
+			emit delayedEditingFinishedSuccessfully();
+	}
+	if (isValid())
+		emit editingFinishedSuccessfully();
+	// Return followed by the focus loss it causes must count as one edit
+	QTimer::singleShot(100, Qt::PreciseTimer, this, [this]() { m_editingFinishedGuard = false; });
+}
+
+
+void ValidatingLineEdit::onTextChanged(const QString & /*text*/) {
+	if (!isEnabled()) {
+		setPalette(QPalette());
+		setToolTip(QString());
+		return;
+	}
+	if (isReadOnly()) {
+		setBaseColor(Style::ReadOnlyEditFieldBackground);
+		setToolTip(QString());
+		return;
+	}
+	if (isValid()) {
+		setBaseColor(Style::EditFieldBackground);
+		setToolTip(QString());
+		return;
+	}
+	setBaseColor(Style::ErrorEditFieldBackground);
+	QString tip;
+	if (m_validator != nullptr)
+		tip = m_validator->toolTip();
+	if (tip.isEmpty())
+		tip = m_toolTip;
+	setToolTip(tip);
+}
+
+
+void ValidatingLineEdit::onTextEdited(const QString & /*text*/) {
+	if (m_delayedUpdate)
+		m_delayedUpdateTimer->start(m_delayedUpdateInterval);
+}
+
+
+void ValidatingLineEdit::onDelayedUpdateTimeout() {
+	if (m_delayedUpdate && isValid())
+		emit delayedEditingFinishedSuccessfully();
+}
+
+
+void ValidatingLineEdit::setBaseColor(const QString & color) {
+	QPalette pal = palette();
+	pal.setColor(QPalette::Base, QColor(color));
+	setPalette(pal);
+}
+
+} // namespace Pavix

@@ -1,0 +1,8 @@
+#include "Pavix_ValidatorBase.h"
+
+namespace Pavix {
+
+ValidatorBase::~ValidatorBase() {
+}
+
+} // namespace Pavix

@@ -1,0 +1,60 @@
+#include "Pavix_WorkerThreadCommandLineTool.h"
+
+#include <QDebug>
+
+namespace Pavix {
+
+WorkerThreadCommandLineTool::WorkerThreadCommandLineTool(QObject * parent) :
+	WorkerThread(parent),
+	m_exitCode(0),
+	m_processError(QProcess::UnknownError),
+	m_process(nullptr)
+{
+}
+
+
+WorkerThreadCommandLineTool::~WorkerThreadCommandLineTool() {
+	delete m_process;
+}
+
+
+void WorkerThreadCommandLineTool::run() {
+	// a new run replaces the process object of an earlier run
+	delete m_process;
+	// no parent: the process belongs to this thread
+	m_process = new QProcess;
+	connect(m_process, &QProcess::readyReadStandardOutput, this, &WorkerThreadCommandLineTool::onReadyRead);
+	connect(m_process, &QProcess::readyReadStandardError, this, &WorkerThreadCommandLineTool::onReadyRead);
+	// finished(int) alone is deprecated; the status travels queued, too
+	qRegisterMetaType<QProcess::ExitStatus>("QProcess::ExitStatus");
+	connect(m_process, static_cast<void (QProcess::*)(int, QProcess::ExitStatus)>(&QProcess::finished),
+			this, [this](int exitCode, QProcess::ExitStatus) { onFinished(exitCode); });
+	// the output is not used: drop it in the process's own thread so it does not pile up
+	QProcess * proc = m_process;
+	connect(proc, &QProcess::readyReadStandardOutput, proc, [proc]() { proc->readAllStandardOutput(); });
+	connect(proc, &QProcess::readyReadStandardError, proc, [proc]() { proc->readAllStandardError(); });
+	qRegisterMetaType<QProcess::ProcessError>("QProcess::ProcessError");
+	connect(m_process, &QProcess::errorOccurred, this, &WorkerThreadCommandLineTool::onErrorOccurred);
+	m_process->start(m_cmd, m_args, QIODevice::ReadWrite);
+	m_exitCode = exec();
+	m_processError = m_process->error();
+}
+
+
+void WorkerThreadCommandLineTool::onReadyRead() {
+	emit progress(0, m_progressMessage);
+}
+
+
+void WorkerThreadCommandLineTool::onFinished(int exitCode) {
+	qDebug() << "Worker thread's process finished.";
+	exit(exitCode);
+}
+
+
+void WorkerThreadCommandLineTool::onErrorOccurred(QProcess::ProcessError error) {
+	qCritical() << "Worker thread's process had error:" << error;
+	exit(1);
+}
+
+} // namespace Pavix

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QRegularExpression>
+
+#include <Pavix_OdtReportWriter.h>
+#include <Pavix_SemanticDocument.h>
+
+#include "AppSupportTestUtils.h"
+#include "ReportWriterTestUtils.h"
+
+// Qt's own ZIP reader (exported by QtGui, its header is private): used to look into written packages.
+class QZipReader {
+public:
+	explicit QZipReader(const QString & fileName, QIODevice::OpenMode mode = QIODevice::ReadOnly);
+	~QZipReader();
+	QByteArray fileData(const QString & fileName) const;
+private:
+	void * d;
+};
+
+using namespace reportwritertest;
+using Pavix::SemanticBlock;
+
+namespace {
+
+testing::Environment * const testEnv =
+	testing::AddGlobalTestEnvironment(new apptest::QtTestEnvironment<QApplication>);
+
+/*! Keeps the patch it is handed. */
+class CapturingOdtWriter : public Pavix::OdtReportWriter {
+public:
+	bool patchPackage(const QString & filePath, const Pavix::OdtPackagePatch & patch, QString * errorText) const override {
+		m_patch = patch;
+		m_patchedFile = filePath;
+		++m_calls;
+		if (m_fail && errorText != nullptr)
+			*errorText = "patch failed";
+		return !m_fail;
+	}
+	mutable Pavix::OdtPackagePatch	m_patch;
+	mutable QString					m_patchedFile;
+	mutable int						m_calls = 0;
+	bool							m_fail = false;
+};
+
+/*! The XML without the line breaks and indentation of automatic formatting. */
+QString compact(const QByteArray & xml) {
+	return QString::fromUtf8(xml).remove(QRegularExpression("\\n\\s*"));
+}
+
+QString contentXml(const QString & odtFile) {
+	QZipReader zip(odtFile);
+	return compact(zip.fileData("content.xml"));
+}
+
+Pavix::SemanticDocument tenPointDocument() {
+	Pavix::SemanticDocument doc;
+	doc.font = QFont("DejaVu Sans");
+	doc.font.setPointSizeF(10);
+	return doc;
+}
+
+class OdtWriter : public TempDirTest {
+protected:
+	QString file() const { return path(QStringLiteral("out/report.odt")); }
+	CapturingOdtWriter m_writer;
+};
+
+TEST_F(OdtWriter, InterfaceValuesAndDefaultPatchStep) {
+	Pavix::OdtReportWriter w;
+	EXPECT_EQ(str(w.formatId()), "odt");
+	EXPECT_EQ(str(w.displayName()), "OpenDocument Text");
+	EXPECT_EQ(str(w.fileFilter()), "OpenDocument Text file (*.odt)");
+	EXPECT_EQ(w.fileExtensions(), QStringList() << "odt");
+	QString err = "untouched";
+	EXPECT_TRUE(w.patchPackage(file(), Pavix::OdtPackagePatch(), &err));
+	EXPECT_EQ(str(err), "untouched");
+	EXPECT_TRUE(w.write(tenPointDocument(), file(), &err));
+	EXPECT_EQ(str(err), "untouched");
+	EXPECT_TRUE(readAll(file()).startsWith("PK"));
+}
+
+TEST_F(OdtWriter, StylesSizesAndPageGeometry) {
+	Pavix::SemanticDocument pixelFont = tenPointDocument();
+	pixelFont.font.setPixelSize(17); // no point size: counts as 10 points
+	for (const Pavix::SemanticDocument & doc : {tenPointDocument(), pixelFont}) {
+		const QString xml = compact(m_writer.buildStylesXml(doc));
+		EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-styles "
+								   "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\"")) << str(xml);
+		EXPECT_TRUE(xml.contains("<style:font-face style:name=\"DejaVu Sans\" svg:font-family=\"DejaVu Sans\" "
+								 "style:font-family-generic=\"swiss\" style:font-pitch=\"variable\"/>"));
+		EXPECT_TRUE(xml.contains("<style:default-style style:family=\"paragraph\"><style:text-properties "
+								 "style:font-name=\"DejaVu Sans\" fo:font-family=\"DejaVu Sans\" fo:font-size=\"10.0pt\"/>"));
+		const char * headings[] = {"20.0pt", "15.0pt", "12.0pt", "10.0pt"};
+		for (int n = 1; n <= 4; ++n)
+			EXPECT_TRUE(xml.contains(QString("<style:style style:name=\"Heading_20_%1\" style:display-name=\"Heading %1\" "
+				"style:family=\"paragraph\" style:parent-style-name=\"Standard\" style:default-outline-level=\"%1\" "
+				"style:class=\"text\"><style:paragraph-properties fo:margin-top=\"4mm\" fo:margin-bottom=\"2mm\" "
+				"fo:keep-with-next=\"always\"/><style:text-properties fo:font-size=\"%2\" fo:font-weight=\"bold\"/>"
+				"</style:style>").arg(n).arg(headings[n - 1]))) << n;
+		const QString tabs = "<style:tab-stops><style:tab-stop style:position=\"255.12pt\" style:type=\"center\"/>"
+							 "<style:tab-stop style:position=\"510.24pt\" style:type=\"right\"/></style:tab-stops>"
+							 "</style:paragraph-properties><style:text-properties fo:font-size=\"8.5pt\"/>";
+		EXPECT_TRUE(xml.contains("style:class=\"extra\"><style:paragraph-properties fo:border-bottom=\"0.5pt solid "
+								 "#000000\" fo:padding-bottom=\"1mm\">" + tabs));
+		EXPECT_TRUE(xml.contains("<style:style style:name=\"Footer\" style:family=\"paragraph\" style:parent-style-name="
+								 "\"Standard\" style:class=\"extra\"><style:paragraph-properties>" + tabs));
+		EXPECT_TRUE(xml.contains("<style:page-layout-properties fo:page-width=\"210.00mm\" fo:page-height=\"297.00mm\" "
+			"style:print-orientation=\"portrait\" fo:margin-top=\"15.00mm\" fo:margin-bottom=\"15.00mm\" "
+			"fo:margin-left=\"15.00mm\" fo:margin-right=\"15.00mm\"/></style:page-layout>")) << str(xml);
+		// hidden decorations: no header or footer parts, the paragraph styles stay
+		EXPECT_FALSE(xml.contains("style:header"));
+		EXPECT_FALSE(xml.contains("style:footer"));
+		EXPECT_TRUE(xml.contains("<style:master-page style:name=\"Standard\" style:page-layout-name=\"pm1\"/>"));
+	}
+	Pavix::SemanticDocument landscape = tenPointDocument();
+	landscape.landscape = true;
+	landscape.pageSizeMm = QSizeF(297, 210);
+	EXPECT_TRUE(compact(m_writer.buildStylesXml(landscape)).contains(
+		"fo:page-width=\"297.00mm\" fo:page-height=\"210.00mm\" style:print-orientation=\"landscape\""));
+}
+
+TEST_F(OdtWriter, HeaderAndFooterParagraphs) {
+	Pavix::SemanticDocument doc = tenPointDocument();
+	doc.header.visible = true;
+	doc.header.leftText = "<p>Project <b>A&amp;B</b></p>";
+	doc.header.rightText = "Second";
+	doc.header.logoPng = pngBytes(300, 100);
+	doc.header.logoHeightMm = 10;
+	doc.footer.visible = true;
+	doc.footer.leftText = "15.12.26";
+	doc.footer.centerText = "Footer text";
+	doc.footer.rightText = "never";
+	doc.footer.showPageNumbers = true;
+	const QString xml = compact(m_writer.buildStylesXml(doc));
+	EXPECT_TRUE(xml.contains("<style:header-style><style:header-footer-properties fo:min-height=\"8mm\" "
+							 "fo:margin-bottom=\"4mm\"/></style:header-style><style:footer-style>"
+							 "<style:header-footer-properties fo:min-height=\"6mm\" fo:margin-top=\"4mm\"/>"));
+	EXPECT_TRUE(xml.contains("<style:header><text:p text:style-name=\"Header\">Project A&amp;B<text:tab/><text:tab/>"
+		"<draw:frame draw:name=\"headerLogo\" text:anchor-type=\"as-char\" svg:width=\"30.00mm\" svg:height=\"10.00mm\">"
+		"<draw:image xlink:href=\"Pictures/header-logo.png\" xlink:type=\"simple\" xlink:show=\"embed\" "
+		"xlink:actuate=\"onLoad\"/></draw:frame></text:p></style:header>")) << str(xml);
+	EXPECT_TRUE(xml.contains("<style:footer><text:p text:style-name=\"Footer\">15.12.26<text:tab/>Footer text<text:tab/>"
+		"<text:page-number text:select-page=\"current\">1</text:page-number> / <text:page-count>1</text:page-count>"
+		"</text:p></style:footer>")) << str(xml);
+
+	// an undecodable logo still gets its frame, square
+	doc.header.logoPng = "not a png";
+	doc.header.logoHeightMm = 12;
+	doc.header.rightText.clear();
+	EXPECT_TRUE(compact(m_writer.buildStylesXml(doc)).contains("svg:width=\"12.00mm\" svg:height=\"12.00mm\""));
+}
+
+TEST_F(OdtWriter, PatchCollectsPartsColoursAndSpacers) {
+	Pavix::SemanticDocument doc = tenPointDocument();
+	doc.header.logoPng = pngBytes(3, 1);
+	doc.header.logoHeightMm = 8;
+	SemanticBlock table = tableBlock(3, 2, {"a", "b", "c", "", "e", "f"});
+	table.caption = "Loads";
+	merge(table.table, 1, 0, 1, 2);
+	table.table.cells[0][0].backgroundColor = QColor(255, 0, 0);
+	table.table.cells[1][1].backgroundColor = QColor(0, 0x80, 0); // covered cells report their colour too
+	table.table.cells[2][1].backgroundColor = QColor(0, 0, 255, 0);
+	SemanticBlock chart = imageBlock(SemanticBlock::Chart, pngBytes(20, 10), "Chart.");
+	chart.vectorData = "<svg/>";
+	doc.frames.push_back(frameOf({textBlock("Intro"), table, chart}));
+	SemanticBlock beside = imageBlock(SemanticBlock::Chart, pngBytes(20, 10), "Chart.");
+	beside.noYStep = true;
+	beside.vectorData = "<svg id='2'/>";
+	SemanticBlock small = tableBlock(2, 2, {"x", "", "y", "z"});
+	small.table.cells[0][1].backgroundColor = QColor(Qt::yellow);
+	doc.frames.push_back(frameOf({beside, small}, true));
+	doc.frames.push_back(frameOf({}));
+
+	QString err;
+	ASSERT_TRUE(m_writer.write(doc, file(), &err)) << str(err);
+	ASSERT_EQ(m_writer.m_calls, 1);
+	EXPECT_EQ(str(m_writer.m_patchedFile), str(file()));
+	const Pavix::OdtPackagePatch & p = m_writer.m_patch;
+	ASSERT_EQ(p.parts.size(), 4u);
+	const char * names[] = {"Pictures/vector1.svg", "Pictures/vector2.svg", "styles.xml", "Pictures/header-logo.png"};
+	const char * types[] = {"image/svg+xml", "image/svg+xml", "text/xml", "image/png"};
+	for (int i = 0; i < 4; ++i) {
+		EXPECT_EQ(str(p.parts[size_t(i)].name), names[i]);
+		EXPECT_EQ(str(p.parts[size_t(i)].mediaType), types[i]);
+	}
+	EXPECT_EQ(p.parts[1].data, QByteArray("<svg id='2'/>"));
+	EXPECT_EQ(p.parts[2].data, m_writer.buildStylesXml(doc));
+	EXPECT_EQ(p.parts[3].data, doc.header.logoPng);
+	EXPECT_EQ(p.vectorImages, (std::map<int, QString>{{1, "Pictures/vector1.svg"}, {2, "Pictures/vector2.svg"}}));
+	ASSERT_EQ(p.tableCellBackgrounds.size(), 2u); // the real table and the layout table; no table of its own beside
+	EXPECT_EQ(p.tableCellBackgrounds[0], (std::vector<QString>{"#ff0000", "", "", "#008000", "", ""}));
+	EXPECT_EQ(p.tableCellBackgrounds[1], (std::vector<QString>{"", ""}));
+	EXPECT_FALSE(p.emptyParagraphFormats.empty());
+	EXPECT_TRUE(p.headingLevels.empty());
+
+	const QString content = contentXml(file());
+	EXPECT_EQ(content.count("<table:table "), 2) << str(content);
+	EXPECT_EQ(content.count("<draw:frame"), 3);  // two charts and one swatch
+	EXPECT_EQ(content.count(">Chart.<"), 1);     // the image beside the table has no caption
+	// the table beside the image as text lines: cells apart by two blanks, a swatch for the empty coloured cell
+	EXPECT_TRUE(content.contains(">x <text:s/></text:span><text:span><draw:frame draw:name=\"report-swatch-3\" "
+								 "svg:width=\"9pt\" svg:height=\"9pt\"")) << str(content);
+	EXPECT_TRUE(content.contains("<text:line-break/>y <text:s/>z<"));
+	EXPECT_EQ(content.count("fo:break-before=\"page\""), 1);
+
+	m_writer.m_fail = true;
+	EXPECT_FALSE(m_writer.write(doc, file(), &err));
+	EXPECT_EQ(str(err), "patch failed");
+}
+
+TEST_F(OdtWriter, PageBreakOnCaptionAndNoLayoutBesideText) {
+	Pavix::SemanticDocument doc = tenPointDocument();
+	SemanticBlock chart = imageBlock(SemanticBlock::Chart, pngBytes(8, 8), "Chart.");
+	chart.noYStep = true; // followed by text: placed normally
+	doc.frames.push_back(frameOf({chart, textBlock("beside")}, true));
+	SemanticBlock table = tableBlock(1, 1, {"cell"});
+	table.caption = "Caption";
+	doc.frames.push_back(frameOf({table}, true));
+	QString err;
+	ASSERT_TRUE(m_writer.write(doc, file(), &err)) << str(err);
+	EXPECT_EQ(m_writer.m_patch.tableCellBackgrounds.size(), 1u);
+	const QString content = contentXml(file());
+	EXPECT_EQ(content.count("<table:table "), 1);
+	EXPECT_EQ(content.count(">Chart.<"), 1);
+	EXPECT_EQ(content.count("fo:break-before=\"page\""), 1) << str(content);
+	// the break sits on the caption's paragraph style
+	const QRegularExpressionMatch m =
+		QRegularExpression("<text:p text:style-name=\"(p\\d+)\"><text:span[^>]*>Caption<").match(content);
+	ASSERT_TRUE(m.hasMatch()) << str(content);
+	EXPECT_TRUE(QRegularExpression("<style:style style:name=\"" + m.captured(1) + "\"[^>]*>"
+								   "<style:paragraph-properties[^>]*fo:break-before=\"page\"").match(content).hasMatch());
+}
+
+TEST_F(OdtWriter, HeadingLevelsFromBoldSize) {
+	struct Case { const char * size; int level; };
+	const Case cases[] = {{"20pt", 1}, {"15pt", 2}, {"12pt", 3}, {"11pt", 4}, {"10.5pt", 0}};
+	for (const Case & c : cases) {
+		Pavix::SemanticDocument doc = tenPointDocument();
+		doc.frames.push_back(frameOf({textBlock("", QString("<p><b><span style=\"font-size:%1\">Head</span></b>"
+															 " text</p>").arg(c.size)), textBlock("plain")}));
+		QString err;
+		ASSERT_TRUE(m_writer.write(doc, file(), &err)) << str(err);
+		const std::map<int, int> & h = m_writer.m_patch.headingLevels;
+		if (c.level == 0)
+			EXPECT_TRUE(h.empty()) << c.size;
+		else {
+			ASSERT_EQ(h.size(), 1u) << c.size;
+			EXPECT_EQ(h.begin()->second, c.level) << c.size;
+		}
+	}
+}
+
+TEST_F(OdtWriter, SpacingImageSizesAndText) {
+	Pavix::SemanticDocument doc = tenPointDocument();
+	SemanticBlock a = textBlock("R&amp;D <plain>");
+	a.spaceAbove = 10;  // 7.5 points
+	SemanticBlock b = textBlock("Second");
+	b.spaceAbove = 30;  // 22.5 points, capped
+	SemanticBlock big = imageBlock(SemanticBlock::Image, pngBytes(2000, 1000));
+	SemanticBlock sized = imageBlock(SemanticBlock::Image, pngBytes(10, 10), " Sketch ");
+	sized.width = 200;
+	sized.height = 100;
+	doc.frames.push_back(frameOf({a, b, big, sized}, true));
+	QString err;
+	ASSERT_TRUE(m_writer.write(doc, file(), &err)) << str(err);
+	const QString content = contentXml(file());
+	EXPECT_TRUE(content.contains("fo:margin-top=\"7.5pt\"")) << str(content);
+	EXPECT_TRUE(content.contains("fo:margin-top=\"18pt\""));
+	EXPECT_FALSE(content.contains("fo:break-before")); // the first written frame starts without a break
+	EXPECT_TRUE(content.contains("svg:width=\"510.236pt\" svg:height=\"255.118pt\""));
+	EXPECT_TRUE(content.contains("svg:width=\"150pt\" svg:height=\"75pt\""));
+	EXPECT_TRUE(content.contains(">Sketch<"));
+	EXPECT_TRUE(content.contains("R&amp;D "));      // entity resolved once
+	EXPECT_FALSE(content.contains("&amp;amp;"));
+}
+
+TEST_F(OdtWriter, UnknownBlockIsSkippedWithWarning) {
+	apptest::CapturingMessageHandler messages;
+	Pavix::SemanticDocument doc = tenPointDocument();
+	SemanticBlock unknown;
+	unknown.sourceType = "ReportFrameItemGauge";
+	doc.frames.push_back(frameOf({unknown, textBlock("after")}));
+	ASSERT_TRUE(m_writer.write(doc, file(), nullptr));
+	ASSERT_EQ(messages.count(ZEP::MT_WARNING), 1);
+	EXPECT_EQ(messages.m_entries[0].text, "Report item 'ReportFrameItemGauge' has no ODT representation and was skipped.");
+	EXPECT_EQ(messages.m_entries[0].functionId, "[OdtReportWriter::write]");
+	EXPECT_EQ(messages.m_entries[0].verbosity, 2);
+	EXPECT_TRUE(contentXml(file()).contains(">after<"));
+}
+
+TEST_F(OdtWriter, Failures) {
+	ASSERT_TRUE(writeAll(path("plain"), "x"));
+	ASSERT_TRUE(QDir().mkpath(path("dir.odt")));
+	Pavix::SemanticDocument badPng = tenPointDocument();
+	badPng.frames.push_back(frameOf({imageBlock(SemanticBlock::Image, "no png")}));
+	Pavix::SemanticDocument missing = tenPointDocument();
+	missing.frames.push_back(frameOf({imageBlock(SemanticBlock::Image, QByteArray())}));
+	missing.frames[0].blocks[0].imagePath = path("missing.png");
+	struct Case { const Pavix::SemanticDocument * doc; QString file; QString message; };
+	const Pavix::SemanticDocument empty = tenPointDocument();
+	const Case cases[] = {
+		{&empty, path("plain/sub/r.odt"), "Cannot create directory '" + path("plain/sub") + "'."},
+		{&badPng, path("r.odt"), "Cannot decode embedded PNG image."},
+		{&missing, path("r.odt"), "Cannot load image '" + path("missing.png") + "'."},
+		{&empty, path("dir.odt"), "Cannot write file '" + path("dir.odt") + "'."},
+	};
+	for (const Case & c : cases) {
+		QString err;
+		EXPECT_FALSE(m_writer.write(*c.doc, c.file, &err)) << str(c.message);
+		EXPECT_EQ(str(err), str(c.message));
+		EXPECT_FALSE(m_writer.write(*c.doc, c.file, nullptr));
+	}
+	EXPECT_FALSE(QFile::exists(path("r.odt")));
+	EXPECT_EQ(m_writer.m_calls, 0);
+}
+
+} // namespace
