@@ -11,15 +11,13 @@
 #include <ZEP_StringUtils.h>
 #include <ZEP_TinyXMLUtils.h>
 
+#include "Lmp_XMLUtils.h"
+
 namespace LMP {
 
 namespace {
 
 const char * const FUNC_ID_READ = "[AbstractBarSeriesModel::readXML]";
-
-void appendText(TiXmlElement * parent, const char * name, const std::string & text) {
-	ZEP::appendSingleAttributeElement(parent, name, nullptr, std::string(), text);
-}
 
 std::string text(const TiXmlElement * e) {
 	return std::string(ZEP::GetText(e));
@@ -218,32 +216,32 @@ void AbstractBarSeriesModel::writeXML(TiXmlElement * parent) const {
 	const BarChartInformation def;
 	const bool all = m_writeAllProperties;
 	if (all || !b.m_titleText.isEmpty())
-		appendText(e, "TitleText", b.m_titleText.toUtf8().toStdString());
+		xmlAppendText(e, "TitleText", b.m_titleText.toUtf8().toStdString());
 	if (all || b.m_layoutPolicy != def.m_layoutPolicy)
-		appendText(e, "LayoutPolicy", ZEP::val2string(b.m_layoutPolicy));
+		xmlAppendText(e, "LayoutPolicy", ZEP::val2string(b.m_layoutPolicy));
 	if (all || b.m_layoutHint != def.m_layoutHint)
-		appendText(e, "LayoutHint", ZEP::val2string<double>(b.m_layoutHint));
+		xmlAppendText(e, "LayoutHint", ZEP::val2string<double>(b.m_layoutHint));
 	if (all || b.m_spacing != def.m_spacing)
-		appendText(e, "Spacing", ZEP::val2string(b.m_spacing));
+		xmlAppendText(e, "Spacing", ZEP::val2string(b.m_spacing));
 	if (all || b.m_margin != def.m_margin)
-		appendText(e, "Margin", ZEP::val2string(b.m_margin));
+		xmlAppendText(e, "Margin", ZEP::val2string(b.m_margin));
 	if (all || b.m_baseline != def.m_baseline)
-		appendText(e, "BaseLine", ZEP::val2string<double>(b.m_baseline));
+		xmlAppendText(e, "BaseLine", ZEP::val2string<double>(b.m_baseline));
 	if (all || b.m_barChartStyle != def.m_barChartStyle)
-		appendText(e, "BarChartStyle", ZEP::val2string(b.m_barChartStyle));
+		xmlAppendText(e, "BarChartStyle", ZEP::val2string(b.m_barChartStyle));
 	if (all || b.m_orientation != def.m_orientation)
-		appendText(e, "Orientation", ZEP::val2string(b.m_orientation));
+		xmlAppendText(e, "Orientation", ZEP::val2string(b.m_orientation));
 
 	const BarSymbolInformation defSymbol;
 	for (const BarSymbolInformation & s : b.m_barSymbolInformations) {
 		TiXmlElement * se = new TiXmlElement("SectionProperty");
 		e->LinkEndChild(se);
 		if (all || s.m_frameStyle != defSymbol.m_frameStyle)
-			appendText(se, "FrameStyle", ZEP::val2string(s.m_frameStyle));
+			xmlAppendText(se, "FrameStyle", ZEP::val2string(s.m_frameStyle));
 		if (all || s.m_lineWidth != defSymbol.m_lineWidth)
-			appendText(se, "LineWidth", ZEP::val2string(s.m_lineWidth));
+			xmlAppendText(se, "LineWidth", ZEP::val2string(s.m_lineWidth));
 		if (all || s.m_palette != defSymbol.m_palette)
-			appendText(se, "Palette", paletteText(s.m_palette));
+			xmlAppendText(se, "Palette", paletteText(s.m_palette));
 	}
 
 	AbstractCartesianChartModel::writeXML(parent);

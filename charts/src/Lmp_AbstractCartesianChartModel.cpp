@@ -16,6 +16,7 @@
 #include <ZEP_TinyXMLUtils.h>
 
 #include "Lmp_DateScaleDraw.h"
+#include "Lmp_XMLUtils.h"
 
 namespace LMP {
 
@@ -485,14 +486,6 @@ namespace {
 
 const char * const FUNC_ID = "[AbstractCartesianChartModel::readXML]";
 
-std::string boolText(bool b) {
-	return b ? "true" : "false";
-}
-
-void appendText(TiXmlElement * parent, const char * name, const std::string & text) {
-	ZEP::appendSingleAttributeElement(parent, name, nullptr, std::string(), text);
-}
-
 /*! Limits keep all digits so that they read back exactly. */
 std::string limitText(double v) {
 	if (std::isnan(v))
@@ -507,40 +500,17 @@ std::string utf8(const QString & s) {
 	return s.toUtf8().toStdString();
 }
 
-/*! Text of the element; an element without text is refused. */
-std::string requiredText(const TiXmlElement * e) {
-	const char * t = ZEP::GetTextUnsafe(e);
-	if (t == nullptr)
-		throw ZEP::Exception(ZEP::FormatString("Missing value in '%1' tag.").arg(e->ValueStr()), FUNC_ID);
-	return t;
-}
-
-template <typename T>
-bool readChild(const TiXmlElement * parent, const char * name, T & value) {
-	const TiXmlElement * e = parent->FirstChildElement(name);
-	if (e == nullptr)
-		return false;
-	value = ZEP::string2val<T>(requiredText(e));
-	return true;
-}
-
 void readFontChild(const TiXmlElement * parent, const char * name, QFont & font) {
 	const TiXmlElement * e = parent->FirstChildElement(name);
-	if (e == nullptr)
-		return;
-	const char * t = ZEP::GetTextUnsafe(e);
-	if (t == nullptr)
-		return;
-	QFont f(font);
-	if (f.fromString(QString::fromUtf8(t)))
-		font = f;
+	if (e != nullptr)
+		xmlReadFont(e, font);
 }
 
 bool readColorChild(const TiXmlElement * parent, const char * name, QColor & color) {
 	const TiXmlElement * e = parent->FirstChildElement(name);
 	if (e == nullptr)
 		return false;
-	color = QColor(QString::fromUtf8(ZEP::GetText(e)));
+	color = xmlReadColor(e);
 	return true;
 }
 
@@ -548,9 +518,9 @@ void readPenChildren(const TiXmlElement * parent, const char * widthName, const 
 					 const char * colorName, QPen & pen)
 {
 	int i;
-	if (readChild(parent, widthName, i))
+	if (xmlReadChild(parent, widthName, i, FUNC_ID))
 		pen.setWidthF(i * 0.5);
-	if (readChild(parent, styleName, i))
+	if (xmlReadChild(parent, styleName, i, FUNC_ID))
 		pen.setStyle(static_cast<Qt::PenStyle>(i));
 	QColor c;
 	if (readColorChild(parent, colorName, c))
@@ -591,76 +561,76 @@ void AbstractCartesianChartModel::writeXML(TiXmlElement * parent) const {
 		axes->LinkEndChild(e);
 		e->SetAttribute("index", ZEP::val2string(pos));
 		if (all || a.m_enabled != def.m_enabled)
-			e->SetAttribute("enabled", boolText(a.m_enabled));
+			e->SetAttribute("enabled", xmlBoolText(a.m_enabled));
 		if (all || a.m_logarithmic != def.m_logarithmic)
-			e->SetAttribute("logarithmic", boolText(a.m_logarithmic));
+			e->SetAttribute("logarithmic", xmlBoolText(a.m_logarithmic));
 		if (all || a.m_autoscale != def.m_autoscale)
-			e->SetAttribute("autoscale", boolText(a.m_autoscale));
+			e->SetAttribute("autoscale", xmlBoolText(a.m_autoscale));
 		if (all || a.m_proportional != def.m_proportional)
-			e->SetAttribute("proportional", boolText(a.m_proportional));
+			e->SetAttribute("proportional", xmlBoolText(a.m_proportional));
 
 		if (all || !a.m_titleText.isEmpty())
-			appendText(e, "TitleText", utf8(a.m_titleText));
+			xmlAppendText(e, "TitleText", utf8(a.m_titleText));
 		if (all || a.m_titleFont != def.m_titleFont)
-			appendText(e, "TitleFont", utf8(a.m_titleFont.toString()));
+			xmlAppendText(e, "TitleFont", utf8(a.m_titleFont.toString()));
 		if (all || a.m_labelFont != def.m_labelFont)
-			appendText(e, "LabelFont", utf8(a.m_labelFont.toString()));
+			xmlAppendText(e, "LabelFont", utf8(a.m_labelFont.toString()));
 		if (all || a.m_labelHAlignment != def.m_labelHAlignment)
-			appendText(e, "LabelHAlignment", ZEP::val2string(a.m_labelHAlignment));
+			xmlAppendText(e, "LabelHAlignment", ZEP::val2string(a.m_labelHAlignment));
 		if (all || a.m_labelVAlignment != def.m_labelVAlignment)
-			appendText(e, "LabelVAlignment", ZEP::val2string(a.m_labelVAlignment));
+			xmlAppendText(e, "LabelVAlignment", ZEP::val2string(a.m_labelVAlignment));
 		if (all || !(a.m_labelRotation == 0))
-			appendText(e, "LabelRotation", ZEP::val2string<double>(a.m_labelRotation));
+			xmlAppendText(e, "LabelRotation", ZEP::val2string<double>(a.m_labelRotation));
 		if (all || a.m_unit.id() != 0)
 			ZEP::appendSingleAttributeElement(e, "ZEP:Unit", "name", "AxisUnit", a.m_unit.name());
 		if (all || !(a.m_maximum == 0))
-			appendText(e, "Maximum", limitText(a.m_maximum));
+			xmlAppendText(e, "Maximum", limitText(a.m_maximum));
 		if (all || !(a.m_minimum == 0))
-			appendText(e, "Minimum", limitText(a.m_minimum));
+			xmlAppendText(e, "Minimum", limitText(a.m_minimum));
 		if (all || a.m_maxMinorScale != def.m_maxMinorScale)
-			appendText(e, "MaxMinorScale", ZEP::val2string(a.m_maxMinorScale));
+			xmlAppendText(e, "MaxMinorScale", ZEP::val2string(a.m_maxMinorScale));
 		if (all || a.m_maxMajorScale != def.m_maxMajorScale)
-			appendText(e, "MaxMajorScale", ZEP::val2string(a.m_maxMajorScale));
+			xmlAppendText(e, "MaxMajorScale", ZEP::val2string(a.m_maxMajorScale));
 		if (all || a.m_gridVisible != def.m_gridVisible)
-			appendText(e, "GridVisible", boolText(a.m_gridVisible));
+			xmlAppendText(e, "GridVisible", xmlBoolText(a.m_gridVisible));
 		if (pos == AXIS_X) {
 			int w = qRound(2 * a.m_gridPen.widthF());
 			if (all || w != 2)
-				appendText(e, "GridPenWidth", ZEP::val2string(w));
+				xmlAppendText(e, "GridPenWidth", ZEP::val2string(w));
 			if (all || a.m_gridPen.style() != Qt::DashLine)
-				appendText(e, "GridPenStyle", ZEP::val2string(static_cast<int>(a.m_gridPen.style())));
+				xmlAppendText(e, "GridPenStyle", ZEP::val2string(static_cast<int>(a.m_gridPen.style())));
 			if (all || a.m_gridPen.color() != QColor(Qt::gray))
-				appendText(e, "GridPenColor", a.m_gridPen.color().name().toStdString());
+				xmlAppendText(e, "GridPenColor", a.m_gridPen.color().name().toStdString());
 		}
 		if (all || a.m_minorGridVisible != def.m_minorGridVisible)
-			appendText(e, "MinorGridVisible", boolText(a.m_minorGridVisible));
+			xmlAppendText(e, "MinorGridVisible", xmlBoolText(a.m_minorGridVisible));
 		if (pos == AXIS_X) {
 			int w = qRound(2 * a.m_minorGridPen.widthF());
 			if (all || w != 2)
-				appendText(e, "MinorGridPenWidth", ZEP::val2string(w));
+				xmlAppendText(e, "MinorGridPenWidth", ZEP::val2string(w));
 			if (all || a.m_minorGridPen.style() != Qt::DotLine)
-				appendText(e, "MinorGridPenStyle", ZEP::val2string(static_cast<int>(a.m_minorGridPen.style())));
+				xmlAppendText(e, "MinorGridPenStyle", ZEP::val2string(static_cast<int>(a.m_minorGridPen.style())));
 			if (all || a.m_minorGridPen.color() != QColor(Qt::lightGray))
-				appendText(e, "MinorGridPenColor", a.m_minorGridPen.color().name().toStdString());
+				xmlAppendText(e, "MinorGridPenColor", a.m_minorGridPen.color().name().toStdString());
 		}
 		if (all || a.m_labelSpacing != def.m_labelSpacing)
-			appendText(e, "LabelSpacing", ZEP::val2string(a.m_labelSpacing));
+			xmlAppendText(e, "LabelSpacing", ZEP::val2string(a.m_labelSpacing));
 		if (all || a.m_titleSpacing != def.m_titleSpacing)
-			appendText(e, "TitleSpacing", ZEP::val2string(a.m_titleSpacing));
+			xmlAppendText(e, "TitleSpacing", ZEP::val2string(a.m_titleSpacing));
 		if (all || a.m_dateTimeEnabled != def.m_dateTimeEnabled)
-			appendText(e, "DateTimeEnabled", boolText(a.m_dateTimeEnabled));
+			xmlAppendText(e, "DateTimeEnabled", xmlBoolText(a.m_dateTimeEnabled));
 		if (all || !(a.m_dateTimeZero == def.m_dateTimeZero)) {
 			// an unset instant gets a text that reads back as unset
 			std::string t = a.m_dateTimeZero.isValid() ? ZEP::val2string(a.m_dateTimeZero.toMSecsSinceEpoch())
 													   : std::string("invalid");
-			appendText(e, "DateTimeZero", t);
+			xmlAppendText(e, "DateTimeZero", t);
 		}
 		if (all || a.m_dateTimeSpec != def.m_dateTimeSpec)
-			appendText(e, "DateTimeSpec", ZEP::val2string(a.m_dateTimeSpec));
+			xmlAppendText(e, "DateTimeSpec", ZEP::val2string(a.m_dateTimeSpec));
 		if (all || a.m_dateTimeFormats != def.m_dateTimeFormats)
-			appendText(e, "DateTimeFormats", utf8(a.m_dateTimeFormats.join("\n")));
+			xmlAppendText(e, "DateTimeFormats", utf8(a.m_dateTimeFormats.join("\n")));
 		if (all || a.m_syncXAxis != def.m_syncXAxis)
-			appendText(e, "SyncXAxis", boolText(a.m_syncXAxis));
+			xmlAppendText(e, "SyncXAxis", xmlBoolText(a.m_syncXAxis));
 	}
 
 	if (!m_markerProperties.isEmpty()) {
@@ -671,33 +641,33 @@ void AbstractCartesianChartModel::writeXML(TiXmlElement * parent) const {
 			TiXmlElement * e = new TiXmlElement("Marker");
 			markers->LinkEndChild(e);
 			if (all || m.m_type != d.m_type)
-				appendText(e, "MarkerType", ZEP::val2string(m.m_type));
+				xmlAppendText(e, "MarkerType", ZEP::val2string(m.m_type));
 			if (all || !(m.m_xPos == d.m_xPos))
-				appendText(e, "XPos", ZEP::val2string<double>(m.m_xPos));
+				xmlAppendText(e, "XPos", ZEP::val2string<double>(m.m_xPos));
 			if (all || !(m.m_yPos == d.m_yPos))
-				appendText(e, "YPos", ZEP::val2string<double>(m.m_yPos));
+				xmlAppendText(e, "YPos", ZEP::val2string<double>(m.m_yPos));
 			if (all || m.m_xAxisId != d.m_xAxisId)
-				appendText(e, "XAxisID", ZEP::val2string(m.m_xAxisId));
+				xmlAppendText(e, "XAxisID", ZEP::val2string(m.m_xAxisId));
 			if (all || m.m_yAxisId != d.m_yAxisId)
-				appendText(e, "YAxisID", ZEP::val2string(m.m_yAxisId));
+				xmlAppendText(e, "YAxisID", ZEP::val2string(m.m_yAxisId));
 			if (all || m.m_label != d.m_label)
-				appendText(e, "Label", utf8(m.m_label));
+				xmlAppendText(e, "Label", utf8(m.m_label));
 			if (all || m.m_labelFont != d.m_labelFont)
-				appendText(e, "LabelFont", utf8(m.m_labelFont.toString()));
+				xmlAppendText(e, "LabelFont", utf8(m.m_labelFont.toString()));
 			if (all || m.m_labelAlignment != d.m_labelAlignment)
-				appendText(e, "LabelAlignment", ZEP::val2string(static_cast<unsigned int>(m.m_labelAlignment)));
+				xmlAppendText(e, "LabelAlignment", ZEP::val2string(static_cast<unsigned int>(m.m_labelAlignment)));
 			if (all || m.m_labelOrientation != d.m_labelOrientation)
-				appendText(e, "LabelOrientation", ZEP::val2string(m.m_labelOrientation));
+				xmlAppendText(e, "LabelOrientation", ZEP::val2string(m.m_labelOrientation));
 			if (all || m.m_spacing != d.m_spacing)
-				appendText(e, "Spacing", ZEP::val2string(m.m_spacing));
+				xmlAppendText(e, "Spacing", ZEP::val2string(m.m_spacing));
 			if (all || m.m_pen.width() != d.m_pen.width())
-				appendText(e, "PenWidth", ZEP::val2string(m.m_pen.width()));
+				xmlAppendText(e, "PenWidth", ZEP::val2string(m.m_pen.width()));
 			if (all || m.m_pen.style() != d.m_pen.style())
-				appendText(e, "PenStyle", ZEP::val2string(static_cast<int>(m.m_pen.style())));
+				xmlAppendText(e, "PenStyle", ZEP::val2string(static_cast<int>(m.m_pen.style())));
 			if (all || m.m_pen.color() != d.m_pen.color())
-				appendText(e, "PenColor", m.m_pen.color().name().toStdString());
+				xmlAppendText(e, "PenColor", m.m_pen.color().name().toStdString());
 			if (all || m.m_zOrder != d.m_zOrder)
-				appendText(e, "ZOrder", ZEP::val2string(m.m_zOrder));
+				xmlAppendText(e, "ZOrder", ZEP::val2string(m.m_zOrder));
 		}
 	}
 
@@ -733,31 +703,31 @@ void AbstractCartesianChartModel::readXML(const TiXmlElement * element) {
 					a.m_titleText = QString::fromUtf8(ZEP::GetText(c));
 				readFontChild(e, "TitleFont", a.m_titleFont);
 				readFontChild(e, "LabelFont", a.m_labelFont);
-				readChild(e, "LabelHAlignment", a.m_labelHAlignment);
-				readChild(e, "LabelVAlignment", a.m_labelVAlignment);
-				readChild(e, "LabelRotation", a.m_labelRotation);
+				xmlReadChild(e, "LabelHAlignment", a.m_labelHAlignment, FUNC_ID);
+				xmlReadChild(e, "LabelVAlignment", a.m_labelVAlignment, FUNC_ID);
+				xmlReadChild(e, "LabelRotation", a.m_labelRotation, FUNC_ID);
 				if (const TiXmlElement * c = e->FirstChildElement("ZEP:Unit"))
-					a.m_unit = ZEP::Unit(requiredText(c));
+					a.m_unit = ZEP::Unit(xmlRequiredText(c, FUNC_ID));
 				// missing limits mean 0
-				if (!readChild(e, "Maximum", a.m_maximum))
+				if (!xmlReadChild(e, "Maximum", a.m_maximum, FUNC_ID))
 					a.m_maximum = 0;
-				if (!readChild(e, "Minimum", a.m_minimum))
+				if (!xmlReadChild(e, "Minimum", a.m_minimum, FUNC_ID))
 					a.m_minimum = 0;
-				readChild(e, "MaxMinorScale", a.m_maxMinorScale);
-				readChild(e, "MaxMajorScale", a.m_maxMajorScale);
-				readChild(e, "GridVisible", a.m_gridVisible);
+				xmlReadChild(e, "MaxMinorScale", a.m_maxMinorScale, FUNC_ID);
+				xmlReadChild(e, "MaxMajorScale", a.m_maxMajorScale, FUNC_ID);
+				xmlReadChild(e, "GridVisible", a.m_gridVisible, FUNC_ID);
 				readPenChildren(e, "GridPenWidth", "GridPenStyle", "GridPenColor", x.m_gridPen);
 				readPenChildren(e, "MinorGridPenWidth", "MinorGridPenStyle", "MinorGridPenColor", x.m_minorGridPen);
-				readChild(e, "MinorGridVisible", a.m_minorGridVisible);
-				readChild(e, "TitleSpacing", a.m_titleSpacing);
-				readChild(e, "LabelSpacing", a.m_labelSpacing);
-				readChild(e, "DateTimeEnabled", a.m_dateTimeEnabled);
+				xmlReadChild(e, "MinorGridVisible", a.m_minorGridVisible, FUNC_ID);
+				xmlReadChild(e, "TitleSpacing", a.m_titleSpacing, FUNC_ID);
+				xmlReadChild(e, "LabelSpacing", a.m_labelSpacing, FUNC_ID);
+				xmlReadChild(e, "DateTimeEnabled", a.m_dateTimeEnabled, FUNC_ID);
 				if (const TiXmlElement * c = e->FirstChildElement("DateTimeZero"))
-					a.m_dateTimeZero = dateTimeFromText(requiredText(c));
-				readChild(e, "DateTimeSpec", a.m_dateTimeSpec);
+					a.m_dateTimeZero = dateTimeFromText(xmlRequiredText(c, FUNC_ID));
+				xmlReadChild(e, "DateTimeSpec", a.m_dateTimeSpec, FUNC_ID);
 				if (const TiXmlElement * c = e->FirstChildElement("DateTimeFormats"))
 					a.m_dateTimeFormats = QString::fromUtf8(ZEP::GetText(c)).split('\n', Qt::KeepEmptyParts);
-				readChild(e, "SyncXAxis", a.m_syncXAxis);
+				xmlReadChild(e, "SyncXAxis", a.m_syncXAxis, FUNC_ID);
 			}
 			catch (ZEP::Exception & ex) {
 				throw ZEP::Exception(ex, "Error reading axis data.", FUNC_ID);
@@ -771,30 +741,30 @@ void AbstractCartesianChartModel::readXML(const TiXmlElement * element) {
 				continue;
 			try {
 				Marker m;
-				readChild(e, "MarkerType", m.m_type);
-				readChild(e, "XPos", m.m_xPos);
-				readChild(e, "YPos", m.m_yPos);
-				readChild(e, "XAxisID", m.m_xAxisId);
-				readChild(e, "YAxisID", m.m_yAxisId);
+				xmlReadChild(e, "MarkerType", m.m_type, FUNC_ID);
+				xmlReadChild(e, "XPos", m.m_xPos, FUNC_ID);
+				xmlReadChild(e, "YPos", m.m_yPos, FUNC_ID);
+				xmlReadChild(e, "XAxisID", m.m_xAxisId, FUNC_ID);
+				xmlReadChild(e, "YAxisID", m.m_yAxisId, FUNC_ID);
 				if (const TiXmlElement * c = e->FirstChildElement("Label"))
 					m.m_label = QString::fromUtf8(ZEP::GetText(c));
 				readFontChild(e, "LabelFont", m.m_labelFont);
 				unsigned int alignment;
-				if (readChild(e, "LabelAlignment", alignment))
+				if (xmlReadChild(e, "LabelAlignment", alignment, FUNC_ID))
 					m.m_labelAlignment = static_cast<int>(alignment);
 				double orientation;
-				if (readChild(e, "LabelOrientation", orientation))
+				if (xmlReadChild(e, "LabelOrientation", orientation, FUNC_ID))
 					m.m_labelOrientation = static_cast<int>(orientation);
-				readChild(e, "Spacing", m.m_spacing);
+				xmlReadChild(e, "Spacing", m.m_spacing, FUNC_ID);
 				int i;
-				if (readChild(e, "PenWidth", i))
+				if (xmlReadChild(e, "PenWidth", i, FUNC_ID))
 					m.m_pen.setWidth(i);
-				if (readChild(e, "PenStyle", i))
+				if (xmlReadChild(e, "PenStyle", i, FUNC_ID))
 					m.m_pen.setStyle(static_cast<Qt::PenStyle>(i));
 				QColor c;
 				if (readColorChild(e, "PenColor", c))
 					m.m_pen.setColor(c);
-				readChild(e, "ZOrder", m.m_zOrder);
+				xmlReadChild(e, "ZOrder", m.m_zOrder, FUNC_ID);
 				m_markerProperties.append(m);
 			}
 			catch (ZEP::Exception & ex) {

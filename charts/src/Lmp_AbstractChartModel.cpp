@@ -10,22 +10,16 @@
 #include <ZEP_StringUtils.h>
 #include <ZEP_TinyXMLUtils.h>
 
+#include "Lmp_XMLUtils.h"
+
 namespace LMP {
 
 namespace {
 
 const char * const LEGEND_POSITION_KEYWORDS[] = { "Left", "Right", "Bottom", "Top", "Inside" };
 
-std::string boolText(bool b) {
-	return b ? "true" : "false";
-}
-
 std::string colorText(const QColor & c) {
 	return c.name().toStdString();
-}
-
-void appendText(TiXmlElement * parent, const char * name, const std::string & text) {
-	ZEP::appendSingleAttributeElement(parent, name, nullptr, std::string(), text);
 }
 
 /*! Converts a variant to the tracker number format character; false when it is
@@ -357,87 +351,65 @@ void AbstractChartModel::writeXML(TiXmlElement * parent) const {
 	parent->LinkEndChild(e);
 
 	if (all || ci.m_title != def.m_title)
-		appendText(e, "TitleText", ci.m_title.toUtf8().toStdString());
+		xmlAppendText(e, "TitleText", ci.m_title.toUtf8().toStdString());
 	if (all || ci.m_titleFont != def.m_titleFont)
-		appendText(e, "TitleFont", ci.m_titleFont.toString().toStdString());
+		xmlAppendText(e, "TitleFont", ci.m_titleFont.toString().toStdString());
 	if (all || ci.m_axisY2TitleInverted != def.m_axisY2TitleInverted)
-		appendText(e, "AxisY2TitleInverted", boolText(ci.m_axisY2TitleInverted));
+		xmlAppendText(e, "AxisY2TitleInverted", xmlBoolText(ci.m_axisY2TitleInverted));
 	if (all || ci.m_axisScalesInside != def.m_axisScalesInside)
-		appendText(e, "AxisScalesInside", boolText(ci.m_axisScalesInside));
+		xmlAppendText(e, "AxisScalesInside", xmlBoolText(ci.m_axisScalesInside));
 
 	TiXmlElement * legend = new TiXmlElement("Legend");
 	e->LinkEndChild(legend);
 	if (all || ci.m_legendVisible != def.m_legendVisible)
-		legend->SetAttribute("visible", boolText(ci.m_legendVisible));
+		legend->SetAttribute("visible", xmlBoolText(ci.m_legendVisible));
 	if (all || ci.m_legendHasFrame != def.m_legendHasFrame)
-		legend->SetAttribute("hasFrame", boolText(ci.m_legendHasFrame));
+		legend->SetAttribute("hasFrame", xmlBoolText(ci.m_legendHasFrame));
 	if ((all || ci.m_legendPosition != def.m_legendPosition)
 		&& ci.m_legendPosition >= 0 && ci.m_legendPosition <= 4)
 	{
-		appendText(legend, "Position", LEGEND_POSITION_KEYWORDS[ci.m_legendPosition]);
+		xmlAppendText(legend, "Position", LEGEND_POSITION_KEYWORDS[ci.m_legendPosition]);
 	}
 	if (all || ci.m_legendAlignment != def.m_legendAlignment)
-		appendText(legend, "Alignment", ZEP::val2string(ci.m_legendAlignment));
+		xmlAppendText(legend, "Alignment", ZEP::val2string(ci.m_legendAlignment));
 	if (all || ci.m_legendOffset.width() != def.m_legendOffset.width())
-		appendText(legend, "OffsetX", ZEP::val2string<double>(ci.m_legendOffset.width()));
+		xmlAppendText(legend, "OffsetX", ZEP::val2string<double>(ci.m_legendOffset.width()));
 	if (all || ci.m_legendOffset.height() != def.m_legendOffset.height())
-		appendText(legend, "OffsetY", ZEP::val2string<double>(ci.m_legendOffset.height()));
+		xmlAppendText(legend, "OffsetY", ZEP::val2string<double>(ci.m_legendOffset.height()));
 	if (all || !(ci.m_legendBackgroundTransparency == def.m_legendBackgroundTransparency))
-		appendText(legend, "BackgroundTransparency", ZEP::val2string<double>(ci.m_legendBackgroundTransparency));
+		xmlAppendText(legend, "BackgroundTransparency", ZEP::val2string<double>(ci.m_legendBackgroundTransparency));
 	if (all || ci.m_legendBackgroundColor != def.m_legendBackgroundColor)
-		appendText(legend, "BackgroundColor", colorText(ci.m_legendBackgroundColor));
+		xmlAppendText(legend, "BackgroundColor", colorText(ci.m_legendBackgroundColor));
 	if (all || ci.m_legendIconStyle != def.m_legendIconStyle)
-		appendText(legend, "IconStyle", ZEP::val2string(ci.m_legendIconStyle));
+		xmlAppendText(legend, "IconStyle", ZEP::val2string(ci.m_legendIconStyle));
 	if (all || ci.m_legendIconWidth != def.m_legendIconWidth)
-		appendText(legend, "IconWidth", ZEP::val2string(ci.m_legendIconWidth));
+		xmlAppendText(legend, "IconWidth", ZEP::val2string(ci.m_legendIconWidth));
 	if (all || ci.m_legendMaxColumns != def.m_legendMaxColumns)
-		appendText(legend, "MaxColumns", ZEP::val2string(ci.m_legendMaxColumns));
+		xmlAppendText(legend, "MaxColumns", ZEP::val2string(ci.m_legendMaxColumns));
 	if (all || ci.m_legendSpacing != def.m_legendSpacing)
-		appendText(legend, "Spacing", ZEP::val2string<double>(ci.m_legendSpacing));
+		xmlAppendText(legend, "Spacing", ZEP::val2string<double>(ci.m_legendSpacing));
 	if (all || ci.m_legendFont != def.m_legendFont)
-		appendText(legend, "Font", ci.m_legendFont.toString().toStdString());
+		xmlAppendText(legend, "Font", ci.m_legendFont.toString().toStdString());
 
 	const QPen & pen = ci.m_constructionLinesPen;
 	if (all || ci.m_constructionLinesVisible != def.m_constructionLinesVisible)
-		appendText(e, "ConstructionLinesVisible", boolText(ci.m_constructionLinesVisible));
+		xmlAppendText(e, "ConstructionLinesVisible", xmlBoolText(ci.m_constructionLinesVisible));
 	if (all || pen.width() != defPen.width())
-		appendText(e, "ConstructionLinesPenWidth", ZEP::val2string(pen.width()));
+		xmlAppendText(e, "ConstructionLinesPenWidth", ZEP::val2string(pen.width()));
 	if (all || pen.style() != defPen.style())
-		appendText(e, "ConstructionLinesPenStyle", ZEP::val2string(static_cast<int>(pen.style())));
+		xmlAppendText(e, "ConstructionLinesPenStyle", ZEP::val2string(static_cast<int>(pen.style())));
 	if (all || pen.color() != defPen.color())
-		appendText(e, "ConstructionLinesPenColor", colorText(pen.color()));
+		xmlAppendText(e, "ConstructionLinesPenColor", colorText(pen.color()));
 	if (all || ci.m_showCurrentTimePosition != def.m_showCurrentTimePosition)
-		appendText(e, "ShowCurrentTimePosition", boolText(ci.m_showCurrentTimePosition));
+		xmlAppendText(e, "ShowCurrentTimePosition", xmlBoolText(ci.m_showCurrentTimePosition));
 }
 
 
 namespace {
 
-/*! Text of the element; throws when the element holds no text at all. */
-std::string requiredText(const TiXmlElement * e) {
-	const char * t = ZEP::GetTextUnsafe(e);
-	if (t == nullptr)
-		throw ZEP::Exception(ZEP::FormatString("Missing value in '%1' tag.").arg(e->ValueStr()),
-							 "[AbstractChartModel::readXML]");
-	return t;
-}
-
 template <typename T>
 T readValue(const TiXmlElement * e) {
-	return ZEP::string2val<T>(requiredText(e));
-}
-
-void readFont(const TiXmlElement * e, QFont & font) {
-	const char * t = ZEP::GetTextUnsafe(e);
-	if (t == nullptr)
-		return;
-	QFont f(font);
-	if (f.fromString(QString::fromUtf8(t)))
-		font = f;
-}
-
-QColor readColor(const TiXmlElement * e) {
-	return QColor(QString::fromUtf8(ZEP::GetText(e)));
+	return ZEP::string2val<T>(xmlRequiredText(e, "[AbstractChartModel::readXML]"));
 }
 
 } // namespace
@@ -456,7 +428,7 @@ void AbstractChartModel::readXML(const TiXmlElement * element) {
 				if (name == "TitleText")
 					ci.m_title = QString::fromUtf8(ZEP::GetText(c));
 				else if (name == "TitleFont")
-					readFont(c, ci.m_titleFont);
+					xmlReadFont(c, ci.m_titleFont);
 				else if (name == "AxisY2TitleInverted")
 					ci.m_axisY2TitleInverted = readValue<bool>(c);
 				else if (name == "AxisScalesInside")
@@ -470,7 +442,7 @@ void AbstractChartModel::readXML(const TiXmlElement * element) {
 						ci.m_legendHasFrame = ZEP::string2val<bool>(a->ValueStr());
 
 					if (const TiXmlElement * p = c->FirstChildElement("Position")) {
-						std::string kw = requiredText(p);
+						std::string kw = xmlRequiredText(p, FUNC_ID);
 						int pos = -1;
 						for (int i = 0; i < 5; ++i)
 							if (kw == LEGEND_POSITION_KEYWORDS[i])
@@ -500,9 +472,9 @@ void AbstractChartModel::readXML(const TiXmlElement * element) {
 					if (const TiXmlElement * x = c->FirstChildElement("BackgroundTransparency"))
 						ci.m_legendBackgroundTransparency = readValue<double>(x);
 					if (const TiXmlElement * x = c->FirstChildElement("BackgroundColor"))
-						ci.m_legendBackgroundColor = readColor(x);
+						ci.m_legendBackgroundColor = xmlReadColor(x);
 					if (const TiXmlElement * x = c->FirstChildElement("Font"))
-						readFont(x, ci.m_legendFont);
+						xmlReadFont(x, ci.m_legendFont);
 
 					// the construction-line settings sit beside "Legend" and are read with it
 					if (const TiXmlElement * x = e->FirstChildElement("ConstructionLinesVisible"))
@@ -512,7 +484,7 @@ void AbstractChartModel::readXML(const TiXmlElement * element) {
 					if (const TiXmlElement * x = e->FirstChildElement("ConstructionLinesPenStyle"))
 						ci.m_constructionLinesPen.setStyle(static_cast<Qt::PenStyle>(readValue<int>(x)));
 					if (const TiXmlElement * x = e->FirstChildElement("ConstructionLinesPenColor"))
-						ci.m_constructionLinesPen.setColor(readColor(x));
+						ci.m_constructionLinesPen.setColor(xmlReadColor(x));
 				}
 			}
 		}

@@ -11,47 +11,25 @@
 #include <ZEP_StringUtils.h>
 #include <ZEP_TinyXMLUtils.h>
 
+#include "Lmp_XMLUtils.h"
+
 namespace LMP {
 
 namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-std::string boolText(bool b) {
-	return b ? "true" : "false";
-}
-
-void appendText(TiXmlElement * parent, const char * name, const std::string & text) {
-	ZEP::appendSingleAttributeElement(parent, name, nullptr, std::string(), text);
-}
-
 std::string optionalNumberText(double v) {
 	return std::isnan(v) ? std::string("NaN") : ZEP::val2string<double>(v);
 }
 
-/*! Text of the element; an element without text is refused. */
-std::string requiredText(const TiXmlElement * e) {
-	const char * t = ZEP::GetTextUnsafe(e);
-	if (t == nullptr)
-		throw ZEP::Exception(ZEP::FormatString("Missing value in '%1' tag.").arg(e->ValueStr()),
-							 "[AbstractColorGridSeriesModel::readXML]");
-	return t;
-}
-
-template <typename T>
-bool readChild(const TiXmlElement * parent, const char * name, T & value) {
-	const TiXmlElement * e = parent->FirstChildElement(name);
-	if (e == nullptr)
-		return false;
-	value = ZEP::string2val<T>(requiredText(e));
-	return true;
-}
+const char * const FUNC_ID_READ = "[AbstractColorGridSeriesModel::readXML]";
 
 void readOptionalNumber(const TiXmlElement * parent, const char * name, double & value) {
 	const TiXmlElement * e = parent->FirstChildElement(name);
 	if (e == nullptr)
 		return;
-	std::string t = requiredText(e);
+	std::string t = xmlRequiredText(e, FUNC_ID_READ);
 	value = (t == "NaN") ? NaN : ZEP::string2val<double>(t);
 }
 
@@ -256,29 +234,29 @@ void AbstractColorGridSeriesModel::writeXML(TiXmlElement * parent) const {
 	parent->LinkEndChild(e);
 
 	if (all || !m_colorBarVisible)
-		appendText(e, "ColorBarVisible", boolText(m_colorBarVisible));
+		xmlAppendText(e, "ColorBarVisible", xmlBoolText(m_colorBarVisible));
 	if (all || !m_autoScale)
-		appendText(e, "AutoScale", boolText(m_autoScale));
+		xmlAppendText(e, "AutoScale", xmlBoolText(m_autoScale));
 	if (all || !std::isnan(m_minimumZ))
-		appendText(e, "MinimumZ", optionalNumberText(m_minimumZ));
+		xmlAppendText(e, "MinimumZ", optionalNumberText(m_minimumZ));
 	if (all || !std::isnan(m_maximumZ))
-		appendText(e, "MaximumZ", optionalNumberText(m_maximumZ));
+		xmlAppendText(e, "MaximumZ", optionalNumberText(m_maximumZ));
 	if (all || m_interpolationMode != 1)
-		appendText(e, "InterpolationMode", ZEP::val2string(m_interpolationMode));
+		xmlAppendText(e, "InterpolationMode", ZEP::val2string(m_interpolationMode));
 	if (all || m_displayMode != 1)
-		appendText(e, "DisplayMode", ZEP::val2string(m_displayMode));
+		xmlAppendText(e, "DisplayMode", ZEP::val2string(m_displayMode));
 	if (all || !std::isnan(m_contourInterval))
-		appendText(e, "ContourInterval", optionalNumberText(m_contourInterval));
+		xmlAppendText(e, "ContourInterval", optionalNumberText(m_contourInterval));
 	if (all || m_contourPen.width() != defPen.width())
-		appendText(e, "ContourPenWidth", ZEP::val2string(m_contourPen.width()));
+		xmlAppendText(e, "ContourPenWidth", ZEP::val2string(m_contourPen.width()));
 	if (all || m_contourPen.style() != defPen.style())
-		appendText(e, "ContourPenStyle", ZEP::val2string(static_cast<int>(m_contourPen.style())));
+		xmlAppendText(e, "ContourPenStyle", ZEP::val2string(static_cast<int>(m_contourPen.style())));
 	if (all || m_contourPen.color() != defPen.color())
-		appendText(e, "ContourPenColor", m_contourPen.color().name().toStdString());
+		xmlAppendText(e, "ContourPenColor", m_contourPen.color().name().toStdString());
 	if (all || m_contourIntervalColor)
-		appendText(e, "ContourIntervalColor", boolText(m_contourIntervalColor));
+		xmlAppendText(e, "ContourIntervalColor", xmlBoolText(m_contourIntervalColor));
 	if (all || m_contourLabelPlacement != 16)
-		appendText(e, "ContourLabelPlacement", ZEP::val2string(m_contourLabelPlacement));
+		xmlAppendText(e, "ContourLabelPlacement", ZEP::val2string(m_contourLabelPlacement));
 
 	m_colorMap.writeXML(e);
 
@@ -290,23 +268,23 @@ void AbstractColorGridSeriesModel::readXML(const TiXmlElement * element) {
 	if (const TiXmlElement * e = element->FirstChildElement("ColorGridProperties")) {
 		try {
 			// older files name the colour-bar switch "ColorBar"
-			if (!readChild(e, "ColorBarVisible", m_colorBarVisible))
-				readChild(e, "ColorBar", m_colorBarVisible);
-			readChild(e, "AutoScale", m_autoScale);
-			readChild(e, "ContourIntervalColor", m_contourIntervalColor);
+			if (!xmlReadChild(e, "ColorBarVisible", m_colorBarVisible, FUNC_ID_READ))
+				xmlReadChild(e, "ColorBar", m_colorBarVisible, FUNC_ID_READ);
+			xmlReadChild(e, "AutoScale", m_autoScale, FUNC_ID_READ);
+			xmlReadChild(e, "ContourIntervalColor", m_contourIntervalColor, FUNC_ID_READ);
 			readOptionalNumber(e, "MinimumZ", m_minimumZ);
 			readOptionalNumber(e, "MaximumZ", m_maximumZ);
 			readOptionalNumber(e, "ContourInterval", m_contourInterval);
-			readChild(e, "InterpolationMode", m_interpolationMode);
-			readChild(e, "DisplayMode", m_displayMode);
+			xmlReadChild(e, "InterpolationMode", m_interpolationMode, FUNC_ID_READ);
+			xmlReadChild(e, "DisplayMode", m_displayMode, FUNC_ID_READ);
 			int i;
-			if (readChild(e, "ContourPenWidth", i))
+			if (xmlReadChild(e, "ContourPenWidth", i, FUNC_ID_READ))
 				m_contourPen.setWidth(i);
-			if (readChild(e, "ContourPenStyle", i))
+			if (xmlReadChild(e, "ContourPenStyle", i, FUNC_ID_READ))
 				m_contourPen.setStyle(static_cast<Qt::PenStyle>(i));
 			if (const TiXmlElement * c = e->FirstChildElement("ContourPenColor"))
 				m_contourPen.setColor(QColor(QString::fromUtf8(ZEP::GetText(c))));
-			readChild(e, "ContourLabelPlacement", m_contourLabelPlacement);
+			xmlReadChild(e, "ContourLabelPlacement", m_contourLabelPlacement, FUNC_ID_READ);
 			m_colorMap.readXML(e);
 		}
 		catch (ZEP::Exception & ex) {

@@ -8,6 +8,8 @@
 #include <ZEP_StringUtils.h>
 #include <ZEP_TinyXMLUtils.h>
 
+#include "Lmp_XMLUtils.h"
+
 namespace LMP {
 
 namespace {
@@ -32,14 +34,6 @@ const DefaultPalette & defaultPalette() {
 
 // built once when the library is loaded
 const DefaultPalette & PALETTE_AT_LOAD = defaultPalette();
-
-std::string boolText(bool b) {
-	return b ? "true" : "false";
-}
-
-void appendText(TiXmlElement * parent, const char * name, const std::string & text) {
-	ZEP::appendSingleAttributeElement(parent, name, nullptr, std::string(), text);
-}
 
 template <typename T>
 std::string streamText(const T & v) {
@@ -269,36 +263,36 @@ void AbstractLineSeriesModel::writeXML(TiXmlElement * parent) const {
 		TiXmlElement * s = new TiXmlElement("Series");
 		props->LinkEndChild(s);
 		if (all || li.leftAxis != def.leftAxis)
-			s->SetAttribute("leftAxis", boolText(li.leftAxis));
+			s->SetAttribute("leftAxis", xmlBoolText(li.leftAxis));
 		if (all || li.inverted != def.inverted)
-			s->SetAttribute("inverted", boolText(li.inverted));
+			s->SetAttribute("inverted", xmlBoolText(li.inverted));
 		if (all || li.fitted != def.fitted)
-			s->SetAttribute("fitted", boolText(li.fitted));
+			s->SetAttribute("fitted", xmlBoolText(li.fitted));
 		if (all || li.inLegend != def.inLegend)
-			s->SetAttribute("inLegend", boolText(li.inLegend));
+			s->SetAttribute("inLegend", xmlBoolText(li.inLegend));
 
 		if (all || li.title != def.title)
-			appendText(s, "TitleText", li.title.toUtf8().toStdString());
+			xmlAppendText(s, "TitleText", li.title.toUtf8().toStdString());
 		if (all || li.lineStyle != def.lineStyle)
-			appendText(s, "LineStyle", ZEP::val2string(li.lineStyle));
+			xmlAppendText(s, "LineStyle", ZEP::val2string(li.lineStyle));
 		if (all || li.markerStyle != def.markerStyle)
-			appendText(s, "MarkerStyle", ZEP::val2string(li.markerStyle));
+			xmlAppendText(s, "MarkerStyle", ZEP::val2string(li.markerStyle));
 		if (all || li.pen.width() != def.pen.width())
-			appendText(s, "PenWidth", ZEP::val2string(li.pen.width()));
+			xmlAppendText(s, "PenWidth", ZEP::val2string(li.pen.width()));
 		if (all || li.pen.style() != def.pen.style())
-			appendText(s, "PenStyle", streamText(li.pen.style()));
+			xmlAppendText(s, "PenStyle", streamText(li.pen.style()));
 		if (all || li.pen.color() != def.pen.color())
-			appendText(s, "PenColor", li.pen.color().name().toStdString());
+			xmlAppendText(s, "PenColor", li.pen.color().name().toStdString());
 		if (all || li.markerColor != def.markerColor)
-			appendText(s, "MarkerColor", li.markerColor.name().toStdString());
+			xmlAppendText(s, "MarkerColor", li.markerColor.name().toStdString());
 		if (all || li.markerSize != def.markerSize)
-			appendText(s, "MarkerSize", QString("%1").arg(li.markerSize).toStdString());
+			xmlAppendText(s, "MarkerSize", QString("%1").arg(li.markerSize).toStdString());
 		if (all || li.markerFilled != def.markerFilled)
-			appendText(s, "MarkerFilled", boolText(li.markerFilled));
+			xmlAppendText(s, "MarkerFilled", xmlBoolText(li.markerFilled));
 		if (all || li.brush.style() != def.brush.style())
-			appendText(s, "BrushStyle", streamText(li.brush.style()));
+			xmlAppendText(s, "BrushStyle", streamText(li.brush.style()));
 		if (all || li.brush.color() != def.brush.color())
-			appendText(s, "BrushColor", li.brush.color().name().toStdString());
+			xmlAppendText(s, "BrushColor", li.brush.color().name().toStdString());
 	}
 
 	AbstractCartesianChartModel::writeXML(parent);

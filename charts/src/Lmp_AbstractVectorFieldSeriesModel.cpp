@@ -11,6 +11,8 @@
 #include <ZEP_StringUtils.h>
 #include <ZEP_TinyXMLUtils.h>
 
+#include "Lmp_XMLUtils.h"
+
 namespace LMP {
 
 namespace {
@@ -18,16 +20,8 @@ namespace {
 const char * const FUNC_ID_SET = "[AbstractVectorPlotSeriesModel::setSeriesData]";
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-std::string boolText(bool b) {
-	return b ? "true" : "false";
-}
-
 std::string doubleText(double v) {
 	return std::isnan(v) ? std::string("NaN") : ZEP::val2string<double>(v);
-}
-
-void appendText(TiXmlElement * parent, const char * name, const std::string & text) {
-	ZEP::appendSingleAttributeElement(parent, name, nullptr, std::string(), text);
 }
 
 std::string text(const TiXmlElement * e) {
@@ -204,30 +198,30 @@ void AbstractVectorFieldSeriesModel::writeXML(TiXmlElement * parent) const {
 	const bool all = m_writeAllProperties;
 
 	if (all || !m_colorBarVisible)
-		appendText(e, "ColorBarVisible", boolText(m_colorBarVisible));
+		xmlAppendText(e, "ColorBarVisible", xmlBoolText(m_colorBarVisible));
 	if (all || !m_autoScale)
-		appendText(e, "AutoScale", boolText(m_autoScale));
+		xmlAppendText(e, "AutoScale", xmlBoolText(m_autoScale));
 	if (all || !std::isnan(m_minimumZ))
-		appendText(e, "MinimumZ", doubleText(m_minimumZ));
+		xmlAppendText(e, "MinimumZ", doubleText(m_minimumZ));
 	if (all || !std::isnan(m_maximumZ))
-		appendText(e, "MaximumZ", doubleText(m_maximumZ));
+		xmlAppendText(e, "MaximumZ", doubleText(m_maximumZ));
 	if (all || !m_rasterEnabled)
-		appendText(e, "RasterEnabled", boolText(m_rasterEnabled));
-	appendText(e, "RasterSize", ZEP::val2string(m_rasterSize));
+		xmlAppendText(e, "RasterEnabled", xmlBoolText(m_rasterEnabled));
+	xmlAppendText(e, "RasterSize", ZEP::val2string(m_rasterSize));
 	if (all || !m_coloredArrowsEnabled)
-		appendText(e, "ColoredArrowsEnabled", boolText(m_coloredArrowsEnabled));
+		xmlAppendText(e, "ColoredArrowsEnabled", xmlBoolText(m_coloredArrowsEnabled));
 	if (all || m_uniformArrowColor != QColor(Qt::black))
-		appendText(e, "UniformArrowColor", m_uniformArrowColor.name().toStdString());
+		xmlAppendText(e, "UniformArrowColor", m_uniformArrowColor.name().toStdString());
 	if (all || m_indicatorOrigin != 2)
-		appendText(e, "IndicatorOrigin", ZEP::val2string(m_indicatorOrigin));
+		xmlAppendText(e, "IndicatorOrigin", ZEP::val2string(m_indicatorOrigin));
 	if (all || !m_thinArrow)
-		appendText(e, "ThinArrow", boolText(m_thinArrow));
+		xmlAppendText(e, "ThinArrow", xmlBoolText(m_thinArrow));
 	if (all || m_maximumArrowLength != 50)
-		appendText(e, "MaximumArrowLength", doubleText(m_maximumArrowLength));
+		xmlAppendText(e, "MaximumArrowLength", doubleText(m_maximumArrowLength));
 	if (all || m_minimumArrowLength != 0)
-		appendText(e, "MinimumArrowLength", doubleText(m_minimumArrowLength));
+		xmlAppendText(e, "MinimumArrowLength", doubleText(m_minimumArrowLength));
 	if (all || m_arrowScaleFactor != 1)
-		appendText(e, "ArrowScaleFactor", doubleText(m_arrowScaleFactor));
+		xmlAppendText(e, "ArrowScaleFactor", doubleText(m_arrowScaleFactor));
 	m_colorMap.writeXML(e);
 
 	AbstractCartesianChartModel::writeXML(parent);

@@ -31,8 +31,9 @@ TEST(ColorMap, DefaultMapRunsFromRedToBlueWithEvenHues) {
 	for (int i = 0; i <= 10; ++i) {
 		EXPECT_DOUBLE_EQ(m.m_colorStops[i].m_pos, i / 10.0);
 		EXPECT_DOUBLE_EQ(m.m_colorStops[i].m_color.alphaF(), 1.0);
-		if (i > 0 && i < 10)
+		if (i > 0 && i < 10) {
 			EXPECT_NEAR(m.m_colorStops[i].m_color.hueF(), blueHue * i / 10.0, 1e-3) << i;
+		}
 	}
 }
 

@@ -1,6 +1,5 @@
 #include "AROGUI_ClimateTreeModelDatabase.h"
 
-#include <QBitArray>
 #include <QColor>
 #include <QDir>
 #include <QDirIterator>
@@ -11,33 +10,8 @@
 
 namespace AROGUI {
 
-namespace {
-
-using Item = ClimateTreeModelDatabaseItem;
-using ItemPtr = std::shared_ptr<ClimateTreeModelDatabaseItem>;
-
-ItemPtr newRoot() {
-	ItemPtr root = std::make_shared<Item>();
-	root->m_name = QStringLiteral("World");
-	return root;
-}
-
-ItemPtr appendChild(const ItemPtr & parent, const QString & name, bool isFolder, int stationIndex) {
-	ItemPtr item = std::make_shared<Item>();
-	item->m_name = name;
-	item->m_isFolder = isFolder;
-	item->m_stationIndex = stationIndex;
-	item->m_parent = parent;
-	parent->m_children.push_back(item);
-	return item;
-}
-
-} // namespace
-
-
 ClimateTreeModelDatabase::ClimateTreeModelDatabase(QObject * parent) :
-	QAbstractItemModel(parent),
-	m_rootItem(newRoot())
+	ClimateTreeModelBase(parent)
 {
 }
 
@@ -45,69 +19,12 @@ ClimateTreeModelDatabase::ClimateTreeModelDatabase(QObject * parent) :
 ClimateTreeModelDatabase::~ClimateTreeModelDatabase() = default;
 
 
-ClimateTreeModelDatabaseItem * ClimateTreeModelDatabase::itemFromIndex(const QModelIndex & index) const {
-	if (!index.isValid())
-		return nullptr;
-	return static_cast<Item *>(index.internalPointer());
-}
-
-
-QModelIndex ClimateTreeModelDatabase::index(int row, int column, const QModelIndex & parent) const {
-	if (!hasIndex(row, column, parent))
-		return QModelIndex();
-	Item * parentItem = parent.isValid() ? itemFromIndex(parent) : m_rootItem.get();
-	if (parentItem == nullptr)
-		return QModelIndex();
-	if (row < (int)parentItem->m_children.size())
-		return createIndex(row, column, parentItem->m_children[(size_t)row].get());
-	return QModelIndex();
-}
-
-
-QModelIndex ClimateTreeModelDatabase::parent(const QModelIndex & index) const {
-	Item * item = itemFromIndex(index);
-	if (item == nullptr)
-		return QModelIndex();
-	ItemPtr parentItem = item->m_parent.lock();
-	if (!parentItem || parentItem == m_rootItem)
-		return QModelIndex();
-	ItemPtr grandParent = parentItem->m_parent.lock();
-	if (!grandParent)
-		return createIndex(0, 0, parentItem.get());
-	for (size_t i = 0; i < grandParent->m_children.size(); ++i) {
-		if (grandParent->m_children[i] == parentItem)
-			return createIndex((int)i, 0, parentItem.get());
-	}
-	return QModelIndex();
-}
-
-
-int ClimateTreeModelDatabase::rowCount(const QModelIndex & parent) const {
-	const Item * item = parent.isValid() ? itemFromIndex(parent) : m_rootItem.get();
-	if (item == nullptr)
-		return 0;
-	return (int)item->m_children.size();
-}
-
-
-int ClimateTreeModelDatabase::columnCount(const QModelIndex & parent) const {
-	if (!parent.isValid())
-		return 2;
-	const Item * item = itemFromIndex(parent);
-	if (item == nullptr || item->m_children.empty())
-		return 1;
-	return item->m_children.front()->m_isFolder ? 1 : 2;
-}
-
-
 QVariant ClimateTreeModelDatabase::data(const QModelIndex & index, int role) const {
-	const Item * item = itemFromIndex(index);
+	const ClimateTreeItem * item = itemFromIndex(index);
 	if (item == nullptr)
 		return QVariant();
-	if (role == Qt::DisplayRole) {
-		const int textColumn = item->m_isFolder ? 0 : 1;
-		return index.column() == textColumn ? QVariant(item->m_name) : QVariant();
-	}
+	if (role == Qt::DisplayRole)
+		return displayName(*item, index.column());
 	if (item->m_isFolder || item->m_stationIndex < 0 || item->m_stationIndex >= (int)m_stations.size())
 		return QVariant();
 	const StationInformation & s = m_stations[(size_t)item->m_stationIndex];
@@ -115,13 +32,7 @@ QVariant ClimateTreeModelDatabase::data(const QModelIndex & index, int role) con
 		case Qt::DecorationRole: {
 			if (index.column() == 1)
 				return QVariant();
-			QBitArray bits(5);
-			bits.setBit(0, s.m_containsTemperature);
-			bits.setBit(1, s.m_containsRelHum);
-			bits.setBit(2, s.m_containsShortwaveRadiation);
-			bits.setBit(3, s.m_containsLongwaveRadiation);
-			bits.setBit(4, s.m_containsDrivingRain);
-			return bits;
+			return dataPresence(s);
 		}
 		case Qt::ForegroundRole:
 			return s.m_climateSource == USER_CLIMATE_DATABASE ? QColor(Qt::blue) : QColor(Qt::black);
@@ -133,18 +44,11 @@ QVariant ClimateTreeModelDatabase::data(const QModelIndex & index, int role) con
 }
 
 
-QVariant ClimateTreeModelDatabase::headerData(int /*section*/, Qt::Orientation /*orientation*/, int role) const {
-	if (role == Qt::DisplayRole)
-		return tr("World");
-	return QVariant();
-}
-
-
 Qt::ItemFlags ClimateTreeModelDatabase::flags(const QModelIndex & index) const {
 	if (!index.isValid())
 		return Qt::NoItemFlags;
 	Qt::ItemFlags f = QAbstractItemModel::flags(index);
-	const Item * item = itemFromIndex(index);
+	const ClimateTreeItem * item = itemFromIndex(index);
 	if (item == nullptr)
 		return f;
 	if (item->m_isFolder)
@@ -211,17 +115,17 @@ void ClimateTreeModelDatabase::insertStation(int position) {
 			}
 		}
 		if (!next)
-			next = appendChild(item, part, true, -1);
+			next = newItem(part, true, -1, item);
 		item = next;
 	}
-	appendChild(item, m_stations[(size_t)position].m_name, false, position);
+	newItem(m_stations[(size_t)position].m_name, false, position, item);
 }
 
 
 void ClimateTreeModelDatabase::updateData(Settings settings) {
 	beginResetModel();
 	m_stations.clear();
-	m_rootItem = newRoot();
+	m_rootItem = newItem(QStringLiteral("World"), true, -1, nullptr);
 	scanDatabase(settings.m_climateDatabaseDir, CLIMATE_DATABASE, settings.m_langId);
 	scanDatabase(settings.m_userClimateDatabaseDir, USER_CLIMATE_DATABASE, settings.m_langId);
 	for (size_t i = 0; i < m_stations.size(); ++i)
@@ -265,16 +169,6 @@ QModelIndex ClimateTreeModelDatabase::findByName(const QModelIndex & parent, con
 
 QModelIndex ClimateTreeModelDatabase::itemByName(const QString & name) const {
 	return findByName(QModelIndex(), name);
-}
-
-
-StationInformation * ClimateTreeModelDatabase::stationFromIndex(QModelIndex index) {
-	const Item * item = itemFromIndex(index);
-	if (item == nullptr || item->m_isFolder)
-		return nullptr;
-	if (item->m_stationIndex < 0 || item->m_stationIndex >= (int)m_stations.size())
-		return nullptr;
-	return &m_stations[(size_t)item->m_stationIndex];
 }
 
 

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include <QBitArray>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,30 +12,9 @@
 
 namespace AROGUI {
 
-namespace {
-
-using Item = ClimateTreeModelRemoteItem;
-using ItemPtr = std::shared_ptr<ClimateTreeModelRemoteItem>;
-
-ItemPtr newItem(const QString & name, bool isFolder, int stationIndex, const ItemPtr & parent) {
-	ItemPtr item = std::make_shared<Item>();
-	item->m_name = name;
-	item->m_isFolder = isFolder;
-	item->m_stationIndex = stationIndex;
-	if (parent) {
-		item->m_parent = parent;
-		parent->m_children.push_back(item);
-	}
-	return item;
-}
-
-} // namespace
-
-
 ClimateTreeModelRemote::ClimateTreeModelRemote(Settings settings, QTreeView * treeView, QObject * parent) :
-	QAbstractItemModel(parent),
+	ClimateTreeModelBase(parent),
 	m_settings(settings),
-	m_rootItem(newItem(QStringLiteral("World"), true, -1, nullptr)),
 	m_treeView(treeView)
 {
 }
@@ -45,84 +23,20 @@ ClimateTreeModelRemote::ClimateTreeModelRemote(Settings settings, QTreeView * tr
 ClimateTreeModelRemote::~ClimateTreeModelRemote() = default;
 
 
-ClimateTreeModelRemoteItem * ClimateTreeModelRemote::itemFromIndex(const QModelIndex & index) const {
-	if (!index.isValid())
-		return nullptr;
-	return static_cast<Item *>(index.internalPointer());
-}
-
-
-QModelIndex ClimateTreeModelRemote::index(int row, int column, const QModelIndex & parent) const {
-	if (!hasIndex(row, column, parent))
-		return QModelIndex();
-	Item * parentItem = parent.isValid() ? itemFromIndex(parent) : m_rootItem.get();
-	if (parentItem == nullptr)
-		return QModelIndex();
-	if (row < (int)parentItem->m_children.size())
-		return createIndex(row, column, parentItem->m_children[(size_t)row].get());
-	return QModelIndex();
-}
-
-
-QModelIndex ClimateTreeModelRemote::parent(const QModelIndex & index) const {
-	Item * item = itemFromIndex(index);
-	if (item == nullptr)
-		return QModelIndex();
-	ItemPtr parentItem = item->m_parent.lock();
-	if (!parentItem || parentItem == m_rootItem)
-		return QModelIndex();
-	ItemPtr grandParent = parentItem->m_parent.lock();
-	if (!grandParent)
-		return createIndex(0, 0, parentItem.get());
-	for (size_t i = 0; i < grandParent->m_children.size(); ++i) {
-		if (grandParent->m_children[i] == parentItem)
-			return createIndex((int)i, 0, parentItem.get());
-	}
-	return QModelIndex();
-}
-
-
-int ClimateTreeModelRemote::rowCount(const QModelIndex & parent) const {
-	const Item * item = parent.isValid() ? itemFromIndex(parent) : m_rootItem.get();
-	if (item == nullptr)
-		return 0;
-	return (int)item->m_children.size();
-}
-
-
-int ClimateTreeModelRemote::columnCount(const QModelIndex & parent) const {
-	if (!parent.isValid())
-		return 2;
-	const Item * item = itemFromIndex(parent);
-	if (item == nullptr || item->m_children.empty())
-		return 1;
-	return item->m_children.front()->m_isFolder ? 1 : 2;
-}
-
-
 QVariant ClimateTreeModelRemote::data(const QModelIndex & index, int role) const {
-	const Item * item = itemFromIndex(index);
+	const ClimateTreeItem * item = itemFromIndex(index);
 	if (item == nullptr)
 		return QVariant();
 	switch (role) {
 		case Qt::DisplayRole:
-			if (item->m_isFolder)
-				return index.column() == 0 ? QVariant(item->m_name) : QVariant();
-			return index.column() == 1 ? QVariant(item->m_name) : QVariant();
+			return displayName(*item, index.column());
 
 		case Qt::DecorationRole: {
 			if (item->m_isFolder || index.column() == 1)
 				return QVariant();
 			if (item->m_stationIndex < 0 || item->m_stationIndex >= (int)m_stations.size())
 				return QVariant();
-			const StationInformation & s = m_stations[(size_t)item->m_stationIndex];
-			QBitArray bits(5);
-			bits.setBit(0, s.m_containsTemperature);
-			bits.setBit(1, s.m_containsRelHum);
-			bits.setBit(2, s.m_containsShortwaveRadiation);
-			bits.setBit(3, s.m_containsLongwaveRadiation);
-			bits.setBit(4, s.m_containsDrivingRain);
-			return bits;
+			return dataPresence(m_stations[(size_t)item->m_stationIndex]);
 		}
 
 		default:
@@ -131,18 +45,11 @@ QVariant ClimateTreeModelRemote::data(const QModelIndex & index, int role) const
 }
 
 
-QVariant ClimateTreeModelRemote::headerData(int /*section*/, Qt::Orientation /*orientation*/, int role) const {
-	if (role == Qt::DisplayRole)
-		return tr("World");
-	return QVariant();
-}
-
-
 Qt::ItemFlags ClimateTreeModelRemote::flags(const QModelIndex & index) const {
 	if (!index.isValid())
 		return Qt::NoItemFlags;
 	Qt::ItemFlags f = QAbstractItemModel::flags(index);
-	const Item * item = itemFromIndex(index);
+	const ClimateTreeItem * item = itemFromIndex(index);
 	if (item != nullptr && item->m_isFolder)
 		f &= ~Qt::ItemIsSelectable;
 	return f;
@@ -240,16 +147,6 @@ QString ClimateTreeModelRemote::continentNames(Continents continent) {
 		case SOMEWHERE:		return tr("Somewhere");
 	}
 	return QString();
-}
-
-
-StationInformation * ClimateTreeModelRemote::stationFromIndex(QModelIndex index) {
-	const Item * item = itemFromIndex(index);
-	if (item == nullptr || item->m_isFolder)
-		return nullptr;
-	if (item->m_stationIndex < 0 || item->m_stationIndex >= (int)m_stations.size())
-		return nullptr;
-	return &m_stations[(size_t)item->m_stationIndex];
 }
 
 } // namespace AROGUI

@@ -15,6 +15,7 @@
 #include <AROGUI_ClimateTreeModelDatabase.h>
 
 #include "../../widgets/tests/AppSupportTestUtils.h"
+#include "ClimateGuiTestFiles.h"
 
 namespace {
 
@@ -23,20 +24,9 @@ testing::Environment * const testEnv =
 
 using AROGUI::ClimateTreeModelDatabase;
 
-/*! Writes a small binary climate file; without short-wave data the radiation series are zero. */
+/*! Without short-wave data the long-wave series is zero too. */
 void writeClimateFile(const QString & path, bool shortwave = true) {
-	ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-	ARO::ClimateDataLoader loader;
-	loader.m_city = "Testcity";
-	for (int c = 0; c < 9; ++c)
-		loader.m_data[c].assign(8760, 1.0);
-	if (!shortwave) {
-		loader.m_data[2].assign(8760, 0.0);
-		loader.m_data[3].assign(8760, 0.0);
-		loader.m_data[6].assign(8760, 0.0); // long-wave
-	}
-	loader.writeClimateDataZEP(ZEP::Path(path.toStdString()));
-	ASSERT_TRUE(QFileInfo(path).isFile());
+	climateguitest::writeClimateFile(path, shortwave, shortwave);
 }
 
 AROGUI::StationInformation memoryStation(const QString & name, const QStringList & categories) {

@@ -21,6 +21,7 @@
 #include <AROGUI_ClimateTreeSelector.h>
 
 #include "../../widgets/tests/AppSupportTestUtils.h"
+#include "ClimateGuiTestFiles.h"
 
 namespace {
 
@@ -30,17 +31,7 @@ testing::Environment * const testEnv =
 using AROGUI::ClimateTreeSelector;
 
 void writeClimateFile(const QString & path, bool shortwave = true) {
-	ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-	ARO::ClimateDataLoader loader;
-	loader.m_city = "Testcity";
-	for (int c = 0; c < 9; ++c)
-		loader.m_data[c].assign(8760, 1.0);
-	if (!shortwave) {
-		loader.m_data[2].assign(8760, 0.0);
-		loader.m_data[3].assign(8760, 0.0);
-	}
-	loader.writeClimateDataZEP(ZEP::Path(path.toStdString()));
-	ASSERT_TRUE(QFileInfo(path).isFile());
+	climateguitest::writeClimateFile(path, shortwave, true);
 }
 
 bool waitFor(const std::function<bool()> & done, int ms = 5000) {

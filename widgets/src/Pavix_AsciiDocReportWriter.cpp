@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextStream>
 
+#include "Pavix_ReportWriterUtils.h"
 #include "Pavix_SemanticDocument.h"
 
 namespace Pavix {
@@ -32,20 +33,8 @@ struct AsciiDocExportState {
 	QString					firstFailedFile;
 };
 
-QString plainText(const QString & richText) {
-	if (richText.isEmpty())
-		return QString();
-	QTextDocument doc;
-	doc.setHtml(richText);
-	return doc.toPlainText();
-}
-
 QString blockPlainText(const SemanticBlock & b) {
-	return b.html.isEmpty() ? b.text : plainText(b.html);
-}
-
-QString firstLine(const QString & t) {
-	return t.section(QLatin1Char('\n'), 0, 0).trimmed();
+	return b.html.isEmpty() ? b.text : reportPlainText(b.html);
 }
 
 /*! Returns the title of the frame; consumed receives the index of the block that holds nothing but
@@ -64,7 +53,7 @@ QString asciiDocFrameTitle(const SemanticFrame & frame, int frameNumber, int & c
 		if (!b.html.isEmpty()) {
 			QRegularExpressionMatch m = headingRx.match(b.html);
 			if (m.hasMatch()) {
-				const QString h = plainText(m.captured(2)).trimmed();
+				const QString h = reportPlainText(m.captured(2)).trimmed();
 				if (!h.isEmpty()) {
 					if (h == t)
 						consumed = i;
@@ -74,24 +63,12 @@ QString asciiDocFrameTitle(const SemanticFrame & frame, int frameNumber, int & c
 		}
 		if (t.isEmpty())
 			continue;
-		const QString title = firstLine(t);
+		const QString title = firstTextLine(t);
 		if (title == t)
 			consumed = i;
 		return title;
 	}
-	for (const SemanticBlock & b : frame.blocks) {
-		if (b.kind != SemanticBlock::Table)
-			continue;
-		for (const std::vector<TableExportCell> & row : b.table.cells)
-			for (const TableExportCell & cell : row) {
-				if (cell.covered)
-					continue;
-				const QString t = plainText(cell.text).trimmed();
-				if (!t.isEmpty())
-					return firstLine(t);
-			}
-	}
-	return QObject::tr("Frame %1").arg(frameNumber);
+	return tableFrameTitle(frame, frameNumber);
 }
 
 /*! Writes bytes completely through a temporary file; false when that fails. */
@@ -197,7 +174,7 @@ void writeAsciiDocTable(QTextStream & out, const TableExportModel & t, AsciiDocE
 			else
 				specifier = QStringLiteral("%1.%2+|").arg(cell.colSpan).arg(cell.rowSpan);
 
-			QString text = plainText(cell.text);
+			QString text = reportPlainText(cell.text);
 			const bool empty = text.trimmed().isEmpty();
 			QString image;
 			if (empty && needsSwatch(cell.backgroundColor, t.background)) {
@@ -243,11 +220,6 @@ void writeBlockImage(QTextStream & out, const SemanticBlock & b, int frameNumber
 	out << "image::" << ref << "[" << caption << "]\n\n";
 }
 
-void setError(QString * errorText, const QString & msg) {
-	if (errorText != nullptr)
-		*errorText = msg;
-}
-
 } // namespace
 
 
@@ -273,7 +245,7 @@ bool AsciiDocReportWriter::write(const SemanticDocument & document, const QStrin
 	const QFileInfo info(filePath);
 	QDir targetDir = info.absoluteDir();
 	if (!targetDir.exists() && !QDir().mkpath(targetDir.absolutePath())) {
-		setError(errorText, QObject::tr("Cannot create directory '%1'.").arg(targetDir.absolutePath()));
+		setReportError(errorText, QObject::tr("Cannot create directory '%1'.").arg(targetDir.absolutePath()));
 		return false;
 	}
 
@@ -281,14 +253,14 @@ bool AsciiDocReportWriter::write(const SemanticDocument & document, const QStrin
 	state.imageDirName = info.completeBaseName() + QStringLiteral("_images");
 	state.imageDir = QDir(targetDir.filePath(state.imageDirName));
 	if (!state.imageDir.exists() && !targetDir.mkpath(state.imageDirName)) {
-		setError(errorText, QObject::tr("Cannot create image directory '%1'.").arg(state.imageDir.absolutePath()));
+		setReportError(errorText, QObject::tr("Cannot create image directory '%1'.").arg(state.imageDir.absolutePath()));
 		return false;
 	}
 
 	// Written through a temporary file, so a failed export never leaves a truncated document behind.
 	QSaveFile file(filePath);
 	if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-		setError(errorText, QObject::tr("Cannot open file '%1' for writing.").arg(filePath));
+		setReportError(errorText, QObject::tr("Cannot open file '%1' for writing.").arg(filePath));
 		return false;
 	}
 
@@ -337,12 +309,12 @@ bool AsciiDocReportWriter::write(const SemanticDocument & document, const QStrin
 
 	out.flush();
 	if (out.status() != QTextStream::Ok || !file.commit()) {
-		setError(errorText, QObject::tr("Cannot write file '%1'.").arg(filePath));
+		setReportError(errorText, QObject::tr("Cannot write file '%1'.").arg(filePath));
 		return false;
 	}
 	// The document is complete, but it references an image that is missing: report it rather than succeed.
 	if (!state.firstFailedFile.isEmpty()) {
-		setError(errorText, QObject::tr("Cannot write file '%1'.").arg(state.firstFailedFile));
+		setReportError(errorText, QObject::tr("Cannot write file '%1'.").arg(state.firstFailedFile));
 		return false;
 	}
 	return true;

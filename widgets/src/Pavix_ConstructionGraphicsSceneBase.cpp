@@ -301,6 +301,29 @@ QString ConstructionGraphicsSceneBase::dimLabel(double metres) const {
 }
 
 
+double ConstructionGraphicsSceneBase::addDimensionLabels(QList<LabelProperties> & fitting,
+														 QList<LabelProperties> & nonFitting)
+{
+	const std::vector<double> & p = m_layerPositions;
+	const int n = m_layers.size();
+	const double m = m_tickSize;
+	setFont(m_smallFont);
+
+	double maxH = 0;
+	for (int i = 0; i < n; ++i) {
+		LabelProperties lp;
+		lp.m_text = dimLabel(m_layers[i].m_width);
+		lp.m_item = addText(lp.m_text, m_smallFont);
+		lp.m_rect = lp.m_item->boundingRect();
+		lp.m_index = i;
+		maxH = std::max(maxH, lp.m_rect.height());
+		lp.m_fits = lp.m_rect.width() <= int(p[i+1] - p[i] - 2*m);
+		(lp.m_fits ? fitting : nonFitting).append(lp);
+	}
+	return maxH;
+}
+
+
 QColor ConstructionGraphicsSceneBase::contrast() const {
 	return contrastColor(m_backgroundColor, Qt::black);
 }

@@ -171,6 +171,9 @@ protected:
 
 	/*! Contrast colour of the background for texts and lines. */
 	QColor contrast() const;
+	/*! Adds the thickness texts of all layers (small font) and sorts them into those that fit
+		between their layer's dimension lines and the rest; returns the tallest text's height. */
+	double addDimensionLabels(QList<LabelProperties> & fitting, QList<LabelProperties> & nonFitting);
 };
 
 } // namespace Pavix

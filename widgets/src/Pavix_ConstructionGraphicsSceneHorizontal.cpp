@@ -56,20 +56,9 @@ void ConstructionGraphicsSceneHorizontal::drawDimensions() {
 	const int n = m_layers.size();
 	const double m = m_tickSize;
 	const QPen & pen = m_pens->m_dimensionPen;
-	setFont(m_smallFont);
 
 	QList<LabelProperties> fitting, nonFitting;
-	double maxH = 0;
-	for (int i = 0; i < n; ++i) {
-		LabelProperties lp;
-		lp.m_text = dimLabel(m_layers[i].m_width);
-		lp.m_item = addText(lp.m_text, m_smallFont);
-		lp.m_rect = lp.m_item->boundingRect();
-		lp.m_index = i;
-		maxH = std::max(maxH, lp.m_rect.height());
-		lp.m_fits = lp.m_rect.width() <= int(p[i+1] - p[i] - 2*m);
-		(lp.m_fits ? fitting : nonFitting).append(lp);
-	}
+	double maxH = addDimensionLabels(fitting, nonFitting);
 
 	const double bottom = m_wallBottom;
 	double y0 = bottom - maxH;

@@ -8,6 +8,33 @@
 
 namespace Pavix {
 
+namespace {
+
+/*! Places the items one after another along one axis and starts a new line where the next one
+	would pass avail (never before the first of a line); returns the extent across all lines.
+	Both flow directions use it with the axes swapped.
+*/
+template <typename ItemT>
+int flowItems(QList<ItemT> & items, int avail, int gap, int ItemT::*pos, int ItemT::*crossPos,
+			  int ItemT::*size, int ItemT::*crossSize)
+{
+	int p = 0, c = 0, lineSize = 0;
+	for (ItemT & it : items) {
+		if (p > 0 && p + it.*size > avail) {
+			c += lineSize + gap;
+			p = 0;
+			lineSize = 0;
+		}
+		it.*pos = p;
+		it.*crossPos = c;
+		p += it.*size + gap;
+		lineSize = std::max(lineSize, it.*crossSize);
+	}
+	return c + lineSize;
+}
+
+} // namespace
+
 FlexLayout::FlexLayout(QWidget * parent) :
 	QWidget(parent),
 	m_flowDirection(LeftToRight)
@@ -109,19 +136,8 @@ void FlexLayout::calculateLayout(QList<Item> & items, unsigned int & width, unsi
 			height = 0;
 			return;
 		}
-		int x = 0, y = 0, rowHeight = 0;
-		for (Item & it : items) {
-			if (x > 0 && x + it.width > avail) {
-				y += rowHeight + GAP;
-				x = 0;
-				rowHeight = 0;
-			}
-			it.x = x;
-			it.y = y;
-			x += it.width + GAP;
-			rowHeight = std::max(rowHeight, it.height);
-		}
-		height = static_cast<unsigned int>(y + rowHeight);
+		height = static_cast<unsigned int>(
+			flowItems(items, avail, GAP, &Item::x, &Item::y, &Item::width, &Item::height));
 	}
 	else {
 		m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -134,19 +150,8 @@ void FlexLayout::calculateLayout(QList<Item> & items, unsigned int & width, unsi
 			width = 0;
 			return;
 		}
-		int x = 0, y = 0, colWidth = 0;
-		for (Item & it : items) {
-			if (y > 0 && y + it.height > avail) {
-				x += colWidth + GAP;
-				y = 0;
-				colWidth = 0;
-			}
-			it.x = x;
-			it.y = y;
-			y += it.height + GAP;
-			colWidth = std::max(colWidth, it.width);
-		}
-		width = static_cast<unsigned int>(x + colWidth);
+		width = static_cast<unsigned int>(
+			flowItems(items, avail, GAP, &Item::y, &Item::x, &Item::height, &Item::width));
 	}
 }
 

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QXmlStreamWriter>
 
+#include "Pavix_ReportWriterUtils.h"
 #include "Pavix_SemanticDocument.h"
 
 namespace Pavix {
@@ -22,27 +23,10 @@ const char * const STYLE_SHEET =
 	".report-image img{display:block;max-width:100%;height:auto;width:auto;}"
 	".page-break{page-break-before:always;border:0;margin:2rem 0;}";
 
-void setError(QString * errorText, const QString & msg) {
-	if (errorText != nullptr)
-		*errorText = msg;
-}
-
-QString plainText(const QString & richText) {
-	if (richText.isEmpty())
-		return QString();
-	QTextDocument doc;
-	doc.setHtml(richText);
-	return doc.toPlainText();
-}
-
-QString firstLine(const QString & t) {
-	return t.section(QLatin1Char('\n'), 0, 0).trimmed();
-}
-
 bool ensureDirectory(const QDir & dir, QString * errorText) {
 	if (dir.exists() || QDir().mkpath(dir.absolutePath()))
 		return true;
-	setError(errorText, QObject::tr("Cannot create directory '%1'.").arg(dir.absolutePath()));
+	setReportError(errorText, QObject::tr("Cannot create directory '%1'.").arg(dir.absolutePath()));
 	return false;
 }
 
@@ -54,27 +38,15 @@ QString frameTitle(const SemanticFrame & frame, int frameNumber, int & consumed)
 	consumed = count;
 	for (int i = 0; i < count; ++i) {
 		const SemanticBlock & b = frame.blocks[static_cast<size_t>(i)];
-		const QString candidate = (b.html.isEmpty() ? b.text : plainText(b.html)).trimmed();
+		const QString candidate = (b.html.isEmpty() ? b.text : reportPlainText(b.html)).trimmed();
 		if (candidate.isEmpty())
 			continue;
-		const QString title = firstLine(candidate);
+		const QString title = firstTextLine(candidate);
 		if (title == candidate)
 			consumed = i;
 		return title;
 	}
-	for (const SemanticBlock & b : frame.blocks) {
-		if (b.kind != SemanticBlock::Table)
-			continue;
-		for (const std::vector<TableExportCell> & row : b.table.cells)
-			for (const TableExportCell & cell : row) {
-				if (cell.covered)
-					continue;
-				const QString t = plainText(cell.text).trimmed();
-				if (!t.isEmpty())
-					return firstLine(t);
-			}
-	}
-	return QObject::tr("Frame %1").arg(frameNumber);
+	return tableFrameTitle(frame, frameNumber);
 }
 
 void writeHtmlTable(QXmlStreamWriter & xml, const TableExportModel & t) {
@@ -99,7 +71,7 @@ void writeHtmlTable(QXmlStreamWriter & xml, const TableExportModel & t) {
 					xml.writeAttribute(QStringLiteral("style"),
 						QStringLiteral("background-color:%1;").arg(cell.backgroundColor.name(QColor::HexRgb)));
 				if (!cell.text.isEmpty())
-					xml.writeCharacters(plainText(cell.text));
+					xml.writeCharacters(reportPlainText(cell.text));
 				xml.writeEndElement();
 			}
 		}
@@ -124,11 +96,11 @@ bool writeFigure(QXmlStreamWriter & xml, const SemanticBlock & b, int frameNumbe
 		const QString absPath = QFileInfo(imageDir.filePath(fileName)).absoluteFilePath();
 		QSaveFile f(absPath);
 		if (!f.open(QIODevice::WriteOnly)) {
-			setError(errorText, QObject::tr("Cannot open file '%1' for writing.").arg(absPath));
+			setReportError(errorText, QObject::tr("Cannot open file '%1' for writing.").arg(absPath));
 			return false;
 		}
 		if (f.write(b.imageData) != b.imageData.size() || !f.commit()) {
-			setError(errorText, QObject::tr("Cannot write file '%1'.").arg(absPath));
+			setReportError(errorText, QObject::tr("Cannot write file '%1'.").arg(absPath));
 			return false;
 		}
 		source = imageDirName + QLatin1Char('/') + fileName;
@@ -179,7 +151,7 @@ bool HtmlReportWriter::write(const SemanticDocument & document, const QString & 
 	// Written through a temporary file: a failed export leaves an existing file as it was.
 	QSaveFile file(filePath);
 	if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-		setError(errorText, QObject::tr("Cannot open file '%1' for writing.").arg(filePath));
+		setReportError(errorText, QObject::tr("Cannot open file '%1' for writing.").arg(filePath));
 		return false;
 	}
 
@@ -219,7 +191,7 @@ bool HtmlReportWriter::write(const SemanticDocument & document, const QString & 
 				case SemanticBlock::Text :
 					xml.writeStartElement(QStringLiteral("div"));
 					xml.writeAttribute(QStringLiteral("class"), QStringLiteral("report-text"));
-					xml.writeCharacters(b.html.isEmpty() ? b.text : plainText(b.html));
+					xml.writeCharacters(b.html.isEmpty() ? b.text : reportPlainText(b.html));
 					xml.writeEndElement();
 					break;
 				case SemanticBlock::Table : {
@@ -250,7 +222,7 @@ bool HtmlReportWriter::write(const SemanticDocument & document, const QString & 
 	if (xml.hasError())
 		return false;
 	if (!file.commit()) {
-		setError(errorText, QObject::tr("Cannot write file '%1'.").arg(filePath));
+		setReportError(errorText, QObject::tr("Cannot write file '%1'.").arg(filePath));
 		return false;
 	}
 	return true;

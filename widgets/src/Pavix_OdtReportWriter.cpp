@@ -20,6 +20,7 @@
 #include <ZEP_messages.h>
 
 #include "Pavix_FontWeight.h"
+#include "Pavix_ReportWriterUtils.h"
 #include "Pavix_SemanticDocument.h"
 
 namespace Pavix {
@@ -43,19 +44,6 @@ struct OdtBuild {
 	int						imageNumber = 0;
 	OdtPackagePatch			patch;
 };
-
-void setError(QString * errorText, const QString & msg) {
-	if (errorText != nullptr)
-		*errorText = msg;
-}
-
-QString plainText(const QString & richText) {
-	if (richText.isEmpty())
-		return QString();
-	QTextDocument doc;
-	doc.setHtml(richText);
-	return doc.toPlainText();
-}
 
 bool isOpaqueEnough(const QColor & c) {
 	return c.isValid() && c.alpha() > 0;
@@ -220,7 +208,7 @@ void insertCompactTable(OdtBuild & b, QTextCursor & cursor, const TableExportMod
 				cursor.insertText(QStringLiteral("  "));
 			firstInRow = false;
 			const QColor & bg = cell.backgroundColor;
-			if (plainText(cell.text).trimmed().isEmpty() && isOpaqueEnough(bg) && bg != t.background) {
+			if (reportPlainText(cell.text).trimmed().isEmpty() && isOpaqueEnough(bg) && bg != t.background) {
 				++b.imageNumber;
 				QImage swatch(12, 12, QImage::Format_ARGB32_Premultiplied);
 				swatch.fill(bg);
@@ -246,14 +234,14 @@ bool insertImageBlock(OdtBuild & b, QTextCursor & cursor, const SemanticBlock & 
 	QImage img;
 	if (!block.imageData.isEmpty()) {
 		if (!img.loadFromData(block.imageData, "PNG")) {
-			setError(b.errorText, QObject::tr("Cannot decode embedded PNG image."));
+			setReportError(b.errorText, QObject::tr("Cannot decode embedded PNG image."));
 			return false;
 		}
 	}
 	else if (block.imagePath.isEmpty())
 		return true;
 	else if (!img.load(block.imagePath)) {
-		setError(b.errorText, QObject::tr("Cannot load image '%1'.").arg(block.imagePath));
+		setReportError(b.errorText, QObject::tr("Cannot load image '%1'.").arg(block.imagePath));
 		return false;
 	}
 	const QString name = QStringLiteral("report-image-%1").arg(imageNumber);
@@ -440,9 +428,9 @@ void writeHeadingStyle(QXmlStreamWriter & xml, int level, double size) {
 }
 
 void writeDecorationParagraph(QXmlStreamWriter & xml, const SemanticPageDecoration & deco, const QString & style) {
-	const QString left = plainText(deco.leftText).trimmed();
-	const QString center = plainText(deco.centerText).trimmed();
-	const QString right = plainText(deco.rightText).trimmed();
+	const QString left = reportPlainText(deco.leftText).trimmed();
+	const QString center = reportPlainText(deco.centerText).trimmed();
+	const QString right = reportPlainText(deco.rightText).trimmed();
 	xml.writeStartElement(QStringLiteral("text:p"));
 	xml.writeAttribute(QStringLiteral("text:style-name"), style);
 	if (!left.isEmpty())
@@ -517,7 +505,7 @@ bool OdtReportWriter::write(const SemanticDocument & document, const QString & f
 
 	const QDir targetDir = QFileInfo(filePath).absoluteDir();
 	if (!targetDir.exists() && !QDir().mkpath(targetDir.absolutePath())) {
-		setError(errorText, QObject::tr("Cannot create directory '%1'.").arg(targetDir.absolutePath()));
+		setReportError(errorText, QObject::tr("Cannot create directory '%1'.").arg(targetDir.absolutePath()));
 		return false;
 	}
 
@@ -614,7 +602,7 @@ bool OdtReportWriter::write(const SemanticDocument & document, const QString & f
 		ok = file.open(QIODevice::WriteOnly) && file.write(buffer.data()) == buffer.data().size() && file.commit();
 	}
 	if (!ok) {
-		setError(errorText, QObject::tr("Cannot write file '%1'.").arg(filePath));
+		setReportError(errorText, QObject::tr("Cannot write file '%1'.").arg(filePath));
 		return false;
 	}
 

@@ -2,52 +2,20 @@
 #define Pavix_TooltipRadioButtonH
 
 #include <QRadioButton>
-#include <QPixmap>
 
-#include "Pavix_TooltipPopupController.h"
+#include "Pavix_TooltipButtonBase.h"
 
 namespace Pavix {
 
+extern template class TooltipButtonBase<QRadioButton, QStyle::SE_RadioButtonContents>;
+
 /*! A QRadioButton with an information icon behind its caption and a rich-text help bubble on hover. */
-class TooltipRadioButton : public QRadioButton {
+class TooltipRadioButton : public TooltipButtonBase<QRadioButton, QStyle::SE_RadioButtonContents> {
 	Q_OBJECT
 	Q_PROPERTY(QString tooltipText READ tooltipText WRITE setTooltipText)
 public:
 	explicit TooltipRadioButton(QWidget * parent = nullptr);
 	TooltipRadioButton(const QString & text, QWidget * parent = nullptr);
-
-	void setText(const QString & text);
-	QString tooltipText() const { return m_popupController.content(); }
-	void setTooltipText(const QString & text);
-
-	/*! Room taken by the icon (6 px gap plus 16 px icon), 0 without content or icon. */
-	int iconAreaWidth() const;
-
-	QSize sizeHint() const override;
-	QSize minimumSizeHint() const override;
-
-	static void setIconResource(const QString & resource);
-	static QString iconResource() { return m_iconResource; }
-
-	const QPixmap & iconPixmap() const { return m_iconPixmap; }
-	/*! Where the icon is painted (empty without content or icon). */
-	QRect iconRect() const;
-	TooltipPopupController & popupController() { return m_popupController; }
-
-protected:
-	bool event(QEvent * event) override;
-	void paintEvent(QPaintEvent * event) override;
-	void showEvent(QShowEvent * event) override;
-
-private:
-	void refreshIconPixmap();
-
-	QString					m_text;
-	bool					m_initialized = false;
-	QPixmap					m_iconPixmap;
-	TooltipPopupController	m_popupController;
-
-	static QString			m_iconResource;
 };
 
 } // namespace Pavix

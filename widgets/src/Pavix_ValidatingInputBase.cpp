@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include <QLocale>
+
 #include "Pavix_FormatterBase.h"
+#include "Pavix_Locale.h"
 #include "Pavix_ValidatorBase.h"
 
 namespace Pavix {
@@ -81,6 +84,42 @@ bool ValidatingInputBase::isValidImpl(double value) const {
 	if (ok)
 		m_value = value;
 	return ok;
+}
+
+
+
+bool ValidatingInputBase::parseNumber(const QString & text, double & value) const {
+	bool ok = false;
+	if (m_acceptOnlyInteger) {
+		int v = QLocale().toInt(text, &ok);
+		value = ok ? v : 0;
+	}
+	else {
+		value = Locale().toDoubleWithFallback(text, &ok);
+		if (!ok)
+			value = 0;
+	}
+	return ok;
+}
+
+
+bool ValidatingInputBase::isValidText(const QString & text) const {
+	if (m_emptyAllowed && text.trimmed().isEmpty())
+		return true;
+	double val;
+	if (!parseNumber(text, val))
+		return false;
+	return isValidImpl(val);
+}
+
+
+QString ValidatingInputBase::invalidStateToolTip() const {
+	QString tip;
+	if (m_validator != nullptr)
+		tip = m_validator->toolTip();
+	if (tip.isEmpty())
+		tip = m_toolTip;
+	return tip;
 }
 
 } // namespace Pavix

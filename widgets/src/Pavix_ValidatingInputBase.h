@@ -58,6 +58,13 @@ public:
 	double value() const { return m_value; }
 
 protected:
+	/*! Parses text as integer or as number; value is 0 when that fails. */
+	bool parseNumber(const QString & text, double & value) const;
+	/*! Empty test, parse and range test of a whole input text. */
+	bool isValidText(const QString & text) const;
+	/*! Tool tip of the invalid state: the validator's own, else the configured one. */
+	QString invalidStateToolTip() const;
+
 	double			m_minValue		= std::numeric_limits<double>::lowest();
 	double			m_maxValue		= std::numeric_limits<double>::max();
 	QString			m_toolTip;

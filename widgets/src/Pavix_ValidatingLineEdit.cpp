@@ -54,27 +54,12 @@ void ValidatingLineEdit::setDelayedUpdateInterval(int ms) {
 
 
 bool ValidatingLineEdit::isValidNumber(double & value) const {
-	bool ok = false;
-	if (m_acceptOnlyInteger) {
-		int v = QLocale().toInt(text(), &ok);
-		value = ok ? v : 0;
-	}
-	else {
-		value = Locale().toDoubleWithFallback(text(), &ok);
-		if (!ok)
-			value = 0;
-	}
-	return ok;
+	return parseNumber(text(), value);
 }
 
 
 bool ValidatingLineEdit::isValid() const {
-	if (m_emptyAllowed && text().trimmed().isEmpty())
-		return true;
-	double val;
-	if (!isValidNumber(val))
-		return false;
-	return isValidImpl(val);
+	return isValidText(text());
 }
 
 
@@ -191,12 +176,7 @@ void ValidatingLineEdit::onTextChanged(const QString & /*text*/) {
 		return;
 	}
 	setBaseColor(Style::ErrorEditFieldBackground);
-	QString tip;
-	if (m_validator != nullptr)
-		tip = m_validator->toolTip();
-	if (tip.isEmpty())
-		tip = m_toolTip;
-	setToolTip(tip);
+	setToolTip(invalidStateToolTip());
 }
 
 

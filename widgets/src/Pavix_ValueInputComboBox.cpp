@@ -66,25 +66,12 @@ bool ValueInputComboBox::eventFilter(QObject * watched, QEvent * event) {
 
 
 bool ValueInputComboBox::isValidNumber(double & value) const {
-	bool ok = false;
-	if (m_acceptOnlyInteger) {
-		int v = QLocale().toInt(currentText(), &ok);
-		value = ok ? v : 0;
-	}
-	else {
-		value = Locale().toDoubleWithFallback(currentText(), &ok);
-	}
-	return ok;
+	return parseNumber(currentText(), value);
 }
 
 
 bool ValueInputComboBox::isValid() const {
-	if (m_emptyAllowed && currentText().trimmed().isEmpty())
-		return true;
-	double val;
-	if (!isValidNumber(val))
-		return false;
-	return isValidImpl(val);
+	return isValidText(currentText());
 }
 
 
@@ -182,12 +169,7 @@ void ValueInputComboBox::onCurrentTextChanged(const QString & /*text*/) {
 	}
 	pal.setColor(QPalette::Base, QColor(Style::ErrorEditFieldBackground));
 	setPalette(pal);
-	QString tip;
-	if (m_validator != nullptr)
-		tip = m_validator->toolTip();
-	if (tip.isEmpty())
-		tip = m_toolTip;
-	setToolTip(tip);
+	setToolTip(invalidStateToolTip());
 }
 
 

@@ -144,8 +144,9 @@ TEST(BrowseFilenameWidget, BrowseDialogs) {
 				EXPECT_EQ(fd->acceptMode(), c.acceptMode);
 				EXPECT_EQ(fd->fileMode(), c.fileMode);
 				EXPECT_EQ(fd->testOption(QFileDialog::DontUseNativeDialog), c.noNative);
-				if (c.filterCount >= 0)
+				if (c.filterCount >= 0) {
 					EXPECT_EQ(fd->nameFilters().size(), c.filterCount) << fd->nameFilters().join("|").toStdString();
+				}
 				if (cancel) {
 					QMetaObject::invokeMethod(fd, "reject", Qt::QueuedConnection);
 					return;

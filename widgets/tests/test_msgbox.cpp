@@ -59,9 +59,10 @@ TEST(MsgBox, SetUpWithAndWithoutDetails) {
 	EXPECT_TRUE(plain.findChild<Pavix::ExpandableWidget *>("widgetDetails")->title().isEmpty());
 	EXPECT_EQ(plain.findChild<QLabel *>("labelText")->text(), QString("Text"));
 	EXPECT_EQ(plain.findChild<QDialogButtonBox *>("buttonBox")->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-	if (QIcon::fromTheme("dialog-information").isNull())
+	if (QIcon::fromTheme("dialog-information").isNull()) {
 		EXPECT_EQ(plain.findChild<QLabel *>("labelIcon")->pixmap(Qt::ReturnByValue).toImage(),
 				  iconImage(QStyle::SP_MessageBoxInformation, &plain));
+	}
 
 	Pavix::MsgBox det(QMessageBox::Critical, "T", "Text", "line 1\nline 2");
 	EXPECT_EQ(det.findChild<QDialogButtonBox *>("buttonBox")->standardButtons(), QDialogButtonBox::NoButton);

@@ -76,8 +76,9 @@ TEST(WorkerThread, CommandLineToolOutcomes) {
 		EXPECT_EQ(tool->m_exitCode, c.exitCode) << c.args.join(' ').toStdString();
 		EXPECT_EQ(tool->m_processError == QProcess::FailedToStart, c.failedToStart);
 		EXPECT_EQ(bursts > 0, c.progress);
-		if (c.progress)
+		if (c.progress) {
 			EXPECT_EQ(dlg.m_label->text(), QString("Working"));
+		}
 	}
 }
 

@@ -1,0 +1,48 @@
+#include "Pavix_ReportWriterUtils.h"
+
+#include <vector>
+
+#include <QObject>
+#include <QTextDocument>
+
+#include "Pavix_SemanticDocument.h"
+
+namespace Pavix {
+
+void setReportError(QString * errorText, const QString & msg) {
+	if (errorText != nullptr)
+		*errorText = msg;
+}
+
+
+QString reportPlainText(const QString & richText) {
+	if (richText.isEmpty())
+		return QString();
+	QTextDocument doc;
+	doc.setHtml(richText);
+	return doc.toPlainText();
+}
+
+
+QString firstTextLine(const QString & t) {
+	return t.section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+
+QString tableFrameTitle(const SemanticFrame & frame, int frameNumber) {
+	for (const SemanticBlock & b : frame.blocks) {
+		if (b.kind != SemanticBlock::Table)
+			continue;
+		for (const std::vector<TableExportCell> & row : b.table.cells)
+			for (const TableExportCell & cell : row) {
+				if (cell.covered)
+					continue;
+				const QString t = reportPlainText(cell.text).trimmed();
+				if (!t.isEmpty())
+					return firstTextLine(t);
+			}
+	}
+	return QObject::tr("Frame %1").arg(frameNumber);
+}
+
+} // namespace Pavix

@@ -1,0 +1,26 @@
+#ifndef Pavix_ReportWriterUtilsH
+#define Pavix_ReportWriterUtilsH
+
+#include <QString>
+
+namespace Pavix {
+
+struct SemanticFrame;
+
+/*! Stores msg in *errorText unless errorText is null. */
+void setReportError(QString * errorText, const QString & msg);
+
+/*! Plain text of rich (HTML) text; empty input gives an empty string. */
+QString reportPlainText(const QString & richText);
+
+/*! First line of t, trimmed. */
+QString firstTextLine(const QString & t);
+
+/*! Frame title when no text block gives one: the first line of the first non-empty uncovered
+	table cell, else "Frame <frameNumber>".
+*/
+QString tableFrameTitle(const SemanticFrame & frame, int frameNumber);
+
+} // namespace Pavix
+
+#endif // Pavix_ReportWriterUtilsH
