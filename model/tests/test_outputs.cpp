@@ -22,36 +22,17 @@
 #include "MV_MorvaneModelInterface.h"
 #include "MV_OutputManager.h"
 #include "MV_WindowType.h"
+#include "RoomModelTestUtils.h"
 
 namespace {
 
-class CollectingHandler : public ZEP::MessageHandler {
-public:
-	CollectingHandler() { ZEP::MessageHandlerRegistry::instance().setMessageHandler(this); }
-	~CollectingHandler() override { ZEP::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
-	void msg(const std::string & text, ZEP::msg_type_t type, const char *, int) override {
-		if (type == ZEP::MT_ERROR) m_errors.push_back(text);
-		m_all += text;
-	}
-	std::vector<std::string>	m_errors;
-	std::string					m_all;
-};
-
-const unsigned int CONCRETE = 1;
-const unsigned int CT_WALL = 10;
-const unsigned int WIN = 20;
+using CollectingHandler = roomtest::RecordingHandler;
+using roomtest::CONCRETE;
+using roomtest::CT_WALL;
+using roomtest::WIN;
 
 MV::Database makeDatabase() {
-	MV::Database db;
-	MV::Material concrete("en:Concrete", 2.0, 2000, 1000);
-	concrete.init({0, 1}, {0, 100});
-	db.m_materials[CONCRETE] = concrete;
-	MV::ConstructionType ct;
-	ct.m_d = {0.2};
-	ct.m_materialIds = {CONCRETE};
-	db.m_constructions[CT_WALL] = ct;
-	db.m_windows[WIN] = MV::WindowType("en:Window", 0.7, 0.6, 1.8);
-	return db;
+	return roomtest::makeWallDatabase();
 }
 
 /*! Small room with two walls (one with window), heating and constant ventilation. */

@@ -30,38 +30,19 @@
 #include "MV_Material.h"
 #include "MV_MorvaneModelInterface.h"
 #include "MV_WindowType.h"
+#include "RoomModelTestUtils.h"
 
 namespace {
 
-class QuietHandler : public ZEP::MessageHandler {
-public:
-	QuietHandler() { ZEP::MessageHandlerRegistry::instance().setMessageHandler(this); }
-	~QuietHandler() override { ZEP::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
-	void msg(const std::string & text, ZEP::msg_type_t type, const char *, int) override {
-		if (type == ZEP::MT_WARNING) m_warnings.push_back(text);
-		m_all += text;
-	}
-	std::vector<std::string>	m_warnings;
-	std::string					m_all;
-};
-
-const unsigned int CONCRETE = 1;
-const unsigned int CT_WALL = 10;
+using QuietHandler = roomtest::RecordingHandler;
+using roomtest::CONCRETE;
+using roomtest::CT_WALL;
+using roomtest::WIN;
 const unsigned int CT_EMPTY = 11;
-const unsigned int WIN = 20;
 
 MV::Database makeDatabase() {
-	MV::Database db;
-	MV::Material concrete("en:Concrete", 2.0, 2000, 1000);
-	concrete.init({0, 1}, {0, 100});
-	db.m_materials[CONCRETE] = concrete;
-	MV::ConstructionType ct;
-	ct.m_d = {0.2};
-	ct.m_materialIds = {CONCRETE};
-	db.m_constructions[CT_WALL] = ct;
-	MV::ConstructionType empty;
-	db.m_constructions[CT_EMPTY] = empty;
-	db.m_windows[WIN] = MV::WindowType("en:Window", 0.7, 0.6, 1.8);
+	MV::Database db = roomtest::makeWallDatabase();
+	db.m_constructions[CT_EMPTY] = MV::ConstructionType();
 	return db;
 }
 
