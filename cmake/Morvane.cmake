@@ -35,6 +35,9 @@ function(mv_add_tests prefix)
     add_executable(${exe} ${t} ${common})
     target_link_libraries(${exe} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    # Test code itself needs no heavy optimisation; the code under test is in
+    # the libraries. This halves the tests' compile time.
+    target_compile_options(${exe} PRIVATE -O1)
     target_compile_definitions(${exe} PRIVATE
       MV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
       MV_SHARED_DIR="${CMAKE_SOURCE_DIR}/../shared"
