@@ -43,6 +43,10 @@ function(mv_add_tests prefix)
       MV_SHARED_DIR="${CMAKE_SOURCE_DIR}/../shared"
       MV_BINARY_DIR="${CMAKE_BINARY_DIR}")
     set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # Folders whose tests define QObject classes set MV_TESTS_AUTOMOC.
+    if(MV_TESTS_AUTOMOC)
+      set_target_properties(${exe} PROPERTIES AUTOMOC ON)
+    endif()
     gtest_discover_tests(${exe}
       TEST_PREFIX "${exe}."
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests

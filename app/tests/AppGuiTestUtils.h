@@ -1,0 +1,122 @@
+#ifndef AppGuiTestUtilsH
+#define AppGuiTestUtilsH
+
+// Shared set-up of the application's widget tests (header only): a QApplication
+// with a temporary HOME and isolated settings, the C locale without group
+// separators, a URL handler that records instead of starting a browser, a helper
+// that acts on the next modal dialog, and screenshots into the build folder.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QObject>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <Pavix_Directories.h>
+#include <Pavix_LanguageHandler.h>
+
+#include <MV_Constants.h>
+
+#include "common/UrlRecorder.h"
+
+inline void PrintTo(const QString & s, std::ostream * os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace apptest {
+
+/*! Process-wide set-up for the application's widget tests. Register it with
+	static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
+*/
+class GuiEnvironment : public testing::Environment {
+public:
+	void SetUp() override {
+		m_home.reset(new QTemporaryDir);
+		ASSERT_TRUE(m_home->isValid());
+		qputenv("HOME", QFile::encodeName(m_home->path()));
+		qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->path() + "/.config"));
+		qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->path() + "/.local/share"));
+		qputenv("TZ", "UTC");
+		if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+			qputenv("QT_QPA_PLATFORM", "offscreen");
+		QStandardPaths::setTestModeEnabled(true);
+		static int argc = 1;
+		static char name[] = "app_gui_test";
+		static char * argv[] = {name, nullptr};
+		if (QCoreApplication::instance() == nullptr)
+			m_app.reset(new QApplication(argc, argv));
+		QLocale loc(QLocale::C);
+		loc.setNumberOptions(QLocale::OmitGroupSeparator);
+		QLocale::setDefault(loc);
+		Pavix::Directories::appname = "Morvane";
+		Pavix::Directories::devdir = "MorvaneApp";
+		Pavix::LanguageHandler::setup(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME, "Morvane");
+		Pavix::LanguageHandler::setLangId("en");
+		QDir().mkpath(Pavix::Directories::userDataDir());
+		QDesktopServices::setUrlHandler("http", &urls(), "openUrl");
+		QDesktopServices::setUrlHandler("https", &urls(), "openUrl");
+		QDesktopServices::setUrlHandler("mailto", &urls(), "openUrl");
+		QDesktopServices::setUrlHandler("file", &urls(), "openUrl");
+	}
+	void TearDown() override {
+		QDesktopServices::unsetUrlHandler("http");
+		QDesktopServices::unsetUrlHandler("https");
+		QDesktopServices::unsetUrlHandler("mailto");
+		QDesktopServices::unsetUrlHandler("file");
+		m_app.reset();
+		m_home.reset();
+	}
+	static QString home() { return QDir::homePath(); }
+	static UrlRecorder & urls() { static UrlRecorder r; return r; }
+
+private:
+	std::unique_ptr<QTemporaryDir>	m_home;
+	std::unique_ptr<QApplication>	m_app;
+};
+
+/*! Runs action on the next modal widget (message box, dialog) that appears within
+	timeoutMs; the action must close it (accept, reject, click a button). Returns at once;
+	the action runs from the event loop of the dialog's exec().
+*/
+inline void onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 10000) {
+	auto * timer = new QTimer;
+	auto * clock = new QElapsedTimer;
+	clock->start();
+	timer->setInterval(20);
+	QObject::connect(timer, &QTimer::timeout, [timer, clock, action, timeoutMs]() {
+		QWidget * w = QApplication::activeModalWidget();
+		if (w != nullptr || clock->elapsed() > timeoutMs) {
+			timer->stop();
+			timer->deleteLater();
+			delete clock;
+			if (w != nullptr)
+				action(w);
+		}
+	});
+	timer->start();
+}
+
+/*! Saves a grab of w as <build>/screenshots/<name>.png; returns the file path. */
+inline QString saveScreenshot(QWidget * w, const QString & name) {
+	QString dir = QString(MV_BINARY_DIR) + "/screenshots";
+	QDir().mkpath(dir);
+	QString file = dir + "/" + name + ".png";
+	w->grab().save(file);
+	return file;
+}
+
+} // namespace apptest
+
+#endif // AppGuiTestUtilsH

@@ -1,0 +1,26 @@
+// The shared widget-test set-up: isolated HOME and settings, no browser.
+#include "AppGuiTestUtils.h"
+
+#include <QDesktopServices>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QSettings>
+
+static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
+
+TEST(GuiSetup, HomeIsTemporaryAndUrlsAreRecorded) {
+	EXPECT_TRUE(QDir::homePath().startsWith(QDir::tempPath()));
+	QDesktopServices::openUrl(QUrl("https://example.org/help"));
+	ASSERT_EQ(apptest::GuiEnvironment::urls().m_urls.size(), 1);
+	EXPECT_EQ(apptest::GuiEnvironment::urls().m_urls.front(), QString("https://example.org/help"));
+}
+
+TEST(GuiSetup, ModalBoxIsClosedByTheHelper) {
+	apptest::onNextModal([](QWidget * w) {
+		auto * box = qobject_cast<QMessageBox *>(w);
+		ASSERT_NE(box, nullptr);
+		box->button(QMessageBox::No)->click();
+	});
+	int res = QMessageBox::question(nullptr, "Question", "Close?", QMessageBox::Yes | QMessageBox::No);
+	EXPECT_EQ(res, QMessageBox::No);
+}
