@@ -15,7 +15,7 @@ public:
 	Locale();
 
 	/*! Reads text in this locale, then in the C locale; 0 with *ok false when
-		neither reads it. ok may be null.
+		neither reads it or the number is not finite. ok may be null.
 	*/
 	double toDoubleWithFallback(const QString & text, bool * ok) const;
 };

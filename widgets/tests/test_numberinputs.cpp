@@ -303,6 +303,12 @@ TEST(ValidatingLineEdit, parsingModes) {
 	e.setText("zz");
 	EXPECT_FALSE(e.isValidNumber(v));
 	EXPECT_EQ(v, 0);
+	for (const char * t : {"inf", "-inf", "nan", "1e400"}) {
+		v = 1;
+		e.setText(t);
+		EXPECT_FALSE(e.isValidNumber(v)) << t;
+		EXPECT_EQ(v, 0) << t;
+	}
 }
 
 TEST(ValidatingLineEdit, setTextTrimsSilently) {
