@@ -1,21 +1,41 @@
 #!/bin/sh
 # Regenerates the climate files of the standard climate database resources/DB_climate.
 # The results are kept in the repository; the build only copies them.
-#   usage: tools/make_climate_db.sh <build directory> [San Francisco TMY3 .epw file]
+#   usage: tools/make_climate_db.sh <build directory> [climate data directory]
+# The data directory holds the San Francisco TMY3 .epw file and DWD-TRY2015/ with the
+# German test reference years.
 set -e
 BUILD=${1:-build}
-EPW=${2:-/work/shared/data/climate/USA_CA_San.Francisco.Intl.AP.724940_TMY3.epw}
+DATA=${2:-/work/shared/data/climate}
 SRC=$(cd "$(dirname "$0")/.." && pwd)
 CONVERT="$BUILD/bin/climate_convert"
 DB="$SRC/resources/DB_climate"
+TRY="$DATA/DWD-TRY2015"
+DWD="Source: Deutscher Wetterdienst (DWD)."
+SOURCE="Deutscher Wetterdienst (DWD), TRY 2015 mean year"
+YEAR="test reference year 2015 of the Deutscher Wetterdienst, mean year (observations 1995-2012)"
 
-# Potsdam (the demonstration room's location): no public-domain measured data is
-# available here, so the file holds synthetic data (see the file's comment).
+# German test reference years, measured data of the DWD. Potsdam keeps the path of the
+# default project's climate.
 mkdir -p "$DB/Europe/Germany/TRY2011"
-"$CONVERT" synthetic "$DB/Europe/Germany/TRY2011/DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m.kvb" \
-	"Potsdam (synthetic data)" "Germany" 52.38 13.06 81 1 10379 9.7 10.6 4108
+"$CONVERT" try "$TRY/TRY2015_523938130651_Jahr.dat" \
+	"$DB/Europe/Germany/TRY2011/DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m.kvb" \
+	"Potsdam" "$SOURCE" \
+	"Potsdam (TRY region 4, north-east German lowlands, 52.3938 N, 13.0651 E, 34 m): $YEAR. $DWD"
+
+# The three summer climate regions of DIN 4108-2, each from its reference station.
+mkdir -p "$DB/Europe/Germany/DIN4108_2"
+"$CONVERT" try "$TRY/TRY2015_540878121412_Jahr.dat" "$DB/Europe/Germany/DIN4108_2/Region_A.kvb" \
+	"Region A" "$SOURCE" \
+	"DIN 4108-2 summer climate region A (summer-cool), station Rostock (TRY region 2, Baltic coast, 54.0878 N, 12.1412 E, 16 m): $YEAR. $DWD"
+"$CONVERT" try "$TRY/TRY2015_523938130651_Jahr.dat" "$DB/Europe/Germany/DIN4108_2/Region_B.kvb" \
+	"Region B" "$SOURCE" \
+	"DIN 4108-2 summer climate region B (moderate), station Potsdam (TRY region 4, north-east German lowlands, 52.3938 N, 13.0651 E, 34 m): $YEAR. $DWD"
+"$CONVERT" try "$TRY/TRY2015_494902084637_Jahr.dat" "$DB/Europe/Germany/DIN4108_2/Region_C.kvb" \
+	"Region C" "$SOURCE" \
+	"DIN 4108-2 summer climate region C (summer-hot), station Mannheim (TRY region 12, upper Rhine valley, 49.4902 N, 8.4637 E, 103 m): $YEAR. $DWD"
 
 # San Francisco, public-domain TMY3 data (NREL, USA).
 mkdir -p "$DB/North America/United States/California/San Francisco"
-"$CONVERT" epw "$EPW" \
+"$CONVERT" epw "$DATA/USA_CA_San.Francisco.Intl.AP.724940_TMY3.epw" \
 	"$DB/North America/United States/California/San Francisco/USA_CA_San.Francisco.Intl.AP.724940_TMY3.kvb"

@@ -13,6 +13,8 @@
 #include <ZEP_math.h>
 
 #include "ARO_ClimateDataLoader.h"
+#include "ARO_SolarRadiationModel.h"
+#include "ARO_SunPositionModel.h"
 #include "common/ClimateTestUtils.h"
 
 using ARO::ClimateDataLoader;
@@ -214,5 +216,82 @@ TEST(TestReferenceYear, MalformedFiles) {
 		writeFile(path, tc.content);
 		ClimateDataLoader c;
 		EXPECT_EQ(readTRY(path, c), tc.message);
+	}
+}
+
+
+// The measured test reference years of the German weather service in the shared data folder.
+TEST(TestReferenceYear, MeasuredDWDFiles) {
+	const std::string DIR = MV_SHARED_DIR "/data/climate/DWD-TRY2015/";
+	// the file name holds the station's position: latitude and longitude in 1e-4 degrees
+	const struct { const char * name; double elevation; } files[] = {
+		{ "TRY2015_540878121412_Jahr.dat", 16 },	// Rostock
+		{ "TRY2015_523938130651_Jahr.dat", 34 },	// Potsdam
+		{ "TRY2015_494902084637_Jahr.dat", 103 },	// Mannheim
+	};
+	for (const auto & f : files) {
+		const std::string name = f.name;
+		SCOPED_TRACE(name);
+		const double latitude = std::stod(name.substr(8, 6)) * 1e-4;
+		const double longitude = std::stod(name.substr(14, 6)) * 1e-4;
+
+		// the file's own columns: temperature, direct and diffuse radiation on the horizontal
+		std::vector<double> t, b, d;
+		bool data = false;
+		for (const std::string & line : readLines(DIR + name)) {
+			if (data && line.find_first_not_of(" \r") != std::string::npos) {
+				std::istringstream in(line);
+				double v[17];
+				for (double & x : v)
+					in >> x;
+				ASSERT_FALSE(in.fail()) << line;
+				t.push_back(v[5]);
+				b.push_back(v[12]);
+				d.push_back(v[13]);
+			}
+			data = data || line.find("***") != std::string::npos;
+		}
+		ASSERT_EQ(t.size(), 8760u);
+
+		ClimateDataLoader c;
+		ASSERT_EQ(readTRY(DIR + name, c), "");
+		for (unsigned int k = 0; k < ClimateDataLoader::NUM_COMPONENTS; ++k)
+			EXPECT_EQ(c.m_data[k].size(), 8760u) << k;
+		EXPECT_NEAR(c.m_latitude, latitude, 0.01);
+		EXPECT_NEAR(c.m_longitude, longitude, 0.01);
+		EXPECT_DOUBLE_EQ(c.m_elevation, f.elevation);
+		EXPECT_EQ(c.m_timeZone, 1);
+
+		const std::vector<double> & T = c.m_data[ClimateDataLoader::TEMPERATURE];
+		double mean = 0, columnMean = 0;
+		for (unsigned int h = 0; h < 8760; ++h) {
+			mean += T[h] / 8760;
+			columnMean += t[h] / 8760;
+		}
+		EXPECT_NEAR(mean, columnMean, 0.5);
+		EXPECT_EQ(T.front(), t.front());
+		EXPECT_EQ(T.back(), t.back());
+		EXPECT_GT(mean, 8);
+		EXPECT_LT(mean, 13);
+
+		// The direct radiation, turned back onto the horizontal with the sun in the middle of each
+		// hour, gives the file's values hour by hour, but for the few that the clear-sky limit cuts
+		// (0.3 %); a reader that misplaced the hours against the sun by one hour would miss by 15 %.
+		ARO::SunPositionModel sun;
+		sun.m_latitude = c.m_latitude * 0.01745329252;
+		sun.m_longitude = c.m_longitude * 0.01745329252;
+		double sumB = 0, deviation = 0, sumD = 0, sumDiffuse = 0;
+		for (unsigned int h = 0; h < 8760; ++h) {
+			sun.setTime(ARO::SolarRadiationModel::apparentSolarTimeFromLocalMeanTime(
+				ARO::SolarRadiationModel::localMeanTimeFromLocalStandardTime(h * 3600.0 + 1800, 1, c.m_longitude)));
+			const double sinElevation = std::sin(sun.m_elevation);
+			const double back = sinElevation > 0 ? c.m_data[ClimateDataLoader::DIRECT_RADIATION][h] * sinElevation : 0;
+			deviation += std::fabs(back - b[h]);
+			sumB += b[h];
+			sumD += d[h];
+			sumDiffuse += c.m_data[ClimateDataLoader::DIFFUSE_RADIATION][h];
+		}
+		EXPECT_DOUBLE_EQ(sumDiffuse, sumD);
+		EXPECT_LT(deviation, 0.01 * sumB);
 	}
 }

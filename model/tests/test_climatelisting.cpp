@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 
 #include "MV_Climate.h"
 #include "MV_ClimateLocationData.h"
+#include "MV_Room.h"
 
 namespace {
 
@@ -396,4 +398,73 @@ TEST(ClimateTest, CorrectedSHGCFallbacks) {
 	// the angle factor reduces the value at normal incidence
 	EXPECT_LT(ref, 0.6);
 	EXPECT_GT(ref, 0.0);
+}
+
+
+// The standard climate database as the build ships it: measured data only, the default
+// project's climate, and the three summer climate regions for the DIN 4108-2 assessment.
+TEST(ClimateTest, StandardDatabase) {
+	QTemporaryDir user;
+	ASSERT_TRUE(user.isValid());
+	MV::Climate climate;
+	climate.parseClimateDataDir(MV_BINARY_DIR "/resources/DB_climate", user.path());
+	const QStringList paths = climate.climateDataFilePaths();
+
+	// The assessment mode offers the paths naming DIN4108_2, sorted by description; the region
+	// follows from the path ("Region_A" ...) and, once loaded, from the city ("Region A" ...).
+	QList<QPair<QString, QString> > offered;
+	for (const QString & p : paths)
+		if (p.contains("DIN4108_2"))
+			offered << qMakePair(climate.description(p, "en"), p);
+	std::sort(offered.begin(), offered.end());
+	// region, reference station and its position
+	const struct { const char * letter; const char * station; double latitude, longitude; } regions[] = {
+		{ "A", "Rostock", 54.0878, 12.1412 },
+		{ "B", "Potsdam", 52.3938, 13.0651 },
+		{ "C", "Mannheim", 49.4902, 8.4637 },
+	};
+	ASSERT_EQ(offered.size(), 3);
+	for (int k = 0; k < 3; ++k) {
+		const QString letter = regions[k].letter;
+		const QString & path = offered[k].second;
+		SCOPED_TRACE(path.toStdString());
+		EXPECT_TRUE(path.contains("Region_" + letter));
+		for (const QString & other : QStringList{"Region_A", "Region_B", "Region_C"})
+			EXPECT_EQ(path.contains(other), other.endsWith(letter));
+		const MV::ClimateLocationData * rec = climate.locationData(path);
+		ASSERT_NE(rec, nullptr);
+		EXPECT_EQ(rec->m_city, "Region " + letter);
+		EXPECT_NEAR(rec->m_latitude, regions[k].latitude, 0.01);
+		EXPECT_NEAR(rec->m_longitude, regions[k].longitude, 0.01);
+		ASSERT_TRUE(climate.loadClimateData(path));
+		const ARO::ClimateDataLoader & c = climate.m_solarRadiationModel.m_climateDataLoader;
+		EXPECT_NE(c.m_comment.find(std::string("station ") + regions[k].station), std::string::npos) << c.m_comment;
+	}
+
+	// the default project's climate: the measured Potsdam year, the same data as region B
+	const QString defaultPath = MV::Room().m_climateLocation;
+	ASSERT_TRUE(paths.contains(defaultPath));
+	ASSERT_TRUE(climate.loadClimateData(offered[1].second));
+	const std::vector<double> regionB = climate.m_solarRadiationModel.m_climateDataLoader.m_data[0];
+	ASSERT_TRUE(climate.loadClimateData(defaultPath));
+	const ARO::ClimateDataLoader & potsdam = climate.m_solarRadiationModel.m_climateDataLoader;
+	EXPECT_EQ(potsdam.m_city, "Potsdam");
+	EXPECT_EQ(potsdam.m_country, "Germany");
+	EXPECT_NE(potsdam.m_source.find("TRY 2015 mean year"), std::string::npos) << potsdam.m_source;
+	EXPECT_EQ(potsdam.m_data[0], regionB);
+
+	// every shipped file: a whole year of measured data that names its source
+	EXPECT_TRUE(paths.contains("North America/United States/California/San Francisco/"
+							   "USA_CA_San.Francisco.Intl.AP.724940_TMY3.kvb"));
+	for (const QString & p : paths) {
+		SCOPED_TRACE(p.toStdString());
+		ASSERT_TRUE(climate.loadClimateData(p));
+		const ARO::ClimateDataLoader & c = climate.m_solarRadiationModel.m_climateDataLoader;
+		EXPECT_EQ(c.m_data[ARO::ClimateDataLoader::TEMPERATURE].size(), 8760u);
+		EXPECT_FALSE(c.m_source.empty());
+		EXPECT_EQ((c.m_source + c.m_comment).find("ynthetic"), std::string::npos);
+		if (c.m_country == "Germany") {
+			EXPECT_NE(c.m_comment.find("Source: Deutscher Wetterdienst (DWD)."), std::string::npos) << c.m_comment;
+		}
+	}
 }
