@@ -16,6 +16,8 @@
 #include <ZEP_Constants.h>
 #include <ZEP_Exception.h>
 
+#include <ARO_ClimateDataLoader.h>
+
 #include <Pavix_Directories.h>
 
 #include <VELOX_LESKLU.h>
@@ -285,9 +287,9 @@ void checkAssessmentFigures(MV::MorvaneModelInterface & m, const QString & dir, 
 	MV::OutputManager & om = m.m_outputManager;
 	MV::DIN4108_2Assessment & din = m.m_room.m_DIN4108_2Assessment;
 
-	// the file was written with the assessment of a residential building in region A
+	// the file was written with the assessment of a residential building in region B, Potsdam's
 	{
-		const DegreeHours d = degreeHours(time, operative, true, 25);
+		const DegreeHours d = degreeHours(time, operative, true, 26);
 		double sum = 0;
 		for (std::size_t i = 0; i < time.size(); ++i) {
 			ASSERT_NEAR(written[i], d.perInterval[i], 1e-4) << "entry " << i;
@@ -298,16 +300,18 @@ void checkAssessmentFigures(MV::MorvaneModelInterface & m, const QString & dir, 
 		EXPECT_GT(om.m_din4108DegreeHours, sum - 0.1 - 1e-3);
 	}
 
-	// The same year judged for every building use and a warmer and cooler region. The sums are rounded
-	// down to 0.1 Kh, and the verdict rounds that figure to whole Kh before comparing with the limit.
+	// The same year judged for every building use and every region. The sums are rounded down to
+	// 0.1 Kh, and the verdict rounds that figure to whole Kh before comparing with the limit.
 	const struct { bool residential; MV::DIN4108_2Assessment::ClimateRegion region; double Tref; double limit; } cases[] = {
 		{true,	MV::DIN4108_2Assessment::REGION_A, 25, 1200},
 		{true,	MV::DIN4108_2Assessment::REGION_B, 26, 1200},
 		{true,	MV::DIN4108_2Assessment::REGION_C, 27, 1200},
 		{false,	MV::DIN4108_2Assessment::REGION_A, 25, 500},
+		{false,	MV::DIN4108_2Assessment::REGION_B, 26, 500},
 		{false,	MV::DIN4108_2Assessment::REGION_C, 27, 500},
 	};
 	bool overheated[2] = {false, false}; // by use
+	bool verdict[2] = {false, false}; // requirement failed, met
 	const std::string SUMMARY = "Over-temperature hours               : ";
 	for (const auto & c : cases) {
 		SCOPED_TRACE(std::string(c.residential ? "residential" : "non-residential") + ", Tref " + std::to_string(c.Tref));
@@ -325,6 +329,7 @@ void checkAssessmentFigures(MV::MorvaneModelInterface & m, const QString & dir, 
 			EXPECT_GT(reported[k], d.sum[k] - 0.1 - d.uncertainty) << "+" << 2 * k << " K";
 		}
 		const bool met = d.sum[0] < c.limit + 0.5;
+		verdict[met] = true;
 		EXPECT_EQ(om.m_din4108RequirementMet, met) << d.sum[0] << " Kh/a";
 		EXPECT_EQ(msgs.count(ZEP::MT_PROGRESS, "*** Verification fullfilled ***") - passedBefore, met ? 1 : 0);
 		EXPECT_EQ(msgs.count(ZEP::MT_PROGRESS, "!!! Verification failed !!!") - failedBefore, met ? 0 : 1);
@@ -339,8 +344,10 @@ void checkAssessmentFigures(MV::MorvaneModelInterface & m, const QString & dir, 
 		if (d.sum[0] > 10)
 			overheated[c.residential] = true;
 	}
-	// this mild room exceeds only the lowest reference temperature, for either use
+	// the measured Potsdam summer overheats the room for either use; it passes in some
+	// regions and fails in others, so both verdicts are shown
 	EXPECT_TRUE(overheated[0] && overheated[1]);
+	EXPECT_TRUE(verdict[0] && verdict[1]);
 
 	// degree hours above 26 C over all hours (not rounded) and the highest operative temperature
 	const DegreeHours above26 = degreeHours(time, operative, true, 26);
@@ -433,6 +440,11 @@ static void runDemonstrationRoom(bool moistureBalance, unsigned int days, const 
 	catch (ZEP::Exception & ex) {
 		FAIL() << ex.msgStack();
 	}
+	// the default location: the measured test reference year of Potsdam
+	const ARO::ClimateDataLoader & climate = m.m_climate.m_solarRadiationModel.m_climateDataLoader;
+	EXPECT_EQ(climate.m_city, "Potsdam");
+	EXPECT_NE(climate.m_source.find("Deutscher Wetterdienst (DWD), TRY 2015"), std::string::npos) << climate.m_source;
+	ASSERT_EQ(climate.m_data[ARO::ClimateDataLoader::TEMPERATURE].size(), 8760u);
 	// the model's default numerics
 	ASSERT_EQ(m.integratorInterface(), &m.m_integratorCVODE);
 	ASSERT_NE(dynamic_cast<VELOX::LESKLU *>(m.lesInterface()), nullptr);
@@ -549,7 +561,7 @@ TEST(EndToEnd, DemonstrationRoomOneYear) {
 		MV::DIN4108_2Assessment & din = m.m_room.m_DIN4108_2Assessment;
 		din.m_active = true;
 		din.m_residential = true;
-		din.m_climateRegion = MV::DIN4108_2Assessment::REGION_A;
+		din.m_climateRegion = MV::DIN4108_2Assessment::REGION_B;
 	};
 	checks.afterFiles = [](MV::MorvaneModelInterface & m, const QString & dir, const dbtest::CapturingHandler & msgs) {
 		checkRoomEnergyBalance(m, dir);
