@@ -153,7 +153,9 @@ bool DIN4108_2Assessment::hasEnhancedNightVentilation(double roomTemperature, do
 double DIN4108_2Assessment::enhancedNightVentilation(double roomTemperature, double outsideTemperature, double h) const {
 	if (!hasEnhancedNightVentilation(roomTemperature, outsideTemperature, h))
 		return 0;
-	return m_enhancedNightVentilationValue;
+	// like the day value: at most the limit (1/h) of the kind of ventilation, whatever a
+	// project file holds
+	return std::min(m_enhancedNightVentilationValue, maxEnhancedNightVentilation() / 3600);
 }
 
 
@@ -306,7 +308,7 @@ double DIN4108_2Assessment::updateVentilationAirChange(double roomTemperature, d
 	if (hasEnhancedDayVentilation(roomTemperature, outsideTemperature, h))
 		m_ventilationAirChange = enhancedDayVentilation(roomTemperature, outsideTemperature, h);
 	else if (hasEnhancedNightVentilation(roomTemperature, outsideTemperature, h))
-		m_ventilationAirChange = m_enhancedNightVentilationValue;
+		m_ventilationAirChange = enhancedNightVentilation(roomTemperature, outsideTemperature, h);
 	else
 		m_ventilationAirChange = basicVentilationValue(h, room);
 	return m_ventilationAirChange;

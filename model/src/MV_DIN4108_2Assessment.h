@@ -87,7 +87,8 @@ public:
 		MaxEnhancedDayVentilation), else 0. */
 	double enhancedDayVentilation(double roomTemperature, double outsideTemperature, double h) const;
 	bool hasEnhancedNightVentilation(double roomTemperature, double outsideTemperature, double h) const;
-	/*! Air change [1/s] of the enhanced night ventilation when it applies, else 0. */
+	/*! Air change [1/s] of the enhanced night ventilation when it applies (at most
+		maxEnhancedNightVentilation() of the ventilation type), else 0. */
 	double enhancedNightVentilation(double roomTemperature, double outsideTemperature, double h) const;
 
 	bool isShadingPossible(double h) const;

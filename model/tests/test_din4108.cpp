@@ -170,6 +170,25 @@ TEST(DIN4108Rules, EnhancedVentilation) {
 	EXPECT_DOUBLE_EQ(d.enhancedDayVentilation(25, 20, 12), 3.0 / 3600);
 	MV::Room room;
 	EXPECT_DOUBLE_EQ(d.updateVentilationAirChange(25, 20, 12, &room), 3.0 / 3600);
+
+	// the night air change never exceeds the limit of the ventilation type (entered in 1/h,
+	// stored in 1/s), bound included; the stored value stays as entered
+	struct Limit { DIN4108_2Assessment::VentilationType type; double entered, used; } limits[] = {
+		{DIN4108_2Assessment::NORMAL_VENTILATION,		1.5, 1.5},
+		{DIN4108_2Assessment::NORMAL_VENTILATION,		2.0, 2.0},
+		{DIN4108_2Assessment::NORMAL_VENTILATION,		4.0, 2.0},
+		{DIN4108_2Assessment::CROSS_VENTILATION,		4.0, 4.0},
+		{DIN4108_2Assessment::CROSS_VENTILATION,		8.0, 5.0},
+		{DIN4108_2Assessment::MECHANICAL_VENTILATION,	12.0, 12.0},
+	};
+	for (const Limit & l : limits) {
+		SCOPED_TRACE(std::to_string(l.type) + ": " + std::to_string(l.entered) + " 1/h");
+		d.setNightVentilationType(l.type);
+		d.setEnhancedNightVentilationValue(l.entered / 3600);
+		EXPECT_EQ(d.enhancedNightVentilationValue(), l.entered / 3600);
+		EXPECT_DOUBLE_EQ(d.enhancedNightVentilation(22, 18, 2), l.used / 3600);
+		EXPECT_DOUBLE_EQ(d.updateVentilationAirChange(22, 18, 2, &room), l.used / 3600);
+	}
 }
 
 
@@ -207,6 +226,7 @@ TEST(DIN4108AirChange, BasicAndStepAirChange) {
 	d.m_enhancedDayVentilation = true;
 	d.m_enhancedNightVentilation = true;
 	d.setEnhancedDayVentilationValue(2.0 / 3600);
+	d.setNightVentilationType(DIN4108_2Assessment::CROSS_VENTILATION); // allows 4 1/h
 	d.setEnhancedNightVentilationValue(4.0 / 3600);
 	struct Case { double room, outside, h; double expected; } cases[] = {
 		{25, 20, 12, 2.0 / 3600},
