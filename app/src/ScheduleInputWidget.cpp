@@ -44,7 +44,7 @@ public:
 		if (start == m_pos)
 			return false;
 		bool ok = false;
-		value = m_text.midRef(start, m_pos - start).toDouble(&ok);
+		value = m_text.mid(start, m_pos - start).toDouble(&ok);
 		return ok && std::isfinite(value);
 	}
 private:
