@@ -113,29 +113,27 @@ void ScheduleInputWidget::buildAnnualPage() {
 	hint->setWordWrap(true);
 	row->addWidget(hint);
 
-	QPushButton * day = new QPushButton(tr("Paste (day,value)"), page);
-	day->setObjectName("pushButtonImportDay");
-	day->setToolTip(tr("Expects a table with two columns, where columns are separated by whitespace characters. "
-					   "First column holds time points in days since midnight January 1st, second column holds "
-					   "corresponding values. Time points must be strictly monotonic increasing and should only "
-					   "reference each hour once."));
-	connect(day, &QPushButton::clicked, this, &ScheduleInputWidget::onPushButtonImportDayClicked);
-	row->addWidget(day);
-
-	QPushButton * hour = new QPushButton(tr("Paste (hour,value)"), page);
-	hour->setObjectName("pushButtonImportHour");
-	hour->setToolTip(tr("Expects a table with two columns, where columns are separated by whitespace characters. "
-						"First column holds time points in hours since midnight January 1st, second column holds "
-						"corresponding values. Time points must be strictly monotonic increasing and should only "
-						"reference each hour once."));
-	connect(hour, &QPushButton::clicked, this, &ScheduleInputWidget::onPushButtonImportHourClicked);
-	row->addWidget(hour);
-
-	QPushButton * hourly = new QPushButton(tr("Paste (hourly values)"), page);
-	hourly->setObjectName("pushButtonImportHourly");
-	hourly->setToolTip(tr("Expects 8760 hourly values, separated by whitespace/endline characters."));
-	connect(hourly, &QPushButton::clicked, this, &ScheduleInputWidget::onPushButtonImportHourlyClicked);
-	row->addWidget(hourly);
+	auto addButton = [this, page, row](const QString & text, const char * name, const QString & toolTip,
+									   void (ScheduleInputWidget::*slot)()) {
+		QPushButton * b = new QPushButton(text, page);
+		b->setObjectName(name);
+		b->setToolTip(toolTip);
+		connect(b, &QPushButton::clicked, this, slot);
+		row->addWidget(b);
+	};
+	addButton(tr("Paste (day,value)"), "pushButtonImportDay",
+			  tr("Expects a table with two columns, where columns are separated by whitespace characters. "
+				 "First column holds time points in days since midnight January 1st, second column holds "
+				 "corresponding values. Time points must be strictly monotonic increasing and should only "
+				 "reference each hour once."), &ScheduleInputWidget::onPushButtonImportDayClicked);
+	addButton(tr("Paste (hour,value)"), "pushButtonImportHour",
+			  tr("Expects a table with two columns, where columns are separated by whitespace characters. "
+				 "First column holds time points in hours since midnight January 1st, second column holds "
+				 "corresponding values. Time points must be strictly monotonic increasing and should only "
+				 "reference each hour once."), &ScheduleInputWidget::onPushButtonImportHourClicked);
+	addButton(tr("Paste (hourly values)"), "pushButtonImportHourly",
+			  tr("Expects 8760 hourly values, separated by whitespace/endline characters."),
+			  &ScheduleInputWidget::onPushButtonImportHourlyClicked);
 
 	m_tabWidget = new QTabWidget(page);
 	m_tabWidget->setObjectName("tabWidgetAnnual");
@@ -400,14 +398,9 @@ void ScheduleInputWidget::onPushButtonImportHourClicked() {
 
 
 void ScheduleInputWidget::onPushButtonImportHourlyClicked() {
-	if (m_schedule == nullptr)
+	QString text;
+	if (m_schedule == nullptr || !clipboardText(text))
 		return;
-	QString text = QApplication::clipboard()->text();
-	if (text.isEmpty()) {
-		pasteError(tr("No data on clipboard"));
-		return;
-	}
-	text.replace(',', '.');
 	NumberScanner scanner(text);
 	std::vector<double> values(HOURS);
 	for (unsigned int h = 0; h < HOURS; ++h) {
@@ -422,15 +415,9 @@ void ScheduleInputWidget::onPushButtonImportHourlyClicked() {
 
 
 void ScheduleInputWidget::pasteTimeValuePairs(double factor) {
-	if (m_schedule == nullptr)
+	QString text;
+	if (m_schedule == nullptr || !clipboardText(text))
 		return;
-	QString text = QApplication::clipboard()->text();
-	if (text.isEmpty()) {
-		pasteError(tr("No data on clipboard"));
-		return;
-	}
-	// a comma is a decimal comma, never a separator
-	text.replace(',', '.');
 	NumberScanner scanner(text);
 	double t, v;
 	bool ok = scanner.next(t) && scanner.next(v);
@@ -462,6 +449,18 @@ void ScheduleInputWidget::pasteTimeValuePairs(double factor) {
 		values[h] = carried;
 	m_schedule->m_annualSchedule.swap(values);
 	updateInput();
+}
+
+
+bool ScheduleInputWidget::clipboardText(QString & text) {
+	text = QApplication::clipboard()->text();
+	if (text.isEmpty()) {
+		pasteError(tr("No data on clipboard"));
+		return false;
+	}
+	// a comma is a decimal comma, never a separator
+	text.replace(',', '.');
+	return true;
 }
 
 

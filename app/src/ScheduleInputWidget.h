@@ -70,6 +70,8 @@ private:
 	/*! Reads (time, value) pairs; time in hours is factor * time. */
 	void pasteTimeValuePairs(double factor);
 	void showStartDate(QLineEdit * edit, int day);
+	/*! The clipboard text with decimal commas made points; false (after the error box) when empty. */
+	bool clipboardText(QString & text);
 	/*! Shows the paste error box. */
 	void pasteError(const QString & message);
 
