@@ -1,0 +1,321 @@
+#include "DailyCycleInputWidget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetrics>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLinearGradient>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include <Pavix_Locale.h>
+
+#include "Node.h"
+
+int DailyCycleInputWidget::s_bottomReserve = 0;
+int DailyCycleInputWidget::s_rightReserve = 0;
+
+namespace {
+
+const double FRAME_LEFT = 50;
+const double FRAME_TOP = 10;
+
+QString numberText(double v) {
+	return Pavix::Locale().toString(v, 'g', 6);
+}
+
+}
+
+
+DailyCycleInputWidget::DailyCycleInputWidget(QWidget * parent) :
+	QWidget(parent),
+	m_unit("C"),
+	m_values(24, 18.0),
+	m_minVal(10),
+	m_maxVal(20),
+	m_minValLimit(10),
+	m_maxValLimit(20),
+	m_updating(true)
+{
+	QHBoxLayout * lay = new QHBoxLayout(this);
+	lay->setContentsMargins(0, 0, 0, 0);
+	m_view = new QGraphicsView(this);
+	m_table = new QTableWidget(this);
+	lay->addWidget(m_view, 1);
+	lay->addWidget(m_table, 0);
+
+	m_view->setMinimumSize(350, 130);
+	m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+	m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+	m_view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+	m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+	m_scene = new QGraphicsScene(this);
+	m_view->setScene(m_scene);
+
+	m_table->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+	m_table->setRowCount(24);
+	m_table->setColumnCount(2);
+	m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+	m_table->horizontalHeader()->setVisible(false);
+	m_table->verticalHeader()->setVisible(false);
+	QFontMetrics fm(m_table->font());
+	m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+	m_table->verticalHeader()->setDefaultSectionSize(fm.lineSpacing());
+	int w = std::max(40, fm.horizontalAdvance("100:00"));
+	int tableWidth = 2 * w + m_table->verticalScrollBar()->sizeHint().width();
+	m_table->setMinimumWidth(tableWidth);
+	m_table->setMaximumWidth(tableWidth);
+	m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+	for (int i = 0; i < 24; ++i) {
+		QTableWidgetItem * item = new QTableWidgetItem(QString("%1:00").arg(i, 2, 10, QChar('0')));
+		item->setTextAlignment(Qt::AlignCenter);
+		item->setFlags(Qt::ItemIsEnabled);
+		m_table->setItem(i, 0, item);
+		setValueCell(i, m_values[i]);
+	}
+
+	s_bottomReserve = std::max(s_bottomReserve, int(1.2 * fm.lineSpacing()) * 2);
+	s_rightReserve = std::max(s_rightReserve, fm.horizontalAdvance("24:00") / 2 + 15);
+
+	connect(m_table, &QTableWidget::itemChanged, this, &DailyCycleInputWidget::tableValueEdited);
+
+	m_frameRect = QRectF(FRAME_LEFT, FRAME_TOP, m_view->width() - s_rightReserve - FRAME_LEFT,
+						 m_view->height() - s_bottomReserve - FRAME_TOP);
+	m_frameItem = m_scene->addRect(m_frameRect, QPen(Qt::black), Qt::NoBrush);
+	m_frameItem->setZValue(0);
+	m_updating = false;
+}
+
+
+void DailyCycleInputWidget::setup(const QString & unit, double minVal, double maxVal) {
+	if (!(minVal < maxVal))
+		return;
+	m_minVal = m_minValLimit = minVal;
+	m_maxVal = m_maxValLimit = maxVal;
+	m_unit = unit;
+	updateValueRange();
+}
+
+
+void DailyCycleInputWidget::setValues(const std::vector<double> & values) {
+	if (values.size() != 24)
+		return;
+	m_values = values;
+	for (int i = 0; i < 24; ++i)
+		setValueCell(i, m_values[i]);
+	updateValueRange();
+}
+
+
+void DailyCycleInputWidget::setMaximum(double maxVal) {
+	if (maxVal == m_maxValLimit || !(m_minValLimit < maxVal))
+		return;
+	m_maxVal = m_maxValLimit = maxVal;
+	updateValueRange();
+}
+
+
+void DailyCycleInputWidget::nodeMoved(Node * node, const QPointF & pos) {
+	if (m_updating)
+		return;
+	double H = m_frameRect.height();
+	if (H <= 0)
+		return;
+	m_table->clearSelection();
+	int i = node->m_index;
+	double B = m_frameRect.top() + H;
+	double v = (B - pos.y()) / H * (m_maxVal - m_minVal) + m_minVal;
+	v = std::floor(100 * v + 0.5) / 100;
+	v = std::max(m_minVal, std::min(m_maxVal, v));
+	double previous = m_values[i];
+	m_values[i] = v;
+	placeValueItems(i, v);
+	setValueCell(i, v);
+	if (v != previous)
+		emit valueChanged();
+}
+
+
+void DailyCycleInputWidget::tableValueEdited(QTableWidgetItem * item) {
+	if (item == nullptr || item->column() != 1)
+		return;
+	int i = item->row();
+	if (i < 0 || i >= 24)
+		return;
+	bool ok = false;
+	// the same reading as every number field: no "inf" or "nan" gets stored
+	double x = Pavix::Locale().toDoubleWithFallback(item->text().trimmed(), &ok);
+	if (!ok) {
+		setValueCell(i, m_values[i]);
+		return;
+	}
+	if (x != m_values[i]) {
+		m_values[i] = x;
+		updateValueRange(); // places all items for the new range
+		emit valueChanged();
+	}
+	// the typed value goes to every other selected value cell, each as an edit of its own
+	std::vector<int> rows;
+	const QList<QTableWidgetItem*> selected = m_table->selectedItems();
+	for (QTableWidgetItem * s : selected)
+		if (s->column() == 1 && s->row() != i)
+			rows.push_back(s->row());
+	m_table->clearSelection();
+	for (int r : rows)
+		m_table->item(r, 1)->setText(numberText(x));
+	if (rows.size() > 1)
+		m_view->viewport()->update();
+}
+
+
+void DailyCycleInputWidget::resizeEvent(QResizeEvent * event) {
+	if (event != nullptr)
+		QWidget::resizeEvent(event);
+	layoutScene();
+}
+
+
+void DailyCycleInputWidget::updateValueRange() {
+	if (m_values.empty())
+		return;
+	auto mm = std::minmax_element(m_values.begin(), m_values.end());
+	double lo = *mm.first;
+	double hi = *mm.second;
+	double s = 0.1;
+	if (hi - lo > 1) {
+		double r = (hi - lo) / 10;
+		double m = std::pow(10.0, std::floor(std::log10(r)));
+		s = r > 5 * m ? 5 * m : (r > 2 * m ? 2 * m : m);
+	}
+	m_minVal = std::min(std::floor(lo / s) * s, m_minValLimit);
+	m_maxVal = std::max(std::ceil(hi / s) * s, m_maxValLimit);
+	layoutScene();
+}
+
+
+double DailyCycleInputWidget::valueY(double v) const {
+	double vc = std::max(m_minVal, std::min(m_maxVal, v));
+	double H = m_frameRect.height();
+	return m_frameRect.top() + H - (vc - m_minVal) / (m_maxVal - m_minVal) * H;
+}
+
+
+void DailyCycleInputWidget::placeValueItems(int i, double v) {
+	if (m_valueBars.empty())
+		return;
+	double b = m_frameRect.width() / 24;
+	double y = valueY(v);
+	double B = m_frameRect.top() + m_frameRect.height();
+	m_valueBars[i]->setRect(0, y, b, B - y);
+	m_valueBars[i]->setPos(FRAME_LEFT + i * b, 0);
+	m_valueLines[i]->setLine(0, y, b, y);
+	m_valueLines[i]->setPos(FRAME_LEFT + i * b, 0);
+}
+
+
+void DailyCycleInputWidget::setValueCell(int row, double v) {
+	// written by the editor itself: no edit of the user; the item is kept, since this
+	// may run inside the table's own signal about that item
+	QSignalBlocker block(m_table);
+	QTableWidgetItem * item = m_table->item(row, 1);
+	if (item == nullptr) {
+		item = new QTableWidgetItem;
+		item->setTextAlignment(Qt::AlignCenter);
+		item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+		m_table->setItem(row, 1, item);
+	}
+	item->setText(numberText(v));
+}
+
+
+void DailyCycleInputWidget::createItems(double b) {
+	for (int i = 0; i < 24; ++i) {
+		QGraphicsRectItem * column = m_scene->addRect(0, 0, b, m_frameRect.height(), QPen(Qt::black));
+		column->setZValue(0);
+		m_hourColumns.push_back(column);
+		QGraphicsRectItem * bar = m_scene->addRect(0, 0, b, 0, Qt::NoPen, QBrush(QColor(125, 125, 125, 60)));
+		bar->setZValue(1);
+		m_valueBars.push_back(bar);
+		QGraphicsLineItem * line = m_scene->addLine(0, 0, b, 0, QPen(Qt::black));
+		line->setZValue(2);
+		m_valueLines.push_back(line);
+		if (i == 0)
+			m_hourLabels[0] = m_scene->addSimpleText(" 0:00");
+		m_hourLabels[i + 1] = m_scene->addSimpleText(QString("%1:00").arg(i + 1, 2, 10, QChar(' ')));
+		Node * node = new Node(i);
+		node->setPos(FRAME_LEFT + i * b + b / 2, valueY(m_values[i]));
+		m_scene->addItem(node);
+		node->m_positioning = false;
+		m_nodes.push_back(node);
+	}
+	for (QGraphicsSimpleTextItem * t : m_hourLabels)
+		t->setZValue(3);
+	m_axisLabels[0] = m_scene->addSimpleText(QString());
+	m_axisLabels[1] = m_scene->addSimpleText(QString());
+	m_unitLabel = m_scene->addSimpleText(QString());
+	m_axisLabels[0]->setZValue(3);
+	m_axisLabels[1]->setZValue(3);
+	m_unitLabel->setZValue(3);
+	m_unitLabel->setRotation(-90);
+}
+
+
+void DailyCycleInputWidget::layoutScene() {
+	int viewWidth = m_view->width();
+	int viewHeight = m_view->height();
+	double W = viewWidth - s_rightReserve - FRAME_LEFT;
+	double H = viewHeight - s_bottomReserve - FRAME_TOP;
+	m_frameRect = QRectF(FRAME_LEFT, FRAME_TOP, W, H);
+	m_frameItem->setRect(m_frameRect);
+	m_scene->setSceneRect(0, 0, viewWidth - 2, viewHeight - 2);
+	double b = W / 24;
+	QLinearGradient gradient(0, 0, b, 0);
+	gradient.setColorAt(0, QColor(220, 220, 255));
+	gradient.setColorAt(1, QColor(245, 245, 255));
+
+	m_updating = true;
+	if (m_nodes.empty())
+		createItems(b);
+
+	// texts follow unit and range, which setup() and the values may have changed
+	m_axisLabels[0]->setText(numberText(m_maxVal));
+	m_axisLabels[1]->setText(numberText(m_minVal));
+	m_unitLabel->setText(QString("%1").arg(m_unit));
+	double B = FRAME_TOP + H;
+	QRectF r = m_axisLabels[0]->boundingRect();
+	m_axisLabels[0]->setPos(FRAME_LEFT - r.width() - 2, FRAME_TOP - r.height() / 2);
+	r = m_axisLabels[1]->boundingRect();
+	m_axisLabels[1]->setPos(FRAME_LEFT - r.width() - 2, B - r.height() / 2);
+	r = m_unitLabel->boundingRect();
+	m_unitLabel->setTransformOriginPoint(r.width(), r.height() / 2);
+	m_unitLabel->setPos(FRAME_LEFT - r.width() - r.height() / 2 - 2, (H - 10 - r.width()) / 2);
+
+	bool allHours = b >= 40;
+	for (int i = 0; i < 24; ++i)
+		m_hourLabels[i]->setVisible(allHours || i % 4 == 0);
+	m_hourLabels[24]->setVisible(true);
+
+	for (int i = 0; i < 24; ++i) {
+		double x = FRAME_LEFT + i * b;
+		m_hourColumns[i]->setRect(0, 0, b, H);
+		m_hourColumns[i]->setBrush(gradient);
+		m_hourColumns[i]->setPos(x, FRAME_TOP);
+		m_nodes[i]->m_positioning = true;
+		m_nodes[i]->setPos(x + b / 2, valueY(m_values[i]));
+		m_nodes[i]->m_positioning = false;
+		placeValueItems(i, m_values[i]);
+		double lw = m_hourLabels[i]->boundingRect().width();
+		m_hourLabels[i]->setPos(x - lw / 2, H + 13);
+	}
+	double lw = m_hourLabels[24]->boundingRect().width();
+	m_hourLabels[24]->setPos(FRAME_LEFT + 24 * b - lw / 2, H + 13);
+	m_updating = false;
+}

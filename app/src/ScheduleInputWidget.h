@@ -1,0 +1,86 @@
+#ifndef ScheduleInputWidgetH
+#define ScheduleInputWidgetH
+
+#include <vector>
+
+#include <QWidget>
+
+namespace Ui {
+	class ScheduleInputWidget;
+}
+
+namespace MV {
+	class Schedule;
+}
+
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QTabWidget;
+class QTableWidget;
+class DailyCycleInputWidget;
+class SchedulePlot;
+
+/*! Editor of one schedule of the room, edited in place: a constant value, winter and
+	summer day cycles with their start days, week-day and weekend day cycles with the
+	choice of weekend days, or hourly values of the year pasted from the clipboard.
+*/
+class ScheduleInputWidget : public QWidget {
+	Q_OBJECT
+public:
+	explicit ScheduleInputWidget(QWidget * parent = nullptr);
+	~ScheduleInputWidget() override;
+
+	ScheduleInputWidget(const ScheduleInputWidget &) = delete;
+	ScheduleInputWidget & operator=(const ScheduleInputWidget &) = delete;
+
+	/*! Attaches the schedule (kept for the editor's life) and configures the fields:
+		label and unit name the quantity, toolTip names the range minimum..maximum of the
+		constant value, currentMaximum is the first upper end of the scales. A
+		currentMaximum that is not above minimum (bad settings) is replaced by maximum. */
+	void setup(const QString & label, const QString & unit, const QString & toolTip,
+			   MV::Schedule * schedule, double minimum, double maximum, double currentMaximum);
+	/*! Shows the attached schedule in every field. */
+	void updateInput();
+	/*! true: the kind can be chosen and the constant value edited; false: both locked
+		on the constant page (the schedule keeps its kind). */
+	void setScheduleEnabled(bool enabled);
+	/*! The upper end of the scales as last set up or accepted. */
+	double maximumValue() const { return m_maximum; }
+
+	SchedulePlot * schedulePlot() const { return m_schedulePlot; }
+	QTableWidget * annualTable() const { return m_annualTable; }
+	QTabWidget * tabWidget() const { return m_tabWidget; }
+
+private slots:
+	void on_comboBoxType_currentIndexChanged(int index);
+	void on_lineEditConstantEdit_editingFinished();
+	void on_spinBoxWinterStart_valueChanged(int day);
+	void on_spinBoxSummerStart_valueChanged(int day);
+	void on_listWidgetWeekDays_itemChanged(QListWidgetItem * item);
+	void on_listWidgetWeekEndDays_itemChanged(QListWidgetItem * item);
+	void onDailyCycleChanged();
+	void maximumChanged();
+	void onPushButtonImportDayClicked();
+	void onPushButtonImportHourClicked();
+	void onPushButtonImportHourlyClicked();
+
+private:
+	void buildAnnualPage();
+	/*! Reads (time, value) pairs; time in hours is factor * time. */
+	void pasteTimeValuePairs(double factor);
+	void showStartDate(QLineEdit * edit, int day);
+	/*! The clipboard text with decimal commas made points; false (after the error box) when empty. */
+	bool clipboardText(QString & text);
+	/*! Shows the paste error box. */
+	void pasteError(const QString & message);
+
+	Ui::ScheduleInputWidget	*m_ui;
+	SchedulePlot			*m_schedulePlot;
+	QTableWidget			*m_annualTable;
+	QTabWidget				*m_tabWidget;
+	MV::Schedule			*m_schedule;
+	double					m_maximum;
+};
+
+#endif // ScheduleInputWidgetH

@@ -1,0 +1,315 @@
+#include "StructuralShadingInputDialog.h"
+#include "ui_StructuralShadingInputDialog.h"
+
+#include <cmath>
+
+#include <QEvent>
+#include <QGraphicsItemGroup>
+#include <QGraphicsPolygonItem>
+#include <QGraphicsScene>
+#include <QGraphicsSvgItem>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+static void initDrawingResources() {
+	// the application library is static: its resources need an explicit start
+	Q_INIT_RESOURCE(MorvaneAppDrawings);
+}
+
+namespace {
+
+/*! The pictorial projection of the drawings: plan point (x, y) to (x - y, (x + y) / 2). */
+QPolygonF isometricProjection(const QPolygonF & polygon) {
+	QPolygonF p;
+	for (const QPointF & q : polygon)
+		p << QPointF(q.x() - q.y(), (q.x() + q.y()) * 0.5);
+	return p;
+}
+
+QGraphicsSvgItem * picture(const QString & name, bool visible) {
+	QGraphicsSvgItem * item = new QGraphicsSvgItem(":/svg/" + name + ".svg");
+	item->setPos(0, 0);
+	item->setVisible(visible);
+	return item;
+}
+
+}
+
+
+StructuralShadingInputDialog::StructuralShadingInputDialog(MV::StructuralShading * shading, QWidget * parent) :
+	QDialog(parent),
+	m_ui(new Ui::StructuralShadingInputDialog),
+	m_scene(new QGraphicsScene(this)),
+	m_groupOverhang(new QGraphicsItemGroup),
+	m_groupWindow(new QGraphicsItemGroup),
+	m_groupSideFinA(new QGraphicsItemGroup),
+	m_groupSideFinB(new QGraphicsItemGroup),
+	m_groupNorthSign(nullptr),
+	m_shading(shading),
+	m_shadingBackup(*shading)
+{
+	initDrawingResources();
+	m_ui->setupUi(this);
+	m_ui->graphicsView->setRenderHint(QPainter::Antialiasing);
+
+	loadDrawings();
+
+	QPalette pal = m_ui->groupBoxWindow->palette();
+	pal.setColor(QPalette::Window, QColor(50, 220, 220));
+	m_ui->groupBoxWindow->setPalette(pal);
+
+	// a press on a field or group marks the matching dimension in the drawing
+	for (QWidget * w : {m_ui->widgetGroupSideFinA, m_ui->widgetGroupSideFinB, m_ui->widgetGroupOverhang}) {
+		for (QLineEdit * e : w->findChildren<QLineEdit *>())
+			e->installEventFilter(this);
+		w->installEventFilter(this);
+		w->parentWidget()->installEventFilter(this);
+	}
+	for (QLineEdit * e : m_ui->groupBoxWindow->findChildren<QLineEdit *>())
+		e->installEventFilter(this);
+	m_ui->groupBoxWindow->installEventFilter(this);
+
+	setupFields();
+}
+
+
+StructuralShadingInputDialog::~StructuralShadingInputDialog() {
+	delete m_ui;
+}
+
+
+void StructuralShadingInputDialog::loadDrawings() {
+	m_ui->graphicsView->setRenderHint(QPainter::Antialiasing);
+	m_groupWindow->addToGroup(picture("Window_MK2", true));
+	m_groupOverhang->addToGroup(picture("Overhang_MK2", true));
+	m_ui->groupBoxOverhang->setChecked(m_shading->m_hasOverhang);
+	on_groupBoxOverhang_clicked(m_shading->m_hasOverhang);
+	m_groupSideFinA->addToGroup(picture("FinA_MK2", true));
+	m_ui->groupBoxSideFinA->setChecked(m_shading->m_hasSideFinA);
+	on_groupBoxSideFinA_clicked(m_shading->m_hasSideFinA);
+	m_groupSideFinB->addToGroup(picture("FinB_MK2", true));
+	m_ui->groupBoxSideFinB->setChecked(m_shading->m_hasSideFinB);
+	on_groupBoxSideFinB_clicked(m_shading->m_hasSideFinB);
+
+	for (const char * n : {"M_OverhangWidth", "M_OverhangLength", "M_OverhangDistance", "M_OverhangOffset"})
+		m_groupOverhang->addToGroup(picture(n, false));
+	for (const char * n : {"M_FinAWidth", "M_FinAHeight", "M_FinADistance", "M_FinAOffset"})
+		m_groupSideFinA->addToGroup(picture(n, false));
+	for (const char * n : {"M_FinBWidth", "M_FinBHeight", "M_FinBDistance", "M_FinBOffset"})
+		m_groupSideFinB->addToGroup(picture(n, false));
+	for (const char * n : {"M_WinWidth", "M_WinHeight"})
+		m_groupWindow->addToGroup(picture(n, false));
+
+	// later groups are drawn over earlier ones
+	m_scene->addItem(m_groupWindow);
+	m_scene->addItem(m_groupSideFinA);
+	m_scene->addItem(m_groupSideFinB);
+	m_scene->addItem(m_groupOverhang);
+	drawNorthSign(m_shading->m_orientation);
+	m_scene->addItem(m_groupNorthSign);
+	m_ui->graphicsView->setScene(m_scene);
+	m_ui->graphicsView->show();
+}
+
+
+void StructuralShadingInputDialog::setupFields() {
+	struct Field {
+		Pavix::ValidatingLineEdit *	edit;
+		const char *				toolTip;
+		double						minimum;
+		bool						minimumInclusive;
+		double						shown;
+	};
+	const MV::StructuralShading & s = *m_shading;
+	// a window without height is shown 1.5 m high; nothing is written until the user edits
+	double h = s.m_windowHeight > 0 ? s.m_windowHeight : 1.5;
+	const Field fields[] = {
+		{m_ui->lineEditWindowHeight, "Height of Window in [m]", 0, false, h},
+		{m_ui->lineEditWindowWidth, "Width of Window in [m]", 0, false, s.m_windowArea / h},
+		{m_ui->lineEditWindowArea, "Area of Window in [m2]", 0, false, s.m_windowArea},
+		{m_ui->lineEditFinAWidth, "Depth of left Fin in [m]", 0, false, s.m_hasSideFinA ? s.m_sideFinAWidth : 1},
+		{m_ui->lineEditFinAHeight, "Height of left Fin in [m]", 0, false, s.m_hasSideFinA ? s.m_sideFinAHeight : 4},
+		{m_ui->lineEditFinAOffset, "Offset between left Fin and Window in [m]", -100, true, s.m_hasSideFinA ? s.m_sideFinAOffset : 0},
+		{m_ui->lineEditFinADistance, "Distance between left Fin to Window in [m]", 0, true, s.m_hasSideFinA ? s.m_sideFinADistance : 1},
+		{m_ui->lineEditFinBWidth, "", 0, false, s.m_hasSideFinB ? s.m_sideFinBWidth : 1},
+		{m_ui->lineEditFinBHeight, "Height of right Fin in [m]", 0, false, s.m_hasSideFinB ? s.m_sideFinBHeight : 4},
+		{m_ui->lineEditFinBOffset, "Offset between right Fin and Window in [m]", -100, true, s.m_hasSideFinB ? s.m_sideFinBOffset : 0},
+		{m_ui->lineEditFinBDistance, "Distance between right Fin to Window in [m]", 0, true, s.m_hasSideFinB ? s.m_sideFinBDistance : 1},
+		{m_ui->lineEditOverhangWidth, "Depth of Overhang  in [m]", 0, false, s.m_hasOverhang ? s.m_overhangWidth : 1},
+		{m_ui->lineEditOverhangLength, "Length of Overhang  in [m]", 0, false, s.m_hasOverhang ? s.m_overhangLength : 4},
+		{m_ui->lineEditOverhangOffset, "Offset between Overhang  and Window in [m]", -100, true, s.m_hasOverhang ? s.m_overhangOffset : 0},
+		{m_ui->lineEditOverhangDistance, "Distance between Overhang  to Window in [m]", 0, true, s.m_hasOverhang ? s.m_overhangDistance : 1},
+	};
+	for (const Field & f : fields) {
+		f.edit->setup(f.minimum, 100, QString::fromLatin1(f.toolTip), f.minimumInclusive, true);
+		if (f.edit != m_ui->lineEditWindowArea)
+			connect(f.edit, &Pavix::ValidatingLineEdit::editingFinishedSuccessfully,
+					this, &StructuralShadingInputDialog::onEditingFinishedSuccessfully);
+		f.edit->setValue(f.shown);
+	}
+	m_ui->lineEditWindowArea->setReadOnly(true);
+	m_ui->lineEditWindowArea->setValue(s.m_windowArea);
+}
+
+
+double * StructuralShadingInputDialog::targetOf(QObject * field) const {
+	MV::StructuralShading & s = *m_shading;
+	const std::pair<QObject *, double *> targets[] = {
+		{m_ui->lineEditOverhangWidth, &s.m_overhangWidth}, {m_ui->lineEditOverhangLength, &s.m_overhangLength},
+		{m_ui->lineEditOverhangDistance, &s.m_overhangDistance}, {m_ui->lineEditOverhangOffset, &s.m_overhangOffset},
+		{m_ui->lineEditFinAWidth, &s.m_sideFinAWidth}, {m_ui->lineEditFinAHeight, &s.m_sideFinAHeight},
+		{m_ui->lineEditFinADistance, &s.m_sideFinADistance}, {m_ui->lineEditFinAOffset, &s.m_sideFinAOffset},
+		{m_ui->lineEditFinBWidth, &s.m_sideFinBWidth}, {m_ui->lineEditFinBHeight, &s.m_sideFinBHeight},
+		{m_ui->lineEditFinBDistance, &s.m_sideFinBDistance}, {m_ui->lineEditFinBOffset, &s.m_sideFinBOffset},
+	};
+	for (const auto & t : targets)
+		if (t.first == field)
+			return t.second;
+	return nullptr;
+}
+
+
+void StructuralShadingInputDialog::onEditingFinishedSuccessfully() {
+	Pavix::ValidatingLineEdit * edit = qobject_cast<Pavix::ValidatingLineEdit *>(sender());
+	if (edit == nullptr || !edit->isValid())
+		return;
+	double v = edit->value();
+	double area = m_shading->m_windowArea;
+	if (edit == m_ui->lineEditWindowHeight) {
+		QSignalBlocker block(m_ui->lineEditWindowWidth);
+		m_ui->lineEditWindowWidth->setValue(area / v);
+		m_shading->m_windowHeight = v;
+	}
+	else if (edit == m_ui->lineEditWindowWidth) {
+		QSignalBlocker block(m_ui->lineEditWindowHeight);
+		m_ui->lineEditWindowHeight->setValue(area / v);
+		m_shading->m_windowHeight = area / v;
+	}
+	else if (double * target = targetOf(edit)) {
+		*target = v;
+	}
+}
+
+
+void StructuralShadingInputDialog::on_groupBoxOverhang_clicked(bool checked) {
+	m_ui->widgetGroupOverhang->setEnabled(checked);
+	m_shading->m_hasOverhang = checked;
+	m_groupOverhang->setVisible(checked);
+}
+
+
+void StructuralShadingInputDialog::on_groupBoxSideFinA_clicked(bool checked) {
+	m_ui->widgetGroupSideFinA->setEnabled(checked);
+	m_shading->m_hasSideFinA = checked;
+	m_groupSideFinA->setVisible(checked);
+}
+
+
+void StructuralShadingInputDialog::on_groupBoxSideFinB_clicked(bool checked) {
+	m_ui->widgetGroupSideFinB->setEnabled(checked);
+	m_shading->m_hasSideFinB = checked;
+	m_groupSideFinB->setVisible(checked);
+}
+
+
+void StructuralShadingInputDialog::on_StructuralShadingInputDialog_rejected() {
+	*m_shading = m_shadingBackup;
+}
+
+
+void StructuralShadingInputDialog::drawNorthSign(double orientation) {
+	QPen pen(QBrush(Qt::black), 1.2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+	QGraphicsItemGroup * group = new QGraphicsItemGroup;
+	double a = (270 - orientation) * M_PI / 180;
+	auto place = [a](const QPolygonF & poly) {
+		QPolygonF p;
+		for (const QPointF & q : poly)
+			p << QPointF(q.x() * std::cos(a) - q.y() * std::sin(a) + 800,
+						 q.x() * std::sin(a) + q.y() * std::cos(a) + 300);
+		return isometricProjection(p);
+	};
+	QPolygonF outline;
+	outline << QPointF(-15, -15) << QPointF(0, 30) << QPointF(15, -15) << QPointF(-15, -15);
+	QGraphicsPolygonItem * outlineItem = new QGraphicsPolygonItem(place(outline));
+	outlineItem->setPen(pen);
+	outlineItem->setBrush(Qt::NoBrush);
+	group->addToGroup(outlineItem);
+	QPolygonF half;
+	half << QPointF(-15, -15) << QPointF(0, 30) << QPointF(0, -15) << QPointF(-15, -15);
+	QGraphicsPolygonItem * halfItem = new QGraphicsPolygonItem(place(half));
+	halfItem->setBrush(QBrush(Qt::black));
+	group->addToGroup(halfItem);
+	m_groupNorthSign = group;
+}
+
+
+bool StructuralShadingInputDialog::dimensionOf(QObject * field, QGraphicsItemGroup *& group, int & index) const {
+	const struct { QObject * field; QGraphicsItemGroup * group; int index; } marks[] = {
+		{m_ui->lineEditWindowWidth, m_groupWindow, 1}, {m_ui->lineEditWindowHeight, m_groupWindow, 2},
+		{m_ui->lineEditOverhangWidth, m_groupOverhang, 1}, {m_ui->lineEditOverhangLength, m_groupOverhang, 2},
+		{m_ui->lineEditOverhangDistance, m_groupOverhang, 3}, {m_ui->lineEditOverhangOffset, m_groupOverhang, 4},
+		{m_ui->lineEditFinAWidth, m_groupSideFinA, 1}, {m_ui->lineEditFinAHeight, m_groupSideFinA, 2},
+		{m_ui->lineEditFinADistance, m_groupSideFinA, 3}, {m_ui->lineEditFinAOffset, m_groupSideFinA, 4},
+		{m_ui->lineEditFinBWidth, m_groupSideFinB, 1}, {m_ui->lineEditFinBHeight, m_groupSideFinB, 2},
+		{m_ui->lineEditFinBDistance, m_groupSideFinB, 3}, {m_ui->lineEditFinBOffset, m_groupSideFinB, 4},
+	};
+	for (const auto & m : marks) {
+		if (m.field == field) {
+			group = m.group;
+			index = m.index;
+			return true;
+		}
+	}
+	return false;
+}
+
+
+bool StructuralShadingInputDialog::eventFilter(QObject * watched, QEvent * event) {
+	if (event->type() != QEvent::MouseButtonPress)
+		return false;
+	for (QGraphicsItemGroup * g : {m_groupWindow, m_groupOverhang, m_groupSideFinA, m_groupSideFinB}) {
+		const QList<QGraphicsItem *> items = g->childItems();
+		for (int i = 0; i < items.size(); ++i) {
+			if (i == 0)
+				items[i]->setOpacity(0.3);
+			else
+				items[i]->setVisible(false);
+		}
+	}
+	QGraphicsItemGroup * group = nullptr;
+	int index = 0;
+	if (dimensionOf(watched, group, index)) {
+		QList<QGraphicsItem *> items = group->childItems();
+		items[index]->setVisible(true);
+		items[0]->setOpacity(1.0);
+	}
+	else {
+		for (QGraphicsItemGroup * g : {m_groupWindow, m_groupOverhang, m_groupSideFinA, m_groupSideFinB})
+			g->childItems().first()->setOpacity(1.0);
+	}
+	return false;
+}
+
+
+void StructuralShadingInputDialog::wheelEvent(QWheelEvent * event) {
+	double f = event->angleDelta().y() > 0 ? 1.05 : 1 / 1.05;
+	m_ui->graphicsView->scale(f, f);
+}
+
+
+void StructuralShadingInputDialog::resizeEvent(QResizeEvent * event) {
+	if (m_ui->graphicsView->isVisible())
+		m_ui->graphicsView->fitInView(m_scene->sceneRect(), Qt::KeepAspectRatio);
+	QWidget::resizeEvent(event);
+}
+
+
+void StructuralShadingInputDialog::showEvent(QShowEvent * event) {
+	QDialog::showEvent(event);
+	m_ui->graphicsView->fitInView(m_scene->sceneRect(), Qt::KeepAspectRatio);
+}
+
+
+void StructuralShadingInputDialog::on_splitter_splitterMoved(int /*pos*/, int /*index*/) {
+	m_ui->graphicsView->fitInView(m_scene->itemsBoundingRect(), Qt::KeepAspectRatio);
+}

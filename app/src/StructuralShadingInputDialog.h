@@ -1,0 +1,79 @@
+#ifndef StructuralShadingInputDialogH
+#define StructuralShadingInputDialogH
+
+#include <QDialog>
+
+#include <MV_StructuralShading.h>
+
+namespace Ui {
+	class StructuralShadingInputDialog;
+}
+
+class QGraphicsItemGroup;
+class QGraphicsScene;
+
+/*! Modal dialog for the fixed shading of one window: window height and width (their
+	product is the window's area, which stays), an overhang and side fins A (left) and B
+	(right). Finished valid entries are written into the object at once; rejecting the
+	dialog restores the object as it was when the dialog opened. Drawings beside the
+	fields show the elements, mark the dimension of the field clicked last and show a
+	north arrow turned to the window's orientation.
+*/
+class StructuralShadingInputDialog : public QDialog {
+	Q_OBJECT
+public:
+	/*! shading is edited in place and must outlive the dialog. */
+	explicit StructuralShadingInputDialog(MV::StructuralShading * shading, QWidget * parent = nullptr);
+	~StructuralShadingInputDialog() override;
+
+	StructuralShadingInputDialog(const StructuralShadingInputDialog &) = delete;
+	StructuralShadingInputDialog & operator=(const StructuralShadingInputDialog &) = delete;
+
+	QGraphicsScene * scene() const { return m_scene; }
+	QGraphicsItemGroup * groupWindow() const { return m_groupWindow; }
+	QGraphicsItemGroup * groupOverhang() const { return m_groupOverhang; }
+	QGraphicsItemGroup * groupSideFinA() const { return m_groupSideFinA; }
+	QGraphicsItemGroup * groupSideFinB() const { return m_groupSideFinB; }
+	QGraphicsItemGroup * groupNorthSign() const { return m_groupNorthSign; }
+
+public slots:
+	/*! Builds the north arrow for the window orientation in degrees (0 north, 90 east). */
+	void drawNorthSign(double orientation);
+
+private slots:
+	void onEditingFinishedSuccessfully();
+	void on_groupBoxOverhang_clicked(bool checked);
+	void on_groupBoxSideFinA_clicked(bool checked);
+	void on_groupBoxSideFinB_clicked(bool checked);
+	void on_splitter_splitterMoved(int pos, int index);
+	void on_StructuralShadingInputDialog_rejected();
+
+protected:
+	/*! A mouse press on a field marks its dimension; never consumes the event. */
+	bool eventFilter(QObject * watched, QEvent * event) override;
+	/*! Zooms the drawings in or out by one step. */
+	void wheelEvent(QWheelEvent * event) override;
+	void resizeEvent(QResizeEvent * event) override;
+	/*! Fits the drawings when the dialog opens: the first resize comes before the view is visible. */
+	void showEvent(QShowEvent * event) override;
+
+private:
+	void loadDrawings();
+	void setupFields();
+	/*! The group and child index of the dimension picture of a field; false for others. */
+	bool dimensionOf(QObject * field, QGraphicsItemGroup *& group, int & index) const;
+	/*! The stored number a field writes to; null for the window fields. */
+	double * targetOf(QObject * field) const;
+
+	Ui::StructuralShadingInputDialog	*m_ui;
+	QGraphicsScene						*m_scene;
+	QGraphicsItemGroup					*m_groupOverhang;
+	QGraphicsItemGroup					*m_groupWindow;
+	QGraphicsItemGroup					*m_groupSideFinA;
+	QGraphicsItemGroup					*m_groupSideFinB;
+	QGraphicsItemGroup					*m_groupNorthSign;
+	MV::StructuralShading				*m_shading;
+	MV::StructuralShading				m_shadingBackup;
+};
+
+#endif // StructuralShadingInputDialogH

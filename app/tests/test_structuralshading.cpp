@@ -1,0 +1,356 @@
+// The structural shading dialog: shown values, edits of window, overhang and fins,
+// Cancel, the marked dimensions, the north arrow and the zoom of the drawings.
+#include "AppGuiTestUtils.h"
+
+#include <cmath>
+
+#include <QDialogButtonBox>
+#include <QGraphicsItemGroup>
+#include <QGraphicsPolygonItem>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QWheelEvent>
+
+#include <MV_StructuralShading.h>
+
+#include <Pavix_ValidatingLineEdit.h>
+
+#include "StructuralShadingInputDialog.h"
+
+static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
+
+namespace {
+
+/*! A south window of 3 m2 without stored height, overhang or fins. */
+MV::StructuralShading plainWindow() {
+	MV::StructuralShading s;
+	s.m_windowArea = 3;
+	s.m_windowHeight = 0;
+	s.m_orientation = 180;
+	s.m_inclination = 90;
+	return s;
+}
+
+Pavix::ValidatingLineEdit * field(QDialog & d, const char * name) {
+	return d.findChild<Pavix::ValidatingLineEdit *>(name);
+}
+
+void type(QDialog & d, const char * name, const QString & text) {
+	Pavix::ValidatingLineEdit * e = field(d, name);
+	e->setText(text);
+	emit e->editingFinished();
+}
+
+/*! Ticks an element's check box as a click does. */
+void check(QDialog & d, const char * box, bool checked) {
+	QGroupBox * g = d.findChild<QGroupBox *>(box);
+	g->setChecked(checked);
+	emit g->clicked(checked);
+}
+
+void press(QWidget * w) {
+	QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPoint(2, 2)), Qt::LeftButton,
+				  Qt::LeftButton, Qt::NoModifier);
+	QApplication::sendEvent(w, &e);
+}
+
+std::vector<double> values(const MV::StructuralShading & s) {
+	return {s.m_windowArea, s.m_windowHeight, s.m_orientation, s.m_inclination, double(s.m_hasOverhang),
+			s.m_overhangWidth, s.m_overhangLength, s.m_overhangOffset, s.m_overhangDistance, double(s.m_hasSideFinA),
+			s.m_sideFinAWidth, s.m_sideFinAHeight, s.m_sideFinAOffset, s.m_sideFinADistance, double(s.m_hasSideFinB),
+			s.m_sideFinBWidth, s.m_sideFinBHeight, s.m_sideFinBOffset, s.m_sideFinBDistance, s.m_gridSize,
+			double(s.m_shadingFactors.size())};
+}
+
+} // namespace
+
+// the application library is static: its drawings are registered by hand
+static int initDrawings() {
+	Q_INIT_RESOURCE(MorvaneAppDrawings);
+	return 0;
+}
+static int drawingsRegistered = initDrawings();
+
+
+TEST(StructuralShadingDrawings, EighteenPicturesOnOneCanvas) {
+	const char * names[] = {"Window_MK2", "M_WinWidth", "M_WinHeight", "Overhang_MK2", "M_OverhangWidth",
+							"M_OverhangLength", "M_OverhangDistance", "M_OverhangOffset", "FinA_MK2", "M_FinAWidth",
+							"M_FinAHeight", "M_FinADistance", "M_FinAOffset", "FinB_MK2", "M_FinBWidth",
+							"M_FinBHeight", "M_FinBDistance", "M_FinBOffset"};
+	for (const char * n : names) {
+		SCOPED_TRACE(n);
+		QSvgRenderer r(QString(":/svg/%1.svg").arg(n));
+		ASSERT_TRUE(r.isValid());
+		EXPECT_NEAR(r.viewBoxF().width(), 609.932, 1e-3);
+		EXPECT_NEAR(r.viewBoxF().height(), 595.279, 1e-3);
+	}
+	MV::StructuralShading s = plainWindow();
+	StructuralShadingInputDialog d(&s);
+	EXPECT_EQ(d.groupWindow()->childItems().size(), 3);
+	for (QGraphicsItemGroup * g : {d.groupOverhang(), d.groupSideFinA(), d.groupSideFinB()})
+		EXPECT_EQ(g->childItems().size(), 5);
+	EXPECT_EQ(d.groupNorthSign()->childItems().size(), 2);
+	for (QGraphicsItemGroup * g : {d.groupWindow(), d.groupOverhang(), d.groupSideFinA(), d.groupSideFinB()}) {
+		QList<QGraphicsItem *> items = g->childItems();
+		EXPECT_TRUE(items[0]->isVisibleTo(g));
+		for (int i = 1; i < items.size(); ++i)
+			EXPECT_FALSE(items[i]->isVisibleTo(g));
+	}
+}
+
+
+TEST(StructuralShadingDialog, OpeningShowsDefaultsWithoutWritingThem) {
+	MV::StructuralShading s = plainWindow();
+	StructuralShadingInputDialog d(&s);
+	EXPECT_EQ(d.windowTitle(), "Structural shading");
+	EXPECT_EQ(field(d, "lineEditWindowHeight")->text(), "1.5");
+	EXPECT_EQ(field(d, "lineEditWindowWidth")->text(), "2");
+	EXPECT_EQ(field(d, "lineEditWindowArea")->text(), "3");
+	EXPECT_TRUE(field(d, "lineEditWindowArea")->isReadOnly());
+	EXPECT_EQ(s.m_windowHeight, 0);
+	const std::pair<const char *, const char *> shown[] = {
+		{"lineEditOverhangWidth", "1"}, {"lineEditOverhangLength", "4"}, {"lineEditOverhangDistance", "1"},
+		{"lineEditOverhangOffset", "0"}, {"lineEditFinAWidth", "1"}, {"lineEditFinAHeight", "4"},
+		{"lineEditFinBDistance", "1"}, {"lineEditFinBOffset", "0"}};
+	for (const auto & f : shown) {
+		EXPECT_EQ(field(d, f.first)->text(), f.second) << f.first;
+		EXPECT_FALSE(field(d, f.first)->isEnabled()) << f.first;
+	}
+	EXPECT_FALSE(d.groupOverhang()->isVisible());
+	EXPECT_FALSE(d.groupSideFinA()->isVisible());
+	EXPECT_EQ(values(s), values(plainWindow()));
+
+	// checking an element stores the flag only; its dimensions follow field by field
+	check(d, "groupBoxOverhang", true);
+	EXPECT_TRUE(s.m_hasOverhang);
+	EXPECT_TRUE(field(d, "lineEditOverhangWidth")->isEnabled());
+	EXPECT_TRUE(d.groupOverhang()->isVisible());
+	EXPECT_EQ(s.m_overhangWidth, 0);
+	type(d, "lineEditOverhangLength", "3.5");
+	EXPECT_EQ(s.m_overhangLength, 3.5);
+	EXPECT_EQ(s.m_overhangWidth, 0);
+}
+
+
+TEST(StructuralShadingDialog, EditsWindowOverhangAndFinsAndOkKeepsThem) {
+	MV::StructuralShading s = plainWindow();
+	StructuralShadingInputDialog d(&s);
+	check(d, "groupBoxOverhang", true);
+	check(d, "groupBoxSideFinA", true);
+	check(d, "groupBoxSideFinB", true);
+	struct Edit { const char * field; const char * text; double MV::StructuralShading::* member; double stored; };
+	const Edit edits[] = {
+		{"lineEditWindowWidth", "2", &MV::StructuralShading::m_windowHeight, 1.5},
+		{"lineEditOverhangWidth", "0.8", &MV::StructuralShading::m_overhangWidth, 0.8},
+		{"lineEditOverhangLength", "3", &MV::StructuralShading::m_overhangLength, 3},
+		{"lineEditOverhangDistance", "0.25", &MV::StructuralShading::m_overhangDistance, 0.25},
+		{"lineEditOverhangOffset", "-0.5", &MV::StructuralShading::m_overhangOffset, -0.5},
+		{"lineEditFinAWidth", "0.4", &MV::StructuralShading::m_sideFinAWidth, 0.4},
+		{"lineEditFinAHeight", "2.5", &MV::StructuralShading::m_sideFinAHeight, 2.5},
+		{"lineEditFinADistance", "0.3", &MV::StructuralShading::m_sideFinADistance, 0.3},
+		{"lineEditFinAOffset", "0.2", &MV::StructuralShading::m_sideFinAOffset, 0.2},
+		{"lineEditFinBWidth", "0.6", &MV::StructuralShading::m_sideFinBWidth, 0.6},
+		{"lineEditFinBHeight", "2", &MV::StructuralShading::m_sideFinBHeight, 2},
+		{"lineEditFinBDistance", "0", &MV::StructuralShading::m_sideFinBDistance, 0},
+		{"lineEditFinBOffset", "-100", &MV::StructuralShading::m_sideFinBOffset, -100},
+	};
+	for (const Edit & e : edits) {
+		SCOPED_TRACE(e.field);
+		type(d, e.field, e.text);
+		EXPECT_EQ(s.*e.member, e.stored);
+	}
+	EXPECT_EQ(field(d, "lineEditWindowHeight")->text(), "1.5");
+	type(d, "lineEditWindowHeight", "1.2");
+	EXPECT_EQ(s.m_windowHeight, 1.2);
+	EXPECT_EQ(field(d, "lineEditWindowWidth")->text(), "2.5");
+	d.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+	EXPECT_EQ(d.result(), QDialog::Accepted);
+	EXPECT_TRUE(s.m_hasOverhang && s.m_hasSideFinA && s.m_hasSideFinB);
+	EXPECT_EQ(s.m_windowHeight, 1.2);
+	EXPECT_EQ(s.m_sideFinAHeight, 2.5);
+	EXPECT_EQ(s.m_windowArea, 3);
+}
+
+
+TEST(StructuralShadingDialog, RangesOfTheFields) {
+	struct Case { const char * field; const char * text; bool stored; };
+	const Case cases[] = {
+		{"lineEditOverhangOffset", "-100", true}, {"lineEditOverhangOffset", "-100.1", false},
+		{"lineEditOverhangOffset", "100", true}, {"lineEditOverhangDistance", "0", true},
+		{"lineEditOverhangDistance", "-0.01", false}, {"lineEditOverhangWidth", "0", false},
+		{"lineEditOverhangWidth", "100", true}, {"lineEditOverhangLength", "100.5", false},
+		{"lineEditFinAHeight", "0", false}, {"lineEditFinBWidth", "nan", false},
+		{"lineEditWindowHeight", "0", false}, {"lineEditWindowHeight", "-1", false},
+		{"lineEditWindowWidth", "0", false}, {"lineEditWindowWidth", "inf", false},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(testing::Message() << c.field << " " << c.text);
+		MV::StructuralShading s = plainWindow();
+		s.m_hasOverhang = s.m_hasSideFinA = s.m_hasSideFinB = true;
+		for (double * v : {&s.m_overhangWidth, &s.m_overhangLength, &s.m_overhangOffset, &s.m_overhangDistance,
+						   &s.m_sideFinAHeight, &s.m_sideFinBWidth})
+			*v = 0.5;	// none of the typed values, so that every write shows
+		StructuralShadingInputDialog d(&s);
+		std::vector<double> before = values(s);
+		type(d, c.field, c.text);
+		EXPECT_EQ(values(s) != before, c.stored);
+		EXPECT_EQ(field(d, c.field)->isValid(), c.stored);
+	}
+}
+
+
+TEST(StructuralShadingDialog, CancelAndEscapeRestoreTheObject) {
+	MV::StructuralShading original = plainWindow();
+	original.m_windowHeight = 1.25;
+	original.m_hasSideFinA = true;
+	original.m_sideFinAWidth = 0.5;
+	original.m_gridSize = 0.1;
+	original.m_shadingFactors.setValues({0, 3600}, {1, 0.5});
+	for (const char * how : {"Cancel", "Escape"}) {
+		SCOPED_TRACE(how);
+		MV::StructuralShading s = original;
+		StructuralShadingInputDialog d(&s);
+		apptest::onNextModal([&d, how](QWidget * w) {
+			EXPECT_EQ(w, &d);
+			check(d, "groupBoxOverhang", true);
+			check(d, "groupBoxSideFinA", false);
+			type(d, "lineEditOverhangWidth", "2");
+			type(d, "lineEditWindowHeight", "2");
+			type(d, "lineEditFinBHeight", "3");
+			if (QString(how) == "Cancel") {
+				d.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
+			}
+			else {
+				QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+				QApplication::sendEvent(&d, &esc);
+			}
+		});
+		EXPECT_EQ(d.exec(), QDialog::Rejected);
+		EXPECT_EQ(values(s), values(original));
+		EXPECT_EQ(s.m_shadingFactors.size(), 2u);
+	}
+}
+
+
+TEST(StructuralShadingDialog, PressOnAFieldMarksItsDimension) {
+	MV::StructuralShading s = plainWindow();
+	s.m_hasOverhang = s.m_hasSideFinA = s.m_hasSideFinB = true;
+	StructuralShadingInputDialog d(&s);
+	d.show();
+	QApplication::processEvents();
+	auto mainOpacity = [](QGraphicsItemGroup * g) { return g->childItems()[0]->opacity(); };
+	auto visibleMarks = [&d]() {
+		int n = 0;
+		for (QGraphicsItemGroup * g : {d.groupWindow(), d.groupOverhang(), d.groupSideFinA(), d.groupSideFinB()}) {
+			QList<QGraphicsItem *> items = g->childItems();
+			for (int i = 1; i < items.size(); ++i)
+				n += items[i]->isVisibleTo(g) ? 1 : 0;
+		}
+		return n;
+	};
+
+	press(field(d, "lineEditFinBOffset"));
+	EXPECT_TRUE(d.groupSideFinB()->childItems()[4]->isVisibleTo(d.groupSideFinB()));
+	EXPECT_EQ(visibleMarks(), 1);
+	EXPECT_EQ(mainOpacity(d.groupSideFinB()), 1.0);
+	for (QGraphicsItemGroup * g : {d.groupWindow(), d.groupOverhang(), d.groupSideFinA()})
+		EXPECT_EQ(mainOpacity(g), 0.3);
+
+	// releases, keys and focus change nothing
+	QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+	QApplication::sendEvent(d.findChild<QGroupBox *>("groupBoxWindow"), &release);
+	QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+	QApplication::sendEvent(field(d, "lineEditOverhangWidth"), &key);
+	QFocusEvent focus(QEvent::FocusIn);
+	QApplication::sendEvent(field(d, "lineEditWindowWidth"), &focus);
+	EXPECT_EQ(visibleMarks(), 1);
+
+	press(field(d, "lineEditWindowHeight"));
+	EXPECT_TRUE(d.groupWindow()->childItems()[2]->isVisibleTo(d.groupWindow()));
+	EXPECT_EQ(visibleMarks(), 1);
+	EXPECT_EQ(mainOpacity(d.groupWindow()), 1.0);
+	EXPECT_EQ(mainOpacity(d.groupOverhang()), 0.3);
+
+	press(d.findChild<QGroupBox *>("groupBoxWindow"));
+	EXPECT_EQ(visibleMarks(), 0);
+	for (QGraphicsItemGroup * g : {d.groupWindow(), d.groupOverhang(), d.groupSideFinA(), d.groupSideFinB()})
+		EXPECT_EQ(mainOpacity(g), 1.0);
+	press(field(d, "lineEditWindowArea"));
+	EXPECT_EQ(visibleMarks(), 0);
+}
+
+
+TEST(StructuralShadingDialog, NorthArrowFollowsTheOrientation) {
+	struct Case { double orientation; QPointF tip; };
+	// tip (0, 30) rotated by 270 - orientation, moved by (800, 300), then (x - y, (x + y) / 2)
+	const Case cases[] = {{270, QPointF(470, 565)}, {180, QPointF(470, 535)}, {90, QPointF(530, 535)},
+						  {0, QPointF(530, 565)}};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.orientation);
+		MV::StructuralShading s = plainWindow();
+		s.m_orientation = c.orientation;
+		StructuralShadingInputDialog d(&s);
+		auto * outline = qgraphicsitem_cast<QGraphicsPolygonItem *>(d.groupNorthSign()->childItems()[0]);
+		ASSERT_NE(outline, nullptr);
+		QPolygonF p = outline->polygon();
+		ASSERT_EQ(p.size(), 4);
+		EXPECT_NEAR(p[1].x(), c.tip.x(), 1e-9);
+		EXPECT_NEAR(p[1].y(), c.tip.y(), 1e-9);
+		// the centre lands at (500, 550), inside the pictures' canvas
+		QPointF centre = (p[0] + p[2]) / 2;
+		EXPECT_NEAR((centre.x() + p[1].x() * 2) / 3, 500, 20);
+		auto * half = qgraphicsitem_cast<QGraphicsPolygonItem *>(d.groupNorthSign()->childItems()[1]);
+		EXPECT_EQ(half->brush().color(), QColor(Qt::black));
+	}
+}
+
+
+TEST(StructuralShadingDialog, WheelStepsZoomAndReturn) {
+	MV::StructuralShading s = plainWindow();
+	StructuralShadingInputDialog d(&s);
+	d.show();
+	QApplication::processEvents();
+	QGraphicsView * view = d.findChild<QGraphicsView *>("graphicsView");
+	double scale0 = view->transform().m11();
+	auto wheel = [&d](int delta) {
+		QWheelEvent e(QPointF(5, 5), d.mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+					  Qt::NoModifier, Qt::NoScrollPhase, false);
+		QApplication::sendEvent(&d, &e);
+	};
+	wheel(120);
+	EXPECT_NEAR(view->transform().m11(), scale0 * 1.05, 1e-9);
+	wheel(1200);	// one step, whatever the delta
+	wheel(15);
+	EXPECT_NEAR(view->transform().m11(), scale0 * 1.05 * 1.05 * 1.05, 1e-9);
+	wheel(-120);
+	wheel(-120);
+	wheel(0);
+	EXPECT_NEAR(view->transform().m11(), scale0, 1e-9);
+}
+
+
+TEST(StructuralShadingDialog, Screenshot) {
+	MV::StructuralShading s = plainWindow();
+	s.m_windowHeight = 1.5;
+	s.m_orientation = 200;
+	s.m_hasOverhang = s.m_hasSideFinA = s.m_hasSideFinB = true;
+	s.m_overhangWidth = 0.8;
+	s.m_overhangLength = 2.4;
+	s.m_sideFinAWidth = s.m_sideFinBWidth = 0.4;
+	s.m_sideFinAHeight = s.m_sideFinBHeight = 2;
+	StructuralShadingInputDialog d(&s);
+	d.resize(971, 532);
+	d.show();
+	QApplication::processEvents();
+	press(field(d, "lineEditOverhangWidth"));
+	QApplication::processEvents();
+	QString file = apptest::saveScreenshot(&d, "structural_shading_dialog");
+	EXPECT_GT(QFileInfo(file).size(), 0);
+	press(d.findChild<QGroupBox *>("groupBoxWindow"));
+	QApplication::processEvents();
+	apptest::saveScreenshot(&d, "structural_shading_dialog_all");
+}
