@@ -67,6 +67,8 @@ public:
 
 	virtual void writeSeriesBinary(std::ostream & out) const;
 	virtual void readSeriesBinary(std::istream & in);
+	/*! Recomputes the global magnitude minimum and maximum a derived model keeps. */
+	virtual void calculateGlobalMinMax() = 0;
 
 protected:
 	ColorMap	m_colorMap;

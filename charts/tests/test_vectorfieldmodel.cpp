@@ -36,6 +36,7 @@ public:
 			default :				return AbstractVectorFieldSeriesModel::seriesData(seriesIndex, role);
 		}
 	}
+	void calculateGlobalMinMax() override {}
 	int m_count = 1;
 	std::vector<double> m_vx, m_vy;
 	using AbstractVectorFieldSeriesModel::m_minimumZ;

@@ -1,0 +1,75 @@
+#ifndef ChartsGuiTestUtilsH
+#define ChartsGuiTestUtilsH
+
+// Helpers for the chart library's widget tests (header only).
+
+#include <functional>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+namespace charttest {
+
+/*! Runs action on the next modal widget (message box, dialog) that appears within
+	timeoutMs; the action must close it. Returns at once; the action runs from the
+	event loop of the dialog's exec().
+*/
+inline void onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 10000) {
+	QTimer * timer = new QTimer;
+	QElapsedTimer * clock = new QElapsedTimer;
+	clock->start();
+	timer->setInterval(20);
+	QObject::connect(timer, &QTimer::timeout, [timer, clock, action, timeoutMs]() {
+		QWidget * w = QApplication::activeModalWidget();
+		if (w != nullptr || clock->elapsed() > timeoutMs) {
+			timer->stop();
+			timer->deleteLater();
+			delete clock;
+			if (w != nullptr)
+				action(w);
+		}
+	});
+	timer->start();
+}
+
+/*! Title and text of a message box closed by closeNextMessageBox(). */
+struct MessageBoxRecord {
+	bool	shown = false;
+	QString	title;
+	QString	text;
+	QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+/*! Records and closes the next modal message box; rec must outlive it. */
+inline void closeNextMessageBox(MessageBoxRecord & rec) {
+	onNextModal([&rec](QWidget * w) {
+		if (QMessageBox * box = qobject_cast<QMessageBox *>(w)) {
+			rec.shown = true;
+			rec.title = box->windowTitle();
+			rec.text = box->text();
+			rec.icon = box->icon();
+		}
+		if (QDialog * d = qobject_cast<QDialog *>(w))
+			d->reject();
+		else
+			w->close();
+	});
+}
+
+/*! Saves a grab of w as <build>/screenshots/<name>.png; returns the file path. */
+inline QString saveScreenshot(QWidget * w, const QString & name) {
+	const QString dir = QString(MV_BINARY_DIR) + "/screenshots";
+	QDir().mkpath(dir);
+	const QString file = dir + "/" + name + ".png";
+	w->grab().save(file);
+	return file;
+}
+
+} // namespace charttest
+
+#endif // ChartsGuiTestUtilsH
