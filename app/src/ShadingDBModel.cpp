@@ -1,0 +1,119 @@
+#include "ShadingDBModel.h"
+
+#include <QIcon>
+
+#include <MV_Database.h>
+
+#include "DBItemRows.h"
+
+ShadingDBModel::ShadingDBModel(QObject * parent, MV::Database * database) :
+	QAbstractTableModel(parent),
+	m_db(database)
+{
+	Q_ASSERT_X(m_db != nullptr, "[ShadingDBModel::ShadingDBModel]", "m_db != nullptr");
+}
+
+
+int ShadingDBModel::rowCount(const QModelIndex &) const {
+	return static_cast<int>(m_db->m_shadingTypes.size());
+}
+
+
+int ShadingDBModel::columnCount(const QModelIndex &) const {
+	return 4;
+}
+
+
+QVariant ShadingDBModel::data(const QModelIndex & index, int role) const {
+	if (!index.isValid())
+		return QVariant();
+	MV::ShadingType * st = DBItemRows::itemAt(m_db->m_shadingTypes, index.row());
+	if (st == nullptr)
+		return QVariant();
+	switch (role) {
+		case Qt::UserRole:		return st->m_id;
+		case Qt::UserRole + 1:	return st->m_builtin;
+		case Qt::UserRole + 2:	return DBItemRows::pointerVariant(st);
+		default: break;
+	}
+	const int column = index.column();
+	if (role == Qt::DisplayRole) {
+		switch (column) {
+			case 0: return st->m_id;
+			case 2: return st->name();
+			case 3: return QString("%L1").arg(st->m_shadingFactor, 0, 'f', 2);
+			default: return QVariant();
+		}
+	}
+	if (role == Qt::DecorationRole && column == 1)
+		return QIcon(st->isValid() ? ":/gfx/ok_16x16.png" : ":/gfx/error_16x16.png");
+	if (role == Qt::TextAlignmentRole && column == 3)
+		return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+	return QVariant();
+}
+
+
+QVariant ShadingDBModel::headerData(int section, Qt::Orientation orientation, int role) const {
+	if (orientation != Qt::Horizontal)
+		return QVariant();
+	if (role == Qt::DisplayRole) {
+		switch (section) {
+			case 0: return tr("Id");
+			case 2: return tr("Name");
+			case 3: return tr("Shading factor [-]");
+			default: return QVariant();
+		}
+	}
+	if (role == Qt::ToolTipRole && section == 3)
+		return tr("Percentage of solar radiation that still passes through the window (0-fully shaded, ..., "
+				  "1-no shading).");
+	return QVariant();
+}
+
+
+QModelIndex ShadingDBModel::addShadingType() {
+	MV::ShadingType type(tr("en:<new shading type>"), 0.1);
+	const unsigned int id = DBItemRows::nextFreeId(m_db->m_shadingTypes, m_db->m_lastShadingTypeId);
+	const int row = DBItemRows::insertionRow(m_db->m_shadingTypes, id);
+	beginInsertRows(QModelIndex(), row, row);
+	m_db->addShadingType(type, id);
+	m_db->m_lastShadingTypeId = id;
+	endInsertRows();
+	return indexById(static_cast<int>(id));
+}
+
+
+bool ShadingDBModel::removeShadingType(const QModelIndex & index) {
+	if (!index.isValid())
+		return false;
+	const unsigned int id = index.data(Qt::UserRole).toUInt();
+	const MV::ShadingType * st = m_db->shadingTypeById(id);
+	if (st == nullptr || st->m_builtin)
+		return false;
+	const int row = DBItemRows::rowOf(m_db->m_shadingTypes, id);
+	beginRemoveRows(QModelIndex(), row, row);
+	m_db->deleteShadingType(id);
+	endRemoveRows();
+	return true;
+}
+
+
+void ShadingDBModel::resetModel() {
+	beginResetModel();
+	endResetModel();
+}
+
+
+QModelIndex ShadingDBModel::indexById(int id) const {
+	if (id < 0)
+		return QModelIndex();
+	const int row = DBItemRows::rowOf(m_db->m_shadingTypes, static_cast<unsigned int>(id));
+	return row < 0 ? QModelIndex() : index(row, 0);
+}
+
+
+void ShadingDBModel::shadingTypeChanged(int id) {
+	const QModelIndex first = indexById(id);
+	if (first.isValid())
+		emit dataChanged(first, index(first.row(), 3));
+}

@@ -1,0 +1,115 @@
+#include "WindowDBWidget.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <Lmp_InputHelpers.h>
+
+#include "DBModelDelegate.h"
+#include "WindowDBModel.h"
+#include "WindowEditWidget_2.h"
+
+WindowDBWidget::WindowDBWidget(QWidget * parent, MV::Database * db) :
+	QWidget(parent),
+	m_db(db)
+{
+	m_toolButtonAdd = new QToolButton(this);
+	m_toolButtonRemove = new QToolButton(this);
+	m_toolButtonAdd->setObjectName("toolButtonAdd");
+	m_toolButtonRemove->setObjectName("toolButtonRemove");
+	LMP::setupToolButton(m_toolButtonAdd, ":/gfx/plus_32x32.png", tr("Adds a new window type."));
+	LMP::setupToolButton(m_toolButtonRemove, ":/gfx/minus_32x32.png", tr("Removes the currently selected window type."));
+
+	m_model = new WindowDBModel(this, m_db);
+	m_editor = new WindowEditWidget_2(this, m_db, m_model);
+
+	m_tableView = new QTableView(this);
+	m_tableView->setObjectName("tableView");
+	m_tableView->verticalHeader()->setVisible(false);
+	m_tableView->verticalHeader()->setDefaultSectionSize(19);
+	m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+	m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
+	m_tableView->setAlternatingRowColors(true);
+
+	m_proxy = new QSortFilterProxyModel(this);
+	m_proxy->setSourceModel(m_model);
+	m_tableView->setModel(m_proxy);
+	m_tableView->setSortingEnabled(true);
+	m_tableView->sortByColumn(0, Qt::AscendingOrder);
+
+	QHeaderView * header = m_tableView->horizontalHeader();
+	header->setSectionResizeMode(QHeaderView::ResizeToContents);
+	header->setSectionResizeMode(0, QHeaderView::Fixed);
+	header->setSectionResizeMode(1, QHeaderView::Fixed);
+	header->setSectionResizeMode(2, QHeaderView::Stretch);
+	m_tableView->setColumnWidth(0, 60);
+	m_tableView->setColumnWidth(1, 22);
+	m_tableView->setColumnWidth(2, 120);
+	for (int c = 6; c <= 8; ++c)
+		m_tableView->setColumnWidth(c, 100);
+	m_tableView->setItemDelegate(new DBModelDelegate(this));
+	connect(m_tableView->selectionModel(), &QItemSelectionModel::currentChanged,
+			this, &WindowDBWidget::onCurrentIndexChanged);
+
+	QHBoxLayout * buttons = new QHBoxLayout;
+	buttons->setContentsMargins(0, 0, 0, 0);
+	buttons->addWidget(m_toolButtonAdd);
+	buttons->addWidget(m_toolButtonRemove);
+	buttons->addStretch(1);
+	QGroupBox * group = new QGroupBox(tr("Windows"), this);
+	QVBoxLayout * groupLayout = new QVBoxLayout(group);
+	groupLayout->addWidget(m_tableView);
+	groupLayout->addLayout(buttons);
+	QVBoxLayout * page = new QVBoxLayout(this);
+	page->setContentsMargins(0, 0, 0, 0);
+	page->addWidget(group);
+	page->addWidget(m_editor);
+
+	connect(m_toolButtonAdd, &QToolButton::clicked, this, &WindowDBWidget::onToolButtonAddClicked);
+	connect(m_toolButtonRemove, &QToolButton::clicked, this, &WindowDBWidget::onToolButtonRemoveClicked);
+	m_toolButtonRemove->setEnabled(false);
+}
+
+
+void WindowDBWidget::updateFromDatabase() {
+	QItemSelectionModel * sel = m_tableView->selectionModel();
+	sel->clearSelection();
+	sel->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select | QItemSelectionModel::Current);
+	m_model->resetModel();
+}
+
+
+void WindowDBWidget::onCurrentIndexChanged(QModelIndex current, QModelIndex /*previous*/) {
+	if (!current.isValid()) {
+		m_editor->updateInput(-1);
+		m_toolButtonRemove->setEnabled(false);
+		return;
+	}
+	const QModelIndex source = m_proxy->mapToSource(current);
+	const bool builtin = source.data(Qt::UserRole + 1).toBool();
+	m_editor->updateInput(source.data(Qt::UserRole).toInt());
+	m_toolButtonRemove->setEnabled(!builtin);
+}
+
+
+void WindowDBWidget::onToolButtonAddClicked() {
+	const QModelIndex source = m_model->addWindowType();
+	const QModelIndex first = m_proxy->mapFromSource(source);
+	const QModelIndex last = m_proxy->mapFromSource(source.sibling(source.row(), 8));
+	QItemSelectionModel * sel = m_tableView->selectionModel();
+	sel->clearSelection();
+	sel->setCurrentIndex(first, QItemSelectionModel::Select | QItemSelectionModel::Current);
+	sel->select(QItemSelection(first, last), QItemSelectionModel::Select | QItemSelectionModel::Current);
+}
+
+
+void WindowDBWidget::onToolButtonRemoveClicked() {
+	const QModelIndexList selected = m_tableView->selectionModel()->selectedIndexes();
+	if (!selected.isEmpty())
+		m_model->removeWindowType(m_proxy->mapToSource(selected.first()));
+}
