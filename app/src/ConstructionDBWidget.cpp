@@ -133,6 +133,8 @@ ConstructionDBWidget::ConstructionDBWidget(QWidget * parent, MV::Database * db) 
 	QSplitter * splitter = new QSplitter(Qt::Vertical, this);
 	splitter->addWidget(group);
 	splitter->addWidget(m_editor);
+	// without this the editor's sketch takes nearly all height from the list
+	splitter->setSizes(QList<int>() << 300 << 460);
 	QVBoxLayout * page = new QVBoxLayout(this);
 	page->setContentsMargins(0, 0, 0, 0);
 	page->addWidget(splitter);

@@ -104,6 +104,14 @@ ConstructionEditWidget::ConstructionEditWidget(QWidget * parent, MV::Database * 
 		table->setColumnWidth(c, fm.horizontalAdvance(table->horizontalHeaderItem(c)->text()) + 8);
 	}
 	header->setSectionResizeMode(4, QHeaderView::Interactive);
+	// as wide as its header; the stretching material column keeps room for a name
+	int fixedColumns = 0;
+	for (int c = 1; c <= 4; ++c) {
+		if (c == 4)
+			table->setColumnWidth(4, fm.horizontalAdvance(table->horizontalHeaderItem(4)->text()) + 8);
+		fixedColumns += table->columnWidth(c);
+	}
+	table->setMinimumWidth(fixedColumns + 160);
 
 	for (int k = 0; k <= MV::ConstructionType::IK_MISCELLANEOUS; ++k)
 		m_ui->comboBoxInsulationKind->addItem(

@@ -67,7 +67,7 @@ WindowDBWidget::WindowDBWidget(QWidget * parent, MV::Database * db) :
 	groupLayout->addLayout(buttons);
 	QVBoxLayout * page = new QVBoxLayout(this);
 	page->setContentsMargins(0, 0, 0, 0);
-	page->addWidget(group);
+	page->addWidget(group, 1);
 	page->addWidget(m_editor);
 
 	connect(m_toolButtonAdd, &QToolButton::clicked, this, &WindowDBWidget::onToolButtonAddClicked);
