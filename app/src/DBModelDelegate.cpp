@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPainter>
 
+#include <Pavix_Style.h>
+
 DBModelDelegate::DBModelDelegate(QObject * parent) :
 	QItemDelegate(parent)
 {
@@ -16,8 +18,9 @@ void DBModelDelegate::paint(QPainter * painter, const QStyleOptionViewItem & opt
 		return;
 	}
 	const bool alternate = option.features & QStyleOptionViewItem::Alternate;
-	painter->fillRect(option.rect, QColor(alternate ? "#ffe49d" : "#fff4b8"));
+	painter->fillRect(option.rect, QColor(alternate ? Pavix::Style::AlternativeBackgroundDark
+												 : Pavix::Style::AlternativeBackgroundBright));
 	QStyleOptionViewItem opt(option);
-	opt.palette.setColor(QPalette::Text, QColor("#760000"));
+	opt.palette.setColor(QPalette::Text, QColor(Pavix::Style::AlternativeBackgroundText));
 	QItemDelegate::paint(painter, opt, index);
 }
