@@ -25,10 +25,13 @@
 #include <MV_Database.h>
 #include <MV_Room.h>
 
+#include "ConstructionDBModel.h"
 #include "ConstructionDBWidget.h"
 #include "MaterialDBWidget.h"
 #include "MaterialSelectorDialog.h"
+#include "ShadingDBModel.h"
 #include "ShadingDBWidget.h"
+#include "WindowDBModel.h"
 #include "WindowDBWidget.h"
 #include "common/DBPagesFixture.h"
 
@@ -240,6 +243,52 @@ TEST(DatabasePageFlows, RemoveDeletesAUserItemAndIsRefusedForBuiltInIds) {
 		if (now != -1) {
 			EXPECT_NE(k.item(db, static_cast<unsigned int>(now)), nullptr);
 		}
+	}
+}
+
+
+
+TEST(DatabaseTableModels, NewRowsAreAnnouncedWhereTheyAppear) {
+	// the next user id sorts before the project item kept under a higher id
+	struct Case {
+		const char *												name;
+		std::function<QAbstractItemModel *(MV::Database *)>			make;
+		std::function<QModelIndex(QAbstractItemModel *)>			add;
+	};
+	const Case cases[] = {
+		{"construction types", [](MV::Database * db) -> QAbstractItemModel * { return new ConstructionDBModel(nullptr, db); },
+		 [](QAbstractItemModel * m) { return static_cast<ConstructionDBModel *>(m)->addConstructionType(); }},
+		{"construction type copy", [](MV::Database * db) -> QAbstractItemModel * { return new ConstructionDBModel(nullptr, db); },
+		 [](QAbstractItemModel * m) { return static_cast<ConstructionDBModel *>(m)->copyConstructionType(MV::ConstructionType()); }},
+		{"window types", [](MV::Database * db) -> QAbstractItemModel * { return new WindowDBModel(nullptr, db); },
+		 [](QAbstractItemModel * m) { return static_cast<WindowDBModel *>(m)->addWindowType(); }},
+		{"shading types", [](MV::Database * db) -> QAbstractItemModel * { return new ShadingDBModel(nullptr, db); },
+		 [](QAbstractItemModel * m) { return static_cast<ShadingDBModel *>(m)->addShadingType(); }},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		MV::Database db;
+		dbpages::fillDatabase(db);
+		std::unique_ptr<QAbstractItemModel> model(c.make(&db));
+		const int before = model->rowCount();
+		const QPersistentModelIndex project = model->index(before - 1, 0);
+		ASSERT_EQ(project.data(Qt::UserRole).toUInt(), unsigned(dbpages::PROJECT_ITEM));
+		int announced = -1;
+		int countWhenAnnounced = -1;
+		QObject::connect(model.get(), &QAbstractItemModel::rowsAboutToBeInserted,
+						 [&](const QModelIndex &, int first, int last) {
+			EXPECT_EQ(first, last);
+			announced = first;
+			countWhenAnnounced = model->rowCount();
+		});
+		const QModelIndex added = c.add(model.get());
+		EXPECT_EQ(countWhenAnnounced, before);
+		EXPECT_EQ(announced, added.row());
+		EXPECT_EQ(model->index(announced, 0).data(Qt::UserRole).toUInt(), unsigned(NEXT_USER_ID));
+		// views and selections that hold the project item's row still hold that item
+		EXPECT_EQ(project.data(Qt::UserRole).toUInt(), unsigned(dbpages::PROJECT_ITEM));
+		// the next add continues the numbering, as the database itself would
+		EXPECT_EQ(c.add(model.get()).data(Qt::UserRole).toUInt(), unsigned(NEXT_USER_ID) + 1);
 	}
 }
 
