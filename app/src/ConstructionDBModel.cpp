@@ -7,7 +7,7 @@
 #include "DBItemRows.h"
 
 ConstructionDBModel::ConstructionDBModel(QObject * parent, MV::Database * db) :
-	QAbstractTableModel(parent),
+	DBItemTableModel(parent),
 	m_db(db)
 {
 	Q_ASSERT_X(m_db != nullptr, "[ConstructionDBModel::ConstructionDBModel]", "m_db != nullptr");
@@ -30,12 +30,8 @@ QVariant ConstructionDBModel::data(const QModelIndex & index, int role) const {
 	MV::ConstructionType * ct = DBItemRows::itemAt(m_db->m_constructions, index.row());
 	if (ct == nullptr)
 		return QVariant();
-	switch (role) {
-		case Qt::UserRole:		return ct->m_id;
-		case Qt::UserRole + 1:	return ct->m_builtin;
-		case Qt::UserRole + 2:	return DBItemRows::pointerVariant(ct);
-		default: break;
-	}
+	if (role >= Qt::UserRole)
+		return itemRole(ct, role);
 	const int column = index.column();
 	if (role == Qt::DisplayRole) {
 		switch (column) {
@@ -92,46 +88,22 @@ QModelIndex ConstructionDBModel::copyConstructionType(MV::ConstructionType type)
 
 
 bool ConstructionDBModel::removeConstructionType(const QModelIndex & index) {
-	if (!index.isValid())
-		return false;
-	const unsigned int id = index.data(Qt::UserRole).toUInt();
-	const MV::ConstructionType * ct = m_db->constructionById(id);
-	if (ct == nullptr || ct->m_builtin)
-		return false;
-	const int row = DBItemRows::rowOf(m_db->m_constructions, id);
-	beginRemoveRows(QModelIndex(), row, row);
-	m_db->deleteConstructionType(id);
-	endRemoveRows();
-	return true;
+	return removeItem(m_db->m_constructions, index, [this](unsigned int id) { m_db->deleteConstructionType(id); });
 }
 
 
 QModelIndex ConstructionDBModel::indexById(unsigned int id) const {
-	const int row = DBItemRows::rowOf(m_db->m_constructions, id);
-	return row < 0 ? QModelIndex() : index(row, 0);
+	return indexOfId(m_db->m_constructions, id);
 }
 
 
 void ConstructionDBModel::constructionTypeChanged(unsigned int id) {
-	const int row = DBItemRows::rowOf(m_db->m_constructions, id);
-	if (row < 0)
-		return;
-	emit dataChanged(index(row, 0), index(row, 7));
+	itemChanged(m_db->m_constructions, id);
 }
 
-
-void ConstructionDBModel::resetModel() {
-	beginResetModel();
-	endResetModel();
-}
 
 
 QModelIndex ConstructionDBModel::insertConstructionType(MV::ConstructionType & type) {
-	const unsigned int id = DBItemRows::nextFreeId(m_db->m_constructions, m_db->m_lastConstructionId);
-	const int row = DBItemRows::insertionRow(m_db->m_constructions, id);
-	beginInsertRows(QModelIndex(), row, row);
-	m_db->addConstructionType(type, id);
-	m_db->m_lastConstructionId = id;
-	endInsertRows();
-	return indexById(id);
+	return insertItem(m_db->m_constructions, m_db->m_lastConstructionId,
+					  [&](unsigned int id) { m_db->addConstructionType(type, id); });
 }

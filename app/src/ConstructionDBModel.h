@@ -1,18 +1,17 @@
 #ifndef ConstructionDBModelH
 #define ConstructionDBModelH
 
-#include <QAbstractTableModel>
-
 #include <MV_ConstructionType.h>
+
+#include "DBItemTableModel.h"
 
 namespace MV {
 	class Database;
 }
 
 /*! Table of all construction types of the database, one row per type in ascending id
-	order, read live from the database. Every column answers Qt::UserRole (id),
-	Qt::UserRole + 1 (built-in flag) and Qt::UserRole + 2 (pointer to the type). */
-class ConstructionDBModel : public QAbstractTableModel {
+	order, read live from the database. */
+class ConstructionDBModel : public DBItemTableModel {
 	Q_OBJECT
 public:
 	ConstructionDBModel(QObject * parent, MV::Database * db);
@@ -32,7 +31,6 @@ public:
 	QModelIndex indexById(unsigned int id) const;
 	/*! Repaints the row of that type. */
 	void constructionTypeChanged(unsigned int id);
-	void resetModel();
 
 private:
 	/*! Stores type under the next user id, announcing the row where it appears. */

@@ -11,8 +11,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <Lmp_InputHelpers.h>
-
 #include <MV_ConstructionType.h>
 #include <MV_Database.h>
 
@@ -20,48 +18,33 @@
 #include "ConstructionDBModel.h"
 #include "ConstructionEditWidget.h"
 #include "DBModelDelegate.h"
+#include "DBPageHelpers.h"
 
 ConstructionDBWidget::ConstructionDBWidget(QWidget * parent, MV::Database * db) :
 	QWidget(parent),
 	m_db(db)
 {
-	m_toolButtonAdd = new QToolButton(this);
-	m_toolButtonRemove = new QToolButton(this);
-	m_toolButtonCopy = new QToolButton(this);
-	m_toolButtonAdd->setObjectName("toolButtonAdd");
-	m_toolButtonRemove->setObjectName("toolButtonRemove");
-	m_toolButtonCopy->setObjectName("toolButtonCopy");
-	LMP::setupToolButton(m_toolButtonAdd, ":/gfx/plus_32x32.png", tr("Adds a new construction type."));
-	LMP::setupToolButton(m_toolButtonRemove, ":/gfx/minus_32x32.png",
-						 tr("Removes the currently selected construction type."));
-	LMP::setupToolButton(m_toolButtonCopy, ":/gfx/editcopy_32x32.png",
-						 tr("Copy the currently selected construction type."));
+	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png",
+												tr("Adds a new construction type."));
+	m_toolButtonRemove = DBPageHelpers::toolButton(this, "toolButtonRemove", "minus_32x32.png",
+												   tr("Removes the currently selected construction type."));
+	m_toolButtonCopy = DBPageHelpers::toolButton(this, "toolButtonCopy", "editcopy_32x32.png",
+												 tr("Copy the currently selected construction type."));
 
 	m_model = new ConstructionDBModel(this, m_db);
 	m_editor = new ConstructionEditWidget(this, m_db, m_model);
 
 	m_tableView = new QTableView(this);
 	m_tableView->setObjectName("tableView");
-	m_tableView->verticalHeader()->setVisible(false);
-	m_tableView->verticalHeader()->setDefaultSectionSize(19);
-	m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-	m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
 	m_proxy = new ConstructionDBFilterProxyModel(this);
 	m_proxy->setSourceModel(m_model);
 	m_tableView->setModel(m_proxy);
 	m_tableView->setSortingEnabled(true);
 	m_tableView->sortByColumn(0, Qt::AscendingOrder);
-	QHeaderView * header = m_tableView->horizontalHeader();
-	header->setSectionResizeMode(QHeaderView::Interactive);
-	header->setSectionResizeMode(0, QHeaderView::Fixed);
-	header->setSectionResizeMode(1, QHeaderView::Fixed);
-	header->setSectionResizeMode(2, QHeaderView::Stretch);
-	header->setSectionResizeMode(6, QHeaderView::ResizeToContents);
-	header->setSectionResizeMode(7, QHeaderView::ResizeToContents);
-	m_tableView->setColumnWidth(0, 60);
-	m_tableView->setColumnWidth(1, 22);
-	m_tableView->setColumnWidth(2, 120);
-	m_tableView->setAlternatingRowColors(true);
+	DBPageHelpers::setupItemTable(m_tableView);
+	// the kind columns keep their width; layers and U-value fit their contents
+	for (int c = 3; c <= 5; ++c)
+		m_tableView->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Interactive);
 
 	QHBoxLayout * filterRow = new QHBoxLayout;
 	filterRow->setContentsMargins(0, 0, 0, 0);
@@ -116,12 +99,7 @@ ConstructionDBWidget::ConstructionDBWidget(QWidget * parent, MV::Database * db) 
 	connect(m_tableView->selectionModel(), &QItemSelectionModel::currentChanged,
 			this, &ConstructionDBWidget::onCurrentIndexChanged);
 
-	QHBoxLayout * buttons = new QHBoxLayout;
-	buttons->setContentsMargins(0, 0, 0, 0);
-	buttons->addWidget(m_toolButtonAdd);
-	buttons->addWidget(m_toolButtonCopy);
-	buttons->addWidget(m_toolButtonRemove);
-	buttons->addStretch(1);
+	QHBoxLayout * buttons = DBPageHelpers::buttonRow({m_toolButtonAdd, m_toolButtonCopy, m_toolButtonRemove});
 
 	QGroupBox * group = new QGroupBox(tr("Construction Types"), this);
 	QVBoxLayout * groupLayout = new QVBoxLayout(group);
@@ -150,9 +128,7 @@ ConstructionDBWidget::ConstructionDBWidget(QWidget * parent, MV::Database * db) 
 
 
 void ConstructionDBWidget::updateFromDatabase() {
-	QItemSelectionModel * sel = m_tableView->selectionModel();
-	sel->clearSelection();
-	sel->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select | QItemSelectionModel::Current);
+	DBPageHelpers::clearCurrent(m_tableView->selectionModel());
 	m_model->resetModel();
 }
 
@@ -217,8 +193,5 @@ void ConstructionDBWidget::ensureSelectionVisible() {
 void ConstructionDBWidget::selectSourceRow(const QModelIndex & sourceIndex) {
 	const QModelIndex first = m_proxy->mapFromSource(sourceIndex);
 	const QModelIndex last = m_proxy->mapFromSource(sourceIndex.sibling(sourceIndex.row(), 7));
-	QItemSelectionModel * sel = m_tableView->selectionModel();
-	sel->clearSelection();
-	sel->setCurrentIndex(first, QItemSelectionModel::Select | QItemSelectionModel::Current);
-	sel->select(QItemSelection(first, last), QItemSelectionModel::Select | QItemSelectionModel::Current);
+	DBPageHelpers::selectRow(m_tableView->selectionModel(), first, last);
 }

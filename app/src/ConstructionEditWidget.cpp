@@ -274,76 +274,71 @@ void ConstructionEditWidget::on_lineEditNameDe_editingFinished() {
 }
 
 
-void ConstructionEditWidget::on_comboBoxInsulationKind_currentIndexChanged(int) {
-	MV::ConstructionType * ct = editable();
-	const int kind = m_ui->comboBoxInsulationKind->currentData().toInt();
-	if (ct == nullptr || kind == ct->m_insulationKind)
+template <typename Kind>
+void ConstructionEditWidget::storeKind(QComboBox * combo, Kind & member) {
+	const int kind = combo->currentData().toInt();
+	if (editable() == nullptr || kind == member)
 		return;
-	ct->m_insulationKind = static_cast<MV::ConstructionType::InsulationKind>(kind);
+	member = static_cast<Kind>(kind);
 	announce();
 	emit tableDataChanged();
+}
+
+
+void ConstructionEditWidget::storeUserKey(QComboBox * combo, QString & member,
+										  void (MV::Database::*addKey)(const QString &))
+{
+	if (editable() == nullptr || combo->currentText() == member)
+		return;
+	member = combo->currentText();
+	if (addKey != nullptr)
+		(m_db->*addKey)(member);
+	announce();
+}
+
+
+void ConstructionEditWidget::on_comboBoxInsulationKind_currentIndexChanged(int) {
+	if (m_current != nullptr)
+		storeKind(m_ui->comboBoxInsulationKind, m_current->m_insulationKind);
 }
 
 
 void ConstructionEditWidget::on_comboBoxMaterialKind_currentIndexChanged(int) {
-	MV::ConstructionType * ct = editable();
-	const int kind = m_ui->comboBoxMaterialKind->currentData().toInt();
-	if (ct == nullptr || kind == ct->m_materialKind)
-		return;
-	ct->m_materialKind = static_cast<MV::ConstructionType::MaterialKind>(kind);
-	announce();
-	emit tableDataChanged();
+	if (m_current != nullptr)
+		storeKind(m_ui->comboBoxMaterialKind, m_current->m_materialKind);
 }
 
 
 void ConstructionEditWidget::on_comboBoxConstructionKind_currentIndexChanged(int) {
-	MV::ConstructionType * ct = editable();
-	const int kind = m_ui->comboBoxConstructionKind->currentData().toInt();
-	if (ct == nullptr || kind == ct->m_constructionKind)
+	if (m_current == nullptr || m_ui->comboBoxConstructionKind->currentData().toInt() == m_current->m_constructionKind)
 		return;
-	ct->m_constructionKind = static_cast<MV::ConstructionType::ConstructionKind>(kind);
-	announce();
-	emit tableDataChanged();
+	storeKind(m_ui->comboBoxConstructionKind, m_current->m_constructionKind);
 	// the side captions depend on the construction kind
 	updateTable();
 }
 
 
 void ConstructionEditWidget::on_comboBoxUserKey1_currentIndexChanged(int) {
-	MV::ConstructionType * ct = editable();
-	if (ct == nullptr || m_ui->comboBoxUserKey1->currentText() == ct->m_userKey1)
-		return;
-	ct->m_userKey1 = m_ui->comboBoxUserKey1->currentText();
-	announce();
+	if (m_current != nullptr)
+		storeUserKey(m_ui->comboBoxUserKey1, m_current->m_userKey1, nullptr);
 }
 
 
 void ConstructionEditWidget::on_comboBoxUserKey2_currentIndexChanged(int) {
-	MV::ConstructionType * ct = editable();
-	if (ct == nullptr || m_ui->comboBoxUserKey2->currentText() == ct->m_userKey2)
-		return;
-	ct->m_userKey2 = m_ui->comboBoxUserKey2->currentText();
-	announce();
+	if (m_current != nullptr)
+		storeUserKey(m_ui->comboBoxUserKey2, m_current->m_userKey2, nullptr);
 }
 
 
 void ConstructionEditWidget::onUserKey1EditingFinished() {
-	MV::ConstructionType * ct = editable();
-	if (ct == nullptr || m_ui->comboBoxUserKey1->currentText() == ct->m_userKey1)
-		return;
-	ct->m_userKey1 = m_ui->comboBoxUserKey1->currentText();
-	m_db->addConstructionUserkey1(ct->m_userKey1);
-	announce();
+	if (m_current != nullptr)
+		storeUserKey(m_ui->comboBoxUserKey1, m_current->m_userKey1, &MV::Database::addConstructionUserkey1);
 }
 
 
 void ConstructionEditWidget::onUserKey2EditingFinished() {
-	MV::ConstructionType * ct = editable();
-	if (ct == nullptr || m_ui->comboBoxUserKey2->currentText() == ct->m_userKey2)
-		return;
-	ct->m_userKey2 = m_ui->comboBoxUserKey2->currentText();
-	m_db->addConstructionUserkey2(ct->m_userKey2);
-	announce();
+	if (m_current != nullptr)
+		storeUserKey(m_ui->comboBoxUserKey2, m_current->m_userKey2, &MV::Database::addConstructionUserkey2);
 }
 
 

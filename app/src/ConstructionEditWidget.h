@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QWidget>
 
+class QComboBox;
 class QTableWidgetItem;
 
 namespace Ui {
@@ -76,6 +77,12 @@ private:
 	/*! Marks modified, announces, refreshes table and sketch (after a layer change). */
 	void layersChanged();
 	void storeName(const QString & langId, const QString & text);
+	/*! Stores the kind chosen in combo into member of the shown type. */
+	template <typename Kind>
+	void storeKind(QComboBox * combo, Kind & member);
+	/*! Stores the key shown in combo into member; a typed key (addKey set) also joins
+		the database's known keys. */
+	void storeUserKey(QComboBox * combo, QString & member, void (MV::Database::*addKey)(const QString &));
 	/*! Material id of a new layer: the database's smallest, 0 without materials. */
 	unsigned int defaultMaterialId() const;
 	/*! Sets the spin box to count without losing layers beyond its usual maximum. */

@@ -5,13 +5,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <Lmp_InputHelpers.h>
-
 #include <Pavix_MaterialDatabaseSelectionWidget.h>
 
 #include <MV_Constants.h>
 #include <MV_Database.h>
 
+#include "DBPageHelpers.h"
 #include "MaterialEditWidget.h"
 #include "MaterialTransfer.h"
 
@@ -29,27 +28,18 @@ MaterialDBWidget::MaterialDBWidget(QWidget * parent, MV::Database * database) :
 	m_currentId(-1),
 	m_pendingId(-1)
 {
-	m_toolButtonAdd = new QToolButton(this);
-	m_toolButtonRemove = new QToolButton(this);
-	m_toolButtonCopy = new QToolButton(this);
-	m_toolButtonAdd->setObjectName("toolButtonAdd");
-	m_toolButtonRemove->setObjectName("toolButtonRemove");
-	m_toolButtonCopy->setObjectName("toolButtonCopy");
-	LMP::setupToolButton(m_toolButtonAdd, ":/gfx/plus_32x32.png", tr("Adds a new material."));
-	LMP::setupToolButton(m_toolButtonRemove, ":/gfx/minus_32x32.png", tr("Removes the currently selected material."));
-	LMP::setupToolButton(m_toolButtonCopy, ":/gfx/editcopy_32x32.png", tr("Copy the currently selected material."));
+	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png", tr("Adds a new material."));
+	m_toolButtonRemove = DBPageHelpers::toolButton(this, "toolButtonRemove", "minus_32x32.png",
+												   tr("Removes the currently selected material."));
+	m_toolButtonCopy = DBPageHelpers::toolButton(this, "toolButtonCopy", "editcopy_32x32.png",
+												 tr("Copy the currently selected material."));
 
 	m_editor = new MaterialEditWidget(this, m_db);
 	m_selectionWidget = new Pavix::MaterialDatabaseSelectionWidget(MaterialTransfer::tableColumns(), MV::INSTITUTION,
 		MV::PROGRAM_VERSION_NAME, "MaterialDatabase", this);
 	updateFromDatabase();
 
-	QHBoxLayout * buttons = new QHBoxLayout;
-	buttons->setContentsMargins(0, 0, 0, 0);
-	buttons->addWidget(m_toolButtonAdd);
-	buttons->addWidget(m_toolButtonCopy);
-	buttons->addWidget(m_toolButtonRemove);
-	buttons->addStretch(1);
+	QHBoxLayout * buttons = DBPageHelpers::buttonRow({m_toolButtonAdd, m_toolButtonCopy, m_toolButtonRemove});
 	QGroupBox * group = new QGroupBox(tr("Materials"), this);
 	QVBoxLayout * groupLayout = new QVBoxLayout(group);
 	groupLayout->setContentsMargins(0, 0, 0, 0);

@@ -7,7 +7,7 @@
 #include "DBItemRows.h"
 
 ShadingDBModel::ShadingDBModel(QObject * parent, MV::Database * database) :
-	QAbstractTableModel(parent),
+	DBItemTableModel(parent),
 	m_db(database)
 {
 	Q_ASSERT_X(m_db != nullptr, "[ShadingDBModel::ShadingDBModel]", "m_db != nullptr");
@@ -30,12 +30,8 @@ QVariant ShadingDBModel::data(const QModelIndex & index, int role) const {
 	MV::ShadingType * st = DBItemRows::itemAt(m_db->m_shadingTypes, index.row());
 	if (st == nullptr)
 		return QVariant();
-	switch (role) {
-		case Qt::UserRole:		return st->m_id;
-		case Qt::UserRole + 1:	return st->m_builtin;
-		case Qt::UserRole + 2:	return DBItemRows::pointerVariant(st);
-		default: break;
-	}
+	if (role >= Qt::UserRole)
+		return itemRole(st, role);
 	const int column = index.column();
 	if (role == Qt::DisplayRole) {
 		switch (column) {
@@ -73,47 +69,23 @@ QVariant ShadingDBModel::headerData(int section, Qt::Orientation orientation, in
 
 QModelIndex ShadingDBModel::addShadingType() {
 	MV::ShadingType type(tr("en:<new shading type>"), 0.1);
-	const unsigned int id = DBItemRows::nextFreeId(m_db->m_shadingTypes, m_db->m_lastShadingTypeId);
-	const int row = DBItemRows::insertionRow(m_db->m_shadingTypes, id);
-	beginInsertRows(QModelIndex(), row, row);
-	m_db->addShadingType(type, id);
-	m_db->m_lastShadingTypeId = id;
-	endInsertRows();
-	return indexById(static_cast<int>(id));
+	return insertItem(m_db->m_shadingTypes, m_db->m_lastShadingTypeId,
+					  [&](unsigned int id) { m_db->addShadingType(type, id); });
 }
 
 
 bool ShadingDBModel::removeShadingType(const QModelIndex & index) {
-	if (!index.isValid())
-		return false;
-	const unsigned int id = index.data(Qt::UserRole).toUInt();
-	const MV::ShadingType * st = m_db->shadingTypeById(id);
-	if (st == nullptr || st->m_builtin)
-		return false;
-	const int row = DBItemRows::rowOf(m_db->m_shadingTypes, id);
-	beginRemoveRows(QModelIndex(), row, row);
-	m_db->deleteShadingType(id);
-	endRemoveRows();
-	return true;
+	return removeItem(m_db->m_shadingTypes, index, [this](unsigned int id) { m_db->deleteShadingType(id); });
 }
 
-
-void ShadingDBModel::resetModel() {
-	beginResetModel();
-	endResetModel();
-}
 
 
 QModelIndex ShadingDBModel::indexById(int id) const {
-	if (id < 0)
-		return QModelIndex();
-	const int row = DBItemRows::rowOf(m_db->m_shadingTypes, static_cast<unsigned int>(id));
-	return row < 0 ? QModelIndex() : index(row, 0);
+	return id < 0 ? QModelIndex() : indexOfId(m_db->m_shadingTypes, static_cast<unsigned int>(id));
 }
 
 
 void ShadingDBModel::shadingTypeChanged(int id) {
-	const QModelIndex first = indexById(id);
-	if (first.isValid())
-		emit dataChanged(first, index(first.row(), 3));
+	if (id >= 0)
+		itemChanged(m_db->m_shadingTypes, static_cast<unsigned int>(id));
 }

@@ -1,16 +1,15 @@
 #ifndef ShadingDBModelH
 #define ShadingDBModelH
 
-#include <QAbstractTableModel>
+#include "DBItemTableModel.h"
 
 namespace MV {
 	class Database;
 }
 
 /*! Read-only table of the database's shading types, one row per type in ascending id
-	order, read live from the database. Every column answers Qt::UserRole (id),
-	Qt::UserRole + 1 (built-in flag) and Qt::UserRole + 2 (pointer to the type). */
-class ShadingDBModel : public QAbstractTableModel {
+	order, read live from the database. */
+class ShadingDBModel : public DBItemTableModel {
 	Q_OBJECT
 public:
 	ShadingDBModel(QObject * parent, MV::Database * database);
@@ -24,7 +23,6 @@ public:
 	QModelIndex addShadingType();
 	/*! Removes the shading type of that row; false for an invalid index. */
 	bool removeShadingType(const QModelIndex & index);
-	void resetModel();
 	/*! Index (column 0) of the type with that id; invalid when there is none. */
 	QModelIndex indexById(int id) const;
 	/*! Repaints the row of that type. */

@@ -7,7 +7,7 @@
 #include "DBItemRows.h"
 
 WindowDBModel::WindowDBModel(QObject * parent, MV::Database * db) :
-	QAbstractTableModel(parent),
+	DBItemTableModel(parent),
 	m_db(db)
 {
 	Q_ASSERT_X(m_db != nullptr, "[WindowDBModel::WindowDBModel]", "m_db != 0");
@@ -30,12 +30,8 @@ QVariant WindowDBModel::data(const QModelIndex & index, int role) const {
 	MV::WindowType * wt = DBItemRows::itemAt(m_db->m_windows, index.row());
 	if (wt == nullptr)
 		return QVariant();
-	switch (role) {
-		case Qt::UserRole:		return wt->m_id;
-		case Qt::UserRole + 1:	return wt->m_builtin;
-		case Qt::UserRole + 2:	return DBItemRows::pointerVariant(wt);
-		default: break;
-	}
+	if (role >= Qt::UserRole)
+		return itemRole(wt, role);
 	const int column = index.column();
 	if (role == Qt::DisplayRole) {
 		switch (column) {
@@ -76,45 +72,21 @@ QVariant WindowDBModel::headerData(int section, Qt::Orientation orientation, int
 
 QModelIndex WindowDBModel::addWindowType() {
 	MV::WindowType type;
-	const unsigned int id = DBItemRows::nextFreeId(m_db->m_windows, m_db->m_lastWindowId);
-	const int row = DBItemRows::insertionRow(m_db->m_windows, id);
-	beginInsertRows(QModelIndex(), row, row);
-	m_db->addWindowType(type, id);
-	m_db->m_lastWindowId = id;
-	endInsertRows();
-	return indexById(id);
+	return insertItem(m_db->m_windows, m_db->m_lastWindowId, [&](unsigned int id) { m_db->addWindowType(type, id); });
 }
 
 
 bool WindowDBModel::removeWindowType(const QModelIndex & index) {
-	if (index.row() < 0 || index.column() < 0 || index.model() == nullptr)
-		return false;
-	const unsigned int id = index.data(Qt::UserRole).toUInt();
-	const MV::WindowType * wt = m_db->windowById(id);
-	if (wt == nullptr || wt->m_builtin)
-		return false;
-	const int row = DBItemRows::rowOf(m_db->m_windows, id);
-	beginRemoveRows(QModelIndex(), row, row);
-	m_db->deleteWindowType(id);
-	endRemoveRows();
-	return true;
+	return removeItem(m_db->m_windows, index, [this](unsigned int id) { m_db->deleteWindowType(id); });
 }
 
 
 QModelIndex WindowDBModel::indexById(unsigned int id) const {
-	const int row = DBItemRows::rowOf(m_db->m_windows, id);
-	return row < 0 ? QModelIndex() : index(row, 0);
+	return indexOfId(m_db->m_windows, id);
 }
 
 
 void WindowDBModel::windowTypeChanged(unsigned int id) {
-	const int row = DBItemRows::rowOf(m_db->m_windows, id);
-	if (row >= 0)
-		emit dataChanged(index(row, 0), index(row, 8));
+	itemChanged(m_db->m_windows, id);
 }
 
-
-void WindowDBModel::resetModel() {
-	beginResetModel();
-	endResetModel();
-}

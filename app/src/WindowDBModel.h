@@ -1,16 +1,15 @@
 #ifndef WindowDBModelH
 #define WindowDBModelH
 
-#include <QAbstractTableModel>
+#include "DBItemTableModel.h"
 
 namespace MV {
 	class Database;
 }
 
 /*! Table of the database's window types, one row per type in ascending id order, read
-	live from the database. Every column answers Qt::UserRole (id), Qt::UserRole + 1
-	(built-in flag) and Qt::UserRole + 2 (pointer to the type). */
-class WindowDBModel : public QAbstractTableModel {
+	live from the database. */
+class WindowDBModel : public DBItemTableModel {
 	Q_OBJECT
 public:
 	WindowDBModel(QObject * parent, MV::Database * db);
@@ -28,7 +27,6 @@ public:
 	QModelIndex indexById(unsigned int id) const;
 	/*! Repaints the row of that type; nothing for an id without row. */
 	void windowTypeChanged(unsigned int id);
-	void resetModel();
 
 private:
 	MV::Database	*m_db;

@@ -8,9 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <Lmp_InputHelpers.h>
-
 #include "DBModelDelegate.h"
+#include "DBPageHelpers.h"
 #include "WindowDBModel.h"
 #include "WindowEditWidget_2.h"
 
@@ -18,49 +17,29 @@ WindowDBWidget::WindowDBWidget(QWidget * parent, MV::Database * db) :
 	QWidget(parent),
 	m_db(db)
 {
-	m_toolButtonAdd = new QToolButton(this);
-	m_toolButtonRemove = new QToolButton(this);
-	m_toolButtonAdd->setObjectName("toolButtonAdd");
-	m_toolButtonRemove->setObjectName("toolButtonRemove");
-	LMP::setupToolButton(m_toolButtonAdd, ":/gfx/plus_32x32.png", tr("Adds a new window type."));
-	LMP::setupToolButton(m_toolButtonRemove, ":/gfx/minus_32x32.png", tr("Removes the currently selected window type."));
+	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png", tr("Adds a new window type."));
+	m_toolButtonRemove = DBPageHelpers::toolButton(this, "toolButtonRemove", "minus_32x32.png",
+												   tr("Removes the currently selected window type."));
 
 	m_model = new WindowDBModel(this, m_db);
 	m_editor = new WindowEditWidget_2(this, m_db, m_model);
 
 	m_tableView = new QTableView(this);
 	m_tableView->setObjectName("tableView");
-	m_tableView->verticalHeader()->setVisible(false);
-	m_tableView->verticalHeader()->setDefaultSectionSize(19);
-	m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-	m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
-	m_tableView->setAlternatingRowColors(true);
-
 	m_proxy = new QSortFilterProxyModel(this);
 	m_proxy->setSourceModel(m_model);
 	m_tableView->setModel(m_proxy);
 	m_tableView->setSortingEnabled(true);
 	m_tableView->sortByColumn(0, Qt::AscendingOrder);
 
-	QHeaderView * header = m_tableView->horizontalHeader();
-	header->setSectionResizeMode(QHeaderView::ResizeToContents);
-	header->setSectionResizeMode(0, QHeaderView::Fixed);
-	header->setSectionResizeMode(1, QHeaderView::Fixed);
-	header->setSectionResizeMode(2, QHeaderView::Stretch);
-	m_tableView->setColumnWidth(0, 60);
-	m_tableView->setColumnWidth(1, 22);
-	m_tableView->setColumnWidth(2, 120);
+	DBPageHelpers::setupItemTable(m_tableView);
 	for (int c = 6; c <= 8; ++c)
 		m_tableView->setColumnWidth(c, 100);
 	m_tableView->setItemDelegate(new DBModelDelegate(this));
 	connect(m_tableView->selectionModel(), &QItemSelectionModel::currentChanged,
 			this, &WindowDBWidget::onCurrentIndexChanged);
 
-	QHBoxLayout * buttons = new QHBoxLayout;
-	buttons->setContentsMargins(0, 0, 0, 0);
-	buttons->addWidget(m_toolButtonAdd);
-	buttons->addWidget(m_toolButtonRemove);
-	buttons->addStretch(1);
+	QHBoxLayout * buttons = DBPageHelpers::buttonRow({m_toolButtonAdd, m_toolButtonRemove});
 	QGroupBox * group = new QGroupBox(tr("Windows"), this);
 	QVBoxLayout * groupLayout = new QVBoxLayout(group);
 	groupLayout->addWidget(m_tableView);
@@ -77,9 +56,7 @@ WindowDBWidget::WindowDBWidget(QWidget * parent, MV::Database * db) :
 
 
 void WindowDBWidget::updateFromDatabase() {
-	QItemSelectionModel * sel = m_tableView->selectionModel();
-	sel->clearSelection();
-	sel->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select | QItemSelectionModel::Current);
+	DBPageHelpers::clearCurrent(m_tableView->selectionModel());
 	m_model->resetModel();
 }
 
@@ -101,10 +78,7 @@ void WindowDBWidget::onToolButtonAddClicked() {
 	const QModelIndex source = m_model->addWindowType();
 	const QModelIndex first = m_proxy->mapFromSource(source);
 	const QModelIndex last = m_proxy->mapFromSource(source.sibling(source.row(), 8));
-	QItemSelectionModel * sel = m_tableView->selectionModel();
-	sel->clearSelection();
-	sel->setCurrentIndex(first, QItemSelectionModel::Select | QItemSelectionModel::Current);
-	sel->select(QItemSelection(first, last), QItemSelectionModel::Select | QItemSelectionModel::Current);
+	DBPageHelpers::selectRow(m_tableView->selectionModel(), first, last);
 }
 
 

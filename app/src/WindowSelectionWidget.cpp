@@ -13,6 +13,7 @@
 
 #include "DBItemRows.h"
 #include "DBModelDelegate.h"
+#include "DBPageHelpers.h"
 #include "WindowDBModel.h"
 #include "WindowDBProxyModel.h"
 
@@ -48,19 +49,11 @@ WindowSelectionWidget::WindowSelectionWidget(QWidget * parent, MV::Database * db
 	m_proxy->setSourceModel(m_model);
 	QTableView * view = m_ui->tableView;
 	view->setModel(m_proxy);
-	view->verticalHeader()->setVisible(false);
+	DBPageHelpers::setupItemTable(view);
 	QFont bold = view->horizontalHeader()->font();
 	Pavix::setFontWeight(bold, 700);
 	view->verticalHeader()->setDefaultSectionSize(QFontMetrics(bold).lineSpacing() + 3);
-	view->setSelectionBehavior(QAbstractItemView::SelectRows);
-	view->setSelectionMode(QAbstractItemView::SingleSelection);
-	view->setAlternatingRowColors(true);
-	QHeaderView * header = view->horizontalHeader();
-	header->setSectionResizeMode(QHeaderView::ResizeToContents);
-	header->setSectionResizeMode(0, QHeaderView::Fixed);
-	header->setSectionResizeMode(1, QHeaderView::Fixed);
-	header->setSectionResizeMode(2, QHeaderView::Stretch);
-	const int widths[][2] = {{0, 60}, {1, 22}, {2, 70}, {6, 50}, {7, 50}, {8, 50}};
+	const int widths[][2] = {{2, 70}, {6, 50}, {7, 50}, {8, 50}};
 	for (const auto & cw : widths)
 		view->setColumnWidth(cw[0], cw[1]);
 	view->setItemDelegate(new DBModelDelegate(this));

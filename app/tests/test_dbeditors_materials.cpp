@@ -40,12 +40,7 @@ static const bool resources = (dbpages::initResources(), true);
 
 namespace {
 
-template <typename T>
-T * child(QWidget * w, const char * name) {
-	T * c = w->findChild<T *>(name);
-	EXPECT_NE(c, nullptr) << name;
-	return c;
-}
+using dbpages::child;
 
 /*! Sets the default locale for the lifetime of the object. */
 class LocaleScope {

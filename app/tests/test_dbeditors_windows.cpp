@@ -38,12 +38,7 @@ static const bool resources = (dbpages::initResources(), true);
 
 namespace {
 
-template <typename T>
-T * child(QWidget * w, const char * name) {
-	T * c = w->findChild<T *>(name);
-	EXPECT_NE(c, nullptr) << name;
-	return c;
-}
+using dbpages::child;
 
 /*! The curve of a window type editor's plot. */
 QwtPlotCurve * curveOf(QWidget * editor) {

@@ -95,6 +95,17 @@ struct Kind {
 	std::function<const MV::AbstractDatabaseItem *(const MV::Database &, unsigned int)> item;
 };
 
+/*! A page of the kind over the fixture database, shown. */
+struct OpenPage {
+	explicit OpenPage(const Kind & k) {
+		dbpages::fillDatabase(db);
+		page.reset(k.make(&db));
+		page->show();
+	}
+	MV::Database				db;
+	std::unique_ptr<QWidget>	page;
+};
+
 const std::vector<Kind> & kinds() {
 	static const std::vector<Kind> k = {
 		{"materials", [](MV::Database * db) -> QWidget * { return new MaterialDBWidget(nullptr, db); },
@@ -128,10 +139,9 @@ const std::vector<Kind> & kinds() {
 TEST(DatabasePageFlows, AddUnderFilterOrSortStoresANewUserItem) {
 	for (const Kind & k : kinds()) {
 		SCOPED_TRACE(k.name);
-		MV::Database db;
-		dbpages::fillDatabase(db);
-		std::unique_ptr<QWidget> page(k.make(&db));
-		page->show();
+		OpenPage open(k);
+		MV::Database & db = open.db;
+		std::unique_ptr<QWidget> & page = open.page;
 		k.condition(page.get());
 		button(page.get(), "toolButtonAdd")->click();
 		dbpages::waitMs(450);
@@ -158,10 +168,9 @@ TEST(DatabasePageFlows, AddUnderFilterOrSortStoresANewUserItem) {
 TEST(DatabasePageFlows, CopyOfABuiltInItemIsAnEditableUserItem) {
 	for (const Kind & k : kinds()) {
 		SCOPED_TRACE(k.name);
-		MV::Database db;
-		dbpages::fillDatabase(db);
-		std::unique_ptr<QWidget> page(k.make(&db));
-		page->show();
+		OpenPage open(k);
+		MV::Database & db = open.db;
+		std::unique_ptr<QWidget> & page = open.page;
 		if (!k.hasCopy) {
 			// these pages offer add and remove only
 			EXPECT_EQ(button(page.get(), "toolButtonCopy"), nullptr);
@@ -191,10 +200,9 @@ TEST(DatabasePageFlows, CopyOfABuiltInItemIsAnEditableUserItem) {
 TEST(DatabasePageFlows, EditChangesAUserItemAndNeverABuiltInOne) {
 	for (const Kind & k : kinds()) {
 		SCOPED_TRACE(k.name);
-		MV::Database db;
-		dbpages::fillDatabase(db);
-		std::unique_ptr<QWidget> page(k.make(&db));
-		page->show();
+		OpenPage open(k);
+		MV::Database & db = open.db;
+		std::unique_ptr<QWidget> & page = open.page;
 		QLineEdit * name = page->findChild<QLineEdit *>("lineEditNameDe");
 
 		selectItem(page.get(), k.builtinId);
@@ -220,10 +228,9 @@ TEST(DatabasePageFlows, EditChangesAUserItemAndNeverABuiltInOne) {
 TEST(DatabasePageFlows, RemoveDeletesAUserItemAndIsRefusedForBuiltInIds) {
 	for (const Kind & k : kinds()) {
 		SCOPED_TRACE(k.name);
-		MV::Database db;
-		dbpages::fillDatabase(db);
-		std::unique_ptr<QWidget> page(k.make(&db));
-		page->show();
+		OpenPage open(k);
+		MV::Database & db = open.db;
+		std::unique_ptr<QWidget> & page = open.page;
 		QToolButton * remove = button(page.get(), "toolButtonRemove");
 
 		selectItem(page.get(), k.builtinId);

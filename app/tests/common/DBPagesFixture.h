@@ -4,9 +4,10 @@
 // A small database for the tests of the database pages, and keyboard helpers that
 // act like a user typing into a widget.
 
-#include <QString>
+#include <gtest/gtest.h>
 
-class QWidget;
+#include <QString>
+#include <QWidget>
 
 namespace MV {
 	class Database;
@@ -47,6 +48,14 @@ void typeText(QWidget * w, const QString & text);
 void pressReturn(QWidget * w);
 /*! Selects all text of a line edit and types text followed by Return. */
 void enterText(QWidget * lineEdit, const QString & text);
+/*! The child of w with that object name; a failure when there is none. */
+template <typename T>
+T * child(QWidget * w, const char * name) {
+	T * c = w->findChild<T *>(name);
+	EXPECT_NE(c, nullptr) << name;
+	return c;
+}
+
 /*! Processes events for ms milliseconds (timers run). */
 void waitMs(int ms);
 
