@@ -292,8 +292,13 @@ bool WindowEditorCore::storeRelativeValue(QTableWidgetItem * item, std::vector<d
 	if (!ok || value < 0 || value > 1 || equal(value, y[row]))
 		return false;
 	y[row] = value;
+	try {
+		m_current->m_relativeSHGC.setValues(x, y);
+	}
+	catch (ZEP::Exception &) {
+		return false;	// the angles are those of the stored curve, so this does not happen
+	}
 	markCell(item, false);
-	m_current->m_relativeSHGC.setValues(x, y);
 	showShgc(*m_current);
 	announce();
 	return true;

@@ -426,7 +426,7 @@ TEST(DatabasePageScreens, FourPagesWithTheBuiltInDatabase) {
 	for (const Shot & s : shots) {
 		SCOPED_TRACE(s.file);
 		std::unique_ptr<QWidget> page(s.make());
-		page->resize(1200, 760);
+		page->resize(1280, 900);
 		page->show();
 		selectItem(page.get(), s.select);
 		dbpages::waitMs(100);
