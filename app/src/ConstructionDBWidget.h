@@ -1,0 +1,59 @@
+#ifndef ConstructionDBWidgetH
+#define ConstructionDBWidgetH
+
+#include <QModelIndex>
+#include <QTimer>
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QTableView;
+class QToolButton;
+
+namespace MV {
+	class Database;
+}
+
+class ConstructionDBModel;
+class ConstructionDBFilterProxyModel;
+class ConstructionEditWidget;
+
+/*! The construction type database page: filter row, type table with add, copy and
+	remove buttons, and the construction type editor below in a splitter. */
+class ConstructionDBWidget : public QWidget {
+	Q_OBJECT
+public:
+	ConstructionDBWidget(QWidget * parent, MV::Database * db);
+
+	/*! The database contents changed: nothing is current afterwards and the table is read anew. */
+	void updateFromDatabase();
+
+public slots:
+	void setRoomSideAtTop(bool roomSideAtTop);
+	void onCurrentIndexChanged(QModelIndex current, QModelIndex previous);
+	void applyNameFilter();
+	void onToolButtonAddClicked();
+	void onToolButtonCopyClicked();
+	void onToolButtonRemoveClicked();
+	void ensureSelectionVisible();
+
+private:
+	/*! Makes the row of the source index current and selects it. */
+	void selectSourceRow(const QModelIndex & sourceIndex);
+
+	MV::Database					*m_db;
+	QToolButton						*m_toolButtonAdd;
+	QToolButton						*m_toolButtonRemove;
+	QToolButton						*m_toolButtonCopy;
+	QTableView						*m_tableView;
+	ConstructionDBModel				*m_model;
+	ConstructionDBFilterProxyModel	*m_proxy;
+	ConstructionEditWidget			*m_editor;
+	QLineEdit						*m_lineEditNameFilter;
+	QComboBox						*m_comboBoxInsulation;
+	QComboBox						*m_comboBoxMaterial;
+	QComboBox						*m_comboBoxConstruction;
+	QTimer							m_filterTimer;
+};
+
+#endif // ConstructionDBWidgetH

@@ -1,0 +1,34 @@
+#include "DBEditHelpers.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QPixmap>
+
+#include <Pavix_Style.h>
+#include <Pavix_ValidatingLineEdit.h>
+
+void DBEditHelpers::setFlagLabels(QLabel * labelEn, QLabel * labelDe) {
+	labelEn->setText(QString());
+	labelEn->setPixmap(QPixmap(":/gfx/gb.png"));
+	labelDe->setText(QString());
+	labelDe->setPixmap(QPixmap(":/gfx/de.png"));
+}
+
+
+QPalette DBEditHelpers::readOnlyPalette() {
+	QPalette pal;
+	pal.setColor(QPalette::Base, QColor(Pavix::Style::ReadOnlyEditFieldBackground));
+	return pal;
+}
+
+
+void DBEditHelpers::setBuiltInPalette(QWidget * w, bool builtin) {
+	w->setPalette(builtin ? readOnlyPalette() : QPalette());
+}
+
+
+bool DBEditHelpers::editedNumber(const Pavix::ValidatingLineEdit * edit, double & value) {
+	if (!edit->isModified())
+		return false;
+	return edit->isValidNumber(value);
+}

@@ -1,0 +1,63 @@
+#ifndef DBItemRowsH
+#define DBItemRowsH
+
+#include <iterator>
+#include <map>
+
+#include <QModelIndex>
+#include <QVariant>
+
+/*! Row access shared by the table models that list one kind of database item: row r
+	is the r-th item of the database's map in ascending id order. */
+namespace DBItemRows {
+
+/*! Item in row, null for a row outside the map. */
+template <typename T>
+T * itemAt(std::map<unsigned int, T> & items, int row) {
+	if (row < 0 || row >= static_cast<int>(items.size()))
+		return nullptr;
+	auto it = items.begin();
+	std::advance(it, row);
+	return &it->second;
+}
+
+/*! Row of the item with id, -1 when there is none. */
+template <typename T>
+int rowOf(const std::map<unsigned int, T> & items, unsigned int id) {
+	auto it = items.find(id);
+	return it == items.end() ? -1 : static_cast<int>(std::distance(items.begin(), it));
+}
+
+/*! Row at which an item with id would be inserted. */
+template <typename T>
+int insertionRow(const std::map<unsigned int, T> & items, unsigned int id) {
+	return static_cast<int>(std::distance(items.begin(), items.lower_bound(id)));
+}
+
+/*! The id that the database's automatic numbering hands out next for a kind whose
+	counter is lastId. Knowing it before the item is stored lets a model announce the
+	row where the item will appear: project items may hold higher ids, so that is not
+	always the last row. */
+template <typename T>
+unsigned int nextFreeId(const std::map<unsigned int, T> & items, unsigned int lastId) {
+	unsigned int id = lastId + 1;
+	while (items.find(id) != items.end())
+		++id;
+	return id;
+}
+
+/*! The item pointer that the models give for role Qt::UserRole + 2. */
+template <typename T>
+QVariant pointerVariant(T * item) {
+	return QVariant::fromValue(static_cast<void *>(item));
+}
+
+/*! The item behind role Qt::UserRole + 2 of index, null when it carries none. */
+template <typename T>
+T * itemOf(const QModelIndex & index) {
+	return static_cast<T *>(index.data(Qt::UserRole + 2).value<void *>());
+}
+
+} // namespace DBItemRows
+
+#endif // DBItemRowsH

@@ -1,0 +1,58 @@
+#include "DBPageHelpers.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QToolButton>
+
+#include <Lmp_InputHelpers.h>
+
+QToolButton * DBPageHelpers::toolButton(QWidget * parent, const char * objectName, const char * iconFile,
+										const QString & toolTip)
+{
+	QToolButton * b = new QToolButton(parent);
+	b->setObjectName(objectName);
+	LMP::setupToolButton(b, QString(":/gfx/") + iconFile, toolTip);
+	return b;
+}
+
+
+QHBoxLayout * DBPageHelpers::buttonRow(const QList<QToolButton *> & buttons) {
+	QHBoxLayout * row = new QHBoxLayout;
+	row->setContentsMargins(0, 0, 0, 0);
+	for (QToolButton * b : buttons)
+		row->addWidget(b);
+	row->addStretch(1);
+	return row;
+}
+
+
+void DBPageHelpers::setupItemTable(QTableView * view) {
+	view->verticalHeader()->setVisible(false);
+	view->verticalHeader()->setDefaultSectionSize(19);
+	view->setSelectionBehavior(QAbstractItemView::SelectRows);
+	view->setSelectionMode(QAbstractItemView::SingleSelection);
+	view->setAlternatingRowColors(true);
+	QHeaderView * header = view->horizontalHeader();
+	header->setSectionResizeMode(QHeaderView::ResizeToContents);
+	header->setSectionResizeMode(0, QHeaderView::Fixed);
+	header->setSectionResizeMode(1, QHeaderView::Fixed);
+	header->setSectionResizeMode(2, QHeaderView::Stretch);
+	view->setColumnWidth(0, 60);
+	view->setColumnWidth(1, 22);
+	view->setColumnWidth(2, 120);
+}
+
+
+void DBPageHelpers::selectRow(QItemSelectionModel * selection, const QModelIndex & first, const QModelIndex & last) {
+	selection->clearSelection();
+	selection->setCurrentIndex(first, QItemSelectionModel::Select | QItemSelectionModel::Current);
+	selection->select(QItemSelection(first, last), QItemSelectionModel::Select | QItemSelectionModel::Current);
+}
+
+
+void DBPageHelpers::clearCurrent(QItemSelectionModel * selection) {
+	selection->clearSelection();
+	selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select | QItemSelectionModel::Current);
+}

@@ -1,0 +1,156 @@
+#include "MaterialDBWidget.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <Pavix_MaterialDatabaseSelectionWidget.h>
+
+#include <MV_Constants.h>
+#include <MV_Database.h>
+
+#include "DBPageHelpers.h"
+#include "MaterialEditWidget.h"
+#include "MaterialTransfer.h"
+
+namespace {
+
+/*! Longer than the table's 250 ms name filter delay. */
+const int RESELECT_DELAY_MS = 350;
+
+} // namespace
+
+
+MaterialDBWidget::MaterialDBWidget(QWidget * parent, MV::Database * database) :
+	QWidget(parent),
+	m_db(database),
+	m_currentId(-1),
+	m_pendingId(-1)
+{
+	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png", tr("Adds a new material."));
+	m_toolButtonRemove = DBPageHelpers::toolButton(this, "toolButtonRemove", "minus_32x32.png",
+												   tr("Removes the currently selected material."));
+	m_toolButtonCopy = DBPageHelpers::toolButton(this, "toolButtonCopy", "editcopy_32x32.png",
+												 tr("Copy the currently selected material."));
+
+	m_editor = new MaterialEditWidget(this, m_db);
+	m_selectionWidget = new Pavix::MaterialDatabaseSelectionWidget(MaterialTransfer::tableColumns(), MV::INSTITUTION,
+		MV::PROGRAM_VERSION_NAME, "MaterialDatabase", this);
+	updateFromDatabase();
+
+	QHBoxLayout * buttons = DBPageHelpers::buttonRow({m_toolButtonAdd, m_toolButtonCopy, m_toolButtonRemove});
+	QGroupBox * group = new QGroupBox(tr("Materials"), this);
+	QVBoxLayout * groupLayout = new QVBoxLayout(group);
+	groupLayout->setContentsMargins(0, 0, 0, 0);
+	groupLayout->addWidget(m_selectionWidget);
+	groupLayout->addLayout(buttons);
+	QHBoxLayout * page = new QHBoxLayout(this);
+	page->setContentsMargins(0, 0, 0, 0);
+	page->addWidget(group);
+	page->addWidget(m_editor);
+
+	connect(m_selectionWidget, &Pavix::MaterialDatabaseSelectionWidget::materialSelected,
+			this, &MaterialDBWidget::setSelectedMaterial);
+	connect(m_editor, &MaterialEditWidget::materialChanged, this, &MaterialDBWidget::materialChanged);
+	connect(m_toolButtonAdd, &QToolButton::clicked, this, &MaterialDBWidget::onToolButtonAddClicked);
+	connect(m_toolButtonCopy, &QToolButton::clicked, this, &MaterialDBWidget::onToolButtonCopyClicked);
+	connect(m_toolButtonRemove, &QToolButton::clicked, this, &MaterialDBWidget::onToolButtonRemoveClicked);
+
+	m_reselectTimer.setSingleShot(true);
+	m_reselectTimer.setInterval(RESELECT_DELAY_MS);
+	connect(&m_reselectTimer, &QTimer::timeout, this, [this]() {
+		if (m_pendingId >= 0 && m_db->materialById(static_cast<unsigned int>(m_pendingId)) != nullptr)
+			m_selectionWidget->selectMaterial(m_pendingId);
+		m_pendingId = -1;
+	});
+
+	m_toolButtonRemove->setEnabled(false);
+	m_toolButtonCopy->setEnabled(false);
+}
+
+
+void MaterialDBWidget::updateFromDatabase() {
+	// the refilled table selects nothing; neither page nor editor may keep a
+	// material that left the database
+	m_reselectTimer.stop();
+	m_pendingId = -1;
+	setSelectedMaterial(-1);
+	m_selectionWidget->setMaterials(MaterialTransfer::fromDatabase(*m_db));
+}
+
+
+void MaterialDBWidget::setSelectedMaterial(int id) {
+	if (id < 0 || m_db->materialById(static_cast<unsigned int>(id)) == nullptr) {
+		m_currentId = -1;
+		m_toolButtonRemove->setEnabled(false);
+		m_toolButtonCopy->setEnabled(false);
+		m_editor->updateInput(-1);
+		return;
+	}
+	m_currentId = id;
+	m_toolButtonCopy->setEnabled(true);
+	m_toolButtonRemove->setEnabled(id > static_cast<int>(MV::USER_ID_START));
+	m_editor->updateInput(id);
+}
+
+
+void MaterialDBWidget::materialChanged(int id) {
+	const MV::Material * mat = m_db->materialById(static_cast<unsigned int>(id));
+	if (mat == nullptr)
+		return;
+	m_currentId = id;
+	MaterialTransfer * adapter = new MaterialTransfer(id, *mat);
+	if (!m_selectionWidget->changeMaterial(adapter))
+		delete adapter;
+}
+
+
+void MaterialDBWidget::onToolButtonAddClicked() {
+	MV::Material mat;
+	mat.setNameString("en:<new material>");
+	const unsigned int id = m_db->addMaterial(mat, 0);
+	m_selectionWidget->setMaterialNameFilter(QString());
+	listNewMaterial(id, true);
+}
+
+
+void MaterialDBWidget::onToolButtonCopyClicked() {
+	if (m_currentId == -1)
+		return;
+	const MV::Material * original = m_db->materialById(static_cast<unsigned int>(m_currentId));
+	if (original == nullptr)
+		return;
+	MV::Material copy = *original;
+	const unsigned int id = m_db->addMaterial(copy, 0);
+	listNewMaterial(id, false);
+}
+
+
+void MaterialDBWidget::onToolButtonRemoveClicked() {
+	if (m_currentId < 0)
+		return;
+	const unsigned int id = static_cast<unsigned int>(m_currentId);
+	const MV::Material * mat = m_db->materialById(id);
+	if (mat == nullptr || mat->m_builtin)
+		return;
+	// the table reports its new selection (and so changes m_currentId) on removal
+	m_selectionWidget->removeMaterial(m_currentId);
+	m_db->deleteMaterial(id);
+}
+
+
+void MaterialDBWidget::listNewMaterial(unsigned int id, bool nameFilterCleared) {
+	const int tableId = static_cast<int>(id);
+	MaterialTransfer * adapter = new MaterialTransfer(tableId, *m_db->materialById(id));
+	if (!m_selectionWidget->addMaterial(adapter)) {
+		delete adapter;
+		m_db->deleteMaterial(id);
+		return;
+	}
+	m_selectionWidget->selectMaterial(tableId);
+	if (nameFilterCleared && m_currentId != tableId) {
+		m_pendingId = tableId;
+		m_reselectTimer.start();
+	}
+}

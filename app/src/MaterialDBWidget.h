@@ -1,0 +1,57 @@
+#ifndef MaterialDBWidgetH
+#define MaterialDBWidgetH
+
+#include <QTimer>
+#include <QWidget>
+
+class QToolButton;
+
+namespace Pavix {
+	class MaterialDatabaseSelectionWidget;
+}
+
+namespace MV {
+	class Database;
+}
+
+class MaterialEditWidget;
+
+/*! The material database page: the filterable material table with add, copy and
+	remove buttons, and the editor of the selected material beside it. */
+class MaterialDBWidget : public QWidget {
+	Q_OBJECT
+public:
+	MaterialDBWidget(QWidget * parent, MV::Database * database);
+
+	/*! Lists the database's materials anew; nothing is selected afterwards. */
+	void updateFromDatabase();
+
+public slots:
+	/*! The table's selection: a material id or -1. */
+	void setSelectedMaterial(int id);
+	/*! Shows the database's present record of the material in its table row. */
+	void materialChanged(int id);
+	void onToolButtonAddClicked();
+	void onToolButtonCopyClicked();
+	void onToolButtonRemoveClicked();
+
+private:
+	/*! Offers the stored material to the table and selects it; a material the table
+		refuses is deleted from the database again. */
+	void listNewMaterial(unsigned int id, bool nameFilterCleared);
+
+	MV::Database							*m_db;
+	QToolButton								*m_toolButtonAdd;
+	QToolButton								*m_toolButtonRemove;
+	QToolButton								*m_toolButtonCopy;
+	Pavix::MaterialDatabaseSelectionWidget	*m_selectionWidget;
+	MaterialEditWidget						*m_editor;
+	/*! Id of the selected material, -1 when none. */
+	int										m_currentId;
+	/*! The table applies a cleared name filter only after its own delay; a material
+		that the old filter hid is selected once the filter is gone. */
+	QTimer									m_reselectTimer;
+	int										m_pendingId;
+};
+
+#endif // MaterialDBWidgetH

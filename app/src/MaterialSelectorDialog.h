@@ -1,0 +1,48 @@
+#ifndef MaterialSelectorDialogH
+#define MaterialSelectorDialogH
+
+#include <QDialog>
+
+namespace Ui {
+	class MaterialSelectorDialog;
+}
+
+namespace Pavix {
+	class MaterialDatabaseSelectionWidget;
+}
+
+namespace MV {
+	class Database;
+}
+
+/*! Modal dialog in which the user picks a material of the database: select a row and
+	press OK, or double-click a row. */
+class MaterialSelectorDialog : public QDialog {
+	Q_OBJECT
+public:
+	MaterialSelectorDialog(MV::Database * database, QWidget * parent);
+	~MaterialSelectorDialog() override;
+
+	MaterialSelectorDialog(const MaterialSelectorDialog &) = delete;
+	MaterialSelectorDialog & operator=(const MaterialSelectorDialog &) = delete;
+
+	/*! Selects the material's row; the first row when the table does not list it. */
+	void selectMaterial(int id);
+
+	/*! Id of the material chosen last; -1 while the table reports no selection. */
+	int										selectedMaterialId;
+
+public slots:
+	void setSelectedMaterial(int id);
+	void onMaterialDoubleClick(int id);
+
+protected:
+	void changeEvent(QEvent * event) override;
+
+private:
+	Ui::MaterialSelectorDialog				*m_ui;
+	Pavix::MaterialDatabaseSelectionWidget	*m_selectionWidget;
+	MV::Database							*m_db;
+};
+
+#endif // MaterialSelectorDialogH

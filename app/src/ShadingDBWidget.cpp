@@ -1,0 +1,74 @@
+#include "ShadingDBWidget.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "DBModelDelegate.h"
+#include "DBPageHelpers.h"
+#include "ShadingDBModel.h"
+#include "ShadingEditWidget.h"
+
+ShadingDBWidget::ShadingDBWidget(QWidget * parent, MV::Database * database) :
+	QWidget(parent),
+	m_db(database)
+{
+	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png", tr("Adds a new shading type."));
+	m_toolButtonRemove = DBPageHelpers::toolButton(this, "toolButtonRemove", "minus_32x32.png",
+												   tr("Removes the currently selected shading type."));
+
+	m_model = new ShadingDBModel(this, m_db);
+	m_editor = new ShadingEditWidget(this, m_db, m_model);
+
+	m_tableView = new QTableView(this);
+	m_tableView->setObjectName("tableView");
+	m_tableView->setModel(m_model);
+	DBPageHelpers::setupItemTable(m_tableView);
+	m_tableView->setColumnWidth(3, 50);
+	m_tableView->setItemDelegate(new DBModelDelegate(this));
+
+	connect(m_tableView->selectionModel(), &QItemSelectionModel::currentChanged,
+			this, &ShadingDBWidget::onCurrentIndexChanged);
+
+	QHBoxLayout * buttons = DBPageHelpers::buttonRow({m_toolButtonAdd, m_toolButtonRemove});
+	QGroupBox * group = new QGroupBox(tr("Shading Types"), this);
+	QVBoxLayout * groupLayout = new QVBoxLayout(group);
+	groupLayout->addWidget(m_tableView);
+	groupLayout->addLayout(buttons);
+	QHBoxLayout * page = new QHBoxLayout(this);
+	page->setContentsMargins(0, 0, 0, 0);
+	page->addWidget(group);
+	page->addWidget(m_editor);
+
+	connect(m_toolButtonAdd, &QToolButton::clicked, this, &ShadingDBWidget::onToolButtonAddClicked);
+	connect(m_toolButtonRemove, &QToolButton::clicked, this, &ShadingDBWidget::onToolButtonRemoveClicked);
+	m_toolButtonRemove->setEnabled(false);
+}
+
+
+void ShadingDBWidget::updateFromDatabase() {
+	DBPageHelpers::clearCurrent(m_tableView->selectionModel());
+	m_model->resetModel();
+}
+
+
+void ShadingDBWidget::onCurrentIndexChanged(QModelIndex current, QModelIndex /*previous*/) {
+	m_toolButtonRemove->setEnabled(current.isValid() && !current.data(Qt::UserRole + 1).toBool());
+	m_editor->updateInput(current);
+}
+
+
+void ShadingDBWidget::onToolButtonAddClicked() {
+	const QModelIndex index = m_model->addShadingType();
+	DBPageHelpers::selectRow(m_tableView->selectionModel(), index, index.sibling(index.row(), 3));
+}
+
+
+void ShadingDBWidget::onToolButtonRemoveClicked() {
+	const QModelIndexList selected = m_tableView->selectionModel()->selectedIndexes();
+	if (!selected.isEmpty())
+		m_model->removeShadingType(selected.first());
+}

@@ -1,0 +1,89 @@
+#include "WindowDBWidget.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "DBModelDelegate.h"
+#include "DBPageHelpers.h"
+#include "WindowDBModel.h"
+#include "WindowEditWidget_2.h"
+
+WindowDBWidget::WindowDBWidget(QWidget * parent, MV::Database * db) :
+	QWidget(parent),
+	m_db(db)
+{
+	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png", tr("Adds a new window type."));
+	m_toolButtonRemove = DBPageHelpers::toolButton(this, "toolButtonRemove", "minus_32x32.png",
+												   tr("Removes the currently selected window type."));
+
+	m_model = new WindowDBModel(this, m_db);
+	m_editor = new WindowEditWidget_2(this, m_db, m_model);
+
+	m_tableView = new QTableView(this);
+	m_tableView->setObjectName("tableView");
+	m_proxy = new QSortFilterProxyModel(this);
+	m_proxy->setSourceModel(m_model);
+	m_tableView->setModel(m_proxy);
+	m_tableView->setSortingEnabled(true);
+	m_tableView->sortByColumn(0, Qt::AscendingOrder);
+
+	DBPageHelpers::setupItemTable(m_tableView);
+	for (int c = 6; c <= 8; ++c)
+		m_tableView->setColumnWidth(c, 100);
+	m_tableView->setItemDelegate(new DBModelDelegate(this));
+	connect(m_tableView->selectionModel(), &QItemSelectionModel::currentChanged,
+			this, &WindowDBWidget::onCurrentIndexChanged);
+
+	QHBoxLayout * buttons = DBPageHelpers::buttonRow({m_toolButtonAdd, m_toolButtonRemove});
+	QGroupBox * group = new QGroupBox(tr("Windows"), this);
+	QVBoxLayout * groupLayout = new QVBoxLayout(group);
+	groupLayout->addWidget(m_tableView);
+	groupLayout->addLayout(buttons);
+	QVBoxLayout * page = new QVBoxLayout(this);
+	page->setContentsMargins(0, 0, 0, 0);
+	page->addWidget(group, 1);
+	page->addWidget(m_editor);
+
+	connect(m_toolButtonAdd, &QToolButton::clicked, this, &WindowDBWidget::onToolButtonAddClicked);
+	connect(m_toolButtonRemove, &QToolButton::clicked, this, &WindowDBWidget::onToolButtonRemoveClicked);
+	m_toolButtonRemove->setEnabled(false);
+}
+
+
+void WindowDBWidget::updateFromDatabase() {
+	DBPageHelpers::clearCurrent(m_tableView->selectionModel());
+	m_model->resetModel();
+}
+
+
+void WindowDBWidget::onCurrentIndexChanged(QModelIndex current, QModelIndex /*previous*/) {
+	if (!current.isValid()) {
+		m_editor->updateInput(-1);
+		m_toolButtonRemove->setEnabled(false);
+		return;
+	}
+	const QModelIndex source = m_proxy->mapToSource(current);
+	const bool builtin = source.data(Qt::UserRole + 1).toBool();
+	m_editor->updateInput(source.data(Qt::UserRole).toInt());
+	m_toolButtonRemove->setEnabled(!builtin);
+}
+
+
+void WindowDBWidget::onToolButtonAddClicked() {
+	const QModelIndex source = m_model->addWindowType();
+	const QModelIndex first = m_proxy->mapFromSource(source);
+	const QModelIndex last = m_proxy->mapFromSource(source.sibling(source.row(), 8));
+	DBPageHelpers::selectRow(m_tableView->selectionModel(), first, last);
+}
+
+
+void WindowDBWidget::onToolButtonRemoveClicked() {
+	const QModelIndexList selected = m_tableView->selectionModel()->selectedIndexes();
+	if (!selected.isEmpty())
+		m_model->removeWindowType(m_proxy->mapToSource(selected.first()));
+}

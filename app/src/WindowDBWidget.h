@@ -1,0 +1,43 @@
+#ifndef WindowDBWidgetH
+#define WindowDBWidgetH
+
+#include <QModelIndex>
+#include <QWidget>
+
+class QSortFilterProxyModel;
+class QTableView;
+class QToolButton;
+
+namespace MV {
+	class Database;
+}
+
+class WindowDBModel;
+class WindowEditWidget_2;
+
+/*! The window type database page: the sortable type table with add and remove
+	buttons and the window type editor below it. */
+class WindowDBWidget : public QWidget {
+	Q_OBJECT
+public:
+	WindowDBWidget(QWidget * parent, MV::Database * db);
+
+	/*! The database contents changed: nothing is current afterwards and the table is read anew. */
+	void updateFromDatabase();
+
+public slots:
+	void onCurrentIndexChanged(QModelIndex current, QModelIndex previous);
+	void onToolButtonAddClicked();
+	void onToolButtonRemoveClicked();
+
+private:
+	MV::Database			*m_db;
+	QToolButton				*m_toolButtonAdd;
+	QToolButton				*m_toolButtonRemove;
+	QTableView				*m_tableView;
+	WindowDBModel			*m_model;
+	QSortFilterProxyModel	*m_proxy;
+	WindowEditWidget_2		*m_editor;
+};
+
+#endif // WindowDBWidgetH

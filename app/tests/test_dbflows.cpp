@@ -1,0 +1,436 @@
+// The four database pages as a user drives them: add while a filter or sort order is
+// active, copy a built-in item, edit, remove; the end-to-end path from a project
+// through the construction type page back into project and user database; screenshots.
+#include "AppGuiTestUtils.h"
+
+#include <functional>
+#include <memory>
+
+#include <QAbstractButton>
+#include <QCryptographicHash>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <Pavix_MaterialDatabaseSelectionWidget.h>
+
+#include <MV_Database.h>
+#include <MV_Room.h>
+
+#include "ConstructionDBModel.h"
+#include "ConstructionDBWidget.h"
+#include "MaterialDBWidget.h"
+#include "MaterialSelectorDialog.h"
+#include "ShadingDBModel.h"
+#include "ShadingDBWidget.h"
+#include "WindowDBModel.h"
+#include "WindowDBWidget.h"
+#include "common/DBPagesFixture.h"
+
+static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
+static const bool resources = (dbpages::initResources(), true);
+
+namespace {
+
+using dbpages::NEXT_USER_ID;
+
+/*! The table view of a page: its own, or the one inside the material table widget. */
+QTableView * tableOf(QWidget * page) {
+	if (auto * materials = page->findChild<Pavix::MaterialDatabaseSelectionWidget *>())
+		return materials->findChild<QTableView *>();
+	return page->findChild<QTableView *>("tableView");
+}
+
+/*! The id role differs: the material table keeps the id in Qt::UserRole + 1. */
+int idRole(QWidget * page) {
+	return page->findChild<Pavix::MaterialDatabaseSelectionWidget *>() != nullptr ? Qt::UserRole + 1 : Qt::UserRole;
+}
+
+/*! Id of the page's current (selected) item, -1 when none. */
+int currentId(QWidget * page) {
+	QTableView * view = tableOf(page);
+	const QModelIndexList rows = view->selectionModel()->selectedRows();
+	if (rows.isEmpty())
+		return -1;
+	return rows.first().data(idRole(page)).toInt();
+}
+
+/*! Makes the item with id the current, selected row, as a click would. */
+void selectItem(QWidget * page, unsigned int id) {
+	QTableView * view = tableOf(page);
+	QAbstractItemModel * model = view->model();
+	for (int r = 0; r < model->rowCount(); ++r) {
+		if (model->index(r, 0).data(idRole(page)).toUInt() == id) {
+			view->selectionModel()->setCurrentIndex(model->index(r, 0),
+				QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+			return;
+		}
+	}
+	ADD_FAILURE() << "id " << id << " is not listed";
+}
+
+QToolButton * button(QWidget * page, const char * name) {
+	return page->findChild<QToolButton *>(name);
+}
+
+/*! One database page as the flows see it. */
+struct Kind {
+	const char *									name;
+	std::function<QWidget *(MV::Database *)>		make;
+	/*! Filter or sort order set before adding. */
+	std::function<void(QWidget *)>					condition;
+	/*! Whether the new item is current after adding under that condition. */
+	bool											addedIsCurrent;
+	bool											hasCopy;
+	unsigned int									builtinId;
+	unsigned int									userId;
+	std::function<const MV::AbstractDatabaseItem *(const MV::Database &, unsigned int)> item;
+};
+
+/*! A page of the kind over the fixture database, shown. */
+struct OpenPage {
+	explicit OpenPage(const Kind & k) {
+		dbpages::fillDatabase(db);
+		page.reset(k.make(&db));
+		page->show();
+	}
+	MV::Database				db;
+	std::unique_ptr<QWidget>	page;
+};
+
+const std::vector<Kind> & kinds() {
+	static const std::vector<Kind> k = {
+		{"materials", [](MV::Database * db) -> QWidget * { return new MaterialDBWidget(nullptr, db); },
+		 [](QWidget * page) {
+			 // a name filter that hides "<new material>": adding clears it
+			 page->findChild<Pavix::MaterialDatabaseSelectionWidget *>()->setMaterialNameFilter("brick");
+			 dbpages::waitMs(300);
+		 }, true, true, dbpages::BRICK, dbpages::USER_PLASTER,
+		 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.materialById(id); }},
+		{"construction types", [](MV::Database * db) -> QWidget * { return new ConstructionDBWidget(nullptr, db); },
+		 [](QWidget * page) {
+			 // the name filter stays: the new type is stored but not listed
+			 page->findChild<QLineEdit *>("lineEditNameFilter")->setText("brick");
+			 dbpages::waitMs(300);
+		 }, false, true, dbpages::BRICK_WALL, dbpages::USER_WALL,
+		 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.constructionById(id); }},
+		{"window types", [](MV::Database * db) -> QWidget * { return new WindowDBWidget(nullptr, db); },
+		 [](QWidget * page) { tableOf(page)->sortByColumn(7, Qt::DescendingOrder); },
+		 true, false, dbpages::DOUBLE_GLAZING, dbpages::USER_WINDOW,
+		 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.windowById(id); }},
+		{"shading types", [](MV::Database * db) -> QWidget * { return new ShadingDBWidget(nullptr, db); },
+		 [](QWidget *) {}, true, false, dbpages::BLIND, dbpages::USER_SHADING,
+		 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.shadingTypeById(id); }},
+	};
+	return k;
+}
+
+} // namespace
+
+
+TEST(DatabasePageFlows, AddUnderFilterOrSortStoresANewUserItem) {
+	for (const Kind & k : kinds()) {
+		SCOPED_TRACE(k.name);
+		OpenPage open(k);
+		MV::Database & db = open.db;
+		std::unique_ptr<QWidget> & page = open.page;
+		k.condition(page.get());
+		button(page.get(), "toolButtonAdd")->click();
+		dbpages::waitMs(450);
+
+		const MV::AbstractDatabaseItem * added = k.item(db, NEXT_USER_ID);
+		ASSERT_NE(added, nullptr);
+		EXPECT_FALSE(added->m_builtin);
+		EXPECT_TRUE(db.m_modified);
+		EXPECT_EQ(currentId(page.get()), k.addedIsCurrent ? static_cast<int>(NEXT_USER_ID) : -1);
+		QLineEdit * name = page->findChild<QLineEdit *>("lineEditNameEn");
+		if (k.addedIsCurrent) {
+			EXPECT_EQ(name->text(), added->name("en"));
+			EXPECT_FALSE(name->isReadOnly());
+			EXPECT_TRUE(button(page.get(), "toolButtonRemove")->isEnabled());
+		}
+		else {
+			EXPECT_TRUE(name->text().isEmpty());
+			EXPECT_FALSE(button(page.get(), "toolButtonRemove")->isEnabled());
+		}
+	}
+}
+
+
+TEST(DatabasePageFlows, CopyOfABuiltInItemIsAnEditableUserItem) {
+	for (const Kind & k : kinds()) {
+		SCOPED_TRACE(k.name);
+		OpenPage open(k);
+		MV::Database & db = open.db;
+		std::unique_ptr<QWidget> & page = open.page;
+		if (!k.hasCopy) {
+			// these pages offer add and remove only
+			EXPECT_EQ(button(page.get(), "toolButtonCopy"), nullptr);
+			continue;
+		}
+		const QString originalName = k.item(db, k.builtinId)->name("en");
+		selectItem(page.get(), k.builtinId);
+		EXPECT_TRUE(page->findChild<QLineEdit *>("lineEditNameEn")->isReadOnly());
+		ASSERT_TRUE(button(page.get(), "toolButtonCopy")->isEnabled());
+		button(page.get(), "toolButtonCopy")->click();
+
+		const MV::AbstractDatabaseItem * copy = k.item(db, NEXT_USER_ID);
+		ASSERT_NE(copy, nullptr);
+		EXPECT_FALSE(copy->m_builtin);
+		EXPECT_EQ(copy->name("en"), originalName);
+		EXPECT_EQ(currentId(page.get()), static_cast<int>(NEXT_USER_ID));
+		QLineEdit * name = page->findChild<QLineEdit *>("lineEditNameEn");
+		EXPECT_FALSE(name->isReadOnly());
+		dbpages::enterText(name, "Renamed copy");
+		EXPECT_EQ(k.item(db, NEXT_USER_ID)->name("en"), QString("Renamed copy"));
+		EXPECT_EQ(k.item(db, k.builtinId)->name("en"), originalName);
+		EXPECT_TRUE(k.item(db, k.builtinId)->m_builtin);
+	}
+}
+
+
+TEST(DatabasePageFlows, EditChangesAUserItemAndNeverABuiltInOne) {
+	for (const Kind & k : kinds()) {
+		SCOPED_TRACE(k.name);
+		OpenPage open(k);
+		MV::Database & db = open.db;
+		std::unique_ptr<QWidget> & page = open.page;
+		QLineEdit * name = page->findChild<QLineEdit *>("lineEditNameDe");
+
+		selectItem(page.get(), k.builtinId);
+		const QString builtinName = k.item(db, k.builtinId)->name("de");
+		EXPECT_TRUE(name->isReadOnly());
+		// a read-only field takes no keys, and a finished edit there stores nothing
+		name->setText("Changed");
+		dbpages::pressReturn(name);
+		EXPECT_EQ(k.item(db, k.builtinId)->name("de"), builtinName);
+		EXPECT_FALSE(db.m_modified);
+
+		selectItem(page.get(), k.userId);
+		EXPECT_FALSE(name->isReadOnly());
+		dbpages::enterText(name, "Eigener Name");
+		EXPECT_EQ(k.item(db, k.userId)->name("de"), QString("Eigener Name"));
+		EXPECT_TRUE(db.m_modified);
+		// the list shows the display name, which is the English one here
+		EXPECT_EQ(currentId(page.get()), static_cast<int>(k.userId));
+	}
+}
+
+
+TEST(DatabasePageFlows, RemoveDeletesAUserItemAndIsRefusedForBuiltInIds) {
+	for (const Kind & k : kinds()) {
+		SCOPED_TRACE(k.name);
+		OpenPage open(k);
+		MV::Database & db = open.db;
+		std::unique_ptr<QWidget> & page = open.page;
+		QToolButton * remove = button(page.get(), "toolButtonRemove");
+
+		selectItem(page.get(), k.builtinId);
+		EXPECT_FALSE(remove->isEnabled());
+		// the slot itself refuses too, should it ever be reached
+		QMetaObject::invokeMethod(page.get(), "onToolButtonRemoveClicked");
+		EXPECT_NE(k.item(db, k.builtinId), nullptr);
+		EXPECT_FALSE(db.m_modified);
+
+		selectItem(page.get(), k.userId);
+		ASSERT_TRUE(remove->isEnabled());
+		remove->click();
+		EXPECT_EQ(k.item(db, k.userId), nullptr);
+		EXPECT_TRUE(db.m_modified);
+		// whatever the list makes current afterwards is shown, and it still exists
+		const int now = currentId(page.get());
+		if (now != -1) {
+			EXPECT_NE(k.item(db, static_cast<unsigned int>(now)), nullptr);
+		}
+	}
+}
+
+
+
+TEST(DatabaseTableModels, NewRowsAreAnnouncedWhereTheyAppear) {
+	// the next user id sorts before the project item kept under a higher id
+	struct Case {
+		const char *												name;
+		std::function<QAbstractItemModel *(MV::Database *)>			make;
+		std::function<QModelIndex(QAbstractItemModel *)>			add;
+	};
+	const Case cases[] = {
+		{"construction types", [](MV::Database * db) -> QAbstractItemModel * { return new ConstructionDBModel(nullptr, db); },
+		 [](QAbstractItemModel * m) { return static_cast<ConstructionDBModel *>(m)->addConstructionType(); }},
+		{"construction type copy", [](MV::Database * db) -> QAbstractItemModel * { return new ConstructionDBModel(nullptr, db); },
+		 [](QAbstractItemModel * m) { return static_cast<ConstructionDBModel *>(m)->copyConstructionType(MV::ConstructionType()); }},
+		{"window types", [](MV::Database * db) -> QAbstractItemModel * { return new WindowDBModel(nullptr, db); },
+		 [](QAbstractItemModel * m) { return static_cast<WindowDBModel *>(m)->addWindowType(); }},
+		{"shading types", [](MV::Database * db) -> QAbstractItemModel * { return new ShadingDBModel(nullptr, db); },
+		 [](QAbstractItemModel * m) { return static_cast<ShadingDBModel *>(m)->addShadingType(); }},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		MV::Database db;
+		dbpages::fillDatabase(db);
+		std::unique_ptr<QAbstractItemModel> model(c.make(&db));
+		const int before = model->rowCount();
+		const QPersistentModelIndex project = model->index(before - 1, 0);
+		ASSERT_EQ(project.data(Qt::UserRole).toUInt(), unsigned(dbpages::PROJECT_ITEM));
+		int announced = -1;
+		int countWhenAnnounced = -1;
+		QObject::connect(model.get(), &QAbstractItemModel::rowsAboutToBeInserted,
+						 [&](const QModelIndex &, int first, int last) {
+			EXPECT_EQ(first, last);
+			announced = first;
+			countWhenAnnounced = model->rowCount();
+		});
+		const QModelIndex added = c.add(model.get());
+		EXPECT_EQ(countWhenAnnounced, before);
+		EXPECT_EQ(announced, added.row());
+		EXPECT_EQ(model->index(announced, 0).data(Qt::UserRole).toUInt(), unsigned(NEXT_USER_ID));
+		// views and selections that hold the project item's row still hold that item
+		EXPECT_EQ(project.data(Qt::UserRole).toUInt(), unsigned(dbpages::PROJECT_ITEM));
+		// the next add continues the numbering, as the database itself would
+		EXPECT_EQ(c.add(model.get()).data(Qt::UserRole).toUInt(), unsigned(NEXT_USER_ID) + 1);
+	}
+}
+
+
+namespace {
+
+QByteArray fileHash(const QString & fileName) {
+	QFile f(fileName);
+	if (!f.open(QIODevice::ReadOnly))
+		return QByteArray();
+	return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+/*! Opens a project as the main window does: into a copy of the database without the
+	previous project's items, taken over only when reading succeeded. */
+bool openProject(const QString & fileName, MV::Room & room, MV::Database & db) {
+	QFile f(fileName);
+	if (!f.open(QIODevice::ReadOnly))
+		return false;
+	MV::Database copy = db;
+	copy.clearProjectData();
+	MV::Room read;
+	QXmlStreamReader reader(&f);
+	read.readXML(reader, copy);
+	if (reader.hasError())
+		return false;
+	room = read;
+	db = copy;
+	return true;
+}
+
+const char * const BUILTIN_FILES[] = {"db_materials.xml", "db_constructions.xml", "db_windows.xml",
+									  "db_shadingTypes.xml"};
+
+} // namespace
+
+
+TEST(DatabaseEndToEnd, CopiedConstructionTypeWithNewLayerSurvivesSavingAndReopening) {
+	QTemporaryDir tmp;
+	ASSERT_TRUE(tmp.isValid());
+	QMap<QString, QByteArray> builtinHashes;
+	for (const char * name : BUILTIN_FILES) {
+		builtinHashes[name] = fileHash(Pavix::Directories::databasesDir() + "/" + name);
+		ASSERT_FALSE(builtinHashes[name].isEmpty()) << name;
+	}
+
+	MV::Database db;
+	db.init();
+	const QString projectFile = tmp.filePath("demo.rmxml");
+	QString error;
+	ASSERT_TRUE(MV::Room().writeProjectFile(projectFile, &db, error)) << error.toStdString();
+	MV::Room room;
+	ASSERT_TRUE(openProject(projectFile, room, db));
+	ASSERT_FALSE(room.m_constructions.empty());
+	const unsigned int originalId = room.m_constructions[0].m_constructionId;
+	const MV::ConstructionType * original = db.constructionById(originalId);
+	ASSERT_NE(original, nullptr);
+	ASSERT_TRUE(original->m_builtin);
+	const MV::ConstructionType originalCopy = *original;
+
+	ConstructionDBWidget page(nullptr, &db);
+	page.show();
+	selectItem(&page, originalId);
+	button(&page, "toolButtonCopy")->click();
+	const int copyId = currentId(&page);
+	ASSERT_GT(copyId, 10000);
+
+	// one more layer at the room side, then a material of our choice for it
+	const size_t layers = originalCopy.m_materialIds.size();
+	QSpinBox * spin = page.findChild<QSpinBox *>("spinBoxLayerCount");
+	spin->setValue(static_cast<int>(layers) + 1);
+	const unsigned int chosen = db.m_materials.rbegin()->first;
+	apptest::onNextModal([chosen](QWidget * w) {
+		auto * dlg = qobject_cast<MaterialSelectorDialog *>(w);
+		ASSERT_NE(dlg, nullptr);
+		dlg->findChild<Pavix::MaterialDatabaseSelectionWidget *>()->selectMaterial(static_cast<int>(chosen));
+		dlg->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+	});
+	QTableWidget * table = page.findChild<QTableWidget *>("tableWidget");
+	// the room side is the last layer row unless it is shown at the top
+	emit table->cellDoubleClicked(static_cast<int>(layers) + 1, 0);
+
+	const MV::ConstructionType * edited = db.constructionById(static_cast<unsigned int>(copyId));
+	ASSERT_NE(edited, nullptr);
+	ASSERT_EQ(edited->m_materialIds.size(), layers + 1);
+	EXPECT_EQ(edited->m_materialIds.back(), chosen);
+	EXPECT_DOUBLE_EQ(edited->m_d.back(), 0.1);
+	const MV::ConstructionType editedCopy = *edited;
+	EXPECT_EQ(*db.constructionById(originalId), originalCopy);
+
+	room.m_constructions[0].m_constructionId = static_cast<unsigned int>(copyId);
+	ASSERT_TRUE(room.writeProjectFile(projectFile, &db, error)) << error.toStdString();
+	ASSERT_TRUE(db.writeDatabase());
+	db.setModified(false);
+
+	MV::Database reopenedDb;
+	reopenedDb.init();
+	MV::Room reopened;
+	ASSERT_TRUE(openProject(projectFile, reopened, reopenedDb));
+	const MV::ConstructionType * saved = reopenedDb.constructionById(reopened.m_constructions[0].m_constructionId);
+	ASSERT_NE(saved, nullptr);
+	EXPECT_FALSE(saved->m_builtin);
+	EXPECT_EQ(saved->m_materialIds, editedCopy.m_materialIds);
+	EXPECT_EQ(saved->m_d, editedCopy.m_d);
+	EXPECT_EQ(saved->name("en"), editedCopy.name("en"));
+	// the copy also lives in the user database, apart from the project
+	const MV::ConstructionType * user = reopenedDb.constructionById(static_cast<unsigned int>(copyId));
+	ASSERT_NE(user, nullptr);
+	EXPECT_EQ(user->m_materialIds, editedCopy.m_materialIds);
+	EXPECT_EQ(*reopenedDb.constructionById(originalId), originalCopy);
+
+	for (const char * name : BUILTIN_FILES)
+		EXPECT_EQ(fileHash(Pavix::Directories::databasesDir() + "/" + name), builtinHashes[name]) << name;
+}
+
+
+TEST(DatabasePageScreens, FourPagesWithTheBuiltInDatabase) {
+	MV::Database db;
+	db.init();
+	struct Shot { const char * file; std::function<QWidget *()> make; unsigned int select; };
+	const Shot shots[] = {
+		{"dbpage_materials", [&db]() -> QWidget * { return new MaterialDBWidget(nullptr, &db); },
+		 db.m_materials.begin()->first},
+		{"dbpage_constructions", [&db]() -> QWidget * { return new ConstructionDBWidget(nullptr, &db); }, 7},
+		{"dbpage_windows", [&db]() -> QWidget * { return new WindowDBWidget(nullptr, &db); }, 5},
+		{"dbpage_shadings", [&db]() -> QWidget * { return new ShadingDBWidget(nullptr, &db); }, 2},
+	};
+	for (const Shot & s : shots) {
+		SCOPED_TRACE(s.file);
+		std::unique_ptr<QWidget> page(s.make());
+		page->resize(1280, 900);
+		page->show();
+		selectItem(page.get(), s.select);
+		dbpages::waitMs(100);
+		const QString file = apptest::saveScreenshot(page.get(), s.file);
+		EXPECT_TRUE(QFileInfo(file).size() > 0);
+	}
+}
