@@ -857,7 +857,7 @@ void Chart::onChartChanged(int role) {
 
 		case A::CHART_TRACKER_NUMBER_FORMAT : {
 			const QVariant v = m_model->data(A::CHART_TRACKER_NUMBER_FORMAT);
-			const int code = (v.type() == QVariant::Int) ? v.toInt() : v.toChar().unicode();
+			const int code = (v.userType() == QMetaType::Int) ? v.toInt() : v.toChar().unicode();
 			m_curveTracker->setNumberFormat((code > 0 && code < 256) ? static_cast<char>(code) : 0);
 		} break;
 
@@ -1213,6 +1213,8 @@ bool Chart::removeMarker(unsigned int index) {
 
 
 void Chart::onMarkerInserted(unsigned int start, unsigned int end) {
+	if (m_model == nullptr)
+		return;
 	for (unsigned int i = start; i <= end; ++i) {
 		const bool ok = insertMarkerFromModel(i);
 		Q_ASSERT_X(ok, "Chart::onMarkerInserted", "Error in CartesianModel. Marker cannot be inserted");
@@ -1341,6 +1343,16 @@ void Chart::setScalePenWidths(qreal width) {
 }
 
 
+void Chart::setCurvesFitted(bool fitted) {
+	// the fitter of a line series thins out its points only while the curve is fitted
+	if (qobject_cast<AbstractLineSeriesModel *>(m_model) == nullptr)
+		return;
+	for (ChartSeries * s : m_series)
+		if (LineSeries * ls = qobject_cast<LineSeries *>(s))
+			ls->curve()->setCurveAttribute(QwtPlotCurve::Fitted, fitted);
+}
+
+
 void Chart::prepareForVectorExport(bool showLegend, bool dataReduction) {
 	QPen major = m_grid->majorPen();
 	major.setWidthF(0.5);
@@ -1359,11 +1371,7 @@ void Chart::prepareForVectorExport(bool showLegend, bool dataReduction) {
 	}
 	setScalePenWidths(0.5);
 
-	if (qobject_cast<AbstractLineSeriesModel *>(m_model) != nullptr) {
-		for (ChartSeries * s : m_series)
-			if (LineSeries * ls = qobject_cast<LineSeries *>(s))
-				ls->curve()->setCurveAttribute(QwtPlotCurve::Fitted, dataReduction);
-	}
+	setCurvesFitted(dataReduction);
 
 	QPalette p = palette();
 	p.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));
@@ -1394,11 +1402,7 @@ void Chart::resetAfterVectorExport() {
 	}
 	setScalePenWidths(1.0);
 
-	if (qobject_cast<AbstractLineSeriesModel *>(m_model) != nullptr) {
-		for (ChartSeries * s : m_series)
-			if (LineSeries * ls = qobject_cast<LineSeries *>(s))
-				ls->curve()->setCurveAttribute(QwtPlotCurve::Fitted, false);
-	}
+	setCurvesFitted(false);
 
 	const QPalette def;
 	QPalette pal = palette();

@@ -176,6 +176,8 @@ private:
 	void deleteLegendItem();
 	/*! Pen width of the scale draws of the three model axes and the inside scales. */
 	void setScalePenWidths(qreal width);
+	/*! Data reduction of the line series (vector export only). */
+	void setCurvesFitted(bool fitted);
 	void updateCurrentTimeMarker();
 
 	LMP::AbstractChartModel *		m_model;

@@ -2,17 +2,14 @@
 #define ChartWidgetTestUtilsH
 
 // Fixtures of the chart widget tests (header only): a small line model whose series can
-// be inserted anywhere, unit vectors, mouse events, modal boxes and screenshots.
+// be inserted anywhere, unit vectors, showing, mouse events and screenshots.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include <ZEP_Unit.h>
 #include <ZEP_UnitVector.h>
@@ -96,23 +93,13 @@ public:
 };
 
 
-/*! Calls action with the next modal widget (polling every 20 ms). */
-inline void onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 10000) {
-	auto * timer = new QTimer;
-	auto * clock = new QElapsedTimer;
-	clock->start();
-	timer->setInterval(20);
-	QObject::connect(timer, &QTimer::timeout, [timer, clock, action, timeoutMs]() {
-		QWidget * w = QApplication::activeModalWidget();
-		if (w != nullptr || clock->elapsed() > timeoutMs) {
-			timer->stop();
-			timer->deleteLater();
-			delete clock;
-			if (w != nullptr)
-				action(w);
-		}
-	});
-	timer->start();
+/*! Shows the chart at the size and lets it lay out and paint. */
+template <class Plot>
+void showAt(Plot & plot, int width, int height) {
+	plot.resize(width, height);
+	plot.show();
+	plot.replot();
+	QApplication::processEvents();
 }
 
 

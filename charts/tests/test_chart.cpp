@@ -463,12 +463,13 @@ TEST(Chart, MarkersFollowTheModelInOrder) {
 		position[chart.markerAt(i)] = chart.markerAt(i)->xValue();
 	std::vector<double> detached;
 	// a deleted item detaches from its base destructor: identify it by its address
-	QObject::connect(&chart, &QwtPlot::itemAttached, [&](QwtPlotItem * item, bool on) {
+	const QMetaObject::Connection c = QObject::connect(&chart, &QwtPlot::itemAttached, [&](QwtPlotItem * item, bool on) {
 		if (!on && position.count(item))
 			detached.push_back(position[item]);
 	});
 	const int n = chart.replotCount();
 	m.removeMarkers(1, 2);
+	QObject::disconnect(c);
 	EXPECT_EQ(detached, std::vector<double>({20, 10}));
 	EXPECT_EQ(chart.replotCount(), n + 1);
 	ASSERT_EQ(chart.markerCount(), 2);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTimer>
 
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_grid.h>
@@ -231,13 +232,14 @@ TEST(ChartRender, CopyToClipboardConfirmsWithAMessage) {
 	chart.setModel(&m);
 	chart.resize(320, 240);
 	QString text;
-	onNextModal([&text](QWidget * w) {
-		QMessageBox * box = qobject_cast<QMessageBox *>(w);
-		if (box != nullptr) {
+	// runs inside the box's own event loop
+	QTimer::singleShot(0, [&text]() {
+		QWidget * w = QApplication::activeModalWidget();
+		if (QMessageBox * box = qobject_cast<QMessageBox *>(w)) {
 			text = box->text();
 			box->accept();
 		}
-		else
+		else if (w != nullptr)
 			w->close();
 	});
 	chart.copyToClipboardAsPixmap();
@@ -252,10 +254,7 @@ TEST(ChartInteraction, ZoomPanAndReturnWriteIntoTheModel) {
 	m.append({0, 100}, {0, 1000}, "b", false);
 	LMP::Chart chart;
 	chart.setModel(&m);
-	chart.resize(600, 400);
-	chart.show();
-	chart.replot();
-	QApplication::processEvents();
+	showAt(chart, 600, 400);
 	QWidget * canvas = chart.canvas();
 
 	SignalLog log(&m);
@@ -297,10 +296,7 @@ TEST(ChartInteraction, ZoomPanAndReturnWriteIntoTheModel) {
 
 TEST(ChartInteraction, NothingHappensWithoutAModel) {
 	LMP::Chart chart;
-	chart.resize(600, 400);
-	chart.show();
-	chart.replot();
-	QApplication::processEvents();
+	showAt(chart, 600, 400);
 	const QwtInterval x = chart.axisInterval(QwtPlot::xBottom);
 	drag(chart.canvas(), QPoint(100, 100), QPoint(300, 250));
 	EXPECT_EQ(chart.zoomer()->zoomRectIndex(), 0u);
@@ -334,10 +330,7 @@ TEST(ChartInteraction, DroppedLegendSnapsToTheNearestCorner) {
 	m.setData(3, A::CHART_LEGEND_ALIGNMENT);
 	LMP::Chart chart;
 	chart.setModel(&m);
-	chart.resize(600, 400);
-	chart.show();
-	chart.replot();
-	QApplication::processEvents();
+	showAt(chart, 600, 400);
 	LMP::LegendItem * item = dynamic_cast<LMP::LegendItem *>(chart.legendItem());
 	ASSERT_NE(item, nullptr);
 	const QRect canvas = chart.canvas()->contentsRect();
@@ -366,10 +359,7 @@ TEST(ChartScreenshot, ThreeSeriesWithLegendInsideAndBarChart) {
 	LMP::Chart chart;
 	chart.setContentsMargins(5, 5, 5, 5);
 	chart.setModel(&m);
-	chart.resize(800, 450);
-	chart.show();
-	chart.replot();
-	QApplication::processEvents();
+	showAt(chart, 800, 450);
 	const QString file = saveScreenshot(&chart, "chart_three_series_legend_inside");
 	EXPECT_FALSE(QImage(file).isNull());
 
@@ -395,9 +385,6 @@ TEST(ChartScreenshot, ThreeSeriesWithLegendInsideAndBarChart) {
 	bars.setAxisData(false, CM::AXIS_X, CM::AXIS_AUTOSCALE);
 	bars.setAxisData(-0.5, CM::AXIS_X, CM::AXIS_MINIMUM);
 	bars.setAxisData(3.5, CM::AXIS_X, CM::AXIS_MAXIMUM);
-	barChart.resize(600, 300);
-	barChart.show();
-	barChart.replot();
-	QApplication::processEvents();
+	showAt(barChart, 600, 300);
 	EXPECT_FALSE(QImage(saveScreenshot(&barChart, "chart_bars")).isNull());
 }
