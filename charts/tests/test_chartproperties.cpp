@@ -25,11 +25,13 @@
 #include <Lmp_Chart.h>
 #include <Lmp_ChartAxis.h>
 #include <Lmp_ChartSeries.h>
+#include <Lmp_ColorGridSeriesDummyModel.h>
 #include <Lmp_CurveTracker.h>
 #include <Lmp_DateScaleDraw.h>
 #include <Lmp_Legend.h>
 #include <Lmp_LegendItem.h>
 #include <Lmp_LineSeriesContentModel.h>
+#include <Lmp_PlotRescaler.h>
 #include <Lmp_PlotScaleItem.h>
 #include <Lmp_PlotZoomer.h>
 
@@ -142,7 +144,7 @@ TEST(ChartAxis, ScaleEnginesAndDateTimeMode) {
 	x->setLinear();
 	EXPECT_FALSE(x->isDateTime());
 	EXPECT_EQ(dynamic_cast<const QwtDateScaleDraw *>(chart.axisScaleDraw(QwtPlot::xBottom)), nullptr);
-	// outside the date mode the formats and spec do nothing
+	// outside the date mode the formats and the time zone setting do nothing
 	QStringList f = LMP::DateScaleDraw::defaultFormats();
 	x->setDateTimeFormats(f);
 	x->setDateTimeSpec(Qt::LocalTime);
@@ -454,4 +456,36 @@ TEST(ChartProperties, CurrentTimeMarkerOnlyOnTimeAxes) {
 		m.setData(false, A::CHART_SHOW_CURRENT_TIME_POSITION);
 		EXPECT_EQ(chart.currentTimeMarker(), nullptr);
 	}
+}
+
+
+TEST(ChartProperties, ProportionalAxesOfColourGrids) {
+	LMP::ColorGridSeriesDummyModel m;
+	m.setAxisData(ZEP::Unit("m").id(), CM::AXIS_X, CM::AXIS_UNIT);
+	m.setAxisData(ZEP::Unit("cm").id(), CM::AXIS_Y1, CM::AXIS_UNIT);
+	LMP::Chart chart;
+	chart.setModel(&m);
+	EXPECT_FALSE(chart.rescaler()->isEnabled());
+
+	m.setAxisData(true, CM::AXIS_X, CM::AXIS_PROPORTIONAL);
+	EXPECT_TRUE(chart.rescaler()->isEnabled());
+	EXPECT_EQ(chart.rescaler()->referenceAxis(), int(QwtPlot::yLeft));
+	EXPECT_DOUBLE_EQ(chart.rescaler()->aspectRatio(QwtPlot::xBottom), 100.0);	// m related to cm
+
+	// the axis that did not change gives up its flag
+	m.setAxisData(true, CM::AXIS_Y1, CM::AXIS_PROPORTIONAL);
+	EXPECT_FALSE(m.axisData(CM::AXIS_X, CM::AXIS_PROPORTIONAL).toBool());
+	EXPECT_EQ(chart.rescaler()->referenceAxis(), int(QwtPlot::xBottom));
+	EXPECT_DOUBLE_EQ(chart.rescaler()->aspectRatio(QwtPlot::yLeft), 0.01);
+	EXPECT_EQ(chart.rescaler()->aspectRatio(QwtPlot::xBottom), 0.0);
+
+	m.setAxisData(false, CM::AXIS_Y1, CM::AXIS_PROPORTIONAL);
+	EXPECT_FALSE(chart.rescaler()->isEnabled());
+
+	// line charts ignore the flag
+	TestLineModel lines;
+	lines.append({0, 1}, {1, 2}, "s");
+	chart.setModel(&lines);
+	lines.setAxisData(true, CM::AXIS_X, CM::AXIS_PROPORTIONAL);
+	EXPECT_FALSE(chart.rescaler()->isEnabled());
 }
