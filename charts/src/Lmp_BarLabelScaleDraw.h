@@ -6,12 +6,14 @@
 #include <qwt_scale_draw.h>
 #include <qwt_text.h>
 
+#include "Lmp_ScaleDraw.h"
+
 namespace LMP {
 
 /*! Scale draw of a bar chart's x axis: writes the label of the bar position nearest
 	to each tick.
 */
-class BarLabelScaleDraw : public QwtScaleDraw {
+class BarLabelScaleDraw : public FractionalPenScaleDraw<QwtScaleDraw> {
 public:
 	~BarLabelScaleDraw() override;
 

@@ -8,6 +8,7 @@
 #include "Lmp_AbstractBarSeriesModel.h"
 #include "Lmp_BarLabelScaleDraw.h"
 #include "Lmp_Chart.h"
+#include "Lmp_ScaleDraw.h"
 
 namespace LMP {
 
@@ -27,6 +28,13 @@ BarSeries::BarSeries(LMP::Chart * chart, const QString & title) :
 		chart->setAxisScaleDraw(QwtPlot::xBottom, scaleDraw);
 	else
 		delete scaleDraw;
+}
+
+
+BarSeries::~BarSeries() {
+	// the label draw would otherwise label the next model's x axis with bar labels
+	if (m_chart != nullptr && dynamic_cast<BarLabelScaleDraw *>(m_chart->axisScaleDraw(QwtPlot::xBottom)) != nullptr)
+		m_chart->setAxisScaleDraw(QwtPlot::xBottom, new ScaleDraw);
 }
 
 

@@ -22,6 +22,8 @@ class BarSeries : public ChartSeries {
 	Q_OBJECT
 public:
 	BarSeries(LMP::Chart * chart, const QString & title);
+	/*! Gives the chart's x axis a plain scale draw back. */
+	~BarSeries() override;
 
 	int type() const override { return 5; }
 

@@ -1,14 +1,1433 @@
 #include "Lmp_Chart.h"
 
+#include <climits>
+#include <exception>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDebug>
+#include <QFrame>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+
+#include <qwt_legend_label.h>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_grid.h>
+#include <qwt_plot_marker.h>
+#include <qwt_scale_widget.h>
+#include <qwt_text_label.h>
+
+#include <ZEP_Exception.h>
+#include <ZEP_Unit.h>
+#include <ZEP_UnitList.h>
+#include <ZEP_messages.h>
+
+#include "Lmp_AbstractBarSeriesModel.h"
+#include "Lmp_AbstractColorGridSeriesModel.h"
+#include "Lmp_AbstractLineSeriesModel.h"
+#include "Lmp_BarSeries.h"
+#include "Lmp_ConstructionLines2D.h"
+#include "Lmp_CurveTracker.h"
+#include "Lmp_Legend.h"
+#include "Lmp_LegendItem.h"
+#include "Lmp_LegendItemMover.h"
+#include "Lmp_LineSeries.h"
+#include "Lmp_PlotCurve.h"
+#include "Lmp_PlotLayout.h"
+#include "Lmp_PlotMarker.h"
+#include "Lmp_PlotPanner.h"
+#include "Lmp_PlotRescaler.h"
+#include "Lmp_PlotScaleItem.h"
+#include "Lmp_PlotZoomer.h"
+#include "Lmp_ScaleDraw.h"
+
 namespace LMP {
 
+namespace {
+
+using CM = AbstractCartesianChartModel;
+const AbstractChartModel::AxisPosition POS_X = AbstractChartModel::AXIS_X;
+const AbstractChartModel::AxisPosition POS_Y1 = AbstractChartModel::AXIS_Y1;
+const AbstractChartModel::AxisPosition POS_Y2 = AbstractChartModel::AXIS_Y2;
+
+/*! Unit name of a unit id; empty for an id outside the unit list. */
+QString unitName(unsigned int id) {
+	try {
+		return QString::fromStdString(ZEP::Unit(id).name());
+	}
+	catch (std::exception &) {
+		return QString();
+	}
+}
+
+Qt::Alignment legendAlignment(int code) {
+	switch (code) {
+		case 0 : return Qt::AlignLeft | Qt::AlignVCenter;
+		case 1 : return Qt::AlignTop | Qt::AlignLeft;
+		case 2 : return Qt::AlignTop | Qt::AlignHCenter;
+		case 3 : return Qt::AlignTop | Qt::AlignRight;
+		case 4 : return Qt::AlignRight | Qt::AlignVCenter;
+		case 5 : return Qt::AlignBottom | Qt::AlignRight;
+		case 6 : return Qt::AlignBottom | Qt::AlignHCenter;
+		case 7 : return Qt::AlignBottom | Qt::AlignLeft;
+	}
+	return Qt::Alignment();
+}
+
+} // namespace
+
+
 Chart::Chart(QWidget * parent) :
-	QwtPlot(parent)
+	QwtPlot(parent),
+	m_model(nullptr),
+	m_noUpdateCounter(0),
+	m_leftAxis(this, QwtPlot::yLeft),
+	m_rightAxis(this, QwtPlot::yRight),
+	m_topAxis(this, QwtPlot::xTop),
+	m_bottomAxis(this, QwtPlot::xBottom),
+	m_scaleItems(),
+	m_grid(new QwtPlotGrid),
+	m_legend(nullptr),
+	m_legendItem(nullptr),
+	m_rightAxisWidget(nullptr),
+	m_startTime(2000, 0),
+	m_currentTimeIdx(UINT_MAX),
+	m_zoomer(nullptr),
+	m_panner(nullptr),
+	m_curveTracker(nullptr),
+	m_currentTimeMarker(nullptr),
+	m_rescaler(nullptr),
+	m_formatDialog(nullptr),
+	m_replotCount(0),
+	m_openModelBrackets(0)
 {
+	setAutoReplot(false);
+	setFrameStyle(QFrame::NoFrame);
+	setContentsMargins(0, 0, 0, 0);
+	setAutoFillBackground(true);
+	setCanvasBackground(QBrush(Qt::white, Qt::SolidPattern));
+
+	setPlotLayout(new PlotLayout);
+	// our scale draws take fractional pen widths (hair lines in vector output)
+	for (int axisId = 0; axisId < QwtPlot::axisCnt; ++axisId)
+		setAxisScaleDraw(axisId, new ScaleDraw);
+	configureChartFormat();
+
+	m_grid->setMajorPen(QPen(QBrush(Qt::gray), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+	m_grid->setMinorPen(QPen(QBrush(Qt::lightGray), 1.0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
+	m_grid->setZ(0);
+	m_grid->attach(this);
+
+	setScalePenWidths(1.0);
+
+	m_rightAxisWidget = axisWidget(QwtPlot::yRight);
+	m_rightAxisWidget->setMargin(2);
+	m_rightAxisWidget->setColorBarEnabled(false);
+	m_rightAxisWidget->hide();
+
+	m_zoomer = new PlotZoomer(QwtPlot::xBottom, QwtPlot::yLeft, canvas(), &m_bottomAxis);
+	m_panner = new PlotPanner(canvas());
+	m_panner->setMouseButton(Qt::MiddleButton, Qt::NoModifier);
+	m_curveTracker = new CurveTracker(canvas(), &m_bottomAxis);
+	new LegendItemMover(this, m_zoomer);
+	m_rescaler = new PlotRescaler(this);
+	m_rescaler->setEnabled(false);
+
+	const QwtScaleDraw::Alignment alignments[4] = {
+		QwtScaleDraw::TopScale, QwtScaleDraw::BottomScale, QwtScaleDraw::RightScale, QwtScaleDraw::LeftScale };
+	for (int i = 0; i < 4; ++i) {
+		m_scaleItems[i] = new PlotScaleItem(alignments[i]);
+		m_scaleItems[i]->attach(this);
+		// shown when a model puts the scales inside
+		m_scaleItems[i]->setVisible(false);
+	}
 }
 
 
 Chart::~Chart() {
+	qDeleteAll(m_series);
+	m_series.clear();
+	// the plot deletes its attached items (markers, grid, legend item)
+	m_markers.clear();
+	m_legendItem = nullptr;
+	m_model = nullptr;
+	m_grid = nullptr;
+	m_legend = nullptr;
+}
+
+
+// *** model binding ***
+
+void Chart::setModel(LMP::AbstractChartModel * model) {
+	if (m_model != nullptr)
+		disconnectModel();
+	deleteSeriesAndMarkers();
+	m_model = model;
+	m_zoomer->m_xUnit.clear();
+	m_zoomer->m_yLeftUnit.clear();
+	m_zoomer->m_yRightUnit.clear();
+	m_zoomer->m_valueUnit.clear();
+	m_rescaler->setEnabled(false);
+	if (m_model == nullptr) {
+		replot();
+		return;
+	}
+	connectModel();
+	resetView();
+}
+
+
+void Chart::connectModel() {
+	using M = AbstractChartModel;
+	connect(m_model, &M::chartChanged, this, &Chart::onChartChanged);
+	connect(m_model, &M::axisChanged, this, &Chart::onAxisChanged);
+	connect(m_model, &M::seriesViewChanged, this, &Chart::onSeriesViewChanged);
+	connect(m_model, &M::seriesChanged, this, &Chart::onSeriesChanged);
+	connect(m_model, &M::seriesAboutToBeRemoved, this, &Chart::onSeriesAboutToBeRemoved);
+	connect(m_model, &M::seriesInserted, this, &Chart::onSeriesInserted);
+	connect(m_model, &M::markerDataChanged, this, &Chart::onMarkerDataChanged);
+	connect(m_model, &M::markerInserted, this, &Chart::onMarkerInserted);
+	connect(m_model, &M::markerAboutToBeRemoved, this, &Chart::onMarkerAboutToBeRemoved);
+	connect(m_model, &M::markerChanged, this, &Chart::onMarkerChanged);
+	connect(m_model, &M::modelAboutToBeReset, this, &Chart::onModelAboutToBeReset);
+	connect(m_model, &M::modelReset, this, &Chart::onSeriesModelReset);
+	connect(m_model, &M::modelAboutToBeChanged, this, &Chart::onModelAboutToBeChanged);
+	connect(m_model, &M::modelChanged, this, &Chart::onModelChanged);
+	connect(m_model, &QObject::destroyed, this, &Chart::onModelAboutToBeDeleted);
+}
+
+
+void Chart::disconnectModel() {
+	disconnect(m_model, nullptr, this, nullptr);
+	// brackets the old model opened can no longer be closed
+	m_noUpdateCounter -= m_openModelBrackets;
+	m_openModelBrackets = 0;
+}
+
+
+void Chart::deleteSeriesAndMarkers() {
+	qDeleteAll(m_series);
+	m_series.clear();
+	qDeleteAll(m_markers);
+	m_markers.clear();
+	removeVerticalConstructionLines();
+}
+
+
+LMP::ChartSeries * Chart::seriesAt(unsigned int index) const {
+	if (index >= static_cast<unsigned int>(m_series.size()))
+		return nullptr;
+	return m_series[static_cast<int>(index)];
+}
+
+
+LMP::PlotMarker * Chart::markerAt(unsigned int index) const {
+	if (index >= static_cast<unsigned int>(m_markers.size()))
+		return nullptr;
+	return m_markers[static_cast<int>(index)];
+}
+
+
+// *** update suppression ***
+
+void Chart::replot() {
+	if (m_noUpdateCounter != 0)
+		return;
+	++m_replotCount;
+	QwtPlot::replot();
+}
+
+
+void Chart::prohibitUpdate() {
+	++m_noUpdateCounter;
+}
+
+
+void Chart::allowUpdate() {
+	Q_ASSERT_X(m_noUpdateCounter > 0, "[Chart::allowUpdate]", "m_noUpdateCounter > 0");
+	if (m_noUpdateCounter > 0)
+		--m_noUpdateCounter;
+}
+
+
+void Chart::allowUpdateAndReplot() {
+	allowUpdate();
+	replot();
+}
+
+
+void Chart::onModelAboutToBeChanged() {
+	++m_openModelBrackets;
+	prohibitUpdate();
+}
+
+
+void Chart::onModelChanged() {
+	// a closing bracket without opening one is ignored
+	if (m_openModelBrackets == 0)
+		return;
+	--m_openModelBrackets;
+	allowUpdateAndReplot();
+}
+
+
+// *** rebuild ***
+
+void Chart::resetView() {
+	prohibitUpdate();
+	ZEP::ZEP_Message("Chart view reset.\n", ZEP::MT_PROGRESS, "[Chart::resetView]", 4);
+	m_rightAxisWidget->setColorBarEnabled(false);
+	if (m_model == nullptr) {
+		allowUpdateAndReplot();
+		return;
+	}
+
+	const int type = m_model->chartType();
+	switch (type) {
+		case 1 :
+			for (int i = 0; i < m_model->seriesCount(); ++i) {
+				if (!insertLineSeriesFromModel(i)) {
+					ZEP::ZEP_Message("Error creating line series from model, probably incomplete model implementation.",
+									 ZEP::MT_ERROR, "[Chart::resetView]", -1);
+					allowUpdate();
+					return;
+				}
+			}
+			break;
+		case 5 :
+			if (m_model->seriesCount() > 0 && !insertBarSeriesFromModel()) {
+				ZEP::ZEP_Message("Error creating bar series from model, probably incomplete model implementation.",
+								 ZEP::MT_ERROR, "[Chart::resetView]", -1);
+				allowUpdate();
+				return;
+			}
+			break;
+		default :
+			// colour-grid and vector-field series have their own insert operations
+			break;
+	}
+
+	for (int position = 0; position < 3; ++position)
+		for (int role = 0; role < CM::NUM_AXIS_DATA_ROLES; ++role)
+			onAxisChanged(position, role);
+
+	const int n = m_series.size();
+	if (n > 0) {
+		switch (type) {
+			case 1 :
+				for (int role = AbstractLineSeriesModel::LS_TITLE; role <= AbstractLineSeriesModel::LS_BRUSH; ++role)
+					onSeriesViewChanged(0, n - 1, role);
+				break;
+			case 5 :
+				for (int role = AbstractBarSeriesModel::BS_TITLE; role <= AbstractBarSeriesModel::BS_SYMBOLS; ++role)
+					onSeriesViewChanged(0, n - 1, role);
+				break;
+			default :
+				break;
+		}
+	}
+
+	for (int role = 0; role < AbstractChartModel::NUM_CHART_DATA_ROLES; ++role)
+		onChartChanged(role);
+
+	for (int i = 0; i < m_model->markerCount(); ++i) {
+		if (!insertMarkerFromModel(static_cast<unsigned int>(i))) {
+			ZEP::ZEP_Message("Error inserting marker from model, probably incomplete model implementation.",
+							 ZEP::MT_ERROR, "[Chart::resetView]", -1);
+			allowUpdate();
+			return;
+		}
+	}
+
+	configureChartFormat();
+	updateInternalAxisConfiguration();
+	allowUpdate();
+	replot();
+
+	const double x0 = m_bottomAxis.minimum();
+	const double y0 = m_leftAxis.minimum();
+	m_zoomer->setZoomBase(QRectF(x0, y0, m_bottomAxis.maximum() - x0, m_leftAxis.maximum() - y0).normalized());
+}
+
+
+void Chart::onModelAboutToBeReset() {
+	for (ChartSeries * s : m_series)
+		s->lockSeries();
+}
+
+
+void Chart::onSeriesModelReset() {
+	deleteSeriesAndMarkers();
+	resetView();
+}
+
+
+void Chart::onModelAboutToBeDeleted() {
+	ZEP::ZEP_Message("Chart model about to be deleted, setting m_model pointer to nullptr.\n", ZEP::MT_PROGRESS,
+					 "[Chart::onModelAboutToBeDeleted]", 4);
+	// Qt signals the destruction after the model's own destructor freed the arrays the
+	// line series draw: drop them before anything can paint again
+	m_model = nullptr;
+	m_noUpdateCounter -= m_openModelBrackets;
+	m_openModelBrackets = 0;
+	deleteSeriesAndMarkers();
+	replot();
+}
+
+
+// *** time frame ***
+
+void Chart::setTimeFrame(const std::vector<double> & timePoints, const ZEP::Time & startTime) {
+	m_timePoints = timePoints;
+	if (!m_timePoints.empty())
+		m_currentTimeIdx = static_cast<unsigned int>(m_timePoints.size() - 1);
+	m_startTime = startTime;
+}
+
+
+ZEP::Time Chart::endDate() const {
+	Q_ASSERT_X(!m_timePoints.empty(), "[Chart::endDate]", "!m_timePoints.empty()");
+	ZEP::Time t = m_startTime;
+	if (!m_timePoints.empty())
+		t += m_timePoints.back();
+	return t;
+}
+
+
+ZEP::Time Chart::currentDate() const {
+	Q_ASSERT_X(m_currentTimeIdx < m_timePoints.size(), "[Chart::currentDate]",
+			   "m_currentTimeIdx < m_timePoints.size()");
+	ZEP::Time t = m_startTime;
+	if (m_currentTimeIdx < m_timePoints.size())
+		t += m_timePoints[m_currentTimeIdx];
+	return t;
+}
+
+
+// *** series from the model ***
+
+bool Chart::insertLineSeriesFromModel(int index) {
+	Q_ASSERT_X(index >= 0 && index <= m_series.count(), "[Chart::insertLineSeriesFromModel]",
+			   "index >= 0 && index <= m_series.count()");
+	AbstractLineSeriesModel * model = qobject_cast<AbstractLineSeriesModel *>(m_model);
+	if (model == nullptr || index < 0 || index > m_series.count())
+		return false;
+	using L = AbstractLineSeriesModel;
+	LineSeries * series = nullptr;
+	try {
+		const bool left = model->seriesData(index, L::LS_LEFT_AXIS).toBool();
+		const QString title = model->seriesData(index, L::LS_TITLE).toString();
+		const QPen pen = model->seriesData(index, L::LS_PEN).value<QPen>();
+
+		const unsigned int xUnitId = model->axisData(POS_X, CM::AXIS_UNIT).toUInt();
+		const unsigned int yUnitId = model->axisData(left ? POS_Y1 : POS_Y2, CM::AXIS_UNIT).toUInt();
+		if (xUnitId == 0 || yUnitId == 0) {
+			qDebug() << "Invalid xunit or yunit returned from LineSeriesModel.";
+			return false;
+		}
+		const ZEP::Unit xUnit(xUnitId);
+		const ZEP::Unit yUnit(yUnitId);
+		// missing values split a curve over a length (a cross-section), not over time
+		const bool splitAtNaN = (xUnit.base_id() == ZEP::Unit("m").base_id());
+
+		const int n = model->seriesData(index, L::LS_SERIES_SIZE).toInt();
+		const double * x = model->xValues(static_cast<unsigned int>(index));
+		const double * y = model->yValues(static_cast<unsigned int>(index));
+		series = new LineSeries(this, n, x, y, title, splitAtNaN, pen.color());
+		series->setPen(pen);
+		series->setBrush(model->seriesData(index, L::LS_BRUSH).value<QBrush>());
+
+		const int iconStyle = m_model->data(AbstractChartModel::CHART_LEGEND_ICON_STYLE).toInt();
+		series->setLegendIconStyle(iconStyle);
+		if (iconStyle == 1)
+			series->setLegendIconSize(QSize(m_model->data(AbstractChartModel::CHART_LEGEND_ICON_WIDTH).toInt(), 9));
+		else
+			series->setLegendIconSize(QSize(9, 9));
+		series->setLegendIconVisible(model->seriesData(index, L::LS_IN_LEGEND).toBool());
+
+		series->setMarkerStyle(model->seriesData(index, L::LS_MARKER_STYLE).toInt());
+		series->setMarkerFilled(model->seriesData(index, L::LS_MARKER_FILLED).toBool());
+		series->setMarkerColor(model->seriesData(index, L::LS_MARKER_COLOR).value<QColor>());
+		series->setMarkerSize(model->seriesData(index, L::LS_MARKER_SIZE).toUInt());
+		if (left)
+			series->attachToLeftAxis();
+		else
+			series->attachToRightAxis();
+
+		const QString xName = QString::fromStdString(xUnit.name());
+		const QString yName = QString::fromStdString(yUnit.name());
+		m_zoomer->m_xUnit = xName;
+		m_curveTracker->m_xUnit = xName;
+		if (left) {
+			m_zoomer->m_yLeftUnit = yName;
+			m_curveTracker->m_yLeftUnit = yName;
+		}
+		else {
+			m_zoomer->m_yRightUnit = yName;
+			m_curveTracker->m_yRightUnit = yName;
+		}
+		m_series.insert(index, series);
+		return true;
+	}
+	catch (std::exception &) {
+		delete series;
+		qDebug() << "Exception caught while creating new line series.";
+		return false;
+	}
+}
+
+
+bool Chart::insertBarSeriesFromModel() {
+	Q_ASSERT_X(m_series.empty(), "[Chart::insertBarSeriesFromModel]", "m_series.empty()");
+	AbstractBarSeriesModel * barModel = qobject_cast<AbstractBarSeriesModel *>(m_model);
+	Q_ASSERT_X(barModel != nullptr, "[Chart::insertBarSeriesFromModel]", "barModel != nullptr");
+	if (barModel == nullptr || !m_series.empty())
+		return false;
+	using B = AbstractBarSeriesModel;
+	const QString title = barModel->seriesData(0, B::BS_TITLE).toString();
+	const unsigned int xUnitId = barModel->axisData(POS_X, CM::AXIS_UNIT).toUInt();
+	const unsigned int yUnitId = barModel->axisData(POS_Y1, CM::AXIS_UNIT).toUInt();
+	const int policy = barModel->seriesData(0, B::BS_LAYOUT_POLICY).toInt();
+	const double hint = barModel->seriesData(0, B::BS_LAYOUT_HINT).toDouble();
+	const int spacing = barModel->seriesData(0, B::BS_SPACING).toInt();
+	const int margin = barModel->seriesData(0, B::BS_MARGIN).toInt();
+	const double baseline = barModel->seriesData(0, B::BS_BASELINE).toDouble();
+	const int style = barModel->seriesData(0, B::BS_CHART_STYLE).toInt();
+	if (yUnitId == 0) {
+		ZEP::ZEP_Message("Invalid y-unit returned from BarSeriesModel.", ZEP::MT_ERROR,
+						 "[Chart::insertBarSeriesFromModel]", -1);
+		return false;
+	}
+	if (barModel->seriesCount() != 1)
+		return false;
+
+	BarSeries * series = new BarSeries(this, title);
+	try {
+		series->setData(barModel);
+	}
+	catch (std::exception & ex) {
+		ZEP::ZEP_Message(ex.what(), ZEP::MT_ERROR, "[Chart::insertBarSeriesFromModel]", -1);
+	}
+	series->setLayoutPolicy(static_cast<QwtPlotAbstractBarChart::LayoutPolicy>(policy));
+	series->setLayoutHint(hint);
+	series->setSpacing(spacing);
+	series->setMargin(margin);
+	series->setBaseline(baseline);
+	series->setBarChartStyle(static_cast<QwtPlotMultiBarChart::ChartStyle>(style));
+	for (unsigned int i = 0; i < barModel->yValuesCount(); ++i) {
+		series->setBarPalette(i, barModel->valuePalette(i));
+		series->setBarFrameStyle(i, barModel->frameStyle(i));
+		series->setBarLineWidth(i, barModel->frameLineWidth(i));
+	}
+	m_rightAxis.setVisible(false);
+	m_rightAxisWidget->setColorBarEnabled(false);
+	plotLayout()->setAlignCanvasToScales(true);
+
+	if (xUnitId != 0)
+		m_zoomer->m_xUnit = unitName(xUnitId);
+	m_zoomer->m_yLeftUnit = unitName(yUnitId);
+	m_series.append(series);
+	return true;
+}
+
+
+bool Chart::removeSeries(unsigned int index) {
+	Q_ASSERT_X(static_cast<int>(index) < m_series.size(), "[Chart::removeSeries]",
+			   "static_cast<int>(index) < m_series.size()");
+	if (static_cast<int>(index) >= m_series.size())
+		return false;
+	delete m_series.takeAt(static_cast<int>(index));
+	return true;
+}
+
+
+void Chart::onSeriesInserted(int start, int end) {
+	if (m_model == nullptr)
+		return;
+	switch (m_model->chartType()) {
+		case 1 :
+			for (int i = start; i <= end; ++i) {
+				const bool ok = insertLineSeriesFromModel(i);
+				Q_ASSERT_X(ok, "[Chart::onSeriesInserted]", "Error in SeriesModel. Series cannot be inserted");
+				if (!ok)
+					break;
+			}
+			break;
+		case 5 : {
+			const bool ok = insertBarSeriesFromModel();
+			Q_ASSERT_X(ok, "[Chart::onSeriesInserted]", "Error in SeriesModel. Series cannot be inserted");
+			Q_UNUSED(ok);
+		} break;
+		default :
+			return;
+	}
+	replot();
+}
+
+
+void Chart::onSeriesAboutToBeRemoved(int start, int end) {
+	if (m_model == nullptr)
+		return;
+	const int type = m_model->chartType();
+	if (type != 1 && type != 5)
+		return;
+	for (int i = end; i >= start; --i) {
+		// a series the chart could not build has no wrapper to remove
+		if (i < 0 || i >= m_series.size())
+			continue;
+		const bool ok = removeSeries(static_cast<unsigned int>(i));
+		Q_ASSERT_X(ok, "[Chart::onSeriesAboutToBeRemoved]", "Error in SeriesModel. Series cannot be removed");
+		Q_UNUSED(ok);
+	}
+	replot();
+}
+
+
+void Chart::onSeriesAboutToBeChanged(int start, int end) {
+	for (int i = qMax(start, 0); i <= end && i < m_series.size(); ++i)
+		m_series[i]->lockSeries();
+}
+
+
+void Chart::onSeriesChanged(int start, int end) {
+	if (m_model != nullptr && end < m_series.size() && start <= end && start >= 0) {
+		const int type = m_model->chartType();
+		AbstractLineSeriesModel * lineModel = qobject_cast<AbstractLineSeriesModel *>(m_model);
+		AbstractBarSeriesModel * barModel = qobject_cast<AbstractBarSeriesModel *>(m_model);
+		for (int i = start; i <= end; ++i) {
+			m_series[i]->unlockSeries();
+			if (type == 1 && lineModel != nullptr) {
+				LineSeries * ls = qobject_cast<LineSeries *>(m_series[i]);
+				if (ls != nullptr)
+					ls->setData(lineModel->seriesData(i, AbstractLineSeriesModel::LS_SERIES_SIZE).toInt(),
+								lineModel->xValues(static_cast<unsigned int>(i)),
+								lineModel->yValues(static_cast<unsigned int>(i)));
+			}
+			else if (type == 5 && barModel != nullptr) {
+				BarSeries * bs = qobject_cast<BarSeries *>(m_series[i]);
+				Q_ASSERT_X(bs != nullptr, "[Chart::onSeriesChanged]", "barSeries != nullptr");
+				if (bs != nullptr) {
+					try {
+						bs->setData(barModel);
+					}
+					catch (std::exception & ex) {
+						ZEP::ZEP_Message(ex.what(), ZEP::MT_ERROR, "[Chart::onSeriesChanged]", -1);
+					}
+				}
+			}
+		}
+	}
+	replot();
+}
+
+
+// *** series looks ***
+
+void Chart::onSeriesViewChanged(int start, int end, int role) {
+	if (m_series.empty() || m_model == nullptr)
+		return;
+	switch (m_model->chartType()) {
+		case 1 : {
+			using L = AbstractLineSeriesModel;
+			if (role < 0 || role > L::LS_BRUSH)
+				return;
+			for (int i = qMax(start, 0); i <= end; ++i) {
+				Q_ASSERT_X(i < m_series.size(), "[Chart::onSeriesViewChanged]", "index < m_series.size()");
+				if (i >= m_series.size())
+					break;
+				LineSeries * s = qobject_cast<LineSeries *>(m_series[i]);
+				if (s == nullptr)
+					continue;
+				const QVariant v = m_model->seriesData(i, role == L::LS_TITLE_TEXT ? L::LS_TITLE : role);
+				switch (role) {
+					case L::LS_TITLE_TEXT :
+					case L::LS_TITLE :			s->setTitle(v.toString()); break;
+					case L::LS_PEN :			s->setPen(v.value<QPen>()); break;
+					case L::LS_PEN_WIDTH :		s->setLineWidth(v.toInt()); break;
+					case L::LS_PEN_COLOR :		s->setColor(v.value<QColor>()); break;
+					case L::LS_LEFT_AXIS :
+						if (v.toBool())
+							s->attachToLeftAxis();
+						else
+							s->attachToRightAxis();
+						break;
+					case L::LS_LINE_STYLE :		s->setType(static_cast<QwtPlotCurve::CurveStyle>(v.toInt())); break;
+					case L::LS_MARKER_STYLE :	s->setMarkerStyle(v.toInt()); break;
+					case L::LS_INVERTED :		s->setInverted(v.toBool()); break;
+					case L::LS_FITTED :			s->setFitted(v.toBool()); break;
+					case L::LS_IN_LEGEND :		s->setLegendIconVisible(v.toBool()); break;
+					case L::LS_MARKER_SIZE :	s->setMarkerSize(v.toUInt()); break;
+					case L::LS_MARKER_FILLED :	s->setMarkerFilled(v.toBool()); break;
+					case L::LS_MARKER_COLOR :	s->setMarkerColor(v.value<QColor>()); break;
+					case L::LS_BRUSH :			s->setBrush(v.value<QBrush>()); break;
+					default : break;
+				}
+			}
+		} break;
+
+		case 5 : {
+			using B = AbstractBarSeriesModel;
+			Q_ASSERT_X(start == 0 && end == 0, "[Chart::onSeriesViewChanged]", "start == 0 && end == 0");
+			BarSeries * s = qobject_cast<BarSeries *>(m_series.front());
+			AbstractBarSeriesModel * model = qobject_cast<AbstractBarSeriesModel *>(m_model);
+			Q_ASSERT_X(s != nullptr && model != nullptr, "[Chart::onSeriesViewChanged]", "barSeries && barModel");
+			if (s == nullptr || model == nullptr)
+				return;
+			// the model announces a new title as role 1; both read the title of role 2
+			const QVariant v = m_model->seriesData(0, role == B::BS_TITLE_TEXT ? B::BS_TITLE : role);
+			switch (role) {
+				case B::BS_TITLE_TEXT :
+				case B::BS_TITLE :			s->setTitle(v.toString()); break;
+				case B::BS_LAYOUT_POLICY :	s->setLayoutPolicy(static_cast<QwtPlotAbstractBarChart::LayoutPolicy>(v.toInt())); break;
+				case B::BS_LAYOUT_HINT :	s->setLayoutHint(v.toDouble()); break;
+				case B::BS_SPACING :		s->setSpacing(v.toInt()); break;
+				case B::BS_MARGIN :			s->setMargin(v.toInt()); break;
+				case B::BS_BASELINE :		s->setBaseline(v.toDouble()); break;
+				case B::BS_CHART_STYLE :	s->setBarChartStyle(static_cast<QwtPlotMultiBarChart::ChartStyle>(v.toInt())); break;
+				case B::BS_ORIENTATION :	s->setOrientation(static_cast<Qt::Orientation>(v.toInt())); break;
+				case B::BS_SYMBOLS :
+					for (unsigned int i = 0; i < model->yValuesCount(); ++i) {
+						s->setBarPalette(i, model->valuePalette(i));
+						s->setBarLineWidth(i, model->frameLineWidth(i));
+						s->setBarFrameStyle(i, model->frameStyle(i));
+					}
+					break;
+				default : break;
+			}
+		} break;
+
+		default :
+			// colour-grid and vector-field series apply their own looks
+			return;
+	}
+	replot();
+}
+
+
+// *** chart properties ***
+
+void Chart::removeLegendWidget() {
+	// the plot deletes the legend widget it had
+	insertLegend(nullptr, QwtPlot::RightLegend, -1.0);
+	m_legend = nullptr;
+}
+
+
+void Chart::deleteLegendItem() {
+	delete m_legendItem;
+	m_legendItem = nullptr;
+}
+
+
+void Chart::onChartChanged(int role) {
+	if (m_model == nullptr)
+		return;
+	using A = AbstractChartModel;
+	const bool legendVisible = m_model->data(A::CHART_LEGEND_VISIBLE).toBool();
+	switch (role) {
+		case A::CHART_TITLE_TEXT :
+			setTitle(m_model->data(A::CHART_TITLE).toString());
+			break;
+
+		case A::CHART_TITLE_FONT :
+			// the label's font, so that a new title text keeps it
+			titleLabel()->setFont(m_model->data(A::CHART_TITLE_FONT).value<QFont>());
+			break;
+
+		case A::CHART_LEGEND_VISIBLE :
+			if (legendVisible) {
+				onChartChanged(A::CHART_LEGEND_POSITION);
+				return;
+			}
+			removeLegendWidget();
+			deleteLegendItem();
+			break;
+
+		case A::CHART_LEGEND_POSITION : {
+			if (!legendVisible)
+				return;
+			int wanted = m_model->data(A::CHART_LEGEND_POSITION).toInt();
+			if (wanted < 0 || wanted > 4)
+				wanted = QwtPlot::RightLegend;
+			const int current = (m_legendItem != nullptr) ? 4 : plotLayout()->legendPosition();
+			prohibitUpdate();
+			if (wanted == current && (m_legend != nullptr || m_legendItem != nullptr)) {
+				// keep the legend object
+			}
+			else if (wanted == 4) {
+				removeLegendWidget();
+				m_legendItem = new LegendItem;
+				m_legendItem->attach(this);
+			}
+			else {
+				deleteLegendItem();
+				m_legend = new Legend(this, static_cast<QwtPlot::LegendPosition>(wanted));
+			}
+			for (int r = A::CHART_LEGEND_ALIGNMENT; r <= A::CHART_LEGEND_FONT; ++r)
+				onChartChanged(r);
+			allowUpdate();
+		} break;
+
+		case A::CHART_LEGEND_ALIGNMENT :
+			if (!legendVisible || m_model->data(A::CHART_LEGEND_POSITION).toInt() != 4)
+				return;
+			Q_ASSERT_X(m_legendItem != nullptr, "[Chart::onChartChanged]", "m_legendItem != nullptr");
+			if (m_legendItem != nullptr)
+				m_legendItem->setAlignment(legendAlignment(m_model->data(A::CHART_LEGEND_ALIGNMENT).toInt()));
+			break;
+
+		case A::CHART_LEGEND_HAS_FRAME :
+			if (m_legendItem != nullptr)
+				m_legendItem->setBorderPen(m_model->data(A::CHART_LEGEND_HAS_FRAME).toBool() ? QPen(Qt::black)
+																							: QPen(Qt::NoPen));
+			break;
+
+		case A::CHART_LEGEND_ICON_STYLE :
+		case A::CHART_LEGEND_ICON_WIDTH : {
+			if (m_model->chartType() != 1)
+				break;
+			const int style = m_model->data(A::CHART_LEGEND_ICON_STYLE).toInt();
+			const int width = m_model->data(A::CHART_LEGEND_ICON_WIDTH).toInt();
+			if (role == A::CHART_LEGEND_ICON_WIDTH && style != 1)
+				break;
+			for (ChartSeries * cs : m_series) {
+				LineSeries * s = qobject_cast<LineSeries *>(cs);
+				if (s == nullptr)
+					continue;
+				if (role == A::CHART_LEGEND_ICON_STYLE)
+					s->setLegendIconStyle(style);
+				s->setLegendIconSize(style == 1 ? QSize(width, 0) : QSize(9, 9));
+			}
+		} break;
+
+		case A::CHART_LEGEND_BACKGROUND_COLOR :
+		case A::CHART_LEGEND_BACKGROUND_TRANSPARENCY :
+			if (m_legendItem != nullptr) {
+				QColor c = m_model->data(A::CHART_LEGEND_BACKGROUND_COLOR).value<QColor>();
+				c.setAlpha(static_cast<int>(m_model->data(A::CHART_LEGEND_BACKGROUND_TRANSPARENCY).toDouble() * 255.0));
+				m_legendItem->setBackgroundBrush(QBrush(c, Qt::SolidPattern));
+			}
+			break;
+
+		case A::CHART_LEGEND_OFFSET :
+			if (LegendItem * item = dynamic_cast<LegendItem *>(m_legendItem)) {
+				const QSize s = m_model->data(A::CHART_LEGEND_OFFSET).toSize();
+				item->setOffsetInCanvas(Qt::Horizontal, s.width());
+				item->setOffsetInCanvas(Qt::Vertical, s.height());
+			}
+			break;
+
+		case A::CHART_LEGEND_MAX_COLUMNS : {
+			const unsigned int columns = m_model->data(A::CHART_LEGEND_MAX_COLUMNS).toUInt();
+			if (m_legend != nullptr)
+				m_legend->setMaxColumns(columns);
+			if (m_legendItem != nullptr)
+				m_legendItem->setMaxColumns(columns);
+		} break;
+
+		case A::CHART_LEGEND_SPACING : {
+			const int spacing = m_model->data(A::CHART_LEGEND_SPACING).toInt();
+			if (m_legend != nullptr)
+				m_legend->setSpacing(spacing);
+			if (m_legendItem != nullptr)
+				m_legendItem->setItemSpacing(spacing);
+		} break;
+
+		case A::CHART_LEGEND_FONT : {
+			const QFont font = m_model->data(A::CHART_LEGEND_FONT).value<QFont>();
+			if (m_legend != nullptr) {
+				m_legend->setFont(font);
+				for (QwtPlotItem * item : itemList()) {
+					QwtText t = item->title();
+					t.setFont(font);
+					item->setTitle(t);
+				}
+				updateLegend();
+			}
+			if (m_legendItem != nullptr)
+				m_legendItem->setFont(font);
+		} break;
+
+		case A::CHART_TRACKER_VISIBLE : {
+			const bool on = m_model->data(A::CHART_TRACKER_VISIBLE).toBool();
+			m_zoomer->m_enabled = !on;
+			m_curveTracker->setVisible(on);
+		} break;
+
+		case A::CHART_TRACKER_NUMBER_FORMAT : {
+			const QVariant v = m_model->data(A::CHART_TRACKER_NUMBER_FORMAT);
+			const int code = (v.userType() == QMetaType::Int) ? v.toInt() : v.toChar().unicode();
+			m_curveTracker->setNumberFormat((code > 0 && code < 256) ? static_cast<char>(code) : 0);
+		} break;
+
+		case A::CHART_TRACKER_NUMBER_PRECISION :
+			m_curveTracker->setNumberPrecision(m_model->data(A::CHART_TRACKER_NUMBER_PRECISION).toInt());
+			break;
+
+		case A::CHART_AXIS_Y2_TITLE_INVERTED :
+			m_rightAxis.setTitleInverted(m_model->data(A::CHART_AXIS_Y2_TITLE_INVERTED).toBool());
+			break;
+
+		case A::CHART_AXIS_SCALES_INSIDE :
+			updateInternalAxisConfiguration();
+			break;
+
+		case A::CHART_CONSTRUCTION_LINES_VISIBLE :
+		case A::CHART_CONSTRUCTION_LINES_PEN :
+			updateConstructionLines();
+			break;
+
+		case A::CHART_SHOW_CURRENT_TIME_POSITION :
+		case A::CHART_CURRENT_TIME_POSITION :
+			updateCurrentTimeMarker();
+			break;
+
+		default :
+			break;
+	}
+	replot();
+}
+
+
+void Chart::updateCurrentTimeMarker() {
+	const bool show = m_model->data(AbstractChartModel::CHART_SHOW_CURRENT_TIME_POSITION).toBool();
+	const unsigned int unitId = m_model->axisData(POS_X, CM::AXIS_UNIT).toUInt();
+	bool timeUnit = false;
+	try {
+		timeUnit = unitId != 0 && ZEP::Unit(unitId).base_id() == ZEP::Unit("s").base_id();
+	}
+	catch (std::exception &) {
+	}
+	if (!show || !timeUnit) {
+		delete m_currentTimeMarker;
+		m_currentTimeMarker = nullptr;
+		return;
+	}
+	if (m_currentTimeMarker == nullptr) {
+		m_currentTimeMarker = new QwtPlotMarker;
+		m_currentTimeMarker->setLineStyle(QwtPlotMarker::VLine);
+		m_currentTimeMarker->setLinePen(QPen(QBrush(Qt::black, Qt::SolidPattern), 2.0, Qt::SolidLine,
+											 Qt::SquareCap, Qt::BevelJoin));
+		m_currentTimeMarker->attach(this);
+	}
+	double x = m_model->data(AbstractChartModel::CHART_CURRENT_TIME_POSITION).toDouble();
+	try {
+		ZEP::UnitList::instance().convert(ZEP::Unit("s"), ZEP::Unit(unitId), x);
+	}
+	catch (std::exception &) {
+	}
+	if (m_model->axisData(POS_X, CM::AXIS_DATE_TIME).toBool())
+		x += static_cast<double>(m_model->axisData(POS_X, CM::AXIS_DATE_TIME_ZERO).toDateTime().toMSecsSinceEpoch());
+	m_currentTimeMarker->setValue(x, 0);
+}
+
+
+void Chart::updateInternalAxisConfiguration() {
+	const bool inside = m_model ? m_model->data(AbstractChartModel::CHART_AXIS_SCALES_INSIDE).toBool() : false;
+	for (PlotScaleItem * item : m_scaleItems)
+		item->setVisible(inside);
+	for (int axisId : {int(QwtPlot::xBottom), int(QwtPlot::yLeft), int(QwtPlot::yRight)})
+		if (QwtScaleDraw * d = axisScaleDraw(axisId))
+			d->enableComponent(QwtAbstractScaleDraw::Ticks, !inside);
+	// the ticks along the right canvas edge belong to the right axis when line series use it
+	const bool rightAxis = m_model != nullptr && m_model->chartType() == 1 &&
+						   m_model->axisData(POS_Y2, CM::AXIS_ENABLED).toBool();
+	m_scaleItems[3]->setAxes(QwtPlot::xBottom, rightAxis ? QwtPlot::yRight : QwtPlot::yLeft);
+	updateLayout();
+}
+
+
+void Chart::configureChartFormat() {
+	if (QwtPlotCanvas * c = qobject_cast<QwtPlotCanvas *>(canvas())) {
+		c->setLineWidth(1);
+		c->setFrameStyle(QFrame::Box);
+	}
+	QPalette p;
+	p.setBrush(QPalette::All, QPalette::WindowText, QBrush(Qt::black, Qt::SolidPattern));
+	p.setBrush(QPalette::All, QPalette::Dark, QBrush(Qt::black, Qt::SolidPattern));
+	setPalette(p);
+	plotLayout()->setAlignCanvasToScales(true);
+	for (int axisId = 0; axisId < QwtPlot::axisCnt; ++axisId)
+		plotLayout()->setCanvasMargin(0, axisId);
+	for (int axisId : {int(QwtPlot::yLeft), int(QwtPlot::yRight), int(QwtPlot::xBottom)}) {
+		QwtScaleWidget * w = axisWidget(axisId);
+		QwtScaleDraw * d = axisScaleDraw(axisId);
+		if (w == nullptr || d == nullptr)
+			continue;
+		const bool colorBar = w->isColorBarEnabled();
+		d->enableComponent(QwtAbstractScaleDraw::Backbone, colorBar);
+		w->setMargin(colorBar ? 4 : 0);
+		d->setTickLength(QwtScaleDiv::MinorTick, 2);
+		d->setTickLength(QwtScaleDiv::MediumTick, 4);
+		d->setTickLength(QwtScaleDiv::MajorTick, 6);
+	}
+}
+
+
+// *** axis properties ***
+
+LMP::ChartAxis * Chart::axis(ChartAxis::AxisType type) {
+	return const_cast<ChartAxis *>(static_cast<const Chart *>(this)->axis(type));
+}
+
+
+const LMP::ChartAxis * Chart::axis(ChartAxis::AxisType type) const {
+	switch (type) {
+		case ChartAxis::AT_LEFT_Y :		return &m_leftAxis;
+		case ChartAxis::AT_RIGHT_Y :	return &m_rightAxis;
+		case ChartAxis::AT_BOTTOM_X :	return &m_bottomAxis;
+		case ChartAxis::AT_TOP_X :		return &m_topAxis;
+	}
+	return nullptr;
+}
+
+
+void Chart::setYAxisWidth(int width) {
+	axisScaleDraw(QwtPlot::yLeft)->setMinimumExtent(width);
+	updateLayout();
+}
+
+
+void Chart::setXAxisHeight(int height) {
+	axisScaleDraw(QwtPlot::xBottom)->setMinimumExtent(height);
+	updateLayout();
+}
+
+
+void Chart::onAxisChanged(int axisPosition, int role) {
+	if (axisPosition < 0 || axisPosition > 2 || m_model == nullptr) {
+		replot();
+		return;
+	}
+	const AbstractChartModel::AxisPosition pos = static_cast<AbstractChartModel::AxisPosition>(axisPosition);
+	ChartAxis & ax = (pos == POS_X) ? m_bottomAxis : (pos == POS_Y1 ? m_leftAxis : m_rightAxis);
+	const int type = m_model->chartType();
+	auto value = [this, pos](int r) { return m_model->axisData(pos, r); };
+
+	switch (role) {
+		case CM::AXIS_ENABLED :
+			ax.setVisible(value(CM::AXIS_ENABLED).toBool());
+			break;
+
+		case CM::AXIS_TITLE :
+		case CM::AXIS_TITLE_TEXT :
+			ax.setTitle(value(CM::AXIS_TITLE).toString());
+			ax.setTitleSpacing(value(CM::AXIS_TITLE_SPACING).toInt());
+			break;
+
+		case CM::AXIS_MAXIMUM :
+		case CM::AXIS_MINIMUM :
+		case CM::AXIS_AUTOSCALE :
+			if (value(CM::AXIS_AUTOSCALE).toBool())
+				ax.setAutoScaleEnabled(true);
+			else
+				ax.setMinMax(value(CM::AXIS_MINIMUM).toDouble(), value(CM::AXIS_MAXIMUM).toDouble());
+			updateAxes();
+			if (m_rescaler->isEnabled()) {
+				if (value(CM::AXIS_PROPORTIONAL).toBool())
+					m_rescaler->m_offset = value(CM::AXIS_MINIMUM).toDouble();
+				m_rescaler->rescale();
+			}
+			break;
+
+		case CM::AXIS_LOGARITHMIC : {
+			if (value(CM::AXIS_DATE_TIME).toBool())
+				break;
+			const bool log = value(CM::AXIS_LOGARITHMIC).toBool();
+			if (type == 1) {
+				if (log)
+					ax.setLogarithmic();
+				else
+					ax.setLinear();
+			}
+			else if (log) {
+				ZEP::ZEP_Message("Cannot set logarithmic axis for colormap plot.", ZEP::MT_ERROR,
+								 "[Chart::onAxisChanged]", -1);
+			}
+			else if (ax.isLogarithmic()) {
+				// left over from a line model shown before
+				ax.setLinear();
+			}
+		} break;
+
+		case CM::AXIS_PROPORTIONAL : {
+			if (pos == POS_Y2 || qobject_cast<AbstractColorGridSeriesModel *>(m_model) == nullptr)
+				break;
+			bool propX = m_model->axisData(POS_X, CM::AXIS_PROPORTIONAL).toBool();
+			bool propY = m_model->axisData(POS_Y1, CM::AXIS_PROPORTIONAL).toBool();
+			if (propX || propY) {
+				if (propX && propY) {
+					// the axis that did not change gives up its flag
+					const bool adjustLeft = (pos == POS_Y1);
+					m_model->setAxisData(false, adjustLeft ? POS_X : POS_Y1, CM::AXIS_PROPORTIONAL);
+					m_rescaler->setAdjustingLeftAxis(adjustLeft);
+				}
+				else {
+					m_rescaler->setAdjustingLeftAxis(propY);
+				}
+				m_rescaler->m_offset = value(CM::AXIS_MINIMUM).toDouble();
+				m_rescaler->setEnabled(true);
+				m_rescaler->rescale();
+			}
+			else if (m_rescaler->isEnabled()) {
+				m_rescaler->setEnabled(false);
+				onAxisChanged(pos == POS_Y1 ? POS_Y1 : POS_X, CM::AXIS_AUTOSCALE);
+			}
+		} break;
+
+		case CM::AXIS_TITLE_FONT :
+			ax.setTitleFont(value(CM::AXIS_TITLE_FONT).value<QFont>());
+			ax.setTitleSpacing(value(CM::AXIS_TITLE_SPACING).toInt());
+			break;
+
+		case CM::AXIS_LABEL_FONT :
+			ax.setLabelFont(value(CM::AXIS_LABEL_FONT).value<QFont>());
+			break;
+
+		case CM::AXIS_LABEL_H_ALIGNMENT :
+		case CM::AXIS_LABEL_V_ALIGNMENT :
+			ax.setAxisLabelAlignment(value(CM::AXIS_LABEL_H_ALIGNMENT).toInt(), value(CM::AXIS_LABEL_V_ALIGNMENT).toInt());
+			break;
+
+		case CM::AXIS_LABEL_ROTATION :
+			ax.setAxisLabelRotation(value(CM::AXIS_LABEL_ROTATION).toDouble());
+			break;
+
+		case CM::AXIS_MAX_MINOR_SCALE :
+			ax.setAxisMaxMinor(value(CM::AXIS_MAX_MINOR_SCALE).toInt());
+			break;
+
+		case CM::AXIS_MAX_MAJOR_SCALE :
+			ax.setAxisMaxMajor(value(CM::AXIS_MAX_MAJOR_SCALE).toInt());
+			break;
+
+		case CM::AXIS_UNIT : {
+			const QString name = unitName(value(CM::AXIS_UNIT).toUInt());
+			if (pos == POS_X)
+				m_zoomer->m_xUnit = name;
+			else if (pos == POS_Y1)
+				m_zoomer->m_yLeftUnit = name;
+			else {
+				if (value(CM::AXIS_ENABLED).toBool() && type == 1)
+					m_zoomer->m_yRightUnit = name;
+				else
+					m_zoomer->m_yRightUnit.clear();
+				if (m_rescaler->isEnabled()) {
+					updateAxes();
+					m_rescaler->rescale();
+				}
+			}
+			// the title may show the unit
+			ax.setTitle(value(CM::AXIS_TITLE).toString());
+			ax.setTitleSpacing(value(CM::AXIS_TITLE_SPACING).toInt());
+		} break;
+
+		case CM::AXIS_GRID_VISIBLE :
+		case CM::AXIS_MINOR_GRID_VISIBLE :
+			if (pos == POS_X) {
+				m_grid->enableX(value(CM::AXIS_GRID_VISIBLE).toBool());
+				m_grid->enableXMin(value(CM::AXIS_MINOR_GRID_VISIBLE).toBool());
+			}
+			else if (pos == POS_Y1) {
+				m_grid->enableY(value(CM::AXIS_GRID_VISIBLE).toBool());
+				m_grid->enableYMin(value(CM::AXIS_MINOR_GRID_VISIBLE).toBool());
+			}
+			break;
+
+		// one grid with one pen per kind: the x axis' pens
+		case CM::AXIS_GRID_PEN :
+		case CM::AXIS_GRID_PEN_WIDTH :
+		case CM::AXIS_GRID_PEN_COLOR :
+			m_grid->setMajorPen(m_model->axisData(POS_X, CM::AXIS_GRID_PEN).value<QPen>());
+			break;
+
+		case CM::AXIS_MINOR_GRID_PEN :
+		case CM::AXIS_MINOR_GRID_PEN_WIDTH :
+		case CM::AXIS_MINOR_GRID_PEN_COLOR :
+			m_grid->setMinorPen(m_model->axisData(POS_X, CM::AXIS_MINOR_GRID_PEN).value<QPen>());
+			break;
+
+		case CM::AXIS_TITLE_SPACING :
+			ax.setTitleSpacing(value(CM::AXIS_TITLE_SPACING).toInt());
+			break;
+
+		case CM::AXIS_LABEL_SPACING :
+			ax.setLabelSpacing(value(CM::AXIS_LABEL_SPACING).toInt());
+			break;
+
+		case CM::AXIS_DATE_TIME :
+			if (pos == POS_X) {
+				const bool on = value(CM::AXIS_DATE_TIME).toBool();
+				if (on != m_bottomAxis.isDateTime()) {
+					m_bottomAxis.setDateTime(on);
+					// the new scale draw gets the chart's look and the model's formats
+					configureChartFormat();
+					updateInternalAxisConfiguration();
+					if (on)
+						m_bottomAxis.setDateTimeFormats(value(CM::AXIS_DATE_TIME_FORMATS).toStringList());
+				}
+			}
+			break;
+
+		case CM::AXIS_DATE_TIME_FORMATS :
+			if (pos == POS_X && value(CM::AXIS_DATE_TIME).toBool()) {
+				const QStringList formats = value(CM::AXIS_DATE_TIME_FORMATS).toStringList();
+				if (formats.size() == 8)
+					m_bottomAxis.setDateTimeFormats(formats);
+			}
+			break;
+
+		default :
+			break;
+	}
+	replot();
+}
+
+
+// *** markers ***
+
+bool Chart::insertMarkerFromModel(unsigned int index) {
+	Q_ASSERT_X(index <= (unsigned int)m_markers.count(), "[Chart::insertMarkerFromModel]",
+			   "index <= (unsigned int)m_markers.count()");
+	AbstractCartesianChartModel * model = qobject_cast<AbstractCartesianChartModel *>(m_model);
+	if (model == nullptr || index > static_cast<unsigned int>(m_markers.count()))
+		return false;
+	PlotMarker * marker = new PlotMarker;
+	const QVariant v = model->markerData(static_cast<int>(index), CM::MARKER_PROPERTIES);
+	marker->setProperties(v.canConvert<Marker>() ? v.value<Marker>() : Marker());
+	marker->attach(this);
+	m_markers.insert(static_cast<int>(index), marker);
+	return true;
+}
+
+
+bool Chart::removeMarker(unsigned int index) {
+	Q_ASSERT_X(index < (unsigned int)m_markers.size(), "[Chart::removeMarker]",
+			   "index < (unsigned int)m_markers.size()");
+	if (index >= static_cast<unsigned int>(m_markers.size()))
+		return false;
+	delete m_markers.takeAt(static_cast<int>(index));
+	return true;
+}
+
+
+void Chart::onMarkerInserted(unsigned int start, unsigned int end) {
+	if (m_model == nullptr)
+		return;
+	for (unsigned int i = start; i <= end; ++i) {
+		const bool ok = insertMarkerFromModel(i);
+		Q_ASSERT_X(ok, "Chart::onMarkerInserted", "Error in CartesianModel. Marker cannot be inserted");
+		if (!ok)
+			break;
+	}
+	replot();
+}
+
+
+void Chart::onMarkerAboutToBeRemoved(unsigned int start, unsigned int end) {
+	for (unsigned int i = end + 1; i-- > start;) {
+		if (i >= static_cast<unsigned int>(m_markers.size()))
+			continue;
+		const bool ok = removeMarker(i);
+		Q_ASSERT_X(ok, "Chart::onMarkerAboutToBeRemoved", "Error in CartesianModel. Marker cannot be removed");
+		Q_UNUSED(ok);
+	}
+	replot();
+}
+
+
+void Chart::onMarkerChanged(unsigned int start, unsigned int end) {
+	AbstractCartesianChartModel * model = qobject_cast<AbstractCartesianChartModel *>(m_model);
+	if (model != nullptr) {
+		for (unsigned int i = start; i <= end && i < static_cast<unsigned int>(m_markers.size()); ++i) {
+			const QVariant v = model->markerData(static_cast<int>(i), CM::MARKER_PROPERTIES);
+			m_markers[static_cast<int>(i)]->setProperties(v.canConvert<Marker>() ? v.value<Marker>() : Marker());
+		}
+	}
+	replot();
+}
+
+
+void Chart::onMarkerDataChanged(unsigned int start, unsigned int end, int role) {
+	if (m_markers.empty())
+		return;
+	if (m_model != nullptr) {
+		for (unsigned int i = start; i <= end && i < static_cast<unsigned int>(m_markers.size()); ++i)
+			m_markers[static_cast<int>(i)]->setPropertyFromRole(role, m_model->markerData(static_cast<int>(i), role));
+	}
+	replot();
+}
+
+
+// *** construction lines ***
+
+void Chart::addVerticalConstructionLine(double x, const QPen & pen) {
+	QwtPlotMarker * m = new QwtPlotMarker;
+	m->setLineStyle(QwtPlotMarker::VLine);
+	m->setZ(5);
+	m->setXValue(x);
+	m->setItemAttribute(QwtPlotItem::AutoScale, true);
+	m->setLinePen(pen);
+	m_constructionLines.append(m);
+	m->attach(this);
+}
+
+
+void Chart::removeVerticalConstructionLines() {
+	for (QwtPlotMarker * m : m_constructionLines) {
+		m->detach();
+		delete m;
+	}
+	m_constructionLines.clear();
+}
+
+
+void Chart::updateConstructionLines() {
+	removeVerticalConstructionLines();
+	if (m_series.empty() || m_model == nullptr)
+		return;
+	const bool visible = m_model->data(AbstractChartModel::CHART_CONSTRUCTION_LINES_VISIBLE).toBool();
+	const TABULA::ConstructionLines2D * lines = m_model->constructionLines();
+	switch (m_model->chartType()) {
+		case 1 : {
+			if (lines == nullptr || !visible || lines->emptyVertical())
+				return;
+			const QVariant value = m_model->data(AbstractChartModel::CHART_CONSTRUCTION_LINES_PEN);
+			Q_ASSERT_X(value.canConvert<QPen>(), "[Chart::updateConstructionLines]", "value.canConvert<QPen>()");
+			QPen pen = value.value<QPen>();
+			for (const TABULA::ConstructionLine2D & l : lines->m_verticalLines)
+				addVerticalConstructionLine(l.pos, pen);
+			pen.setWidthF(pen.widthF() + 2);
+			for (const TABULA::ConstructionLine2D & l : lines->m_verticalOuterLines)
+				addVerticalConstructionLine(l.pos, pen);
+		} break;
+		default :
+			// colour grids and vector fields draw both directions themselves
+			break;
+	}
+}
+
+
+// *** rendering and export ***
+
+void Chart::render(QPainter * painter, const QPointF & pos, bool upright, QwtPlotRenderer::LayoutFlag layoutFlag,
+				   QwtPlotRenderer::DiscardFlags discardFlags)
+{
+	prepareForVectorExport(true, false);
+	QwtPlotRenderer renderer;
+	renderer.setDiscardFlags(discardFlags);
+	renderer.setLayoutFlag(layoutFlag, true);
+	const double W = width();
+	const double H = height();
+	QRectF target(pos.x(), pos.y(), W, H);
+	painter->save();
+	if (!upright) {
+		painter->translate(pos);
+		painter->rotate(-90);
+		target = QRectF(-H, 0, H, W);
+	}
+	renderer.render(this, painter, target);
+	painter->restore();
+	resetAfterVectorExport();
+}
+
+
+void Chart::setScalePenWidths(qreal width) {
+	for (int axisId : {int(QwtPlot::yLeft), int(QwtPlot::yRight), int(QwtPlot::xBottom)})
+		setScalePenWidth(axisScaleDraw(axisId), width);
+	for (PlotScaleItem * item : m_scaleItems) {
+		if (item != nullptr)
+			setScalePenWidth(const_cast<QwtScaleDraw *>(item->scaleDraw()), width);
+	}
+}
+
+
+void Chart::setCurvesFitted(bool fitted) {
+	// the fitter of a line series thins out its points only while the curve is fitted
+	if (qobject_cast<AbstractLineSeriesModel *>(m_model) == nullptr)
+		return;
+	for (ChartSeries * s : m_series)
+		if (LineSeries * ls = qobject_cast<LineSeries *>(s))
+			ls->curve()->setCurveAttribute(QwtPlotCurve::Fitted, fitted);
+}
+
+
+void Chart::prepareForVectorExport(bool showLegend, bool dataReduction) {
+	QPen major = m_grid->majorPen();
+	major.setWidthF(0.5);
+	m_grid->setMajorPen(major);
+	QPen minor = m_grid->minorPen();
+	minor.setWidthF(0.5);
+	m_grid->setMinorPen(minor);
+
+	if (m_legendItem != nullptr && m_model != nullptr) {
+		m_legendItem->setVisible(showLegend && m_model->data(AbstractChartModel::CHART_LEGEND_VISIBLE).toBool());
+		if (m_model->data(AbstractChartModel::CHART_LEGEND_HAS_FRAME).toBool()) {
+			QPen p;
+			p.setWidthF(0.5);
+			m_legendItem->setBorderPen(p);
+		}
+	}
+	setScalePenWidths(0.5);
+
+	setCurvesFitted(dataReduction);
+
+	QPalette p = palette();
+	p.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));
+	setPalette(p);
+}
+
+
+void Chart::resetAfterVectorExport() {
+	// the screen pens come from the model (it reports twice the widths), not from
+	// the state before the preparation
+	double major = 1.0;
+	double minor = 1.0;
+	if (m_model != nullptr) {
+		major = m_model->axisData(POS_X, CM::AXIS_GRID_PEN_WIDTH).toDouble() / 2;
+		minor = m_model->axisData(POS_X, CM::AXIS_MINOR_GRID_PEN_WIDTH).toDouble() / 2;
+	}
+	QPen p = m_grid->majorPen();
+	p.setWidthF(major);
+	m_grid->setMajorPen(p);
+	p = m_grid->minorPen();
+	p.setWidthF(minor);
+	m_grid->setMinorPen(p);
+
+	if (m_legendItem != nullptr && m_model != nullptr) {
+		m_legendItem->setVisible(m_model->data(AbstractChartModel::CHART_LEGEND_VISIBLE).toBool());
+		if (m_model->data(AbstractChartModel::CHART_LEGEND_HAS_FRAME).toBool())
+			m_legendItem->setBorderPen(QPen(Qt::black));
+	}
+	setScalePenWidths(1.0);
+
+	setCurvesFitted(false);
+
+	const QPalette def;
+	QPalette pal = palette();
+	pal.setBrush(QPalette::All, QPalette::Window, QBrush(def.color(def.currentColorGroup(), QPalette::Window),
+														 Qt::SolidPattern));
+	setPalette(pal);
+}
+
+
+void Chart::prepareForBitmapExport(bool showLegend) {
+	if (m_legendItem != nullptr && m_model != nullptr)
+		m_legendItem->setVisible(showLegend && m_model->data(AbstractChartModel::CHART_LEGEND_VISIBLE).toBool());
+}
+
+
+void Chart::resetAfterBitmapExport() {
+	if (m_legendItem != nullptr && m_model != nullptr)
+		m_legendItem->setVisible(m_model->data(AbstractChartModel::CHART_LEGEND_VISIBLE).toBool());
+}
+
+
+void Chart::copyToClipboardAsPixmap() {
+	const QPixmap pm = grab();
+	QApplication::clipboard()->setPixmap(pm, QClipboard::Clipboard);
+	QMessageBox::information(this, QString(), tr("Image has been copied to the clipboard."), QMessageBox::Ok);
 }
 
 } // namespace LMP

@@ -7,6 +7,13 @@
 
 namespace LMP {
 
+ChartSeries::ChartSeries(QwtPlotItem * item) :
+	m_ser(item),
+	m_chart(nullptr)
+{
+}
+
+
 ChartSeries::ChartSeries(QwtPlotItem * item, LMP::Chart * chart) :
 	m_ser(item),
 	m_chart(nullptr)
@@ -35,6 +42,40 @@ void ChartSeries::setTitle(const QString & title) {
 	Q_ASSERT_X(m_chart != nullptr, "[ChartSeries::setTitle]", "m_chart");
 	if (m_ser != nullptr)
 		m_ser->setTitle(title);
+}
+
+
+QString ChartSeries::title() const {
+	return m_ser ? m_ser->title().text() : QString();
+}
+
+
+bool ChartSeries::isLeftAxisAttached() const {
+	return m_ser != nullptr && m_ser->yAxis() == QwtPlot::yLeft;
+}
+
+
+void ChartSeries::attachToLeftAxis() {
+	if (m_ser == nullptr || m_ser->yAxis() == QwtPlot::yLeft)
+		return;
+	m_ser->setYAxis(QwtPlot::yLeft);
+	if (m_chart != nullptr)
+		m_chart->enableAxis(QwtPlot::yLeft, true);
+}
+
+
+void ChartSeries::attachToRightAxis() {
+	if (m_ser == nullptr || m_ser->yAxis() != QwtPlot::yLeft)
+		return;
+	m_ser->setYAxis(QwtPlot::yRight);
+	if (m_chart != nullptr)
+		m_chart->enableAxis(QwtPlot::yRight, true);
+}
+
+
+void ChartSeries::setShowInLegend(bool show) {
+	if (m_ser != nullptr)
+		m_ser->setItemAttribute(QwtPlotItem::Legend, show);
 }
 
 } // namespace LMP

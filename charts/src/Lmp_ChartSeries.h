@@ -14,6 +14,8 @@ class Chart;
 class ChartSeries : public QObject {
 	Q_OBJECT
 public:
+	/*! Keeps the item (owned) without attaching it. */
+	explicit ChartSeries(QwtPlotItem * item);
 	/*! Keeps the item (owned); attaches it when item and chart are not null. */
 	ChartSeries(QwtPlotItem * item, LMP::Chart * chart);
 	/*! Detaches the item from the plot and deletes it. */
@@ -26,6 +28,18 @@ public:
 	void addToChart(LMP::Chart * chart);
 	/*! Title of the plot item; item and chart must be set. */
 	void setTitle(const QString & title);
+	/*! Text of the item's title; empty without item. */
+	QString title() const;
+
+	bool isLeftAxisAttached() const;
+	/*! Moves the item to the left y axis and shows that axis; the axis left stays visible. */
+	void attachToLeftAxis();
+	/*! Moves the item to the right y axis and shows that axis; the axis left stays visible. */
+	void attachToRightAxis();
+	void setShowInLegend(bool show);
+
+	/*! The wrapped plot item (owned by the series). */
+	QwtPlotItem * plotItem() const { return m_ser; }
 
 public slots:
 	virtual void lockSeries() {}

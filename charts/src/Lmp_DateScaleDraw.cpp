@@ -5,7 +5,7 @@
 namespace LMP {
 
 DateScaleDraw::DateScaleDraw() :
-	QwtDateScaleDraw(Qt::LocalTime)
+	FractionalPenScaleDraw<QwtDateScaleDraw>(Qt::LocalTime)
 {
 	setDateFormats(defaultFormats());
 	setTimeSpec(Qt::UTC);

@@ -8,12 +8,14 @@
 #include <qwt_date_scale_draw.h>
 #include <qwt_text.h>
 
+#include "Lmp_ScaleDraw.h"
+
 namespace LMP {
 
 /*! Date scale draw in UTC with one label format per interval type
 	(millisecond, second, minute, hour, day, week, month, year).
 */
-class DateScaleDraw : public QwtDateScaleDraw {
+class DateScaleDraw : public FractionalPenScaleDraw<QwtDateScaleDraw> {
 public:
 	/*! The default formats, time spec UTC. */
 	DateScaleDraw();

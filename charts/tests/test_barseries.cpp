@@ -16,18 +16,12 @@
 #include <Lmp_BarSeriesContentModel.h>
 #include <Lmp_Chart.h>
 
+#include "ChartWidgetTestUtils.h"
 #include "ChartsTestUtils.h"
 
 using namespace charttest;
 
 namespace {
-
-ZEP::UnitVector uv(std::vector<double> values, const char * unit) {
-	ZEP::UnitVector v;
-	v.m_data = values;
-	v.m_unit = ZEP::Unit(unit);
-	return v;
-}
 
 /*! Reaches the Qwt item the series owns. */
 class TestBarSeries : public LMP::BarSeries {

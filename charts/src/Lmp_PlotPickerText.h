@@ -1,0 +1,45 @@
+#ifndef Lmp_PlotPickerTextH
+#define Lmp_PlotPickerTextH
+
+#include <QPoint>
+#include <QString>
+
+#include <qwt_picker.h>
+#include <qwt_text.h>
+
+class QwtPlot;
+
+namespace LMP {
+
+class ChartAxis;
+
+/*! Text of the axis values under the mouse with their units; the second base of the
+	chart's zoomer, picker and curve tracker. The chart writes the unit texts.
+*/
+class PlotPickerText {
+public:
+	/*! xAxis (not owned, may be null) gives date labels on a date-time axis. */
+	explicit PlotPickerText(const LMP::ChartAxis * xAxis);
+	virtual ~PlotPickerText() = default;
+
+	/*! The values at the canvas position pos: x only for a horizontal line, y (and the
+		right y when that axis has a unit) for a vertical line, else x, y (and right y).
+		Empty while m_enabled is false. */
+	QwtText composeTrackerText(const QwtPlot * plot, QwtPicker::RubberBand rubberBand, const QPoint & pos) const;
+
+	/*! Whether the right y axis has a unit text (empty or "undefined" mean none). */
+	bool rightAxisInUse() const;
+
+	QString					m_xUnit;
+	QString					m_yLeftUnit;
+	/*! Empty or "undefined": no right axis value. */
+	QString					m_yRightUnit;
+	/*! Empty or "undefined": no colour-grid value. */
+	QString					m_valueUnit;
+	bool					m_enabled;
+	const LMP::ChartAxis *	m_xAxis;
+};
+
+} // namespace LMP
+
+#endif // Lmp_PlotPickerTextH

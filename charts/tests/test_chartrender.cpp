@@ -1,0 +1,390 @@
+// Painting the chart into other devices (render, vector and bitmap export, clipboard)
+// and the mouse interaction that writes into the model (zoom, pan, legend drag), also
+// on a chart without a model. Screenshots of a line and a bar chart.
+
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDateTime>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTimer>
+
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_grid.h>
+#include <qwt_plot_legenditem.h>
+#include <qwt_scale_widget.h>
+
+#include <Lmp_BarSeriesContentModel.h>
+#include <Lmp_Chart.h>
+#include <Lmp_ChartSeries.h>
+#include <Lmp_LegendItem.h>
+#include <Lmp_LineSeries.h>
+#include <Lmp_LineSeriesContentModel.h>
+#include <Lmp_PlotCurve.h>
+#include <Lmp_PlotPanner.h>
+#include <Lmp_PlotScaleItem.h>
+#include <Lmp_PlotZoomer.h>
+#include <Lmp_ScaleDraw.h>
+
+#include "ChartWidgetTestUtils.h"
+#include "ChartsTestUtils.h"
+
+using namespace charttest;
+using CM = LMP::AbstractCartesianChartModel;
+using A = LMP::AbstractChartModel;
+
+namespace {
+
+const QRgb BACKDROP = qRgb(255, 0, 255);
+
+/*! Three temperature curves over one January on a date axis, legend inside the canvas. */
+void fillTemperatures(LMP::LineSeriesContentModel & m) {
+	m.setAxisData(true, CM::AXIS_X, CM::AXIS_DATE_TIME);
+	m.setAxisData(QDateTime(QDate(2021, 1, 1), QTime(0, 0), Qt::UTC), CM::AXIS_X, CM::AXIS_DATE_TIME_ZERO);
+	m.setData("Temperatures in January", A::CHART_TITLE_TEXT);
+	QFont titleFont;
+	titleFont.setPointSize(12);
+	titleFont.setBold(true);
+	m.setData(titleFont, A::CHART_TITLE_FONT);
+	m.setData(true, A::CHART_LEGEND_VISIBLE);
+	m.setData(4, A::CHART_LEGEND_POSITION);
+	m.setData(6, A::CHART_LEGEND_ALIGNMENT);
+	m.setData(3, A::CHART_LEGEND_MAX_COLUMNS);
+	std::vector<double> x, outdoor, room, operative;
+	for (int h = 0; h < 31 * 24; ++h) {
+		x.push_back(h * 3600000.0);
+		const double day = std::sin((h % 24 - 9) / 24.0 * 2 * M_PI);
+		outdoor.push_back(-2 + 4 * day + 3 * std::sin(h / 150.0));
+		room.push_back(20.5 + 1.5 * day);
+		operative.push_back(20 + 1.0 * day + 0.5 * std::sin(h / 80.0));
+	}
+	m.addDataSet(uv(x, "ms"), uv(outdoor, "C"), "Outdoor air");
+	m.addDataSet(uv(x, "ms"), uv(room, "C"), "Room air");
+	m.addDataSet(uv(x, "ms"), uv(operative, "C"), "Operative");
+	m.setAxisData("Temperature [$unit]", CM::AXIS_Y1, CM::AXIS_TITLE_TEXT);
+	m.setAxisData("Date", CM::AXIS_X, CM::AXIS_TITLE_TEXT);
+	m.setAxisData(false, CM::AXIS_Y2, CM::AXIS_ENABLED);
+}
+
+/*! The image after rendering the chart at pos into a 500 x 400 backdrop. */
+QImage renderInto(LMP::Chart & chart, const QPointF & pos, bool upright) {
+	QImage img(500, 450, QImage::Format_ARGB32);
+	img.fill(BACKDROP);
+	QPainter p(&img);
+	chart.render(&p, pos, upright, QwtPlotRenderer::FrameWithScales,
+				 QwtPlotRenderer::DiscardBackground | QwtPlotRenderer::DiscardCanvasBackground);
+	p.end();
+	return img;
+}
+
+/*! Bounding box of the pixels that differ from the backdrop. */
+QRect paintedArea(const QImage & img) {
+	QRect r;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			if (img.pixel(x, y) != BACKDROP)
+				r |= QRect(x, y, 1, 1);
+	return r;
+}
+
+qreal scaleWidth(const LMP::Chart & c, int axisId) {
+	return LMP::scalePenWidth(c.axisScaleDraw(axisId));
+}
+
+} // namespace
+
+
+TEST(ChartRender, PaintsOnlyInsideTheTargetAndTheSameTwice) {
+	LMP::LineSeriesContentModel m;
+	fillTemperatures(m);
+	LMP::Chart chart;
+	chart.setModel(&m);
+	chart.setGeometry(0, 0, 400, 300);
+	chart.replot();
+
+	const QImage a = renderInto(chart, QPointF(10, 20), true);
+	const QRect painted = paintedArea(a);
+	EXPECT_TRUE(QRect(10, 20, 400, 300).contains(painted)) << painted.x() << "," << painted.y() << " "
+														   << painted.width() << "x" << painted.height();
+	// the whole area is used, not a corner of it
+	EXPECT_GT(painted.width(), 380);
+	EXPECT_GT(painted.height(), 280);
+	EXPECT_EQ(renderInto(chart, QPointF(10, 20), true), a);
+
+	// turned: the same 400 x 300 area, laid out 300 wide and 400 high
+	const QImage t = renderInto(chart, QPointF(10, 20), false);
+	const QRect turned = paintedArea(t);
+	EXPECT_TRUE(QRect(10, 20, 400, 300).contains(turned));
+	EXPECT_GT(turned.width(), 280);
+	EXPECT_NE(t, a);
+
+	// rendering leaves the screen state
+	EXPECT_EQ(scaleWidth(chart, QwtPlot::xBottom), 1.0);
+	EXPECT_EQ(chart.grid()->majorPen().widthF(), 1.0);
+	EXPECT_EQ(chart.palette().color(QPalette::Window), QPalette().color(QPalette::Window));
+}
+
+
+TEST(ChartRender, ExportPreparationAndResetOfPensLegendAndFitting) {
+	LMP::LineSeriesContentModel m;
+	fillTemperatures(m);
+	m.setAxisData(4, CM::AXIS_X, CM::AXIS_GRID_PEN_WIDTH);			// pen width 2
+	m.setAxisData(3, CM::AXIS_X, CM::AXIS_MINOR_GRID_PEN_WIDTH);	// pen width 1.5
+	m.setData(true, A::CHART_AXIS_SCALES_INSIDE);
+	LMP::Chart chart;
+	chart.setModel(&m);
+	ASSERT_NE(chart.legendItem(), nullptr);
+	EXPECT_EQ(chart.grid()->majorPen().widthF(), 2.0);
+
+	chart.prepareForVectorExport(true, true);
+	EXPECT_EQ(chart.grid()->majorPen().widthF(), 0.5);
+	EXPECT_EQ(chart.grid()->minorPen().widthF(), 0.5);
+	for (int axisId : {int(QwtPlot::xBottom), int(QwtPlot::yLeft), int(QwtPlot::yRight)})
+		EXPECT_EQ(scaleWidth(chart, axisId), 0.5) << axisId;
+	for (int i = 0; i < 4; ++i)
+		EXPECT_EQ(LMP::scalePenWidth(chart.scaleItem(i)->scaleDraw()), 0.5) << i;
+	EXPECT_EQ(chart.legendItem()->borderPen().widthF(), 0.5);
+	EXPECT_TRUE(chart.legendItem()->isVisible());
+	EXPECT_EQ(chart.palette().color(QPalette::Active, QPalette::Window), QColor(Qt::white));
+	EXPECT_EQ(chart.palette().color(QPalette::Disabled, QPalette::Window), QColor(Qt::white));
+	for (unsigned int i = 0; i < 3; ++i)
+		EXPECT_TRUE(qobject_cast<LMP::LineSeries *>(chart.seriesAt(i))->curve()->testCurveAttribute(QwtPlotCurve::Fitted));
+
+	// the reset takes the widths from the model, fractions included
+	chart.resetAfterVectorExport();
+	EXPECT_EQ(chart.grid()->majorPen().widthF(), 2.0);
+	EXPECT_EQ(chart.grid()->minorPen().widthF(), 1.5);
+	for (int axisId : {int(QwtPlot::xBottom), int(QwtPlot::yLeft), int(QwtPlot::yRight)})
+		EXPECT_EQ(scaleWidth(chart, axisId), 1.0) << axisId;
+	EXPECT_EQ(LMP::scalePenWidth(chart.scaleItem(2)->scaleDraw()), 1.0);
+	EXPECT_EQ(chart.legendItem()->borderPen(), QPen(Qt::black));
+	EXPECT_FALSE(qobject_cast<LMP::LineSeries *>(chart.seriesAt(0))->curve()->testCurveAttribute(QwtPlotCurve::Fitted));
+	EXPECT_EQ(chart.palette().color(QPalette::Window), QPalette().color(QPalette::Window));
+
+	// without the legend wanted, and for bitmaps
+	chart.prepareForVectorExport(false, false);
+	EXPECT_FALSE(chart.legendItem()->isVisible());
+	chart.resetAfterVectorExport();
+	EXPECT_TRUE(chart.legendItem()->isVisible());
+	chart.prepareForBitmapExport(false);
+	EXPECT_FALSE(chart.legendItem()->isVisible());
+	chart.resetAfterBitmapExport();
+	EXPECT_TRUE(chart.legendItem()->isVisible());
+
+	// a legend switched off in the model stays off: the item outlives the model change
+	QwtPlotLegendItem * item = chart.legendItem();
+	item->setVisible(false);
+	{
+		QSignalBlocker block(&m);
+		m.setData(false, A::CHART_LEGEND_VISIBLE);
+	}
+	chart.prepareForVectorExport(true, false);
+	EXPECT_FALSE(item->isVisible());
+	chart.prepareForBitmapExport(true);
+	EXPECT_FALSE(item->isVisible());
+	chart.resetAfterBitmapExport();
+	EXPECT_FALSE(item->isVisible());
+}
+
+
+TEST(ChartRender, VectorOutputHasHalfPixelScaleLines) {
+	// grid off and no series: the remaining half-pixel strokes belong to the scales
+	TestLineModel m;
+	m.setAxisData(false, CM::AXIS_X, CM::AXIS_GRID_VISIBLE);
+	m.setAxisData(false, CM::AXIS_X, CM::AXIS_MINOR_GRID_VISIBLE);
+	m.setAxisData(false, CM::AXIS_Y1, CM::AXIS_GRID_VISIBLE);
+	m.setAxisData(false, CM::AXIS_Y1, CM::AXIS_MINOR_GRID_VISIBLE);
+	m.setData(false, A::CHART_LEGEND_VISIBLE);
+	LMP::Chart chart;
+	chart.setModel(&m);
+	chart.setGeometry(0, 0, 300, 200);
+	chart.replot();
+	// magnified four times, a tick 0.5 wide covers about 2 pixel columns, a 1 wide one 4
+	QImage img(1200, 800, QImage::Format_ARGB32);
+	img.fill(Qt::white);
+	QPainter q(&img);
+	q.scale(4, 4);
+	chart.render(&q, QPointF(0, 0), true, QwtPlotRenderer::FrameWithScales, QwtPlotRenderer::DiscardNone);
+	q.end();
+	const QwtScaleWidget * bottom = chart.axisWidget(QwtPlot::xBottom);
+	const int tickRow = 4 * (bottom->geometry().top() + 2);
+	int darkRun = 0, longest = 0;
+	for (int x = 4 * bottom->geometry().left(); x < 4 * bottom->geometry().right(); ++x) {
+		darkRun = qGray(img.pixel(x, tickRow)) < 128 ? darkRun + 1 : 0;
+		longest = qMax(longest, darkRun);
+	}
+	EXPECT_GE(longest, 1);
+	EXPECT_LE(longest, 3);
+}
+
+
+TEST(ChartRender, CopyToClipboardConfirmsWithAMessage) {
+	TestLineModel m;
+	m.append({0, 1}, {1, 2}, "s");
+	LMP::Chart chart;
+	chart.setModel(&m);
+	chart.resize(320, 240);
+	QString text;
+	// runs inside the box's own event loop
+	QTimer::singleShot(0, [&text]() {
+		QWidget * w = QApplication::activeModalWidget();
+		if (QMessageBox * box = qobject_cast<QMessageBox *>(w)) {
+			text = box->text();
+			box->accept();
+		}
+		else if (w != nullptr)
+			w->close();
+	});
+	chart.copyToClipboardAsPixmap();
+	EXPECT_EQ(text, "Image has been copied to the clipboard.");
+	EXPECT_EQ(QApplication::clipboard()->pixmap(QClipboard::Clipboard).size(), QSize(320, 240));
+}
+
+
+TEST(ChartInteraction, ZoomPanAndReturnWriteIntoTheModel) {
+	TestLineModel m;
+	m.append({0, 100}, {0, 100}, "a");
+	m.append({0, 100}, {0, 1000}, "b", false);
+	LMP::Chart chart;
+	chart.setModel(&m);
+	showAt(chart, 600, 400);
+	QWidget * canvas = chart.canvas();
+
+	SignalLog log(&m);
+	drag(canvas, QPoint(100, 100), QPoint(300, 250));
+	// limits are written while autoscaling, then autoscale goes off for each axis
+	EXPECT_EQ(log.take(), "axisChanged(0,7) axisChanged(1,7) axisChanged(2,7)");
+	for (A::AxisPosition p : {A::AXIS_X, A::AXIS_Y1, A::AXIS_Y2})
+		EXPECT_FALSE(m.axisData(p, CM::AXIS_AUTOSCALE).toBool()) << p;
+	const double xmin = m.axisData(A::AXIS_X, CM::AXIS_MINIMUM).toDouble();
+	const double xmax = m.axisData(A::AXIS_X, CM::AXIS_MAXIMUM).toDouble();
+	EXPECT_LT(xmin, xmax);
+	EXPECT_NEAR(chart.axisInterval(QwtPlot::xBottom).minValue(), xmin, 1e-9);
+	EXPECT_LT(m.axisData(A::AXIS_Y2, CM::AXIS_MINIMUM).toDouble(), m.axisData(A::AXIS_Y2, CM::AXIS_MAXIMUM).toDouble());
+
+	// a selection below 10 x 10 pixels does not zoom
+	drag(canvas, QPoint(200, 200), QPoint(208, 207));
+	EXPECT_EQ(log.take(), "");
+	// a thin one is widened to 51 pixels
+	drag(canvas, QPoint(200, 50), QPoint(205, 300));
+	EXPECT_NE(log.take(), "");
+	const QwtScaleMap xm = chart.canvasMap(QwtPlot::xBottom);
+	EXPECT_NEAR(xm.transform(m.axisData(A::AXIS_X, CM::AXIS_MAXIMUM).toDouble()) -
+				xm.transform(m.axisData(A::AXIS_X, CM::AXIS_MINIMUM).toDouble()), xm.pDist(), 1.0);
+
+	// panning writes the moved ranges
+	const double before = m.axisData(A::AXIS_X, CM::AXIS_MINIMUM).toDouble();
+	QMetaObject::invokeMethod(chart.panner(), "moveCanvas", Q_ARG(int, 50), Q_ARG(int, 0));
+	EXPECT_LT(m.axisData(A::AXIS_X, CM::AXIS_MINIMUM).toDouble(), before);
+
+	// back at the zoom base every axis scales itself again
+	log.take();
+	drag(canvas, QPoint(300, 300), QPoint(300, 300), Qt::LeftButton, Qt::ControlModifier);
+	chart.zoomer()->zoom(0);
+	for (A::AxisPosition p : {A::AXIS_X, A::AXIS_Y1, A::AXIS_Y2})
+		EXPECT_TRUE(m.axisData(p, CM::AXIS_AUTOSCALE).toBool()) << p;
+	EXPECT_TRUE(chart.axisAutoScale(QwtPlot::xBottom));
+}
+
+
+TEST(ChartInteraction, NothingHappensWithoutAModel) {
+	LMP::Chart chart;
+	showAt(chart, 600, 400);
+	const QwtInterval x = chart.axisInterval(QwtPlot::xBottom);
+	drag(chart.canvas(), QPoint(100, 100), QPoint(300, 250));
+	EXPECT_EQ(chart.zoomer()->zoomRectIndex(), 0u);
+	QMetaObject::invokeMethod(chart.panner(), "moveCanvas", Q_ARG(int, 50), Q_ARG(int, 10));
+	EXPECT_EQ(chart.axisInterval(QwtPlot::xBottom), x);
+
+	// a model that went away leaves its in-canvas legend behind: it cannot be dragged
+	{
+		TestLineModel m;
+		m.append({0, 1}, {1, 2}, "a");
+		m.setData(true, A::CHART_LEGEND_VISIBLE);
+		m.setData(4, A::CHART_LEGEND_POSITION);
+		chart.setModel(&m);
+		chart.replot();
+	}
+	ASSERT_NE(chart.legendItem(), nullptr);
+	const QRect g = chart.legendItem()->geometry(chart.canvas()->contentsRect());
+	drag(chart.canvas(), g.center(), QPoint(20, 300));
+	EXPECT_TRUE(chart.legendItem()->isVisible());
+	EXPECT_EQ(chart.legendItem()->geometry(chart.canvas()->contentsRect()), g);
+	EXPECT_EQ(chart.zoomer()->zoomRectIndex(), 0u);
+}
+
+
+TEST(ChartInteraction, DroppedLegendSnapsToTheNearestCorner) {
+	TestLineModel m;
+	m.append({0, 1}, {1, 2}, "first");
+	m.append({0, 1}, {2, 3}, "second");
+	m.setData(true, A::CHART_LEGEND_VISIBLE);
+	m.setData(4, A::CHART_LEGEND_POSITION);
+	m.setData(3, A::CHART_LEGEND_ALIGNMENT);
+	LMP::Chart chart;
+	chart.setModel(&m);
+	showAt(chart, 600, 400);
+	LMP::LegendItem * item = dynamic_cast<LMP::LegendItem *>(chart.legendItem());
+	ASSERT_NE(item, nullptr);
+	const QRect canvas = chart.canvas()->contentsRect();
+	const QRect g = item->geometry(canvas);
+	ASSERT_TRUE(g.isValid());
+
+	// drag from the top right corner to near the bottom left
+	const QPoint grab = g.center();
+	const QPoint target(canvas.left() + g.width() / 2 + 30, canvas.bottom() - g.height() / 2 - 20);
+	drag(chart.canvas(), grab, target);
+	EXPECT_EQ(m.data(A::CHART_LEGEND_ALIGNMENT).toInt(), 7);
+	const QSize offset = m.data(A::CHART_LEGEND_OFFSET).toSize();
+	EXPECT_NEAR(offset.width(), 30, 3);
+	EXPECT_NEAR(offset.height(), 20, 3);
+	EXPECT_EQ(item->alignment(), Qt::AlignLeft | Qt::AlignBottom);
+	EXPECT_TRUE(item->isVisible());
+	EXPECT_TRUE(chart.zoomer()->m_enabled);
+	// the press went to the legend, not to the zoomer
+	EXPECT_EQ(chart.zoomer()->zoomRectIndex(), 0u);
+}
+
+
+TEST(ChartScreenshot, ThreeSeriesWithLegendInsideAndBarChart) {
+	LMP::LineSeriesContentModel m;
+	fillTemperatures(m);
+	LMP::Chart chart;
+	chart.setContentsMargins(5, 5, 5, 5);
+	chart.setModel(&m);
+	showAt(chart, 800, 450);
+	const QString file = saveScreenshot(&chart, "chart_three_series_legend_inside");
+	EXPECT_FALSE(QImage(file).isNull());
+
+	// the same chart rendered as a report page would draw it
+	QImage page(800, 450, QImage::Format_ARGB32);
+	page.fill(Qt::white);
+	QPainter p(&page);
+	chart.render(&p, QPointF(0, 0), true, QwtPlotRenderer::FrameWithScales,
+				 QwtPlotRenderer::DiscardBackground | QwtPlotRenderer::DiscardCanvasBackground);
+	p.end();
+	page.save(QString(MV_BINARY_DIR) + "/screenshots/chart_three_series_rendered.png");
+
+	LMP::BarSeriesContentModel bars;
+	bars.setAxisData("Limit in \u00b0C", CM::AXIS_X, CM::AXIS_TITLE_TEXT);
+	bars.setAxisData("Overtemperature hours in h/a", CM::AXIS_Y1, CM::AXIS_TITLE_TEXT);
+	bars.setData(false, A::CHART_LEGEND_VISIBLE);
+	bars.setData(QString(), A::CHART_TITLE_TEXT);
+	LMP::Chart barChart;
+	barChart.setModel(&bars);
+	bars.setValues(QStringList{"25", "26", "27", "28"}, {uv({420}, "h"), uv({230}, "h"), uv({95}, "h"), uv({12}, "h")},
+				   "Overtemperature hours");
+	bars.setValueColor(0, Qt::red);
+	bars.setAxisData(false, CM::AXIS_X, CM::AXIS_AUTOSCALE);
+	bars.setAxisData(-0.5, CM::AXIS_X, CM::AXIS_MINIMUM);
+	bars.setAxisData(3.5, CM::AXIS_X, CM::AXIS_MAXIMUM);
+	showAt(barChart, 600, 300);
+	EXPECT_FALSE(QImage(saveScreenshot(&barChart, "chart_bars")).isNull());
+}
