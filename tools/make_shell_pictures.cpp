@@ -72,13 +72,18 @@ void arrow(QPainter & p, const QPointF & from, const QPointF & to, const QColor 
 	p.drawPolygon(poly);
 }
 
-void drawInfo(QPainter & p) {
-	QRadialGradient g(QPointF(12, 10), 18);
-	g.setColorAt(0, QColor(120, 170, 240));
-	g.setColorAt(1, QColor(30, 80, 170));
+// A round button face lit from the top left.
+void disc(QPainter & p, const QRectF & r, const QColor & light, const QColor & dark) {
+	QRadialGradient g(r.topLeft() + QPointF(r.width() * 0.36, r.height() * 0.3), r.width() * 0.65);
+	g.setColorAt(0, light);
+	g.setColorAt(1, dark);
 	p.setPen(outline());
 	p.setBrush(g);
-	p.drawEllipse(QRectF(2, 2, 28, 28));
+	p.drawEllipse(r);
+}
+
+void drawInfo(QPainter & p) {
+	disc(p, QRectF(2, 2, 28, 28), QColor(120, 170, 240), QColor(30, 80, 170));
 	p.setPen(Qt::NoPen);
 	p.setBrush(Qt::white);
 	p.drawEllipse(QRectF(13.6, 6.5, 4.8, 4.8));
@@ -174,12 +179,7 @@ void drawPrintPreview(QPainter & p) {
 }
 
 void drawUpdate(QPainter & p) {
-	QRadialGradient g(QPointF(12, 11), 18);
-	g.setColorAt(0, QColor(130, 220, 120));
-	g.setColorAt(1, QColor(30, 130, 40));
-	p.setPen(outline());
-	p.setBrush(g);
-	p.drawEllipse(QRectF(2, 2, 28, 28));
+	disc(p, QRectF(2, 2, 28, 28), QColor(130, 220, 120), QColor(30, 130, 40));
 	p.setPen(QPen(QColor(20, 80, 20), 1.0));
 	p.setBrush(Qt::white);
 	QPolygonF play;
@@ -188,13 +188,7 @@ void drawUpdate(QPainter & p) {
 }
 
 void drawLanguage(QPainter & p) {
-	QRadialGradient g(QPointF(12, 11), 18);
-	g.setColorAt(0, QColor(140, 200, 250));
-	g.setColorAt(1, QColor(30, 100, 190));
-	p.setPen(outline());
-	p.setBrush(g);
-	const QRectF globe(3, 3, 26, 26);
-	p.drawEllipse(globe);
+	disc(p, QRectF(3, 3, 26, 26), QColor(140, 200, 250), QColor(30, 100, 190));
 	p.setBrush(Qt::NoBrush);
 	p.setPen(QPen(QColor(230, 240, 255), 1.1));
 	p.drawEllipse(QRectF(10, 3, 12, 26));
