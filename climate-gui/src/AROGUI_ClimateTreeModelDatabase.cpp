@@ -4,11 +4,33 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <ZEP_Exception.h>
+#include <ZEP_MultiLanguageString.h>
 #include <ZEP_Path.h>
 
 namespace AROGUI {
+
+namespace {
+
+/*! City or country as the file gives it: in the language, else English, else the text as it
+	stands (most files give one plain name). */
+QString placeName(const std::string & encoded, const QString & langId) {
+	// the reader's stand-in for a file without a city
+	if (encoded == "---")
+		return QString();
+	const ZEP::MultiLanguageString text(encoded);
+	try {
+		return QString::fromStdString(text.string(langId.toStdString(), "en"));
+	}
+	catch (ZEP::Exception &) {
+		// the id "all" is refused
+		return QString::fromStdString(text.string("en", true));
+	}
+}
+
+} // namespace
 
 ClimateTreeModelDatabase::ClimateTreeModelDatabase(QObject * parent) :
 	ClimateTreeModelBase(parent)
@@ -38,6 +60,15 @@ QVariant ClimateTreeModelDatabase::data(const QModelIndex & index, int role) con
 			return s.m_climateSource == USER_CLIMATE_DATABASE ? QColor(Qt::blue) : QColor(Qt::black);
 		case Qt::UserRole:
 			return s.m_fileInfo.absoluteFilePath();
+		case Qt::ToolTipRole: {
+			QStringList place;
+			for (const std::string * text : { &s.loader()->m_city, &s.loader()->m_country }) {
+				const QString t = placeName(*text, s.langId());
+				if (!t.isEmpty())
+					place << t;
+			}
+			return place.isEmpty() ? QVariant() : QVariant(place.join(QStringLiteral(", ")));
+		}
 		default:
 			return QVariant();
 	}
@@ -91,7 +122,8 @@ void ClimateTreeModelDatabase::scanDatabase(const QString & dirPath, ClimateSour
 		try {
 			s.readInfo(info, source, true, false);
 			s.m_filename = info.fileName();
-			s.m_name = info.baseName();
+			// names like "USA_CA_San.Francisco.Intl.AP.724940_TMY3" hold dots of their own
+			s.m_name = info.completeBaseName();
 			s.m_categories = folderPath(dirPath, info.absolutePath());
 		}
 		catch (ZEP::Exception & ex) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBitArray>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -116,7 +117,7 @@ TEST(ClimateTreeModelDatabaseTest, ScanSharesFoldersAndNamesStations) {
 	DatabaseDirs dirs;
 	writeClimateFile(dirs.std + QStringLiteral("/Europe/DEU/a.kvb"));
 	writeClimateFile(dirs.user + QStringLiteral("/Europe/DEU/b.kvb"));
-	writeClimateFile(dirs.std + QStringLiteral("/top.b.kvb"));
+	writeClimateFile(dirs.std + QStringLiteral("/USA_CA_San.Francisco.Intl.AP.724940_TMY3.kvb"));
 	writeClimateFile(dirs.std + QStringLiteral("/Asia/UPPER.KVB"));
 	{
 		QFile f(dirs.std + QStringLiteral("/Asia/broken.kvb"));
@@ -131,7 +132,8 @@ TEST(ClimateTreeModelDatabaseTest, ScanSharesFoldersAndNamesStations) {
 
 	QStringList top = childNames(m, QModelIndex());
 	top.sort();
-	EXPECT_EQ(top, QStringList({"Asia", "Europe", "top"}));
+	// the name keeps its own dots: only the extension goes
+	EXPECT_EQ(top, QStringList({"Asia", "Europe", "USA_CA_San.Francisco.Intl.AP.724940_TMY3"}));
 	const QModelIndex europe = m.itemByName(QStringLiteral("Europe"));
 	const QModelIndex deu = m.index(0, 0, europe);
 	ASSERT_EQ(m.rowCount(europe), 1);
@@ -144,6 +146,45 @@ TEST(ClimateTreeModelDatabaseTest, ScanSharesFoldersAndNamesStations) {
 	const QModelIndex asia = m.itemByName(QStringLiteral("Asia"));
 	EXPECT_EQ(childNames(m, asia), QStringList({"UPPER"}));
 	EXPECT_GE(messages.count(ZEP::MT_ERROR), 1);
+}
+
+
+TEST(ClimateTreeModelDatabaseTest, StationToolTipNamesCityAndCountry) {
+	DatabaseDirs dirs;
+	struct Case { const char * file; const char * city; const char * country; const char * tip; };
+	const Case cases[] = {
+		{"/plain.kvb", "San Francisco Intl Ap", "USA", "San Francisco Intl Ap, USA"},
+		{"/languages.kvb", "de:München|en:Munich", "de:Deutschland|en:Germany", "Munich, Germany"},
+		{"/city.kvb", "Potsdam", "", "Potsdam"},
+		{"/nothing.kvb", "", "", nullptr},
+	};
+	for (const Case & c : cases) {
+		ARO::ClimateDataLoader loader;
+		loader.m_city = c.city;
+		loader.m_country = c.country;
+		for (int k = 0; k < 9; ++k)
+			loader.m_data[k].assign(8760, 1.0);
+		loader.writeClimateDataZEP(ZEP::Path((dirs.std + c.file).toStdString()));
+	}
+	dirs.settings.m_langId = "en";
+	ClimateTreeModelDatabase m;
+	m.updateData(dirs.settings);
+	for (const Case & c : cases) {
+		const QString name = QFileInfo(c.file).completeBaseName();
+		const QModelIndex idx = m.itemByName(name);
+		ASSERT_TRUE(idx.isValid()) << c.file;
+		for (int column : {0, 1}) {
+			const QVariant tip = m.data(idx.sibling(idx.row(), column), Qt::ToolTipRole);
+			if (c.tip == nullptr)
+				EXPECT_FALSE(tip.isValid()) << c.file;
+			else
+				EXPECT_EQ(tip.toString(), QString::fromUtf8(c.tip)) << c.file;
+		}
+	}
+	// folders have none
+	writeClimateFile(dirs.std + QStringLiteral("/Europe/x.kvb"));
+	m.updateData(dirs.settings);
+	EXPECT_FALSE(m.data(m.itemByName("Europe"), Qt::ToolTipRole).isValid());
 }
 
 

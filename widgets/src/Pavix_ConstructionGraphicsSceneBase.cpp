@@ -69,13 +69,7 @@ void ConstructionGraphicsSceneBase::InternalPens::setPens(const QColor & backgro
 
 
 void ConstructionGraphicsSceneBase::InternalStringItems::setStrings(const QColor & background) {
-	QString unit;
-	switch (m_scene->m_unit) {
-		case 0: unit = QStringLiteral("mm"); break;
-		case 1: unit = QStringLiteral("cm"); break;
-		default: unit = QStringLiteral("m"); break;
-	}
-	const QString text = ConstructionGraphicsSceneBase::tr("Layer widths in [%1]").arg(unit);
+	const QString text = ConstructionGraphicsSceneBase::tr("Layer widths in [%1]").arg(m_scene->unitName());
 	m_unitText = m_scene->addText(text, m_scene->m_largeFont);
 	m_unitText->setVisible(false);
 	m_unitText->setDefaultTextColor(contrastColor(background, Qt::black));
@@ -321,6 +315,35 @@ double ConstructionGraphicsSceneBase::addDimensionLabels(QList<LabelProperties> 
 		(lp.m_fits ? fitting : nonFitting).append(lp);
 	}
 	return maxH;
+}
+
+
+QString ConstructionGraphicsSceneBase::unitName() const {
+	switch (m_unit) {
+		case 0: return QStringLiteral("mm");
+		case 1: return QStringLiteral("cm");
+		default: return QStringLiteral("m");
+	}
+}
+
+
+int ConstructionGraphicsSceneBase::hatchDistance(HatchingType hatch) const {
+	// the insulation symbol's loops are sized by the layer; 3 is the drawing's own minimum
+	if (hatch == HT_INSULATION)
+		return 3;
+	// about half a line of the small font: the same density on screen and in print
+	return std::max(int(3*m_pens->m_hatchPen.widthF()), int(0.5*m_charHeight));
+}
+
+
+void ConstructionGraphicsSceneBase::setLayerToolTip(QGraphicsItem * item, const ConstructionLayer & layer) const {
+	// the name is dropped from layers too thin to hold it; the tool tip keeps it reachable
+	item->setToolTip(QString("%1\n%2 %3").arg(layer.m_name, dimLabel(layer.m_width), unitName()));
+}
+
+
+double ConstructionGraphicsSceneBase::faceGap() const {
+	return std::floor(0.7*m_tickSize) + 1;
 }
 
 

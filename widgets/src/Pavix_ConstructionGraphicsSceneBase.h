@@ -14,6 +14,7 @@
 
 #include "Pavix_ConstructionLayer.h"
 
+class QGraphicsItem;
 class QGraphicsTextItem;
 class QPaintDevice;
 
@@ -171,6 +172,15 @@ protected:
 
 	/*! Contrast colour of the background for texts and lines. */
 	QColor contrast() const;
+	/*! "mm", "cm" or "m", the unit of the dimension texts. */
+	QString unitName() const;
+	/*! Line distance of a layer's own hatching (a marked layer has its own). */
+	int hatchDistance(HatchingType hatch) const;
+	/*! Tool tip of a layer rectangle: name and thickness. */
+	void setLayerToolTip(QGraphicsItem * item, const ConstructionLayer & layer) const;
+	/*! Room kept between a face's extension line and a dimension text moved beyond it:
+		just clear of the tick strokes. */
+	double faceGap() const;
 	/*! Adds the thickness texts of all layers (small font) and sorts them into those that fit
 		between their layer's dimension lines and the rest; returns the tallest text's height. */
 	double addDimensionLabels(QList<LabelProperties> & fitting, QList<LabelProperties> & nonFitting);

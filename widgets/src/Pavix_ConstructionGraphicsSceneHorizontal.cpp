@@ -87,6 +87,11 @@ void ConstructionGraphicsSceneHorizontal::drawDimensions() {
 		double x = c - lp.m_rect.width()/2;
 		if (!first)
 			x = std::max(x, prevEnd);
+		// centred on an end layer the text would sit across the face's extension line
+		if (lp.m_index == 0)
+			x = std::min(x, p[0] - faceGap() - lp.m_rect.width());
+		else if (lp.m_index == n - 1)
+			x = std::max(x, p[n] + faceGap());
 		first = false;
 		prevEnd = x + lp.m_rect.width();
 		lp.m_item->setDefaultTextColor(contrast());
@@ -132,13 +137,13 @@ void ConstructionGraphicsSceneHorizontal::drawWall() {
 	const int n = m_layers.size();
 	const int h = m_wallBottom - m_wallTop;
 	const int k = m_markedLayer < n ? m_markedLayer : -1;
-	QPen & hatchPen = m_pens->m_hatchPen;
-	int dist = 0;
 	for (int i = 0; i < n; ++i) {
 		const ConstructionLayer & layer = m_layers[i];
 		const int x = int(p[i]);
 		const int w = int(p[i+1] - x);
 		HatchingType hatch = layer.m_hatch;
+		int dist = hatchDistance(hatch);
+		QPen hatchPen = m_pens->m_hatchPen;
 		if (i == k) {
 			dist = std::max(int(3*hatchPen.widthF()), w/20);
 			hatchPen.setColor(contrastColor(layer.m_color, Qt::black));
@@ -148,6 +153,7 @@ void ConstructionGraphicsSceneHorizontal::drawWall() {
 														  QPen(layer.m_color), QBrush(layer.m_color, Qt::SolidPattern));
 		rect->setFlag(QGraphicsItem::ItemIsSelectable, true);
 		rect->setData(0, i);
+		setLayerToolTip(rect, layer);
 
 		if (m_showLayerNames) {
 			QGraphicsTextItem * text = addText(layer.m_name, m_smallFont);

@@ -85,6 +85,12 @@ void ConstructionGraphicsSceneVertical::drawDimensions() {
 		double y = c + lp.m_rect.width()/2;
 		if (!first)
 			y = std::max(y, prevEnd);
+		// centred on an end layer the text would sit across the face's extension line
+		// (the text reads upwards: it spans y - width to y)
+		if (lp.m_index == 0)
+			y = std::min(y, p[0] - faceGap());
+		else if (lp.m_index == n - 1)
+			y = std::max(y, p[n] + faceGap() + lp.m_rect.width());
 		first = false;
 		prevEnd = y + lp.m_rect.width();
 		lp.m_item->setDefaultTextColor(contrast());
@@ -132,8 +138,6 @@ void ConstructionGraphicsSceneVertical::drawWall() {
 	const int n = m_layers.size();
 	const int W = m_wallRight - m_wallLeft;
 	const int k = m_markedLayer < n ? m_markedLayer : -1;
-	QPen & hatchPen = m_pens->m_hatchPen;
-	int dist = 0;
 	for (int i = 0; i < n; ++i) {
 		// m_layers is reversed: the i-th rectangle from the top is the caller's layer n-1-i
 		const int index = n - 1 - i;
@@ -141,6 +145,8 @@ void ConstructionGraphicsSceneVertical::drawWall() {
 		const int y = int(p[i]);
 		const int h = int(p[i+1] - y);
 		HatchingType hatch = layer.m_hatch;
+		int dist = hatchDistance(hatch);
+		QPen hatchPen = m_pens->m_hatchPen;
 		if (index == k) {
 			dist = 10;
 			hatchPen.setColor(contrastColor(layer.m_color, Qt::black));
@@ -150,6 +156,10 @@ void ConstructionGraphicsSceneVertical::drawWall() {
 														  QPen(layer.m_color), QBrush(layer.m_color, Qt::SolidPattern));
 		rect->setFlag(QGraphicsItem::ItemIsSelectable, true);
 		rect->setData(0, index);
+		setLayerToolTip(rect, layer);
+		// The layers run across the scene here: the insulation symbol's loops follow the layer
+		// from left to right and its strokes span the layer's thickness (the rectangle's height).
+		rect->setRotated(false);
 
 		if (m_showLayerNames) {
 			QGraphicsTextItem * text = addText(layer.m_name, m_smallFont);

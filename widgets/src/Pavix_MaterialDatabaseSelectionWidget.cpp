@@ -235,6 +235,7 @@ void MaterialDatabaseSelectionWidget::updateColumnSizes(bool hasSettings) {
 		for (int p = MaterialBase::MP_RHO; p <= MaterialBase::MP_KAIR; ++p)
 			m_columnWidths[static_cast<MaterialBase::parameter_t>(p)] = (int)(0.03 * w);
 	}
+	QHeaderView * header = view->horizontalHeader();
 	int column = 0;
 	for (int i = 0; i < MaterialBase::NUM_MP; ++i) {
 		const MaterialBase::parameter_t p = static_cast<MaterialBase::parameter_t>(i);
@@ -242,7 +243,12 @@ void MaterialDatabaseSelectionWidget::updateColumnSizes(bool hasSettings) {
 			continue;
 		if (column < (int)m_columnParameters.size())
 			m_columnParameters[(size_t)column] = p;
-		view->setColumnWidth(column, m_columnWidths[p]);
+		int width = m_columnWidths[p];
+		// Computed widths are shares of the view; the id, the category and the numbers must
+		// still show whole, and so must the headers naming quantity and unit.
+		if (!hasSettings && (p == MaterialBase::MP_ID || p == MaterialBase::MP_CATEGORY || p >= MaterialBase::MP_RHO))
+			width = std::max({width, static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column), header->sectionSizeHint(column)});
+		view->setColumnWidth(column, width);
 		++column;
 	}
 }

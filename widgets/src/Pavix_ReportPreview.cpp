@@ -485,7 +485,9 @@ void ReportPreview::writePagePdf(const QString & filePath) {
 	writePdfViaTemporary(filePath, [this](QPrinter * printer) {
 		m_ready = true;
 		try {
-			m_report->printPage(printer, (unsigned int)m_printPreview->currentPage(), font());
+			// the report font, as in the preview: the window's own font would wrap the text differently
+			m_report->printPage(printer, (unsigned int)m_printPreview->currentPage(),
+								QFont(m_reportSettings->m_reportFont));
 		}
 		catch (std::exception & ex) {
 			ZEP::ZEP_Message(ZEP::FormatString("Error while printing report.\n%1!").arg(std::string(ex.what())),

@@ -42,11 +42,17 @@ void TooltipLabel::setTooltipText(const QString & text) {
 
 
 QString TooltipLabel::decoratedText(const QString & text) const {
+	QString icon = m_iconResource;
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+	// Qt 5 loads rich-text images from ":/" resource paths only; a "qrc:" URL shows its placeholder
+	if (icon.startsWith(QLatin1String("qrc:")))
+		icon.remove(0, 3);
+#endif
 	if (text.isEmpty())
-		return QString("<img src=\"%1\" width=\"16\" height=\"16\">").arg(m_iconResource);
+		return QString("<img src=\"%1\" width=\"16\" height=\"16\">").arg(icon);
 	return QString("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td style=\"vertical-align: middle;\">%1</td>"
 				   "<td style=\"vertical-align: middle; padding-left: 6px;\" width=\"16\">"
-				   "<img src=\"%2\" width=\"16\" height=\"16\"></td></tr></table>").arg(text, m_iconResource);
+				   "<img src=\"%2\" width=\"16\" height=\"16\"></td></tr></table>").arg(text, icon);
 }
 
 

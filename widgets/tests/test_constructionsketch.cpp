@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QApplication>
@@ -423,27 +425,123 @@ TEST_F(SceneFixture, NonFittingDimensionTextsMoveBelowTheRowWithoutOverlap) {
 }
 
 
-TEST_F(SceneFixture, MarkedLayerHatchingCarriesOverToLaterLayers) {
-	QList<ConstructionLayer> layers = makeLayers({0.1, 0.1, 0.1});
-	layers[0].m_hatch = HT_LINES_VERTICAL;
-	layers[2].m_hatch = HT_LINES_HORIZONTAL;
-	layers[1].m_color = QColor(Qt::darkBlue);
-	ConstructionGraphicsSceneHorizontal scene(true, &device, nullptr);
-	scene.markLayer(1);
-	scene.setup(QRect(0, 0, 500, 300), &device, 1, layers, "", "", 7);
-	GraphicsRectItemWithHatch * before = layerRect(scene, 0);
-	GraphicsRectItemWithHatch * marked = layerRect(scene, 1);
-	GraphicsRectItemWithHatch * after = layerRect(scene, 2);
-	ASSERT_TRUE(before && marked && after);
-	EXPECT_DOUBLE_EQ(before->hatchDistance(), 0);
-	EXPECT_EQ(marked->hatchingType(), HT_LINES_OBLIQUE_LEFT_TO_RIGHT);
-	EXPECT_EQ(marked->hatchPen().color(), QColor(Qt::white));
-	const double w = marked->rect().width();
-	EXPECT_DOUBLE_EQ(marked->hatchDistance(), std::max(3, int(w)/20));
-	EXPECT_EQ(after->hatchingType(), HT_LINES_HORIZONTAL);
-	EXPECT_DOUBLE_EQ(after->hatchDistance(), marked->hatchDistance());
-	EXPECT_EQ(after->hatchPen().color(), QColor(Qt::white));
-	EXPECT_FALSE(marked->rotated());
+TEST_F(SceneFixture, EveryHatchedLayerShowsItsOwnHatching) {
+	// a brick layer's hatching must be drawn whether or not some layer is marked
+	QList<ConstructionLayer> layers = makeLayers({0.1, 0.1, 0.1, 0.1});
+	layers[0].m_hatch = HT_LINES_OBLIQUE_LEFT_TO_RIGHT;
+	layers[2].m_hatch = HT_CROSS_OBLIQUE;
+	layers[3].m_hatch = HT_INSULATION;
+	for (bool horizontal : {true, false}) {
+		for (int marked : {-1, 1}) {
+			std::unique_ptr<ConstructionGraphicsSceneBase> scene;
+			if (horizontal)
+				scene.reset(new ConstructionGraphicsSceneHorizontal(true, &device, nullptr));
+			else
+				scene.reset(new ConstructionGraphicsSceneVertical(true, &device, nullptr));
+			scene->markLayer(marked);
+			scene->setup(horizontal ? QRect(0, 0, 500, 300) : QRect(0, 0, 300, 500), &device, 1, layers, "", "", 7);
+			SCOPED_TRACE(testing::Message() << (horizontal ? "horizontal" : "vertical") << ", marked " << marked);
+			for (int i : {0, 2, 3}) {
+				GraphicsRectItemWithHatch * r = layerRect(*scene, i);
+				ASSERT_TRUE(r);
+				EXPECT_EQ(r->hatchingType(), layers[i].m_hatch) << i;
+				EXPECT_GT(r->hatchDistance(), 0) << i;
+				// the marking's pen colour stays with the marked layer
+				EXPECT_EQ(r->hatchPen().color(), QColor(Qt::white)) << i;
+			}
+			GraphicsRectItemWithHatch * m = layerRect(*scene, 1);
+			ASSERT_TRUE(m);
+			if (marked == 1) {
+				EXPECT_EQ(m->hatchingType(), HT_LINES_OBLIQUE_LEFT_TO_RIGHT);
+				EXPECT_EQ(m->hatchPen().color(), QColor(Qt::black)); // contrast to the yellow fill
+				if (horizontal)
+					EXPECT_DOUBLE_EQ(m->hatchDistance(), std::max(3, int(m->rect().width())/20));
+				else
+					EXPECT_DOUBLE_EQ(m->hatchDistance(), 10);
+			}
+			else {
+				EXPECT_EQ(m->hatchingType(), HT_NONE);
+			}
+			// a hatched layer paints its lines
+			QImage img(600, 600, QImage::Format_ARGB32);
+			img.fill(Qt::black);
+			QPainter p(&img);
+			QStyleOptionGraphicsItem opt;
+			GraphicsRectItemWithHatch * brick = layerRect(*scene, 0);
+			brick->paint(&p, &opt, nullptr);
+			p.end();
+			int white = 0;
+			const QRect inner = brick->rect().toRect().adjusted(3, 3, -3, -3);
+			for (int y = inner.top(); y <= inner.bottom(); ++y)
+				for (int x = inner.left(); x <= inner.right(); ++x)
+					white += img.pixelColor(x, y) == QColor(Qt::white);
+			EXPECT_GT(white, inner.width()*inner.height()/50);
+		}
+	}
+}
+
+
+TEST_F(SceneFixture, InsulationLoopsFollowTheLayerInBothScenes) {
+	// the strokes of the symbol span the layer's thickness, the loops run along the layer
+	QList<ConstructionLayer> layers = makeLayers({0.24, 0.12});
+	layers[1].m_hatch = HT_INSULATION;
+	ConstructionGraphicsSceneHorizontal h(true, &device, nullptr);
+	h.setup(QRect(0, 0, 500, 300), &device, 1, layers, "", "", 7);
+	ConstructionGraphicsSceneVertical v(true, &device, nullptr);
+	v.setup(QRect(0, 0, 500, 300), &device, 1, layers, "", "", 7);
+	for (ConstructionGraphicsSceneBase * scene : {(ConstructionGraphicsSceneBase *)&h, (ConstructionGraphicsSceneBase *)&v}) {
+		GraphicsRectItemWithHatch * r = layerRect(*scene, 1);
+		ASSERT_TRUE(r);
+		const QRectF rect = r->rect();
+		const bool across = scene == &h; // layer runs top to bottom
+		EXPECT_EQ(across ? rect.height() > rect.width() : rect.width() > rect.height(), true);
+		const Recording rec = recordInsulation(rect, r->hatchDistance(), r->rotated());
+		ASSERT_GT(rec.m_lines.size(), 4u);
+		for (const QLineF & l : rec.m_lines) {
+			// every stroke crosses most of the thickness and little of the length
+			const double thickness = across ? rect.width() : rect.height();
+			const double alongThickness = across ? std::fabs(l.dx()) : std::fabs(l.dy());
+			EXPECT_GT(alongThickness, 0.3*thickness);
+			EXPECT_LT(across ? std::fabs(l.dy()) : std::fabs(l.dx()), 0.5*(across ? rect.height() : rect.width()));
+		}
+	}
+}
+
+
+TEST_F(SceneFixture, ThinEndLayerTextsStandBeyondTheFacesAndNamesStayInToolTips) {
+	const QList<ConstructionLayer> layers = makeLayers({0.005, 0.3, 0.3, 0.01});
+	{
+		ConstructionGraphicsSceneHorizontal scene(true, &device, nullptr);
+		scene.setup(QRect(0, 0, 500, 300), &device, 1, layers, "", "", 7);
+		const std::vector<double> & p = scene.m_layerPositions;
+		const std::vector<QGraphicsTextItem *> first = textItems(scene, "0.5");
+		const std::vector<QGraphicsTextItem *> last = textItems(scene, "1");
+		ASSERT_EQ(first.size(), 1u);
+		ASSERT_EQ(last.size(), 1u);
+		EXPECT_LT(first[0]->pos().x() + first[0]->boundingRect().width(), p.front());
+		EXPECT_GT(last[0]->pos().x(), p.back());
+	}
+	{
+		// drawn top to bottom: the caller's last layer is on top
+		ConstructionGraphicsSceneVertical scene(true, &device, nullptr);
+		scene.setup(QRect(0, 0, 300, 500), &device, 1, layers, "", "", 7);
+		const std::vector<double> & p = scene.m_layerPositions;
+		const std::vector<QGraphicsTextItem *> top = textItems(scene, "1");
+		const std::vector<QGraphicsTextItem *> bottom = textItems(scene, "0.5");
+		ASSERT_EQ(top.size(), 1u);
+		ASSERT_EQ(bottom.size(), 1u);
+		// rotated texts read upwards: they span pos.y - width to pos.y
+		EXPECT_LT(top[0]->pos().y(), p.front());
+		EXPECT_GT(bottom[0]->pos().y() - bottom[0]->boundingRect().width(), p.back());
+
+		// the thin layer has no room for its name: the tool tip names it
+		const std::vector<QGraphicsTextItem *> name = textItems(scene, "Layer 0");
+		ASSERT_EQ(name.size(), 1u);
+		EXPECT_FALSE(name[0]->isVisible());
+		GraphicsRectItemWithHatch * r = layerRect(scene, 0);
+		ASSERT_TRUE(r);
+		EXPECT_EQ(r->toolTip(), QString("Layer 0\n0.5 cm"));
+	}
 }
 
 
@@ -459,7 +557,6 @@ TEST_F(SceneFixture, VerticalSceneDrawsFirstLayerAtTheBottom) {
 	EXPECT_GT(first->rect().top(), last->rect().top());
 	EXPECT_DOUBLE_EQ(first->rect().bottom(), scene.m_layerPositions.back());
 	EXPECT_DOUBLE_EQ(first->hatchDistance(), 10);
-	EXPECT_TRUE(first->rotated());
 	const std::vector<QGraphicsTextItem *> outside = textItems(scene, "Outside");
 	const std::vector<QGraphicsTextItem *> inside = textItems(scene, "Inside");
 	ASSERT_EQ(outside.size(), 1u);

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -294,6 +295,12 @@ TEST_F(MaterialSelectionWidgetTest, ContentForwarding) {
 
 TEST_F(MaterialSelectionWidgetTest, ComputedColumnWidths) {
 	MaterialDatabaseSelectionWidget w(APP_PARAMS, ORG, APP, "Sel");
+	std::vector<MaterialBase*> materials = sampleMaterials();
+	TextMaterial * wide = new TextMaterial(10005, "Concrete", 2400.5, MaterialCategory::MC_CONCRETE);
+	wide->m_cp = 12000;
+	wide->m_lambda = 2.3;
+	materials.push_back(wide);
+	w.setMaterials(materials);
 	w.resize(1100, 500);
 	w.show();
 	QApplication::processEvents();
@@ -304,13 +311,29 @@ TEST_F(MaterialSelectionWidgetTest, ComputedColumnWidths) {
 	QApplication::processEvents();
 	ASSERT_EQ(v->viewport()->width() - v->verticalScrollBar()->sizeHint().width(), 1000);
 	w.updateColumnSizes(false);
+
+	// the widest text of a column as the item delegate lays it out, and its header
+	const QFontMetrics fm(v->font());
+	const int textMargin = 2*(v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+	auto contentWidth = [&](int column) {
+		int width = v->horizontalHeader()->sectionSizeHint(column);
+		for (int r = 0; r < v->model()->rowCount(); ++r)
+			width = std::max(width, fm.horizontalAdvance(v->model()->index(r, column).data().toString()) + textMargin);
+		return width;
+	};
 	// columns: id, capabilities, name, category, producer, rho, cp, lambda
-	const int expected[] = {44, 36, -1, 116, 179, 30, 30, 30};
-	for (int c = 0; c < 8; ++c) {
-		if (expected[c] >= 0) {
-			EXPECT_EQ(v->columnWidth(c), expected[c]) << "column " << c;
-		}
+	// shares of the width, but never less than the id, the category and the numbers need
+	EXPECT_GE(v->columnWidth(0), std::max(44, contentWidth(0)));
+	EXPECT_EQ(v->columnWidth(1), 36);
+	EXPECT_GE(v->columnWidth(3), std::max(116, contentWidth(3)));
+	EXPECT_GT(v->columnWidth(3), 116); // the concrete category's name is longer
+	EXPECT_EQ(v->columnWidth(4), 179);
+	for (int c = 5; c < 8; ++c) {
+		EXPECT_GE(v->columnWidth(c), contentWidth(c)) << "column " << c;
+		EXPECT_GT(v->columnWidth(c), 30) << "column " << c;
 	}
+	// numbers are right-aligned
+	EXPECT_EQ(v->model()->index(0, 6).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
 	w.hide();
 }
 
@@ -352,8 +375,10 @@ TEST_F(MaterialSelectionWidgetTest, ColumnWidthsPersist) {
 		w.show();
 		QTableView * v = view(w);
 		const int avail = v->viewport()->width() - v->verticalScrollBar()->sizeHint().width();
-		EXPECT_EQ(v->columnWidth(0), std::max(30, (int)(0.0448 * avail)));
-		EXPECT_EQ(v->columnWidth(3), (int)(0.1165 * avail));
+		// shares of the width, widened to what the headers need
+		QHeaderView * header = v->horizontalHeader();
+		EXPECT_EQ(v->columnWidth(0), std::max({30, (int)(0.0448 * avail), header->sectionSizeHint(0)}));
+		EXPECT_EQ(v->columnWidth(3), std::max((int)(0.1165 * avail), header->sectionSizeHint(3)));
 		w.hide();
 	}
 	// a broken value reads as 0 (clamped by the view's minimum section size)

@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBox>
 #include <QVBoxLayout>
@@ -470,6 +471,21 @@ TEST(ReportPreview, ExportThroughDialog) {
 	EXPECT_EQ(f.report.m_printCalls, prints + 1);
 	// nothing but the chosen files was left behind
 	EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
+}
+
+TEST(ReportPreview, ExportedPageIsLaidOutInTheReportFont) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	Fixture f;
+	// a window font unlike the report font: a page laid out in it would wrap elsewhere
+	f.preview.setFont(QFont("DejaVu Serif", 7));
+	f.preview.show();
+	withModalDialogs([&]() { f.child<QPushButton>("pushButtonExportPage")->click(); },
+					 {chooseFile("Pdf file (*.pdf)", dir.path() + "/page")});
+	ASSERT_TRUE(readAll(dir.path() + "/page.pdf").startsWith("%PDF"));
+	const QFont used = f.report.textDocument()->defaultFont();
+	EXPECT_EQ(used.family(), QString("DejaVu Sans"));
+	EXPECT_EQ(used.pointSize(), 10);
 }
 
 TEST(ReportPreview, WritePdfIsA4RegardlessOfPageSetup) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTimer>
 
@@ -90,10 +93,15 @@ TEST(TooltipLabel, DecorationAtFirstShow) {
 	EXPECT_EQ(lbl.text(), lbl.decoratedText("Caption"));
 	EXPECT_TRUE(lbl.text().startsWith("<table cellspacing=\"0\" cellpadding=\"0\"><tr>"));
 	EXPECT_TRUE(lbl.text().contains("Caption</td>"));
-	EXPECT_TRUE(lbl.text().contains("<img src=\"" + icon + "\" width=\"16\" height=\"16\">"));
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+	const QString src = ":/gfx/tooltiplabel_info_light.png"; // Qt 5 rich text knows no "qrc:" URLs
+#else
+	const QString src = icon;
+#endif
+	EXPECT_TRUE(lbl.text().contains("<img src=\"" + src + "\" width=\"16\" height=\"16\">"));
 
 	lbl.setText("");
-	EXPECT_EQ(lbl.text(), QString("<img src=\"%1\" width=\"16\" height=\"16\">").arg(icon));
+	EXPECT_EQ(lbl.text(), QString("<img src=\"%1\" width=\"16\" height=\"16\">").arg(src));
 
 	// without tooltip text, no icon
 	Pavix::TooltipLabel plain("Plain");
@@ -109,6 +117,26 @@ TEST(TooltipLabel, DecorationAtFirstShow) {
 	EXPECT_TRUE(lbl.popupController().timer()->isActive());
 	sendEvent(&lbl, QEvent::Leave);
 	EXPECT_FALSE(lbl.popupController().timer()->isActive());
+}
+
+
+TEST(TooltipLabel, ShownIconIsTheResourceImage) {
+	// an image that does not load is painted as Qt's grey file placeholder instead
+	Pavix::TooltipLabel lbl;
+	lbl.setTooltipText("tip");
+	lbl.show();
+	lbl.adjustSize();
+	const QImage shot = lbl.grab().toImage();
+	const QColor iconBlue("#5580a0");
+	int blue = 0;
+	for (int y = 0; y < shot.height(); ++y)
+		for (int x = 0; x < shot.width(); ++x) {
+			const QColor c = shot.pixelColor(x, y);
+			if (std::abs(c.red() - iconBlue.red()) < 16 && std::abs(c.green() - iconBlue.green()) < 16 &&
+				std::abs(c.blue() - iconBlue.blue()) < 16)
+				++blue;
+		}
+	EXPECT_GT(blue, 40);
 }
 
 
