@@ -117,7 +117,7 @@ void AddClimateDataDialog::updateAddButton() {
 	bool enabled = false;
 	if (m_ui->tabWidget->currentIndex() == 0) {
 		// one download at a time: it is stored under the station it was requested for
-		enabled = m_requests.empty() && selectedRemoteStation() != nullptr;
+		enabled = m_requests.empty() && !m_settings.m_remoteBaseUrl.isEmpty() && selectedRemoteStation() != nullptr;
 	}
 	else {
 		try {
@@ -141,7 +141,7 @@ void AddClimateDataDialog::onSelectedRemote(const QItemSelection & selected, con
 	if (s != nullptr) {
 		m_ui->labelMeanTemperature->setText(QString("%1 C").arg(s->m_averageTemperature, 0, 'f', 2));
 		m_ui->labelRainSum->setText(QString("%1 L").arg(s->m_annualPrecipitation, 0, 'f', 2));
-		m_ui->pushButtonAdd->setEnabled(m_requests.empty());
+		m_ui->pushButtonAdd->setEnabled(m_requests.empty() && !m_settings.m_remoteBaseUrl.isEmpty());
 		m_ui->lineEditSelectedFile->setText(s->m_name);
 	}
 	else

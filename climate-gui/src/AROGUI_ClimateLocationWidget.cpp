@@ -269,12 +269,7 @@ void ClimateLocationWidget::on_tabWidget_currentChanged(int index) {
 
 void ClimateLocationWidget::on_radioButtonSelectClimate_toggled(bool checked) {
 	runGuarded(this, tr("Climate selection"), [&]() {
-		m_ui->tabWidget->setVisible(checked);
-		m_ui->groupBoxLocation->setVisible(checked);
-		m_ui->groupBoxPreview->setVisible(checked);
-		m_ui->groupBoxDescription->setVisible(checked);
-		m_ui->pushButtonCopyToLocation->setEnabled(checked);
-		m_ui->pushButtonReport->setEnabled(checked);
+		showClimateChoice(checked);
 		if (!checked) {
 			emit climateDataPathChanged(QString());
 			return;
@@ -290,6 +285,24 @@ void ClimateLocationWidget::on_radioButtonSelectClimate_toggled(bool checked) {
 			updateLocationData(m_userFileStation, m_albedo);
 		}
 	});
+}
+
+
+void ClimateLocationWidget::showClimateChoice(bool withClimate) {
+	m_ui->tabWidget->setVisible(withClimate);
+	m_ui->groupBoxLocation->setVisible(withClimate);
+	m_ui->groupBoxPreview->setVisible(withClimate);
+	m_ui->groupBoxDescription->setVisible(withClimate);
+	m_ui->pushButtonCopyToLocation->setEnabled(withClimate);
+	m_ui->pushButtonReport->setEnabled(withClimate);
+}
+
+
+void ClimateLocationWidget::checkClimateChoice(bool withClimate) {
+	const QSignalBlocker b1(m_ui->radioButtonNoClimateData);
+	const QSignalBlocker b2(m_ui->radioButtonSelectClimate);
+	m_ui->radioButtonSelectClimate->setChecked(withClimate);
+	m_ui->radioButtonNoClimateData->setChecked(!withClimate);
 }
 
 
@@ -360,30 +373,15 @@ void ClimateLocationWidget::updateFromProject(const ZEP::Path & projectPath, con
 
 	if (!m_climateDataFilePath.isValid()) {
 		m_selectionMode = 2;
-		{
-			const QSignalBlocker b1(m_ui->radioButtonNoClimateData);
-			const QSignalBlocker b2(m_ui->radioButtonSelectClimate);
-			m_ui->radioButtonNoClimateData->setChecked(true);
-			m_ui->radioButtonSelectClimate->setChecked(false);
-		}
+		checkClimateChoice(false);
 		m_ui->lineEditClimateDataFilePath->setFilename(QString());
 		m_ui->labelFileNameReference->clear();
 		on_radioButtonSelectClimate_toggled(false);
 		return;
 	}
 
-	{
-		const QSignalBlocker b1(m_ui->radioButtonNoClimateData);
-		const QSignalBlocker b2(m_ui->radioButtonSelectClimate);
-		m_ui->radioButtonSelectClimate->setChecked(true);
-		m_ui->radioButtonNoClimateData->setChecked(false);
-	}
-	m_ui->tabWidget->setVisible(true);
-	m_ui->groupBoxLocation->setVisible(true);
-	m_ui->groupBoxPreview->setVisible(true);
-	m_ui->groupBoxDescription->setVisible(true);
-	m_ui->pushButtonCopyToLocation->setEnabled(true);
-	m_ui->pushButtonReport->setEnabled(true);
+	checkClimateChoice(true);
+	showClimateChoice(true);
 
 	int target = 1;
 	if (m_selectionMode == 0 && m_ui->widgetTreeSelector->selectClimateFile(climateDataPath, source, false))

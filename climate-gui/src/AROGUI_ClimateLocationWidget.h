@@ -88,6 +88,10 @@ private slots:
 private:
 	/*! Reads and shows the file of the file tab; throws ZEP::Exception when it cannot be read. */
 	void showUserFile();
+	/*! Shows the tabs and groups and enables copy and report exactly with climate data. */
+	void showClimateChoice(bool withClimate);
+	/*! Checks "Select climate data" or "No climate data" without their signals. */
+	void checkClimateChoice(bool withClimate);
 	void openWebsite(const QString & address);
 	void updateWebButtons();
 	QString informationAddress() const;

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QList>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QWidget>
 
 namespace climateguitest {
 
@@ -112,6 +114,15 @@ struct MessageBoxCloser {
 		texts.clear();
 	}
 };
+
+/*! Saves a grab of the widget as build/screenshots/<name>.png; the file path. */
+inline QString saveScreenshot(QWidget * w, const QString & name) {
+	const QString dir = QStringLiteral(MV_BINARY_DIR "/screenshots");
+	QDir().mkpath(dir);
+	const QString file = dir + '/' + name + QStringLiteral(".png");
+	w->grab().save(file);
+	return file;
+}
 
 } // namespace climateguitest
 

@@ -272,6 +272,8 @@ TEST(AddClimateDataDialogTest, ImportedFilesAreStoredReadableAndListedAtOnce) {
 			closer.clear();
 			chooseFile(dlg, c.source);
 			enterName(dlg, c.name, c.categories);
+			if (c.source == EPW_FILE)
+				climateguitest::saveScreenshot(dlg, QStringLiteral("add_climate_file"));
 			child<QPushButton>(dlg, "pushButtonAdd")->click();
 			EXPECT_EQ(closer.texts, QStringList({"Climate data written to user database"})) << c.name.toStdString();
 		}
@@ -490,6 +492,11 @@ TEST(AddClimateDataDialogTest, DownloadCases) {
 			EXPECT_EQ(child<QLabel>(&dlg, "labelRainSum")->text(), QStringLiteral("612.40 L"));
 		}
 		QPushButton * add = child<QPushButton>(&dlg, "pushButtonAdd");
+		if (c.twice) {
+			dlg.show();
+			QCoreApplication::processEvents();
+			climateguitest::saveScreenshot(&dlg, QStringLiteral("add_climate_remote"));
+		}
 		MessageBoxCloser closer;
 		for (int round = 0; round < (c.twice ? 2 : 1); ++round) {
 			closer.clear();
