@@ -6,16 +6,18 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
-#include <QNetworkRequest>
 #include <QSignalBlocker>
 #include <QUrl>
 
 #include <ARO_ClimateDataLoader.h>
 #include <ZEP_Path.h>
 
+#include "AROGUI_AddClimateDataDialog.h"
 #include "AROGUI_ClimateItemDelegate.h"
 #include "AROGUI_ClimateTableViewDialog.h"
 #include "AROGUI_ClimateTreeModelDatabase.h"
+#include "AROGUI_ErrorGuard.h"
+#include "AROGUI_NetworkRequest.h"
 
 // The icons live in this library; register them even when it is linked statically.
 static void initSelectorResources() {
@@ -66,25 +68,24 @@ ClimateTreeSelector::~ClimateTreeSelector() {
 
 void ClimateTreeSelector::setupUI(Settings settings) {
 	m_settings = settings;
+	ClimateItemDelegate * previous = m_delegate; // a second set-up must not leak the first delegate
 	m_delegate = new ClimateItemDelegate(m_settings);
 	m_ui->treeView->setItemDelegateForColumn(0, m_delegate);
+	delete previous;
 	updateData();
 	m_ui->treeView->expandAll();
 
-	// no address, no request: the remote catalogue is off
-	if (m_settings.m_remoteBaseUrl.isEmpty())
+	// no address, no request: the remote catalogue is off, but files can still be imported
+	if (m_settings.m_remoteBaseUrl.isEmpty()) {
+		m_ui->toolButtonAddClimateFile->setEnabled(true);
 		return;
+	}
 	const QUrl url(m_settings.m_remoteBaseUrl + QStringLiteral("/complete_climate.json"), QUrl::TolerantMode);
-	QNetworkRequest request(url);
-	request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-	QNetworkReply * reply = m_networkManager->get(request);
+	QNetworkReply * reply = m_networkManager->get(climateServerRequest(url));
 	connect(reply, &QNetworkReply::finished, this, &ClimateTreeSelector::requestFinished);
 	connect(reply, &QNetworkReply::errorOccurred, this, &ClimateTreeSelector::requestError);
 	// refuse catalogues that would exhaust memory
-	connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-		if (received > MAX_CATALOGUE_SIZE || total > MAX_CATALOGUE_SIZE)
-			reply->abort();
-	});
+	limitReplySize(reply, MAX_CATALOGUE_SIZE);
 }
 
 
@@ -217,9 +218,15 @@ void ClimateTreeSelector::onClimateSelectionChanged(const QItemSelection & selec
 
 
 void ClimateTreeSelector::on_toolButtonAddClimateFile_clicked() {
-	if (m_catalogueText.isEmpty())
+	// with a catalogue address the dialog waits for the catalogue; without one only files can be added
+	if (!m_settings.m_remoteBaseUrl.isEmpty() && m_catalogueText.isEmpty())
 		return;
-	// the download dialog for catalogue stations is opened from here once it exists
+	runGuarded(this, tr("Add climate data"), [this]() {
+		AddClimateDataDialog dlg(m_settings, nullptr);
+		connect(&dlg, &AddClimateDataDialog::addStation, this, &ClimateTreeSelector::onAddStationToUserDatabase);
+		dlg.setJsonConfig(m_catalogueText, this);
+		dlg.exec();
+	});
 }
 
 
@@ -253,7 +260,12 @@ void ClimateTreeSelector::requestError(QNetworkReply::NetworkError /*code*/) {
 
 void ClimateTreeSelector::onAddStationToUserDatabase(AROGUI::StationInformation station) {
 	saveExpandedState();
-	m_dbModel->addItem(station, true);
+	// a replaced file is already in the tree: rescan rather than list it twice
+	const QString path = station.m_fileInfo.absoluteFilePath();
+	if (!station.m_fileInfo.filePath().isEmpty() && hasClimateFile(ZEP::Path(path.toStdString())))
+		updateData();
+	else
+		m_dbModel->addItem(station, true);
 	restoreExpandedState();
 }
 

@@ -6,11 +6,10 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -22,6 +21,7 @@
 
 #include "../../widgets/tests/AppSupportTestUtils.h"
 #include "ClimateGuiTestFiles.h"
+#include "ClimateGuiTestHelpers.h"
 
 namespace {
 
@@ -34,62 +34,9 @@ void writeClimateFile(const QString & path, bool shortwave = true) {
 	climateguitest::writeClimateFile(path, shortwave, true);
 }
 
-bool waitFor(const std::function<bool()> & done, int ms = 5000) {
-	QElapsedTimer t;
-	t.start();
-	while (!done() && t.elapsed() < ms)
-		QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-	return done();
-}
-
-/*! Answers every request on 127.0.0.1 with one fixed response. */
-class HttpResponder : public QTcpServer {
-public:
-	QByteArray	m_status = "200 OK";
-	QByteArray	m_body;
-	/*! Content-Length sent; -1: the body's size. */
-	qint64		m_contentLength = -1;
-	int			m_requests = 0;
-	/*! Reads requests but never answers. */
-	bool		m_silent = false;
-
-	HttpResponder() {
-		listen(QHostAddress::LocalHost, 0);
-		connect(this, &QTcpServer::newConnection, this, [this]() {
-			QTcpSocket * s = nextPendingConnection();
-			connect(s, &QTcpSocket::readyRead, s, [this, s]() {
-				if (!s->readAll().contains("\r\n\r\n"))
-					return;
-				++m_requests;
-				if (m_silent)
-					return;
-				const qint64 len = m_contentLength < 0 ? m_body.size() : m_contentLength;
-				s->write("HTTP/1.1 " + m_status + "\r\nContent-Length: " + QByteArray::number(len) +
-						 "\r\nConnection: close\r\n\r\n" + m_body);
-				s->disconnectFromHost();
-			});
-			connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-		});
-	}
-	QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
-};
-
-/*! Closes every message box that pops up and records its title and text. */
-struct MessageBoxCloser {
-	QTimer			timer;
-	QStringList		titles;
-	QStringList		texts;
-	MessageBoxCloser() {
-		QObject::connect(&timer, &QTimer::timeout, [this]() {
-			if (QMessageBox * box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-				titles << box->windowTitle();
-				texts << box->text();
-				box->done(QMessageBox::Ok);
-			}
-		});
-		timer.start(20);
-	}
-};
+using climateguitest::HttpResponder;
+using climateguitest::MessageBoxCloser;
+using climateguitest::waitFor;
 
 struct Fixture {
 	QTemporaryDir		tmp;
@@ -122,7 +69,24 @@ TEST(ClimateTreeSelectorTest, NoAddressNoRequest) {
 	EXPECT_FALSE(addButton(w)->isEnabled());
 	w.setupUI(f.settings);
 	QCoreApplication::processEvents();
-	EXPECT_FALSE(addButton(w)->isEnabled());
+	// no catalogue is requested, but files can still be imported: the dialog opens on
+	// its File tab and its Remote tab says that no address is set
+	ASSERT_TRUE(addButton(w)->isEnabled());
+	QString remoteInfo;
+	QString currentTab;
+	QTimer::singleShot(50, [&]() {
+		QDialog * dlg = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+		ASSERT_NE(dlg, nullptr);
+		EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Add climate data"));
+		if (QLabel * info = dlg->findChild<QLabel *>(QStringLiteral("labelRemoteInfo")))
+			remoteInfo = info->isHidden() ? QString() : info->text();
+		if (QTabWidget * tabs = dlg->findChild<QTabWidget *>(QStringLiteral("tabWidget")))
+			currentTab = tabs->tabText(tabs->currentIndex());
+		dlg->reject();
+	});
+	addButton(w)->click();
+	EXPECT_TRUE(remoteInfo.contains(QStringLiteral("No address of a climate catalogue is set"))) << remoteInfo.toStdString();
+	EXPECT_EQ(currentTab, QStringLiteral("File"));
 	QTreeView * tree = w.findChild<QTreeView *>(QStringLiteral("treeView"));
 	ASSERT_NE(tree, nullptr);
 	EXPECT_EQ(tree->model()->rowCount(), 1);
@@ -161,8 +125,20 @@ TEST(ClimateTreeSelectorTest, CatalogueRequest) {
 			EXPECT_EQ(closer.titles.front(), QStringLiteral("Remote access error"));
 			EXPECT_FALSE(closer.texts.front().isEmpty());
 		}
-		if (c.enabled)
-			addButton(w)->click(); // no catalogue text: nothing happens
+		if (c.enabled) {
+			// with a catalogue the add dialog opens; an empty body gives no catalogue: nothing happens
+			int opened = 0;
+			QTimer poll;
+			QObject::connect(&poll, &QTimer::timeout, [&]() {
+				if (QDialog * dlg = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+					++opened;
+					dlg->reject();
+				}
+			});
+			poll.start(20);
+			addButton(w)->click();
+			EXPECT_EQ(opened, c.body.isEmpty() ? 0 : 1) << c.status.constData();
+		}
 	}
 }
 

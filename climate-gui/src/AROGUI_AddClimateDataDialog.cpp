@@ -1,0 +1,327 @@
+#include "AROGUI_AddClimateDataDialog.h"
+#include "ui_AROGUI_AddClimateDataDialog.h"
+
+#include <cstdio>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrl>
+
+#include <ARO_ClimateDataLoader.h>
+#include <ZEP_Exception.h>
+#include <ZEP_FormatString.h>
+#include <ZEP_Path.h>
+
+#include "AROGUI_ClimateItemDelegate.h"
+#include "AROGUI_ClimateTreeModelRemote.h"
+#include "AROGUI_ErrorGuard.h"
+#include "AROGUI_NetworkRequest.h"
+
+namespace AROGUI {
+
+namespace {
+
+/*! Writes a file through a temporary file beside it and renames that over the target,
+	so that a failed write leaves an existing file as it was. write reports success. */
+bool writeReplacing(const QString & target, const std::function<bool(const ZEP::Path &)> & write) {
+	const QString tmp = target + QStringLiteral(".part");
+	QFile::remove(tmp);
+	bool ok = false;
+	try {
+		ok = write(ZEP::Path(tmp.toStdString())) && QFileInfo(tmp).isFile();
+	}
+	catch (...) {
+		QFile::remove(tmp);
+		throw;
+	}
+	if (ok)
+		ok = std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(target).constData()) == 0;
+	if (!ok)
+		QFile::remove(tmp);
+	return ok;
+}
+
+} // namespace
+
+
+AddClimateDataDialog::AddClimateDataDialog(Settings settings, QWidget * parent) :
+	QDialog(parent),
+	m_ui(new Ui_AddClimateDataDialog),
+	m_remoteModel(nullptr),
+	m_remoteDelegate(new ClimateItemDelegate(settings)),
+	m_settings(settings),
+	m_networkManager(new QNetworkAccessManager),
+	m_transferTimeout(REQUEST_TIMEOUT_MS)
+{
+	m_ui->setupUi(this);
+	m_ui->widgetAddFromFile->setupUI(m_settings);
+
+	m_remoteModel = new ClimateTreeModelRemote(m_settings, m_ui->treeViewRemote);
+	m_ui->treeViewRemote->setModel(m_remoteModel);
+	m_ui->treeViewRemote->setItemDelegateForColumn(0, m_remoteDelegate);
+	m_ui->treeViewRemote->setUniformRowHeights(true);
+	m_ui->treeViewRemote->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+	// without a catalogue address nothing is ever requested; the tab says so
+	m_ui->labelRemoteInfo->setVisible(m_settings.m_remoteBaseUrl.isEmpty());
+
+	m_ui->pushButtonAdd->setEnabled(false);
+	m_ui->tabWidget->setCurrentWidget(m_ui->tabFile);
+	m_ui->groupBoxData->setVisible(false);
+
+	connect(m_ui->treeViewRemote->selectionModel(), &QItemSelectionModel::selectionChanged,
+			this, &AddClimateDataDialog::onSelectedRemote);
+	connect(m_ui->widgetAddFromFile, &AddClimateFileWidget::fileSelected,
+			this, &AddClimateDataDialog::onSelectedFile);
+}
+
+
+AddClimateDataDialog::~AddClimateDataDialog() {
+	// outstanding downloads go with the manager; they must not call back into a half-destroyed dialog
+	for (auto & r : m_requests)
+		r.first->disconnect(this);
+	delete m_networkManager;
+	m_ui->treeViewRemote->setItemDelegateForColumn(0, nullptr);
+	m_ui->treeViewRemote->setModel(nullptr);
+	delete m_remoteModel;
+	delete m_remoteDelegate;
+	delete m_ui;
+}
+
+
+void AddClimateDataDialog::setJsonConfig(const QString & json, QWidget * parent) {
+	m_remoteModel->update(json, parent);
+}
+
+
+void AddClimateDataDialog::setRemotePath(const ZEP::Path & path, QWidget * parent) {
+	m_remoteModel->update(path, parent);
+}
+
+
+const StationInformation * AddClimateDataDialog::selectedRemoteStation() const {
+	const QModelIndexList indexes = m_ui->treeViewRemote->selectionModel()->selection().indexes();
+	if (indexes.isEmpty())
+		return nullptr;
+	return m_remoteModel->stationFromIndex(indexes.front());
+}
+
+
+void AddClimateDataDialog::updateAddButton() {
+	bool enabled = false;
+	if (m_ui->tabWidget->currentIndex() == 0) {
+		// one download at a time: it is stored under the station it was requested for
+		enabled = m_requests.empty() && !m_settings.m_remoteBaseUrl.isEmpty() && selectedRemoteStation() != nullptr;
+	}
+	else {
+		try {
+			AddClimateFileWidget * w = m_ui->widgetAddFromFile;
+			enabled = w->userClimateFile().isValid() && w->hasValidStation();
+		}
+		catch (...) {
+			enabled = false; // the source file has become unreadable
+		}
+	}
+	m_ui->pushButtonAdd->setEnabled(enabled);
+}
+
+
+void AddClimateDataDialog::onSelectedRemote(const QItemSelection & selected, const QItemSelection &) {
+	m_ui->lineEditSelectedFile->setText(tr("None"));
+	m_ui->labelMeanTemperature->clear();
+	m_ui->labelRainSum->clear();
+	const QModelIndexList indexes = selected.indexes();
+	const StationInformation * s = indexes.isEmpty() ? nullptr : m_remoteModel->stationFromIndex(indexes.front());
+	if (s != nullptr) {
+		m_ui->labelMeanTemperature->setText(QString("%1 C").arg(s->m_averageTemperature, 0, 'f', 2));
+		m_ui->labelRainSum->setText(QString("%1 L").arg(s->m_annualPrecipitation, 0, 'f', 2));
+		m_ui->pushButtonAdd->setEnabled(m_requests.empty() && !m_settings.m_remoteBaseUrl.isEmpty());
+		m_ui->lineEditSelectedFile->setText(s->m_name);
+	}
+	else
+		m_ui->pushButtonAdd->setEnabled(false);
+	emit stationSelected(s);
+}
+
+
+void AddClimateDataDialog::onSelectedFile(QString file) {
+	m_ui->pushButtonAdd->setEnabled(!file.isEmpty());
+	m_ui->lineEditSelectedFile->setText(file.isEmpty() ? tr("None") : file);
+}
+
+
+void AddClimateDataDialog::on_tabWidget_currentChanged(int index) {
+	m_ui->groupBoxData->setVisible(index == 0);
+	updateAddButton();
+}
+
+
+void AddClimateDataDialog::on_pushButtonAdd_clicked() {
+	runGuarded(this, tr("Climate data import"), [this]() {
+		if (m_ui->tabWidget->currentIndex() == 0)
+			addFromRemote();
+		else
+			addFromFile();
+	});
+}
+
+
+void AddClimateDataDialog::addFromRemote() {
+	const StationInformation * s = selectedRemoteStation();
+	if (s == nullptr || !m_requests.empty() || m_settings.m_remoteBaseUrl.isEmpty())
+		return;
+	const QUrl url(m_settings.m_remoteBaseUrl + QStringLiteral("/climate/") + s->m_filename, QUrl::TolerantMode);
+	QNetworkReply * reply = m_networkManager->get(climateServerRequest(url, m_transferTimeout));
+	limitReplySize(reply, MAX_DOWNLOAD_SIZE);
+	m_requests[reply] = *s;
+	m_ui->pushButtonAdd->setEnabled(false);
+	connect(reply, &QNetworkReply::finished, this, &AddClimateDataDialog::requestFinished);
+}
+
+
+void AddClimateDataDialog::requestFinished() {
+	QNetworkReply * reply = qobject_cast<QNetworkReply *>(sender());
+	const auto it = reply != nullptr ? m_requests.find(reply) : m_requests.end();
+	if (it == m_requests.end()) {
+		updateAddButton();
+		QMessageBox::critical(this, tr("Climate data import"),
+							  tr("No response from remote server. Cannot read climate data."), QMessageBox::Ok);
+		return;
+	}
+	const StationInformation requested = it->second;
+	m_requests.erase(it);
+	reply->deleteLater();
+
+	if (reply->error() != QNetworkReply::NoError) {
+		const QString text = reply->errorString();
+		updateAddButton();
+		QMessageBox::critical(this, tr("Remote access error"), text, QMessageBox::Ok);
+		return;
+	}
+
+	const QByteArray body = reply->readAll();
+	try {
+		storeDownload(body, requested);
+	}
+	catch (ZEP::Exception & ex) {
+		ex.writeMsgStackToError();
+		QMessageBox::critical(this, tr("Climate data import"), tr("Cannot read climate data."), QMessageBox::Ok);
+	}
+	catch (std::exception &) {
+		QMessageBox::critical(this, tr("Climate data import"), tr("Cannot read climate data."), QMessageBox::Ok);
+	}
+	updateAddButton();
+}
+
+
+void AddClimateDataDialog::storeDownload(const QByteArray & body, const StationInformation & station) {
+	const char * const FUNC_ID = "[AddClimateDataDialog::storeDownload]";
+	ARO::ClimateDataLoader loader;
+	std::istringstream in(std::string(body.constData(), (size_t)body.size()), std::ios_base::binary);
+	loader.readClimateDataZEP(in, false);
+	loader.m_city = station.m_city.toStdString();
+	loader.m_country = station.m_countryLong.toStdString();
+
+	// catalogue values become directory and file names: each must stay exactly one
+	// path element below the user database
+	QStringList categories;
+	for (const QString & c : { ClimateTreeModelRemote::continentNames(station.m_continent), station.m_countryLong,
+							   station.m_provinceLong, station.m_city })
+	{
+		const QString text = c.trimmed();
+		if (text.isEmpty())
+			continue;
+		if (!AddClimateFileWidget::isValidPathElement(text))
+			throw ZEP::Exception(ZEP::FormatString("Catalogue value '%1' cannot be used as directory name.")
+								 .arg(text.toStdString()), FUNC_ID);
+		categories.append(text);
+	}
+	const QString name = station.m_name.trimmed();
+	if (!AddClimateFileWidget::isValidPathElement(name))
+		throw ZEP::Exception(ZEP::FormatString("Station name '%1' cannot be used as file name.")
+							 .arg(name.toStdString()), FUNC_ID);
+	if (m_settings.m_userClimateDatabaseDir.isEmpty())
+		throw ZEP::Exception("No user climate database directory is set.", FUNC_ID);
+
+	ZEP::Path dir(m_settings.m_userClimateDatabaseDir.toStdString());
+	for (const QString & c : categories)
+		dir /= c.toStdString();
+	if (!dir.isDirectory() && !ZEP::Path::makePath(dir))
+		throw ZEP::Exception(ZEP::FormatString("Cannot create directory '%1'.").arg(dir.str()), FUNC_ID);
+	const QString target = QString::fromStdString((dir / (name + QStringLiteral(".kvb")).toStdString()).str());
+
+	if (QFileInfo::exists(target)) {
+		QMessageBox::information(this, tr("Climate data import"), tr("Climate file already exist. Climate not added."),
+								 QMessageBox::Ok);
+		return;
+	}
+	if (!writeReplacing(target, [&loader](const ZEP::Path & p) { loader.writeClimateDataZEP(p); return true; }))
+		throw ZEP::Exception(ZEP::FormatString("Cannot write climate data file '%1'.").arg(target.toStdString()), FUNC_ID);
+
+	StationInformation stored = station;
+	try {
+		stored.readInfo(QFileInfo(target), USER_CLIMATE_DATABASE, true, false);
+	}
+	catch (...) {
+		QFile::remove(target); // unreadable: keep nothing that the tree would show
+		throw;
+	}
+	stored.m_name = name;
+	stored.m_categories = categories;
+	QMessageBox::information(this, tr("Climate data import"), tr("Climate added to user database."), QMessageBox::Ok);
+	emit addStation(stored);
+}
+
+
+void AddClimateDataDialog::addFromFile() {
+	AddClimateFileWidget * w = m_ui->widgetAddFromFile;
+	const QString error = w->nameError();
+	if (!error.isEmpty()) {
+		QMessageBox::critical(this, tr("Write error"), error, QMessageBox::Ok);
+		return;
+	}
+	const ZEP::Path target = w->userClimateFile();
+	if (!target.isValid())
+		return;
+	const QString targetText = QString::fromStdString(target.str());
+	if (QFileInfo::exists(targetText)) {
+		const int answer = QMessageBox::question(this, tr("Climate data import"),
+			tr("The climate file '%1' already exists in the user climate database. Replace it?").arg(targetText),
+			QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+		if (answer != QMessageBox::Yes)
+			return;
+	}
+
+	try {
+		StationInformation station = w->currentStation();
+		const ZEP::Path dir = target.parentPath();
+		bool ok = dir.isDirectory() || ZEP::Path::makePath(dir);
+		ok = ok && writeReplacing(targetText, [&station](const ZEP::Path & p) { return station.writeZEPFile(p); });
+		if (!ok) {
+			QMessageBox::critical(this, tr("Write error"), tr("Cannot write climate data to user database"),
+								  QMessageBox::Ok);
+			return;
+		}
+		// the record must describe the stored file, not the source it came from
+		station.readInfo(QFileInfo(targetText), USER_CLIMATE_DATABASE, true, false);
+		station.m_name = QFileInfo(targetText).completeBaseName();
+		station.m_categories = w->categories();
+		QMessageBox::information(this, tr("Write success"), tr("Climate data written to user database"),
+								 QMessageBox::Ok);
+		w->updateUI();
+		emit addStation(station);
+	}
+	catch (ZEP::Exception & ex) {
+		ex.writeMsgStackToError();
+		QMessageBox::critical(this, tr("Write error"), tr("Cannot write climate data to user database"),
+							  QMessageBox::Ok);
+	}
+}
+
+} // namespace AROGUI
