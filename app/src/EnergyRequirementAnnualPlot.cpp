@@ -77,13 +77,8 @@ void EnergyRequirementAnnualPlot::updateAxisUnits(bool perFloorArea) {
 void EnergyRequirementAnnualPlot::updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs) {
 	const bool perArea = ResultPlotSetup::showPerFloorArea(model);
 	updateAxisUnits(perArea);
-	if (model == nullptr || outputs == nullptr || !outputs->m_resultsComplete) {
-		// a bar of an earlier run must not stay on screen as this run's
-		m_barChart->setVisible(false);
-		replot();
+	if (!ResultPlotSetup::showWithResults(this, m_barChart, model, outputs))
 		return;
-	}
-	m_barChart->setVisible(true);
 	const double f = perArea ? J_TO_KWH / model->m_room.m_area : J_TO_KWH;
 	const long last = ResultPlotSetup::lastAnnualIndex(*outputs);
 	const int series[3] = {MV::OutputManager::FQ_HeatingLoad, MV::OutputManager::FQ_CoolingLoad,

@@ -1,20 +1,10 @@
 #include "MoistureLoadsHourlyPlot.h"
 
-#include <algorithm>
-
-#include <qwt_legend.h>
-#include <qwt_legend_label.h>
-#include <qwt_plot_panner.h>
-
-#include <ZEP_messages.h>
-
 #include <MV_MorvaneModel.h>
 #include <MV_OutputManager.h>
 
 #include "PlotCurveWithFramedLegendIcon.h"
-#include "PlotZoomer.h"
 #include "ResultPlotSetup.h"
-#include "TimePlotPicker.h"
 
 namespace {
 
@@ -34,63 +24,26 @@ const int CURVE_FLUX[MoistureLoadsHourlyPlot::NUM_CURVES] = {
 
 
 MoistureLoadsHourlyPlot::MoistureLoadsHourlyPlot(QWidget * parent) :
-	QwtPlot(parent),
-	m_minValue(0),
-	m_maxValue(0)
+	HourlyLoadsPlot(parent, tr("Moisture loads <small>(hourly samples, sources to room are positive, "
+							   "losses to ambient are negative)</small>"),
+					tr("Moisture load [g/h]"), tr("[g/h]"), tr("[g/h]"))
 {
-	ResultPlotSetup::initPlot(this);
-	setAxisScale(QwtPlot::xBottom, 0, 365);
-	ResultPlotSetup::setTitle(this, tr("Moisture loads <small>(hourly samples, sources to room are positive, "
-									   "losses to ambient are negative)</small>"));
-	ResultPlotSetup::setAxisTitles(this, QString(), tr("Moisture load [g/h]"));
-	ResultPlotSetup::setAxisFonts(this, {QwtPlot::xBottom, QwtPlot::yLeft});
-	ResultPlotSetup::installTimeAxis(this);
-	m_legend = ResultPlotSetup::createLegend(this, true);
-	ResultPlotSetup::createGrid(this, true);
-	ResultPlotSetup::createInteraction(this, tr("[g/h]"), tr("[g/h]"), m_zoomer, m_panner, m_picker);
-
 	m_curves.clear();
 	m_curves.push_back(createCurve(tr("Total vapor flux - surface"), QColor("#020269")));
 	m_curves.push_back(createCurve(tr("Moisture loads - mechanical ventilation"), QColor(0x0b, 0xf1, 0xcb)));
 	m_curves.push_back(createCurve(tr("Moisture loads - natural ventilation"), QColor(0x0a, 0xa0, 0xf1)));
 	m_curves.push_back(createCurve(tr("Moisture loads - inner loads (occupancy)"), QColor("#a86341")));
 	m_curves.push_back(createCurve(tr("Dehumidification load due to cooling"), QColor("#66ac03")));
-	for (PlotCurveWithFramedLegendIcon * c : m_curves) {
-		QwtLegendLabel * label = ResultPlotSetup::legendLabel(this, m_legend, c);
-		if (label == nullptr)
-			continue;
-		label->setChecked(true);
-		connect(label, &QwtLegendLabel::checked, this, &MoistureLoadsHourlyPlot::setQwtCurveVisible);
-	}
-}
-
-
-PlotCurveWithFramedLegendIcon * MoistureLoadsHourlyPlot::createCurve(const QString & title, const QColor & color) {
-	return ResultPlotSetup::createLoadCurve(this, title, color);
-}
-
-
-void MoistureLoadsHourlyPlot::resetPlotAxes() {
-	setAxisScale(QwtPlot::xBottom, 0, 365);
-	setAxisScale(QwtPlot::yLeft, -300, 300, 300);
-	replot();
-	m_zoomer->setZoomBase(QRectF(0, -300, 365, 600));
+	for (int i = 0; i < NUM_CURVES; ++i)
+		connectLegendEntry(i, true);
 }
 
 
 void MoistureLoadsHourlyPlot::updateAxisUnits(bool perFloorArea) {
-	ResultPlotSetup::setAxisTitleText(this, QwtPlot::yLeft, perFloorArea ? tr("Moisture load [g/m2h]") : tr("Moisture load [g/h]"));
-	m_zoomer->setUnit(perFloorArea ? tr("[g/m2h]") : tr("[g/h]"));
-	m_picker->setUnit(perFloorArea ? "[g/m2h]" : "[g/h]");
-}
-
-
-void MoistureLoadsHourlyPlot::setQwtCurveVisible(bool on) {
-	const int index = ResultPlotSetup::curveOfLegendEntry(this, m_legend, m_curves, sender());
-	if (index < 0)
-		return;
-	curve(index)->setVisible(on);
-	replot();
+	if (perFloorArea)
+		setUnits(tr("Moisture load [g/m2h]"), tr("[g/m2h]"), "[g/m2h]");
+	else
+		setUnits(tr("Moisture load [g/h]"), tr("[g/h]"), "[g/h]");
 }
 
 
@@ -98,32 +51,14 @@ void MoistureLoadsHourlyPlot::updateResults(const MV::MorvaneModel * model, cons
 	const bool perArea = ResultPlotSetup::showPerFloorArea(model);
 	updateAxisUnits(perArea);
 	if (model == nullptr || outputs == nullptr || !outputs->m_resultsComplete) {
-		// curves of an earlier run must not stay on screen as this run's
-		for (PlotCurveWithFramedLegendIcon * c : m_curves)
-			c->setVisible(false);
-		replot();
+		hideCurves();
 		return;
 	}
 
 	const std::vector<double> & time = outputs->m_stateSeries[MV::OutputManager::SQ_Time];
-	const std::size_t n = time.size();
-	for (PlotCurveWithFramedLegendIcon * c : m_curves)
-		if (QwtLegendLabel * label = ResultPlotSetup::legendLabel(this, m_legend, c))
-			c->setVisible(label->isChecked());
-
+	showCheckedCurves();
 	const double factor = KG_PER_S_TO_G_PER_H * (perArea ? 1 / model->m_room.m_area : 1);
-	for (int k = 0; k < NUM_CURVES; ++k) {
-		const std::vector<double> & y = outputs->m_fluxSeries[CURVE_FLUX[k]];
-		ResultPlotSetup::setScaledSamples(curve(k), time, y, factor);
-	}
-
-	const ResultPlotSetup::CurveExtremes e = ResultPlotSetup::curveExtremes(m_curves, n);
-	m_minValue = e.m_minValue;
-	m_maxValue = e.m_maxValue;
-	const char * const FUNC_ID = "[MoistureLoadsHourlyPlot::updateResults]";
-	ZEP::ZEP_Message(ZEP::FormatString("PlotAxis: Min moisture load = %1 at tidx = %2 of dataset %3.\n")
-					 .arg(m_minValue).arg(static_cast<unsigned long>(e.m_minIndex)).arg(e.m_minCurve), ZEP::MT_PROGRESS, FUNC_ID, 4);
-	ZEP::ZEP_Message(ZEP::FormatString("PlotAxis: Max moisture load = %1 at tidx = %2 of dataset %3.\n")
-					 .arg(m_maxValue).arg(static_cast<unsigned long>(e.m_maxIndex)).arg(e.m_maxCurve), ZEP::MT_PROGRESS, FUNC_ID, 4);
-	ResultPlotSetup::applyValueRange(m_zoomer, e, MARGIN);
+	for (int k = 0; k < NUM_CURVES; ++k)
+		ResultPlotSetup::setScaledSamples(curve(k), time, outputs->m_fluxSeries[CURVE_FLUX[k]], factor);
+	applyValueRange(time.size(), MARGIN, "[MoistureLoadsHourlyPlot::updateResults]", "moisture load");
 }

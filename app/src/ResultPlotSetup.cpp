@@ -14,6 +14,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_grid.h>
+#include <qwt_plot_item.h>
 #include <qwt_plot_panner.h>
 
 #include <MV_Constants.h>
@@ -224,6 +225,17 @@ void ResultPlotSetup::setZoomBase(PlotZoomer * zoomer, const QRectF & base) {
 	QwtPlot * plot = zoomer->plot();
 	plot->setAxisScale(zoomer->xAxis(), base.left(), base.right());
 	plot->setAxisScale(zoomer->yAxis(), base.top(), base.bottom());
+}
+
+
+bool ResultPlotSetup::showWithResults(QwtPlot * plot, QwtPlotItem * item, const MV::MorvaneModel * model,
+									  const MV::OutputManager * outputs)
+{
+	const bool complete = model != nullptr && outputs != nullptr && outputs->m_resultsComplete;
+	item->setVisible(complete);
+	if (!complete)
+		plot->replot();
+	return complete;
 }
 
 

@@ -95,6 +95,11 @@ public:
 		QwtPlotZoomer::setZoomBase the current axes are not merged into the base. */
 	static void setZoomBase(PlotZoomer * zoomer, const QRectF & base);
 
+	/*! Shows item with complete results and returns true; without, hides it at once
+		(replotted, so that no picture of an earlier run stays) and returns false. */
+	static bool showWithResults(QwtPlot * plot, QwtPlotItem * item, const MV::MorvaneModel * model,
+								const MV::OutputManager * outputs);
+
 	/*! The value picker of the bar plots: a vertical line, the value and its unit. */
 	static TimePlotPicker * createValuePicker(QwtPlot * plot);
 	/*! A box column with a plain black frame of width 1, filled with the colour. */

@@ -146,13 +146,8 @@ void ThermalLoadsAnnualPlot::updateResults(const MV::MorvaneModel * model, const
 		setSeriesTitles(true);
 	else if (!moisture && titleCount == SERIES_WITH_MOISTURE)
 		setSeriesTitles(false);
-	if (model == nullptr || outputs == nullptr || !outputs->m_resultsComplete) {
-		// bars of an earlier run must not stay on screen as this run's
-		m_barChart->setVisible(false);
-		replot();
+	if (!ResultPlotSetup::showWithResults(this, m_barChart, model, outputs))
 		return;
-	}
-	m_barChart->setVisible(true);
 
 	const int m = m_barChart->barTitles().size();
 	const double f = perArea ? J_TO_KWH / model->m_room.m_area : J_TO_KWH;

@@ -2,19 +2,11 @@
 
 #include <algorithm>
 
-#include <qwt_legend.h>
-#include <qwt_legend_label.h>
-#include <qwt_plot_panner.h>
-
-#include <ZEP_messages.h>
-
 #include <MV_MorvaneModel.h>
 #include <MV_OutputManager.h>
 
 #include "PlotCurveWithFramedLegendIcon.h"
-#include "PlotZoomer.h"
 #include "ResultPlotSetup.h"
-#include "TimePlotPicker.h"
 
 namespace {
 
@@ -56,20 +48,9 @@ void addWallFlux(std::vector<double> & sum, const std::vector<std::vector<double
 
 
 ThermalLoadsHourlyPlot::ThermalLoadsHourlyPlot(QWidget * parent) :
-	QwtPlot(parent),
-	m_minValue(0),
-	m_maxValue(0)
+	HourlyLoadsPlot(parent, tr("Thermal Loads <small>(hourly samples, gains are positive, losses are negative)</small>"),
+					tr("Heat flow [W]"), tr("[W]"), "[W]")
 {
-	ResultPlotSetup::initPlot(this);
-	setAxisScale(QwtPlot::xBottom, 0, 365);
-	ResultPlotSetup::setTitle(this, tr("Thermal Loads <small>(hourly samples, gains are positive, losses are negative)</small>"));
-	ResultPlotSetup::setAxisTitles(this, QString(), tr("Heat flow [W]"));
-	ResultPlotSetup::setAxisFonts(this, {QwtPlot::xBottom, QwtPlot::yLeft});
-	ResultPlotSetup::installTimeAxis(this);
-	m_legend = ResultPlotSetup::createLegend(this, true);
-	ResultPlotSetup::createGrid(this, true);
-	ResultPlotSetup::createInteraction(this, tr("[W]"), "[W]", m_zoomer, m_panner, m_picker);
-
 	struct CurveDef {
 		int			index;
 		QString		title;
@@ -99,41 +80,11 @@ ThermalLoadsHourlyPlot::ThermalLoadsHourlyPlot(QWidget * parent) :
 }
 
 
-PlotCurveWithFramedLegendIcon * ThermalLoadsHourlyPlot::createCurve(const QString & title, const QColor & color) {
-	return ResultPlotSetup::createLoadCurve(this, title, color);
-}
-
-
-void ThermalLoadsHourlyPlot::connectLegendEntry(int index, bool checked) {
-	QwtLegendLabel * label = ResultPlotSetup::legendLabel(this, m_legend, curve(index));
-	if (label == nullptr)
-		return;
-	label->setChecked(checked);
-	connect(label, &QwtLegendLabel::checked, this, &ThermalLoadsHourlyPlot::setQwtCurveVisible, Qt::UniqueConnection);
-}
-
-
-void ThermalLoadsHourlyPlot::resetPlotAxes() {
-	setAxisScale(QwtPlot::xBottom, 0, 365);
-	setAxisScale(QwtPlot::yLeft, -300, 300, 300);
-	replot();
-	m_zoomer->setZoomBase(QRectF(0, -300, 365, 600));
-}
-
-
 void ThermalLoadsHourlyPlot::updateAxisUnits(bool perFloorArea) {
-	ResultPlotSetup::setAxisTitleText(this, QwtPlot::yLeft, perFloorArea ? tr("Heat flow [W/m2]") : tr("Heat flow [W]"));
-	m_zoomer->setUnit(perFloorArea ? tr("[W/m2]") : tr("[W]"));
-	m_picker->setUnit(perFloorArea ? "[W/m2]" : "[W]");
-}
-
-
-void ThermalLoadsHourlyPlot::setQwtCurveVisible(bool on) {
-	const int index = ResultPlotSetup::curveOfLegendEntry(this, m_legend, m_curves, sender());
-	if (index < 0)
-		return;
-	curve(index)->setVisible(on);
-	replot();
+	if (perFloorArea)
+		setUnits(tr("Heat flow [W/m2]"), tr("[W/m2]"), "[W/m2]");
+	else
+		setUnits(tr("Heat flow [W]"), tr("[W]"), "[W]");
 }
 
 
@@ -156,18 +107,13 @@ void ThermalLoadsHourlyPlot::updateResults(const MV::MorvaneModel * model, const
 	}
 
 	if (model == nullptr || outputs == nullptr || !outputs->m_resultsComplete) {
-		// curves of an earlier run must not stay on screen as this run's
-		for (PlotCurveWithFramedLegendIcon * c : m_curves)
-			c->setVisible(false);
-		replot();
+		hideCurves();
 		return;
 	}
 
 	const std::vector<double> & time = outputs->m_stateSeries[MV::OutputManager::SQ_Time];
 	const std::size_t n = time.size();
-	for (PlotCurveWithFramedLegendIcon * c : m_curves)
-		if (QwtLegendLabel * label = ResultPlotSetup::legendLabel(this, m_legend, c))
-			c->setVisible(label->isChecked());
+	showCheckedCurves();
 
 	m_roomSideHeatFlow.assign(n, 0.0);
 	m_outerSideHeatFlow.assign(n, 0.0);
@@ -184,13 +130,5 @@ void ThermalLoadsHourlyPlot::updateResults(const MV::MorvaneModel * model, const
 		ResultPlotSetup::setScaledSamples(curve(k), time, y, factor);
 	}
 
-	const ResultPlotSetup::CurveExtremes e = ResultPlotSetup::curveExtremes(m_curves, n);
-	m_minValue = e.m_minValue;
-	m_maxValue = e.m_maxValue;
-	const char * const FUNC_ID = "ThermalLoadsHourlyPlot::updateResults()";
-	ZEP::ZEP_Message(ZEP::FormatString("PlotAxis: Min Heat Load = %1 at tidx = %2 of dataset %3.\n")
-					 .arg(m_minValue).arg(static_cast<unsigned long>(e.m_minIndex)).arg(e.m_minCurve), ZEP::MT_PROGRESS, FUNC_ID, 4);
-	ZEP::ZEP_Message(ZEP::FormatString("PlotAxis: Max Heat Load = %1 at tidx = %2 of dataset %3.\n")
-					 .arg(m_maxValue).arg(static_cast<unsigned long>(e.m_maxIndex)).arg(e.m_maxCurve), ZEP::MT_PROGRESS, FUNC_ID, 4);
-	ResultPlotSetup::applyValueRange(m_zoomer, e, MARGIN);
+	applyValueRange(n, MARGIN, "ThermalLoadsHourlyPlot::updateResults()", "Heat Load");
 }

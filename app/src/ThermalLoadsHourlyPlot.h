@@ -3,14 +3,9 @@
 
 #include <vector>
 
-#include <qwt_plot.h>
+#include "HourlyLoadsPlot.h"
 
 class QColor;
-class QwtLegend;
-class QwtPlotPanner;
-class PlotCurveWithFramedLegendIcon;
-class PlotZoomer;
-class TimePlotPicker;
 
 namespace MV {
 	class MorvaneModel;
@@ -19,7 +14,7 @@ namespace MV {
 
 /*! The heat flows of the room at every hourly output: gains positive, losses negative.
 	Curves are shown and hidden through the checkable legend. */
-class ThermalLoadsHourlyPlot : public QwtPlot {
+class ThermalLoadsHourlyPlot : public HourlyLoadsPlot {
 	Q_OBJECT
 public:
 	enum Curves {
@@ -40,38 +35,16 @@ public:
 
 	explicit ThermalLoadsHourlyPlot(QWidget * parent = nullptr);
 
-	/*! Year on the x axis, -300 to 300 on the left axis, and that as zoom base. */
-	void resetPlotAxes();
 	/*! Fills the curves from a run; hides them without complete results. */
 	void updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs);
 	/*! Axis title and units for values per floor area or absolute ones. */
 	void updateAxisUnits(bool perFloorArea);
 
-	PlotCurveWithFramedLegendIcon * curve(int index) const { return m_curves[static_cast<std::size_t>(index)]; }
-	QwtLegend * legend() const { return m_legend; }
-	PlotZoomer * zoomer() const { return m_zoomer; }
-	TimePlotPicker * picker() const { return m_picker; }
-	double minValue() const { return m_minValue; }
-	double maxValue() const { return m_maxValue; }
-
-public slots:
-	/*! Shows or hides the curve whose legend entry sent the signal. */
-	void setQwtCurveVisible(bool on);
-
 private:
-	PlotCurveWithFramedLegendIcon * createCurve(const QString & title, const QColor & color);
-	/*! Checks the legend entry of the curve and connects it to setQwtCurveVisible. */
-	void connectLegendEntry(int index, bool checked);
-
-	std::vector<PlotCurveWithFramedLegendIcon *>	m_curves;
-	QwtLegend										*m_legend;
-	PlotZoomer										*m_zoomer;
-	QwtPlotPanner									*m_panner;
-	TimePlotPicker									*m_picker;
-	std::vector<double>								m_roomSideHeatFlow;
-	std::vector<double>								m_outerSideHeatFlow;
-	double											m_minValue;
-	double											m_maxValue;
+	/*! The totals of all room-side wall surfaces and of the outer surfaces of the outside
+		constructions, in W at every output. */
+	std::vector<double>		m_roomSideHeatFlow;
+	std::vector<double>		m_outerSideHeatFlow;
 };
 
 #endif // ThermalLoadsHourlyPlotH

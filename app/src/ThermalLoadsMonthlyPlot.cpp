@@ -211,13 +211,8 @@ void ThermalLoadsMonthlyPlot::updateResults(const MV::MorvaneModel * model, cons
 		setSeriesTitles(true);
 	else if (!moisture && titleCount == SERIES_WITH_MOISTURE)
 		setSeriesTitles(false);
-	if (model == nullptr || outputs == nullptr || !outputs->m_resultsComplete) {
-		// bars of an earlier run must not stay on screen as this run's
-		m_barChart->setVisible(false);
-		replot();
+	if (!ResultPlotSetup::showWithResults(this, m_barChart, model, outputs))
 		return;
-	}
-	m_barChart->setVisible(true);
 
 	const int n = m_barChart->barTitles().size();
 	const std::size_t count = outputs->m_stateSeries[MV::OutputManager::SQ_Time].size();
