@@ -1,5 +1,6 @@
 #include "QwtDateTimeScaleDraw.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QDate>
@@ -58,21 +59,24 @@ QVector<QwtDateTimeScaleDraw::AxisLabel> QwtDateTimeScaleDraw::axisLabels(const 
 		monthLabels(fm, major, labels);
 	}
 	else if (last - first > 14) {
-		QPointF prev = labelPosition(first);
+		// each label names the week that starts at its tick, so it sits over that week
+		// (or the part of it that is in view)
 		for (double t : major) {
 			QPointF pos = labelPosition(t);
-			labels.append({QRect(int(prev.x()), int(prev.y() - 5), int(pos.x() - prev.x()), 20),
+			QPointF next = labelPosition(std::min(t + 7, scaleDiv().upperBound()));
+			labels.append({QRect(int(pos.x()), int(pos.y() - 5), int(next.x() - pos.x()), 20),
 						   Qt::AlignHCenter | Qt::AlignTop,
 						   tr("Week %1").arg(shortestNumber(wholeDay(t) / 7 + 1))});
-			prev = pos;
 		}
 	}
 	else {
 		for (double t : major) {
 			QPointF pos = labelPosition(t);
 			QDate date = QDate(2001, 1, 1).addDays(static_cast<qint64>(std::trunc(t)));
-			labels.append({QRect(int(pos.x()), int(pos.y() - 5), 50, 20), Qt::AlignLeft | Qt::AlignTop,
-						   QLocale().toString(date, tr("ddd MMM/dd"))});
+			QString text = QLocale().toString(date, tr("ddd MMM/dd"));
+			// wide enough for the whole date: the label is drawn clipped to its rectangle
+			int width = std::max(50, fm.boundingRect(text).width() + 2);
+			labels.append({QRect(int(pos.x()), int(pos.y() - 5), width, 20), Qt::AlignLeft | Qt::AlignTop, text});
 		}
 	}
 	return labels;

@@ -1,0 +1,70 @@
+#ifndef HeatFlowBalanceH
+#define HeatFlowBalanceH
+
+#include <utility>
+#include <vector>
+
+#include <QString>
+
+namespace MV {
+	class MorvaneModel;
+	class OutputManager;
+}
+
+/*! Heat gained and lost through one component over the simulated year. */
+struct ComponentHeatFlow {
+	enum Type {
+		Wall = 0,
+		Window = 1
+	};
+
+	QString		m_name;			// translated display name
+	int			m_type = Wall;
+	double		m_area = 0;		// m2
+	double		m_gain = 0;		// kWh, heat entering the room
+	double		m_loss = 0;		// kWh, heat leaving the room (magnitude)
+};
+
+/*! Heat gained and lost through a room load (internal loads, ventilation) over the year. */
+struct RoomHeatFlow {
+	QString		m_name;
+	double		m_gain = 0;		// kWh
+	double		m_loss = 0;		// kWh
+};
+
+/*! Gains and losses of every component (each wall followed by its window) and of the room
+	loads (persons, equipment, natural and mechanical ventilation, in this order). */
+struct HeatFlowBalance {
+	bool							m_valid = false;
+	std::vector<ComponentHeatFlow>	m_componentFlows;
+	std::vector<RoomHeatFlow>		m_roomFlows;
+};
+
+/*! Annual heating and cooling energy, both as positive numbers. */
+struct AnnualEnergyDemand {
+	bool		m_valid = false;
+	double		m_heating = 0;			// kWh/a
+	double		m_cooling = 0;			// kWh/a
+	double		m_heatingPerArea = 0;	// kWh/(m2 a), 0 without a positive floor area
+	double		m_coolingPerArea = 0;	// kWh/(m2 a)
+};
+
+/*! The energy figures of a run, computed afresh from the result series at every call.
+	Both functions only read model and outputs. Without complete results (or with fewer
+	than two outputs) they return records marked invalid, with empty lists and zeros.
+	Names are translated in the context "QObject" at the time of the call. */
+HeatFlowBalance calculateHeatFlowBalance(const MV::MorvaneModel & model, const MV::OutputManager & outputs);
+AnnualEnergyDemand calculateAnnualEnergyDemand(const MV::MorvaneModel & model, const MV::OutputManager & outputs);
+
+/*! Gain and loss in kWh of room flux series fluxIndex up to output lastIndex, by the
+	trapezoid rule with the sign decided per interval; a series that integrates to exactly
+	zero falls back on its cumulative integral. */
+std::pair<double, double> integrateFluxSeries(const MV::OutputManager & outputs, int fluxIndex, unsigned int lastIndex);
+
+/*! Gain and loss in kWh of the per-construction flux series of that kind (W/m2) times
+	area and sign; (0, 0) for a construction without such a series. */
+std::pair<double, double> integrateWallFluxSeries(const MV::OutputManager & outputs, int wallFluxKind,
+												  unsigned int constructionIndex, unsigned int lastIndex,
+												  double area, double sign);
+
+#endif // HeatFlowBalanceH

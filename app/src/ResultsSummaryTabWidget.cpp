@@ -1,0 +1,128 @@
+#include "ResultsSummaryTabWidget.h"
+
+#include <cmath>
+
+#include <QPainter>
+
+#include <MV_DIN4108_2Assessment.h>
+#include <MV_MorvaneModel.h>
+#include <MV_OutputManager.h>
+
+#include "HeatFlowBalance.h"
+
+namespace {
+
+const QChar DEGREE(0x00B0);
+
+int truncated(double v) {
+	return std::isfinite(v) ? static_cast<int>(v) : 0;
+}
+
+}
+
+
+ResultsSummaryTabWidget::ResultsSummaryTabWidget(QWidget * parent) :
+	Pavix::TextFrameWidgetBase(parent),
+	m_floorArea(0),
+	m_roomVolume(0),
+	m_dayAirChange(0),
+	m_nightAirChange(0),
+	m_maximumOperativeTemperature(0),
+	m_degreeHours(0),
+	m_degreeHours2K(0),
+	m_degreeHours4K(0),
+	m_table(m_textDocument, true, QSize(-1, -1), nullptr),
+	m_tableRect(0, 0, 0, 0)
+{
+}
+
+
+void ResultsSummaryTabWidget::updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs) {
+	if (model == nullptr)
+		return;
+	const MV::Room & room = model->m_room;
+	const MV::DIN4108_2Assessment & din = room.m_DIN4108_2Assessment;
+	const bool valid = outputs != nullptr && outputs->m_resultsComplete;
+
+	if (din.m_active) {
+		m_buildingType = din.m_residential ? tr("Residential building") : tr("Non-residential building");
+		m_dayAirChange = din.enhancedDayVentilationValue() * 3600;
+		m_nightAirChange = din.enhancedNightVentilationValue() * 3600;
+	}
+	else {
+		m_buildingType = tr("Not defined");
+		m_dayAirChange = 0;
+		m_nightAirChange = 0;
+	}
+	// the verification judges the degree hours rounded to whole Kh: show that figure
+	if (din.m_active && valid) {
+		m_degreeHours = truncated(std::round(outputs->m_din4108DegreeHours));
+		m_degreeHours2K = truncated(std::round(outputs->m_din4108DegreeHours2K));
+		m_degreeHours4K = truncated(std::round(outputs->m_din4108DegreeHours4K));
+	}
+	else {
+		m_degreeHours = 0;
+		m_degreeHours2K = 0;
+		m_degreeHours4K = 0;
+	}
+	m_floorArea = room.m_area;
+	m_roomVolume = room.volume();
+	m_maximumOperativeTemperature = valid ? outputs->m_maxOperativeTemperature : 0;
+
+	m_table.clear();
+	const AnnualEnergyDemand demand = outputs != nullptr ? calculateAnnualEnergyDemand(*model, *outputs) : AnnualEnergyDemand();
+	const unsigned int rows = din.m_active ? 11 : 7;
+	m_table.setColumnsRows(2, rows, 0);
+	m_table.setOuterFrameWidth(2.0);
+	m_table.setInnerFrameWidth(1.0);
+	m_table.setSpacing(4.0);
+	m_table.setMargin(4.0);
+
+	const QString noResults = tr("No results");
+	unsigned int row = 0;
+	auto addRow = [this, &row](const QString & label, const QString & value) {
+		m_table.setCellText(0, row, label, Qt::AlignLeft);
+		m_table.setCellText(1, row, value, Qt::AlignLeft);
+		++row;
+	};
+	addRow(tr("Building type"), m_buildingType);
+	addRow(tr("Floor area"), QString("%L1 m<sup>2</sup>").arg(m_floorArea, 0, 'f', 1));
+	addRow(tr("Room air volume"), QString("%L1 m<sup>3</sup>").arg(m_roomVolume, 0, 'f', 1));
+	addRow(tr("Maximum operative temperature"),
+		   valid ? QString("%L1 %2C").arg(m_maximumOperativeTemperature, 0, 'f', 1).arg(DEGREE) : noResults);
+	if (din.m_active) {
+		addRow(tr("Enhanced night ventilation"), din.m_enhancedNightVentilation
+			   ? QString("%L1 h<sup>-1</sup>").arg(m_nightAirChange, 0, 'f', 2) : tr("Not set"));
+		addRow(tr("Enhanced day ventilation"), din.m_enhancedDayVentilation
+			   ? QString("%L1 h<sup>-1</sup>").arg(m_dayAirChange, 0, 'f', 2) : tr("Not set"));
+		// coloured by the verdict of the verification, which rounds, not by a shown figure;
+		// "0 Kh" without results would read like a pass
+		QString degreeHours = noResults;
+		if (valid)
+			degreeHours = outputs->m_din4108RequirementMet ? QString("%1 Kh").arg(m_degreeHours)
+														   : QString("<font color=\"#FF0000\">%1 Kh</font>").arg(m_degreeHours);
+		addRow(tr("Overtemperature degree hours"), degreeHours);
+		addRow(tr("Overtemperature degree hours +2K"), valid ? QString("%1 Kh").arg(m_degreeHours2K) : noResults);
+		addRow(tr("Overtemperature degree hours +4K"), valid ? QString("%1 Kh").arg(m_degreeHours4K) : noResults);
+	}
+	else {
+		addRow(tr("Overtemperature hours (over 26%1C)").arg(DEGREE),
+			   valid ? QString("%1 Kh").arg(truncated(outputs->m_degreeHoursAbove26)) : noResults);
+	}
+	addRow(tr("Annual heating demand"), demand.m_valid
+		   ? QString("%L1 kWh/a  (%L2 kWh/(m<sup>2</sup>a))").arg(demand.m_heating, 0, 'f', 1).arg(demand.m_heatingPerArea, 0, 'f', 1)
+		   : noResults);
+	addRow(tr("Annual cooling demand"), demand.m_valid
+		   ? QString("%L1 kWh/a  (%L2 kWh/(m<sup>2</sup>a))").arg(demand.m_cooling, 0, 'f', 1).arg(demand.m_coolingPerArea, 0, 'f', 1)
+		   : noResults);
+	update();
+}
+
+
+void ResultsSummaryTabWidget::drawFrame(QPainter * painter, const QRectF & rect) {
+	if (m_table.rowCount() == 0)
+		return;
+	m_table.setTableSize(QSize(qRound(rect.width()), qRound(rect.height())));
+	m_tableRect = m_table.tableRect(painter->device(), rect.width());
+	m_table.drawTable(painter, QPointF(m_tableRect.left(), rect.top()));
+}

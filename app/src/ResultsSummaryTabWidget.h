@@ -1,0 +1,46 @@
+#ifndef ResultsSummaryTabWidgetH
+#define ResultsSummaryTabWidgetH
+
+#include <QRectF>
+#include <QString>
+
+#include <Pavix_Table.h>
+#include <Pavix_TextFrameWidgetBase.h>
+
+namespace MV {
+	class MorvaneModel;
+	class OutputManager;
+}
+
+/*! The key figures of the last run as a painted two-column table: room size, maximum
+	operative temperature, the DIN 4108-2 verification (when the room is assessed by it)
+	and the annual heating and cooling demand. A failed verification is shown in red. */
+class ResultsSummaryTabWidget : public Pavix::TextFrameWidgetBase {
+	Q_OBJECT
+public:
+	explicit ResultsSummaryTabWidget(QWidget * parent = nullptr);
+
+	/*! Rebuilds the table from the room of the run and its results, and repaints. */
+	void updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs);
+
+	void drawFrame(QPainter * painter, const QRectF & rect) override;
+
+	/*! The table as last built (for inspection). */
+	const Pavix::Table & table() const { return m_table; }
+
+private:
+	QString			m_buildingType;
+	double			m_floorArea;
+	double			m_roomVolume;
+	double			m_dayAirChange;
+	double			m_nightAirChange;
+	double			m_maximumOperativeTemperature;
+	/*! Over-temperature degree hours rounded to whole Kh, as the verification judges them. */
+	int				m_degreeHours;
+	int				m_degreeHours2K;
+	int				m_degreeHours4K;
+	Pavix::Table	m_table;
+	QRectF			m_tableRect;
+};
+
+#endif // ResultsSummaryTabWidgetH

@@ -1,0 +1,38 @@
+#ifndef ResultsTabWidgetDIN4108H
+#define ResultsTabWidgetDIN4108H
+
+#include <QWidget>
+
+namespace Ui {
+	class ResultsTabWidgetDIN4108;
+}
+
+namespace MV {
+	class MorvaneModel;
+	class OutputManager;
+}
+
+class ResultsSummaryTabWidget;
+
+/*! The "Results" page of the results view: hosts the summary of the run. */
+class ResultsTabWidgetDIN4108 : public QWidget {
+	Q_OBJECT
+public:
+	explicit ResultsTabWidgetDIN4108(QWidget * parent = nullptr);
+	~ResultsTabWidgetDIN4108() override;
+
+	ResultsTabWidgetDIN4108(const ResultsTabWidgetDIN4108 &) = delete;
+	ResultsTabWidgetDIN4108 & operator=(const ResultsTabWidgetDIN4108 &) = delete;
+
+	void updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs);
+
+	ResultsSummaryTabWidget * summary() const;
+
+protected:
+	void changeEvent(QEvent * event) override;
+
+private:
+	Ui::ResultsTabWidgetDIN4108	*m_ui;
+};
+
+#endif // ResultsTabWidgetDIN4108H

@@ -1,0 +1,50 @@
+#ifndef ThermalLoadsHourlyPlotH
+#define ThermalLoadsHourlyPlotH
+
+#include <vector>
+
+#include "HourlyLoadsPlot.h"
+
+class QColor;
+
+namespace MV {
+	class MorvaneModel;
+	class OutputManager;
+}
+
+/*! The heat flows of the room at every hourly output: gains positive, losses negative.
+	Curves are shown and hidden through the checkable legend. */
+class ThermalLoadsHourlyPlot : public HourlyLoadsPlot {
+	Q_OBJECT
+public:
+	enum Curves {
+		RoomSideWallSurfaces,
+		OuterWallSurfaces,
+		WindowConduction,
+		SolarGains,
+		MechanicalVentilation,
+		NaturalVentilation,
+		Heating,
+		Cooling,
+		SupplyAirCooling,
+		Occupancy,
+		Equipment,
+		Dehumidification,
+		NUM_CURVES
+	};
+
+	explicit ThermalLoadsHourlyPlot(QWidget * parent = nullptr);
+
+	/*! Fills the curves from a run; hides them without complete results. */
+	void updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs);
+	/*! Axis title and units for values per floor area or absolute ones. */
+	void updateAxisUnits(bool perFloorArea);
+
+private:
+	/*! The totals of all room-side wall surfaces and of the outer surfaces of the outside
+		constructions, in W at every output. */
+	std::vector<double>		m_roomSideHeatFlow;
+	std::vector<double>		m_outerSideHeatFlow;
+};
+
+#endif // ThermalLoadsHourlyPlotH
