@@ -442,8 +442,10 @@ TEST(ChartInteraction, ZoomPanAndZoomBaseWriteTheAxesInOrder) {
 
 	// limits first (kept silently while autoscaling), then autoscale off
 	const std::string zoom = "0/4 0/3 2/4 2/3 1/4 1/3 0/7=off 1/7=off 2/7=off";
+	// (QTest::mouseMove only moves the cursor for widgets in Qt 5: mouse events are sent)
 	drag(canvas, QPoint(100, 100), QPoint(300, 250));
 	EXPECT_EQ(m.take(), zoom);
+	EXPECT_EQ(chart.zoomer()->zoomRectIndex(), 1u);
 	const double x1 = m.axisData(A::AXIS_X, CM::AXIS_MAXIMUM).toDouble();
 	// a second zoom in the same order; the chart follows the announced limits
 	drag(canvas, QPoint(50, 50), QPoint(250, 200));
