@@ -1,7 +1,9 @@
 #include "Lmp_Chart.h"
 
+#include <algorithm>
 #include <climits>
 #include <exception>
+#include <memory>
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +13,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <tinyxml.h>
+
 #include <qwt_legend_label.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_grid.h>
@@ -19,6 +23,8 @@
 #include <qwt_text_label.h>
 
 #include <ZEP_Exception.h>
+#include <ZEP_FormatString.h>
+#include <ZEP_TinyXMLUtils.h>
 #include <ZEP_Unit.h>
 #include <ZEP_UnitList.h>
 #include <ZEP_messages.h>
@@ -26,21 +32,30 @@
 #include "Lmp_AbstractBarSeriesModel.h"
 #include "Lmp_AbstractColorGridSeriesModel.h"
 #include "Lmp_AbstractLineSeriesModel.h"
+#include "Lmp_AbstractVectorFieldSeriesModel.h"
 #include "Lmp_BarSeries.h"
+#include "Lmp_ChartFormatSelectionDialog.h"
+#include "Lmp_ColorGridSeries.h"
+#include "Lmp_ColorGridSeriesDummyModel.h"
+#include "Lmp_ColorMapCreator.h"
 #include "Lmp_ConstructionLines2D.h"
 #include "Lmp_CurveTracker.h"
 #include "Lmp_Legend.h"
 #include "Lmp_LegendItem.h"
 #include "Lmp_LegendItemMover.h"
 #include "Lmp_LineSeries.h"
+#include "Lmp_LineSeriesDummyModel.h"
 #include "Lmp_PlotCurve.h"
 #include "Lmp_PlotLayout.h"
 #include "Lmp_PlotMarker.h"
 #include "Lmp_PlotPanner.h"
 #include "Lmp_PlotRescaler.h"
 #include "Lmp_PlotScaleItem.h"
+#include "Lmp_PlotSpectrogram.h"
+#include "Lmp_PlotVectorField.h"
 #include "Lmp_PlotZoomer.h"
 #include "Lmp_ScaleDraw.h"
+#include "Lmp_VectorFieldSeries.h"
 
 namespace LMP {
 
@@ -58,6 +73,17 @@ QString unitName(unsigned int id) {
 	}
 	catch (std::exception &) {
 		return QString();
+	}
+}
+
+/*! The unit of a unit id; false for an id outside the unit list. */
+bool unitFromId(unsigned int id, ZEP::Unit & unit) {
+	try {
+		unit = ZEP::Unit(id);
+		return true;
+	}
+	catch (std::exception &) {
+		return false;
 	}
 }
 
@@ -295,6 +321,14 @@ void Chart::resetView() {
 				}
 			}
 			break;
+		case 4 :
+			if (m_model->seriesCount() > 0 && !insertColorGridSeriesFromModel()) {
+				ZEP::ZEP_Message("Failed to add ColorGridSeries to chart, probably due to missing/inconsistent data in "
+								 "ColorGridSeriesModel.", ZEP::MT_ERROR, "[Chart::resetView]", -1);
+				allowUpdate();
+				return;
+			}
+			break;
 		case 5 :
 			if (m_model->seriesCount() > 0 && !insertBarSeriesFromModel()) {
 				ZEP::ZEP_Message("Error creating bar series from model, probably incomplete model implementation.",
@@ -303,8 +337,15 @@ void Chart::resetView() {
 				return;
 			}
 			break;
+		case 6 :
+			if (m_model->seriesCount() > 0 && !insertVectorFieldSeriesFromModel()) {
+				ZEP::ZEP_Message("Error creating vector field series from model, probably incomplete model "
+								 "implementation.", ZEP::MT_ERROR, "[Chart::resetView]", -1);
+				allowUpdate();
+				return;
+			}
+			break;
 		default :
-			// colour-grid and vector-field series have their own insert operations
 			break;
 	}
 
@@ -319,8 +360,16 @@ void Chart::resetView() {
 				for (int role = AbstractLineSeriesModel::LS_TITLE; role <= AbstractLineSeriesModel::LS_BRUSH; ++role)
 					onSeriesViewChanged(0, n - 1, role);
 				break;
+			case 4 :
+				for (int role = 0; role < AbstractColorGridSeriesModel::NUM_CG_ROLES; ++role)
+					onSeriesViewChanged(0, n - 1, role);
+				break;
 			case 5 :
 				for (int role = AbstractBarSeriesModel::BS_TITLE; role <= AbstractBarSeriesModel::BS_SYMBOLS; ++role)
+					onSeriesViewChanged(0, n - 1, role);
+				break;
+			case 6 :
+				for (int role = 0; role <= AbstractVectorFieldSeriesModel::VF_ARROW_SCALE_FACTOR; ++role)
 					onSeriesViewChanged(0, n - 1, role);
 				break;
 			default :
@@ -532,6 +581,97 @@ bool Chart::insertBarSeriesFromModel() {
 }
 
 
+bool Chart::fieldUnits(const char * modelName, const char * functionId, ZEP::Unit units[3]) const {
+	// an id outside the unit list counts as undefined
+	const AbstractChartModel::AxisPosition positions[3] = { POS_X, POS_Y1, POS_Y2 };
+	bool valid[3];
+	for (int i = 0; i < 3; ++i)
+		valid[i] = unitFromId(m_model->axisData(positions[i], CM::AXIS_UNIT).toUInt(), units[i]) && units[i].id() != 0;
+	if (!valid[0] || !valid[1]) {
+		ZEP::ZEP_Message(ZEP::FormatString("Invalid x-unit or y-unit returned from %1.").arg(modelName).str(),
+						 ZEP::MT_ERROR, functionId, -1);
+		return false;
+	}
+	if (!valid[2]) {
+		ZEP::ZEP_Message(ZEP::FormatString("Invalid value unit returned from %1.").arg(modelName).str(),
+						 ZEP::MT_ERROR, functionId, -1);
+		return false;
+	}
+	return true;
+}
+
+
+void Chart::loadFieldData(LMP::ChartSeries * series, const char * functionId) {
+	auto array = [this](int role) { return static_cast<const double *>(m_model->seriesData(0, role).value<void *>()); };
+	auto size = [this](int role) { return m_model->seriesData(0, role).toUInt(); };
+	try {
+		if (ColorGridSeries * grid = qobject_cast<ColorGridSeries *>(series)) {
+			using G = AbstractColorGridSeriesModel;
+			grid->setData(size(G::CG_X_GRID_SIZE), array(G::CG_X_GRID), size(G::CG_Y_GRID_SIZE), array(G::CG_Y_GRID),
+						  size(G::CG_Z_DIMENSION_1), size(G::CG_Z_DIMENSION_2), array(G::CG_Z_VALUES));
+		}
+		else if (VectorFieldSeries * field = qobject_cast<VectorFieldSeries *>(series)) {
+			using V = AbstractVectorFieldSeriesModel;
+			field->setData(size(V::VF_POINT_COUNT), array(V::VF_X_POSITIONS), array(V::VF_Y_POSITIONS),
+						   array(V::VF_X_COMPONENTS), array(V::VF_Y_COMPONENTS));
+		}
+	}
+	catch (ZEP::Exception & ex) {
+		ex.writeMsgStackToError();
+	}
+	catch (std::exception & ex) {
+		ZEP::ZEP_Message(ex.what(), ZEP::MT_ERROR, functionId, -1);
+	}
+}
+
+
+void Chart::addFieldSeries(LMP::ChartSeries * series, const ZEP::Unit units[3]) {
+	// the colour bar lives on the right axis
+	m_model->setAxisData(true, POS_Y2, CM::AXIS_ENABLED);
+	m_rightAxisWidget->setColorBarEnabled(true);
+	m_zoomer->m_xUnit = QString::fromStdString(units[0].name());
+	m_zoomer->m_yLeftUnit = QString::fromStdString(units[1].name());
+	m_zoomer->m_valueUnit = QString::fromStdString(units[2].name());
+	m_series.append(series);
+}
+
+
+bool Chart::insertColorGridSeriesFromModel() {
+	const char * const FUNC_ID = "[Chart::insertColorGridSeriesFromModel]";
+	Q_ASSERT_X(m_series.empty(), FUNC_ID, "m_series.empty()");
+	Q_ASSERT_X(qobject_cast<AbstractColorGridSeriesModel *>(m_model) != nullptr, FUNC_ID, "colorGridModel != nullptr");
+	if (qobject_cast<AbstractColorGridSeriesModel *>(m_model) == nullptr || !m_series.empty())
+		return false;
+	ZEP::Unit units[3];
+	if (!fieldUnits("ColorGridSeriesModel", FUNC_ID, units))
+		return false;
+	if (m_model->seriesCount() != 1)
+		return false;
+	ColorGridSeries * series = new ColorGridSeries(this, QString());
+	loadFieldData(series, FUNC_ID);
+	addFieldSeries(series, units);
+	return true;
+}
+
+
+bool Chart::insertVectorFieldSeriesFromModel() {
+	const char * const FUNC_ID = "[Chart::insertVectorFieldSeriesFromModel]";
+	Q_ASSERT_X(m_series.empty(), FUNC_ID, "m_series.empty()");
+	Q_ASSERT_X(qobject_cast<AbstractVectorFieldSeriesModel *>(m_model) != nullptr, FUNC_ID, "vectorFieldModel != nullptr");
+	if (qobject_cast<AbstractVectorFieldSeriesModel *>(m_model) == nullptr || !m_series.empty())
+		return false;
+	ZEP::Unit units[3];
+	if (!fieldUnits("AbstractVectorFieldSeriesModel", FUNC_ID, units))
+		return false;
+	if (m_model->seriesCount() != 1)
+		return false;
+	VectorFieldSeries * series = new VectorFieldSeries(this, QString());
+	loadFieldData(series, FUNC_ID);
+	addFieldSeries(series, units);
+	return true;
+}
+
+
 bool Chart::removeSeries(unsigned int index) {
 	Q_ASSERT_X(static_cast<int>(index) < m_series.size(), "[Chart::removeSeries]",
 			   "static_cast<int>(index) < m_series.size()");
@@ -559,6 +699,23 @@ void Chart::onSeriesInserted(int start, int end) {
 			Q_ASSERT_X(ok, "[Chart::onSeriesInserted]", "Error in SeriesModel. Series cannot be inserted");
 			Q_UNUSED(ok);
 		} break;
+		case 4 :
+		case 6 : {
+			// a model that gets its one series after the chart was built
+			if (!m_series.empty())
+				return;
+			const bool grid = (m_model->chartType() == 4);
+			prohibitUpdate();
+			if (grid ? insertColorGridSeriesFromModel() : insertVectorFieldSeriesFromModel()) {
+				const int roles = grid ? int(AbstractColorGridSeriesModel::NUM_CG_ROLES)
+									   : int(AbstractVectorFieldSeriesModel::VF_ARROW_SCALE_FACTOR) + 1;
+				for (int role = 0; role < roles; ++role)
+					onSeriesViewChanged(0, 0, role);
+				updateConstructionLines();
+				configureChartFormat();
+			}
+			allowUpdate();
+		} break;
 		default :
 			return;
 	}
@@ -570,8 +727,18 @@ void Chart::onSeriesAboutToBeRemoved(int start, int end) {
 	if (m_model == nullptr)
 		return;
 	const int type = m_model->chartType();
-	if (type != 1 && type != 5)
+	if (type != 1 && type != 5 && type != 4 && type != 6)
 		return;
+	// a colour grid shows the model's arrays in place: it must go before they do
+	if (type == 4 || type == 6) {
+		if (m_series.empty() || start > 0)
+			return;
+		removeSeries(0);
+		m_rightAxisWidget->setColorBarEnabled(false);
+		configureChartFormat();
+		replot();
+		return;
+	}
 	for (int i = end; i >= start; --i) {
 		// a series the chart could not build has no wrapper to remove
 		if (i < 0 || i >= m_series.size())
@@ -603,6 +770,17 @@ void Chart::onSeriesChanged(int start, int end) {
 					ls->setData(lineModel->seriesData(i, AbstractLineSeriesModel::LS_SERIES_SIZE).toInt(),
 								lineModel->xValues(static_cast<unsigned int>(i)),
 								lineModel->yValues(static_cast<unsigned int>(i)));
+			}
+			else if (type == 4 || type == 6) {
+				// the arrays may be new: take them again, with the colours of the new range
+				loadFieldData(m_series[i], "[Chart::onSeriesChanged]");
+				if (type == 4) {
+					for (int role = AbstractColorGridSeriesModel::CG_COLOR_MAP;
+						 role < AbstractColorGridSeriesModel::NUM_CG_ROLES; ++role)
+						onSeriesViewChanged(0, 0, role);
+				}
+				else
+					updateVectorFieldColors();
 			}
 			else if (type == 5 && barModel != nullptr) {
 				BarSeries * bs = qobject_cast<BarSeries *>(m_series[i]);
@@ -697,11 +875,168 @@ void Chart::onSeriesViewChanged(int start, int end, int role) {
 			}
 		} break;
 
+		case 4 :
+			Q_ASSERT_X(start == 0 && end == 0, "[Chart::onSeriesViewChanged]", "start == 0 && end == 0");
+			applyColorGridLook(role);
+			break;
+
+		case 6 :
+			Q_ASSERT_X(start == 0 && end == 0, "[Chart::onSeriesViewChanged]", "start == 0 && end == 0");
+			applyVectorFieldLook(role);
+			break;
+
 		default :
-			// colour-grid and vector-field series apply their own looks
 			return;
 	}
 	replot();
+}
+
+
+void Chart::applyColorGridLook(int role) {
+	using G = AbstractColorGridSeriesModel;
+	ColorGridSeries * s = qobject_cast<ColorGridSeries *>(m_series.front());
+	Q_ASSERT_X(s != nullptr, "[Chart::onSeriesViewChanged]", "colorGridSeries != nullptr");
+	if (s == nullptr)
+		return;
+	const QVariant v = m_model->seriesData(0, role);
+	switch (role) {
+		case G::CG_COLOR_MAP :
+		case G::CG_AUTO_SCALE :
+		case G::CG_MINIMUM_Z :
+		case G::CG_MAXIMUM_Z :
+		case G::CG_Z_RANGE :
+			updateColorGridColors();
+			break;
+		case G::CG_INTERPOLATION_MODE :
+			s->setInterpolation(v.toInt() != 0);
+			updateColorGridColors();
+			break;
+		case G::CG_DISPLAY_MODE :
+			s->setDisplayMode(v.toInt());
+			onAxisChanged(POS_Y1, CM::AXIS_GRID_VISIBLE);
+			onAxisChanged(POS_Y2, CM::AXIS_GRID_VISIBLE);
+			break;
+		case G::CG_COLOR_BAR_VISIBLE :
+			m_rightAxis.setVisible(v.toBool());
+			break;
+		case G::CG_CONTOUR_INTERVAL_COLOR :
+			s->setContourIntervalColor(v.toBool());
+			break;
+		case G::CG_CONTOUR_INTERVAL :
+			s->setContourInterval(v.toDouble());
+			break;
+		case G::CG_CONTOUR_PEN :
+			if (v.canConvert<QPen>())
+				s->setContourPen(v.value<QPen>());
+			break;
+		case G::CG_CONTOUR_LABEL_PLACEMENT :
+			s->setLabelPlacement(v.toUInt());
+			break;
+		default :
+			break;
+	}
+}
+
+
+void Chart::updateColorGridColors() {
+	using G = AbstractColorGridSeriesModel;
+	ColorGridSeries * s = qobject_cast<ColorGridSeries *>(m_series.front());
+	if (s == nullptr)
+		return;
+	const QVariant mapValue = m_model->seriesData(0, G::CG_COLOR_MAP);
+	const QVariant rangeValue = m_model->seriesData(0, G::CG_Z_RANGE);
+	Q_ASSERT_X(mapValue.canConvert<ColorMap>() && rangeValue.canConvert<G::Range>(), "[Chart::onSeriesViewChanged]",
+			   "colorMap && range");
+	const ColorMap map = mapValue.value<ColorMap>();
+	const G::Range range = rangeValue.value<G::Range>();
+	const QwtInterval interval(range.first, range.second);
+	setAxisScale(QwtPlot::yRight, range.first, range.second);
+	const bool fixed = (m_model->seriesData(0, G::CG_INTERPOLATION_MODE).toInt() == 1);
+	m_rightAxisWidget->setColorMap(interval, ColorMapCreator::createColorMap(map, fixed));
+	s->spectrogram()->setColorMap(ColorMapCreator::createColorMap(map, fixed));
+	if (s->spectrogram()->data() != nullptr)
+		s->setZValueRange(interval);
+	s->setContourInterval(m_model->seriesData(0, G::CG_CONTOUR_INTERVAL).toDouble());
+	int startDist = 0;
+	int endDist = 0;
+	m_rightAxisWidget->getBorderDistHint(startDist, endDist);
+	m_rightAxisWidget->setBorderDist(startDist, endDist);
+}
+
+
+void Chart::applyVectorFieldLook(int role) {
+	using V = AbstractVectorFieldSeriesModel;
+	VectorFieldSeries * s = qobject_cast<VectorFieldSeries *>(m_series.front());
+	Q_ASSERT_X(s != nullptr, "[Chart::onSeriesViewChanged]", "vectorFieldSeries != nullptr");
+	if (s == nullptr)
+		return;
+	PlotVectorField * field = s->vectorField();
+	const QVariant v = m_model->seriesData(0, role);
+	switch (role) {
+		case V::VF_COLOR_MAP :
+		case V::VF_AUTO_SCALE :
+		case V::VF_MINIMUM_Z :
+		case V::VF_MAXIMUM_Z :
+		case V::VF_MAGNITUDE_RANGE :
+		case V::VF_COLORED_ARROWS_ENABLED :
+			updateVectorFieldColors();
+			break;
+		case V::VF_COLOR_BAR_VISIBLE :
+			m_rightAxis.setVisible(v.toBool() && m_model->seriesData(0, V::VF_COLORED_ARROWS_ENABLED).toBool());
+			break;
+		case V::VF_RASTER_ENABLED :
+			field->setRasterEnabled(v.toBool());
+			break;
+		case V::VF_RASTER_SIZE :
+			field->setRasterSize(QSizeF(v.toDouble(), v.toDouble()));
+			break;
+		case V::VF_UNIFORM_ARROW_COLOR :
+			field->setArrowColor(v.value<QColor>());
+			break;
+		case V::VF_INDICATOR_ORIGIN :
+			field->setIndicatorOrigin(static_cast<VectorFieldItem::IndicatorOrigin>(v.toInt()));
+			break;
+		case V::VF_SLIM_ARROW :
+		case V::VF_MAXIMUM_ARROW_LENGTH :
+		case V::VF_MINIMUM_ARROW_LENGTH :
+		case V::VF_ARROW_SCALE_FACTOR :
+			field->setArrowAttributes(m_model->seriesData(0, V::VF_SLIM_ARROW).toBool(),
+									  m_model->seriesData(0, V::VF_MAXIMUM_ARROW_LENGTH).toDouble(),
+									  m_model->seriesData(0, V::VF_MINIMUM_ARROW_LENGTH).toDouble(),
+									  m_model->seriesData(0, V::VF_ARROW_SCALE_FACTOR).toDouble());
+			break;
+		default :
+			break;
+	}
+}
+
+
+void Chart::updateVectorFieldColors() {
+	using V = AbstractVectorFieldSeriesModel;
+	VectorFieldSeries * s = qobject_cast<VectorFieldSeries *>(m_series.front());
+	if (s == nullptr)
+		return;
+	PlotVectorField * field = s->vectorField();
+	const bool colored = m_model->seriesData(0, V::VF_COLORED_ARROWS_ENABLED).toBool();
+	field->setMagnitudeMode(VectorFieldItem::MagnitudeAsColor, colored);
+	m_rightAxis.setVisible(colored && m_model->seriesData(0, V::VF_COLOR_BAR_VISIBLE).toBool());
+	if (!colored)
+		return;
+	const QVariant mapValue = m_model->seriesData(0, V::VF_COLOR_MAP);
+	const QVariant rangeValue = m_model->seriesData(0, V::VF_MAGNITUDE_RANGE);
+	Q_ASSERT_X(mapValue.canConvert<ColorMap>() && rangeValue.canConvert<V::Range>(), "[Chart::onSeriesViewChanged]",
+			   "colorMap && range");
+	const ColorMap map = mapValue.value<ColorMap>();
+	const V::Range range = rangeValue.value<V::Range>();
+	const QwtInterval interval(range.first, range.second);
+	setAxisScale(QwtPlot::yRight, range.first, range.second);
+	m_rightAxisWidget->setColorMap(interval, ColorMapCreator::createColorMap(map, false));
+	field->setColorMap(ColorMapCreator::createColorMap(map, false));
+	s->setZValueRange(interval);
+	int startDist = 0;
+	int endDist = 0;
+	m_rightAxisWidget->getBorderDistHint(startDist, endDist);
+	m_rightAxisWidget->setBorderDist(startDist, endDist);
 }
 
 
@@ -1302,8 +1637,36 @@ void Chart::updateConstructionLines() {
 			for (const TABULA::ConstructionLine2D & l : lines->m_verticalOuterLines)
 				addVerticalConstructionLine(l.pos, pen);
 		} break;
-		default :
+		case 4 :
+		case 6 : {
 			// colour grids and vector fields draw both directions themselves
+			ColorGridSeries * grid = qobject_cast<ColorGridSeries *>(m_series.front());
+			VectorFieldSeries * field = qobject_cast<VectorFieldSeries *>(m_series.front());
+			Q_ASSERT_X(m_model->chartType() == 4 ? grid != nullptr : field != nullptr,
+					   "[Chart::updateConstructionLines]", "colorGridSeries or vectorFieldSeries");
+			TABULA::ConstructionLines2D set(ZEP::Unit(1));
+			QPen pen(Qt::NoPen);
+			bool keepPen = false;
+			if (lines != nullptr && visible && !lines->empty()) {
+				set = *lines;
+				const QVariant value = m_model->data(AbstractChartModel::CHART_CONSTRUCTION_LINES_PEN);
+				if (value.canConvert<QPen>())
+					pen = value.value<QPen>();
+				else
+					keepPen = true;
+			}
+			if (grid != nullptr) {
+				grid->spectrogram()->setConstructionLines(set);
+				if (!keepPen)
+					grid->spectrogram()->setConstructionLinePen(pen);
+			}
+			else if (field != nullptr) {
+				field->vectorField()->setConstructionLines(set);
+				if (!keepPen)
+					field->vectorField()->setConstructionLinePen(pen);
+			}
+		} break;
+		default :
 			break;
 	}
 }
@@ -1429,5 +1792,182 @@ void Chart::copyToClipboardAsPixmap() {
 	QApplication::clipboard()->setPixmap(pm, QClipboard::Clipboard);
 	QMessageBox::information(this, QString(), tr("Image has been copied to the clipboard."), QMessageBox::Ok);
 }
+
+// *** chart styles ***
+
+namespace {
+
+// namespace of the chart style format
+const char * const STYLE_NAMESPACE = "https://morvane.org/xml/GraphonStyle";
+
+/*! The base unit id of a unit id; false when the id is no unit. */
+bool baseUnitId(const QVariant & id, unsigned int & base) {
+	ZEP::Unit u;
+	if (!unitFromId(id.toUInt(), u))
+		return false;
+	base = u.base_id();
+	return true;
+}
+
+} // namespace
+
+
+bool Chart::saveChartStyle(const QString & fileName) const {
+	const char * chartType = nullptr;
+	if (qobject_cast<const AbstractLineSeriesModel *>(m_model) != nullptr)
+		chartType = "2D";
+	else if (qobject_cast<const AbstractColorGridSeriesModel *>(m_model) != nullptr)
+		chartType = "3D";
+	else
+		return true;
+
+	TiXmlDocument doc;
+	doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+	TiXmlElement * root = new TiXmlElement("GraphonStyle");
+	const std::string ns = STYLE_NAMESPACE;
+	root->SetAttribute("xmlns", ns);
+	root->SetAttribute("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
+	root->SetAttribute("xmlns:ZEP", ns + "/ZEP");
+	root->SetAttribute("xsi:schemaLocation", ns + " Graphon.xsd");
+	root->SetAttribute("fileVersion", "1.0");
+	doc.LinkEndChild(root);
+	TiXmlElement * chartModel = new TiXmlElement("ChartModel");
+	chartModel->SetAttribute("chartType", chartType);
+	root->LinkEndChild(chartModel);
+	m_model->writeXML(chartModel);
+	return ZEP::saveXmlDocument(doc, fileName.toUtf8().toStdString());
+}
+
+
+void Chart::applyChartStyle(const QString & fileName) {
+	// the groups are written into the model
+	if (m_model == nullptr)
+		return;
+	const char * const FUNC_ID = "[Project::readXML]";
+	std::unique_ptr<AbstractChartModel> style;
+	try {
+		TiXmlDocument doc;
+		if (!ZEP::loadXmlDocument(doc, fileName.toUtf8().toStdString()))
+			throw ZEP::Exception(ZEP::FormatString("Error in line %1 of project file '%2':\n%3")
+									 .arg(doc.ErrorRow()).arg(fileName.toStdString()).arg(doc.ErrorDesc()),
+								 FUNC_ID);
+		const TiXmlElement * root = doc.RootElement();
+		if (root == nullptr)
+			return;
+		if (root->ValueStr() != "GraphonStyle")
+			throw ZEP::Exception("Expected GraphonStyle as root node in XML file.", FUNC_ID);
+		const TiXmlElement * chartModel = root->FirstChildElement("ChartModel");
+		if (chartModel == nullptr)
+			return;
+		const char * chartType = chartModel->Attribute("chartType");
+		if (chartType == nullptr)
+			throw ZEP::Exception("Expected 'chartType' attribute in ChartModel tag.", FUNC_ID);
+		const bool lineStyle = (std::string(chartType) == "2D");
+		if (lineStyle)
+			style.reset(new LineSeriesDummyModel);
+		else
+			style.reset(new ColorGridSeriesDummyModel);
+		style->readXML(chartModel);
+
+		if (m_formatDialog == nullptr)
+			m_formatDialog = new ChartFormatSelectionDialog(this);
+		m_formatDialog->setLineFormatOptionEnabled(lineStyle);
+		if (m_formatDialog->exec() != QDialog::Accepted)
+			return;
+		// the model may have gone while the dialog was open
+		if (m_model == nullptr)
+			return;
+		QSet<int> groups;
+		for (ChartFormatSelectionDialog::SettingsToTransfer option : m_formatDialog->selectedOptions())
+			groups.insert(static_cast<int>(option));
+		transferChartStyle(style.get(), groups);
+	}
+	catch (ZEP::Exception & ex) {
+		ex.writeMsgStackToError();
+		QMessageBox::critical(this, QString(), tr("Error applying chart style from file"), QMessageBox::Ok);
+	}
+	catch (std::exception & ex) {
+		ZEP::ZEP_Message(ex.what(), ZEP::MT_ERROR, "[Chart::applyChartStyle]", -1);
+		QMessageBox::critical(this, QString(), tr("Error applying chart style from file"), QMessageBox::Ok);
+	}
+}
+
+
+void Chart::transferChartStyle(const LMP::AbstractChartModel * style, const QSet<int> & groups) {
+	using A = AbstractChartModel;
+	using S = ChartFormatSelectionDialog;
+	// one replot at the end; the bracket also closes when a model setter throws
+	struct UpdateBracket {
+		explicit UpdateBracket(Chart * c) : chart(c) { chart->prohibitUpdate(); }
+		~UpdateBracket() { chart->allowUpdate(); }
+		Chart * chart;
+	};
+	std::unique_ptr<UpdateBracket> bracket(new UpdateBracket(this));
+	if (groups.contains(S::GENERAL_SETTINGS))
+		for (int role : {int(A::CHART_TITLE_FONT), int(A::CHART_AXIS_Y2_TITLE_INVERTED), int(A::CHART_AXIS_SCALES_INSIDE)})
+			m_model->setData(style->data(role), role);
+	if (groups.contains(S::LEGEND_SETTINGS))
+		for (int role = A::CHART_LEGEND_VISIBLE; role <= A::CHART_LEGEND_FONT; ++role)
+			m_model->setData(style->data(role), role);
+
+	const S::SettingsToTransfer axisGroups[3] = { S::X_AXIS_SETTINGS, S::LEFT_Y_AXIS_SETTINGS, S::RIGHT_Y_AXIS_SETTINGS };
+	const bool gridChart = qobject_cast<AbstractColorGridSeriesModel *>(m_model) != nullptr;
+	for (int p = 0; p < 3; ++p) {
+		if (!groups.contains(axisGroups[p]))
+			continue;
+		const A::AxisPosition pos = static_cast<A::AxisPosition>(p);
+		QSet<int> skip = { CM::AXIS_TITLE, CM::AXIS_TITLE_TEXT };
+		unsigned int styleBase = 0;
+		unsigned int chartBase = 0;
+		const bool styleUnit = baseUnitId(style->axisData(pos, CM::AXIS_UNIT), styleBase);
+		const bool chartUnit = baseUnitId(m_model->axisData(pos, CM::AXIS_UNIT), chartBase);
+		// date-time mode only for an x axis of time
+		if (pos != POS_X || !styleUnit || styleBase != ZEP::Unit("s").base_id())
+			skip.insert(CM::AXIS_DATE_TIME);
+		if (!styleUnit || !chartUnit || styleBase != chartBase) {
+			skip.insert(CM::AXIS_UNIT);
+			// a range in another quantity means nothing on the right axis
+			if (pos == POS_Y2) {
+				skip.insert(CM::AXIS_MAXIMUM);
+				skip.insert(CM::AXIS_MINIMUM);
+			}
+		}
+		if (pos == POS_Y2 && !gridChart) {
+			skip.insert(CM::AXIS_LOGARITHMIC);
+			skip.insert(CM::AXIS_GRID_PEN_COLOR);
+			skip.insert(CM::AXIS_DATE_TIME);
+		}
+		for (int role = 0; role < CM::NUM_AXIS_DATA_ROLES; ++role)
+			if (!skip.contains(role))
+				m_model->setAxisData(style->axisData(pos, role), pos, role);
+	}
+
+	if (groups.contains(S::LINE_FORMAT_SETTINGS) && qobject_cast<AbstractLineSeriesModel *>(m_model) != nullptr &&
+		qobject_cast<const AbstractLineSeriesModel *>(style) != nullptr)
+	{
+		using L = AbstractLineSeriesModel;
+		const int n = std::min(m_model->seriesCount(), style->seriesCount());
+		const int roles[] = { L::LS_PEN, L::LS_LINE_STYLE, L::LS_MARKER_STYLE, L::LS_INVERTED, L::LS_IN_LEGEND,
+							  L::LS_MARKER_SIZE, L::LS_MARKER_COLOR, L::LS_MARKER_FILLED, L::LS_BRUSH };
+		for (int i = 0; i < n; ++i)
+			for (int role : roles)
+				m_model->setSeriesData(style->seriesData(i, role), i, role);
+	}
+
+	if (groups.contains(S::COLOR_MAP_SETTINGS) && gridChart &&
+		qobject_cast<const AbstractColorGridSeriesModel *>(style) != nullptr)
+	{
+		using G = AbstractColorGridSeriesModel;
+		const int roles[] = { G::CG_COLOR_MAP, G::CG_AUTO_SCALE, G::CG_MINIMUM_Z, G::CG_MAXIMUM_Z,
+							  G::CG_INTERPOLATION_MODE, G::CG_DISPLAY_MODE, G::CG_COLOR_BAR_VISIBLE,
+							  G::CG_CONTOUR_INTERVAL_COLOR, G::CG_CONTOUR_INTERVAL, G::CG_CONTOUR_PEN,
+							  G::CG_CONTOUR_LABEL_PLACEMENT };
+		for (int role : roles)
+			m_model->setSeriesData(style->seriesData(0, role), 0, role);
+	}
+	bracket.reset();
+	replot();
+}
+
 
 } // namespace LMP

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPen>
 #include <QPointF>
+#include <QSet>
 #include <QString>
 
 #include <qwt_plot.h>
@@ -19,6 +20,10 @@ class QwtPlotGrid;
 class QwtPlotLegendItem;
 class QwtPlotMarker;
 class QwtScaleWidget;
+
+namespace ZEP {
+	class Unit;
+}
 
 namespace LMP {
 
@@ -65,6 +70,12 @@ public:
 	/*! Creates the one bar series of a bar model; false for an undefined y unit or a
 		series count other than 1. */
 	bool insertBarSeriesFromModel();
+	/*! Creates the one colour-grid series of a colour-grid model and switches the
+		colour bar on; false for undefined units or a series count other than 1. */
+	bool insertColorGridSeriesFromModel();
+	/*! Creates the one vector-field series of a vector-field model and switches the
+		colour bar on; false for undefined units or a series count other than 1. */
+	bool insertVectorFieldSeriesFromModel();
 	/*! Deletes the wrapper (and its plot item); no replot. */
 	bool removeSeries(unsigned int index);
 
@@ -98,6 +109,18 @@ public:
 	void updateInternalAxisConfiguration();
 	/*! Frame, palette, canvas margins and tick lengths of the chart. */
 	void configureChartFormat();
+
+	// *** chart styles ***
+
+	/*! Writes the look of a line or colour-grid model (without data) into a chart
+		style file; true without writing for other charts. False when the file cannot
+		be written. */
+	bool saveChartStyle(const QString & fileName) const;
+	/*! Reads a chart style file, asks which groups to take over and writes them into
+		the model. Errors are logged and shown; nothing happens without a model. */
+	void applyChartStyle(const QString & fileName);
+	/*! The group selection of applyChartStyle; null before its first use. */
+	LMP::ChartFormatSelectionDialog * formatDialog() const { return m_formatDialog; }
 
 	// *** markers and construction lines ***
 
@@ -179,6 +202,21 @@ private:
 	/*! Data reduction of the line series (vector export only). */
 	void setCurvesFitted(bool fitted);
 	void updateCurrentTimeMarker();
+	/*! The x, y and value units of a colour-grid or vector-field model; false, with
+		the error message, for an undefined one. */
+	bool fieldUnits(const char * modelName, const char * functionId, ZEP::Unit units[3]) const;
+	/*! Hands the model's grid or field arrays to the series; errors are logged. */
+	void loadFieldData(LMP::ChartSeries * series, const char * functionId);
+	/*! Colour bar on, unit texts of the zoomer, series appended. */
+	void addFieldSeries(LMP::ChartSeries * series, const ZEP::Unit units[3]);
+	/*! Colour bar and series colours from the colour map and z range of the model. */
+	void updateColorGridColors();
+	/*! Arrow colours and colour bar of a vector field. */
+	void updateVectorFieldColors();
+	void applyColorGridLook(int role);
+	void applyVectorFieldLook(int role);
+	/*! Takes the chosen groups of the style model over into the chart's model. */
+	void transferChartStyle(const LMP::AbstractChartModel * style, const QSet<int> & groups);
 
 	LMP::AbstractChartModel *		m_model;
 	int								m_noUpdateCounter;

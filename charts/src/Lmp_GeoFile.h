@@ -12,14 +12,17 @@ class GeoFile {
 public:
 	/*! One occupied cell. */
 	struct Element {
-		Element() : m_number(-1), m_column(0), m_row(0), m_materialId(0) {}
+		Element() : m_number(-1), m_column(0), m_row(0), m_materialId(0), m_x(0), m_y(0) {}
 		Element(int number, unsigned int column, unsigned int row, unsigned int materialId) :
-			m_number(number), m_column(column), m_row(row), m_materialId(materialId) {}
+			m_number(number), m_column(column), m_row(row), m_materialId(materialId), m_x(0), m_y(0) {}
 		/*! -1 marks an unused entry. */
 		int				m_number;
 		unsigned int	m_column;
 		unsigned int	m_row;
 		unsigned int	m_materialId;
+		/*! Coordinates of the element's centre (not used by the line generation). */
+		double			m_x;
+		double			m_y;
 	};
 
 	/*! One entry per grid column (column widths). */

@@ -49,6 +49,8 @@ void LineSeries::init(bool splitAtNaN) {
 	c->setBrush(Qt::NoBrush);
 	c->m_splitAtNaN = splitAtNaN;
 	c->setCurveFitter(new DataReductionCurveFitter(1.0));
+	// the chart's curve tracker lists line series
+	c->setTracked(true);
 }
 
 

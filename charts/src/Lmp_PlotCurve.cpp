@@ -14,21 +14,21 @@
 namespace LMP {
 
 PlotCurve::PlotCurve() :
-	m_splitAtNaN(false), m_lockCount(0), m_emptyData(new SeriesDataEmpty)
+	m_splitAtNaN(false), m_lockCount(0), m_emptyData(new SeriesDataEmpty), m_tracked(false)
 {
 }
 
 
 PlotCurve::PlotCurve(const QString & title) :
 	QwtPlotCurve(title),
-	m_splitAtNaN(false), m_lockCount(0), m_emptyData(new SeriesDataEmpty)
+	m_splitAtNaN(false), m_lockCount(0), m_emptyData(new SeriesDataEmpty), m_tracked(false)
 {
 }
 
 
 PlotCurve::PlotCurve(const QwtText & title) :
 	QwtPlotCurve(title),
-	m_splitAtNaN(false), m_lockCount(0), m_emptyData(new SeriesDataEmpty)
+	m_splitAtNaN(false), m_lockCount(0), m_emptyData(new SeriesDataEmpty), m_tracked(false)
 {
 }
 
@@ -169,6 +169,36 @@ void PlotCurve::drawSeries(QPainter * painter, const QwtScaleMap & xMap, const Q
 	}
 	if (runStart >= 0)
 		drawRun(painter, xMap, yMap, canvasRect, runStart, to);
+}
+
+
+double PlotCurve::interpolatedValueAt(Qt::Orientation orientation, double value) const {
+	const double NaN = std::numeric_limits<double>::quiet_NaN();
+	const size_t n = dataSize();
+	if (n == 0 || std::isnan(value))
+		return NaN;
+	const QwtSeriesData<QPointF> * d = QwtPlotCurve::data();
+	const bool horizontal = (orientation == Qt::Horizontal);
+	auto key = [d, horizontal](size_t i) { const QPointF p = d->sample(i); return horizontal ? p.x() : p.y(); };
+	auto val = [d, horizontal](size_t i) { const QPointF p = d->sample(i); return horizontal ? p.y() : p.x(); };
+	if (!(value >= key(0) && value <= key(n - 1)))
+		return NaN;
+	// first sample whose key is not below the value
+	size_t lo = 0;
+	size_t hi = n - 1;
+	while (lo < hi) {
+		const size_t mid = lo + (hi - lo) / 2;
+		if (key(mid) < value)
+			lo = mid + 1;
+		else
+			hi = mid;
+	}
+	const double k1 = key(lo);
+	if (k1 == value || lo == 0)
+		return val(lo);
+	const double k0 = key(lo - 1);
+	const double t = (value - k0) / (k1 - k0);
+	return val(lo - 1) + t * (val(lo) - val(lo - 1));
 }
 
 

@@ -47,6 +47,15 @@ public:
 	double x(int i) const;
 	double y(int i) const;
 
+	/*! The y value at x (Qt::Horizontal) or the x value at y (Qt::Vertical), linear
+		between the neighbouring samples; NaN outside the samples' range and while locked.
+		The samples must be ascending in the searched coordinate. */
+	double interpolatedValueAt(Qt::Orientation orientation, double value) const;
+
+	/*! Whether the curve tracker lists this curve (off by default). */
+	bool isTracked() const { return m_tracked; }
+	void setTracked(bool tracked) { m_tracked = tracked; }
+
 	/*! Draw only the runs of samples between NaN samples. */
 	bool				m_splitAtNaN;
 
@@ -58,6 +67,7 @@ protected:
 private:
 	int					m_lockCount;
 	SeriesDataEmpty *	m_emptyData;
+	bool				m_tracked;
 };
 
 } // namespace LMP

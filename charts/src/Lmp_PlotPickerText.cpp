@@ -1,9 +1,14 @@
 #include "Lmp_PlotPickerText.h"
 
+#include <cmath>
+
 #include <qwt_plot.h>
 #include <qwt_scale_map.h>
 
+#include "Lmp_Chart.h"
 #include "Lmp_ChartAxis.h"
+#include "Lmp_ColorGridSeries.h"
+#include "Lmp_PlotSpectrogram.h"
 
 namespace LMP {
 
@@ -25,6 +30,11 @@ PlotPickerText::PlotPickerText(const LMP::ChartAxis * xAxis) :
 
 bool PlotPickerText::rightAxisInUse() const {
 	return !m_yRightUnit.isEmpty() && m_yRightUnit != "undefined";
+}
+
+
+bool PlotPickerText::valueInUse() const {
+	return !m_valueUnit.isEmpty() && m_valueUnit != "undefined";
 }
 
 
@@ -55,6 +65,19 @@ QwtText PlotPickerText::composeTrackerText(const QwtPlot * plot, QwtPicker::Rubb
 		default :
 			text = right ? QString("%1, %2, %3").arg(xs, ys, rs) : QString("%1, %2").arg(xs, ys);
 			break;
+	}
+
+	// the value under the mouse of a colour grid
+	if (valueInUse()) {
+		const Chart * chart = dynamic_cast<const Chart *>(plot);
+		const ColorGridSeries * grid = chart ? dynamic_cast<const ColorGridSeries *>(chart->seriesAt(0)) : nullptr;
+		if (grid != nullptr) {
+			const double v = grid->spectrogram()->value(x, yL);
+			if (std::isnan(v))
+				text = QString("%1, %2").arg(xs, ys);
+			else
+				text = QString("%1, %2, %3").arg(xs, ys, valueText(v, m_valueUnit));
+		}
 	}
 	return QwtText(text, QwtText::RichText);
 }

@@ -24,11 +24,14 @@ public:
 
 	/*! The values at the canvas position pos: x only for a horizontal line, y (and the
 		right y when that axis has a unit) for a vertical line, else x, y (and right y).
-		Empty while m_enabled is false. */
+		With a value unit and a colour grid as first series of the chart, x, y and the
+		grid value (x and y where the grid has none). Empty while m_enabled is false. */
 	QwtText composeTrackerText(const QwtPlot * plot, QwtPicker::RubberBand rubberBand, const QPoint & pos) const;
 
 	/*! Whether the right y axis has a unit text (empty or "undefined" mean none). */
 	bool rightAxisInUse() const;
+	/*! Whether a colour-grid value is shown (empty or "undefined" mean none). */
+	bool valueInUse() const;
 
 	QString					m_xUnit;
 	QString					m_yLeftUnit;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QDir>
 #include <QMouseEvent>
 
 #include <ZEP_Unit.h>
@@ -16,6 +15,9 @@
 
 #include <Lmp_AbstractLineSeriesModel.h>
 #include <Lmp_ConstructionLines2D.h>
+
+// saveScreenshot
+#include "ChartsGuiTestUtils.h"
 
 namespace charttest {
 
@@ -100,16 +102,6 @@ void showAt(Plot & plot, int width, int height) {
 	plot.show();
 	plot.replot();
 	QApplication::processEvents();
-}
-
-
-/*! Saves the widget's grab as <build>/screenshots/<name>.png and returns the path. */
-inline QString saveScreenshot(QWidget * w, const QString & name) {
-	const QString dir = QString(MV_BINARY_DIR) + "/screenshots";
-	QDir().mkpath(dir);
-	const QString file = dir + "/" + name + ".png";
-	w->grab().save(file);
-	return file;
 }
 
 

@@ -1,6 +1,7 @@
 // Painting the chart into other devices (render, vector and bitmap export, clipboard)
 // and the mouse interaction that writes into the model (zoom, pan, legend drag), also
-// on a chart without a model. Screenshots of a line and a bar chart.
+// on a chart without a model; the read-outs of the mouse position (tracker text, curve
+// tracker box, picker). Screenshots of a line and a bar chart and of the tracker box.
 
 #include <cmath>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <qwt_picker_machine.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_grid.h>
 #include <qwt_plot_legenditem.h>
@@ -24,11 +26,13 @@
 #include <Lmp_BarSeriesContentModel.h>
 #include <Lmp_Chart.h>
 #include <Lmp_ChartSeries.h>
+#include <Lmp_CurveTracker.h>
 #include <Lmp_LegendItem.h>
 #include <Lmp_LineSeries.h>
 #include <Lmp_LineSeriesContentModel.h>
 #include <Lmp_PlotCurve.h>
 #include <Lmp_PlotPanner.h>
+#include <Lmp_PlotPicker.h>
 #include <Lmp_PlotScaleItem.h>
 #include <Lmp_PlotZoomer.h>
 #include <Lmp_ScaleDraw.h>
@@ -92,6 +96,42 @@ QRect paintedArea(const QImage & img) {
 			if (img.pixel(x, y) != BACKDROP)
 				r |= QRect(x, y, 1, 1);
 	return r;
+}
+
+/*! A line model that records every axis write as "position/role" (autoscale with
+	"=on" or "=off"). */
+class RecordingLineModel : public TestLineModel {
+public:
+	using TestLineModel::setAxisData;
+	bool setAxisData(const QVariant & value, AxisPosition position, int role) override {
+		std::string w = std::to_string(position) + "/" + std::to_string(role);
+		if (role == AXIS_AUTOSCALE)
+			w += value.toBool() ? "=on" : "=off";
+		m_writes += (m_writes.empty() ? "" : " ") + w;
+		return TestLineModel::setAxisData(value, position, role);
+	}
+	std::string take() {
+		std::string s;
+		std::swap(s, m_writes);
+		return s;
+	}
+	std::string m_writes;
+};
+
+/*! Canvas position of a plot point on the bottom and left axes. */
+QPoint canvasPos(const LMP::Chart & chart, double x, double y) {
+	return QPoint(int(chart.canvasMap(QwtPlot::xBottom).transform(x)), int(chart.canvasMap(QwtPlot::yLeft).transform(y)));
+}
+
+/*! Fixed ranges x 0..10 and y 0..4 (right y 0..400). */
+void fixRanges(CM & m) {
+	const double limits[3][2] = { {0, 10}, {0, 4}, {0, 400} };
+	for (int p = 0; p < 3; ++p) {
+		const A::AxisPosition pos = static_cast<A::AxisPosition>(p);
+		m.setAxisData(false, pos, CM::AXIS_AUTOSCALE);
+		m.setAxisData(limits[p][0], pos, CM::AXIS_MINIMUM);
+		m.setAxisData(limits[p][1], pos, CM::AXIS_MAXIMUM);
+	}
 }
 
 qreal scaleWidth(const LMP::Chart & c, int axisId) {
@@ -387,4 +427,291 @@ TEST(ChartScreenshot, ThreeSeriesWithLegendInsideAndBarChart) {
 	bars.setAxisData(3.5, CM::AXIS_X, CM::AXIS_MAXIMUM);
 	showAt(barChart, 600, 300);
 	EXPECT_FALSE(QImage(saveScreenshot(&barChart, "chart_bars")).isNull());
+}
+
+
+TEST(ChartInteraction, ZoomPanAndZoomBaseWriteTheAxesInOrder) {
+	RecordingLineModel m;
+	m.append({0, 100}, {0, 100}, "a");
+	m.append({0, 100}, {0, 1000}, "b", false);
+	LMP::Chart chart;
+	chart.setModel(&m);
+	showAt(chart, 600, 400);
+	QWidget * canvas = chart.canvas();
+	m.take();
+
+	// limits first (kept silently while autoscaling), then autoscale off
+	const std::string zoom = "0/4 0/3 2/4 2/3 1/4 1/3 0/7=off 1/7=off 2/7=off";
+	// (QTest::mouseMove only moves the cursor for widgets in Qt 5: mouse events are sent)
+	drag(canvas, QPoint(100, 100), QPoint(300, 250));
+	EXPECT_EQ(m.take(), zoom);
+	EXPECT_EQ(chart.zoomer()->zoomRectIndex(), 1u);
+	const double x1 = m.axisData(A::AXIS_X, CM::AXIS_MAXIMUM).toDouble();
+	// a second zoom in the same order; the chart follows the announced limits
+	drag(canvas, QPoint(50, 50), QPoint(250, 200));
+	EXPECT_EQ(m.take(), zoom);
+	EXPECT_LT(m.axisData(A::AXIS_X, CM::AXIS_MAXIMUM).toDouble(), x1);
+	EXPECT_EQ(chart.zoomer()->zoomRectIndex(), 2u);
+	for (int axisId : {int(QwtPlot::xBottom), int(QwtPlot::yLeft), int(QwtPlot::yRight)}) {
+		const A::AxisPosition p = axisId == QwtPlot::xBottom ? A::AXIS_X : (axisId == QwtPlot::yLeft ? A::AXIS_Y1 : A::AXIS_Y2);
+		EXPECT_NEAR(chart.axisInterval(axisId).minValue(), m.axisData(p, CM::AXIS_MINIMUM).toDouble(), 1e-9) << axisId;
+		EXPECT_NEAR(chart.axisInterval(axisId).maxValue(), m.axisData(p, CM::AXIS_MAXIMUM).toDouble(), 1e-9) << axisId;
+	}
+
+	// a right click goes back one zoom step: the ranges of the first zoom again
+	sendMouse(canvas, QEvent::MouseButtonPress, QPoint(300, 300), Qt::RightButton, Qt::RightButton);
+	sendMouse(canvas, QEvent::MouseButtonRelease, QPoint(300, 300), Qt::RightButton, Qt::NoButton);
+	EXPECT_EQ(chart.zoomer()->zoomRectIndex(), 1u);
+	EXPECT_EQ(m.take(), zoom);
+	EXPECT_NEAR(m.axisData(A::AXIS_X, CM::AXIS_MAXIMUM).toDouble(), x1, 1e-9);
+
+	// panning: autoscale off, then the moved limits, axis by axis
+	const double before = m.axisData(A::AXIS_X, CM::AXIS_MINIMUM).toDouble();
+	QMetaObject::invokeMethod(chart.panner(), "moveCanvas", Q_ARG(int, 40), Q_ARG(int, 0));
+	EXPECT_EQ(m.take(), "0/7=off 0/4 0/3 1/7=off 1/4 1/3 2/7=off 2/4 2/3");
+	EXPECT_LT(m.axisData(A::AXIS_X, CM::AXIS_MINIMUM).toDouble(), before);
+	// with the right axis switched off it is left alone
+	m.TestLineModel::setAxisData(false, A::AXIS_Y2, CM::AXIS_ENABLED);
+	m.take();
+	QMetaObject::invokeMethod(chart.panner(), "moveCanvas", Q_ARG(int, 0), Q_ARG(int, 20));
+	EXPECT_EQ(m.take(), "0/7=off 0/4 0/3 1/7=off 1/4 1/3");
+	m.TestLineModel::setAxisData(true, A::AXIS_Y2, CM::AXIS_ENABLED);
+
+	// Ctrl + left click returns to the zoom base: every axis autoscales again,
+	// announced even where it already did
+	m.take();
+	SignalLog log(&m);
+	sendMouse(canvas, QEvent::MouseButtonPress, QPoint(300, 300), Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+	sendMouse(canvas, QEvent::MouseButtonRelease, QPoint(300, 300), Qt::LeftButton, Qt::NoButton, Qt::ControlModifier);
+	EXPECT_EQ(chart.zoomer()->zoomRectIndex(), 0u);
+	EXPECT_EQ(m.take(), "0/7=off 1/7=off 2/7=off 0/7=on 1/7=on 2/7=on");
+	EXPECT_EQ(log.take(), "axisChanged(0,7) axisChanged(1,7) axisChanged(2,7)");
+	for (int axisId : {int(QwtPlot::xBottom), int(QwtPlot::yLeft), int(QwtPlot::yRight)})
+		EXPECT_TRUE(chart.axisAutoScale(axisId)) << axisId;
+	EXPECT_NEAR(chart.axisInterval(QwtPlot::xBottom).maxValue(), 100, 1e-9);
+
+	// a colour grid or bar chart leaves the right axis alone (no line model): not
+	// covered here; a zoom equal to the scales writes nothing
+	const QRectF scales(chart.axisInterval(QwtPlot::xBottom).minValue(), chart.axisInterval(QwtPlot::yLeft).minValue(),
+						chart.axisInterval(QwtPlot::xBottom).width(), chart.axisInterval(QwtPlot::yLeft).width());
+	chart.zoomer()->zoom(scales);
+	EXPECT_EQ(m.take(), "");
+}
+
+
+TEST(CurveTracking, PickerTextShowsTheAxisValuesWithUnits) {
+	TestLineModel m;
+	m.append({0, 10}, {1, 2}, "a");
+	fixRanges(m);
+	LMP::Chart chart;
+	chart.setModel(&m);
+	showAt(chart, 600, 400);
+	LMP::PlotPickerText t(chart.axis(LMP::ChartAxis::AT_BOTTOM_X));
+	t.m_xUnit = "h";
+	t.m_yLeftUnit = "C";
+	const QPoint pos = canvasPos(chart, 5, 2);
+	auto parts = [&](QwtPicker::RubberBand band) {
+		return t.composeTrackerText(&chart, band, pos).text().split(", ");
+	};
+	struct Case {
+		const char *			rightUnit;
+		QwtPicker::RubberBand	band;
+		QStringList				units;		// the unit that ends each part
+	};
+	const Case cases[] = {
+		{ "undefined", QwtPicker::RectRubberBand, {"h", "C"} },
+		{ "", QwtPicker::CrossRubberBand, {"h", "C"} },
+		{ "W", QwtPicker::RectRubberBand, {"h", "C", "W"} },
+		{ "W", QwtPicker::NoRubberBand, {"h", "C", "W"} },
+		{ "W", QwtPicker::VLineRubberBand, {"C", "W"} },
+		{ "undefined", QwtPicker::VLineRubberBand, {"C"} },
+		{ "W", QwtPicker::HLineRubberBand, {"h"} },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(testing::Message() << c.rightUnit << " " << c.band);
+		t.m_yRightUnit = c.rightUnit;
+		const QStringList p = parts(c.band);
+		ASSERT_EQ(p.size(), c.units.size()) << p.join("|").toStdString();
+		for (int i = 0; i < p.size(); ++i)
+			EXPECT_TRUE(p[i].endsWith(" " + c.units[i])) << p[i].toStdString();
+	}
+	EXPECT_NEAR(parts(QwtPicker::RectRubberBand)[0].split(' ')[0].toDouble(), 5, 0.05);
+	// empty unit texts still leave the blank; switched off there is no text
+	t.m_xUnit.clear();
+	EXPECT_TRUE(parts(QwtPicker::HLineRubberBand)[0].endsWith(" "));
+	t.m_enabled = false;
+	EXPECT_TRUE(t.composeTrackerText(&chart, QwtPicker::RectRubberBand, pos).isEmpty());
+	t.m_enabled = true;
+
+	// on a date axis the x part is the date label, one interval finer, without unit
+	m.setAxisData(true, A::AXIS_X, CM::AXIS_DATE_TIME);
+	chart.replot();
+	t.m_xUnit = "ms";
+	const double x = chart.canvasMap(QwtPlot::xBottom).invTransform(pos.x());
+	const QString xs = parts(QwtPicker::RectRubberBand)[0];
+	EXPECT_EQ(xs, chart.axis(LMP::ChartAxis::AT_BOTTOM_X)->label(x, 1).text());
+	EXPECT_FALSE(xs.endsWith(" ms"));
+}
+
+
+TEST(CurveTracking, RowsListTheNearestCurvesWithTheNearestInBold) {
+	TestLineModel m;
+	m.append({0, 10}, {1, 1}, "low");
+	m.append({0, 10}, {2, 2}, "mid");
+	m.append({0, 10}, {3, 3}, "high");
+	m.append({0, 10}, {9, 9}, "above the axis");
+	m.append({4, 4}, {2, 2.5}, "one x only");
+	m.append({6, 10}, {2, 2}, "starts later");
+	m.append({0, 10}, {300, 300}, "right", false);
+	fixRanges(m);
+	m.setData(true, A::CHART_TRACKER_VISIBLE);
+	LMP::Chart chart;
+	chart.setModel(&m);
+	showAt(chart, 600, 400);
+	LMP::CurveTracker * tracker = chart.curveTracker();
+	ASSERT_TRUE(tracker->isVisible());
+	EXPECT_FALSE(chart.zoomer()->m_enabled);
+
+	QList<LMP::CurveTracker::LayoutItem> rows;
+	tracker->updateLayoutItems(QPointF(canvasPos(chart, 5, 2.2)), rows);
+	// value order low, mid, high, right; shown from the last selected to the first
+	QStringList texts;
+	for (const LMP::CurveTracker::LayoutItem & r : rows)
+		texts << r.data.last().value<QwtText>().text();
+	EXPECT_EQ(texts, (QStringList{"300.00: right", "  3.00: high", "  2.00: mid", "  1.00: low"}));
+	for (const LMP::CurveTracker::LayoutItem & r : rows) {
+		const QwtText text = r.data.last().value<QwtText>();
+		EXPECT_EQ(text.usedFont(tracker->trackerFont()).bold(), text.text().endsWith("mid")) << text.text().toStdString();
+		// each row starts with the curve's legend icon
+		EXPECT_EQ(r.data.size(), 2);
+		EXPECT_EQ(r.data.first().userType(), qMetaTypeId<QwtGraphic>());
+	}
+	// the right-axis curve is measured on its own axis
+	EXPECT_EQ(rows[0].plotItem, dynamic_cast<LMP::LineSeries *>(chart.seriesAt(6))->curve());
+
+	// the title: x and left y with their units
+	EXPECT_EQ(tracker->m_xUnit, "h");
+	EXPECT_EQ(tracker->m_yRightUnit, "W");
+
+	// number format and precision of the values
+	m.setData('e', A::CHART_TRACKER_NUMBER_FORMAT);
+	m.setData(3, A::CHART_TRACKER_NUMBER_PRECISION);
+	tracker->updateLayoutItems(QPointF(canvasPos(chart, 5, 2.2)), rows);
+	EXPECT_EQ(rows.last().data.last().value<QwtText>().text(), "1.000e+00: low");
+
+	// two curves equally far: the first in value order is the nearest
+	TestLineModel tie;
+	tie.append({0, 10}, {3, 3}, "upper");
+	tie.append({0, 10}, {1, 1}, "lower");
+	fixRanges(tie);
+	tie.setData(true, A::CHART_TRACKER_VISIBLE);
+	chart.setModel(&tie);
+	chart.replot();
+	tracker->updateLayoutItems(QPointF(canvasPos(chart, 5, 2)), rows);
+	ASSERT_EQ(rows.size(), 2);
+	EXPECT_TRUE(rows[1].data.last().value<QwtText>().usedFont(QFont()).bold());
+	EXPECT_TRUE(rows[1].data.last().value<QwtText>().text().endsWith("lower"));
+	EXPECT_FALSE(rows[0].data.last().value<QwtText>().usedFont(QFont()).bold());
+}
+
+
+TEST(CurveTracking, AtMostTwentyRows) {
+	TestLineModel m;
+	for (int i = 0; i < 25; ++i)
+		m.append({0, 10}, {0.1 * i, 0.1 * i}, QString("c%1").arg(i));
+	fixRanges(m);
+	LMP::Chart chart;
+	chart.setModel(&m);
+	showAt(chart, 600, 400);
+	QList<LMP::CurveTracker::LayoutItem> rows;
+	// below all curves: the first twenty in value order are kept
+	chart.curveTracker()->updateLayoutItems(QPointF(canvasPos(chart, 5, 0)), rows);
+	ASSERT_EQ(rows.size(), 20);
+	EXPECT_TRUE(rows.first().data.last().value<QwtText>().text().endsWith("c19"));
+	EXPECT_TRUE(rows.last().data.last().value<QwtText>().text().endsWith("c0"));
+	EXPECT_TRUE(rows.last().data.last().value<QwtText>().usedFont(QFont()).bold());
+	// the rows are reused and cut back
+	chart.curveTracker()->updateLayoutItems(QPointF(canvasPos(chart, 5, 3.5)), rows);
+	EXPECT_LE(rows.size(), 20);
+	m.remove(3, 24);
+	chart.curveTracker()->updateLayoutItems(QPointF(canvasPos(chart, 5, 0)), rows);
+	EXPECT_EQ(rows.size(), 3);
+}
+
+
+TEST(CurveTracking, MouseMovesFillTheBoxAndScreenshot) {
+	LMP::LineSeriesContentModel m;
+	fillTemperatures(m);
+	m.setData(true, A::CHART_TRACKER_VISIBLE);
+	m.setData(false, A::CHART_LEGEND_VISIBLE);
+	LMP::Chart chart;
+	chart.setContentsMargins(5, 5, 5, 5);
+	chart.setModel(&m);
+	showAt(chart, 800, 450);
+	LMP::CurveTracker * tracker = chart.curveTracker();
+	EXPECT_EQ(tracker->rubberBand(), QwtPicker::VLineRubberBand);
+	EXPECT_EQ(tracker->borderPen().color(), QColor("Navy"));
+	EXPECT_DOUBLE_EQ(tracker->borderRadius(), 10.0);
+	EXPECT_EQ(tracker->backgroundBrush().color(), QColor(255, 255, 255, 180));
+	EXPECT_EQ(tracker->titleFont().family(), "Monospace");
+	EXPECT_TRUE(tracker->titleFont().bold());
+	EXPECT_EQ(tracker->trackerFont().pointSize(), 9);
+
+	QWidget * canvas = chart.canvas();
+	const QPoint at(canvas->width() / 3, canvas->height() / 4);
+	for (int i = 0; i < 3; ++i)
+		sendMouse(canvas, QEvent::MouseMove, at + QPoint(i, 0), Qt::NoButton, Qt::NoButton);
+	QApplication::processEvents();
+	ASSERT_EQ(tracker->layoutItems().size(), 3);
+	// the title: a date without unit and the left value in C
+	const QString title = tracker->title().text();
+	EXPECT_TRUE(title.endsWith(" C")) << title.toStdString();
+	const QRect box = tracker->trackerRect(QFont());
+	ASSERT_TRUE(box.isValid());
+	EXPECT_TRUE(canvas->contentsRect().contains(box));
+	EXPECT_GT(box.left(), at.x());
+
+	const QImage img(saveScreenshot(&chart, "chart_curve_tracker"));
+	ASSERT_FALSE(img.isNull());
+	// the navy border of the box and the vertical line at the mouse
+	const QPoint offset = canvas->mapTo(&chart, QPoint(0, 0));
+	auto isNavy = [](QColor c) { return c.blue() > 80 && c.red() < 60 && c.green() < 60; };
+	int border = 0;
+	for (int x = box.left(); x <= box.right(); ++x)
+		border += isNavy(QColor(img.pixel(offset + QPoint(x, box.top())))) ? 1 : 0;
+	EXPECT_GT(border, box.width() / 2);
+	int line = 0;
+	for (int y = 0; y < canvas->height(); ++y)
+		line += isNavy(QColor(img.pixel(offset + QPoint(at.x() + 2, y)))) ? 1 : 0;
+	EXPECT_GT(line, canvas->height() / 2);
+
+	// hidden: no line, no box
+	m.setData(false, A::CHART_TRACKER_VISIBLE);
+	EXPECT_TRUE(tracker->trackerRect(QFont()).isEmpty());
+	EXPECT_EQ(tracker->rubberBand(), QwtPicker::NoRubberBand);
+	EXPECT_TRUE(chart.zoomer()->m_enabled);
+}
+
+
+TEST(CurveTracking, PickerHidesItsTextDuringASelection) {
+	TestLineModel m;
+	m.append({0, 10}, {1, 2}, "a");
+	LMP::Chart chart;
+	chart.setModel(&m);
+	showAt(chart, 600, 400);
+	LMP::PlotPicker picker(QwtPlot::xBottom, QwtPlot::yLeft, chart.canvas(), chart.axis(LMP::ChartAxis::AT_BOTTOM_X));
+	picker.setStateMachine(new QwtPickerDragPointMachine);
+	picker.setTrackerMode(QwtPicker::AlwaysOn);
+	picker.m_xUnit = "h";
+	picker.m_yLeftUnit = "C";
+	EXPECT_EQ(picker.trackerText(QPoint(100, 100)).text().split(", ").size(), 2);
+	int selections = 0;
+	QObject::connect(&picker, static_cast<void (QwtPlotPicker::*)(const QPointF &)>(&QwtPlotPicker::selected),
+					 [&selections](const QPointF &) { ++selections; });
+	sendMouse(chart.canvas(), QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton);
+	EXPECT_EQ(picker.trackerMode(), QwtPicker::AlwaysOff);
+	sendMouse(chart.canvas(), QEvent::MouseMove, QPoint(120, 110), Qt::NoButton, Qt::LeftButton);
+	sendMouse(chart.canvas(), QEvent::MouseButtonRelease, QPoint(120, 110), Qt::LeftButton, Qt::NoButton);
+	EXPECT_EQ(picker.trackerMode(), QwtPicker::AlwaysOn);
+	EXPECT_EQ(selections, 1);
 }

@@ -141,3 +141,46 @@ TEST(DataReductionCurveFitter, TriesGrowingTolerances) {
 				  "   -> " + std::to_string(r.size()) + "\n");
 	}
 }
+
+
+TEST(PlotCurve, InterpolatedValueBetweenSamplesAndNaNOutside) {
+	const double x[] = { 0, 1, 3, 3, 6 };
+	const double y[] = { 10, 20, 40, 50, NaN };
+	LMP::PlotCurve c("Air");
+	c.setRawSamples(x, y, 5);
+	struct Case {
+		Qt::Orientation	o;
+		double			at;
+		double			expected;
+	};
+	const Case cases[] = {
+		{ Qt::Horizontal, 0, 10 },			// first sample
+		{ Qt::Horizontal, 0.25, 12.5 },
+		{ Qt::Horizontal, 2, 30 },
+		{ Qt::Horizontal, 3, 40 },			// first of two samples at one x
+		{ Qt::Horizontal, 1, 20 },
+		{ Qt::Horizontal, 4, NaN },			// next to a missing value
+		{ Qt::Horizontal, -0.1, NaN },		// outside the samples
+		{ Qt::Horizontal, 6.1, NaN },
+		{ Qt::Horizontal, NaN, NaN },
+		{ Qt::Vertical, 15, 0.5 },			// x at a y value (second curve)
+		{ Qt::Vertical, 30, 1.5 },
+		{ Qt::Vertical, 5, NaN },
+	};
+	const double profileX[] = { 0, 1, 2 };
+	const double profileY[] = { 10, 20, 40 };
+	LMP::PlotCurve profile("Profile");
+	profile.setRawSamples(profileX, profileY, 3);
+	for (const Case & k : cases) {
+		SCOPED_TRACE(testing::Message() << k.o << " at " << k.at);
+		const double v = (k.o == Qt::Horizontal ? c : profile).interpolatedValueAt(k.o, k.at);
+		if (std::isnan(k.expected))
+			EXPECT_TRUE(std::isnan(v)) << v;
+		else
+			EXPECT_DOUBLE_EQ(v, k.expected);
+	}
+	// a locked curve has no values; a new curve is not tracked
+	c.lockData();
+	EXPECT_TRUE(std::isnan(c.interpolatedValueAt(Qt::Horizontal, 1)));
+	EXPECT_FALSE(c.isTracked());
+}
