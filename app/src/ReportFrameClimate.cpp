@@ -1,0 +1,68 @@
+#include "ReportFrameClimate.h"
+
+#include <Pavix_ReportFrameItemTable.h>
+#include <Pavix_ReportFrameItemTextFrame.h>
+#include <Pavix_TextProperties.h>
+
+#include <MV_MorvaneModelInterface.h>
+
+#include "Report.h"
+#include "ReportFrameUtils.h"
+#include "ReportSettings.h"
+
+using namespace ReportFrameUtils;
+
+ReportFrameClimate::ReportFrameClimate(Report * report, QTextDocument * textDocument) :
+	Pavix::ReportFrameBase(report, textDocument),
+	m_heading(textDocument, nullptr),
+	m_table(textDocument, true, QSize(-1, -1), nullptr),
+	m_spaceAfter(0),
+	m_spaceBeforeTable(0)
+{
+}
+
+
+void ReportFrameClimate::update(QPaintDevice * paintDevice, double width) {
+	m_items.clear();
+	const MV::Room & room = appReport(m_report).m_model->m_room;
+	m_spaceAfter = metrics(m_report).m_h2Descent;
+	m_spaceBeforeTable = metrics(m_report).m_h1Height;
+	setText(m_heading, QString("<h2>%1</h2>").arg(tr("Climate")));
+	addItem(new Pavix::ReportFrameItemTextFrame(&m_heading, paintDevice, width, m_spaceAfter, 0.0, false));
+
+	const ReportSettings & settings = reportSettings(m_report);
+	const int region = room.m_DIN4108_2Assessment.m_climateRegion;
+	const bool other = region == MV::DIN4108_2Assessment::OTHER_REGION;
+	Pavix::TablePrepare prepare = settings.m_tablePrepare;
+	prepare.cols = 2;
+	prepare.rows = other ? 4 : 3;
+	prepare.width = width;
+	prepare.headerRows = 1;
+	m_table.set(prepare);
+	for (unsigned int r = 0; r < prepare.rows; ++r)
+		m_table.setRowMargins(r, 4.0, 4.0);
+	m_table.setFixedColumnSizes({20, 40});
+
+	QString regionText;
+	switch (region) {
+		case 0: regionText = tr("A (TRY 2011 Zone 2)"); break;
+		case 1: regionText = tr("B (TRY 2011 Zone 4)"); break;
+		case 2: regionText = tr("C (TRY 2011 Zone 12)"); break;
+		case 3: regionText = tr("Other region"); break;
+		default: break;
+	}
+	unsigned int row = 0;
+	m_table.setCellText(0, row, tr("Location:"), Qt::AlignLeft);
+	m_table.setCellText(1, row++, plain(room.m_projectInformation.m_location), Qt::AlignRight);
+	m_table.setCellText(0, row, tr("Summer Climate Region according DIN 4108-2 8.1:"), Qt::AlignLeft);
+	m_table.setCellText(1, row++, QString("%1").arg(regionText), Qt::AlignRight);
+	if (other) {
+		m_table.setCellText(0, row, tr("Climate Data:"), Qt::AlignLeft);
+		m_table.setCellText(1, row++, QString("%1").arg(plain(room.m_climateLocation)), Qt::AlignRight);
+	}
+	m_table.setCellText(0, row, tr("Albedo:"), Qt::AlignLeft);
+	m_table.setCellText(1, row, number(room.m_albedo, 2), Qt::AlignRight);
+
+	addItem(new Pavix::ReportFrameItemTable(&m_table, paintDevice, width, m_spaceAfter, m_spaceBeforeTable, false));
+	Pavix::ReportFrameBase::update(paintDevice, width);
+}

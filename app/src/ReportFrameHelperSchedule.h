@@ -1,0 +1,49 @@
+#ifndef ReportFrameHelperScheduleH
+#define ReportFrameHelperScheduleH
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "ReportFrameHelperBase.h"
+
+namespace LMP {
+	class Chart;
+	class LineSeriesContentModel;
+}
+
+namespace MV {
+	class Schedule;
+}
+
+/*! Draws a schedule below a frame's content: two day charts for a day-based schedule
+	(winter and summer day, or week day and weekend day), one year chart for hourly values
+	of the year, nothing for other kinds. The charts are never shown, only rendered.
+*/
+class ReportFrameHelperSchedule : public ReportFrameHelperBase {
+	Q_DECLARE_TR_FUNCTIONS(ReportFrameHelperSchedule)
+public:
+	ReportFrameHelperSchedule(Report * report, QTextDocument * textDocument);
+	~ReportFrameHelperSchedule() override;
+
+	/*! schedule (not owned) must live until the last print. Sets titles and the value axis of
+		the charts the schedule's kind needs. */
+	void setSchedule(const MV::Schedule * schedule, const QString & valueTitle, unsigned int valueUnit,
+					 double minimum, double maximum);
+	/*! Fills and sizes the charts; returns their height with the spacing (0 without charts). */
+	int update(double width) override;
+	void print(QPainter * painter, QPointF & position) override;
+
+	bool						m_chartsValid;
+	double						m_chartSpacing;
+	double						m_chartMargin;
+	LMP::LineSeriesContentModel	*m_dayModel1;
+	LMP::Chart					*m_dayChart1;
+	LMP::LineSeriesContentModel	*m_dayModel2;
+	LMP::Chart					*m_dayChart2;
+	LMP::LineSeriesContentModel	*m_yearModel;
+	LMP::Chart					*m_yearChart;
+	const MV::Schedule			*m_schedule;
+	unsigned int				m_valueUnit;
+};
+
+#endif // ReportFrameHelperScheduleH

@@ -1,0 +1,90 @@
+#include "ReportFrameProjectInfo.h"
+
+#include <cmath>
+
+#include <Pavix_ReportUtils.h>
+#include <Pavix_TextProperties.h>
+
+#include <MV_MorvaneModelInterface.h>
+
+#include "Report.h"
+#include "ReportFrameUtils.h"
+#include "ReportSettings.h"
+
+using namespace ReportFrameUtils;
+
+ReportFrameProjectInfo::ReportFrameProjectInfo(Report * report, QTextDocument * textDocument) :
+	Pavix::ReportFrameBase(report, textDocument),
+	m_table(textDocument, true, QSize(-1, -1), nullptr),
+	m_spaceAfterTable(0),
+	m_spaceAtEnd(0)
+{
+}
+
+
+void ReportFrameProjectInfo::update(QPaintDevice * paintDevice, double width) {
+	const Pavix::FormatTags F = reportSettings(m_report).m_captionFormat;
+	const Pavix::FormatTags G = Pavix::smallerFormatTag(F);
+	const MV::Room & room = appReport(m_report).m_model->m_room;
+	const MV::ProjectInformation & info = room.m_projectInformation;
+
+	struct Line { QString label; QString text; Pavix::FormatTags format; };
+	const Line lines[] = {
+		{tr("Project:"), info.m_projectName, F},
+		{tr("Variant:"), info.m_constructionID, F},
+		{tr("User:"), info.m_userName, G},
+		{tr("Company:"), info.m_company, G}
+	};
+	unsigned int rows = 2;
+	for (const Line & l : lines)
+		if (!l.text.isEmpty())
+			++rows;
+
+	const int w = (int)width;
+	m_table.clear();
+	m_table.setTableSize(QSize(w, m_report->pageSize().height()));
+	m_table.setColumnsRows(2, rows, 0);
+	m_table.setOuterFrameWidth(0);
+	m_table.setInnerFrameWidth(0);
+	m_table.setSpacing(0);
+	m_table.setMargin(0);
+	m_table.setBackgroundColor(Qt::white, true);
+
+	const QString title = room.m_DIN4108_2Assessment.m_active
+			? tr("Thermal simulation for heat protection in summertime according DIN 4108-2 8.4")
+			: tr("Thermal simulation for heat protection in summertime");
+	m_table.mergeCells(0, 0, 2, 1);
+	m_table.setCellText(0, 0, Pavix::htmlCaptionFormat(title, F), Qt::AlignLeft);
+	m_table.mergeCells(0, 1, 2, 1);
+	m_table.setCellText(0, 1, Pavix::htmlCaptionFormat(tr(" "), F), Qt::AlignLeft);
+
+	const double descent = metrics(m_report).m_normalDescent;
+	unsigned int row = 2;
+	for (const Line & l : lines) {
+		if (l.text.isEmpty())
+			continue;
+		m_table.setCellText(0, row, Pavix::htmlCaptionFormat(l.label, l.format), Qt::AlignLeft);
+		m_table.setCellText(1, row, Pavix::htmlCaptionFormat(plain(l.text), l.format), Qt::AlignLeft);
+		m_table.cell(1, row).setLeftMargin(descent);
+		++row;
+	}
+
+	m_tableRect = m_table.tableRect(paintDevice, w);
+	if (m_tableRect.height() > 0) {
+		m_spaceAfterTable = descent;
+		m_spaceAtEnd = metrics(m_report).m_h3Height;
+		m_frameRect = QRectF(0, 0, width, m_tableRect.height() + m_spaceAfterTable + m_spaceAtEnd);
+	}
+	else {
+		m_frameRect = QRectF(0, 0, 0, 0);
+	}
+}
+
+
+void ReportFrameProjectInfo::print(QPainter * painter, const QRectF & frame) {
+	const double eps = 1e-12;
+	if (std::fabs(m_tableRect.x()) < eps && std::fabs(m_tableRect.y()) < eps
+		&& std::fabs(m_tableRect.width()) < eps && std::fabs(m_tableRect.height()) < eps)
+		return;
+	m_table.drawTable(painter, frame.topLeft());
+}

@@ -1,0 +1,17 @@
+#ifndef ReportFrameProjectRemarksH
+#define ReportFrameProjectRemarksH
+
+#include <QCoreApplication>
+
+#include "ReportFrameHeadingText.h"
+
+/*! The project's remarks (the description of the project information). */
+class ReportFrameProjectRemarks : public ReportFrameHeadingText {
+	Q_DECLARE_TR_FUNCTIONS(ReportFrameProjectRemarks)
+public:
+	ReportFrameProjectRemarks(Report * report, QTextDocument * textDocument);
+
+	void update(QPaintDevice * paintDevice, double width) override;
+};
+
+#endif // ReportFrameProjectRemarksH

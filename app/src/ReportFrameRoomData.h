@@ -1,0 +1,30 @@
+#ifndef ReportFrameRoomDataH
+#define ReportFrameRoomDataH
+
+#include <QCoreApplication>
+#include <QRectF>
+
+#include <Pavix_ReportFrameBase.h>
+#include <Pavix_Table.h>
+#include <Pavix_TextFrame.h>
+
+class Report;
+
+/*! Floor area, height, air volume, additional thermal mass and kind of building. */
+class ReportFrameRoomData : public Pavix::ReportFrameBase {
+	Q_DECLARE_TR_FUNCTIONS(ReportFrameRoomData)
+public:
+	ReportFrameRoomData(Report * report, QTextDocument * textDocument);
+
+	void update(QPaintDevice * paintDevice, double width) override;
+	void print(QPainter * painter, const QRectF & frame) override;
+
+	Pavix::TextFrame	m_heading;
+	QRectF				m_headingRect;
+	Pavix::Table		m_table;
+	QRectF				m_tableRect;
+	double				m_spaceBetween;
+	double				m_spaceBefore;
+};
+
+#endif // ReportFrameRoomDataH
