@@ -1,0 +1,448 @@
+#include "ExportModelDialog.h"
+#include "ui_ExportModelDialog.h"
+
+#include <exception>
+#include <memory>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <ZEP_Exception.h>
+#include <ZEP_FormatString.h>
+#include <ZEP_MessageHandler.h>
+#include <ZEP_Path.h>
+#include <ZEP_messages.h>
+
+#include <MV_ClimateLocationData.h>
+#include <MV_Constants.h>
+#include <MV_Database.h>
+#include <MV_Room.h>
+#include <MV_VarnelExport.h>
+
+namespace {
+
+const char * const OPTION_KEY = "ModelExportOption";
+const char * const LAST_DIR_KEY = "LastExportDirectory";
+
+enum ExportOption {
+	EO_MODELICA	= 0,
+	EO_FMU		= 1,
+	EO_ORVALIS	= 2
+};
+
+// connector bits of the room's interface definition
+const int HYGROTHERMAL_INTERFACE	= 16;
+const int LIQUID_SOURCE_INTERFACE	= 32;
+
+const int DEFAULT_SOLVER_TIMEOUT_MS	= 5000;
+
+std::string utf8(const QString & s) {
+	return s.toUtf8().toStdString();
+}
+
+QString withoutTerminalCodes(QString text) {
+	for (const char * code : ZEP::TERMINAL_CODES)
+		text.remove(QString::fromLatin1(code));
+	return text;
+}
+
+
+/*! How one run of the solver program ended. */
+struct SolverRun {
+	enum Outcome {
+		COMPLETED,
+		FAILED_TO_START,
+		EXIT_CODE,
+		CRASHED,
+		TIMED_OUT
+	};
+	Outcome		m_outcome = FAILED_TO_START;
+	int			m_exitCode = 0;
+	/*! The process's own description of a start failure. */
+	QString		m_errorText;
+	/*! Standard error, "\n---\n", standard output; without terminal colour codes. */
+	QString		m_output;
+};
+
+/*! Starts program without a shell and waits at most timeoutMs for it; a program
+	still running then is killed. */
+SolverRun runSolver(const QString & program, const QStringList & args, int timeoutMs) {
+	SolverRun run;
+	QProcess proc;
+	proc.start(program, args, QIODevice::ReadWrite);
+	if (!proc.waitForStarted()) {
+		run.m_outcome = SolverRun::FAILED_TO_START;
+		run.m_errorText = proc.errorString();
+		return run;
+	}
+	// the solver reads nothing from us; end of input instead of a blocked read
+	proc.closeWriteChannel();
+	proc.waitForFinished(timeoutMs);
+	bool timedOut = false;
+	if (proc.state() != QProcess::NotRunning) {
+		timedOut = true;
+		proc.kill();
+		proc.waitForFinished(DEFAULT_SOLVER_TIMEOUT_MS);
+	}
+	run.m_output = withoutTerminalCodes(QString::fromUtf8(proc.readAllStandardError())) + "\n---\n"
+			+ withoutTerminalCodes(QString::fromUtf8(proc.readAllStandardOutput()));
+	if (timedOut)
+		run.m_outcome = SolverRun::TIMED_OUT;
+	else if (proc.exitStatus() == QProcess::CrashExit)
+		run.m_outcome = SolverRun::CRASHED;
+	else if (proc.exitCode() != 0) {
+		run.m_outcome = SolverRun::EXIT_CODE;
+		run.m_exitCode = proc.exitCode();
+	}
+	else
+		run.m_outcome = SolverRun::COMPLETED;
+	return run;
+}
+
+
+/*! Moves an existing file out of the way while the solver writes a new one at its
+	path; unless discarded, the destructor puts it back, so a failed export does not
+	lose the previous file. */
+class PreviousFile {
+public:
+	explicit PreviousFile(const QString & path) : m_path(path) {}
+	~PreviousFile() { restore(); }
+
+	PreviousFile(const PreviousFile &) = delete;
+	PreviousFile & operator=(const PreviousFile &) = delete;
+
+	/*! True when there is no file at the path or it was moved aside. */
+	bool moveAside() {
+		if (!QFileInfo::exists(m_path))
+			return true;
+		for (int i = 0; i < 100; ++i) {
+			const QString candidate = m_path + (i == 0 ? QString(".previous") : QString(".previous%1").arg(i));
+			if (QFileInfo::exists(candidate))
+				continue;
+			if (!QFile::rename(m_path, candidate))
+				return false;
+			m_aside = candidate;
+			return true;
+		}
+		return false;
+	}
+
+	/*! The new file stays: the previous one is removed. */
+	void discard() {
+		if (!m_aside.isEmpty())
+			QFile::remove(m_aside);
+		m_aside.clear();
+	}
+
+	/*! Whatever is at the path now is replaced by the previous file. */
+	void restore() {
+		if (m_aside.isEmpty())
+			return;
+		QFile::remove(m_path);
+		if (!QFile::rename(m_aside, m_path))
+			ZEP::ZEP_Message(ZEP::FormatString("Could not restore the previous file '%1'; it is kept as '%2'.\n")
+							 .arg(utf8(m_path)).arg(utf8(m_aside)), ZEP::MT_ERROR, "[ExportModelDialog]", -1);
+		m_aside.clear();
+	}
+
+private:
+	QString		m_path;
+	QString		m_aside;
+};
+
+
+/*! The model resolves relative shading and adjacent temperature files against the
+	project file's directory; a copy elsewhere needs them absolute. */
+void makeReferencesAbsolute(MV::Room & room, const QString & projectDir) {
+	const ZEP::Path dir(utf8(projectDir));
+	for (MV::StructuralShading & s : room.m_shadingControlModel.m_structuralShading) {
+		if (s.m_shadingFileName.isEmpty())
+			continue;
+		// a column selector "?n" follows the file name
+		const int q = s.m_shadingFileName.indexOf('?');
+		const QString file = q < 0 ? s.m_shadingFileName : s.m_shadingFileName.left(q);
+		const QString column = q < 0 ? QString() : s.m_shadingFileName.mid(q);
+		ZEP::Path p(utf8(file));
+		if (!p.isAbsolute())
+			s.m_shadingFileName = QString::fromStdString((dir / p).str()) + column;
+	}
+	for (MV::RoomConstruction & c : room.m_constructions) {
+		const std::string configured = c.m_adjacentTemperatureFile.str();
+		if (configured.empty() || c.m_adjacentTemperatureFile.isAbsolute())
+			continue;
+		const ZEP::Path inProjectDir = dir / c.m_adjacentTemperatureFile;
+		if (inProjectDir.isFile())
+			c.m_adjacentTemperatureFile = inProjectDir;
+	}
+}
+
+} // namespace
+
+
+ExportModelDialog::ExportModelDialog(QWidget * parent) :
+	QDialog(parent),
+	m_ui(new Ui::ExportModelDialog),
+	m_room(nullptr),
+	m_climateLocation(nullptr),
+	m_db(nullptr),
+	m_solverTimeout(DEFAULT_SOLVER_TIMEOUT_MS)
+{
+	m_ui->setupUi(this);
+	setWindowTitle(tr("Model export"));
+	m_ui->radioButtonFMU->setChecked(true);
+	connect(m_ui->radioButtonModelica, &QRadioButton::toggled, this, &ExportModelDialog::onRadioButton_toggled);
+	connect(m_ui->radioButtonFMU, &QRadioButton::toggled, this, &ExportModelDialog::onRadioButton_toggled);
+	connect(m_ui->radioButtonOrvalis, &QRadioButton::toggled, this, &ExportModelDialog::onRadioButton_toggled);
+}
+
+
+ExportModelDialog::~ExportModelDialog() {
+	delete m_ui;
+}
+
+
+void ExportModelDialog::setup(MV::Room * room, MV::Database * db, const MV::ClimateLocationData * location) {
+	m_room = room;
+	m_db = db;
+	m_climateLocation = location;
+	m_projectFile = room->m_projectFile;
+
+	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+	switch (settings.value(OPTION_KEY, static_cast<int>(EO_MODELICA)).toInt()) {
+		case EO_MODELICA :	m_ui->radioButtonModelica->setChecked(true); break;
+		case EO_FMU :		m_ui->radioButtonFMU->setChecked(true); break;
+		case EO_ORVALIS :	m_ui->radioButtonOrvalis->setChecked(true); break;
+		default : ; // keeps the constructor's choice
+	}
+	onRadioButton_toggled(true);
+
+	const bool moisture = room->m_moistureBalanceEnabled;
+	m_ui->checkBoxVaporSource->setEnabled(moisture);
+	m_ui->checkBoxLiquid->setEnabled(moisture);
+	m_ui->checkBoxVaporSource->setChecked(moisture && (room->m_interfaceDefinition & HYGROTHERMAL_INTERFACE));
+	m_ui->checkBoxLiquid->setChecked(moisture && (room->m_interfaceDefinition & LIQUID_SOURCE_INTERFACE));
+}
+
+
+QString ExportModelDialog::solverExecutable() {
+	return QCoreApplication::applicationDirPath() + "/MorvaneSolver";
+}
+
+
+void ExportModelDialog::on_pushButtonExport_clicked() {
+	// nothing may leave a slot: every failure becomes a box
+	try {
+		if (m_ui->radioButtonModelica->isChecked() && m_ui->lineEditModelName->text().isEmpty()) {
+			showError(tr("Please select a name for the exported model!"));
+			return;
+		}
+		QString lastDir = QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).value(LAST_DIR_KEY).toString();
+		QString exportDir;
+		const bool done = m_ui->radioButtonOrvalis->isChecked() ? exportOrvalis(lastDir, exportDir)
+																: exportWithSolver(lastDir, exportDir);
+		if (!done)
+			return;
+		QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue(LAST_DIR_KEY, exportDir);
+		accept();
+	}
+	catch (ZEP::Exception & ex) {
+		ex.writeMsgStackToError();
+		showError(tr("Error during export, see logfile for details."));
+	}
+	catch (std::exception & ex) {
+		ZEP::ZEP_Message(std::string(ex.what()) + "\n", ZEP::MT_ERROR,
+						 "[ExportModelDialog::on_pushButtonExport_clicked]", -1);
+		showError(tr("Error during export, see logfile for details."));
+	}
+}
+
+
+void ExportModelDialog::on_pushButtonCancel_clicked() {
+	reject();
+}
+
+
+void ExportModelDialog::onRadioButton_toggled(bool /*checked*/) {
+	m_ui->groupBoxConnectorConfigs->setEnabled(false);
+	m_ui->lineEditModelName->setEnabled(true);
+	const QString baseName = QFileInfo(m_projectFile).baseName();
+	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+	if (m_ui->radioButtonModelica->isChecked()) {
+		settings.setValue(OPTION_KEY, static_cast<int>(EO_MODELICA));
+		m_ui->lineEditModelName->setText("modelica_" + baseName);
+	}
+	else if (m_ui->radioButtonFMU->isChecked()) {
+		m_ui->groupBoxConnectorConfigs->setEnabled(true);
+		settings.setValue(OPTION_KEY, static_cast<int>(EO_FMU));
+		m_ui->lineEditModelName->setText("MorvaneFMUv2_" + baseName);
+	}
+	else if (m_ui->radioButtonOrvalis->isChecked()) {
+		settings.setValue(OPTION_KEY, static_cast<int>(EO_ORVALIS));
+		m_ui->lineEditModelName->clear();
+		m_ui->lineEditModelName->setEnabled(false);
+	}
+}
+
+
+bool ExportModelDialog::exportOrvalis(const QString & lastDir, QString & exportDir) {
+	QString proposed = QFileInfo(m_projectFile).baseName() + ".orvalis";
+	if (!lastDir.isEmpty())
+		proposed = lastDir + "/" + proposed;
+	QString fileName = QFileDialog::getSaveFileName(this, tr("Select ORVALIS project file"), proposed, QString(),
+													nullptr, QFileDialog::DontUseNativeDialog);
+	if (fileName.isEmpty())
+		return false;
+	if (QFileInfo(fileName).suffix() != "orvalis")
+		fileName += ".orvalis";
+
+	const QFileInfo file(fileName);
+	const QDir dir = file.absoluteDir();
+	for (const char * sub : {"materials", "constructions", "climate"}) {
+		if (!QFileInfo(dir.filePath(sub)).isDir() && !dir.mkdir(sub)) {
+			showError(tr("Could not create subdirectories for export."));
+			return false;
+		}
+	}
+	// a failure of the export throws; the caller reports it
+	MV::VarnelExport exporter(m_db);
+	exporter.exportOrvalisModel(*m_room, ZEP::Path(utf8(dir.absolutePath())), ZEP::Path(utf8(file.fileName())),
+								m_climateLocation);
+	QMessageBox::information(this, tr("Export complete"), tr("ORVALIS project was exported successfully."));
+	exportDir = dir.absolutePath();
+	return true;
+}
+
+
+bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & exportDir) {
+	const char * const FUNC_ID = "[ExportModelDialog::on_pushButtonExport_clicked]";
+	const bool fmu = m_ui->radioButtonFMU->isChecked();
+	const QString modelName = m_ui->lineEditModelName->text();
+
+	// for an FMU the file dialog proposes the .fmu file itself, so its overwrite
+	// question is about the file that is replaced
+	QString proposed = modelName;
+	if (fmu && !proposed.isEmpty())
+		proposed += ".fmu";
+	if (!lastDir.isEmpty())
+		proposed = lastDir + "/" + proposed;
+	const QString chosen = QFileDialog::getSaveFileName(this, tr("Select export file name"), proposed, QString(),
+														nullptr, QFileDialog::DontUseNativeDialog);
+	if (chosen.isEmpty())
+		return false;
+	const QFileInfo chosenInfo(chosen);
+	const QString chosenDir = chosenInfo.absolutePath();
+	const QString program = solverExecutable();
+
+	QStringList args;
+	QTemporaryDir copyDir;		// holds the solver's project copy until the solver ended
+	std::unique_ptr<PreviousFile> previousFmu;
+	QString fmuPath;
+	int interfaceBits = 0;
+	if (!fmu) {
+		const QString packageDir = chosenDir + "/" + chosenInfo.baseName();
+		if (!QDir().mkpath(packageDir)) {
+			showError(tr("Could not create export directory '%1'.").arg(packageDir));
+			return false;
+		}
+		args << "--modelica-export=" + chosen;
+		args << m_projectFile;
+	}
+	else {
+		fmuPath = chosenDir + "/" + chosenInfo.completeBaseName() + ".fmu";
+		// the file dialog asked only about the chosen name
+		if (QFileInfo::exists(fmuPath) && QFileInfo(fmuPath).absoluteFilePath() != chosenInfo.absoluteFilePath()) {
+			if (QMessageBox::question(this, tr("Replace FMU file"),
+									  tr("The file '%1' exists already. Do you want to replace it?").arg(fmuPath),
+									  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+				return false;
+		}
+		previousFmu.reset(new PreviousFile(fmuPath));
+		if (!previousFmu->moveAside()) {
+			showError(tr("Could not remove existing fmu file '%1'.").arg(fmuPath));
+			return false;
+		}
+
+		if (m_ui->checkBoxVaporSource->isChecked())
+			interfaceBits += HYGROTHERMAL_INTERFACE;
+		if (m_ui->checkBoxLiquid->isChecked())
+			interfaceBits += LIQUID_SOURCE_INTERFACE;
+
+		// the solver reads a copy of the room as edited; the user's file stays as saved
+		if (!copyDir.isValid()) {
+			showError(tr("Could not create a temporary directory for the project copy: %1").arg(copyDir.errorString()));
+			return false;
+		}
+		QString copyName = QFileInfo(m_projectFile).fileName();
+		if (copyName.isEmpty())
+			copyName = "project.rmxml";
+		const QString copyFile = copyDir.filePath(copyName);
+		MV::Room copy(*m_room);
+		copy.m_interfaceDefinition = interfaceBits;
+		makeReferencesAbsolute(copy, QFileInfo(m_projectFile).absolutePath());
+		QString errorText;
+		if (!copy.writeProjectFile(copyFile, m_db, errorText)) {
+			showError(tr("Could not write the project copy '%1' for the solver: %2").arg(copyFile, errorText));
+			return false;
+		}
+		args << "--fmu-export=" + fmuPath;
+		args << "--fmu-result-root=" + chosenDir + "/" + chosenInfo.baseName() + "_FMU";
+		args << copyFile;
+	}
+
+	ZEP::ZEP_Message(ZEP::FormatString("Export triggered with command line:\n%1\n")
+					 .arg(utf8(QString("%1 %2").arg(program, args.join(" ")))), ZEP::MT_PROGRESS, FUNC_ID, 1);
+
+	const SolverRun run = runSolver(program, args, m_solverTimeout);
+	QString failure;
+	switch (run.m_outcome) {
+		case SolverRun::COMPLETED :
+			if (fmu && !QFileInfo(fmuPath).isFile())
+				failure = tr("The solver executable '%1' ended without writing the FMU file '%2'.").arg(program, fmuPath);
+			break;
+		case SolverRun::FAILED_TO_START :
+			failure = tr("Could not start solver executable '%1'. For details, see log file.").arg(program);
+			break;
+		case SolverRun::EXIT_CODE :
+			failure = tr("The solver executable '%1' ended with exit code %2. The export failed, for details see "
+						 "log file.").arg(program).arg(run.m_exitCode);
+			break;
+		case SolverRun::CRASHED :
+			failure = tr("The solver executable '%1' crashed. The export failed, for details see log file.").arg(program);
+			break;
+		case SolverRun::TIMED_OUT :
+			failure = tr("The solver executable '%1' did not finish within %2 s and was stopped. The export failed, "
+						 "for details see log file.").arg(program).arg(m_solverTimeout / 1000.0);
+			break;
+	}
+	if (!failure.isEmpty()) {
+		const QString details = run.m_outcome == SolverRun::FAILED_TO_START ? run.m_errorText : run.m_output;
+		ZEP::ZEP_Message(utf8(failure + "\n" + details + "\n"), ZEP::MT_ERROR, FUNC_ID, -1);
+		showError(failure, details);
+		return false;		// an earlier FMU file is put back
+	}
+
+	if (fmu) {
+		previousFmu->discard();
+		m_room->m_interfaceDefinition = interfaceBits;
+		QMessageBox::information(this, tr("Export completed"), tr("Export of FMU '%1' completed.").arg(modelName));
+	}
+	else
+		QMessageBox::information(this, tr("Export completed"), tr("Export of model '%1' completed.").arg(modelName));
+	exportDir = chosenDir;
+	return true;
+}
+
+
+void ExportModelDialog::showError(const QString & text, const QString & details) {
+	QMessageBox box(QMessageBox::Critical, tr("Export error"), text, QMessageBox::Ok, this);
+	if (!details.isEmpty())
+		box.setDetailedText(details);
+	box.exec();
+}

@@ -1,0 +1,69 @@
+#ifndef ExportModelDialogH
+#define ExportModelDialogH
+
+#include <QDialog>
+#include <QString>
+
+namespace Ui {
+	class ExportModelDialog;
+}
+
+namespace MV {
+	class ClimateLocationData;
+	class Database;
+	class Room;
+}
+
+/*! Exports the room as an Orvalis simulation project (written here), as a Modelica
+	package or as an FMU (both written by the separate solver program "MorvaneSolver"
+	from the application directory). The user's project file is never rewritten: the
+	FMU export hands the solver a temporary copy of the room as edited.
+	The dialog closes itself after a successful export; every failure is shown and
+	leaves it open.
+*/
+class ExportModelDialog : public QDialog {
+	Q_OBJECT
+public:
+	explicit ExportModelDialog(QWidget * parent = nullptr);
+	~ExportModelDialog() override;
+
+	ExportModelDialog(const ExportModelDialog &) = delete;
+	ExportModelDialog & operator=(const ExportModelDialog &) = delete;
+
+	/*! Hands the dialog the main window's room and database (not owned, must outlive
+		the dialog) and the location record of the room's climate file (may be null:
+		the Orvalis export then reports an error). Call before exec. */
+	void setup(MV::Room * room, MV::Database * db, const MV::ClimateLocationData * location);
+
+	/*! Longest wait for the solver program in ms (5000 by default); a program still
+		running then is stopped and the export reported as failed. */
+	void setSolverTimeout(int milliseconds) { m_solverTimeout = milliseconds; }
+
+	/*! The solver program: "MorvaneSolver" in the application directory (never
+		searched on PATH). */
+	static QString solverExecutable();
+
+private slots:
+	void on_pushButtonExport_clicked();
+	void on_pushButtonCancel_clicked();
+	/*! Updates the options from the checked model type; the argument is not used. */
+	void onRadioButton_toggled(bool checked);
+
+private:
+	/*! Each returns true after a successful export and sets exportDir to the directory
+		remembered for the next export; false when it stopped (cancelled or reported). */
+	bool exportOrvalis(const QString & lastDir, QString & exportDir);
+	bool exportWithSolver(const QString & lastDir, QString & exportDir);
+
+	void showError(const QString & text, const QString & details = QString());
+
+	Ui::ExportModelDialog			*m_ui;
+	/*! The room's project file when setup was called. */
+	QString							m_projectFile;
+	MV::Room						*m_room;
+	const MV::ClimateLocationData	*m_climateLocation;
+	MV::Database					*m_db;
+	int								m_solverTimeout;
+};
+
+#endif // ExportModelDialogH

@@ -1,0 +1,85 @@
+#include "ProjectDatabaseImport.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QSettings>
+
+#include <Pavix_Directories.h>
+
+#include <MV_Constants.h>
+#include <MV_Database.h>
+#include <MV_Room.h>
+
+#include "ProjectDatabaseImportDialog.h"
+
+namespace {
+
+const char * const POLICY_KEY = "ProjectDatabaseImportPolicy";
+
+enum Policy {
+	POLICY_DO_NOTHING		= 0,
+	POLICY_ASK				= 1,
+	POLICY_SAVE_ALL			= 2
+};
+
+} // namespace
+
+
+int ProjectDatabaseImport::projectDatabaseImportPolicy() {
+	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+	return settings.value(POLICY_KEY, static_cast<int>(POLICY_ASK)).toInt();
+}
+
+
+void ProjectDatabaseImport::setProjectDatabaseImportPolicy(int policy) {
+	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+	settings.setValue(POLICY_KEY, policy);
+}
+
+
+bool ProjectDatabaseImport::storeEmbeddedDatabaseItems(MV::Database & db, const MV::Room & room, QWidget * parent) {
+	const QList<MV::ProjectDatabaseItemInfo> used = db.usedProjectItems(room);
+	if (used.isEmpty())
+		return saveUserDatabase(db, parent);
+
+	QList<MV::ProjectDatabaseItemInfo> selection;
+	switch (projectDatabaseImportPolicy()) {
+		case POLICY_SAVE_ALL :
+			selection = used;
+			break;
+
+		case POLICY_ASK : {
+			ProjectDatabaseImportDialog dlg(used, POLICY_ASK, parent);
+			if (dlg.exec() != QDialog::Accepted)
+				return false;
+			const int chosen = dlg.importPolicy();
+			setProjectDatabaseImportPolicy(chosen);
+			if (chosen == POLICY_SAVE_ALL)
+				selection = used;
+			else if (chosen == POLICY_ASK)
+				selection = dlg.selectedItems();
+		} break;
+
+		default : // do nothing, and values no version wrote
+			break;
+	}
+
+	if (!selection.isEmpty())
+		db.persistProjectItems(selection);
+	return saveUserDatabase(db, parent);
+}
+
+
+bool ProjectDatabaseImport::saveUserDatabase(MV::Database & db, QWidget * parent) {
+	if (!db.m_modified)
+		return true;
+	// the database logs which file failed; the box names the directory
+	if (!db.writeDatabase()) {
+		QMessageBox::information(parent, QCoreApplication::translate("RoomModelDialog", "Error saving user database"),
+								 QCoreApplication::translate("RoomModelDialog", "Couldn't save database to directory: %1")
+								 .arg(Pavix::Directories::userDataDir()));
+		return false;
+	}
+	db.setModified(false);
+	return true;
+}

@@ -1,0 +1,131 @@
+#include "ProjectDatabaseImportDialog.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column {
+	COL_STORE,
+	COL_TYPE,
+	COL_NAME
+};
+
+} // namespace
+
+
+ProjectDatabaseImportDialog::ProjectDatabaseImportDialog(const QList<MV::ProjectDatabaseItemInfo> & items,
+														 int policy, QWidget * parent) :
+	QDialog(parent),
+	m_items(items)
+{
+	setWindowTitle(tr("Store Project Database Items"));
+	resize(700, 420);
+	QVBoxLayout * layout = new QVBoxLayout(this);
+
+	QLabel * label = new QLabel(tr("The current project contains embedded database items that are only available "
+								   "for this session. Select which items should be copied into the user database."),
+								this);
+	label->setWordWrap(true);
+	layout->addWidget(label);
+
+	m_treeWidget = new QTreeWidget(this);
+	m_treeWidget->setObjectName("treeWidget");
+	m_treeWidget->setColumnCount(3);
+	m_treeWidget->setHeaderLabels(QStringList() << tr("Store") << tr("Type") << tr("Name"));
+	m_treeWidget->header()->setSectionResizeMode(COL_STORE, QHeaderView::ResizeToContents);
+	m_treeWidget->header()->setSectionResizeMode(COL_TYPE, QHeaderView::ResizeToContents);
+	m_treeWidget->header()->setSectionResizeMode(COL_NAME, QHeaderView::Stretch);
+	m_treeWidget->header()->setStretchLastSection(true);
+	m_treeWidget->setRootIsDecorated(false);
+	m_treeWidget->setAlternatingRowColors(true);
+	for (const MV::ProjectDatabaseItemInfo & info : m_items) {
+		QTreeWidgetItem * row = new QTreeWidgetItem(m_treeWidget);
+		row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+		row->setCheckState(COL_STORE, Qt::Checked);
+		row->setText(COL_TYPE, databaseItemKindName(static_cast<int>(info.m_type)));
+		row->setText(COL_NAME, info.m_name);
+	}
+	layout->addWidget(m_treeWidget);
+
+	QHBoxLayout * selectionRow = new QHBoxLayout;
+	QPushButton * all = new QPushButton(tr("Select All"), this);
+	all->setObjectName("pushButtonSelectAll");
+	QPushButton * none = new QPushButton(tr("Select None"), this);
+	none->setObjectName("pushButtonSelectNone");
+	connect(all, &QPushButton::clicked, this, &ProjectDatabaseImportDialog::selectAll);
+	connect(none, &QPushButton::clicked, this, &ProjectDatabaseImportDialog::selectNone);
+	selectionRow->addWidget(all);
+	selectionRow->addWidget(none);
+	selectionRow->addStretch();
+	layout->addLayout(selectionRow);
+
+	QHBoxLayout * policyRow = new QHBoxLayout;
+	policyRow->addWidget(new QLabel(tr("Handling for future project imports:"), this));
+	m_comboBoxPolicy = new QComboBox(this);
+	m_comboBoxPolicy->setObjectName("comboBoxPolicy");
+	m_comboBoxPolicy->addItem(tr("Do Nothing"), 0);
+	m_comboBoxPolicy->addItem(tr("Ask User"), 1);
+	m_comboBoxPolicy->addItem(tr("Save Automatically"), 2);
+	const int current = m_comboBoxPolicy->findData(policy);
+	if (current >= 0)
+		m_comboBoxPolicy->setCurrentIndex(current);
+	policyRow->addWidget(m_comboBoxPolicy, 1);
+	layout->addLayout(policyRow);
+
+	QDialogButtonBox * buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+	buttons->setObjectName("buttonBox");
+	connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+	connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+	layout->addWidget(buttons);
+}
+
+
+int ProjectDatabaseImportDialog::importPolicy() const {
+	return m_comboBoxPolicy->currentData().toInt();
+}
+
+
+QList<MV::ProjectDatabaseItemInfo> ProjectDatabaseImportDialog::selectedItems() const {
+	QList<MV::ProjectDatabaseItemInfo> selected;
+	const int rows = std::min<int>(m_treeWidget->topLevelItemCount(), static_cast<int>(m_items.size()));
+	for (int i = 0; i < rows; ++i)
+		if (m_treeWidget->topLevelItem(i)->checkState(COL_STORE) == Qt::Checked)
+			selected.append(m_items[i]);
+	return selected;
+}
+
+
+QString ProjectDatabaseImportDialog::databaseItemKindName(int kind) {
+	switch (kind) {
+		case MV::ProjectDatabaseItemInfo::IT_Material :			return tr("Material");
+		case MV::ProjectDatabaseItemInfo::IT_ConstructionType :	return tr("Construction Type");
+		case MV::ProjectDatabaseItemInfo::IT_WindowType :		return tr("Window Type");
+		case MV::ProjectDatabaseItemInfo::IT_ShadingType :		return tr("Shading Type");
+		default :												return QString();
+	}
+}
+
+
+void ProjectDatabaseImportDialog::selectAll() {
+	setAllChecked(true);
+}
+
+
+void ProjectDatabaseImportDialog::selectNone() {
+	setAllChecked(false);
+}
+
+
+void ProjectDatabaseImportDialog::setAllChecked(bool checked) {
+	for (int i = 0; i < m_treeWidget->topLevelItemCount(); ++i)
+		m_treeWidget->topLevelItem(i)->setCheckState(COL_STORE, checked ? Qt::Checked : Qt::Unchecked);
+}

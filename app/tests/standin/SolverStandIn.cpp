@@ -1,0 +1,58 @@
+// Stand-in for the separate solver program in the model export tests. It records
+// its arguments (one per line) in the file named by MV_STANDIN_RECORD and copies
+// the project file (its last argument) beside it as <record>.project, then acts as
+// MV_STANDIN_MODE says: "exit:<code>" (default exit:0), "crash" or "sleep:<ms>".
+// On exit code 0 it writes a small file at the path of "--fmu-export=".
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include <sys/resource.h>
+
+int main(int argc, char * argv[]) {
+	const char * record = std::getenv("MV_STANDIN_RECORD");
+	if (record != nullptr) {
+		std::ofstream out(record, std::ios::binary);
+		for (int i = 1; i < argc; ++i)
+			out << argv[i] << '\n';
+		if (argc > 1) {
+			std::ifstream project(argv[argc - 1], std::ios::binary);
+			std::ofstream copy(std::string(record) + ".project", std::ios::binary);
+			copy << project.rdbuf();
+		}
+	}
+	// coloured output, as the real program writes to a terminal
+	std::cout << "\x1b[01;32mstand-in output\x1b[22;37m" << std::endl;
+	std::cerr << "\x1b[01;31mstand-in error text\x1b[22;37m" << std::endl;
+
+	const char * modeText = std::getenv("MV_STANDIN_MODE");
+	const std::string mode = modeText != nullptr ? modeText : "exit:0";
+	if (mode == "crash") {
+		// no core file in the build tree
+		const rlimit noCore = {0, 0};
+		setrlimit(RLIMIT_CORE, &noCore);
+		std::signal(SIGSEGV, SIG_DFL);
+		std::raise(SIGSEGV);
+		return 99;
+	}
+	if (mode.compare(0, 6, "sleep:") == 0) {
+		std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(mode.c_str() + 6)));
+		return 0;
+	}
+	int code = 0;
+	if (mode.compare(0, 5, "exit:") == 0)
+		code = std::atoi(mode.c_str() + 5);
+	if (code == 0) {
+		const char * const option = "--fmu-export=";
+		for (int i = 1; i < argc; ++i)
+			if (std::strncmp(argv[i], option, std::strlen(option)) == 0)
+				std::ofstream(argv[i] + std::strlen(option), std::ios::binary) << "new fmu";
+	}
+	return code;
+}

@@ -1,0 +1,678 @@
+// Storing a project's embedded database items into the user database (by the import
+// policy, with the selection dialog) and the model export dialog: the Orvalis project
+// written in-process, the Modelica package and the FMU through the solver program,
+// here a stand-in of ours beside the test program that records how it was called.
+#include "AppGuiTestUtils.h"
+
+#include <functional>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTreeWidget>
+
+#include <MV_ClimateLocationData.h>
+#include <MV_Constants.h>
+#include <MV_Database.h>
+#include <MV_Room.h>
+
+#include "ExportModelDialog.h"
+#include "ProjectDatabaseImport.h"
+#include "ProjectDatabaseImportDialog.h"
+
+static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
+
+namespace {
+
+template <typename T>
+T * child(QWidget & w, const char * name) {
+	T * c = w.findChild<T *>(name);
+	EXPECT_NE(c, nullptr) << name;
+	return c;
+}
+
+QByteArray fileContent(const QString & path) {
+	QFile f(path);
+	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString & path, const QByteArray & content) {
+	QFile f(path);
+	return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+}
+
+QVariant setting(const QString & key) {
+	return QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).value(key);
+}
+
+void setSetting(const QString & key, const QVariant & value) {
+	QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue(key, value);
+}
+
+void removeSetting(const QString & key) {
+	QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).remove(key);
+}
+
+/*! Acts, in order, on each modal widget that appears while it lives (each action
+	must close its widget); a modal widget beyond the list is counted and rejected. */
+class ModalScript {
+public:
+	using Action = std::function<void(QWidget *)>;
+
+	explicit ModalScript(std::vector<Action> actions = std::vector<Action>()) : m_actions(std::move(actions)) {
+		m_timer.setInterval(20);
+		QObject::connect(&m_timer, &QTimer::timeout, [this]() { poll(); });
+		m_timer.start();
+	}
+
+	/*! Number of the actions that ran. */
+	std::size_t done() const { return std::min(m_next, m_actions.size()); }
+	std::size_t expected() const { return m_actions.size(); }
+	int unexpected() const { return m_unexpected; }
+
+private:
+	void poll() {
+		QWidget * w = QApplication::activeModalWidget();
+		if (w == nullptr || !w->isVisible())
+			return;
+		if (m_next < m_actions.size()) {
+			m_actions[m_next++](w);
+			return;
+		}
+		++m_unexpected;
+		if (QDialog * dlg = qobject_cast<QDialog *>(w))
+			dlg->reject();
+		else
+			w->close();
+	}
+
+	std::vector<Action>	m_actions;
+	std::size_t			m_next = 0;
+	int					m_unexpected = 0;
+	QTimer				m_timer;
+};
+
+struct BoxText {
+	QString		title;
+	QString		text;
+	QString		details;
+	bool		shown = false;
+};
+
+/*! Records a message box and presses button. */
+ModalScript::Action answerBox(BoxText & record, QMessageBox::StandardButton button = QMessageBox::Ok) {
+	return [&record, button](QWidget * w) {
+		QMessageBox * box = qobject_cast<QMessageBox *>(w);
+		ASSERT_NE(box, nullptr) << w->metaObject()->className();
+		record.title = box->windowTitle();
+		record.text = box->text();
+		record.details = box->detailedText();
+		record.shown = true;
+		ASSERT_NE(box->button(button), nullptr);
+		box->button(button)->click();
+	};
+}
+
+/*! Chooses path in a file dialog. */
+ModalScript::Action chooseFile(const QString & path, QString * caption = nullptr) {
+	return [path, caption](QWidget * w) {
+		QFileDialog * fd = qobject_cast<QFileDialog *>(w);
+		ASSERT_NE(fd, nullptr) << w->metaObject()->className();
+		if (caption != nullptr)
+			*caption = fd->windowTitle();
+		// typed as the user would: selectFile leaves a focused name field unchanged
+		QLineEdit * name = fd->findChild<QLineEdit *>("fileNameEdit");
+		ASSERT_NE(name, nullptr);
+		name->setText(path);
+		static_cast<QDialog *>(fd)->accept();	// protected in QFileDialog
+	};
+}
+
+// --- storing embedded database items -------------------------------------------
+
+const char * const POLICY_KEY = "ProjectDatabaseImportPolicy";
+
+QString userFile(const char * name) {
+	return Pavix::Directories::userDataDir() + "/" + name;
+}
+
+const char * const USER_FILES[] = {"db_materials.xml", "db_constructions.xml", "db_windows.xml", "db_shadingTypes.xml"};
+
+/*! A database with three project items (a construction type with its project material
+	and a window type) that the room uses, and the user data directory emptied. */
+class StoreEmbeddedItems : public testing::Test {
+protected:
+	void SetUp() override {
+		m_db = MV::Database();
+		m_room = MV::Room();
+		MV::Material clay;
+		clay.setNameString("en:Project clay");
+		clay.m_lambda = 0.8;
+		clay.m_rho = 1500;
+		clay.m_cT = 1000;
+		const unsigned int clayId = m_db.importProjectMaterial(clay, 20001);
+		MV::ConstructionType wall;
+		wall.setNameString("en:Project wall");
+		wall.m_materialIds = {clayId};
+		wall.m_d = {0.3};
+		const unsigned int wallId = m_db.importProjectConstructionType(wall, 20002);
+		MV::WindowType window("en:Project window", 0.7, 0.6, 1.3);
+		const unsigned int windowId = m_db.importProjectWindowType(window, 20003);
+		m_db.m_modified = false;
+
+		m_room.m_constructions.clear();
+		MV::RoomConstruction c;
+		c.m_constructionId = wallId;
+		c.m_windowId = windowId;
+		m_room.m_constructions.push_back(c);
+
+		for (const char * f : USER_FILES)
+			QFile::remove(userFile(f));
+		removeSetting(POLICY_KEY);
+	}
+	void TearDown() override {
+		removeSetting(POLICY_KEY);
+	}
+
+	/*! Names of the user items (neither built-in nor project items), sorted. */
+	QStringList userItemNames() const {
+		QStringList names;
+		auto collect = [&](const auto & items, const QSet<unsigned int> & projectIds) {
+			for (const auto & p : items)
+				if (p.first >= MV::USER_ID_START && !projectIds.contains(p.first))
+					names << p.second.name();
+		};
+		collect(m_db.m_materials, m_db.m_projectMaterialIds);
+		collect(m_db.m_constructions, m_db.m_projectConstructionIds);
+		collect(m_db.m_windows, m_db.m_projectWindowIds);
+		collect(m_db.m_shadingTypes, m_db.m_projectShadingTypeIds);
+		names.sort();
+		return names;
+	}
+
+	static QByteArray writtenUserFiles() {
+		QByteArray all;
+		for (const char * f : USER_FILES)
+			all += fileContent(userFile(f));
+		return all;
+	}
+
+	MV::Database	m_db;
+	MV::Room		m_room;
+};
+
+} // namespace
+
+
+TEST(ProjectDatabaseImportDialog, ListsItemsAndReturnsTheCheckedRows) {
+	QList<MV::ProjectDatabaseItemInfo> items;
+	items << MV::ProjectDatabaseItemInfo(MV::ProjectDatabaseItemInfo::IT_ConstructionType, 20002, "Project wall")
+		  << MV::ProjectDatabaseItemInfo(MV::ProjectDatabaseItemInfo::IT_Material, 20001, "Project clay")
+		  << MV::ProjectDatabaseItemInfo(MV::ProjectDatabaseItemInfo::IT_WindowType, 20003, "Project window")
+		  << MV::ProjectDatabaseItemInfo(MV::ProjectDatabaseItemInfo::IT_ShadingType, 20004, "Project blind")
+		  << MV::ProjectDatabaseItemInfo(MV::ProjectDatabaseItemInfo::ItemType(7), 20005, "Unknown kind");
+	ProjectDatabaseImportDialog dlg(items, 1);
+	EXPECT_EQ(dlg.windowTitle(), "Store Project Database Items");
+	EXPECT_EQ(dlg.size(), QSize(700, 420));
+
+	QTreeWidget * tree = child<QTreeWidget>(dlg, "treeWidget");
+	ASSERT_NE(tree, nullptr);
+	EXPECT_EQ(tree->headerItem()->text(0), "Store");
+	EXPECT_EQ(tree->headerItem()->text(1), "Type");
+	EXPECT_EQ(tree->headerItem()->text(2), "Name");
+	ASSERT_EQ(tree->topLevelItemCount(), 5);
+	const char * const types[] = {"Construction Type", "Material", "Window Type", "Shading Type", ""};
+	for (int i = 0; i < 5; ++i) {
+		SCOPED_TRACE(i);
+		EXPECT_EQ(tree->topLevelItem(i)->checkState(0), Qt::Checked);
+		EXPECT_TRUE(tree->topLevelItem(i)->flags() & Qt::ItemIsUserCheckable);
+		EXPECT_EQ(tree->topLevelItem(i)->text(1), types[i]);
+		EXPECT_EQ(tree->topLevelItem(i)->text(2), items[i].m_name);
+	}
+	EXPECT_EQ(dlg.selectedItems().size(), 5);
+
+	// the user unchecks two rows: the others come back in row order
+	tree->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+	tree->topLevelItem(3)->setCheckState(0, Qt::Unchecked);
+	QList<MV::ProjectDatabaseItemInfo> selected = dlg.selectedItems();
+	ASSERT_EQ(selected.size(), 3);
+	EXPECT_EQ(selected[0].m_id, 20002u);
+	EXPECT_EQ(selected[1].m_id, 20003u);
+	EXPECT_EQ(selected[2].m_id, 20005u);
+
+	child<QPushButton>(dlg, "pushButtonSelectNone")->click();
+	EXPECT_TRUE(dlg.selectedItems().isEmpty());
+	child<QPushButton>(dlg, "pushButtonSelectAll")->click();
+	EXPECT_EQ(dlg.selectedItems().size(), 5);
+
+	QComboBox * policy = child<QComboBox>(dlg, "comboBoxPolicy");
+	ASSERT_EQ(policy->count(), 3);
+	EXPECT_EQ(policy->itemText(0), "Do Nothing");
+	EXPECT_EQ(policy->itemText(1), "Ask User");
+	EXPECT_EQ(policy->itemText(2), "Save Automatically");
+	EXPECT_EQ(dlg.importPolicy(), 1);
+	policy->setCurrentIndex(2);
+	EXPECT_EQ(dlg.importPolicy(), 2);
+	EXPECT_EQ(ProjectDatabaseImportDialog(items, 0).importPolicy(), 0);
+
+	tree->topLevelItem(3)->setCheckState(0, Qt::Unchecked);
+	policy->setCurrentIndex(1);
+	dlg.show();
+	apptest::saveScreenshot(&dlg, "ProjectDatabaseImportDialog");
+}
+
+
+TEST_F(StoreEmbeddedItems, FollowsThePolicy) {
+	enum DialogAction { NO_DIALOG, OK_AS_IS, OK_WITHOUT_WINDOW, OK_NONE, OK_NONE_SAVE_ALL, OK_DO_NOTHING, CANCEL };
+	const QStringList all = {"Project clay", "Project wall", "Project window"};
+	struct Case {
+		const char *	name;
+		int				policy;				// -1: no setting stored
+		bool			roomUsesItems;
+		bool			modifiedBefore;
+		DialogAction	action;
+		bool			result;
+		QStringList		stored;
+		int				policyAfter;
+		bool			written;
+	};
+	const Case cases[] = {
+		{"missing setting asks; OK stores the checked rows",	-1, true, false, OK_AS_IS,	true, all, 1, true},
+		{"ask; an unchecked row stays a project item",			1, true, false, OK_WITHOUT_WINDOW, true,
+		 {"Project clay", "Project wall"}, 1, true},
+		{"ask; nothing checked still writes a modified database", 1, true, true, OK_NONE, true, {}, 1, true},
+		{"ask; nothing checked, unmodified: nothing written",	1, true, false, OK_NONE, true, {}, 1, false},
+		{"ask; Save Automatically stores unchecked rows too",	1, true, false, OK_NONE_SAVE_ALL, true, all, 2, true},
+		{"ask; Do Nothing stores checked rows neither",			1, true, false, OK_DO_NOTHING, true, {}, 0, false},
+		{"ask; Cancel stores and writes nothing",				1, true, true, CANCEL, false, {}, 1, false},
+		{"no project items in use: no dialog",					1, false, true, NO_DIALOG, true, {}, 1, true},
+		{"do nothing; a modified database is written",			0, true, true, NO_DIALOG, true, {}, 0, true},
+		{"save automatically",									2, true, false, NO_DIALOG, true, all, 2, true},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		TearDown();
+		SetUp();
+		if (c.policy >= 0)
+			ProjectDatabaseImport::setProjectDatabaseImportPolicy(c.policy);
+		if (!c.roomUsesItems)
+			m_room.m_constructions.clear();
+		m_db.m_modified = c.modifiedBefore;
+
+		std::vector<ModalScript::Action> actions;
+		if (c.action != NO_DIALOG) {
+			actions.push_back([&c](QWidget * w) {
+				ProjectDatabaseImportDialog * dlg = qobject_cast<ProjectDatabaseImportDialog *>(w);
+				ASSERT_NE(dlg, nullptr) << w->metaObject()->className();
+				EXPECT_EQ(dlg->importPolicy(), 1);
+				QTreeWidget * tree = dlg->findChild<QTreeWidget *>("treeWidget");
+				EXPECT_EQ(tree->topLevelItemCount(), 3);
+				QComboBox * policy = dlg->findChild<QComboBox *>("comboBoxPolicy");
+				switch (c.action) {
+					case OK_WITHOUT_WINDOW :
+						for (int i = 0; i < tree->topLevelItemCount(); ++i)
+							if (tree->topLevelItem(i)->text(1) == "Window Type")
+								tree->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+						break;
+					case OK_NONE :			dlg->selectNone(); break;
+					case OK_NONE_SAVE_ALL :	dlg->selectNone(); policy->setCurrentIndex(policy->findData(2)); break;
+					case OK_DO_NOTHING :	policy->setCurrentIndex(policy->findData(0)); break;
+					default : ;
+				}
+				if (c.action == CANCEL)
+					dlg->reject();
+				else
+					dlg->accept();
+			});
+		}
+		ModalScript script(actions);
+		EXPECT_EQ(ProjectDatabaseImport::storeEmbeddedDatabaseItems(m_db, m_room, nullptr), c.result);
+		EXPECT_EQ(script.done(), script.expected());
+		EXPECT_EQ(script.unexpected(), 0);
+
+		EXPECT_EQ(userItemNames(), c.stored);
+		EXPECT_EQ(ProjectDatabaseImport::projectDatabaseImportPolicy(), c.policyAfter);
+		EXPECT_EQ(QFile::exists(userFile("db_constructions.xml")), c.written);
+		const QByteArray files = writtenUserFiles();
+		for (const QString & name : c.stored)
+			EXPECT_TRUE(files.contains(name.toUtf8())) << name.toStdString();
+		// a written database is no longer marked; a cancelled one keeps its mark
+		EXPECT_EQ(m_db.m_modified, c.modifiedBefore && !c.written);
+	}
+}
+
+
+TEST_F(StoreEmbeddedItems, FailedUserDatabaseWriteIsReported) {
+	// a directory where a database file belongs: the write fails even for root
+	ASSERT_TRUE(QDir().mkpath(userFile("db_windows.xml")));
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(2);
+
+	BoxText box;
+	{
+		ModalScript script({answerBox(box)});
+		EXPECT_FALSE(ProjectDatabaseImport::storeEmbeddedDatabaseItems(m_db, m_room, nullptr));
+		EXPECT_EQ(script.unexpected(), 0);
+	}
+	ASSERT_TRUE(box.shown);
+	EXPECT_EQ(box.title, "Error saving user database");
+	EXPECT_EQ(box.text, "Couldn't save database to directory: " + Pavix::Directories::userDataDir());
+	EXPECT_TRUE(m_db.m_modified);
+
+	// once the directory is writable again the next attempt writes without a box
+	ASSERT_TRUE(QDir(userFile("db_windows.xml")).removeRecursively());
+	{
+		ModalScript script;
+		EXPECT_TRUE(ProjectDatabaseImport::saveUserDatabase(m_db, nullptr));
+		EXPECT_EQ(script.unexpected(), 0);
+	}
+	EXPECT_FALSE(m_db.m_modified);
+	EXPECT_TRUE(fileContent(userFile("db_windows.xml")).contains("Project window"));
+}
+
+
+// --- model export ----------------------------------------------------------------
+
+namespace {
+
+/*! A saved demonstration project in a folder whose name needs quoting in a shell, the
+	built-in database and a location record; no export settings stored. */
+class ModelExport : public testing::Test {
+protected:
+	void SetUp() override {
+		ASSERT_TRUE(m_tmp.isValid());
+		const QString projectDir = m_tmp.path() + "/Tom's project";
+		m_exportDir = m_tmp.path() + "/exports $HOME";
+		ASSERT_TRUE(QDir().mkpath(projectDir));
+		ASSERT_TRUE(QDir().mkpath(m_exportDir));
+		m_db.init();
+		m_projectFile = projectDir + "/office.v2.rmxml";
+		m_room.m_projectFile = m_projectFile;
+		QString errorText;
+		ASSERT_TRUE(m_room.writeProjectFile(m_projectFile, &m_db, errorText)) << errorText.toStdString();
+		m_savedProject = fileContent(m_projectFile);
+		m_location.m_latitude = 52.38;
+		m_location.m_longitude = 13.06;
+		removeSetting("ModelExportOption");
+		removeSetting("LastExportDirectory");
+	}
+
+	static QString lastExportDirectory() {
+		return setting("LastExportDirectory").toString();
+	}
+
+	QTemporaryDir				m_tmp;
+	QString						m_exportDir;
+	QString						m_projectFile;
+	QByteArray					m_savedProject;
+	MV::Database				m_db;
+	MV::Room					m_room;
+	MV::ClimateLocationData		m_location;
+};
+
+} // namespace
+
+
+TEST_F(ModelExport, ModelTypeChoiceAndConnectors) {
+	m_room.m_interfaceDefinition = 48;
+	{
+		// first use: Modelica; moisture balance off disables and clears the connectors
+		ExportModelDialog dlg;
+		dlg.setup(&m_room, &m_db, &m_location);
+		EXPECT_EQ(dlg.windowTitle(), "Model export");
+		QRadioButton * modelica = child<QRadioButton>(dlg, "radioButtonModelica");
+		QRadioButton * fmu = child<QRadioButton>(dlg, "radioButtonFMU");
+		QRadioButton * orvalis = child<QRadioButton>(dlg, "radioButtonOrvalis");
+		QLineEdit * name = child<QLineEdit>(dlg, "lineEditModelName");
+		QWidget * connectors = child<QWidget>(dlg, "groupBoxConnectorConfigs");
+		QCheckBox * vapour = child<QCheckBox>(dlg, "checkBoxVaporSource");
+		QCheckBox * liquid = child<QCheckBox>(dlg, "checkBoxLiquid");
+		EXPECT_TRUE(modelica->isChecked());
+		EXPECT_EQ(name->text(), "modelica_office");
+		EXPECT_FALSE(connectors->isEnabled());
+		EXPECT_FALSE(vapour->isEnabled() || vapour->isChecked() || liquid->isEnabled() || liquid->isChecked());
+
+		orvalis->click();
+		EXPECT_TRUE(name->text().isEmpty());
+		EXPECT_FALSE(name->isEnabled());
+		EXPECT_EQ(setting("ModelExportOption").toInt(), 2);
+		fmu->click();
+		EXPECT_TRUE(name->isEnabled());
+		EXPECT_TRUE(connectors->isEnabled());
+		EXPECT_EQ(name->text(), "MorvaneFMUv2_office");
+		EXPECT_EQ(setting("ModelExportOption").toInt(), 1);
+
+		// Modelica without a name: asked for one, no file dialog
+		modelica->click();
+		name->clear();
+		BoxText box;
+		ModalScript script({answerBox(box)});
+		child<QPushButton>(dlg, "pushButtonExport")->click();
+		EXPECT_EQ(box.title, "Export error");
+		EXPECT_EQ(box.text, "Please select a name for the exported model!");
+		EXPECT_EQ(script.unexpected(), 0);
+	}
+	{
+		// the stored choice; with the moisture balance on the connector bits show
+		setSetting("ModelExportOption", 1);
+		m_room.m_moistureBalanceEnabled = true;
+		m_room.m_interfaceDefinition = 32;
+		ExportModelDialog dlg;
+		dlg.setup(&m_room, &m_db, &m_location);
+		EXPECT_TRUE(child<QRadioButton>(dlg, "radioButtonFMU")->isChecked());
+		QCheckBox * vapour = child<QCheckBox>(dlg, "checkBoxVaporSource");
+		QCheckBox * liquid = child<QCheckBox>(dlg, "checkBoxLiquid");
+		EXPECT_TRUE(vapour->isEnabled() && liquid->isEnabled());
+		EXPECT_FALSE(vapour->isChecked());
+		EXPECT_TRUE(liquid->isChecked());
+		dlg.show();
+		apptest::saveScreenshot(&dlg, "ExportModelDialog");
+
+		child<QPushButton>(dlg, "pushButtonCancel")->click();
+		EXPECT_FALSE(dlg.isVisible());
+		EXPECT_EQ(dlg.result(), QDialog::Rejected);
+	}
+	EXPECT_EQ(fileContent(m_projectFile), m_savedProject);
+}
+
+
+TEST_F(ModelExport, OrvalisProjectWithItsFolders) {
+	struct Case {
+		const char *	name;
+		const char *	chosen;
+		const char *	blockingFile;	// a plain file where a subdirectory belongs
+		bool			withLocation;
+		QString			boxTitle;
+		QString			boxText;
+		const char *	written;		// project file expected, or null
+	};
+	const Case cases[] = {
+		{"suffix in capitals gets the suffix once more", "x.ORVALIS", nullptr, true,
+		 "Export complete", "ORVALIS project was exported successfully.", "x.ORVALIS.orvalis"},
+		{"a subdirectory cannot be created", "room.orvalis", "constructions", true,
+		 "Export error", "Could not create subdirectories for export.", nullptr},
+		{"no location record of the climate file", "room.orvalis", nullptr, false,
+		 "Export error", "Error during export, see logfile for details.", nullptr},
+	};
+	// the export takes the room as edited, not as saved
+	m_room.m_height = 3.75;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const QString dir = m_exportDir + "/" + c.name;
+		ASSERT_TRUE(QDir().mkpath(dir));
+		if (c.blockingFile != nullptr) {
+			ASSERT_TRUE(writeFile(dir + "/" + c.blockingFile, "in the way"));
+		}
+		setSetting("ModelExportOption", 2);
+		removeSetting("LastExportDirectory");
+
+		ExportModelDialog dlg;
+		dlg.setup(&m_room, &m_db, c.withLocation ? &m_location : nullptr);
+		dlg.show();
+		QString caption;
+		BoxText box;
+		ModalScript script({chooseFile(dir + "/" + c.chosen, &caption), answerBox(box)});
+		child<QPushButton>(dlg, "pushButtonExport")->click();
+		EXPECT_EQ(script.done(), 2u);
+		EXPECT_EQ(script.unexpected(), 0);
+		EXPECT_EQ(caption, "Select ORVALIS project file");
+		EXPECT_EQ(box.title, c.boxTitle);
+		EXPECT_EQ(box.text, c.boxText);
+
+		if (c.written != nullptr) {
+			const QByteArray project = fileContent(dir + "/" + c.written);
+			EXPECT_TRUE(project.contains("3.75"));
+			for (const char * sub : {"materials", "constructions", "climate"})
+				EXPECT_FALSE(QDir(dir + "/" + sub).entryList(QDir::Files).isEmpty()) << sub;
+			EXPECT_EQ(lastExportDirectory(), dir);
+			EXPECT_FALSE(dlg.isVisible());
+			EXPECT_EQ(dlg.result(), QDialog::Accepted);
+		}
+		else {
+			EXPECT_TRUE(lastExportDirectory().isEmpty());
+			EXPECT_TRUE(dlg.isVisible());
+		}
+	}
+	EXPECT_EQ(fileContent(m_projectFile), m_savedProject);
+}
+
+
+TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
+	const QString solver = ExportModelDialog::solverExecutable();
+	ASSERT_TRUE(QFileInfo(solver).isExecutable()) << solver.toStdString();
+	EXPECT_EQ(QFileInfo(solver).absolutePath(), QCoreApplication::applicationDirPath());
+	const QString record = m_tmp.path() + "/arguments.txt";
+	qputenv("MV_STANDIN_RECORD", QFile::encodeName(record));
+
+	enum Replace { NO_FILE, REPLACE_YES, REPLACE_NO };
+	struct Case {
+		const char *	name;
+		bool			fmu;
+		const char *	mode;			// of the stand-in; null: the program is missing
+		const char *	chosen;
+		Replace			existingFmu;	// an FMU file at the derived path, and the answer
+		bool			success;
+		QString			text;			// part of the last box's text
+		const char *	fmuContent;		// afterwards; null: no file
+	};
+	const Case cases[] = {
+		{"Modelica completes", false, "exit:0", "package.mo", NO_FILE, true,
+		 "Export of model 'modelica_office' completed.", nullptr},
+		{"FMU completes", true, "exit:0", "m.txt", NO_FILE, true,
+		 "Export of FMU 'MorvaneFMUv2_office' completed.", "new fmu"},
+		{"FMU replaces an earlier file after asking", true, "exit:0", "m.txt", REPLACE_YES, true,
+		 "Export of FMU 'MorvaneFMUv2_office' completed.", "new fmu"},
+		{"FMU declined keeps the earlier file", true, "exit:0", "m.txt", REPLACE_NO, false, QString(), "old fmu"},
+		{"exit code 3 keeps the earlier file", true, "exit:3", "m.txt", REPLACE_YES, false,
+		 "ended with exit code 3", "old fmu"},
+		{"crash", false, "crash", "package.mo", NO_FILE, false, "crashed", nullptr},
+		{"still running after the wait", true, "sleep:30000", "m.fmu", NO_FILE, false,
+		 "did not finish within 0.3 s and was stopped", nullptr},
+		{"completed without an FMU file", true, "sleep:1", "m.fmu", NO_FILE, false,
+		 "ended without writing the FMU file", nullptr},
+		{"missing program", false, nullptr, "package.mo", NO_FILE, false,
+		 "Could not start solver executable '" + solver + "'.", nullptr},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const QString dir = m_exportDir + "/" + c.name;
+		ASSERT_TRUE(QDir().mkpath(dir));
+		const QString chosen = dir + "/" + c.chosen;
+		const QString fmuFile = dir + "/m.fmu";
+		if (c.existingFmu != NO_FILE) {
+			ASSERT_TRUE(writeFile(fmuFile, "old fmu"));
+		}
+		QFile::remove(record);
+		QFile::remove(record + ".project");
+		qputenv("MV_STANDIN_MODE", c.mode != nullptr ? c.mode : "");
+		setSetting("ModelExportOption", c.fmu ? 1 : 0);
+		removeSetting("LastExportDirectory");
+		m_room.m_moistureBalanceEnabled = true;
+		m_room.m_interfaceDefinition = 0;
+		// the missing program: moved away for this case only
+		const bool hide = c.mode == nullptr;
+		if (hide) {
+			ASSERT_TRUE(QFile::rename(solver, solver + ".away"));
+		}
+
+		ExportModelDialog dlg;
+		dlg.setup(&m_room, &m_db, &m_location);
+		dlg.setSolverTimeout(300);
+		child<QCheckBox>(dlg, "checkBoxVaporSource")->setChecked(true);
+		child<QCheckBox>(dlg, "checkBoxLiquid")->setChecked(true);
+		dlg.show();
+
+		BoxText question, box;
+		std::vector<ModalScript::Action> actions = {chooseFile(chosen)};
+		if (c.existingFmu != NO_FILE)
+			actions.push_back(answerBox(question, c.existingFmu == REPLACE_YES ? QMessageBox::Yes : QMessageBox::No));
+		if (c.existingFmu != REPLACE_NO)
+			actions.push_back(answerBox(box));
+		ModalScript script(actions);
+		QElapsedTimer clock;
+		clock.start();
+		child<QPushButton>(dlg, "pushButtonExport")->click();
+		const qint64 elapsed = clock.elapsed();
+		if (hide) {
+			ASSERT_TRUE(QFile::rename(solver + ".away", solver));
+		}
+
+		EXPECT_EQ(script.done(), script.expected());
+		EXPECT_EQ(script.unexpected(), 0);
+		if (c.existingFmu != NO_FILE) {
+			EXPECT_EQ(question.text, "The file '" + fmuFile + "' exists already. Do you want to replace it?");
+		}
+		if (c.existingFmu != REPLACE_NO) {
+			EXPECT_EQ(box.title, c.success ? "Export completed" : "Export error");
+			EXPECT_TRUE(box.text.contains(c.text)) << box.text.toStdString();
+		}
+		if (!c.success && c.mode != nullptr && c.existingFmu != REPLACE_NO) {
+			// only a program that could not be started is reported as such
+			EXPECT_FALSE(box.text.startsWith("Could not start"));
+			EXPECT_TRUE(box.details.contains("stand-in error text\n\n---\n")) << box.details.toStdString();
+			EXPECT_FALSE(box.details.contains('\x1b'));
+		}
+		EXPECT_LT(elapsed, 10000);
+
+		// the arguments: plain paths without quotes, the project last
+		const QStringList args = QString::fromUtf8(fileContent(record)).split('\n', Qt::SkipEmptyParts);
+		const bool called = c.mode != nullptr && c.existingFmu != REPLACE_NO;
+		EXPECT_EQ(QFile::exists(record), called);
+		if (called && !c.fmu) {
+			EXPECT_EQ(args, QStringList({"--modelica-export=" + chosen, m_projectFile}));
+			EXPECT_TRUE(QFileInfo(dir + "/package").isDir());
+		}
+		if (called && c.fmu) {
+			ASSERT_EQ(args.size(), 3);
+			EXPECT_EQ(args[0], "--fmu-export=" + fmuFile);
+			EXPECT_EQ(args[1], "--fmu-result-root=" + dir + "/m_FMU");
+			// a temporary copy of the room as edited, removed afterwards; the user's file stays
+			EXPECT_NE(args[2], m_projectFile);
+			EXPECT_TRUE(args[2].endsWith("/office.v2.rmxml"));
+			EXPECT_FALSE(QFile::exists(args[2]));
+			EXPECT_TRUE(fileContent(record + ".project").contains("<InterfaceDefinition>48</InterfaceDefinition>"));
+		}
+		EXPECT_EQ(fileContent(m_projectFile), m_savedProject);
+
+		if (c.fmuContent != nullptr) {
+			EXPECT_EQ(fileContent(fmuFile), QByteArray(c.fmuContent));
+		}
+		else if (c.fmu && !c.success) {
+			EXPECT_FALSE(QFile::exists(fmuFile));
+		}
+		EXPECT_TRUE(QDir(dir).entryList({"*.previous*"}).isEmpty());
+
+		EXPECT_EQ(m_room.m_interfaceDefinition, c.success && c.fmu ? 48 : 0);
+		EXPECT_EQ(lastExportDirectory(), c.success ? dir : QString());
+		EXPECT_EQ(dlg.isVisible(), !c.success);
+	}
+	qunsetenv("MV_STANDIN_MODE");
+	qunsetenv("MV_STANDIN_RECORD");
+}
