@@ -241,6 +241,7 @@ struct DegreeHours {
 	double				sum[3] = {0, 0, 0};
 	std::vector<double>	perInterval;	// by the interval's end entry
 	double				uncertainty = 0; // from the written digits of the temperatures
+	int					countedIntervals = 0; // hourly intervals in the usage time (non-residential)
 };
 
 DegreeHours degreeHours(const std::vector<double> & time, const std::vector<double> & operative,
@@ -250,11 +251,13 @@ DegreeHours degreeHours(const std::vector<double> & time, const std::vector<doub
 	d.perInterval.assign(time.size(), 0);
 	for (std::size_t i = 0; i + 1 < time.size(); ++i) {
 		if (!residential) {
-			// usage time: 7 to 18 h on the first five days of every week of the year, by the interval's end
-			const long hour = std::lround(24 * time[i + 1]) % 8760;
+			// usage time: 7:00 to 18:00 on the first five days of every week of the year,
+			// i.e. the hours starting at 7 ... 17 (11 a day)
+			const long hour = std::lround(24 * time[i]) % 8760;
 			const long hourOfDay = hour % 24;
-			if ((hour / 24) % 7 >= 5 || hourOfDay < 7 || hourOfDay > 18)
+			if ((hour / 24) % 7 >= 5 || hourOfDay < 7 || hourOfDay > 17)
 				continue;
+			++d.countedIntervals;
 		}
 		const double Tm = 0.5 * (operative[i] + operative[i + 1]);
 		const double hours = 24 * (time[i + 1] - time[i]);
@@ -322,6 +325,8 @@ void checkAssessmentFigures(MV::MorvaneModelInterface & m, const QString & dir, 
 		const int summariesBefore = msgs.count(ZEP::MT_PROGRESS, SUMMARY);
 		om.computeDIN4108_2Results();
 		const DegreeHours d = degreeHours(time, operative, c.residential, c.Tref);
+		if (!c.residential)
+			EXPECT_EQ(d.countedIntervals, din.totalUsingHours()) << "usage hours of the year";
 		const double reported[3] = {om.m_din4108DegreeHours, om.m_din4108DegreeHours2K, om.m_din4108DegreeHours4K};
 		for (unsigned int k = 0; k < 3; ++k) {
 			EXPECT_NEAR(10 * reported[k], std::round(10 * reported[k]), 1e-6) << "+" << 2 * k << " K: " << reported[k];

@@ -568,7 +568,10 @@ void OutputManager::computeDIN4108_2Results() {
 	if (n > 0)
 		over[0] = 0;
 	for (std::size_t i = 0; i + 1 < n; ++i) {
-		const bool counted = din.m_residential || DIN4108_2Assessment::usageTimeNonResidential(24 * time[i + 1]);
+		// judged at the interval's middle: the step ending at 7:00 lies before the usage
+		// time, the one ending at 18:00 inside it (11 hours a day, 2871 a year)
+		const bool counted = din.m_residential
+			|| DIN4108_2Assessment::usageTimeNonResidential(12 * (time[i] + time[i + 1]));
 		if (!counted)
 			continue;
 		const double Tm = 0.5 * (operative[i] + operative[i + 1]);
