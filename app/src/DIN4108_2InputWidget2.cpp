@@ -58,9 +58,9 @@ DIN4108_2InputWidget2::DIN4108_2InputWidget2(MV::Room * room, QWidget * parent) 
 		const QSignalBlocker blocker(box);
 		box->setChecked(false);
 	}
-	on_checkBoxEnhancedDayVentilation_toggled(false);
-	on_checkBoxEnhancedNightventilation_toggled(false);
-	on_checkBoxPassiveCooling_toggled(false);
+	// hidden only: the flags of the assessment are shown by the refresh below
+	for (Switch s : {DAY_VENTILATION, NIGHT_VENTILATION, PASSIVE_COOLING})
+		showInputs(s, false);
 	m_ui->radioButtonEnhancedNormal->setChecked(true);
 
 	for (Pavix::ValidatingLineEdit * e : {m_ui->lineEditEnhancedDayVentilation, m_ui->lineEditEnhancedNightVentilation,
@@ -160,13 +160,32 @@ void DIN4108_2InputWidget2::on_radioButtonResidential_toggled(bool checked) {
 }
 
 
+void DIN4108_2InputWidget2::showInputs(Switch which, bool visible) {
+	QList<QWidget *> widgets;
+	switch (which) {
+		case DAY_VENTILATION :
+			widgets = {m_ui->labelEnhancedDayVentilation, m_ui->lineEditEnhancedDayVentilation,
+					   m_ui->labelEnhancedDayExplanation, m_ui->plainTextEditIEnhancedDayVentilation};
+			break;
+		case NIGHT_VENTILATION :
+			widgets = {m_ui->radioButtonEnhancedNormal, m_ui->radioButtonEnhancedCrossVentilation,
+					   m_ui->radioButtonEnhancedmechanicalVentilation, m_ui->labelEnhancedNightVentilation,
+					   m_ui->lineEditEnhancedNightVentilation, m_ui->labelEnhancedNightExplanation,
+					   m_ui->plainTextEditEnhancedNightVentilation};
+			break;
+		case PASSIVE_COOLING :
+			widgets = {m_ui->labelPassiveCoolingLoad, m_ui->lineEditPassiveCoolingLoad,
+					   m_ui->labelPassiveCoolingExplanation, m_ui->plainTextEditPassiveCoolingExplanation};
+			break;
+	}
+	for (QWidget * w : widgets)
+		w->setVisible(visible);
+}
+
+
 void DIN4108_2InputWidget2::on_checkBoxEnhancedDayVentilation_toggled(bool checked) {
 	m_assessment->m_enhancedDayVentilation = checked;
-	for (QWidget * w : {static_cast<QWidget *>(m_ui->labelEnhancedDayVentilation),
-						static_cast<QWidget *>(m_ui->lineEditEnhancedDayVentilation),
-						static_cast<QWidget *>(m_ui->labelEnhancedDayExplanation),
-						static_cast<QWidget *>(m_ui->plainTextEditIEnhancedDayVentilation)})
-		w->setVisible(checked);
+	showInputs(DAY_VENTILATION, checked);
 	if (checked) {
 		m_ui->lineEditEnhancedDayVentilation->setText(number(m_assessment->enhancedDayVentilationValue() * 3600));
 		setPlainTextBlocked(m_ui->plainTextEditIEnhancedDayVentilation, m_assessment->m_enhancedDayVentilationExplanation);
@@ -176,11 +195,7 @@ void DIN4108_2InputWidget2::on_checkBoxEnhancedDayVentilation_toggled(bool check
 
 void DIN4108_2InputWidget2::on_checkBoxPassiveCooling_toggled(bool checked) {
 	m_assessment->m_passiveCooling = checked;
-	for (QWidget * w : {static_cast<QWidget *>(m_ui->labelPassiveCoolingLoad),
-						static_cast<QWidget *>(m_ui->lineEditPassiveCoolingLoad),
-						static_cast<QWidget *>(m_ui->labelPassiveCoolingExplanation),
-						static_cast<QWidget *>(m_ui->plainTextEditPassiveCoolingExplanation)})
-		w->setVisible(checked);
+	showInputs(PASSIVE_COOLING, checked);
 	if (checked) {
 		m_ui->lineEditPassiveCoolingLoad->setText(number(m_assessment->m_maximumPassiveCoolingPower));
 		setPlainTextBlocked(m_ui->plainTextEditPassiveCoolingExplanation, m_assessment->m_passiveCoolingExplanation);
@@ -190,14 +205,7 @@ void DIN4108_2InputWidget2::on_checkBoxPassiveCooling_toggled(bool checked) {
 
 void DIN4108_2InputWidget2::on_checkBoxEnhancedNightventilation_toggled(bool checked) {
 	m_assessment->m_enhancedNightVentilation = checked;
-	for (QWidget * w : {static_cast<QWidget *>(m_ui->radioButtonEnhancedNormal),
-						static_cast<QWidget *>(m_ui->radioButtonEnhancedCrossVentilation),
-						static_cast<QWidget *>(m_ui->radioButtonEnhancedmechanicalVentilation),
-						static_cast<QWidget *>(m_ui->labelEnhancedNightVentilation),
-						static_cast<QWidget *>(m_ui->lineEditEnhancedNightVentilation),
-						static_cast<QWidget *>(m_ui->labelEnhancedNightExplanation),
-						static_cast<QWidget *>(m_ui->plainTextEditEnhancedNightVentilation)})
-		w->setVisible(checked);
+	showInputs(NIGHT_VENTILATION, checked);
 	if (!checked)
 		return;
 	QRadioButton * const buttons[] = {m_ui->radioButtonEnhancedNormal, m_ui->radioButtonEnhancedCrossVentilation,

@@ -56,6 +56,9 @@ private slots:
 	void on_lineEditPassiveCoolingLoad_editingFinished();
 
 private:
+	enum Switch { DAY_VENTILATION, NIGHT_VENTILATION, PASSIVE_COOLING };
+	/*! Shows or hides the inputs that belong to a switch (hidden, not disabled, while it is off). */
+	void showInputs(Switch which, bool visible);
 	/*! Night ventilation type chosen: the field's range follows its limit. With
 		clampStored (a choice of the user) a stored air change above the new limit is
 		lowered to it. */

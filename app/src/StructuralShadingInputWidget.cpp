@@ -70,6 +70,8 @@ StructuralShadingInputWidget::StructuralShadingInputWidget(QWidget * parent, MV:
 									 << tr("Shading object") << tr("Shading file path"));
 	m_constructionTableModel = new ConstructionTableModel(this, m_room, m_db);
 	table->verticalHeader()->setDefaultSectionSize(QFontMetrics(table->verticalHeader()->font()).lineSpacing() + 6);
+	// column "#" numbers the rows as the room page does; a second count from 1 would confuse
+	table->verticalHeader()->hide();
 	table->setItemDelegate(new StructuralShadingTableItemDelegate(m_room, this));
 }
 

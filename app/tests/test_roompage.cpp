@@ -1158,4 +1158,10 @@ TEST(RoomPageScreens, RoomAndClimatePage) {
 	dbpages::waitMs(50);
 	const QString file = apptest::saveScreenshot(p.page.get(), "room_and_climate_page");
 	EXPECT_TRUE(QFile::exists(file));
+
+	// the construction type chooser laid over the table
+	QTableView * table = p.w<QTableView>("tableViewConstruction");
+	table->edit(p.page->m_constructionTableModel->index(0, CTM::CONSTRUCTION_TYPE));
+	dbpages::waitMs(50);
+	EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(p.page.get(), "room_page_construction_chooser")));
 }
