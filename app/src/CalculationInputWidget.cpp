@@ -331,47 +331,45 @@ void CalculationInputWidget::calculationModeChanged(int index) {
 }
 
 
-void CalculationInputWidget::on_lineEditArea_editingFinished() {
+void CalculationInputWidget::commitGeometry(Pavix::ValidatingLineEdit * edit, double & target) {
 	double v = 0;
-	if (!EditedValue::read(m_ui->lineEditArea, v))
+	if (!EditedValue::read(edit, v))
 		return;
-	m_ui->lineEditArea->setModified(false);
-	if (v == m_room->m_area)
+	edit->setModified(false);
+	if (v == target)
 		return;
-	m_room->m_area = v;
+	target = v;
 	m_ui->lineEditVolume->setText(fixed(m_room->volume(), 3));
+}
+
+
+void CalculationInputWidget::commitStorage(Pavix::ValidatingLineEdit * edit, double & target) {
+	double v = 0;
+	if (!EditedValue::read(edit, v))
+		return;
+	if (v != target)
+		target = v;
+	edit->setText(fixed(target, 1));
+}
+
+
+void CalculationInputWidget::on_lineEditArea_editingFinished() {
+	commitGeometry(m_ui->lineEditArea, m_room->m_area);
 }
 
 
 void CalculationInputWidget::on_lineEditHeight_editingFinished() {
-	double v = 0;
-	if (!EditedValue::read(m_ui->lineEditHeight, v))
-		return;
-	m_ui->lineEditHeight->setModified(false);
-	if (v == m_room->m_height)
-		return;
-	m_room->m_height = v;
-	m_ui->lineEditVolume->setText(fixed(m_room->volume(), 3));
+	commitGeometry(m_ui->lineEditHeight, m_room->m_height);
 }
 
 
 void CalculationInputWidget::on_lineEditExtraMass_editingFinished() {
-	double v = 0;
-	if (!EditedValue::read(m_ui->lineEditExtraMass, v))
-		return;
-	if (v != m_room->m_additionalMass)
-		m_room->m_additionalMass = v;
-	m_ui->lineEditExtraMass->setText(fixed(m_room->m_additionalMass, 1));
+	commitStorage(m_ui->lineEditExtraMass, m_room->m_additionalMass);
 }
 
 
 void CalculationInputWidget::on_lineEditCapacity_editingFinished() {
-	double v = 0;
-	if (!EditedValue::read(m_ui->lineEditCapacity, v))
-		return;
-	if (v != m_room->m_additionalMassHeatCapacity)
-		m_room->m_additionalMassHeatCapacity = v;
-	m_ui->lineEditCapacity->setText(fixed(m_room->m_additionalMassHeatCapacity, 1));
+	commitStorage(m_ui->lineEditCapacity, m_room->m_additionalMassHeatCapacity);
 }
 
 

@@ -9,6 +9,10 @@ namespace Ui {
 	class CalculationInputWidget;
 }
 
+namespace Pavix {
+	class ValidatingLineEdit;
+}
+
 namespace MV {
 	class Climate;
 	class Database;
@@ -64,6 +68,10 @@ private slots:
 	void constructionTableColumnResized(int logicalIndex, int oldSize, int newSize);
 
 private:
+	/*! Area or height typed: stored when it changed, then the volume follows. */
+	void commitGeometry(Pavix::ValidatingLineEdit * edit, double & target);
+	/*! Storage mass or its heat capacity typed: stored, then shown with one decimal. */
+	void commitStorage(Pavix::ValidatingLineEdit * edit, double & target);
 	/*! Refills the location list for the current mode and selects the remembered entry
 		(modes 0, 2) or the entry of the room's climate region (mode 1). */
 	void updateClimateLocationList();

@@ -3,7 +3,6 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QSignalBlocker>
 
 #include <Pavix_FontWeight.h>
@@ -15,6 +14,7 @@
 
 #include "ConstructionSelectionListModel.h"
 #include "ConstructionSelectionListProxyModel.h"
+#include "ChooserPanel.h"
 #include "DBItemRows.h"
 #include "DBModelDelegate.h"
 
@@ -51,8 +51,7 @@ ConstructionSelectionWidget::ConstructionSelectionWidget(QWidget * parent, MV::D
 	m_proxy = new ConstructionSelectionListProxyModel(this);
 	m_ui->setupUi(this);
 
-	QPushButton * none = m_ui->buttonBox->addButton(tr("No construction"), QDialogButtonBox::ActionRole);
-	none->setProperty("ActionRole", 1);
+	ChooserPanel::addNoneButton(m_ui->buttonBox, tr("No construction"));
 
 	fillKinds(m_ui->comboBoxInsulationKind, MV::ConstructionType::IK_MISCELLANEOUS,
 			  &MV::ConstructionType::insulationKindString);
@@ -146,20 +145,8 @@ void ConstructionSelectionWidget::onConstructionDoubleClicked(const QModelIndex 
 
 
 void ConstructionSelectionWidget::on_buttonBox_clicked(QAbstractButton * button) {
-	const QDialogButtonBox::ButtonRole role = m_ui->buttonBox->buttonRole(button);
-	if (role == QDialogButtonBox::AcceptRole) {
+	if (ChooserPanel::clicked(m_ui->buttonBox, button, m_selectedId))
 		close();
-	}
-	else if (role == QDialogButtonBox::ActionRole) {
-		if (button->property("ActionRole").toInt() == 1) {
-			m_selectedId = -2;
-			close();
-		}
-	}
-	else {
-		m_selectedId = -1;
-		close();
-	}
 }
 
 

@@ -20,6 +20,15 @@ QString number(double v) {
 	return Pavix::Locale().toString(v, 'g', 6);
 }
 
+/*! A number the user typed within the field's range; the field then counts as unedited,
+	so that a further Return stores nothing. */
+bool readEdited(Pavix::ValidatingLineEdit * edit, double & value) {
+	if (!EditedValue::read(edit, value))
+		return false;
+	edit->setModified(false);
+	return true;
+}
+
 void setPlainTextBlocked(QPlainTextEdit * edit, const QString & text) {
 	const QSignalBlocker blocker(edit);
 	edit->setPlainText(text);
@@ -256,20 +265,14 @@ void DIN4108_2InputWidget2::on_radioButtonEnhancedmechanicalVentilation_clicked(
 
 void DIN4108_2InputWidget2::on_lineEditMaximumHeatingLoad_editingFinished() {
 	double v = 0;
-	if (!EditedValue::read(m_ui->lineEditMaximumHeatingLoad, v))
-		return;
-	m_ui->lineEditMaximumHeatingLoad->setModified(false);
-	if (v != m_assessment->m_maximumHeatingPower)
+	if (readEdited(m_ui->lineEditMaximumHeatingLoad, v) && v != m_assessment->m_maximumHeatingPower)
 		m_assessment->m_maximumHeatingPower = v;
 }
 
 
 void DIN4108_2InputWidget2::on_lineEditPassiveCoolingLoad_editingFinished() {
 	double v = 0;
-	if (!EditedValue::read(m_ui->lineEditPassiveCoolingLoad, v))
-		return;
-	m_ui->lineEditPassiveCoolingLoad->setModified(false);
-	if (v != m_assessment->m_maximumPassiveCoolingPower)
+	if (readEdited(m_ui->lineEditPassiveCoolingLoad, v) && v != m_assessment->m_maximumPassiveCoolingPower)
 		m_assessment->m_maximumPassiveCoolingPower = v;
 }
 
@@ -277,10 +280,7 @@ void DIN4108_2InputWidget2::on_lineEditPassiveCoolingLoad_editingFinished() {
 void DIN4108_2InputWidget2::on_lineEditEnhancedDayVentilation_editingFinished() {
 	double v = 0;
 	// the field's range is the assessment's limit in 1/h
-	if (!EditedValue::read(m_ui->lineEditEnhancedDayVentilation, v))
-		return;
-	m_ui->lineEditEnhancedDayVentilation->setModified(false);
-	if (v / 3600 != m_assessment->enhancedDayVentilationValue())
+	if (readEdited(m_ui->lineEditEnhancedDayVentilation, v) && v / 3600 != m_assessment->enhancedDayVentilationValue())
 		m_assessment->setEnhancedDayVentilationValue(v / 3600);
 }
 
@@ -288,11 +288,11 @@ void DIN4108_2InputWidget2::on_lineEditEnhancedDayVentilation_editingFinished() 
 void DIN4108_2InputWidget2::on_lineEditEnhancedNightVentilation_editingFinished() {
 	double v = 0;
 	// the field's range is the limit of the chosen type in 1/h
-	if (!EditedValue::read(m_ui->lineEditEnhancedNightVentilation, v))
-		return;
-	m_ui->lineEditEnhancedNightVentilation->setModified(false);
-	if (v / 3600 != m_assessment->enhancedNightVentilationValue())
+	if (readEdited(m_ui->lineEditEnhancedNightVentilation, v)
+		&& v / 3600 != m_assessment->enhancedNightVentilationValue())
+	{
 		m_assessment->setEnhancedNightVentilationValue(v / 3600);
+	}
 }
 
 

@@ -701,8 +701,11 @@ TEST(ConstructionTableDelegate, FileButtonOfFixedTemperatureRows) {
 	apptest::onNextModal([&](QWidget * w) {
 		auto * dialog = qobject_cast<QFileDialog *>(w);
 		ASSERT_NE(dialog, nullptr);
-		dialog->selectFile(file);
-		static_cast<QDialog *>(dialog)->accept();
+		// typed as a user does: selecting would wait for the directory listing
+		QLineEdit * name = dialog->findChild<QLineEdit *>("fileNameEdit");
+		ASSERT_NE(name, nullptr);
+		name->setText(file);
+		static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
 	}, 3000);
 	EXPECT_TRUE(release(3, QPoint(610, 50)));
 	EXPECT_EQ(t.text(3, CTM::COL_OPPOSITE_TEMPERATURE), file);
