@@ -13,6 +13,7 @@
 
 #include <ZEP_Exception.h>
 #include <ZEP_MultiLanguageString.h>
+#include <ZEP_messages.h>
 
 #include <Pavix_Directories.h>
 #include <Pavix_LanguageHandler.h>
@@ -403,6 +404,18 @@ void CalculationInputWidget::constructionTableColumnResized(int, int, int) {
 void CalculationInputWidget::on_toolButtonManageClimate_clicked() {
 	if (calculationMode() == MV::DIN4108_2Assessment::DIN_ASSESSMENT)
 		return;
+	try {
+		manageClimate();
+	}
+	catch (std::exception & ex) {
+		// ZEP::Exception included: nothing may pass into the event loop
+		ZEP::ZEP_Message(ex.what(), ZEP::MT_ERROR, "[CalculationInputWidget::on_toolButtonManageClimate_clicked]", -1);
+		QMessageBox::critical(this, tr("Climate data"), QString::fromUtf8(ex.what()));
+	}
+}
+
+
+void CalculationInputWidget::manageClimate() {
 	const AROGUI::Settings settings = ClimateDataDialog::climateSettings();
 	QString chosen;
 	{

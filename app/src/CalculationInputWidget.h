@@ -68,6 +68,8 @@ private slots:
 	void constructionTableColumnResized(int logicalIndex, int oldSize, int newSize);
 
 private:
+	/*! The climate data management flow: dialog, rescan, look-up, load. */
+	void manageClimate();
 	/*! Area or height typed: stored when it changed, then the volume follows. */
 	void commitGeometry(Pavix::ValidatingLineEdit * edit, double & target);
 	/*! Storage mass or its heat capacity typed: stored, then shown with one decimal. */

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include <ZEP_Exception.h>
 #include <ZEP_Path.h>
 
 #include <Pavix_Locale.h>
@@ -489,8 +490,14 @@ bool ConstructionTableModel::setOppositeTemperature(MV::RoomConstruction & c, co
 
 	const ZEP::Path typed(text.toStdString());
 	ZEP::Path tested = typed;
-	if (!typed.isAbsolute() && !m_room->m_projectFile.isEmpty())
-		tested = ZEP::Path(m_room->m_projectFile.toStdString()).parentPath() / typed;
+	try {
+		if (!typed.isAbsolute() && !m_room->m_projectFile.isEmpty())
+			tested = ZEP::Path(m_room->m_projectFile.toStdString()).parentPath() / typed;
+	}
+	catch (ZEP::Exception & ex) {
+		// a project path without folder: the name is tested as typed
+		ex.writeMsgStackToError();
+	}
 	if (!tested.exists()) {
 		const QString shown = typed.isAbsolute() ? text : QString::fromStdString(tested.str());
 		QMessageBox::critical(nullptr, tr("Invalid input"),

@@ -94,6 +94,11 @@ bool StructuralShadingTableItemDelegate::editorEvent(QEvent * event, QAbstractIt
 		ex.writeMsgStackToError();
 		QMessageBox::critical(nullptr, tr("Structural shading"), QString::fromStdString(ex.msgStack()));
 	}
+	catch (std::exception & ex) {
+		// nothing may pass into the event loop
+		ZEP::ZEP_Message(ex.what(), ZEP::MT_ERROR, "[StructuralShadingTableItemDelegate::editorEvent]", -1);
+		QMessageBox::critical(nullptr, tr("Structural shading"), QString::fromUtf8(ex.what()));
+	}
 	return true;
 }
 
