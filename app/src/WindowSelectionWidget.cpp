@@ -3,7 +3,6 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QSignalBlocker>
 
 #include <Pavix_FontWeight.h>
@@ -11,6 +10,7 @@
 #include <MV_Database.h>
 #include <MV_WindowType.h>
 
+#include "ChooserPanel.h"
 #include "DBItemRows.h"
 #include "DBModelDelegate.h"
 #include "DBPageHelpers.h"
@@ -27,8 +27,7 @@ WindowSelectionWidget::WindowSelectionWidget(QWidget * parent, MV::Database * db
 	m_proxy = new WindowDBProxyModel(this);
 	m_ui->setupUi(this);
 
-	QPushButton * noWindow = m_ui->buttonBox->addButton(tr("No Window"), QDialogButtonBox::ActionRole);
-	noWindow->setProperty("ActionRole", 1);
+	ChooserPanel::addNoneButton(m_ui->buttonBox, tr("No Window"));
 
 	{
 		const QSignalBlocker blocker(m_ui->comboBoxGlazingType);
@@ -100,20 +99,8 @@ void WindowSelectionWidget::onWindowDoubleClicked(const QModelIndex & index) {
 
 
 void WindowSelectionWidget::on_buttonBox_clicked(QAbstractButton * button) {
-	const QDialogButtonBox::ButtonRole role = m_ui->buttonBox->buttonRole(button);
-	if (role == QDialogButtonBox::AcceptRole) {
+	if (ChooserPanel::clicked(m_ui->buttonBox, button, m_selectedId))
 		close();
-	}
-	else if (role == QDialogButtonBox::ActionRole) {
-		if (button->property("ActionRole").toInt() == 1) {
-			m_selectedId = -2;
-			close();
-		}
-	}
-	else {
-		m_selectedId = -1;
-		close();
-	}
 }
 
 

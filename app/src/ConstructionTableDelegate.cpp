@@ -1,0 +1,326 @@
+#include "ConstructionTableDelegate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <MV_Database.h>
+#include <MV_ShadingType.h>
+
+#include "CalculationInputWidget.h"
+#include "ConstructionSelectionWidget.h"
+#include "ConstructionTableModel.h"
+#include "WindowSelectionWidget.h"
+
+namespace {
+
+// below this height a chooser that starts at a low cell is moved up, so it stays usable
+const int MIN_CHOOSER_HEIGHT = 300;
+
+QDoubleSpinBox * spinBox(QWidget * parent, int decimals, double minimum, double maximum) {
+	auto * box = new QDoubleSpinBox(parent);
+	box->setDecimals(decimals);
+	box->setRange(minimum, maximum);
+	box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+	box->setAutoFillBackground(true);
+	return box;
+}
+
+QComboBox * angleBox(QWidget * parent, const QList<int> & presets) {
+	auto * box = new QComboBox(parent);
+	box->setEditable(true);
+	box->setAutoFillBackground(true);
+	for (int a : presets)
+		box->addItem(QString::number(a), a);
+	return box;
+}
+
+/*! Shows a preset only for exactly its value; any other angle as full-precision text,
+	so that leaving the editor unchanged stores the same number. */
+void showAngle(QComboBox * box, double value) {
+	const int preset = box->findData(static_cast<int>(std::lround(value)));
+	if (preset >= 0 && box->itemData(preset).toDouble() == value) {
+		box->setCurrentIndex(preset);
+	}
+	else {
+		box->setCurrentIndex(-1);
+		box->setEditText(QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest));
+	}
+	if (box->lineEdit() != nullptr)
+		box->lineEdit()->selectAll();
+}
+
+/*! The angle typed or chosen; false when the text is no finite number (C locale). */
+bool typedAngle(const QComboBox * box, double & value) {
+	bool ok = false;
+	value = QLocale::c().toDouble(box->currentText().trimmed(), &ok);
+	return ok && std::isfinite(value);
+}
+
+/*! Result of a chooser: the id to store, or false for no choice. */
+bool chosenId(int selectedId, unsigned int & id) {
+	if (selectedId == -2) {
+		id = 0;
+		return true;
+	}
+	if (selectedId < 0)
+		return false;
+	id = static_cast<unsigned int>(selectedId);
+	return true;
+}
+
+int fitHeight(int & top, int viewportHeight) {
+	const int minHeight = std::min(MIN_CHOOSER_HEIGHT, viewportHeight);
+	if (viewportHeight - top < minHeight)
+		top = viewportHeight - minHeight;
+	return viewportHeight - top;
+}
+
+} // namespace
+
+
+ConstructionTableDelegate::ConstructionTableDelegate(QObject * parent, MV::Database * db) :
+	QItemDelegate(parent),
+	m_db(db)
+{
+}
+
+
+QRect ConstructionTableDelegate::fileButtonRect(const QRect & cell) {
+	const int side = cell.height();
+	return QRect(cell.right() + 1 - side, cell.top(), side, side);
+}
+
+
+void ConstructionTableDelegate::paint(QPainter * painter, const QStyleOptionViewItem & option,
+									  const QModelIndex & index) const
+{
+	if (index.flags() & Qt::ItemIsEditable) {
+		const bool alternate = option.features & QStyleOptionViewItem::Alternate;
+		painter->fillRect(option.rect, QColor(alternate ? "#f9f6c8" : "#f9ffd8"));
+	}
+	QItemDelegate::paint(painter, option, index);
+	if (index.column() == ConstructionTableModel::COL_OPPOSITE_TEMPERATURE
+		&& index.data(Qt::UserRole).toInt() == 2)
+	{
+		QStyleOptionButton button;
+		button.rect = fileButtonRect(option.rect);
+		button.text = "...";
+		button.state = QStyle::State_Enabled;
+		QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
+	}
+}
+
+
+QWidget * ConstructionTableDelegate::createEditor(QWidget * parent, const QStyleOptionViewItem & option,
+												  const QModelIndex & index) const
+{
+	switch (index.column()) {
+		case ConstructionTableModel::CONSTRUCTION_TYPE :
+			return new ConstructionSelectionWidget(parent, m_db);
+		case ConstructionTableModel::COL_TYPE : {
+			auto * box = new QComboBox(parent);
+			box->addItem(tr("Outside construction"), 0);
+			box->addItem(tr("Inside construction"), 1);
+			box->addItem(tr("Construction to fixed-temperature zone"), 2);
+			return box;
+		}
+		case ConstructionTableModel::COL_AREA :
+		case ConstructionTableModel::COL_WINDOW_AREA :
+			return spinBox(parent, 2, 0, 1e9);
+		case ConstructionTableModel::COL_ABSORPTION :
+			return spinBox(parent, 2, 0, 1);
+		case ConstructionTableModel::COL_RSE :
+		case ConstructionTableModel::COL_RSI :
+			return spinBox(parent, 3, 0.001, 1e9);
+		case ConstructionTableModel::COL_ORIENTATION :
+			return angleBox(parent, {0, 90, 180, 270});
+		case ConstructionTableModel::COL_INCLINATION :
+			return angleBox(parent, {0, 45, 90});
+		case ConstructionTableModel::COL_WINDOW :
+			return new WindowSelectionWidget(parent, m_db);
+		case ConstructionTableModel::COL_SHADING : {
+			auto * box = new QComboBox(parent);
+			box->addItem(MV::Database::noShadingText(), 0u);
+			for (const auto & item : m_db->m_shadingTypes) {
+				const QIcon icon(item.second.isValid() ? ":/gfx/ok_16x16.png" : ":/gfx/error_16x16.png");
+				box->addItem(icon, tr("%1 [%2]").arg(item.second.name()).arg(item.first), item.first);
+			}
+			return box;
+		}
+		case ConstructionTableModel::COL_OPPOSITE_TEMPERATURE : {
+			auto * edit = new QLineEdit(parent);
+			edit->setAutoFillBackground(true);
+			return edit;
+		}
+		default :
+			return QItemDelegate::createEditor(parent, option, index);
+	}
+}
+
+
+void ConstructionTableDelegate::setEditorData(QWidget * editor, const QModelIndex & index) const {
+	const QVariant value = index.data(Qt::EditRole);
+	switch (index.column()) {
+		case ConstructionTableModel::CONSTRUCTION_TYPE : {
+			bool ok = false;
+			const int id = value.toInt(&ok);
+			if (ok)
+				static_cast<ConstructionSelectionWidget *>(editor)->setSelectedConstruction(id);
+		} break;
+		case ConstructionTableModel::COL_TYPE :
+		case ConstructionTableModel::COL_SHADING : {
+			auto * box = static_cast<QComboBox *>(editor);
+			const int i = box->findData(value.toUInt());
+			box->setCurrentIndex(i < 0 ? 0 : i);
+		} break;
+		case ConstructionTableModel::COL_AREA :
+		case ConstructionTableModel::COL_WINDOW_AREA :
+		case ConstructionTableModel::COL_ABSORPTION :
+		case ConstructionTableModel::COL_RSE :
+		case ConstructionTableModel::COL_RSI : {
+			auto * box = static_cast<QDoubleSpinBox *>(editor);
+			box->setValue(value.toDouble());
+			box->selectAll();
+		} break;
+		case ConstructionTableModel::COL_ORIENTATION :
+		case ConstructionTableModel::COL_INCLINATION :
+			showAngle(static_cast<QComboBox *>(editor), value.toDouble());
+			break;
+		case ConstructionTableModel::COL_WINDOW : {
+			bool ok = false;
+			const int id = value.toInt(&ok);
+			if (ok)
+				static_cast<WindowSelectionWidget *>(editor)->setSelectedWindow(id);
+		} break;
+		case ConstructionTableModel::COL_OPPOSITE_TEMPERATURE :
+			break;
+		default :
+			QItemDelegate::setEditorData(editor, index);
+	}
+}
+
+
+void ConstructionTableDelegate::setModelData(QWidget * editor, QAbstractItemModel * model,
+											 const QModelIndex & index) const
+{
+	unsigned int id = 0;
+	double v = 0;
+	switch (index.column()) {
+		case ConstructionTableModel::CONSTRUCTION_TYPE :
+			if (chosenId(static_cast<ConstructionSelectionWidget *>(editor)->m_selectedId, id))
+				model->setData(index, id, Qt::EditRole);
+			break;
+		case ConstructionTableModel::COL_WINDOW :
+			if (chosenId(static_cast<WindowSelectionWidget *>(editor)->m_selectedId, id))
+				model->setData(index, id, Qt::EditRole);
+			break;
+		case ConstructionTableModel::COL_TYPE :
+		case ConstructionTableModel::COL_SHADING :
+			model->setData(index, static_cast<QComboBox *>(editor)->currentData().toUInt(), Qt::EditRole);
+			break;
+		case ConstructionTableModel::COL_AREA :
+		case ConstructionTableModel::COL_WINDOW_AREA :
+		case ConstructionTableModel::COL_ABSORPTION :
+		case ConstructionTableModel::COL_RSE :
+		case ConstructionTableModel::COL_RSI : {
+			auto * box = static_cast<QDoubleSpinBox *>(editor);
+			box->interpretText();
+			model->setData(index, box->value(), Qt::EditRole);
+		} break;
+		case ConstructionTableModel::COL_ORIENTATION :
+		case ConstructionTableModel::COL_INCLINATION :
+			// the model refuses inclinations outside 0..180 degrees
+			if (typedAngle(static_cast<QComboBox *>(editor), v))
+				model->setData(index, v, Qt::EditRole);
+			break;
+		case ConstructionTableModel::COL_OPPOSITE_TEMPERATURE :
+			model->setData(index, static_cast<QLineEdit *>(editor)->text(), Qt::EditRole);
+			break;
+		default :
+			QItemDelegate::setModelData(editor, model, index);
+	}
+}
+
+
+void ConstructionTableDelegate::updateEditorGeometry(QWidget * editor, const QStyleOptionViewItem & option,
+													 const QModelIndex & index) const
+{
+	const auto * page = qobject_cast<const CalculationInputWidget *>(parent());
+	const QRect & cell = option.rect;
+	if (index.column() == ConstructionTableModel::CONSTRUCTION_TYPE) {
+		if (page == nullptr) {
+			editor->setGeometry(cell.left(), cell.top(), 1200, 600);
+			return;
+		}
+		const QRect viewport = page->constructionTableViewportRect();
+		const int width = static_cast<int>(0.7 * (viewport.width() - cell.left()));
+		int top = cell.top();
+		const int height = fitHeight(top, viewport.height());
+		editor->setGeometry(cell.left(), top, width, height);
+	}
+	else if (index.column() == ConstructionTableModel::COL_WINDOW) {
+		if (page == nullptr) {
+			editor->setGeometry(cell.left(), cell.top(), 1000, 600);
+			return;
+		}
+		const QRect viewport = page->constructionTableViewportRect();
+		const int left = static_cast<int>(0.1 * viewport.width() + viewport.left());
+		const int width = static_cast<int>(0.9 * (viewport.width() - left));
+		int top = cell.top();
+		const int height = fitHeight(top, viewport.height());
+		editor->setGeometry(left, top, width, height);
+	}
+	else {
+		QItemDelegate::updateEditorGeometry(editor, option, index);
+	}
+}
+
+
+bool ConstructionTableDelegate::editorEvent(QEvent * event, QAbstractItemModel * model,
+											const QStyleOptionViewItem & option, const QModelIndex & index)
+{
+	if (index.column() != ConstructionTableModel::COL_OPPOSITE_TEMPERATURE
+		|| index.data(Qt::UserRole).toInt() != 2 || event->type() != QEvent::MouseButtonRelease)
+	{
+		return QItemDelegate::editorEvent(event, model, option, index);
+	}
+	const QPoint p = static_cast<QMouseEvent *>(event)->localPos().toPoint();
+	const QRect button = fileButtonRect(option.rect);
+	if (p.x() > button.left() && p.x() < option.rect.right() + 1
+		&& p.y() > option.rect.top() && p.y() < option.rect.bottom())
+	{
+		const QString file = QFileDialog::getOpenFileName(nullptr, tr("Other side temperature"), QString(),
+			tr("Data file (*.tsv);;Climate file (*.kvd);;All files(*.*)"), nullptr,
+			QFileDialog::DontUseNativeDialog);
+		// a cancelled dialog leaves the cell as it is
+		if (!file.isEmpty())
+			model->setData(index, file, Qt::EditRole);
+	}
+	return true;
+}
+
+
+bool ConstructionTableDelegate::eventFilter(QObject * object, QEvent * event) {
+	if (event->type() == QEvent::Close
+		&& (qobject_cast<ConstructionSelectionWidget *>(object) != nullptr
+			|| qobject_cast<WindowSelectionWidget *>(object) != nullptr))
+	{
+		auto * editor = static_cast<QWidget *>(object);
+		emit commitData(editor);
+		emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+		return false;
+	}
+	return QItemDelegate::eventFilter(object, event);
+}

@@ -1,0 +1,623 @@
+// The DIN 4108-2, advanced settings, project information and structural shading pages:
+// derived values, limits and refused entries, settings that outlive a project, refreshes
+// that write nothing, and the structural shading table with its dialog.
+#include "AppGuiTestUtils.h"
+
+#include <limits>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include <Pavix_RichTextEditWidget.h>
+#include <Pavix_SignalingTextEdit.h>
+#include <Pavix_ValidatingLineEdit.h>
+
+#include <MV_Climate.h>
+#include <MV_Database.h>
+#include <MV_Room.h>
+
+#include "AdvancedSettingsInputWidget.h"
+#include "CalculationInputWidget.h"
+#include "ConstructionTableModel.h"
+#include "DIN4108_2InputWidget2.h"
+#include "ProjectInformationEditWidget.h"
+#include "StructuralShadingInputDialog.h"
+#include "StructuralShadingInputWidget.h"
+#include "StructuralShadingTableItemDelegate.h"
+#include "common/DBPagesFixture.h"
+
+static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
+
+using dbpages::child;
+using dbpages::enterText;
+using dbpages::pressReturn;
+
+namespace {
+
+QSettings store() {
+	return QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+}
+
+Pavix::ValidatingLineEdit * field(QWidget * page, const char * name) {
+	return child<Pavix::ValidatingLineEdit>(page, name);
+}
+
+} // namespace
+
+
+// --- DIN 4108-2 page ------------------------------------------------------------------
+
+TEST(DIN4108_2Page, ConstructionAndRefreshAnnounceTheShadingType) {
+	MV::Room room;
+	ASSERT_EQ(room.m_DIN4108_2Assessment.m_shadingControlType, MV::DIN4108_2Assessment::AUTOMATED_SHADING);
+	DIN4108_2InputWidget2 page(&room, nullptr);
+	QComboBox * shading = child<QComboBox>(&page, "comboBoxShadingControlType");
+	// the first entry selected itself while the page was built
+	EXPECT_EQ(shading->currentText(), "Always shaded");
+	EXPECT_EQ(room.m_DIN4108_2Assessment.m_shadingControlType, MV::DIN4108_2Assessment::ALWAYS_SHADED);
+	EXPECT_EQ(child<QLabel>(&page, "labelShadingExplanation")->text(),
+			  "Shading is always enabled. Shading factor depends on selected system (see constructions).");
+
+	QSignalSpy types(&page, &DIN4108_2InputWidget2::shadingTypeChanged);
+	room.m_DIN4108_2Assessment.m_shadingControlType = MV::DIN4108_2Assessment::USER_DEFINED_SHADING;
+	page.updateInput();
+	page.updateInput();
+	ASSERT_EQ(types.size(), 2);
+	EXPECT_EQ(types[1][0].toInt(), 3);
+	EXPECT_EQ(shading->currentIndex(), 3);
+	shading->setCurrentIndex(1);
+	EXPECT_EQ(types.last()[0].toInt(), 1);
+	EXPECT_EQ(room.m_DIN4108_2Assessment.m_shadingControlType, MV::DIN4108_2Assessment::NO_SHADING);
+	EXPECT_EQ(child<QLabel>(&page, "labelShadingExplanation")->text(), "Shading is never enabled.");
+	child<QTabWidget>(&page, "tabWidgetDIN4108_2")->setCurrentIndex(4);
+	page.updateInput();
+	EXPECT_EQ(child<QTabWidget>(&page, "tabWidgetDIN4108_2")->currentIndex(), 0);
+}
+
+
+TEST(DIN4108_2Page, TypeOfUseDecidesTheBoundaryValues) {
+	MV::Room room;
+	room.m_height = 3;
+	DIN4108_2InputWidget2 page(&room, nullptr);
+	struct Case { bool residential; const char * load; const char * setpoint; const char * occ; const char * nonOcc;
+				  const char * occupancy; const char * residence; };
+	const Case cases[] = {
+		{false, "13.0909", "21", "1.33333", "0.24", "Monday to Friday, 07:00h until 18:00h", "Daily, 07:00h until 18:00h"},
+		{true, "4.16667", "20", "0.5", "0.5", "Daily, 00:00h until 24:00h", "Daily, 05:00h until 23:00h"},
+	};
+	for (const Case & c : cases) {
+		// the user's choice refreshes the whole page
+		child<QRadioButton>(&page, c.residential ? "radioButtonResidential" : "radioButtonCommercial")->click();
+		EXPECT_EQ(room.m_DIN4108_2Assessment.m_residential, c.residential);
+		EXPECT_EQ(field(&page, "lineEditInnerLoad")->text(), c.load);
+		EXPECT_EQ(field(&page, "lineEditHeatingSetpointTemperature")->text(), c.setpoint);
+		EXPECT_EQ(field(&page, "lineEditVentComOcc")->text(), c.occ);
+		EXPECT_EQ(field(&page, "lineEditVentComNonOcc")->text(), c.nonOcc);
+		EXPECT_EQ(child<QLabel>(&page, "labelOccupancyTimeDescription")->text(), c.occupancy);
+		EXPECT_EQ(child<QLabel>(&page, "labelResidenceTimeDescription")->text(), c.residence);
+		EXPECT_TRUE(field(&page, "lineEditInnerLoad")->isReadOnly());
+	}
+}
+
+
+TEST(DIN4108_2Page, AirChangesStayWithinTheLimitOfTheChosenVentilation) {
+	MV::Room room;
+	room.m_DIN4108_2Assessment.m_enhancedNightVentilation = true;
+	room.m_DIN4108_2Assessment.m_enhancedDayVentilation = true;
+	DIN4108_2InputWidget2 page(&room, nullptr);
+	page.show();
+	MV::DIN4108_2Assessment & din = room.m_DIN4108_2Assessment;
+	Pavix::ValidatingLineEdit * night = field(&page, "lineEditEnhancedNightVentilation");
+	Pavix::ValidatingLineEdit * day = field(&page, "lineEditEnhancedDayVentilation");
+	auto button = [&page](const char * name) { return child<QRadioButton>(&page, name); };
+	child<QTabWidget>(&page, "tabWidgetDIN4108_2")->setCurrentIndex(3);
+
+	// typed in 1/h, stored in 1/s; above the limit of the chosen type nothing is stored
+	struct Case { const char * type; QString typed; double stored; };
+	const Case cases[] = {
+		{"radioButtonEnhancedNormal", "2", 2},
+		{"radioButtonEnhancedNormal", "3", 2},
+		{"radioButtonEnhancedNormal", "-1", 2},
+		{"radioButtonEnhancedNormal", "inf", 2},
+		{"radioButtonEnhancedCrossVentilation", "5", 5},
+		{"radioButtonEnhancedCrossVentilation", "5.5", 5},
+		{"radioButtonEnhancedCrossVentilation", "4", 4},
+		{"radioButtonEnhancedmechanicalVentilation", "40", 40},
+	};
+	for (const Case & c : cases) {
+		button(c.type)->click();
+		enterText(night, c.typed);
+		EXPECT_DOUBLE_EQ(din.enhancedNightVentilationValue() * 3600, c.stored) << c.type << " " << c.typed.toStdString();
+	}
+	EXPECT_EQ(din.nightVentilationType(), MV::DIN4108_2Assessment::MECHANICAL_VENTILATION);
+	enterText(night, "abc");
+	EXPECT_TRUE(night->toolTip().contains("1.79769e+308")) << night->toolTip().toStdString();
+
+	// a type with a lower limit lowers a stored value above it, and the field shows that
+	button("radioButtonEnhancedCrossVentilation")->click();
+	EXPECT_DOUBLE_EQ(din.enhancedNightVentilationValue() * 3600, 5);
+	EXPECT_EQ(night->text(), "5");
+	button("radioButtonEnhancedNormal")->click();
+	EXPECT_DOUBLE_EQ(din.enhancedNightVentilationValue() * 3600, 2);
+	EXPECT_EQ(night->text(), "2");
+	EXPECT_TRUE(night->isValid());
+	enterText(night, "2.5");
+	EXPECT_FALSE(night->isValid());
+	EXPECT_EQ(night->toolTip(), "Air change rate must be >= 0 and <= 2 h<sup>-1</sup>");
+	EXPECT_DOUBLE_EQ(din.enhancedNightVentilationValue() * 3600, 2);
+
+	// a project value above the limit is shown marked, but a refresh does not change it
+	din.setEnhancedNightVentilationValue(4.0 / 3600);
+	page.updateInput();
+	EXPECT_EQ(night->text(), "4");
+	EXPECT_FALSE(night->isValid());
+	EXPECT_DOUBLE_EQ(din.enhancedNightVentilationValue() * 3600, 4);
+
+	// the day air change has the assessment's limit of 3 1/h
+	child<QTabWidget>(&page, "tabWidgetDIN4108_2")->setCurrentIndex(2);
+	for (const auto & c : {std::make_pair("3", 3.0), std::make_pair("3.5", 3.0), std::make_pair("1.5", 1.5),
+						   std::make_pair("nan", 1.5)})
+	{
+		enterText(day, c.first);
+		EXPECT_DOUBLE_EQ(din.enhancedDayVentilationValue() * 3600, c.second) << c.first;
+	}
+}
+
+
+TEST(DIN4108_2Page, PowersAndUnchangedFields) {
+	MV::Room room;
+	room.m_DIN4108_2Assessment.m_maximumHeatingPower = 1234.56789;
+	room.m_DIN4108_2Assessment.m_passiveCooling = true;
+	DIN4108_2InputWidget2 page(&room, nullptr);
+	page.show();
+	Pavix::ValidatingLineEdit * heating = field(&page, "lineEditMaximumHeatingLoad");
+	EXPECT_EQ(heating->text(), "1234.57");
+	// Return on the rounded text changes nothing; a negative power is refused
+	pressReturn(heating);
+	EXPECT_EQ(room.m_DIN4108_2Assessment.m_maximumHeatingPower, 1234.56789);
+	enterText(heating, "-5");
+	EXPECT_EQ(room.m_DIN4108_2Assessment.m_maximumHeatingPower, 1234.56789);
+	enterText(heating, "0");
+	EXPECT_EQ(room.m_DIN4108_2Assessment.m_maximumHeatingPower, 0);
+	child<QTabWidget>(&page, "tabWidgetDIN4108_2")->setCurrentIndex(5);
+	enterText(field(&page, "lineEditPassiveCoolingLoad"), "800");
+	EXPECT_EQ(room.m_DIN4108_2Assessment.m_maximumPassiveCoolingPower, 800);
+}
+
+
+TEST(DIN4108_2Page, SwitchesHideTheirInputsAndKeepTheValues) {
+	MV::Room room;
+	MV::DIN4108_2Assessment & din = room.m_DIN4108_2Assessment;
+	din.setEnhancedDayVentilationValue(2.0 / 3600);
+	din.m_enhancedDayVentilationExplanation = "Windows open at noon";
+	DIN4108_2InputWidget2 page(&room, nullptr);
+	page.show();
+	child<QTabWidget>(&page, "tabWidgetDIN4108_2")->setCurrentIndex(2);
+	QCheckBox * dayBox = child<QCheckBox>(&page, "checkBoxEnhancedDayVentilation");
+	QPlainTextEdit * explanation = child<QPlainTextEdit>(&page, "plainTextEditIEnhancedDayVentilation");
+	EXPECT_FALSE(field(&page, "lineEditEnhancedDayVentilation")->isVisible());
+	dayBox->click();
+	EXPECT_TRUE(din.m_enhancedDayVentilation);
+	EXPECT_TRUE(field(&page, "lineEditEnhancedDayVentilation")->isVisible());
+	EXPECT_EQ(field(&page, "lineEditEnhancedDayVentilation")->text(), "2");
+	EXPECT_EQ(explanation->toPlainText(), "Windows open at noon");
+	explanation->appendPlainText("and at night");
+	EXPECT_EQ(din.m_enhancedDayVentilationExplanation, "Windows open at noon\nand at night");
+	dayBox->click();
+	EXPECT_FALSE(din.m_enhancedDayVentilation);
+	EXPECT_FALSE(explanation->isVisible());
+	EXPECT_EQ(din.enhancedDayVentilationValue() * 3600, 2.0);
+	EXPECT_EQ(din.m_enhancedDayVentilationExplanation, "Windows open at noon\nand at night");
+
+	child<QTabWidget>(&page, "tabWidgetDIN4108_2")->setCurrentIndex(3);
+	EXPECT_FALSE(child<QRadioButton>(&page, "radioButtonEnhancedNormal")->isVisible());
+	child<QCheckBox>(&page, "checkBoxEnhancedNightventilation")->click();
+	EXPECT_TRUE(child<QRadioButton>(&page, "radioButtonEnhancedNormal")->isVisible());
+	EXPECT_TRUE(child<QRadioButton>(&page, "radioButtonEnhancedNormal")->isChecked());
+	child<QPlainTextEdit>(&page, "plainTextEditShadingExplanation")->setPlainText("Blinds");
+	EXPECT_EQ(din.m_shadingControlExplanation, "Blinds");
+}
+
+
+// --- advanced settings page -----------------------------------------------------------
+
+TEST(AdvancedSettingsPage, ProjectValuesAcceptedAndRefused) {
+	MV::Room room;
+	AdvancedSettingsInputWidget page(nullptr, &room);
+	page.updateInput();
+	EXPECT_EQ(field(&page, "lineEditInitialT")->text(), "20.00");
+	EXPECT_EQ(field(&page, "lineEditGammaHC")->text(), "100");
+
+	using Get = double (*)(const MV::Room &);
+	struct Case { const char * edit; QString typed; Get get; double expected; QString shown; };
+	const Get T = [](const MV::Room & r) { return r.m_TInitial; };
+	const Get RH = [](const MV::Room & r) { return r.m_RHInitial; };
+	const Get HC = [](const MV::Room & r) { return r.m_gammaHC; };
+	const Get Rad = [](const MV::Room & r) { return r.m_gammaRad; };
+	const Case cases[] = {
+		{"lineEditGammaHC", "45", HC, 0.45, "45"},
+		{"lineEditGammaHC", "100.1", HC, 0.45, "100.1"},
+		{"lineEditGammaRad", "0", Rad, 0, "0"},
+		{"lineEditInitialRH", "100", RH, 1.0, "100.0"},
+		{"lineEditInitialRH", "100.5", RH, 1.0, "100.5"},
+		{"lineEditInitialT", "-100", T, -100, "-100.00"},
+		{"lineEditInitialT", "100", T, 100, "100.00"},
+		{"lineEditInitialT", "-100.5", T, 100, "-100.5"},
+		{"lineEditInitialT", "inf", T, 100, "inf"},
+	};
+	room.m_moistureBalanceEnabled = true;
+	page.updateInput();
+	for (const Case & c : cases) {
+		enterText(field(&page, c.edit), c.typed);
+		EXPECT_DOUBLE_EQ(c.get(room), c.expected) << c.edit << " " << c.typed.toStdString();
+		EXPECT_EQ(field(&page, c.edit)->text(), c.shown) << c.edit;
+	}
+	page.updateInput();
+	EXPECT_EQ(field(&page, "lineEditGammaHC")->text(), "45");
+
+	// Return on a field showing a rounded value keeps the exact one
+	room.m_TInitial = 20.123;
+	page.updateInput();
+	pressReturn(field(&page, "lineEditInitialT"));
+	EXPECT_EQ(room.m_TInitial, 20.123);
+
+	// a German interface still reads a decimal point
+	{
+		QLocale::setDefault(QLocale(QLocale::German));
+		enterText(field(&page, "lineEditInitialT"), "21.5");
+		EXPECT_EQ(room.m_TInitial, 21.5);
+		enterText(field(&page, "lineEditInitialT"), "22,5");
+		EXPECT_EQ(room.m_TInitial, 22.5);
+		QLocale c(QLocale::C);
+		c.setNumberOptions(QLocale::OmitGroupSeparator);
+		QLocale::setDefault(c);
+	}
+}
+
+
+TEST(AdvancedSettingsPage, OverTemperatureLimitOutlivesTheProject) {
+	store().remove(AdvancedSettingsInputWidget::OVERTEMPERATURE_LIMIT_KEY);
+	MV::Room room;
+	{
+		AdvancedSettingsInputWidget page(nullptr, &room);
+		page.updateInput();
+		EXPECT_EQ(field(&page, "lineEditTemperatureLimitOvertemperature")->text(), "26.00");
+		enterText(field(&page, "lineEditTemperatureLimitOvertemperature"), "28.5");
+		EXPECT_EQ(room.m_overTemperatureLimit, 28.5);
+		enterText(field(&page, "lineEditTemperatureLimitOvertemperature"), "101");
+		EXPECT_EQ(room.m_overTemperatureLimit, 28.5);
+
+		// a new or loaded project gets 26 from the room model; the page keeps 28.5
+		room = MV::Room();
+		ASSERT_EQ(room.m_overTemperatureLimit, 26);
+		page.updateInput();
+		EXPECT_EQ(room.m_overTemperatureLimit, 28.5);
+		EXPECT_EQ(field(&page, "lineEditTemperatureLimitOvertemperature")->text(), "28.50");
+	}
+	// and so does the next start
+	MV::Room next;
+	AdvancedSettingsInputWidget page(nullptr, &next);
+	page.updateInput();
+	EXPECT_EQ(next.m_overTemperatureLimit, 28.5);
+	store().remove(AdvancedSettingsInputWidget::OVERTEMPERATURE_LIMIT_KEY);
+}
+
+
+TEST(AdvancedSettingsPage, SettingsAndMoistureBalance) {
+	for (const QVariant & stored : {QVariant(), QVariant(7), QVariant(0)}) {
+		if (stored.isValid())
+			store().setValue("ProjectDatabaseImportPolicy", stored);
+		else
+			store().remove("ProjectDatabaseImportPolicy");
+		MV::Room room;
+		AdvancedSettingsInputWidget page(nullptr, &room);
+		QComboBox * policy = child<QComboBox>(&page, "comboBoxSaveInUserDatabase");
+		EXPECT_EQ(policy->currentText(), stored == QVariant(0) ? "Do nothing" : "Ask user") << stored.toInt();
+		policy->setCurrentIndex(2);
+		EXPECT_EQ(store().value("ProjectDatabaseImportPolicy").toInt(), 2);
+	}
+
+	MV::Room room;
+	room.m_moistureBalanceEnabled = true;
+	AdvancedSettingsInputWidget page(nullptr, &room);
+	QSignalSpy moisture(&page, &AdvancedSettingsInputWidget::enableMoistureBalanceInputs);
+	QSignalSpy output(&page, &AdvancedSettingsInputWidget::outputUpdateNeeded);
+	QSignalSpy display(&page, &AdvancedSettingsInputWidget::constructionDisplaySettingsChanged);
+	page.updateInput();
+	ASSERT_EQ(moisture.size(), 1);
+	EXPECT_TRUE(moisture[0][0].toBool());
+	QCheckBox * box = child<QCheckBox>(&page, "checkBoxEnableMoistureBalance");
+	EXPECT_TRUE(field(&page, "lineEditInitialRH")->isEnabled());
+
+	// the DIN 4108-2 modes switch the moisture balance off and lock it; leaving them unlocks only
+	page.onCalculationModeChanged(true);
+	EXPECT_FALSE(room.m_moistureBalanceEnabled);
+	EXPECT_FALSE(box->isEnabled());
+	EXPECT_FALSE(field(&page, "lineEditInitialRH")->isEnabled());
+	EXPECT_FALSE(moisture.last()[0].toBool());
+	page.onCalculationModeChanged(false);
+	EXPECT_TRUE(box->isEnabled());
+	EXPECT_FALSE(box->isChecked());
+
+	child<QCheckBox>(&page, "checkBoxHeatLoadsPerFloorArea")->click();
+	child<QCheckBox>(&page, "checkBoxENPlotWithoutOccupancy")->click();
+	child<QCheckBox>(&page, "checkBoxConstructionRoomSideAtTop")->click();
+	EXPECT_EQ(output.size(), 2);
+	ASSERT_EQ(display.size(), 1);
+	EXPECT_EQ(display[0][0].toBool(), store().value("ConstructionRoomSideAtTop").toBool());
+	EXPECT_EQ(store().value("OutputENPlotWithoutOccupancy").toBool(),
+			  child<QCheckBox>(&page, "checkBoxENPlotWithoutOccupancy")->isChecked());
+	AdvancedSettingsInputWidget again(nullptr, &room);
+	EXPECT_EQ(child<QCheckBox>(&again, "checkBoxHeatLoadsPerFloorArea")->isChecked(),
+			  child<QCheckBox>(&page, "checkBoxHeatLoadsPerFloorArea")->isChecked());
+}
+
+
+// --- project information page ---------------------------------------------------------
+
+TEST(ProjectInformationPage, RefreshWritesNothingAndEditsArriveAsTyped) {
+	MV::ProjectInformation info;
+	ProjectInformationEditWidget page(nullptr, &info);
+	QLineEdit * name = child<QLineEdit>(&page, "lineEditProjectName");
+	// before the first refresh nothing reaches the model
+	enterText(name, "early");
+	EXPECT_TRUE(info.m_projectName.isEmpty());
+
+	info.m_projectName = "Office 2.14";
+	info.m_location = "Dresden";
+	info.m_company = "ACME";
+	info.m_description = "<p>Corner room, <b>south</b> facade.</p>";
+	info.m_disclaimerText = "kept";
+	const MV::ProjectInformation before = info;
+	page.updateInput();
+	page.updateInput();
+	EXPECT_EQ(info.m_description, before.m_description);
+	EXPECT_EQ(info.m_projectName, before.m_projectName);
+	EXPECT_EQ(name->text(), "Office 2.14");
+	EXPECT_EQ(child<QLineEdit>(&page, "lineEditLocation")->text(), "Dresden");
+	QTextEdit * description = child<Pavix::RichTextEditWidget>(&page, "textEditDescription")->m_textEdit;
+	EXPECT_TRUE(description->toPlainText().contains("south"));
+
+	enterText(child<QLineEdit>(&page, "lineEditUser"), "  Jane  ");
+	EXPECT_EQ(info.m_userName, "  Jane  ");
+	EXPECT_EQ(info.m_projectName, "Office 2.14");
+	description->moveCursor(QTextCursor::End);
+	dbpages::typeText(description, "X");
+	EXPECT_TRUE(info.m_description.contains("X"));
+	EXPECT_FALSE(info.m_description.contains("<body"));
+	EXPECT_EQ(info.m_disclaimerText, "kept");
+}
+
+
+// --- structural shading page ----------------------------------------------------------
+
+namespace {
+
+MV::RoomConstruction construction(MV::RoomConstruction::Type type, unsigned int ct, unsigned int window) {
+	MV::RoomConstruction c;
+	c.m_type = type;
+	c.m_constructionId = ct;
+	c.m_windowId = window;
+	c.m_windowArea = window != 0 ? 2.25 : 0;
+	return c;
+}
+
+struct ShadingPage {
+	ShadingPage() {
+		dbpages::fillDatabase(db);
+		room.m_constructions.clear();
+		room.m_shadingControlModel.m_structuralShading.clear();
+		page.reset(new StructuralShadingInputWidget(nullptr, &db, &climate, &room));
+		table = child<QTableWidget>(page.get(), "tableWidgetShadingFiles");
+	}
+	QString text(int r, int c) const { return table->item(r, c) ? table->item(r, c)->text() : QString("<none>"); }
+	Qt::ItemFlags flags(int r, int c) const { return table->item(r, c)->flags(); }
+	/*! A mouse release on column 6 of row at x pixels left of the cell's right edge, y below its top. */
+	bool click(int row, int fromRight, int belowTop) {
+		QStyleOptionViewItem option;
+		option.rect = QRect(100, 40, 200, 24);
+		const QPoint p(option.rect.right() - fromRight, option.rect.top() + belowTop);
+		QMouseEvent e(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+		QAbstractItemDelegate * d = table->itemDelegate();
+		return d->editorEvent(&e, table->model(), option, table->model()->index(row, 6));
+	}
+
+	MV::Database									db;
+	MV::Climate										climate;
+	MV::Room										room;
+	std::unique_ptr<StructuralShadingInputWidget>	page;
+	QTableWidget									*table = nullptr;
+};
+
+} // namespace
+
+
+TEST(StructuralShadingPage, RowsFollowTheConstructions) {
+	ShadingPage p;
+	p.page->updateInput();
+	EXPECT_EQ(p.table->rowCount(), 0);
+	EXPECT_EQ(p.table->columnCount(), 8);
+	EXPECT_EQ(p.table->horizontalHeaderItem(6)->text(), "Shading object");
+	EXPECT_EQ(child<QPlainTextEdit>(p.page.get(), "plainTextEditDescription")->toPlainText(), "");
+
+	using T = MV::RoomConstruction;
+	struct Case { std::vector<MV::RoomConstruction> constructions; int rows; };
+	const Case cases[] = {
+		{{construction(T::OUTSIDE, 0, 0), construction(T::OUTSIDE, 0, 0)}, 0},
+		{{construction(T::OUTSIDE, dbpages::BRICK_WALL, 0), construction(T::OUTSIDE, 0, 0),
+		  construction(T::OUTSIDE, 0, 0)}, 1},
+		{{construction(T::OUTSIDE, 0, 0), construction(T::OUTSIDE, 0, 0),
+		  construction(T::OUTSIDE, dbpages::BRICK_WALL, 0)}, 3},
+	};
+	for (const Case & c : cases) {
+		p.room.m_constructions = c.constructions;
+		p.page->updateInput();
+		EXPECT_EQ(p.table->rowCount(), c.rows);
+	}
+	EXPECT_EQ(p.text(0, 0), "0");
+	EXPECT_EQ(p.text(0, 1), "No Construction");	// a row before the last construction with a type
+	EXPECT_EQ(p.text(2, 1), "Brick wall");
+
+	p.room.m_constructions = {construction(T::INSIDE, dbpages::USER_WALL, 0),
+							  construction(T::OUTSIDE, dbpages::BRICK_WALL, 0),
+							  construction(T::OUTSIDE, dbpages::BRICK_WALL, dbpages::DOUBLE_GLAZING)};
+	p.room.m_constructions[2].m_orientation = 180;
+	p.room.m_shadingControlModel.m_structuralShading.assign(3, MV::StructuralShading());
+	p.room.m_shadingControlModel.m_structuralShading[2].m_shadingFileName = "shade.tsv?2";
+	p.room.m_shadingControlModel.m_structuralShadingDescription = "Balcony above";
+	p.page->updateInput();
+	ASSERT_EQ(p.table->rowCount(), 3);
+	const QStringList expected[] = {
+		{"0", "User wall", "", "", "", "", "", ""},
+		{"1", "Brick wall", "270 - West", "90 - Vertical", "", "", "", ""},
+		{"2", "Brick wall", "180 - South", "90 - Vertical", "Double glazing", "2.25", "", "shade.tsv?2"},
+	};
+	for (int r = 0; r < 3; ++r)
+		for (int c = 0; c < 8; ++c)
+			EXPECT_EQ(p.text(r, c), expected[r][c]) << r << "/" << c;
+	// filled cells: enabled only, the file cell editable; the rest disabled with 0 in the user role
+	EXPECT_EQ(p.flags(0, 1), Qt::ItemIsEnabled);
+	EXPECT_EQ(p.flags(0, 2), Qt::NoItemFlags);
+	EXPECT_EQ(p.table->item(1, 6)->data(Qt::UserRole).toInt(), 0);
+	EXPECT_EQ(p.flags(1, 7), Qt::NoItemFlags);
+	EXPECT_EQ(p.flags(2, 7), Qt::ItemIsEnabled | Qt::ItemIsEditable);
+	EXPECT_EQ(p.table->item(2, 6)->data(Qt::UserRole).toInt(), 1);
+	EXPECT_EQ(p.table->item(0, 0)->background().color(), QColor("#d6e9ff"));
+	EXPECT_EQ(p.table->item(1, 0)->background().color(), QColor("#b5d8ff"));
+	EXPECT_EQ(p.table->item(2, 7)->background().color(), QColor("#fff4b8"));
+	EXPECT_EQ(child<QPlainTextEdit>(p.page.get(), "plainTextEditDescription")->toPlainText(), "Balcony above");
+
+	// edits go straight into the room
+	p.table->item(2, 7)->setText(" other.tsv");
+	EXPECT_EQ(p.room.m_shadingControlModel.m_structuralShading[2].m_shadingFileName, " other.tsv");
+	child<QPlainTextEdit>(p.page.get(), "plainTextEditDescription")->setPlainText("None");
+	EXPECT_EQ(p.room.m_shadingControlModel.m_structuralShadingDescription, "None");
+}
+
+
+TEST(StructuralShadingPage, EditButtonOpensTheDialogOfItsRow) {
+	ShadingPage p;
+	using T = MV::RoomConstruction;
+	for (int i = 0; i < 3; ++i)
+		p.room.m_constructions.push_back(construction(T::OUTSIDE, dbpages::BRICK_WALL, dbpages::DOUBLE_GLAZING));
+	// an empty list gets an entry per construction
+	p.page->updateInput();
+	ASSERT_EQ(p.room.m_shadingControlModel.m_structuralShading.size(), 3u);
+	EXPECT_DOUBLE_EQ(p.room.m_shadingControlModel.m_structuralShading[1].m_windowArea, 2.25);
+
+	// a list shorter than the table: the rows beyond it have a button that does nothing
+	p.room.m_shadingControlModel.m_structuralShading.resize(1);
+	p.room.m_shadingControlModel.m_structuralShading[0].m_windowHeight = 1.25;
+	p.page->updateInput();
+	int opened = 0;
+	QString height;
+	auto expectDialog = [&]() {
+		apptest::onNextModal([&](QWidget * w) {
+			++opened;
+			EXPECT_NE(qobject_cast<StructuralShadingInputDialog *>(w), nullptr);
+			height = w->findChild<Pavix::ValidatingLineEdit *>("lineEditWindowHeight")->text();
+			static_cast<QDialog *>(w)->reject();
+		}, 3000);
+	};
+	EXPECT_TRUE(p.click(2, 10, 5));
+	dbpages::waitMs(100);
+	EXPECT_EQ(opened, 0);
+
+	// a file name in row 2 extends the list, which may move its entries: row 0 still
+	// opens the dialog of its own entry
+	p.table->item(2, 7)->setText("late.tsv");
+	ASSERT_EQ(p.room.m_shadingControlModel.m_structuralShading.size(), 3u);
+	EXPECT_EQ(p.room.m_shadingControlModel.m_structuralShading[2].m_shadingFileName, "late.tsv");
+	expectDialog();
+	EXPECT_TRUE(p.click(0, 0, 5));		// on the right edge
+	EXPECT_EQ(opened, 1);
+	EXPECT_EQ(height, "1.25");
+	expectDialog();
+	EXPECT_TRUE(p.click(2, 158, 23));	// inside the button's left and bottom edges
+	EXPECT_EQ(opened, 2);
+
+	// beside the button or on the cell's top row: nothing
+	EXPECT_TRUE(p.click(0, 159, 5));
+	EXPECT_TRUE(p.click(0, 10, 0));
+	dbpages::waitMs(100);
+	EXPECT_EQ(opened, 2);
+}
+
+
+TEST(StructuralShadingPage, FollowsTheRoomPageAndFillsTheWidth) {
+	MV::Database db;
+	db.init();
+	MV::Climate climate;
+	MV::Room room;
+	CalculationInputWidget roomPage(nullptr, &db, &climate, &room);
+	StructuralShadingInputWidget page(nullptr, &db, &climate, &room);
+	QObject::connect(roomPage.m_constructionTableModel, &ConstructionTableModel::dataChanged,
+					 &page, &StructuralShadingInputWidget::onConstructionDataChanged);
+	page.updateInput();
+	QTableWidget * table = child<QTableWidget>(&page, "tableWidgetShadingFiles");
+	// the demonstration room: one outside wall with a window and three inside walls
+	ASSERT_EQ(table->rowCount(), 4);
+	EXPECT_EQ(table->item(0, 4)->text(), db.windowById(room.m_constructions[0].m_windowId)->name());
+	EXPECT_EQ(table->item(0, 5)->text(), "2.50");
+	EXPECT_EQ(table->item(1, 4)->flags(), Qt::NoItemFlags);
+
+	ConstructionTableModel * model = roomPage.m_constructionTableModel;
+	EXPECT_TRUE(model->setData(model->index(0, ConstructionTableModel::COL_WINDOW_AREA), 3.5));
+	EXPECT_EQ(table->item(0, 5)->text(), "3.50");
+	EXPECT_TRUE(model->setData(model->index(5, ConstructionTableModel::CONSTRUCTION_TYPE),
+							   room.m_constructions[0].m_constructionId));
+	EXPECT_EQ(table->rowCount(), 6);
+
+	page.resize(2400, 400);
+	page.show();
+	dbpages::waitMs(20);
+	EXPECT_EQ(table->columnWidth(6), 160);
+	int others = 0;
+	for (int c = 0; c < 7; ++c)
+		others += table->columnWidth(c) + 2;
+	const int available = table->width() - 1 - others;
+	ASSERT_GT(available, 100);
+	EXPECT_EQ(table->columnWidth(7), available);
+}
+
+
+// --- screenshots ----------------------------------------------------------------------
+
+TEST(RoomInputPageScreens, DINAndStructuralShadingPages) {
+	MV::Database db;
+	db.init();
+	MV::Climate climate;
+	MV::Room room;
+	room.m_DIN4108_2Assessment.m_enhancedNightVentilation = true;
+	room.m_DIN4108_2Assessment.m_nightVentilationType = MV::DIN4108_2Assessment::CROSS_VENTILATION;
+	room.m_DIN4108_2Assessment.setEnhancedNightVentilationValue(4.0 / 3600);
+	room.m_DIN4108_2Assessment.m_enhancedNightVentilationExplanation = "Windows on two facades, opened at night.";
+
+	DIN4108_2InputWidget2 din(&room, nullptr);
+	din.resize(900, 500);
+	din.show();
+	dbpages::waitMs(20);
+	EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(&din, "din4108_2_page_general")));
+	child<QTabWidget>(&din, "tabWidgetDIN4108_2")->setCurrentIndex(3);
+	dbpages::waitMs(20);
+	EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(&din, "din4108_2_page_night_ventilation")));
+
+	room.m_constructions.push_back(room.m_constructions[0]);
+	room.m_constructions.back().m_orientation = 180;
+	room.m_shadingControlModel.m_structuralShadingDescription = "Balcony slab above the south window.";
+	StructuralShadingInputWidget shading(nullptr, &db, &climate, &room);
+	shading.updateInput();
+	shading.resize(1600, 460);
+	shading.show();
+	dbpages::waitMs(20);
+	EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(&shading, "structural_shading_page")));
+}
