@@ -731,10 +731,10 @@ TEST(ReportFrames, VerdictAgreesWithTheAssessment) {
 		din.m_active = true;
 		din.m_residential = c.residential;
 		din.m_climateRegion = MV::DIN4108_2Assessment::REGION_B;
-		// the output intervals the assessment counts (by their end)
+		// the output intervals the assessment counts (judged at their middle)
 		unsigned int counted = 0;
 		for (unsigned int i = 1; i <= 8760; ++i)
-			counted += (c.residential || MV::DIN4108_2Assessment::usageTimeNonResidential(i)) ? 1 : 0;
+			counted += (c.residential || MV::DIN4108_2Assessment::usageTimeNonResidential(i - 0.5)) ? 1 : 0;
 		const double T = 26 + (c.kh + 1e-6) / counted;
 		f.setOutputs(8760, [T](unsigned int) { return T; });
 		f.m_model.m_outputManager.m_stateSeries[MV::OutputManager::SQ_OvertemperatureHours].assign(8761, 0);
