@@ -12,26 +12,6 @@
 
 namespace ZEP {
 
-const char * const TERMINAL_CODES[16] = {
-	"\x1b[22;30m",
-	"\x1b[22;34m",
-	"\x1b[22;32m",
-	"\x1b[22;36m",
-	"\x1b[22;31m",
-	"\x1b[22;35m",
-	"\x1b[22;33m",
-	"\x1b[22;37m",
-	"\x1b[01;30m",
-	"\x1b[01;34m",
-	"\x1b[01;32m",
-	"\x1b[01;36m",
-	"\x1b[01;31m",
-	"\x1b[01;35m",
-	"\x1b[01;33m",
-	"\x1b[01;37m"
-};
-
-
 void set_console_text_color(ConsoleColor color) {
 	if (color < 0 || color > 31)
 		return;

@@ -12,7 +12,24 @@ namespace ZEP {
 typedef int ConsoleColor;
 
 /*! ANSI escape sequences of the 16 console colours. */
-extern const char * const TERMINAL_CODES[16];
+constexpr const char * TERMINAL_CODES[16] = {
+	"\x1b[22;30m",
+	"\x1b[22;34m",
+	"\x1b[22;32m",
+	"\x1b[22;36m",
+	"\x1b[22;31m",
+	"\x1b[22;35m",
+	"\x1b[22;33m",
+	"\x1b[22;37m",
+	"\x1b[01;30m",
+	"\x1b[01;34m",
+	"\x1b[01;32m",
+	"\x1b[01;36m",
+	"\x1b[01;31m",
+	"\x1b[01;35m",
+	"\x1b[01;33m",
+	"\x1b[01;37m"
+};
 
 /*! Writes the colour's escape sequence to standard error, then to standard output (no flush).
 	Numbers outside 0..31 write nothing. */

@@ -18,10 +18,6 @@
 
 namespace ARO {
 
-const char * const ClimateDataLoader::DEFAULT_UNITS[ClimateDataLoader::NUM_COMPONENTS] = {
-	"C", "%", "W/m2", "W/m2", "Deg", "m/s", "W/m2", "Pa", "l/m2h"
-};
-
 namespace {
 
 const unsigned int NO_INDEX = 4294967295u;
