@@ -36,13 +36,15 @@ MessageHandler::MessageHandler() {
 }
 
 
-MessageHandler::~MessageHandler() {
+void MessageHandler::release() {
 	closeLogFile();
 	MessageHandlerRegistry::handlerDestroyed(this);
 }
 
 
-void MessageHandler::msg(const std::string & message, msg_type_t type, const char * functionId, int verbosity) {
+void MessageHandler::writeMessage(const std::string & message, msg_type_t type, const char * functionId,
+								  int verbosity)
+{
 	if (type != MT_ERROR && type != MT_DEBUG) {
 		if (m_verbosityLevelLogfile < verbosity && m_verbosityLevelConsole < verbosity)
 			return;
@@ -144,7 +146,7 @@ void MessageHandler::msg(const std::string & message, msg_type_t type, const cha
 }
 
 
-bool MessageHandler::openLogFile(const std::string & file, bool append, std::string & errorText) {
+bool MessageHandler::openLog(const std::string & file, bool append, std::string & errorText) {
 	closeLogFile();
 	if (file.empty() || m_verbosityLevelLogfile == 0)
 		return true;

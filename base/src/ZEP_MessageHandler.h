@@ -45,18 +45,25 @@ void printErrorUtf8(const std::string & text);
 class MessageHandler {
 public:
 	MessageHandler();
-	virtual ~MessageHandler();
+	// The virtual functions are defined here and forward to out-of-line code, so the
+	// class has no key function: its vtable then has vague linkage in every shared
+	// library carrying the base library, rather than one strong definition in each.
+	virtual ~MessageHandler() { release(); }
 
 	MessageHandler(const MessageHandler &) = delete;
 	MessageHandler & operator=(const MessageHandler &) = delete;
 
 	/*! Writes one message. functionId may be null. */
-	virtual void msg(const std::string & message, msg_type_t type, const char * functionId, int verbosity);
+	virtual void msg(const std::string & message, msg_type_t type, const char * functionId, int verbosity) {
+		writeMessage(message, type, functionId, verbosity);
+	}
 
 	/*! Opens the log file (closing an open one first). With append, a "continued" marker is
 		written first. An empty name or log-file level 0 opens nothing and returns true.
 		Returns false with errorText set when the file cannot be opened. */
-	virtual bool openLogFile(const std::string & file, bool append, std::string & errorText);
+	virtual bool openLogFile(const std::string & file, bool append, std::string & errorText) {
+		return openLog(file, append, errorText);
+	}
 
 	/*! Closes and deletes the log file stream; nothing when none is open. */
 	void closeLogFile();
@@ -79,6 +86,13 @@ public:
 	int m_indentLevel = 0;
 
 private:
+	/*! The built-in handler's msg(). */
+	void writeMessage(const std::string & message, msg_type_t type, const char * functionId, int verbosity);
+	/*! The built-in handler's openLogFile(). */
+	bool openLog(const std::string & file, bool append, std::string & errorText);
+	/*! Closes the log and detaches the handler from the registry. */
+	void release();
+
 	int				m_functionIdWidth = 40;
 	int				m_verbosityLevelConsole = 4;
 	int				m_verbosityLevelLogfile = 2;

@@ -32,7 +32,8 @@ public:
 	/*! The one table of the process, filled from DEFAULT_UNITS on first use. */
 	static UnitList & instance();
 
-	~UnitList() override;
+	// defined here: no key function, so no strong vtable in each library carrying the base library
+	~UnitList() override {}
 
 	/*! Reads DEFAULT_UNITS, replacing all rows. */
 	bool read_default();
