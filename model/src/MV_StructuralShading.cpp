@@ -151,14 +151,25 @@ void StructuralShading::updateAll(const ZEP::Path & directory, const ClimateLoca
 		if (!path.isValid() || !std::filesystem::is_regular_file(std::filesystem::path(path.str()), ec))
 			throw ZEP::Exception(ZEP::FormatString("Cannot find shading file '%1'.").arg(path), FUNC_ID);
 
+		// only the time column and the chosen column are kept, row by row
 		ZEP::CSVReader reader;
+		std::vector<double> times, factors;
 		try {
 			std::string content;
 			readSmallRegularFile(path, MAX_SHADING_FILE_SIZE, content);
 			const std::size_t eol = content.find('\n');
 			const std::string firstLine = content.substr(0, eol);
 			reader.m_separator = (firstLine.find('\t') != std::string::npos) ? '\t' : ',';
-			reader.parse(content, false, true);
+			reader.parseRows(content, true, [&](const std::vector<double> & values, unsigned int lineNumber) {
+				if (times.size() >= MAX_SHADING_FILE_ROWS)
+					throw ZEP::Exception(ZEP::FormatString("Too many rows at line #%1: a year holds at most %2 "
+						"factors (one per minute).").arg(lineNumber).arg(MAX_SHADING_FILE_ROWS), FUNC_ID);
+				if (values.empty())
+					return;
+				times.push_back(values[0]);
+				if (column >= 1 && static_cast<std::size_t>(column) < values.size())
+					factors.push_back(values[static_cast<std::size_t>(column)]);
+			});
 		}
 		catch (ZEP::Exception & ex) {
 			throw ZEP::Exception(ex, ZEP::FormatString("Error reading csv file '%1'.").arg(path), FUNC_ID);
@@ -173,7 +184,7 @@ void StructuralShading::updateAll(const ZEP::Path & directory, const ClimateLoca
 		ZEP::UnitVector timeVec;
 		try {
 			timeVec.m_unit = ZEP::Unit(reader.m_columnUnits.size() > 0 ? reader.m_columnUnits[0] : std::string());
-			timeVec.m_data = reader.colData(0);
+			timeVec.m_data.swap(times);
 			timeVec.convert(ZEP::Unit("s"));
 		}
 		catch (ZEP::Exception & ex) {
@@ -183,7 +194,7 @@ void StructuralShading::updateAll(const ZEP::Path & directory, const ClimateLoca
 		try {
 			const unsigned int col = static_cast<unsigned int>(column);
 			factorVec.m_unit = ZEP::Unit(reader.m_columnUnits.size() > col ? reader.m_columnUnits[col] : std::string());
-			factorVec.m_data = reader.colData(col);
+			factorVec.m_data.swap(factors);
 			factorVec.convert(ZEP::Unit("---"));
 		}
 		catch (ZEP::Exception & ex) {

@@ -326,6 +326,21 @@ TEST_F(StructuralShadingFile, MissingOrSpecialFiles) {
 }
 
 
+TEST_F(StructuralShadingFile, RowsLimitedToAYearInMinutes) {
+	// a factor per minute of the year, both ends, is read; the row after it is refused
+	std::string content = "Time [min]\tA [---]\n";
+	content.reserve(12*(StructuralShading::MAX_SHADING_FILE_ROWS + 1));
+	for (unsigned int i = 0; i <= StructuralShading::MAX_SHADING_FILE_ROWS; ++i)
+		content += std::to_string(i) + "\t1\n";
+	write("minutes.tsv", content);
+	const Thrown t = load("minutes.tsv");
+	EXPECT_EQ(t.newest, "Error reading csv file '" + path("minutes.tsv") + "'.");
+	EXPECT_NE(t.stack.find("Too many rows at line #" + std::to_string(StructuralShading::MAX_SHADING_FILE_ROWS + 1)),
+			  std::string::npos) << t.stack;
+	EXPECT_FALSE(m_s.hasValues());
+}
+
+
 TEST_F(StructuralShadingFile, BadContents) {
 	struct Case { const char * content; std::string expected; };
 	const Case cases[] = {
