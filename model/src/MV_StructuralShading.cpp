@@ -457,11 +457,6 @@ void StructuralShading::writeXML(QXmlStreamWriter & writer) const {
 
 namespace {
 
-double elementNumber(QXmlStreamReader & reader) {
-	// a text that is no number reads as 0
-	return readTextElement(reader).toDouble();
-}
-
 void removeDevice(bool & flag, double & a, double & b, double & c, double & d) {
 	flag = false;
 	a = b = c = d = 0;
@@ -485,31 +480,31 @@ void StructuralShading::readXML(QXmlStreamReader & reader) {
 		if (name == QLatin1String("ShadingFileName"))
 			m_shadingFileName = readTextElement(reader);
 		else if (name == QLatin1String("WindowHeight"))
-			m_windowHeight = elementNumber(reader);
+			m_windowHeight = readDoubleElement(reader);
 		else if (name == QLatin1String("OverhangWidth"))
-			{ m_overhangWidth = elementNumber(reader); m_hasOverhang = true; }
+			{ m_overhangWidth = readDoubleElement(reader); m_hasOverhang = true; }
 		else if (name == QLatin1String("OverhangLength"))
-			{ m_overhangLength = elementNumber(reader); m_hasOverhang = true; }
+			{ m_overhangLength = readDoubleElement(reader); m_hasOverhang = true; }
 		else if (name == QLatin1String("OverhangOffset"))
-			{ m_overhangOffset = elementNumber(reader); m_hasOverhang = true; }
+			{ m_overhangOffset = readDoubleElement(reader); m_hasOverhang = true; }
 		else if (name == QLatin1String("OverhangDistance"))
-			{ m_overhangDistance = elementNumber(reader); m_hasOverhang = true; }
+			{ m_overhangDistance = readDoubleElement(reader); m_hasOverhang = true; }
 		else if (name == QLatin1String("SideFinAWidth"))
-			{ m_sideFinAWidth = elementNumber(reader); m_hasSideFinA = true; }
+			{ m_sideFinAWidth = readDoubleElement(reader); m_hasSideFinA = true; }
 		else if (name == QLatin1String("SideFinAHeight"))
-			{ m_sideFinAHeight = elementNumber(reader); m_hasSideFinA = true; }
+			{ m_sideFinAHeight = readDoubleElement(reader); m_hasSideFinA = true; }
 		else if (name == QLatin1String("SideFinAOffset"))
-			{ m_sideFinAOffset = elementNumber(reader); m_hasSideFinA = true; }
+			{ m_sideFinAOffset = readDoubleElement(reader); m_hasSideFinA = true; }
 		else if (name == QLatin1String("SideFinADistance"))
-			{ m_sideFinADistance = elementNumber(reader); m_hasSideFinA = true; }
+			{ m_sideFinADistance = readDoubleElement(reader); m_hasSideFinA = true; }
 		else if (name == QLatin1String("SideFinBWidth"))
-			{ m_sideFinBWidth = elementNumber(reader); m_hasSideFinB = true; }
+			{ m_sideFinBWidth = readDoubleElement(reader); m_hasSideFinB = true; }
 		else if (name == QLatin1String("SideFinBHeight"))
-			{ m_sideFinBHeight = elementNumber(reader); m_hasSideFinB = true; }
+			{ m_sideFinBHeight = readDoubleElement(reader); m_hasSideFinB = true; }
 		else if (name == QLatin1String("SideFinBOffset"))
-			{ m_sideFinBOffset = elementNumber(reader); m_hasSideFinB = true; }
+			{ m_sideFinBOffset = readDoubleElement(reader); m_hasSideFinB = true; }
 		else if (name == QLatin1String("SideFinBDistance"))
-			{ m_sideFinBDistance = elementNumber(reader); m_hasSideFinB = true; }
+			{ m_sideFinBDistance = readDoubleElement(reader); m_hasSideFinB = true; }
 		else {
 			ZEP::ZEP_Message(ZEP::FormatString("Found unknown element '%1' in StructuralShading tag.")
 							 .arg(name.toString().toStdString()), ZEP::MT_WARNING,
