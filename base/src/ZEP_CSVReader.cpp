@@ -48,14 +48,34 @@ void CSVReader::read(const Path & filename, bool headerOnly, bool extractUnits, 
 
 
 void CSVReader::parse(std::istream & in, bool headerOnly, bool extractUnits, bool tolerateMissingValues) {
-	const char * const FUNC_ID = "[CSVReader::parse]";
-	const int flags = EF_USE_QUOTES | (tolerateMissingValues ? EF_KEEP_EMPTY_TOKENS : 0);
-	const std::string sep(1, m_separator);
-	const std::string trimChars(" \t\r\"");
+	if (headerOnly) {
+		parseHeader(in, extractUnits, tolerateMissingValues);
+		return;
+	}
+	// rows read before an error stay in m_rows
+	parseRows(in, extractUnits, [this](const std::vector<double> & values, unsigned int) {
+		m_rows.push_back(values);
+	}, tolerateMissingValues);
+}
 
+
+void CSVReader::parse(const std::string & data, bool headerOnly, bool extractUnits, bool tolerateMissingValues) {
+	std::istringstream in(data);
+	try {
+		parse(in, headerOnly, extractUnits, tolerateMissingValues);
+	}
+	catch (Exception & ex) {
+		throw Exception(ex, "Error parsing data.", "[CSVReader::parse]");
+	}
+}
+
+
+void CSVReader::parseHeader(std::istream & in, bool extractUnits, bool tolerateMissingValues) {
+	const int flags = EF_USE_QUOTES | (tolerateMissingValues ? EF_KEEP_EMPTY_TOKENS : 0);
+	const std::string trimChars(" \t\r\"");
 	std::string line;
 	std::getline(in, line);
-	explode(line, m_columnCaptions, sep, flags);
+	explode(line, m_columnCaptions, std::string(1, m_separator), flags);
 	m_columnCount = static_cast<unsigned int>(m_columnCaptions.size());
 	m_rowCount = 0;
 	m_columnUnits.clear();
@@ -74,11 +94,21 @@ void CSVReader::parse(std::istream & in, bool headerOnly, bool extractUnits, boo
 				m_columnUnits.push_back(std::string());
 		}
 	}
-	if (headerOnly)
-		return;
+}
 
+
+void CSVReader::parseRows(std::istream & in, bool extractUnits, const RowHandler & handler, bool tolerateMissingValues) {
+	const char * const FUNC_ID = "[CSVReader::parse]";
+	parseHeader(in, extractUnits, tolerateMissingValues);
+	const int flags = EF_USE_QUOTES | (tolerateMissingValues ? EF_KEEP_EMPTY_TOKENS : 0);
+	const std::string sep(1, m_separator);
+	const std::string trimChars(" \t\r\"");
+
+	std::string line;
 	std::vector<std::string> fields;
+	std::vector<double> row(m_columnCount);
 	unsigned int lineNumber = 0;
+	int rowCount = 0;
 	while (std::getline(in, line)) {
 		++lineNumber;
 		if (line.find_first_not_of("\n\r\t ") == std::string::npos)
@@ -86,7 +116,6 @@ void CSVReader::parse(std::istream & in, bool headerOnly, bool extractUnits, boo
 		explode(line, fields, sep, flags);
 		if (fields.size() != m_columnCount)
 			throw Exception(FormatString("Wrong number of columns in line #%1!").arg(lineNumber), FUNC_ID);
-		std::vector<double> row(m_columnCount);
 		for (unsigned int j = 0; j < m_columnCount; ++j) {
 			trim(fields[j], trimChars);
 			try {
@@ -98,16 +127,19 @@ void CSVReader::parse(std::istream & in, bool headerOnly, bool extractUnits, boo
 				row[j] = std::numeric_limits<double>::quiet_NaN();
 			}
 		}
-		m_rows.push_back(row);
+		handler(row, lineNumber);
+		++rowCount;
 	}
-	m_rowCount = static_cast<int>(m_rows.size());
+	m_rowCount = rowCount;
 }
 
 
-void CSVReader::parse(const std::string & data, bool headerOnly, bool extractUnits, bool tolerateMissingValues) {
+void CSVReader::parseRows(const std::string & data, bool extractUnits, const RowHandler & handler,
+						  bool tolerateMissingValues)
+{
 	std::istringstream in(data);
 	try {
-		parse(in, headerOnly, extractUnits, tolerateMissingValues);
+		parseRows(in, extractUnits, handler, tolerateMissingValues);
 	}
 	catch (Exception & ex) {
 		throw Exception(ex, "Error parsing data.", "[CSVReader::parse]");

@@ -1,6 +1,7 @@
 #ifndef ZEP_CSVReaderH
 #define ZEP_CSVReaderH
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -30,6 +31,17 @@ public:
 	/*! Parses the text; throws on error. */
 	void parse(const std::string & data, bool headerOnly, bool extractUnits, bool tolerateMissingValues = false);
 
+	/*! Receives the values of one row (valid only during the call) and the row's line
+		number below the caption line; may throw to stop reading. */
+	typedef std::function<void(const std::vector<double> & values, unsigned int lineNumber)> RowHandler;
+	/*! As parse(), but hands each row to the handler instead of keeping it, so a large
+		table never exists as a whole (m_rows stays empty; m_rowCount counts the rows once all are read). */
+	void parseRows(std::istream & in, bool extractUnits, const RowHandler & handler,
+				   bool tolerateMissingValues = false);
+	/*! As above from a text; errors are wrapped as by parse(). */
+	void parseRows(const std::string & data, bool extractUnits, const RowHandler & handler,
+				   bool tolerateMissingValues = false);
+
 	/*! Values of one column, top to bottom; empty when there are no rows. */
 	std::vector<double> colData(unsigned int index) const;
 
@@ -41,6 +53,10 @@ public:
 	std::vector< std::vector<double> >	m_rows;
 	unsigned int						m_columnCount = 0;
 	int									m_rowCount = 0;
+
+private:
+	/*! Reads the caption line (and units); clears the rows. */
+	void parseHeader(std::istream & in, bool extractUnits, bool tolerateMissingValues);
 };
 
 } // namespace ZEP

@@ -1,61 +1,64 @@
 #ifndef ZEP_ConstantsH
 #define ZEP_ConstantsH
 
+// The constants have internal linkage on purpose: a namespace-scope data symbol
+// would be defined once in every shared library that carries the base library.
+
 namespace ZEP {
 
 /*! Pi. */
-extern const double PI;
+constexpr double PI = 3.141592653589793;
 /*! Degrees to radians, rounded to ten decimals. */
-extern const double DEG2RAD;
+constexpr double DEG2RAD = 0.01745329252;
 /*! Absolute tolerance for comparisons with zero and equality of physical values. */
-extern const double NEAR_ZERO;
+constexpr double NEAR_ZERO = 1e-10;
 /*! Relative tolerance for fuzzy comparisons. */
-extern const double FUZZY_REL_TOLERANCE;
+constexpr double FUZZY_REL_TOLERANCE = 1e-12;
 /*! Large value standing for positive infinity. */
-extern const double POS_INF;
+constexpr double POS_INF = 1e30;
 /*! Surface tension of water in N/m. */
-extern const double SIGMA_W;
+constexpr double SIGMA_W = 0.076;
 /*! Diffusion coefficient of water vapour in air in m2/s. */
-extern const double DV_AIR;
-extern const double MIN_PC_T;
+constexpr double DV_AIR = 2.662e-05;
+constexpr double MIN_PC_T = -10635410.2860577;
 /*! Lowest relative humidity. */
-extern const double MIN_RH;
+constexpr double MIN_RH = 1e-10;
 /*! Gravitational acceleration in m/s2. */
-extern const double GRAVITY;
+constexpr double GRAVITY = 9.807;
 /*! Reference gas pressure in Pa. */
-extern const double GASPRESS_REF;
-extern const double KELVIN_FACTOR;
+constexpr double GASPRESS_REF = 101325;
+constexpr double KELVIN_FACTOR = 7.38359940133776e-09;
 /*! Latent heat of freezing at 0 C in J/kg. */
-extern const double H_FREEZE_0C;
-extern const double H_FREEZE;
+constexpr double H_FREEZE_0C = 333500;
+constexpr double H_FREEZE = -232417;
 /*! Latent heat of evaporation in J/kg. */
-extern const double H_EVAP;
+constexpr double H_EVAP = 3080000;
 /*! Thermal conductivities in W/mK. */
-extern const double LAMBDA_AIR;
-extern const double LAMBDA_ICE;
-extern const double LAMBDA_WATER;
+constexpr double LAMBDA_AIR = 0.0262;
+constexpr double LAMBDA_ICE = 2.33;
+constexpr double LAMBDA_WATER = 0.556;
 /*! Specific heat capacities in J/kgK. */
-extern const double C_AIR;
-extern const double C_VAPOR;
-extern const double C_ICE;
-extern const double C_WATER;
+constexpr double C_AIR = 1006;
+constexpr double C_VAPOR = 2050;
+constexpr double C_ICE = 2108;
+constexpr double C_WATER = 4180;
 /*! Reference temperature 23 C in K. */
-extern const double T_REF_23;
+constexpr double T_REF_23 = 296.15;
 /*! Default temperature 20 C in K. */
-extern const double T_DEFAULT;
+constexpr double T_DEFAULT = 293.15;
 /*! Densities in kg/m3. */
-extern const double RHO_ICE;
-extern const double RHO_AIR;
-extern const double RHO_W;
+constexpr double RHO_ICE = 916.7;
+constexpr double RHO_AIR = 1.205;
+constexpr double RHO_W = 1000;
 /*! Gas constants of dry air and water vapour in J/kgK. */
-extern const double R_AIR;
-extern const double R_VAPOR;
+constexpr double R_AIR = 287.1;
+constexpr double R_VAPOR = 461.89;
 /*! Universal gas constant in J/molK. */
-extern const double R_IDEAL_GAS;
+constexpr double R_IDEAL_GAS = 8.314472;
 /*! Faraday constant in C/mol. */
-extern const double FARADAY;
+constexpr double FARADAY = 96485.3415;
 /*! Stefan-Boltzmann constant in W/m2K4 (historic name). */
-extern const double BOLTZMANN;
+constexpr double BOLTZMANN = 5.67e-08;
 
 } // namespace ZEP
 

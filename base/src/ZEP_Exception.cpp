@@ -48,17 +48,6 @@ Exception::Exception(const Exception & previous, const char * message, const std
 }
 
 
-Exception::~Exception() noexcept {
-}
-
-
-const char * Exception::what() const noexcept {
-	if (m_msgStack.empty())
-		return "";
-	return m_msgStack.back().what.c_str();
-}
-
-
 const char * Exception::location() const {
 	if (m_msgStack.empty())
 		return "";

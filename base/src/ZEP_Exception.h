@@ -34,10 +34,13 @@ public:
 	Exception(const char * message, const std::string & location);
 	Exception(const Exception & previous, const char * message, const std::string & location);
 
-	~Exception() noexcept override;
+	// The virtual functions are defined here, so the class has no key function: its
+	// vtable then has vague linkage in every shared library carrying the base library,
+	// rather than one strong definition in each.
+	~Exception() noexcept override {}
 
 	/*! Message of the newest entry; empty text for an empty stack. */
-	const char * what() const noexcept override;
+	const char * what() const noexcept override { return m_msgStack.empty() ? "" : m_msgStack.back().what.c_str(); }
 	/*! Location of the newest entry; empty text for an empty stack. */
 	const char * location() const;
 	/*! All messages, oldest first, joined by " \n". */

@@ -12,26 +12,6 @@
 
 namespace ZEP {
 
-const char * const TERMINAL_CODES[16] = {
-	"\x1b[22;30m",
-	"\x1b[22;34m",
-	"\x1b[22;32m",
-	"\x1b[22;36m",
-	"\x1b[22;31m",
-	"\x1b[22;35m",
-	"\x1b[22;33m",
-	"\x1b[22;37m",
-	"\x1b[01;30m",
-	"\x1b[01;34m",
-	"\x1b[01;32m",
-	"\x1b[01;36m",
-	"\x1b[01;31m",
-	"\x1b[01;35m",
-	"\x1b[01;33m",
-	"\x1b[01;37m"
-};
-
-
 void set_console_text_color(ConsoleColor color) {
 	if (color < 0 || color > 31)
 		return;
@@ -56,13 +36,15 @@ MessageHandler::MessageHandler() {
 }
 
 
-MessageHandler::~MessageHandler() {
+void MessageHandler::release() {
 	closeLogFile();
 	MessageHandlerRegistry::handlerDestroyed(this);
 }
 
 
-void MessageHandler::msg(const std::string & message, msg_type_t type, const char * functionId, int verbosity) {
+void MessageHandler::writeMessage(const std::string & message, msg_type_t type, const char * functionId,
+								  int verbosity)
+{
 	if (type != MT_ERROR && type != MT_DEBUG) {
 		if (m_verbosityLevelLogfile < verbosity && m_verbosityLevelConsole < verbosity)
 			return;
@@ -164,7 +146,7 @@ void MessageHandler::msg(const std::string & message, msg_type_t type, const cha
 }
 
 
-bool MessageHandler::openLogFile(const std::string & file, bool append, std::string & errorText) {
+bool MessageHandler::openLog(const std::string & file, bool append, std::string & errorText) {
 	closeLogFile();
 	if (file.empty() || m_verbosityLevelLogfile == 0)
 		return true;

@@ -12,7 +12,24 @@ namespace ZEP {
 typedef int ConsoleColor;
 
 /*! ANSI escape sequences of the 16 console colours. */
-extern const char * const TERMINAL_CODES[16];
+constexpr const char * TERMINAL_CODES[16] = {
+	"\x1b[22;30m",
+	"\x1b[22;34m",
+	"\x1b[22;32m",
+	"\x1b[22;36m",
+	"\x1b[22;31m",
+	"\x1b[22;35m",
+	"\x1b[22;33m",
+	"\x1b[22;37m",
+	"\x1b[01;30m",
+	"\x1b[01;34m",
+	"\x1b[01;32m",
+	"\x1b[01;36m",
+	"\x1b[01;31m",
+	"\x1b[01;35m",
+	"\x1b[01;33m",
+	"\x1b[01;37m"
+};
 
 /*! Writes the colour's escape sequence to standard error, then to standard output (no flush).
 	Numbers outside 0..31 write nothing. */
@@ -28,18 +45,25 @@ void printErrorUtf8(const std::string & text);
 class MessageHandler {
 public:
 	MessageHandler();
-	virtual ~MessageHandler();
+	// The virtual functions are defined here and forward to out-of-line code, so the
+	// class has no key function: its vtable then has vague linkage in every shared
+	// library carrying the base library, rather than one strong definition in each.
+	virtual ~MessageHandler() { release(); }
 
 	MessageHandler(const MessageHandler &) = delete;
 	MessageHandler & operator=(const MessageHandler &) = delete;
 
 	/*! Writes one message. functionId may be null. */
-	virtual void msg(const std::string & message, msg_type_t type, const char * functionId, int verbosity);
+	virtual void msg(const std::string & message, msg_type_t type, const char * functionId, int verbosity) {
+		writeMessage(message, type, functionId, verbosity);
+	}
 
 	/*! Opens the log file (closing an open one first). With append, a "continued" marker is
 		written first. An empty name or log-file level 0 opens nothing and returns true.
 		Returns false with errorText set when the file cannot be opened. */
-	virtual bool openLogFile(const std::string & file, bool append, std::string & errorText);
+	virtual bool openLogFile(const std::string & file, bool append, std::string & errorText) {
+		return openLog(file, append, errorText);
+	}
 
 	/*! Closes and deletes the log file stream; nothing when none is open. */
 	void closeLogFile();
@@ -62,6 +86,13 @@ public:
 	int m_indentLevel = 0;
 
 private:
+	/*! The built-in handler's msg(). */
+	void writeMessage(const std::string & message, msg_type_t type, const char * functionId, int verbosity);
+	/*! The built-in handler's openLogFile(). */
+	bool openLog(const std::string & file, bool append, std::string & errorText);
+	/*! Closes the log and detaches the handler from the registry. */
+	void release();
+
 	int				m_functionIdWidth = 40;
 	int				m_verbosityLevelConsole = 4;
 	int				m_verbosityLevelLogfile = 2;

@@ -21,7 +21,10 @@ const unsigned int MAX_STRING_LENGTH = 10000;
 } // namespace
 
 
-std::string MultiLanguageString::m_language = "en";
+const std::string & MultiLanguageString::currentLanguage() {
+	static const std::string language("en");
+	return language;
+}
 
 
 MultiLanguageString::MultiLanguageString(const std::string & encoded) {
@@ -190,7 +193,7 @@ bool MultiLanguageString::operator==(const MultiLanguageString & other) const {
 
 
 bool MultiLanguageString::operator<(const MultiLanguageString & other) const {
-	return string(m_language, false) < other.string(m_language, false);
+	return string(currentLanguage(), false) < other.string(currentLanguage(), false);
 }
 
 

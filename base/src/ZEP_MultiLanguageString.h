@@ -61,11 +61,12 @@ public:
 	/*! Equal when the "all" texts are equal. */
 	bool operator==(const MultiLanguageString & other) const;
 	bool operator!=(const MultiLanguageString & other) const { return !operator==(other); }
-	/*! Orders by the text in the current language m_language. */
+	/*! Orders by the text in the current language. */
 	bool operator<(const MultiLanguageString & other) const;
 
-	/*! The current language, "en". */
-	static std::string m_language;
+	/*! The current language of the process, "en"; created on first use, so that
+		every shared library carrying the base library reaches the same text. */
+	static const std::string & currentLanguage();
 
 private:
 	/*! Text by language id, ascending; always holds "all". */

@@ -15,7 +15,8 @@ namespace ZEP {
 class Parameter {
 public:
 	/*! Comparisons of test(): requirement on this value against the limit's value. */
-	enum oper_t {
+	// fixed underlying type: a value outside the enumerators is a defined (unknown) value
+	enum oper_t : int {
 		OP_LT,
 		OP_LE,
 		OP_GE,

@@ -28,12 +28,6 @@
 
 namespace ZEP {
 
-const char * const PLACEHOLDER_CLIMATE_DIR = "Climate Database";
-const char * const PLACEHOLDER_MATERIALS_DIR = "Material Database";
-const char * const PLACEHOLDER_INSTALL_DIR = "Install Directory";
-const char * const PLACEHOLDER_PROJECT_DIR = "Project Directory";
-
-
 FormatString & FormatString::arg(const Path & p) {
 	return arg(p.str());
 }

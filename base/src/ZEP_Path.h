@@ -11,10 +11,10 @@
 namespace ZEP {
 
 /*! Placeholder names used by the system. */
-extern const char * const PLACEHOLDER_CLIMATE_DIR;
-extern const char * const PLACEHOLDER_MATERIALS_DIR;
-extern const char * const PLACEHOLDER_INSTALL_DIR;
-extern const char * const PLACEHOLDER_PROJECT_DIR;
+constexpr const char * PLACEHOLDER_CLIMATE_DIR = "Climate Database";
+constexpr const char * PLACEHOLDER_MATERIALS_DIR = "Material Database";
+constexpr const char * PLACEHOLDER_INSTALL_DIR = "Install Directory";
+constexpr const char * PLACEHOLDER_PROJECT_DIR = "Project Directory";
 
 /*! A file or directory name, kept normalised with "/" as the only separator.
 	An empty text is an invalid path. Path components of the form ${name} or $(name)

@@ -103,7 +103,8 @@ int extractFromParenthesis(const std::string & str, std::string & inner);
 // *** Trimming, splitting, replacing ***
 
 /*! What replace_string replaces. Other values return the text unchanged. */
-enum StringReplaceKind {
+// fixed underlying type: a value outside the enumerators is a defined (unknown) value
+enum StringReplaceKind : int {
 	REPLACE_ALL		= 1,
 	REPLACE_FIRST	= 2,
 	REPLACE_LAST	= 3

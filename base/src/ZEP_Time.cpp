@@ -14,21 +14,6 @@
 
 namespace ZEP {
 
-const unsigned int SECONDS_PER_DAY = 86400;
-const unsigned int SECONDS_PER_YEAR = 31536000;
-const int INVALID_YEAR = -1000000;
-const unsigned int SECONDS_PER_MONTH[12] = {
-	31*86400, 28*86400, 31*86400, 30*86400, 31*86400, 30*86400,
-	31*86400, 31*86400, 30*86400, 31*86400, 30*86400, 31*86400
-};
-const unsigned int SECONDS_UNTIL_MONTH[12] = {
-	0, 31*86400, 59*86400, 90*86400, 120*86400, 151*86400,
-	181*86400, 212*86400, 243*86400, 273*86400, 304*86400, 334*86400
-};
-const char * const MONTH_NAMES[12] = {
-	"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"
-};
-
 namespace {
 
 const double SPY = 31536000.0;

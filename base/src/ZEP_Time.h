@@ -6,17 +6,25 @@
 namespace ZEP {
 
 /*! Seconds of one day. */
-extern const unsigned int SECONDS_PER_DAY;
+constexpr unsigned int SECONDS_PER_DAY = 86400;
 /*! Seconds of one year of 365 days. */
-extern const unsigned int SECONDS_PER_YEAR;
+constexpr unsigned int SECONDS_PER_YEAR = 31536000;
 /*! Year of an invalid time. */
-extern const int INVALID_YEAR;
+constexpr int INVALID_YEAR = -1000000;
 /*! Month lengths in seconds, January first (February has 28 days). */
-extern const unsigned int SECONDS_PER_MONTH[12];
+constexpr unsigned int SECONDS_PER_MONTH[12] = {
+	31*86400, 28*86400, 31*86400, 30*86400, 31*86400, 30*86400,
+	31*86400, 31*86400, 30*86400, 31*86400, 30*86400, 31*86400
+};
 /*! Seconds from the start of the year to the start of each month. */
-extern const unsigned int SECONDS_UNTIL_MONTH[12];
+constexpr unsigned int SECONDS_UNTIL_MONTH[12] = {
+	0, 31*86400, 59*86400, 90*86400, 120*86400, 151*86400,
+	181*86400, 212*86400, 243*86400, 273*86400, 304*86400, 334*86400
+};
 /*! Three-letter English month names, January first. */
-extern const char * const MONTH_NAMES[12];
+constexpr const char * MONTH_NAMES[12] = {
+	"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"
+};
 
 /*! Calendar time: a year number and the seconds since the start of that year,
 	on a calendar of 365-day years without leap years. Also used as a duration.

@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <iomanip>
 #include <locale>
+#include <memory>
 #include <sstream>
 #include <type_traits>
 
@@ -187,9 +189,62 @@ void initXmlParsing() {
 }
 
 
-bool loadXmlDocument(TiXmlDocument & doc, const std::string & fileName) {
+bool parseXmlDocument(TiXmlDocument & doc, const std::string & text, TiXmlEncoding encoding) {
 	initXmlParsing();
-	return doc.LoadFile(fileName.c_str());
+	doc.Clear();
+	// exactly sized, so that a sanitizer would see any read past the padding
+	std::unique_ptr<char[]> buf(new char[text.size() + XML_PARSE_PADDING]);
+	std::memcpy(buf.get(), text.data(), text.size());
+	std::memset(buf.get() + text.size(), 0, XML_PARSE_PADDING);
+	doc.Parse(buf.get(), nullptr, encoding);
+	return !doc.Error();
+}
+
+
+bool loadXmlDocument(TiXmlDocument & doc, const std::string & fileName, std::string * errorMessage) {
+	auto fail = [&](const std::string & msg) {
+		doc.Clear();
+		doc.ClearError();
+		doc.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+		if (errorMessage != nullptr)
+			*errorMessage = msg;
+		return false;
+	};
+	std::ifstream in(fileName, std::ios::binary);
+	if (!in)
+		return fail(FormatString("Cannot open XML file '%1' for reading.").arg(fileName).str());
+	in.seekg(0, std::ios::end);
+	const std::streamoff size = in.tellg();
+	in.seekg(0, std::ios::beg);
+	if (size < 0 || !in)
+		return fail(FormatString("Cannot read XML file '%1'.").arg(fileName).str());
+	if (static_cast<unsigned long long>(size) > MAX_XML_FILE_SIZE)
+		return fail(FormatString("XML file '%1' is too large (%2 bytes, at most %3 are read).")
+					.arg(fileName).arg(static_cast<unsigned long>(size))
+					.arg(static_cast<unsigned long>(MAX_XML_FILE_SIZE)).str());
+	std::string text(static_cast<std::size_t>(size), '\0');
+	if (size > 0 && !in.read(&text[0], size))
+		return fail(FormatString("Cannot read XML file '%1'.").arg(fileName).str());
+
+	// line ends as the library's file loader normalises them
+	std::size_t w = 0;
+	for (std::size_t r = 0; r < text.size(); ++r) {
+		if (text[r] == '\r') {
+			text[w++] = '\n';
+			if (r + 1 < text.size() && text[r+1] == '\n')
+				++r;
+		}
+		else
+			text[w++] = text[r];
+	}
+	text.resize(w);
+
+	const bool ok = parseXmlDocument(doc, text);
+	doc.SetValue(fileName);
+	if (!ok && errorMessage != nullptr)
+		*errorMessage = FormatString("Error in XML file '%1', line %2, column %3: %4").arg(fileName)
+						.arg(doc.ErrorRow()).arg(doc.ErrorCol()).arg(std::string(doc.ErrorDesc())).str();
+	return ok;
 }
 
 
@@ -326,8 +381,8 @@ void dump_to_stdout(const TiXmlNode * node, unsigned int level) {
 
 
 void dump_to_stdout(const char * fileName) {
-	TiXmlDocument doc(fileName);
-	if (doc.LoadFile()) {
+	TiXmlDocument doc;
+	if (loadXmlDocument(doc, fileName)) {
 		std::printf("\n%s:\n", fileName);
 		dump_to_stdout(&doc, 0);
 	}

@@ -1,6 +1,7 @@
 #ifndef ZEP_TinyXMLUtilsH
 #define ZEP_TinyXMLUtilsH
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,10 +22,29 @@ void printXmlNode(const TiXmlNode * node, FILE * file, int depth);
 */
 bool saveXmlDocument(const TiXmlDocument & doc, const std::string & fileName);
 
-/*! Loads a document from a file with white-space condensing switched off.
-	Returns false when the file cannot be read or parsed (see doc.ErrorDesc()).
+/*! Zero bytes behind every text given to the parser: a text ending in a UTF-8 lead
+	byte makes it step up to three bytes past the end. */
+const std::size_t XML_PARSE_PADDING = 4;
+
+/*! Largest XML file loadXmlDocument() reads (bytes). */
+const std::size_t MAX_XML_FILE_SIZE = 32*1024*1024;
+
+/*! Parses an XML text into the document (cleared first) with white-space condensing
+	switched off. Every XML text of the system goes through here or loadXmlDocument(),
+	which parse a copy of the text followed by XML_PARSE_PADDING zero bytes.
+	Returns false for a parse error (doc.ErrorDesc(), ErrorRow(), ErrorCol()).
 */
-bool loadXmlDocument(TiXmlDocument & doc, const std::string & fileName);
+bool parseXmlDocument(TiXmlDocument & doc, const std::string & text,
+					  TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);
+
+/*! Loads a document from a file: reads it whole (at most MAX_XML_FILE_SIZE bytes),
+	turns CR LF and lone CR into LF as the library's own loader does, and parses it
+	with parseXmlDocument(); the document's value becomes the file name.
+	Returns false when the file cannot be read or parsed; errorMessage (when not null)
+	then receives a text naming the file and the fault, for parse errors with line
+	and column (the document's error holds the parser's description).
+*/
+bool loadXmlDocument(TiXmlDocument & doc, const std::string & fileName, std::string * errorMessage = nullptr);
 
 /*! Switches off the library's white-space condensing (process-wide).
 	Must precede the first parse.

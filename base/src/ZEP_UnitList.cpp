@@ -69,10 +69,6 @@ UnitList::UnitList() {
 }
 
 
-UnitList::~UnitList() {
-}
-
-
 bool UnitList::read_default() {
 	std::istringstream in(DEFAULT_UNITS);
 	return read(in, true);

@@ -8,12 +8,9 @@
 #include "ZEP_ptr_list.h"
 #include "ZEP_UnitData.h"
 #include "ZEP_Unit.h"
+#include "ZEP_UnitTable.h"
 
 namespace ZEP {
-
-/*! The built-in unit table text. The order of its units defines the unit ids,
-	which binary files store: never reorder or insert, only append. */
-extern const char * const DEFAULT_UNITS;
 
 /*! The unit table of the process: every unit with its relation to its base unit.
 	Rows are kept in id order; the rows of one base unit are contiguous and start
@@ -35,7 +32,8 @@ public:
 	/*! The one table of the process, filled from DEFAULT_UNITS on first use. */
 	static UnitList & instance();
 
-	~UnitList() override;
+	// defined here: no key function, so no strong vtable in each library carrying the base library
+	~UnitList() override {}
 
 	/*! Reads DEFAULT_UNITS, replacing all rows. */
 	bool read_default();

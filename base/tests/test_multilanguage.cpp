@@ -211,7 +211,7 @@ TEST(MultiLanguageStreams, TextBinaryAndOrder) {
 	}
 
 	// order by the text of the current language, messages from the English text
-	EXPECT_EQ(MultiLanguageString::m_language, "en");
+	EXPECT_EQ(MultiLanguageString::currentLanguage(), "en");
 	EXPECT_TRUE(MultiLanguageString("de:Z|en:Apple") < MultiLanguageString("de:A|en:Banana"));
 	EXPECT_FALSE(MultiLanguageString("de:A|en:Banana") < MultiLanguageString("de:Z|en:Apple"));
 	const MultiLanguageString msg("de:Fehler in %1|en:Error in %1");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include <dirent.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "ZEP_Exception.h"
@@ -260,6 +262,85 @@ TEST_F(XmlFileTest, SaveAndLoad) {
 		out << "<R><A></R>";
 	}
 	EXPECT_FALSE(ZEP::loadXmlDocument(broken, b));
+}
+
+
+TEST_F(XmlFileTest, LoadingReportsFileLineAndColumn) {
+	auto write = [&](const std::string & name, const std::string & content) {
+		std::ofstream out(m_dir + "/" + name, std::ios::binary);
+		out << content;
+		return m_dir + "/" + name;
+	};
+	std::string err;
+	TiXmlDocument doc;
+	ASSERT_TRUE(ZEP::loadXmlDocument(doc, write("old.xml", "<Old><X/></Old>")));
+
+	// a failed load leaves nothing of an earlier document behind
+	const std::string broken = write("broken.xml", "<R>\n  <A></R>");
+	EXPECT_FALSE(ZEP::loadXmlDocument(doc, broken, &err));
+	EXPECT_EQ(doc.RootElement() == nullptr || doc.RootElement()->ValueStr() != "Old", true);
+	EXPECT_EQ(err.find("Error in XML file '" + broken + "', line 2, column "), 0u) << err;
+
+	EXPECT_FALSE(ZEP::loadXmlDocument(doc, m_dir + "/missing.xml", &err));
+	EXPECT_TRUE(doc.Error());
+	EXPECT_EQ(doc.RootElement(), nullptr);
+	EXPECT_EQ(err, "Cannot open XML file '" + m_dir + "/missing.xml' for reading.");
+
+	// a huge file is refused before it is read (sparse, so the test stays cheap)
+	const std::string huge = write("huge.xml", "<R/>");
+	ASSERT_EQ(truncate(huge.c_str(), ZEP::MAX_XML_FILE_SIZE + 1), 0);
+	EXPECT_FALSE(ZEP::loadXmlDocument(doc, huge, &err));
+	EXPECT_NE(err.find("'" + huge + "' is too large"), std::string::npos) << err;
+
+	// line ends become LF as with the library's own loader; the document is named after the file
+	const std::string crlf = write("crlf.xml", "<R>a\r\nb\rc</R>\r\n");
+	ASSERT_TRUE(ZEP::loadXmlDocument(doc, crlf));
+	EXPECT_EQ(std::string(ZEP::GetText(doc.RootElement())), "a\nb\nc");
+	EXPECT_EQ(doc.ValueStr(), crlf);
+}
+
+
+/*! Parses the text followed by the given zero bytes, placed so that the padding ends
+	where an inaccessible page begins: any read past it faults, also inside the
+	(uninstrumented) XML library. */
+bool parsesBeforeGuardPage(const std::string & text, std::size_t padding, TiXmlEncoding encoding) {
+	const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+	const std::size_t n = text.size() + padding;
+	const std::size_t pages = (n + page - 1) / page + 1;
+	void * mem = mmap(nullptr, pages*page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+	if (mem == MAP_FAILED)
+		return false;
+	char * guard = static_cast<char *>(mem) + (pages - 1)*page;
+	mprotect(guard, page, PROT_NONE);
+	char * start = guard - n;
+	std::memcpy(start, text.data(), text.size());
+	std::memset(start + text.size(), 0, padding);
+	TiXmlDocument doc;
+	doc.Parse(start, nullptr, encoding);
+	munmap(mem, pages*page);
+	return true;
+}
+
+
+TEST(XmlParse, TextEndingInsideAMultiByteCharacter) {
+	// The library steps past the end of such a text: the padding keeps every read
+	// inside the buffer, and the parse fails cleanly.
+	const std::string cases[] = {
+		std::string("<a>\xF0"), std::string("<a b=\"\xF0"), std::string("<a>\xE2\x82"),
+		std::string("\xEF"), std::string("<a b='\xC3")
+	};
+	for (const std::string & text : cases) {
+		TiXmlDocument doc;
+		for (TiXmlEncoding enc : {TIXML_ENCODING_UNKNOWN, TIXML_ENCODING_UTF8, TIXML_ENCODING_LEGACY}) {
+			EXPECT_FALSE(ZEP::parseXmlDocument(doc, text, enc)) << text;
+			EXPECT_TRUE(parsesBeforeGuardPage(text, ZEP::XML_PARSE_PADDING, enc)) << text;
+			EXPECT_TRUE(parsesBeforeGuardPage("\xEF\xBB\xBF" + text, ZEP::XML_PARSE_PADDING, enc)) << text;
+		}
+	}
+	TiXmlDocument doc;
+	EXPECT_TRUE(ZEP::parseXmlDocument(doc, "<a>x</a>\xF0")); // text after the root element is ignored
+	EXPECT_TRUE(ZEP::parseXmlDocument(doc, "<a b=\"\xC3\xA4\">\xE2\x82\xAC</a>", TIXML_ENCODING_UTF8));
+	EXPECT_EQ(std::string(ZEP::GetText(doc.RootElement())), "\xE2\x82\xAC");
 }
 
 

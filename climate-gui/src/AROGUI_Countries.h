@@ -9,7 +9,8 @@
 namespace AROGUI {
 
 /*! Continents by which climate stations are grouped. */
-enum Continents {
+// fixed underlying type: a value outside the enumerators is a defined (unknown) value
+enum Continents : int {
 	EUROPE,
 	ASIA,
 	AFRICA,

@@ -18,10 +18,6 @@
 
 namespace ARO {
 
-const char * const ClimateDataLoader::DEFAULT_UNITS[ClimateDataLoader::NUM_COMPONENTS] = {
-	"C", "%", "W/m2", "W/m2", "Deg", "m/s", "W/m2", "Pa", "l/m2h"
-};
-
 namespace {
 
 const unsigned int NO_INDEX = 4294967295u;
@@ -555,11 +551,18 @@ void ClimateDataLoader::readClimateDataZEP(std::istream & in, bool headerOnly) {
 
 
 void ClimateDataLoader::readClimateDataZEP(const ZEP::Path & path, bool headerOnly) {
+	const char * const FUNC_ID = "[ClimateDataLoader::readClimateDataZEP]";
 	std::ifstream in;
 	if (!ZEP::open_ifstream(in, path, std::ios_base::binary))
 		throw ZEP::Exception(ZEP::FormatString("Climate data file '%1' does not exist or is not accessible.").arg(path),
-							 "[ClimateDataLoader::readClimateDataZEP]");
-	readClimateDataZEP(in, headerOnly);
+							 FUNC_ID);
+	try {
+		readClimateDataZEP(in, headerOnly);
+	}
+	catch (ZEP::Exception & ex) {
+		// the stream reader knows no file name
+		throw ZEP::Exception(ex, ZEP::FormatString("Error reading binary climate data file '%1'.").arg(path), FUNC_ID);
+	}
 }
 
 

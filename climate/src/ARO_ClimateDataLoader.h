@@ -51,8 +51,11 @@ public:
 		READ_INVALID_LINE_FORMAT = 4
 	};
 
-	/*! Units of the components as stored in m_data. */
-	static const char * const DEFAULT_UNITS[NUM_COMPONENTS];
+	/*! Units of the components as stored in m_data. Defined here (an inline constant),
+		as the climate code is carried by more than one shared library. */
+	static constexpr const char * DEFAULT_UNITS[NUM_COMPONENTS] = {
+		"C", "%", "W/m2", "W/m2", "Deg", "m/s", "W/m2", "Pa", "l/m2h"
+	};
 
 	ClimateDataLoader();
 

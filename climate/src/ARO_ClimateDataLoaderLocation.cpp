@@ -74,10 +74,8 @@ void ClimateDataLoader::readDescriptionKVD(const ZEP::Path & path) {
 		}
 	}
 
-	ZEP::initXmlParsing();
 	TiXmlDocument doc;
-	doc.Parse(content.c_str(), nullptr, TIXML_ENCODING_UTF8);
-	if (doc.Error())
+	if (!ZEP::parseXmlDocument(doc, content, TIXML_ENCODING_UTF8))
 		throw ZEP::Exception(ZEP::FormatString("Error in line %1 of project file '%2':\n%3")
 			.arg(doc.ErrorRow()).arg(path).arg(std::string(doc.ErrorDesc())), FUNC_ID);
 

@@ -235,6 +235,28 @@ TEST_F(BinaryClimateFile, RoundTrip) {
 }
 
 
+TEST_F(BinaryClimateFile, ReadErrorsNameTheFile) {
+	const std::string path = m_dir + "/broken.kvb";
+	const std::string full = Bytes().header({ "CITY=A" }).values(4).data;
+	for (const std::string & bytes : { full.substr(0, full.size() - 3), std::string("CLDFKYX?"), std::string() }) {
+		{
+			std::ofstream out(path, std::ios_base::binary);
+			out << bytes;
+		}
+		ClimateDataLoader c;
+		try {
+			c.readClimateDataZEP(ZEP::Path(path), false);
+			ADD_FAILURE() << "no exception for " << bytes.size() << " bytes";
+		}
+		catch (ZEP::Exception & ex) {
+			EXPECT_EQ(std::string(ex.what()), "Error reading binary climate data file '" + path + "'.");
+			EXPECT_EQ(std::string(ex.location()), FUNC_ID);
+			EXPECT_GE(ex.messages().size(), 2u); // the cause comes first
+		}
+	}
+}
+
+
 TEST_F(BinaryClimateFile, WriteFailureIsReported) {
 	const ClimateDataLoader a = sampleLoader();
 	const std::string path = m_dir + "/missing_dir/x.kvb";

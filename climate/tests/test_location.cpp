@@ -115,6 +115,10 @@ TEST(LocationDescription, MalformedFiles) {
 		  "Expected city and country inside 'Description' tag in description XML file " + path + "." },
 		{ "<ClimateDataLocation>" + pos + "<TimeZone>one</TimeZone>" + desc + "</ClimateDataLocation>",
 		  "Could not convert 'one' into value." },
+		// ends inside a multi-byte character: the parser must not read past the text
+		{ "<ClimateDataLocation>\n<Position latitude=\"\xF0", "Error in line 2 of project file '" + path + "':\n" },
+		// (the parser knows no position for this one)
+		{ "<ClimateDataLocation>\xF0", "Error in line 0 of project file '" + path + "':\nError reading Element value." },
 	};
 	for (const Case & tc : cases) {
 		writeFile(path, tc.content);

@@ -43,7 +43,8 @@ public:
 		NUM_SHADING_CONTROL_TYPES
 	};
 
-	enum VentilationType {
+	// fixed underlying type: a value outside the enumerators is a defined (unknown) value
+	enum VentilationType : int {
 		NORMAL_VENTILATION		= 0,
 		CROSS_VENTILATION		= 1,
 		MECHANICAL_VENTILATION	= 2,

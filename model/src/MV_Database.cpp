@@ -91,6 +91,20 @@ void setBuiltinFlags(std::map<unsigned int, T> & items) {
 		p.second.m_builtin = true;
 }
 
+/*! Name of the first physical value of the material that is negative (conductivity,
+	density, heat capacity, vapour resistance factor), or null. */
+const char * negativeMaterialValue(const Material & m) {
+	if (m.m_lambda < 0)
+		return "thermal conductivity";
+	if (m.m_rho < 0)
+		return "density";
+	if (m.m_cT < 0)
+		return "specific heat capacity";
+	if (m.m_mu < 0)
+		return "vapour diffusion resistance factor";
+	return nullptr;
+}
+
 /*! Names file and position of an XML error. */
 void reportFilePosition(const QXmlStreamReader & reader, const QString & fileName, const char * functionId) {
 	ZEP::ZEP_Message(ZEP::FormatString("Error in database file '%1' at line %2, column %3: %4\n")
@@ -127,8 +141,8 @@ QString backupFileName(const QString & fileName) {
 	item. True for a missing file; false when the file cannot be opened or has an XML
 	error, which is reported (after errorHeading and the error text when errorHeading is set). */
 template <typename ReadItems>
-bool readDatabaseFile(const QString & fileName, const char * functionId, const char * errorHeading,
-					  ReadItems readItems)
+bool readDatabaseFile(const QString & fileName, const char * rootName, const char * functionId,
+					  const char * errorHeading, ReadItems readItems)
 {
 	if (!QFileInfo::exists(fileName))
 		return true;
@@ -136,7 +150,12 @@ bool readDatabaseFile(const QString & fileName, const char * functionId, const c
 	if (!openForReading(file, functionId))
 		return false;
 	QXmlStreamReader reader(&file);
-	bool complete = readItems(reader);
+	// another kind of file (or a project) must not pass for an empty database
+	while (!reader.atEnd() && !reader.isStartElement())
+		reader.readNext();
+	if (reader.isStartElement() && reader.name() != QLatin1String(rootName))
+		reader.raiseError(QString("Expected root element '%1', found '%2'.").arg(rootName, reader.name().toString()));
+	bool complete = reader.hasError() ? false : readItems(reader);
 	if (reader.hasError()) {
 		if (errorHeading != nullptr)
 			ZEP::ZEP_Message(errorHeading + utf8(reader.errorString()), ZEP::MT_ERROR, functionId, -1);
@@ -160,10 +179,10 @@ void readItem(T & item, QXmlStreamReader & reader, const QString & fileName, con
 // Reads all items of one kind from a database file; items with id 0 or an id
 // already present are skipped and make the result false.
 template <typename T, typename Map, typename OnAdd>
-bool readItemFile(const QString & fileName, const char * tag, const char * FUNC_ID, Map & items, OnAdd onAdd,
-				  const char * errorHeading = nullptr)
+bool readItemFile(const QString & fileName, const char * rootName, const char * tag, const char * FUNC_ID,
+				  Map & items, OnAdd onAdd, const char * errorHeading = nullptr)
 {
-	return readDatabaseFile(fileName, FUNC_ID, errorHeading, [&](QXmlStreamReader & reader) {
+	return readDatabaseFile(fileName, rootName, FUNC_ID, errorHeading, [&](QXmlStreamReader & reader) {
 		bool complete = true;
 		while (!reader.atEnd()) {
 			reader.readNext();
@@ -471,7 +490,7 @@ void Database::readDatabase() {
 bool Database::readDBMaterials(QString fileName) {
 	const char * const FUNC_ID = "Database::readDBMaterials()";
 	// the XML error text is reported without heading
-	return readDatabaseFile(fileName, FUNC_ID, "", [&](QXmlStreamReader & reader) {
+	return readDatabaseFile(fileName, "MaterialList", FUNC_ID, "", [&](QXmlStreamReader & reader) {
 		bool complete = true;
 		QString lastName;
 		while (!reader.atEnd() && !reader.hasError()) {
@@ -485,6 +504,15 @@ bool Database::readDBMaterials(QString fileName) {
 					continue;
 				}
 				lastName = mat.name();
+				const char * negative = negativeMaterialValue(mat);
+				if (negative != nullptr) {
+					ZEP::ZEP_Message(ZEP::FormatString("Material with ID %2 ('%1') in database file '%3' near line %4 "
+						"has a negative %5; it is not read.").arg(utf8(mat.name())).arg(mat.m_id).arg(utf8(fileName))
+						.arg(static_cast<unsigned long>(reader.lineNumber())).arg(negative),
+						ZEP::MT_ERROR, FUNC_ID, -1);
+					complete = false;
+					continue;
+				}
 				if (mat.m_id == 0) {
 					ZEP::ZEP_Message(ZEP::FormatString("Material with name '%1' has an invalid Id.")
 									 .arg(utf8(mat.name())), ZEP::MT_WARNING, FUNC_ID, 1);
@@ -510,7 +538,8 @@ bool Database::readDBMaterials(QString fileName) {
 
 
 bool Database::readDBConstructions(QString fileName) {
-	return readItemFile<ConstructionType>(fileName, "ConstructionType", "Database::readDBConstructions()",
+	return readItemFile<ConstructionType>(fileName, "ConstructionTypeList", "ConstructionType",
+		"Database::readDBConstructions()",
 		m_constructions, [this](const ConstructionType & con) {
 			if (!con.m_userKey1.isEmpty())
 				m_constructionUserKeys1.insert(con.m_userKey1);
@@ -521,13 +550,13 @@ bool Database::readDBConstructions(QString fileName) {
 
 
 bool Database::readDBShadingTypes(QString fileName) {
-	return readItemFile<ShadingType>(fileName, "ShadingType", "Database::readDBShadingTypes()",
+	return readItemFile<ShadingType>(fileName, "ShadingTypeList", "ShadingType", "Database::readDBShadingTypes()",
 		m_shadingTypes, [](const ShadingType &) {});
 }
 
 
 bool Database::readDBWindows(QString fileName) {
-	return readItemFile<WindowType>(fileName, "WindowType", "[Database::readDBWindows]",
+	return readItemFile<WindowType>(fileName, "WindowList", "WindowType", "[Database::readDBWindows]",
 		m_windows, [this](const WindowType & win) {
 			if (!win.m_userKey.isEmpty())
 				m_windowUserKeys.insert(win.m_userKey);

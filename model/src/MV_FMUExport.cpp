@@ -105,19 +105,11 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 	// read the project
 	{
 		Database db;
-		QFile f(QString::fromStdString(projectFile.str()));
-		if (!f.open(QIODevice::ReadOnly)) {
-			errorMsg("Cannot open project file: '%1'\n", projectFile, FUNC_ID);
-			return false;
-		}
 		ZEP::ZEP_Message(ZEP::FormatString("Reading project file: %1\n").arg(projectFile.str()), ZEP::MT_PROGRESS, FUNC_ID, 1);
 		// read into a fresh room, so that a broken file leaves the model's room intact
 		Room room;
 		try {
-			QXmlStreamReader reader(&f);
-			room.readXML(reader, db);
-			if (reader.hasError())
-				throw ZEP::Exception(ZEP::FormatString("%1").arg(reader.errorString().toStdString()), FUNC_ID);
+			room.readProjectFile(QString::fromStdString(projectFile.str()), db);
 		}
 		catch (ZEP::Exception & ex) {
 			ex.writeMsgStackToError();

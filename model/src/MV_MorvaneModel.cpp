@@ -355,20 +355,10 @@ void MorvaneModel::prepareZoneTemperatureSeries(RoomConstruction & c, const QStr
 
 void MorvaneModel::readProject(const QString & fileName, Database & db) {
 	const char * const FUNC_ID = "[MorvaneModel::readProject]";
-	QFile f(fileName);
-	if (!f.open(QIODevice::ReadOnly))
-		throw ZEP::Exception(ZEP::FormatString("Cannot open project file '%1'.").arg(fileName.toStdString()), FUNC_ID);
 	ZEP::ZEP_Message(ZEP::FormatString("Reading project file: %1\n").arg(fileName.toStdString()), ZEP::MT_PROGRESS, FUNC_ID, 1);
-	try {
-		QXmlStreamReader reader(&f);
-		m_room.readXML(reader, db);
-		if (reader.hasError())
-			throw ZEP::Exception(ZEP::FormatString("Error reading project file: %1\n").arg(reader.errorString().toStdString()), FUNC_ID);
-		m_room.m_projectFile = QFileInfo(fileName).absoluteFilePath();
-	}
-	catch (ZEP::Exception & ex) {
-		throw ZEP::Exception(ex, ZEP::FormatString("Error reading project file: %1\n").arg(fileName.toStdString()), FUNC_ID);
-	}
+	// the errors name the file (and the line) themselves
+	m_room.readProjectFile(fileName, db);
+	m_room.m_projectFile = QFileInfo(fileName).absoluteFilePath();
 }
 
 

@@ -10,7 +10,8 @@ namespace MV {
 class ProjectDatabaseItemInfo {
 public:
 	/*! Kind of the item. */
-	enum ItemType {
+	// fixed underlying type: a value outside the enumerators is a defined (unknown) value
+	enum ItemType : int {
 		IT_Material			= 0,
 		IT_ConstructionType	= 1,
 		IT_WindowType		= 2,

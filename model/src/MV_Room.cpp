@@ -2,8 +2,10 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include <QDebug>
+#include <QFile>
 #include <QMap>
 #include <QSaveFile>
 
@@ -12,6 +14,7 @@
 #include <ZEP_MessageHandler.h>
 #include <ZEP_MessageHandlerRegistry.h>
 #include <ZEP_messages.h>
+#include <ZEP_Version.h>
 
 #include "MV_Constants.h"
 #include "MV_ConstructionType.h"
@@ -62,6 +65,30 @@ bool nextChildElement(QXmlStreamReader & reader) {
 
 void warnUnknown(const char * text, const QStringRef & name, const char * functionId) {
 	ZEP::ZEP_Message(ZEP::FormatString(text).arg(utf8(name.toString())), ZEP::MT_WARNING, functionId, 1);
+}
+
+/*! Name of the document the reader reads: the file, when it reads one. */
+std::string documentName(const QXmlStreamReader & reader) {
+	const QFile * file = qobject_cast<const QFile *>(reader.device());
+	if (file != nullptr && !file->fileName().isEmpty())
+		return "project file '" + utf8(file->fileName()) + "'";
+	return "project";
+}
+
+/*! Warns when the root element (the reader stands on it) names a program version newer
+	than this one: what that version added is not understood and is skipped. */
+void warnAboutNewerVersion(const QXmlStreamReader & reader) {
+	const std::string version = utf8(reader.attributes().value("Version").toString());
+	unsigned int major = 0, minor = 0, patch = 0, ownMajor = 0, ownMinor = 0, ownPatch = 0;
+	if (!ZEP::Version::extractMajorMinorPatchVersionNumber(version, major, minor, patch) ||
+		!ZEP::Version::extractMajorMinorPatchVersionNumber(LONG_VERSION, ownMajor, ownMinor, ownPatch))
+		return;
+	if (std::make_tuple(major, minor, patch) <= std::make_tuple(ownMajor, ownMinor, ownPatch))
+		return;
+	ZEP::ZEP_Message(ZEP::FormatString("The %1 was written by version %2 of the program, which is newer than this "
+									   "version %3 (element 'RoomModelProject', line %4); what this version does not "
+									   "know is skipped.").arg(documentName(reader)).arg(version).arg(LONG_VERSION)
+					 .arg(static_cast<unsigned long>(reader.lineNumber())), ZEP::MT_WARNING, "[Room::readXML]", 0);
 }
 
 /*! What the merge needs of one kind: where the database keeps it, how a project item
@@ -383,6 +410,8 @@ void Room::readXML(QXmlStreamReader & reader, Database & db) {
 		reader.raiseError("Expected RoomModelProject-XML.");
 		return;
 	}
+	if (reader.isStartElement())
+		warnAboutNewerVersion(reader);
 
 	QList<Material> materials;
 	QList<ConstructionType> constructionTypes;
@@ -432,12 +461,36 @@ void Room::readXML(QXmlStreamReader & reader, Database & db) {
 		// other elements are passed through: their content is read by this loop
 	}
 
-	mergeEmbeddedItems(materials, constructionTypes, windowTypes, shadingTypes, db);
+	// a document that could not be read completely must not change the database
+	if (!reader.hasError())
+		mergeEmbeddedItems(materials, constructionTypes, windowTypes, shadingTypes, db);
 
 	std::vector<StructuralShading> & shadings = m_shadingControlModel.m_structuralShading;
 	shadings.resize(m_constructions.size());
 	for (std::size_t i = 0; i < m_constructions.size(); ++i)
 		shadings[i].initShadingDevice(m_constructions[i]);
+}
+
+
+void Room::readProjectFile(const QString & fileName, Database & db) {
+	const char * const FUNC_ID = "[Room::readProjectFile]";
+	QFile file(fileName);
+	if (!file.open(QIODevice::ReadOnly))
+		throw ZEP::Exception(ZEP::FormatString("Cannot open project file '%1': %2").arg(utf8(fileName))
+							 .arg(utf8(file.errorString())), FUNC_ID);
+	QXmlStreamReader reader(&file);
+	try {
+		readXML(reader, db);
+	}
+	catch (ZEP::Exception & ex) {
+		throw ZEP::Exception(ex, ZEP::FormatString("Error reading project file '%1' near line %2.").arg(utf8(fileName))
+							 .arg(static_cast<unsigned long>(reader.lineNumber())), FUNC_ID);
+	}
+	if (reader.hasError())
+		throw ZEP::Exception(ZEP::FormatString("Error in project file '%1' at line %2, column %3: %4")
+							 .arg(utf8(fileName)).arg(static_cast<unsigned long>(reader.lineNumber()))
+							 .arg(static_cast<unsigned long>(reader.columnNumber())).arg(utf8(reader.errorString())),
+							 FUNC_ID);
 }
 
 
@@ -479,9 +532,9 @@ void Room::readGeometrySection(QXmlStreamReader & reader) {
 	const char * const UNKNOWN = "Found unknown element in Geometry tag: '%1'.";
 	while (nextChildElement(reader)) {
 		if (reader.name() == QLatin1String("Height"))
-			m_height = readTextElement(reader).toDouble();
+			m_height = readDoubleElement(reader);
 		else if (reader.name() == QLatin1String("Area"))
-			m_area = readTextElement(reader).toDouble();
+			m_area = readDoubleElement(reader);
 		else if (reader.name() == QLatin1String("Constructions")) {
 			while (nextChildElement(reader)) {
 				if (reader.name() == QLatin1String("RoomConstruction")) {
@@ -512,41 +565,39 @@ void Room::readSimulationParametersSection(QXmlStreamReader & reader) {
 		if (name == QLatin1String("MoistureBalanceEnabled"))
 			m_moistureBalanceEnabled = (readTextElement(reader) == QLatin1String("true"));
 		else if (name == QLatin1String("RHInitial"))
-			m_RHInitial = readTextElement(reader).toDouble() / 100;
+			m_RHInitial = readDoubleElement(reader) / 100;
 		else if (name == QLatin1String("SimulationStartTime")) {
-			m_simulationStartTime = readTextElement(reader).toDouble();
-			if (m_simulationStartTime <= 0)
+			m_simulationStartTime = readDoubleElement(reader);
+			if (!reader.hasError() && m_simulationStartTime <= 0)
 				throw ZEP::Exception("Invalid value for 'SimulationStartTime' parameter. Start time must be > than "
 									 "0 seconds.", FUNC_ID);
 		}
 		else if (name == QLatin1String("SimulationEndTime")) {
-			m_simulationEndTime = readTextElement(reader).toDouble();
-			if (m_simulationEndTime <= 0)
+			m_simulationEndTime = readDoubleElement(reader);
+			if (!reader.hasError() && m_simulationEndTime <= 0)
 				throw ZEP::Exception("Invalid value for 'SimulationEndTime' parameter. End time must be > than "
 									 "0 seconds.", FUNC_ID);
 		}
 		else if (name == QLatin1String("TInitial"))
-			m_TInitial = readTextElement(reader).toDouble();
+			m_TInitial = readDoubleElement(reader);
 		else if (name == QLatin1String("Albedo"))
-			m_albedo = readTextElement(reader).toDouble();
+			m_albedo = readDoubleElement(reader);
 		else if (name == QLatin1String("GammaHC"))
-			m_gammaHC = readTextElement(reader).toDouble();
+			m_gammaHC = readDoubleElement(reader);
 		else if (name == QLatin1String("GammaRad"))
-			m_gammaRad = readTextElement(reader).toDouble();
+			m_gammaRad = readDoubleElement(reader);
 		else if (name == QLatin1String("AdditionalMassHeatCapacity"))
-			m_additionalMassHeatCapacity = readTextElement(reader).toDouble();
+			m_additionalMassHeatCapacity = readDoubleElement(reader);
 		else if (name == QLatin1String("AdditionalMass"))
-			m_additionalMass = readTextElement(reader).toDouble();
+			m_additionalMass = readDoubleElement(reader);
 		else if (name == QLatin1String("InterfaceDefinition")) {
-			bool ok = false;
-			const int v = readTextElement(reader).toInt(&ok, 10);
-			m_interfaceDefinition = ok ? v : 0;
+			m_interfaceDefinition = readIntElement(reader);
 		}
 		else if (name == QLatin1String("UsePerezModel"))
 			m_usePerezModel = (readTextElement(reader) == QLatin1String("true"));
 		else if (name == QLatin1String("OutputTimeSteps")) {
-			m_outputTimeStep = readTextElement(reader).toDouble();
-			if (m_outputTimeStep < 1)
+			m_outputTimeStep = readDoubleElement(reader);
+			if (!reader.hasError() && m_outputTimeStep < 1)
 				throw ZEP::Exception("Invalid value for 'OutputTimeSteps' parameter. Output time step must be at "
 									 "least 1 second.", FUNC_ID);
 		}
@@ -558,7 +609,7 @@ void Room::readSimulationParametersSection(QXmlStreamReader & reader) {
 		}
 	}
 
-	if (m_cyclicTwoYearSimulation) {
+	if (m_cyclicTwoYearSimulation && !reader.hasError()) {
 		if (m_outputTimeStep != 3600)
 			throw ZEP::Exception("Invalid value for 'OutputTimeSteps' parameter. Output time step must exactly 3600 "
 								 "seconds for two-year-simulation (or not defined in project file).", FUNC_ID);

@@ -45,13 +45,20 @@ public:
 		use. db must not be null. */
 	void writeXML(QXmlStreamWriter & writer, const Database * db) const;
 	/*! Reads a project document into this room and merges the embedded items into db.
-		A document that is no project raises a reader error; invalid contents throw
-		ZEP::Exception. The caller checks reader.error() afterwards. */
+		A document that is no project, and element contents that cannot be used
+		(numbers, ids, types), raise a reader error naming the element; other invalid
+		contents throw ZEP::Exception. The caller checks reader.error() afterwards.
+		Nothing is merged into db after a reader error. A document of a newer program
+		version is read with a warning. */
 	void readXML(QXmlStreamReader & reader, Database & db);
 
 	/*! Writes the project into fileName through a temporary file that replaces the old
 		file only when everything was written. False with errorText set otherwise. */
 	bool writeProjectFile(const QString & fileName, const Database * db, QString & errorText) const;
+	/*! Opens the project file and reads it with readXML(). Throws ZEP::Exception naming
+		the file, and for errors in the document (malformed XML or content the readers
+		refuse) the line and column. */
+	void readProjectFile(const QString & fileName, Database & db);
 
 	void readRoomSection(QXmlStreamReader & reader);
 	void readGeometrySection(QXmlStreamReader & reader);

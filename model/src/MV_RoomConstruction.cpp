@@ -80,11 +80,11 @@ bool RoomConstruction::isValid(const Database * db, QString & errorText) const {
 	{
 		return false;
 	}
-	if (m_area < 0) {
+	if (!(m_area >= 0)) {
 		errorText = tr("The total wall area cannot be negative.");
 		return false;
 	}
-	if (m_windowArea < 0) {
+	if (!(m_windowArea >= 0)) {
 		errorText = tr("The window area cannot be negative.");
 		return false;
 	}
@@ -152,22 +152,22 @@ void RoomConstruction::readXML(QXmlStreamReader & reader) {
 		else if (tag == QLatin1String("windowId"))			id = &m_windowId;
 		else if (tag == QLatin1String("shadingTypeId"))		id = &m_shadingTypeId;
 
+		// numbers and ids that cannot be read are reader errors: a construction must
+		// not silently get 0 (or lose its construction type)
 		if (number != nullptr) {
-			*number = readTextElement(reader).toDouble();
+			*number = readDoubleElement(reader);
 		}
 		else if (id != nullptr) {
-			bool ok = false;
-			const unsigned int v = readTextElement(reader).toUInt(&ok, 10);
-			*id = ok ? v : 0;
+			*id = readUnsignedElement(reader);
 		}
 		else if (tag == QLatin1String("zoneT")) {
-			m_adjacentTemperature = readTextElement(reader).toDouble() + 273.15;
+			m_adjacentTemperature = readDoubleElement(reader) + 273.15;
 		}
 		else if (tag == QLatin1String("zoneTKVD")) {
 			m_adjacentTemperatureFile = ZEP::Path(readTextElement(reader).toUtf8().toStdString());
 		}
 		else if (tag == QLatin1String("zoneRH")) {
-			m_adjacentRelativeHumidity = readTextElement(reader).toDouble() / 100;
+			m_adjacentRelativeHumidity = readDoubleElement(reader) / 100;
 		}
 		else if (tag == QLatin1String("type")) {
 			const QString t = readTextElement(reader);
@@ -175,8 +175,11 @@ void RoomConstruction::readXML(QXmlStreamReader & reader) {
 				m_type = INSIDE;
 			else if (t == QLatin1String("FixedTemperature"))
 				m_type = FIXED_TEMPERATURE;
-			else
+			else if (t == QLatin1String("Outside"))
 				m_type = OUTSIDE;
+			else if (!reader.hasError())
+				reader.raiseError(tr("Unknown construction type '%1' in element 'type' (expected Outside, Inside "
+									 "or FixedTemperature).").arg(t));
 		}
 		else {
 			ZEP::ZEP_Message(ZEP::FormatString("Found unknown element in RoomConstruction tag: '%1'.")

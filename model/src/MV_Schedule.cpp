@@ -68,12 +68,6 @@ void readValues(const QString & text, double * values, std::size_t n) {
 	}
 }
 
-unsigned int readDayNumber(const QString & text) {
-	bool ok = false;
-	int v = text.toInt(&ok, 10);
-	return ok ? static_cast<unsigned int>(v) : 0u;
-}
-
 } // namespace
 
 
@@ -281,7 +275,7 @@ void Schedule::readXML(QXmlStreamReader & reader) {
 			continue;
 
 		if (tag == "ConstantValue") {
-			m_constantValue = readTextElement(reader).toDouble();
+			m_constantValue = readDoubleElement(reader);
 		}
 		else if (tag == "SummerSchedule") {
 			readValues(readTextElement(reader), m_summerSchedule, 24);
@@ -290,10 +284,10 @@ void Schedule::readXML(QXmlStreamReader & reader) {
 			readValues(readTextElement(reader), m_winterSchedule, 24);
 		}
 		else if (tag == "SummerStartDay") {
-			m_summerStartDay = readDayNumber(readTextElement(reader));
+			m_summerStartDay = static_cast<unsigned int>(readIntElement(reader));
 		}
 		else if (tag == "WinterStartDay") {
-			m_winterStartDay = readDayNumber(readTextElement(reader));
+			m_winterStartDay = static_cast<unsigned int>(readIntElement(reader));
 		}
 		else if (tag == "WeekDaySchedule") {
 			readValues(readTextElement(reader), m_weekDaySchedule, 24);

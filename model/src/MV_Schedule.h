@@ -21,7 +21,8 @@ namespace MV {
 class Schedule {
 public:
 	/*! Kind of schedule; the enumerator names are the texts of the XML attribute "type". */
-	enum Type {
+	// fixed underlying type: a value outside the enumerators is a defined (unknown) value
+	enum Type : int {
 		CONSTANT		= 0,
 		DAILY_SEASONAL	= 1,
 		DAILY_WEEK		= 2,

@@ -151,14 +151,25 @@ void StructuralShading::updateAll(const ZEP::Path & directory, const ClimateLoca
 		if (!path.isValid() || !std::filesystem::is_regular_file(std::filesystem::path(path.str()), ec))
 			throw ZEP::Exception(ZEP::FormatString("Cannot find shading file '%1'.").arg(path), FUNC_ID);
 
+		// only the time column and the chosen column are kept, row by row
 		ZEP::CSVReader reader;
+		std::vector<double> times, factors;
 		try {
 			std::string content;
 			readSmallRegularFile(path, MAX_SHADING_FILE_SIZE, content);
 			const std::size_t eol = content.find('\n');
 			const std::string firstLine = content.substr(0, eol);
 			reader.m_separator = (firstLine.find('\t') != std::string::npos) ? '\t' : ',';
-			reader.parse(content, false, true);
+			reader.parseRows(content, true, [&](const std::vector<double> & values, unsigned int lineNumber) {
+				if (times.size() >= MAX_SHADING_FILE_ROWS)
+					throw ZEP::Exception(ZEP::FormatString("Too many rows at line #%1: a year holds at most %2 "
+						"factors (one per minute).").arg(lineNumber).arg(MAX_SHADING_FILE_ROWS), FUNC_ID);
+				if (values.empty())
+					return;
+				times.push_back(values[0]);
+				if (column >= 1 && static_cast<std::size_t>(column) < values.size())
+					factors.push_back(values[static_cast<std::size_t>(column)]);
+			});
 		}
 		catch (ZEP::Exception & ex) {
 			throw ZEP::Exception(ex, ZEP::FormatString("Error reading csv file '%1'.").arg(path), FUNC_ID);
@@ -173,7 +184,7 @@ void StructuralShading::updateAll(const ZEP::Path & directory, const ClimateLoca
 		ZEP::UnitVector timeVec;
 		try {
 			timeVec.m_unit = ZEP::Unit(reader.m_columnUnits.size() > 0 ? reader.m_columnUnits[0] : std::string());
-			timeVec.m_data = reader.colData(0);
+			timeVec.m_data.swap(times);
 			timeVec.convert(ZEP::Unit("s"));
 		}
 		catch (ZEP::Exception & ex) {
@@ -183,7 +194,7 @@ void StructuralShading::updateAll(const ZEP::Path & directory, const ClimateLoca
 		try {
 			const unsigned int col = static_cast<unsigned int>(column);
 			factorVec.m_unit = ZEP::Unit(reader.m_columnUnits.size() > col ? reader.m_columnUnits[col] : std::string());
-			factorVec.m_data = reader.colData(col);
+			factorVec.m_data.swap(factors);
 			factorVec.convert(ZEP::Unit("---"));
 		}
 		catch (ZEP::Exception & ex) {
@@ -446,11 +457,6 @@ void StructuralShading::writeXML(QXmlStreamWriter & writer) const {
 
 namespace {
 
-double elementNumber(QXmlStreamReader & reader) {
-	// a text that is no number reads as 0
-	return readTextElement(reader).toDouble();
-}
-
 void removeDevice(bool & flag, double & a, double & b, double & c, double & d) {
 	flag = false;
 	a = b = c = d = 0;
@@ -474,31 +480,31 @@ void StructuralShading::readXML(QXmlStreamReader & reader) {
 		if (name == QLatin1String("ShadingFileName"))
 			m_shadingFileName = readTextElement(reader);
 		else if (name == QLatin1String("WindowHeight"))
-			m_windowHeight = elementNumber(reader);
+			m_windowHeight = readDoubleElement(reader);
 		else if (name == QLatin1String("OverhangWidth"))
-			{ m_overhangWidth = elementNumber(reader); m_hasOverhang = true; }
+			{ m_overhangWidth = readDoubleElement(reader); m_hasOverhang = true; }
 		else if (name == QLatin1String("OverhangLength"))
-			{ m_overhangLength = elementNumber(reader); m_hasOverhang = true; }
+			{ m_overhangLength = readDoubleElement(reader); m_hasOverhang = true; }
 		else if (name == QLatin1String("OverhangOffset"))
-			{ m_overhangOffset = elementNumber(reader); m_hasOverhang = true; }
+			{ m_overhangOffset = readDoubleElement(reader); m_hasOverhang = true; }
 		else if (name == QLatin1String("OverhangDistance"))
-			{ m_overhangDistance = elementNumber(reader); m_hasOverhang = true; }
+			{ m_overhangDistance = readDoubleElement(reader); m_hasOverhang = true; }
 		else if (name == QLatin1String("SideFinAWidth"))
-			{ m_sideFinAWidth = elementNumber(reader); m_hasSideFinA = true; }
+			{ m_sideFinAWidth = readDoubleElement(reader); m_hasSideFinA = true; }
 		else if (name == QLatin1String("SideFinAHeight"))
-			{ m_sideFinAHeight = elementNumber(reader); m_hasSideFinA = true; }
+			{ m_sideFinAHeight = readDoubleElement(reader); m_hasSideFinA = true; }
 		else if (name == QLatin1String("SideFinAOffset"))
-			{ m_sideFinAOffset = elementNumber(reader); m_hasSideFinA = true; }
+			{ m_sideFinAOffset = readDoubleElement(reader); m_hasSideFinA = true; }
 		else if (name == QLatin1String("SideFinADistance"))
-			{ m_sideFinADistance = elementNumber(reader); m_hasSideFinA = true; }
+			{ m_sideFinADistance = readDoubleElement(reader); m_hasSideFinA = true; }
 		else if (name == QLatin1String("SideFinBWidth"))
-			{ m_sideFinBWidth = elementNumber(reader); m_hasSideFinB = true; }
+			{ m_sideFinBWidth = readDoubleElement(reader); m_hasSideFinB = true; }
 		else if (name == QLatin1String("SideFinBHeight"))
-			{ m_sideFinBHeight = elementNumber(reader); m_hasSideFinB = true; }
+			{ m_sideFinBHeight = readDoubleElement(reader); m_hasSideFinB = true; }
 		else if (name == QLatin1String("SideFinBOffset"))
-			{ m_sideFinBOffset = elementNumber(reader); m_hasSideFinB = true; }
+			{ m_sideFinBOffset = readDoubleElement(reader); m_hasSideFinB = true; }
 		else if (name == QLatin1String("SideFinBDistance"))
-			{ m_sideFinBDistance = elementNumber(reader); m_hasSideFinB = true; }
+			{ m_sideFinBDistance = readDoubleElement(reader); m_hasSideFinB = true; }
 		else {
 			ZEP::ZEP_Message(ZEP::FormatString("Found unknown element '%1' in StructuralShading tag.")
 							 .arg(name.toString().toStdString()), ZEP::MT_WARNING,

@@ -36,6 +36,8 @@ public:
 
 	/*! Largest shading factor file accepted [bytes]. */
 	static const long long MAX_SHADING_FILE_SIZE = 64 * 1024 * 1024;
+	/*! Most factor rows accepted: one per minute of a 365-day year, both ends included. */
+	static const unsigned int MAX_SHADING_FILE_ROWS = 365*24*60 + 1;
 
 	StructuralShading();
 

@@ -33,11 +33,6 @@ void writeDoubleElement(QXmlStreamWriter & writer, const QString & tag, double v
 }
 
 
-double readDoubleElement(QXmlStreamReader & reader) {
-	return readTextElement(reader).toDouble(); // 0 when not a number
-}
-
-
 void readModelTypeAttribute(const QXmlStreamReader & reader, const char * const * keywords, int count, int & modelType) {
 	const QStringRef text = reader.attributes().value("modelType");
 	for (int i = 0; i < count; ++i) {

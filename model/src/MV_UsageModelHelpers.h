@@ -7,14 +7,14 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "MV_XMLHelpers.h"
+
 namespace MV {
 
 class Schedule;
 
 /*! Writes a text element holding the number in the general form with six significant digits. */
 void writeDoubleElement(QXmlStreamWriter & writer, const QString & tag, double value);
-/*! Reads the text of the current start element as a number; 0 when it is none. */
-double readDoubleElement(QXmlStreamReader & reader);
 
 /*! Sets the model type from the attribute "modelType" when it matches one of the keywords
 	(keywords[i] is the keyword of type i); otherwise the type stays. */

@@ -19,7 +19,8 @@ namespace MV {
 class WindowType : public AbstractDatabaseItem {
 public:
 	/*! Kind of glazing (stored in files as number). */
-	enum GlazingKind {
+	// fixed underlying type: a value outside the enumerators is a defined (unknown) value
+	enum GlazingKind : int {
 		GK_SINGLE_GLAZING,
 		GK_DOUBLE_GLAZING,
 		GK_TRIPLE_GLAZING,

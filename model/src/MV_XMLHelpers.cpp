@@ -1,5 +1,6 @@
 #include "MV_XMLHelpers.h"
 
+#include <cmath>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -140,11 +141,70 @@ void writeNamedZEPSplineData(QXmlStreamWriter & writer, const QString & name, co
 }
 
 
+bool toFiniteDouble(const QString & text, double & value) {
+	bool ok = false;
+	const double v = text.toDouble(&ok);
+	if (!ok || !std::isfinite(v))
+		return false;
+	value = v;
+	return true;
+}
+
+
+double readDoubleElement(QXmlStreamReader & reader) {
+	if (reader.hasError())
+		return 0;
+	const QString tag = reader.name().toString();
+	const QString text = readTextElement(reader);
+	double v = 0;
+	if (!reader.hasError() && !toFiniteDouble(text, v)) {
+		reader.raiseError(QCoreApplication::translate("XMLHelpers", "Invalid number '%1' in element '%2'.")
+						  .arg(text, tag));
+		return 0;
+	}
+	return v;
+}
+
+
+int readIntElement(QXmlStreamReader & reader) {
+	if (reader.hasError())
+		return 0;
+	const QString tag = reader.name().toString();
+	const QString text = readTextElement(reader);
+	bool ok = false;
+	const int v = text.trimmed().toInt(&ok, 10);
+	if (!reader.hasError() && !ok) {
+		reader.raiseError(QCoreApplication::translate("XMLHelpers", "Invalid integer '%1' in element '%2'.")
+						  .arg(text, tag));
+		return 0;
+	}
+	return ok ? v : 0;
+}
+
+
+unsigned int readUnsignedElement(QXmlStreamReader & reader) {
+	if (reader.hasError())
+		return 0;
+	const QString tag = reader.name().toString();
+	const QString text = readTextElement(reader);
+	const QString t = text.trimmed();
+	bool ok = !t.startsWith('-') && !t.startsWith('+');
+	const qulonglong v = ok ? t.toULongLong(&ok, 10) : 0;
+	if (!ok || v > std::numeric_limits<unsigned int>::max()) {
+		if (!reader.hasError())
+			reader.raiseError(QCoreApplication::translate("XMLHelpers", "Invalid id '%1' in element '%2'.")
+							  .arg(text, tag));
+		return 0;
+	}
+	return static_cast<unsigned int>(v);
+}
+
+
 void readDoubleAttribute(QXmlStreamReader & reader, const QString & attribute, double & value, bool optional) {
 	if (reader.hasError())
 		return;
-	bool ok = false;
-	double v = attributeText(reader, attribute).toDouble(&ok);
+	double v = 0;
+	const bool ok = toFiniteDouble(attributeText(reader, attribute), v);
 	if (ok)
 		value = v;
 	else if (!optional)
@@ -180,10 +240,8 @@ void readNamedDouble(QXmlStreamReader & reader, QString & name, double & value) 
 		return;
 	name = attributeText(reader, "name");
 	QString text = readTextElement(reader);
-	bool ok = false;
-	value = text.toDouble(&ok);
-	if (!ok)
-		value = 0;
+	value = 0;
+	const bool ok = toFiniteDouble(text, value);
 	if (!ok && !reader.hasError())
 		reader.raiseError(QCoreApplication::translate("XMLHelpers", "Invalid value '%2' for Double element '%1'.")
 						  .arg(name, text));

@@ -35,8 +35,23 @@ void writeNamedBool(QXmlStreamWriter & writer, const QString & name, bool value)
 void writeNamedZEPSplineData(QXmlStreamWriter & writer, const QString & name, const QString & xUnit,
 							 const QString & yUnit, const ZEP::LinearSpline & spline);
 
+/*! Finite number of a text in C notation (blanks around it allowed): false for text
+	that is no number, for "nan" and "inf" and for values beyond the double range. */
+bool toFiniteDouble(const QString & text, double & value);
+
+/*! Finite number in the text of the start element the reader stands on. Any other
+	text raises "Invalid number '%1' in element '%2'." and gives 0. */
+double readDoubleElement(QXmlStreamReader & reader);
+/*! Decimal int in the text of the current start element; other text raises
+	"Invalid integer '%1' in element '%2'." and gives 0. */
+int readIntElement(QXmlStreamReader & reader);
+/*! Unsigned 32-bit decimal number (an id) in the text of the current start element;
+	other text, a negative number included, raises "Invalid id '%1' in element '%2'."
+	and gives 0. */
+unsigned int readUnsignedElement(QXmlStreamReader & reader);
+
 /*! Attribute readers: a missing or bad value raises an error unless optional is set.
-	Double and bool keep the value on failure, int stores 0. */
+	Double and bool keep the value on failure, int stores 0. Non-finite numbers are bad values. */
 void readDoubleAttribute(QXmlStreamReader & reader, const QString & attribute, double & value, bool optional = false);
 void readIntAttribute(QXmlStreamReader & reader, const QString & attribute, int & value, bool optional = false);
 void readBoolAttribute(QXmlStreamReader & reader, const QString & attribute, bool & value, bool optional = false);

@@ -131,9 +131,12 @@ void ConstructionType::readXML(const std::string & fileName) {
 	m_id = path.isValid() ? ZEP::extract_ID_from_filename(path) : 0;
 
 	TiXmlDocument doc;
-	if (!ZEP::loadXmlDocument(doc, fileName)) {
-		throw ZEP::Exception(ZEP::FormatString("Error in line %1 of construction type file:\n%2")
-							 .arg(doc.ErrorRow()).arg(doc.ErrorDesc()), FUNC_ID);
+	std::string loadError;
+	if (!ZEP::loadXmlDocument(doc, fileName, &loadError)) {
+		// the parser's report, then the file and the position
+		const ZEP::Exception cause(ZEP::FormatString("Error in line %1 of construction type file:\n%2")
+								   .arg(doc.ErrorRow()).arg(doc.ErrorDesc()), FUNC_ID);
+		throw ZEP::Exception(cause, loadError, FUNC_ID);
 	}
 	const TiXmlElement * root = doc.RootElement();
 	if (root == nullptr || root->ValueStr() != "VarnelProject")

@@ -403,11 +403,11 @@ TEST_F(DatabaseFiles, ReadingBrokenDroppedAndNumberedItems) {
 		"<ConstructionTypeList><ConstructionType id='10001' name='A'><Layers/></ConstructionType>"
 		"<ConstructionType id='10002' name='B'/><ConstructionType id='10003' name='C'><Layers></ConstructionType>"
 		"</ConstructionTypeList>");
-	// id 0 and a built-in id are dropped with a warning; the root name does not matter
+	// id 0 and a built-in id are dropped with a warning
 	writeTextFile(userFile("db_windows.xml"),
-		"<Other><Group><WindowType id='0' name='Zero' f='1' g='0.5' U='1'/>"
+		"<WindowList><Group><WindowType id='0' name='Zero' f='1' g='0.5' U='1'/>"
 		"<WindowType id='5' name='Clash' f='1' g='0.5' U='1'/>"
-		"<WindowType id='12000' name='Fine' f='1' g='0.5' U='1'/></Group></Other>");
+		"<WindowType id='12000' name='Fine' f='1' g='0.5' U='1'/></Group></WindowList>");
 	writeTextFile(userFile("db_shadingTypes.xml"), "<ShadingTypeList><ShadingType id='3' name='S'/></ShadingTypeList>");
 
 	MV::Database db;
@@ -436,6 +436,45 @@ TEST_F(DatabaseFiles, ReadingBrokenDroppedAndNumberedItems) {
 	EXPECT_NE(db.shadingTypeById(2), nullptr); // built-in, read before the broken user item
 	EXPECT_EQ(h.count(ZEP::MT_ERROR, "db_shadingTypes.xml"), 1);
 	EXPECT_EQ(db.m_incompleteUserFiles.size(), 4);
+}
+
+
+TEST_F(DatabaseFiles, WrongRootsAndNegativeValuesAreRefused) {
+	makeUserDir();
+	dbtest::CapturingHandler h;
+	// a file of another kind: refused as a whole, naming the file and the position
+	writeTextFile(userFile("db_windows.xml"),
+		"<?xml version='1.0'?>\n<MaterialList><WindowType id='12000' name='W' f='1' g='0.5' U='1'/></MaterialList>");
+	writeTextFile(userFile("db_shadingTypes.xml"), "<RoomModelProject Version='3.5.0'><Room/></RoomModelProject>");
+	// negative physical values: the item is refused with its id and name, the others are read
+	writeTextFile(userFile("db_materials.xml"),
+		"<MaterialList>\n<Material id='10001' name='Good' lambda='1' rho='1' cT='1'/>\n"
+		"<Material id='10002' name='Cold' lambda='-0.04' rho='30' cT='1500'/>\n"
+		"<Material id='10003' name='Light' lambda='0.04' rho='-30' cT='1500'/>\n"
+		"<Material id='10004' name='Last' lambda='2' rho='2000' cT='800'/>\n</MaterialList>");
+
+	MV::Database db;
+	db.init();
+	EXPECT_EQ(db.windowById(12000), nullptr);
+	EXPECT_NE(db.windowById(5), nullptr); // the built-in items stay
+	EXPECT_EQ(h.count(ZEP::MT_ERROR, "Error in database file '" + userFile("db_windows.xml").toStdString() +
+					  "' at line 2, column 14: Expected root element 'WindowList', found 'MaterialList'."), 1);
+	EXPECT_EQ(h.count(ZEP::MT_ERROR, "Error in database file '" + userFile("db_shadingTypes.xml").toStdString() +
+					  "' at line 1, column 34: Expected root element 'ShadingTypeList', found 'RoomModelProject'."), 1);
+
+	EXPECT_NE(db.materialById(10001), nullptr);
+	EXPECT_EQ(db.materialById(10002), nullptr);
+	EXPECT_EQ(db.materialById(10003), nullptr);
+	EXPECT_NE(db.materialById(10004), nullptr);
+	const std::string file = userFile("db_materials.xml").toStdString();
+	EXPECT_EQ(h.count(ZEP::MT_ERROR, "Material with ID 10002 ('Cold') in database file '" + file + "' near line 3 "
+					  "has a negative thermal conductivity; it is not read."), 1);
+	EXPECT_EQ(h.count(ZEP::MT_ERROR, "Material with ID 10003 ('Light') in database file '" + file + "' near line 4 "
+					  "has a negative density; it is not read."), 1);
+	// nothing of these files is lost when the database is written back
+	EXPECT_TRUE(db.m_incompleteUserFiles.contains("db_materials.xml"));
+	EXPECT_TRUE(db.m_incompleteUserFiles.contains("db_windows.xml"));
+	EXPECT_TRUE(db.m_incompleteUserFiles.contains("db_shadingTypes.xml"));
 }
 
 

@@ -318,6 +318,24 @@ TEST_F(ExportTest, ConstructionFileReadErrors) {
 		}
 	}
 
+	// a broken or missing file: the report names the file (with line and column when parsed)
+	for (const std::string & content : {std::string("<VarnelProject>\n<a b=\"\xF0"), std::string()}) {
+		if (content.empty())
+			std::remove(fname.c_str());
+		else
+			writeFile(fname, content);
+		VARNEL_LIGHT::ConstructionType ct;
+		try {
+			ct.readXML(fname);
+			ADD_FAILURE() << "no exception for " << content;
+		}
+		catch (ZEP::Exception & ex) {
+			const std::string expected = content.empty() ? "Cannot open XML file '" + fname + "'"
+														 : "Error in XML file '" + fname + "', line 2, column ";
+			EXPECT_EQ(std::string(ex.what()).find(expected), 0u) << allMessages(ex);
+		}
+	}
+
 	// XSteps in mm: values converted to m, display unit kept
 	writeFile((m_dir / "Wall.vrp").str(), "<VarnelProject><Discretization><XSteps unit=\"mm\">0.015 0.24</XSteps>"
 			  "</Discretization></VarnelProject>");

@@ -134,33 +134,47 @@ TEST(RoomConstruction, XmlValues) {
 	MV::RoomConstruction rc;
 	EXPECT_TRUE(dbtest::readItem(QString("<RoomConstruction><zoneT>20</zoneT><zoneRH>65</zoneRH><Other><x/></Other>"
 										 "<zoneTKVD>zone.kvd</zoneTKVD><type>FixedTemperature</type>"
-										 "<AW>abc</AW><constructionId>12</constructionId></RoomConstruction>"), rc).isEmpty());
+										 "<AW> 12.5 </AW><constructionId>12</constructionId></RoomConstruction>"), rc).isEmpty());
 	EXPECT_DOUBLE_EQ(rc.m_adjacentTemperature, 293.15);
 	EXPECT_DOUBLE_EQ(rc.m_adjacentRelativeHumidity, 0.65);
 	EXPECT_EQ(rc.m_type, MV::RoomConstruction::FIXED_TEMPERATURE);
-	EXPECT_EQ(rc.m_area, 0);
+	EXPECT_EQ(rc.m_area, 12.5);
 	EXPECT_EQ(rc.m_constructionId, 12u);
 	EXPECT_EQ(log.count(ZEP::MT_WARNING, "Found unknown element in RoomConstruction tag: 'Other'."), 1);
 	const QString back = itemXml(rc);
 	EXPECT_NE(back.indexOf("<zoneT>20</zoneT><zoneTKVD>zone.kvd</zoneTKVD><zoneRH>65</zoneRH>"), -1)
 		<< back.toStdString();
 
-	struct Case { const char * text; MV::RoomConstruction::Type type; unsigned int id; };
-	const Case cases[] = {
-		{"inside", MV::RoomConstruction::OUTSIDE, 7}, {"Inside", MV::RoomConstruction::INSIDE, 7},
-		{"", MV::RoomConstruction::OUTSIDE, 7}, {"FIXEDTEMPERATURE", MV::RoomConstruction::OUTSIDE, 7},
+	const std::pair<const char *, MV::RoomConstruction::Type> types[] = {
+		{"Inside", MV::RoomConstruction::INSIDE}, {"Outside", MV::RoomConstruction::OUTSIDE},
+		{"FixedTemperature", MV::RoomConstruction::FIXED_TEMPERATURE}
 	};
-	for (const Case & c : cases) {
+	for (const auto & c : types) {
 		MV::RoomConstruction t;
-		dbtest::readItem(QString("<RoomConstruction><type>%1</type><windowId>7</windowId></RoomConstruction>")
-						 .arg(c.text), t);
-		EXPECT_EQ(t.m_type, c.type) << c.text;
+		t.m_type = MV::RoomConstruction::INSIDE;
+		EXPECT_TRUE(dbtest::readItem(QString("<RoomConstruction><type>%1</type></RoomConstruction>").arg(c.first), t)
+					.isEmpty());
+		EXPECT_EQ(t.m_type, c.second) << c.first;
 	}
-	for (const char * id : {"-5", "4294967296", "x"}) {
+
+	// values that cannot be used are reader errors naming the element, never a silent 0,
+	// an infinite value or a lost construction type
+	const std::pair<QString, QString> refused[] = {
+		{"<AW>abc</AW>", "Invalid number 'abc' in element 'AW'."},
+		{"<AW></AW>", "Invalid number '' in element 'AW'."},
+		{"<AF>nan</AF>", "Invalid number 'nan' in element 'AF'."},
+		{"<AW>1e400</AW>", "Invalid number '1e400' in element 'AW'."},
+		{"<zoneT>-inf</zoneT>", "Invalid number '-inf' in element 'zoneT'."},
+		{"<constructionId>-5</constructionId>", "Invalid id '-5' in element 'constructionId'."},
+		{"<windowId>4294967296</windowId>", "Invalid id '4294967296' in element 'windowId'."},
+		{"<shadingTypeId>x</shadingTypeId>", "Invalid id 'x' in element 'shadingTypeId'."},
+		{"<type>inside</type>", "Unknown construction type 'inside' in element 'type'"},
+		{"<type></type>", "Unknown construction type '' in element 'type'"},
+	};
+	for (const auto & c : refused) {
 		MV::RoomConstruction t;
-		t.m_constructionId = 3;
-		dbtest::readItem(QString("<RoomConstruction><constructionId>%1</constructionId></RoomConstruction>").arg(id), t);
-		EXPECT_EQ(t.m_constructionId, 0u) << id;
+		const QString err = dbtest::readItem("<RoomConstruction>" + c.first + "</RoomConstruction>", t);
+		EXPECT_TRUE(err.startsWith(c.second)) << err.toStdString() << " | " << c.first.toStdString();
 	}
 }
 
@@ -411,8 +425,10 @@ TEST(Room, ReaderErrors) {
 		 "Output time step must be at least 1 second.", -1},
 		{project(params.arg("<SimulationStartTime>0</SimulationStartTime>")), nullptr,
 		 "Start time must be > than 0 seconds.", -1},
-		{project(params.arg("<SimulationEndTime>x</SimulationEndTime>")), nullptr,
+		{project(params.arg("<SimulationEndTime>-1</SimulationEndTime>")), nullptr,
 		 "End time must be > than 0 seconds.", -1},
+		{project(params.arg("<SimulationEndTime>x</SimulationEndTime>")),
+		 "Invalid number 'x' in element 'SimulationEndTime'.", nullptr, -1},
 		{project(params.arg("<CyclicTwoYearSimulation>true</CyclicTwoYearSimulation><OutputTimeSteps>900</OutputTimeSteps>")),
 		 nullptr, "Output time step must exactly 3600 seconds for two-year-simulation", -1},
 		{project(params.arg("<CyclicTwoYearSimulation>true</CyclicTwoYearSimulation>"
@@ -459,6 +475,78 @@ TEST(Room, ReaderErrors) {
 			EXPECT_EQ(room.m_shadingControlModel.m_structuralShading.size(), room.m_constructions.size()) << label;
 		}
 	}
+}
+
+
+TEST(Room, ProjectFileErrorsNameFileElementAndLine) {
+	const MV::Database base(builtinDatabase());
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const QString fileName = dir.filePath("room.rmxml");
+	const std::string file = fileName.toStdString();
+	// the faulty element stands on line 4 of each document; the column is the end of its end tag
+	auto document = [](const QString & geometry, const QString & version = "3.5.0") {
+		return QString("<?xml version=\"1.0\"?>\n<RoomModelProject Version=\"%1\">\n<Room><Geometry>\n%2\n"
+					   "</Geometry></Room>\n</RoomModelProject>\n").arg(version, geometry);
+	};
+	auto construction = [](const QString & children) {
+		return "<Constructions><RoomConstruction><constructionId>7</constructionId>" + children +
+			   "</RoomConstruction></Constructions>";
+	};
+	struct Case { QString content; std::string message; };
+	const Case cases[] = {
+		{document("<Height>abc</Height>"), "line 4, column 20: Invalid number 'abc' in element 'Height'."},
+		{document("<Area>1e400</Area>"), "line 4, column 18: Invalid number '1e400' in element 'Area'."},
+		{document(construction("<AF>nan</AF>")), "line 4, column 79: Invalid number 'nan' in element 'AF'."},
+		{document(construction("<type>Roof</type>")),
+		 "line 4, column 84: Unknown construction type 'Roof' in element 'type'"},
+		{document("<Constructions><RoomConstruction><constructionId>-3</constructionId></RoomConstruction>"
+				  "</Constructions>"), "line 4, column 68: Invalid id '-3' in element 'constructionId'."},
+		{document("<Height>3</Heigth>"), "line 4, column 18: "}, // malformed XML: the parser's text
+	};
+	for (const Case & c : cases) {
+		ASSERT_TRUE(dbtest::writeTextFile(fileName, c.content.toUtf8()));
+		MV::Database db(base);
+		MV::Room room;
+		try {
+			room.readProjectFile(fileName, db);
+			ADD_FAILURE() << "no exception for " << c.content.toStdString();
+		}
+		catch (ZEP::Exception & ex) {
+			const std::string expected = "Error in project file '" + file + "' at " + c.message;
+			EXPECT_EQ(std::string(ex.what()).substr(0, expected.size()), expected) << c.content.toStdString();
+			EXPECT_EQ(std::string(ex.location()), "[Room::readProjectFile]");
+		}
+		EXPECT_EQ(db.m_materials.size(), base.m_materials.size());
+	}
+
+	// an exception of a section reader gets the file and the line
+	ASSERT_TRUE(dbtest::writeTextFile(fileName, "<RoomModelProject>\n<Room><SimulationParameters>\n"
+		"<SimulationStartTime>-5</SimulationStartTime>\n</SimulationParameters></Room></RoomModelProject>"));
+	MV::Database db(base);
+	MV::Room room;
+	try {
+		room.readProjectFile(fileName, db);
+		ADD_FAILURE() << "no exception";
+	}
+	catch (ZEP::Exception & ex) {
+		EXPECT_EQ(std::string(ex.what()), "Error reading project file '" + file + "' near line 3.");
+		EXPECT_NE(ex.msgStack().find("Start time must be > than 0 seconds."), std::string::npos);
+	}
+	EXPECT_THROW(room.readProjectFile(dir.filePath("none.rmxml"), db), ZEP::Exception);
+
+	// a newer program version: read, with a warning naming the file and the line
+	CapturingHandler log;
+	ASSERT_TRUE(dbtest::writeTextFile(fileName, document("<Height>2.5</Height>", "3.10.0").toUtf8()));
+	room.readProjectFile(fileName, db);
+	EXPECT_EQ(room.m_height, 2.5);
+	EXPECT_EQ(log.count(ZEP::MT_WARNING, "The project file '" + file + "' was written by version 3.10.0 of the "
+						"program, which is newer than this version 3.5.0 (element 'RoomModelProject', line 2)"), 1);
+	for (const char * older : {"3.5.0", "3.4.9", "1.0", ""}) {
+		ASSERT_TRUE(dbtest::writeTextFile(fileName, document("<Height>2.5</Height>", older).toUtf8()));
+		room.readProjectFile(fileName, db);
+	}
+	EXPECT_EQ(log.count(ZEP::MT_WARNING, "newer than this version"), 1);
 }
 
 

@@ -336,18 +336,22 @@ TEST(ScheduleXML, ReadingKeepsOtherDataAndFillsTables) {
 	EXPECT_EQ(w.m_weekDaySchedule[3], 42);
 	EXPECT_EQ(w.m_weekEndSchedule[0], 9);
 
-	Schedule c;
-	c.m_type = Schedule::CONSTANT;
-	c.m_constantValue = 5;
-	readSchedule(c, "<X type=\"constant\"><ConstantValue>abc</ConstantValue></X>");
-	EXPECT_EQ(c.m_type, Schedule::CONSTANT);
-	EXPECT_EQ(c.m_constantValue, 0) << "a bad number reads as 0";
-
-	Schedule s;
-	readSchedule(s, "<X type=\"DAILY_SEASONAL\"><SummerStartDay>12.5</SummerStartDay>"
-					"<WinterStartDay>99999999999</WinterStartDay></X>");
-	EXPECT_EQ(s.m_summerStartDay, 0u);
-	EXPECT_EQ(s.m_winterStartDay, 0u);
+	// numbers that cannot be read are reader errors naming the element
+	const std::pair<const char *, QString> refused[] = {
+		{"<X type=\"CONSTANT\"><ConstantValue>abc</ConstantValue></X>", "Invalid number 'abc' in element 'ConstantValue'."},
+		{"<X type=\"CONSTANT\"><ConstantValue>nan</ConstantValue></X>", "Invalid number 'nan' in element 'ConstantValue'."},
+		{"<X type=\"DAILY_SEASONAL\"><SummerStartDay>12.5</SummerStartDay></X>",
+		 "Invalid integer '12.5' in element 'SummerStartDay'."},
+		{"<X type=\"DAILY_SEASONAL\"><WinterStartDay>99999999999</WinterStartDay></X>",
+		 "Invalid integer '99999999999' in element 'WinterStartDay'."},
+	};
+	for (const auto & r : refused) {
+		QXmlStreamReader reader;
+		openAtFirstElement(reader, r.first);
+		Schedule s;
+		s.readXML(reader);
+		EXPECT_EQ(reader.errorString(), r.second) << r.first;
+	}
 
 	// an empty path reads back to an empty table: the constant applies
 	Schedule e;

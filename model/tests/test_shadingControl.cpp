@@ -194,7 +194,7 @@ TEST(ShadingControlModel, ReadUnknownAndInvalidElements) {
 	QXmlStreamReader reader;
 	usagetest::openAtFirstElement(reader,
 		"<ShadingControlModel name=\"x\" modelType=\"SOMETIMES\">"
-		"<MaxRadiationIntensityEast>abc</MaxRadiationIntensityEast>"
+		"<MaxRadiationIntensityEast>250</MaxRadiationIntensityEast>"
 		"<Gadget><StructuralShading/></Gadget>"
 		"<StructuralShadings>"
 		"<StructuralShading><WindowHeight>1</WindowHeight></StructuralShading>"
@@ -207,7 +207,7 @@ TEST(ShadingControlModel, ReadUnknownAndInvalidElements) {
 	m.readXML(reader);
 	EXPECT_FALSE(reader.hasError());
 	EXPECT_EQ(m.m_modelType, ShadingControlModel::INTENSITY_CONTROLLED); // unknown keyword keeps the type
-	EXPECT_EQ(m.m_maxRadiationIntensityEast, 0);
+	EXPECT_EQ(m.m_maxRadiationIntensityEast, 250);
 	ASSERT_EQ(m.m_structuralShading.size(), 2u);
 	EXPECT_EQ(m.m_structuralShading[1].m_windowHeight, 2);
 	const std::vector<std::string> warnings = rec.texts(ZEP::MT_WARNING);
@@ -216,6 +216,14 @@ TEST(ShadingControlModel, ReadUnknownAndInvalidElements) {
 	EXPECT_EQ(warnings[1], "Found unknown element in ShadingControlModel tag: 'Foo'.");
 	EXPECT_EQ(rec.m_entries[0].functionId, "[ShadingControlModel::readXML]");
 	EXPECT_EQ(rec.m_entries[0].verbosity, 1);
+
+	// a limit that is no number is a reader error, not 0
+	QXmlStreamReader notANumber;
+	usagetest::openAtFirstElement(notANumber, "<ShadingControlModel><MaxRadiationIntensityEast>abc"
+											  "</MaxRadiationIntensityEast></ShadingControlModel>");
+	ShadingControlModel b;
+	b.readXML(notANumber);
+	EXPECT_EQ(notANumber.errorString(), QString("Invalid number 'abc' in element 'MaxRadiationIntensityEast'."));
 
 	// a structural shading whose reading failed is dropped and reading stops with the reader error
 	usagetest::MessageRecorder rec2;

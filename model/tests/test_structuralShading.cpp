@@ -326,6 +326,21 @@ TEST_F(StructuralShadingFile, MissingOrSpecialFiles) {
 }
 
 
+TEST_F(StructuralShadingFile, RowsLimitedToAYearInMinutes) {
+	// a factor per minute of the year, both ends, is read; the row after it is refused
+	std::string content = "Time [min]\tA [---]\n";
+	content.reserve(12*(StructuralShading::MAX_SHADING_FILE_ROWS + 1));
+	for (unsigned int i = 0; i <= StructuralShading::MAX_SHADING_FILE_ROWS; ++i)
+		content += std::to_string(i) + "\t1\n";
+	write("minutes.tsv", content);
+	const Thrown t = load("minutes.tsv");
+	EXPECT_EQ(t.newest, "Error reading csv file '" + path("minutes.tsv") + "'.");
+	EXPECT_NE(t.stack.find("Too many rows at line #" + std::to_string(StructuralShading::MAX_SHADING_FILE_ROWS + 1)),
+			  std::string::npos) << t.stack;
+	EXPECT_FALSE(m_s.hasValues());
+}
+
+
 TEST_F(StructuralShadingFile, BadContents) {
 	struct Case { const char * content; std::string expected; };
 	const Case cases[] = {
@@ -416,14 +431,21 @@ TEST(StructuralShadingXML, InvalidDevicesAreRemoved) {
 	EXPECT_FALSE(s.m_hasSideFinB);
 	EXPECT_EQ(s.m_sideFinBWidth, 0);
 
-	// fin distance -0.1: removed; a text that is no number reads as 0
+	// fin distance -0.1: removed
 	s = readFrom("<StructuralShading><WindowHeight>1</WindowHeight>" + overhang.arg("2") + finA.arg("-0.1") +
 				 "</StructuralShading>");
 	EXPECT_TRUE(s.m_hasOverhang);
 	EXPECT_FALSE(s.m_hasSideFinA);
 	EXPECT_EQ(s.m_sideFinAWidth, 0);
-	s = readFrom("<StructuralShading><WindowHeight>1</WindowHeight>" + overhang.arg("abc") + "</StructuralShading>");
-	EXPECT_FALSE(s.m_hasOverhang);
+	// a text that is no finite number is a reader error naming the element
+	for (const char * bad : {"abc", "inf", "1e999"}) {
+		QXmlStreamReader reader;
+		usagetest::openAtFirstElement(reader, "<StructuralShading><WindowHeight>1</WindowHeight>" + overhang.arg(bad) +
+									  "</StructuralShading>");
+		StructuralShading b;
+		b.readXML(reader);
+		EXPECT_EQ(reader.errorString(), QString("Invalid number '%1' in element 'OverhangLength'.").arg(bad));
+	}
 
 	// no window height: every device goes
 	s = readFrom("<StructuralShading><WindowHeight>0</WindowHeight>" + overhang.arg("2") + finA.arg("0") +

@@ -18,7 +18,8 @@ class JacobianInterface;
 class PrecondInterface {
 public:
 	/*! Preconditioning side. */
-	enum PreconditionerType {
+	// fixed underlying type: a value outside the enumerators is a defined (unknown) value
+	enum PreconditionerType : int {
 		/*! No side; refused by the Krylov solvers. */
 		PRECOND_NONE	= 0,
 		PRECOND_LEFT	= 1,

@@ -283,6 +283,11 @@ void BlockTridiagMatrix::recreate(void * & dataPtr, const void * dataEnd) {
 	binary::require(dataPtr, dataEnd, 8, FUNC_ID);
 	std::uint32_t n = binary::read<std::uint32_t>(dataPtr);
 	std::uint32_t m = binary::read<std::uint32_t>(dataPtr);
+	// Without values to bound them, blocks of size 0 would let n allocate the block
+	// pointers unchecked, and block rows of n = 0 make no matrix; only the empty
+	// matrix (0, 0) has no values.
+	if ((m == 0 && n != 0) || (n == 0 && m != 0))
+		throw ZEP::Exception("Inconsistent binary matrix data.", FUNC_ID);
 	const std::size_t nValues = binary::mulSat(binary::mulSat(3*static_cast<std::size_t>(n), m), m);
 	binary::require(dataPtr, dataEnd, binary::mulSat(nValues, 8), FUNC_ID);
 	resize(n, m);

@@ -717,6 +717,31 @@ TEST(BlockTridiagMatrix, SerializationRoundTripAndErrors) {
 
 	expectTruncationDetected(buf, true, ZEPMK::BlockTridiagMatrix());
 	expectTruncationDetected(buf, false, ZEPMK::BlockTridiagMatrix(5, 3));
+
+	// headers without values: a 9-byte buffer must not size a matrix (block size 0 once
+	// asked for 100 GB of block pointers); only the empty matrix reads back
+	const uint32_t headers[][2] = { {0xFFFFFFFFu, 0}, {4, 0}, {0, 3}, {0, 0xFFFFFFFFu} };
+	for (const auto & h : headers) {
+		std::vector<unsigned char> b(9);
+		b[0] = 6;
+		std::memcpy(&b[1], h, 8);
+		for (bool bounded : {true, false}) {
+			ZEPMK::BlockTridiagMatrix M(2, 2);
+			p = b.data();
+			if (bounded)
+				expectThrowMsg([&]() { M.recreate(p, b.data() + b.size()); }, INCONSISTENT);
+			else
+				expectThrowMsg([&]() { M.recreate(p); }, INCONSISTENT);
+			EXPECT_EQ(M.m_n, 2u);
+		}
+	}
+	const std::vector<unsigned char> empty = serialized(ZEPMK::BlockTridiagMatrix());
+	ASSERT_EQ(empty.size(), 9u);
+	ZEPMK::BlockTridiagMatrix E(2, 2);
+	p = const_cast<unsigned char *>(empty.data());
+	E.recreate(p, empty.data() + empty.size());
+	EXPECT_EQ(E.m_n, 0u);
+	EXPECT_TRUE(E.m_data.empty());
 }
 
 TEST(MatrixSizes, ComputedIn64Bit) {

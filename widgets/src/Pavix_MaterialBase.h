@@ -16,7 +16,8 @@ namespace Pavix {
 class MaterialBase {
 public:
 	/*! Material values the table can show, one column each (ascending order). */
-	enum parameter_t {
+	// fixed underlying type: a value outside the enumerators is a defined (unknown) value
+	enum parameter_t : int {
 		MP_ID,
 		MP_PARA_VIEW,
 		MP_NAME,

@@ -9,7 +9,8 @@ namespace Pavix {
 /*! Category of a material, with translated display names (context "MaterialCategory"). */
 class MaterialCategory {
 public:
-	enum category_t {
+	// fixed underlying type: a value outside the enumerators is a defined (unknown) value
+	enum category_t : int {
 		MC_COATING,
 		MC_PLASTER_AND_MORTAR,
 		MC_BUILDING_BRICK,

@@ -1,4 +1,5 @@
-#include "ZEP_UnitList.h"
+#ifndef ZEP_UnitTableH
+#define ZEP_UnitTableH
 
 namespace ZEP {
 
@@ -6,7 +7,9 @@ namespace ZEP {
 // factor and unit name (value in the unit = value in the base unit <op> factor).
 // Unit ids are the positions in this text and are stored in binary files:
 // append new units only at the end.
-const char * const DEFAULT_UNITS =
+// A constant of internal linkage: the base library is carried by several shared
+// libraries, which must not each export a data symbol of it.
+constexpr const char * DEFAULT_UNITS =
 	"undefined\n"
 	"m          * 1e+03 mm        * 1e+02 cm        * 1e+01 dm\n"
 	"m2         * 1e+06 mm2       * 1e+04 cm2       * 1e+02 dm2\n"
@@ -95,3 +98,5 @@ const char * const DEFAULT_UNITS =
 	"Pas\n";
 
 } // namespace ZEP
+
+#endif // ZEP_UnitTableH
