@@ -17,6 +17,8 @@
 #include <Lmp_AbstractLineSeriesModel.h>
 #include <Lmp_ConstructionLines2D.h>
 
+#include "ChartsGuiTestUtils.h"
+
 namespace charttest {
 
 inline ZEP::UnitVector uv(const std::vector<double> & values, const char * unit) {
@@ -100,16 +102,6 @@ void showAt(Plot & plot, int width, int height) {
 	plot.show();
 	plot.replot();
 	QApplication::processEvents();
-}
-
-
-/*! Saves the widget's grab as <build>/screenshots/<name>.png and returns the path. */
-inline QString saveScreenshot(QWidget * w, const QString & name) {
-	const QString dir = QString(MV_BINARY_DIR) + "/screenshots";
-	QDir().mkpath(dir);
-	const QString file = dir + "/" + name + ".png";
-	w->grab().save(file);
-	return file;
 }
 
 

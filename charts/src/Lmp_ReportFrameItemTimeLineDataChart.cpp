@@ -1,0 +1,91 @@
+#include "Lmp_ReportFrameItemTimeLineDataChart.h"
+
+#include "Lmp_Chart.h"
+#include "Lmp_LineSeriesContentModel.h"
+#include "Lmp_ReportChartItemUtils.h"
+
+namespace LMP {
+
+using CM = AbstractCartesianChartModel;
+namespace U = ReportChartItemUtils;
+
+ReportFrameItemTimeLineDataChart::ReportFrameItemTimeLineDataChart(QPaintDevice * paintDevice, double width,
+																   bool dateTimeAxis, unsigned int spaceBelow,
+																   unsigned int spaceAbove,
+																   const QString & xAxisTitle,
+																   const QString & yAxisTitle, bool breakAfter,
+																   int fontPointSize, double height) :
+	Pavix::ReportFrameItemBase(paintDevice, width, spaceBelow, spaceAbove, breakAfter),
+	m_model(new LineSeriesContentModel(nullptr)),
+	m_chart(new Chart(nullptr))
+{
+	const QFont font = U::chartFont(m_chart, fontPointSize, "Roboto");
+	if (height < 10.0)
+		height = width / 2;
+	U::setupChartWidget(m_chart, int(width), int(height));
+	setCurrentRect();
+	U::setupTimeLineModel(m_model, font, dateTimeAxis, xAxisTitle, yAxisTitle, true);
+	m_chart->setModel(m_model);
+}
+
+
+ReportFrameItemTimeLineDataChart::~ReportFrameItemTimeLineDataChart() {
+	delete m_chart;
+	delete m_model;
+}
+
+
+void ReportFrameItemTimeLineDataChart::addLineData(const ZEP::UnitVector & x, const ZEP::UnitVector & y,
+												   const QString & title, const QColor & color, int width)
+{
+	U::addLine(m_model, x, y, title, color, width);
+}
+
+
+void ReportFrameItemTimeLineDataChart::setValueAxis(bool autoscale, double maxValue, double minValue,
+													const ZEP::Unit & unit)
+{
+	U::setValueAxis(m_model, autoscale, maxValue, minValue, unit);
+}
+
+
+void ReportFrameItemTimeLineDataChart::setTimeAxis(bool autoscale, bool dateTimeAxis, int year, int month, int day,
+												   double maxValue, double minValue, const ZEP::Unit & unit,
+												   const QString & format)
+{
+	U::setTimeAxis(m_model, autoscale, dateTimeAxis, year, month, day, maxValue, minValue, unit, format);
+}
+
+
+void ReportFrameItemTimeLineDataChart::setAxisScaleLimits(int maxMinor, int maxMajor) {
+	m_model->setAxisData(maxMinor, CM::AXIS_X, CM::AXIS_MAX_MINOR_SCALE);
+	m_model->setAxisData(maxMajor, CM::AXIS_X, CM::AXIS_MAX_MAJOR_SCALE);
+}
+
+
+void ReportFrameItemTimeLineDataChart::setChartTitle(const QString & title, QFont * font) {
+	U::setChartTitle(m_model, title, font);
+}
+
+
+void ReportFrameItemTimeLineDataChart::clearLineData() {
+	m_model->clear();
+}
+
+
+void ReportFrameItemTimeLineDataChart::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
+	U::appendChartBlock(*this, "ReportFrameItemTimeLineDataChart", "Chart.", blocks);
+}
+
+
+void ReportFrameItemTimeLineDataChart::drawItem(QPainter * painter, QPointF & pos) {
+	U::setBlackTextPalette(m_chart);
+	U::drawChart(m_chart, painter, pos, true);
+}
+
+
+void ReportFrameItemTimeLineDataChart::setCurrentRect() {
+	m_currentRect = ReportChartItemUtils::chartRect(m_chart);
+}
+
+} // namespace LMP
