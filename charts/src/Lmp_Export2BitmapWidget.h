@@ -28,6 +28,7 @@ public:
 	/*! The chart is not owned. The first chart sets pixel mode and its widget size. */
 	void setChart(LMP::Chart * chart);
 	void setDiscardFlags(QwtPlotRenderer::DiscardFlags flags);
+	QwtPlotRenderer::DiscardFlags discardFlags() const { return m_discardFlags; }
 	/*! Pixel size and resolution; renders anew in any case. */
 	void setDimension(int width, int height, int resolution);
 

@@ -41,6 +41,7 @@ public:
 	/*! The chart is not owned; the first one sets 160 x 120 mm. */
 	void setChart(LMP::Chart * chart);
 	void setDiscardFlags(QwtPlotRenderer::DiscardFlags flags);
+	QwtPlotRenderer::DiscardFlags discardFlags() const { return m_discardFlags; }
 	/*! Writes the size into the fields only (the preview follows with the next update). */
 	void setDimension(double widthMM, double heightMM);
 	/*! The caller's list (must not be null, must outlive the widget); fills the combo box. */

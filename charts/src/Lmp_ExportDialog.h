@@ -43,9 +43,12 @@ private slots:
 	void on_pushButtonCopyToClipboard_clicked();
 	void on_tabWidget_currentChanged(int index);
 	void onExportButtonsEnabled(bool enabled);
-	void on_lineEditExportFilename_returnPressed();
 
 private:
+	/*! What the save button does, for a file name field; the form has none, and as a
+		slot the form's set-up would warn that nothing connects to it. */
+	void on_lineEditExportFilename_returnPressed();
+
 	Ui_ExportDialog *	m_ui;
 	static QString		m_lastExportDirectory;
 };

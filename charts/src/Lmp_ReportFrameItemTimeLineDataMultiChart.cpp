@@ -10,15 +10,11 @@ namespace LMP {
 
 namespace U = ReportChartItemUtils;
 namespace B = TimeLineChartBundles;
+using Item = ReportFrameItemTimeLineDataMultiChart;
 
-ReportFrameItemTimeLineDataMultiChart::ReportFrameItemTimeLineDataMultiChart(QPaintDevice * paintDevice, double width,
-																			 unsigned int count, bool dateTimeAxis,
-																			 unsigned int spaceBelow,
-																			 unsigned int spaceAbove,
-																			 const QString & xAxisTitle,
-																			 const QString & yAxisTitle,
-																			 bool breakAfter, int fontPointSize,
-																			 double height) :
+Item::ReportFrameItemTimeLineDataMultiChart(QPaintDevice * paintDevice, double width, unsigned int count,
+		bool dateTimeAxis, unsigned int spaceBelow, unsigned int spaceAbove, const QString & xAxisTitle,
+		const QString & yAxisTitle, bool breakAfter, int fontPointSize, double height) :
 	Pavix::ReportFrameItemBase(paintDevice, width, spaceBelow, spaceAbove, breakAfter),
 	m_charts(std::max(1u, count))
 {
@@ -35,60 +31,61 @@ ReportFrameItemTimeLineDataMultiChart::ReportFrameItemTimeLineDataMultiChart(QPa
 }
 
 
-ReportFrameItemTimeLineDataMultiChart::~ReportFrameItemTimeLineDataMultiChart() {
+Item::~ReportFrameItemTimeLineDataMultiChart() {
 	// each bundle releases its chart before its model
 	m_charts.clear();
 }
 
 
-ReportFrameItemTimeLineDataMultiChart::ChartBundler & ReportFrameItemTimeLineDataMultiChart::bundle(unsigned int index, const char * functionId) {
+Item::ChartBundler & Item::bundle(unsigned int index, const char * functionId) {
 	return B::at(m_charts, index, functionId);
 }
 
 
-void ReportFrameItemTimeLineDataMultiChart::setValueAxis(unsigned int index, bool autoscale, double maxValue, double minValue,
-												 const ZEP::Unit & unit)
+void Item::setValueAxis(unsigned int index, bool autoscale, double maxValue, double minValue,
+						const ZEP::Unit & unit)
 {
-	U::setValueAxis(bundle(index, "[ReportFrameItemTimeLineDataMultiChart::setValueAxis]").m_model.get(), autoscale, maxValue, minValue, unit);
+	LineSeriesContentModel * m = bundle(index, "[ReportFrameItemTimeLineDataMultiChart::setValueAxis]").m_model.get();
+	U::setValueAxis(m, autoscale, maxValue, minValue, unit);
 }
 
 
-void ReportFrameItemTimeLineDataMultiChart::setChartTitle(unsigned int index, const QString & title, QFont * font) {
+void Item::setChartTitle(unsigned int index, const QString & title, QFont * font) {
 	U::setChartTitle(bundle(index, "[ReportFrameItemTimeLineDataMultiChart::setChartTitle]").m_model.get(), title, font);
 }
 
 
-void ReportFrameItemTimeLineDataMultiChart::addLineData(unsigned int index, const ZEP::UnitVector & x, const ZEP::UnitVector & y,
-												const QString & title, const QColor & color, int width)
+void Item::addLineData(unsigned int index, const ZEP::UnitVector & x, const ZEP::UnitVector & y,
+					   const QString & title, const QColor & color, int width)
 {
 	U::addLine(bundle(index, "[ReportFrameItemTimeLineDataMultiChart::addLineData]").m_model.get(), x, y, title, color, width);
 }
 
 
-void ReportFrameItemTimeLineDataMultiChart::setTimeAxis(unsigned int index, bool autoscale, bool dateTimeAxis, int year, int month,
-												int day, double maxValue, double minValue, const ZEP::Unit & unit)
+void Item::setTimeAxis(unsigned int index, bool autoscale, bool dateTimeAxis, int year, int month, int day,
+					   double maxValue, double minValue, const ZEP::Unit & unit)
 {
-	U::setSubChartTimeAxis(bundle(index, "[ReportFrameItemTimeLineDataMultiChart::setTimeAxis]").m_model.get(), autoscale, dateTimeAxis, year,
-						   month, day, maxValue, minValue, unit);
+	LineSeriesContentModel * m = bundle(index, "[ReportFrameItemTimeLineDataMultiChart::setTimeAxis]").m_model.get();
+	U::setSubChartTimeAxis(m, autoscale, dateTimeAxis, year, month, day, maxValue, minValue, unit);
 }
 
 
-void ReportFrameItemTimeLineDataMultiChart::clearLineData() {
+void Item::clearLineData() {
 	B::clear(m_charts);
 }
 
 
-void ReportFrameItemTimeLineDataMultiChart::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
+void Item::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
 	U::appendChartBlock(*this, "ReportFrameItemTimeLineDataMultiChart", "Chart.", blocks);
 }
 
 
-void ReportFrameItemTimeLineDataMultiChart::drawItem(QPainter * painter, QPointF & pos) {
+void Item::drawItem(QPainter * painter, QPointF & pos) {
 	B::draw(m_charts, painter, pos, true);
 }
 
 
-void ReportFrameItemTimeLineDataMultiChart::setCurrentRect() {
+void Item::setCurrentRect() {
 	int width = 0;
 	int height = 0;
 	for (const ChartBundler & b : m_charts) {

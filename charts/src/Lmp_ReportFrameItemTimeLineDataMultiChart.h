@@ -24,8 +24,8 @@ public:
 	using ChartBundler = LMP::TimeLineChartBundle;
 
 	/*! count 0 gives one sub-chart; a height below 10 means half the width. */
-	ReportFrameItemTimeLineDataMultiChart(QPaintDevice * paintDevice, double width, unsigned int count, bool dateTimeAxis,
-										  unsigned int spaceBelow, unsigned int spaceAbove,
+	ReportFrameItemTimeLineDataMultiChart(QPaintDevice * paintDevice, double width, unsigned int count,
+										  bool dateTimeAxis, unsigned int spaceBelow, unsigned int spaceAbove,
 										  const QString & xAxisTitle, const QString & yAxisTitle, bool breakAfter,
 										  int fontPointSize, double height);
 	~ReportFrameItemTimeLineDataMultiChart() override;

@@ -12,21 +12,16 @@ namespace LMP {
 
 namespace U = ReportChartItemUtils;
 namespace B = TimeLineChartBundles;
+using Item = ReportFrameItemTimeLineDataMultiChartVertical;
 
-ReportFrameItemTimeLineDataMultiChartVertical::ReportFrameItemTimeLineDataMultiChartVertical(QPaintDevice * paintDevice,
-																							 double width, double height,
-																							 unsigned int count,
-																							 bool dateTimeAxis,
-																							 unsigned int spaceBelow,
-																							 unsigned int spaceAbove,
-																							 const QString & xAxisTitle,
-																							 const QString & yAxisTitle,
-																							 bool breakAfter,
-																							 int fontPointSize) :
+Item::ReportFrameItemTimeLineDataMultiChartVertical(QPaintDevice * paintDevice, double width, double height,
+		unsigned int count, bool dateTimeAxis, unsigned int spaceBelow, unsigned int spaceAbove,
+		const QString & xAxisTitle, const QString & yAxisTitle, bool breakAfter, int fontPointSize) :
 	Pavix::ReportFrameItemBase(paintDevice, width, spaceBelow, spaceAbove, breakAfter),
 	m_charts(std::max(1u, count))
 {
 	const QFont font = U::chartFont(m_charts.front().m_chart.get(), fontPointSize, "Roboto");
+	// the charts share the width, 5 units apart; each is at least one unit wide and high
 	const int n = int(m_charts.size());
 	int t = int(width) - 5 * n + 5;
 	if (t <= 0)
@@ -41,60 +36,61 @@ ReportFrameItemTimeLineDataMultiChartVertical::ReportFrameItemTimeLineDataMultiC
 }
 
 
-ReportFrameItemTimeLineDataMultiChartVertical::~ReportFrameItemTimeLineDataMultiChartVertical() {
+Item::~ReportFrameItemTimeLineDataMultiChartVertical() {
 	// each bundle releases its chart before its model
 	m_charts.clear();
 }
 
 
-ReportFrameItemTimeLineDataMultiChartVertical::ChartBundler & ReportFrameItemTimeLineDataMultiChartVertical::bundle(unsigned int index, const char * functionId) {
+Item::ChartBundler & Item::bundle(unsigned int index, const char * functionId) {
 	return B::at(m_charts, index, functionId);
 }
 
 
-void ReportFrameItemTimeLineDataMultiChartVertical::setValueAxis(unsigned int index, bool autoscale, double maxValue, double minValue,
-												 const ZEP::Unit & unit)
+void Item::setValueAxis(unsigned int index, bool autoscale, double maxValue, double minValue,
+						const ZEP::Unit & unit)
 {
-	U::setValueAxis(bundle(index, "[ReportFrameItemTimeLineDataMultiChartVertical::setValueAxis]").m_model.get(), autoscale, maxValue, minValue, unit);
+	LineSeriesContentModel * m = bundle(index, "[ReportFrameItemTimeLineDataMultiChartVertical::setValueAxis]").m_model.get();
+	U::setValueAxis(m, autoscale, maxValue, minValue, unit);
 }
 
 
-void ReportFrameItemTimeLineDataMultiChartVertical::setChartTitle(unsigned int index, const QString & title, QFont * font) {
+void Item::setChartTitle(unsigned int index, const QString & title, QFont * font) {
 	U::setChartTitle(bundle(index, "[ReportFrameItemTimeLineDataMultiChartVertical::setChartTitle]").m_model.get(), title, font);
 }
 
 
-void ReportFrameItemTimeLineDataMultiChartVertical::addLineData(unsigned int index, const ZEP::UnitVector & x, const ZEP::UnitVector & y,
-												const QString & title, const QColor & color, int width)
+void Item::addLineData(unsigned int index, const ZEP::UnitVector & x, const ZEP::UnitVector & y,
+					   const QString & title, const QColor & color, int width)
 {
 	U::addLine(bundle(index, "[ReportFrameItemTimeLineDataMultiChartVertical::addLineData]").m_model.get(), x, y, title, color, width);
 }
 
 
-void ReportFrameItemTimeLineDataMultiChartVertical::setTimeAxis(unsigned int index, bool autoscale, bool dateTimeAxis, int year, int month,
-												int day, double maxValue, double minValue, const ZEP::Unit & unit)
+void Item::setTimeAxis(unsigned int index, bool autoscale, bool dateTimeAxis, int year, int month, int day,
+					   double maxValue, double minValue, const ZEP::Unit & unit)
 {
-	U::setSubChartTimeAxis(bundle(index, "[ReportFrameItemTimeLineDataMultiChartVertical::setTimeAxis]").m_model.get(), autoscale, dateTimeAxis, year,
-						   month, day, maxValue, minValue, unit);
+	LineSeriesContentModel * m = bundle(index, "[ReportFrameItemTimeLineDataMultiChartVertical::setTimeAxis]").m_model.get();
+	U::setSubChartTimeAxis(m, autoscale, dateTimeAxis, year, month, day, maxValue, minValue, unit);
 }
 
 
-void ReportFrameItemTimeLineDataMultiChartVertical::clearLineData() {
+void Item::clearLineData() {
 	B::clear(m_charts);
 }
 
 
-void ReportFrameItemTimeLineDataMultiChartVertical::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
+void Item::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
 	U::appendChartBlock(*this, "ReportFrameItemTimeLineDataMultiChartVertical", QCoreApplication::translate("ReportFrameItemTimeLineDataMultiChartVertical", "Chart."), blocks);
 }
 
 
-void ReportFrameItemTimeLineDataMultiChartVertical::drawItem(QPainter * painter, QPointF & pos) {
+void Item::drawItem(QPainter * painter, QPointF & pos) {
 	B::draw(m_charts, painter, pos, false);
 }
 
 
-void ReportFrameItemTimeLineDataMultiChartVertical::setCurrentRect() {
+void Item::setCurrentRect() {
 	int width = 0;
 	int height = 0;
 	for (const ChartBundler & b : m_charts) {

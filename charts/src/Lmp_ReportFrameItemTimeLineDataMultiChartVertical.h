@@ -24,10 +24,10 @@ public:
 	using ChartBundler = LMP::TimeLineChartBundle;
 
 	/*! count 0 gives one sub-chart; the sub-charts share the width, 5 units apart. */
-	ReportFrameItemTimeLineDataMultiChartVertical(QPaintDevice * paintDevice, double width, double height, unsigned int count,
-												  bool dateTimeAxis, unsigned int spaceBelow, unsigned int spaceAbove,
-												  const QString & xAxisTitle, const QString & yAxisTitle,
-												  bool breakAfter, int fontPointSize);
+	ReportFrameItemTimeLineDataMultiChartVertical(QPaintDevice * paintDevice, double width, double height,
+												  unsigned int count, bool dateTimeAxis, unsigned int spaceBelow,
+												  unsigned int spaceAbove, const QString & xAxisTitle,
+												  const QString & yAxisTitle, bool breakAfter, int fontPointSize);
 	~ReportFrameItemTimeLineDataMultiChartVertical() override;
 
 	unsigned int chartCount() const { return (unsigned int)m_charts.size(); }
