@@ -241,15 +241,33 @@ QByteArray Export2VectorWidget::renderPdf(const QwtPlotRenderer & renderer, int 
 }
 
 
+bool Export2VectorWidget::refuseTooLarge() {
+	if (m_ui->lineEditMMX->value() <= MAX_SIZE_MM && m_ui->lineEditMMY->value() <= MAX_SIZE_MM)
+		return false;
+	QMessageBox::critical(this, tr("Export chart"), tr("Dimensions too large!"), QMessageBox::Ok);
+	return true;
+}
+
+
+QByteArray Export2VectorWidget::renderExport(bool pdf, int dpi, const QString & title) {
+	updateDimensionHistory();
+	QwtPlotRenderer renderer;
+	setupRenderer(renderer);
+	m_chart->prepareForVectorExport(!m_discardFlags.testFlag(QwtPlotRenderer::DiscardLegend),
+									m_ui->checkBoxDataReduction->isChecked());
+	const QByteArray data = pdf ? renderPdf(renderer, dpi, title) : renderSvg(renderer, dpi);
+	m_chart->resetAfterVectorExport();
+	return data;
+}
+
+
 bool Export2VectorWidget::saveToFile(const QString & fileName) {
 	if (!m_ui->lineEditMMX->isValid() || !m_ui->lineEditMMY->isValid()) {
 		QMessageBox::critical(this, tr("Export error"), tr("Invalid graphics dimensions"), QMessageBox::Ok);
 		return false;
 	}
-	if (m_ui->lineEditMMX->value() > MAX_SIZE_MM || m_ui->lineEditMMY->value() > MAX_SIZE_MM) {
-		QMessageBox::critical(this, tr("Export chart"), tr("Dimensions too large!"), QMessageBox::Ok);
+	if (refuseTooLarge())
 		return false;
-	}
 	// only PDF and SVG writers exist; anything else would close the dialog as if saved
 	const QString suffix = QFileInfo(fileName).suffix().toLower();
 	if (suffix != "pdf" && suffix != "svg") {
@@ -260,20 +278,11 @@ bool Export2VectorWidget::saveToFile(const QString & fileName) {
 	}
 	if (m_chart == nullptr)
 		return false;
-	updateDimensionHistory();
 
-	QwtPlotRenderer renderer;
-	setupRenderer(renderer);
-	const int dpi = screenDpi(screen());
 	QString title = m_chart->title().text();
 	if (title.isEmpty())
 		title = QFileInfo(fileName).baseName();
-
-	m_chart->prepareForVectorExport(!m_discardFlags.testFlag(QwtPlotRenderer::DiscardLegend),
-									m_ui->checkBoxDataReduction->isChecked());
-	const QByteArray data = suffix == "pdf" ? renderPdf(renderer, dpi, title) : renderSvg(renderer, dpi);
-	m_chart->resetAfterVectorExport();
-
+	const QByteArray data = renderExport(suffix == "pdf", screenDpi(screen()), title);
 	if (data.isEmpty() || !writeExportFile(fileName, data, nullptr)) {
 		QMessageBox::critical(this, tr("Export error"), tr("Error writing file '%1'.").arg(fileName),
 							  QMessageBox::Ok);
@@ -284,28 +293,15 @@ bool Export2VectorWidget::saveToFile(const QString & fileName) {
 
 
 bool Export2VectorWidget::copyToClipboard() {
-	if (m_ui->lineEditMMX->value() > MAX_SIZE_MM || m_ui->lineEditMMY->value() > MAX_SIZE_MM) {
-		QMessageBox::critical(this, tr("Export chart"), tr("Dimensions too large!"), QMessageBox::Ok);
+	if (refuseTooLarge() || m_chart == nullptr)
 		return false;
-	}
-	if (m_chart == nullptr)
+	const QByteArray svg = renderExport(false, screenDpi(QGuiApplication::primaryScreen()), QString());
+	if (svg.isEmpty())
 		return false;
-	updateDimensionHistory();
-	QwtPlotRenderer renderer;
-	setupRenderer(renderer);
-	const int dpi = screenDpi(QGuiApplication::primaryScreen());
-	m_chart->prepareForVectorExport(!m_discardFlags.testFlag(QwtPlotRenderer::DiscardLegend),
-									m_ui->checkBoxDataReduction->isChecked());
-	const QByteArray svg = renderSvg(renderer, dpi);
-	if (svg.isEmpty()) {
-		m_chart->resetAfterVectorExport();
-		return false;
-	}
 	QMimeData * mime = new QMimeData;
 	mime->setData("image/svg+xml", svg);
 	QApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
 	QMessageBox::information(this, QString(), tr("Data has been copied to the clipboard."), QMessageBox::Ok);
-	m_chart->resetAfterVectorExport();
 	return true;
 }
 

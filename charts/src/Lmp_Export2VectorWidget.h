@@ -77,6 +77,10 @@ private:
 	/*! Renders the chart as SVG; empty when the painter could not start. */
 	QByteArray renderSvg(const QwtPlotRenderer & renderer, int dpi);
 	QByteArray renderPdf(const QwtPlotRenderer & renderer, int dpi, const QString & title);
+	/*! Stamps the size's history entry and renders the chart prepared for vector export. */
+	QByteArray renderExport(bool pdf, int dpi, const QString & title);
+	/*! Shows "Dimensions too large!" for a side above the largest size. */
+	bool refuseTooLarge();
 
 	Ui_Export2VectorWidget *					m_ui;
 	LMP::Chart *								m_chart;

@@ -57,6 +57,14 @@ QFont chartFont(const Chart * chart, int pointSize, const QString & family) {
 }
 
 
+void setTitlesWithoutLegend(AbstractChartModel * model, const QString & xAxisTitle, const QString & yAxisTitle) {
+	model->setData(QString(), CM::CHART_TITLE_TEXT);
+	model->setAxisData(xAxisTitle, CM::AXIS_X, CM::AXIS_TITLE_TEXT);
+	model->setAxisData(yAxisTitle, CM::AXIS_Y1, CM::AXIS_TITLE_TEXT);
+	model->setData(false, CM::CHART_LEGEND_VISIBLE);
+}
+
+
 void setAxisFonts(AbstractCartesianChartModel * model, const QFont & font) {
 	model->setAxisData(font, CM::AXIS_X, CM::AXIS_TITLE_FONT);
 	model->setAxisData(font, CM::AXIS_X, CM::AXIS_LABEL_FONT);
@@ -118,10 +126,7 @@ QDateTime timeLineZeroPoint() {
 void setupTimeLineModel(LineSeriesContentModel * model, const QFont & font, bool dateTimeAxis,
 						const QString & xAxisTitle, const QString & yAxisTitle, bool setLegendSpacing)
 {
-	model->setData(QString(), CM::CHART_TITLE_TEXT);
-	model->setAxisData(xAxisTitle, CM::AXIS_X, CM::AXIS_TITLE_TEXT);
-	model->setAxisData(yAxisTitle, CM::AXIS_Y1, CM::AXIS_TITLE_TEXT);
-	model->setData(false, CM::CHART_LEGEND_VISIBLE);
+	setTitlesWithoutLegend(model, xAxisTitle, yAxisTitle);
 	model->setData(font, CM::CHART_LEGEND_FONT);
 	if (setLegendSpacing)
 		model->setData(font.pointSizeF() / 2, CM::CHART_LEGEND_SPACING);

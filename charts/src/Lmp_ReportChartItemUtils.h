@@ -45,6 +45,9 @@ QRectF chartRect(const Chart * chart);
 /*! A copy of the chart widget's font in the point size; the family too unless it is empty. */
 QFont chartFont(const Chart * chart, int pointSize, const QString & family = QString());
 
+/*! No chart title, the titles of the x and the left y axis, no legend. */
+void setTitlesWithoutLegend(AbstractChartModel * model, const QString & xAxisTitle, const QString & yAxisTitle);
+
 /*! Title and label fonts of the x and the left y axis. */
 void setAxisFonts(AbstractCartesianChartModel * model, const QFont & font);
 

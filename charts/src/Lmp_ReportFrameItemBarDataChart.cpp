@@ -4,10 +4,6 @@
 
 #include <ZEP_Exception.h>
 
-#include "Lmp_BarSeriesContentModel.h"
-#include "Lmp_Chart.h"
-#include "Lmp_ReportChartItemUtils.h"
-
 namespace LMP {
 
 using CM = AbstractCartesianChartModel;
@@ -17,29 +13,18 @@ ReportFrameItemBarDataChart::ReportFrameItemBarDataChart(QPaintDevice * paintDev
 														 unsigned int spaceBelow, unsigned int spaceAbove,
 														 const QString & xAxisTitle, const QString & yAxisTitle,
 														 bool breakAfter) :
-	Pavix::ReportFrameItemBase(paintDevice, width, spaceBelow, spaceAbove, breakAfter),
-	m_model(new BarSeriesContentModel(nullptr)),
-	m_chart(new Chart(nullptr))
+	ReportChartItem("ReportFrameItemBarDataChart", paintDevice, width, spaceBelow, spaceAbove, breakAfter)
 {
 	const QFont font = U::chartFont(m_chart, 10);
 	U::setupChartWidget(m_chart, int(width), int(width / 2));
 	setCurrentRect();
 
-	m_model->setData(QString(), CM::CHART_TITLE_TEXT);
-	m_model->setAxisData(xAxisTitle, CM::AXIS_X, CM::AXIS_TITLE_TEXT);
-	m_model->setAxisData(yAxisTitle, CM::AXIS_Y1, CM::AXIS_TITLE_TEXT);
-	m_model->setData(false, CM::CHART_LEGEND_VISIBLE);
+	U::setTitlesWithoutLegend(m_model, xAxisTitle, yAxisTitle);
 	m_model->setAxisData(true, CM::AXIS_Y1, CM::AXIS_AUTOSCALE);
 	U::setAxisFonts(m_model, font);
-	// the chart draws its grid with the x axis' pens, so the bars keep the default grid
+	// the y axis' grid pens (the model keeps one grid for the whole chart)
 	U::setGridPens(m_model, {CM::AXIS_Y1});
 	m_chart->setModel(m_model);
-}
-
-
-ReportFrameItemBarDataChart::~ReportFrameItemBarDataChart() {
-	delete m_chart;
-	delete m_model;
 }
 
 
@@ -65,26 +50,6 @@ void ReportFrameItemBarDataChart::addBarData(const QList<QString> & labels, cons
 	// as many major ticks as bars: a step of one, so each label sits once under its bar
 	// (the label draw names the bar nearest to every tick, also to ticks between bars)
 	m_model->setAxisData(labels.size(), CM::AXIS_X, CM::AXIS_MAX_MAJOR_SCALE);
-}
-
-
-void ReportFrameItemBarDataChart::clearLineData() {
-	m_model->clear();
-}
-
-
-void ReportFrameItemBarDataChart::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
-	U::appendChartBlock(*this, "ReportFrameItemBarDataChart", "Chart.", blocks);
-}
-
-
-void ReportFrameItemBarDataChart::drawItem(QPainter * painter, QPointF & pos) {
-	U::drawChart(m_chart, painter, pos, true);
-}
-
-
-void ReportFrameItemBarDataChart::setCurrentRect() {
-	m_currentRect = ReportChartItemUtils::chartRect(m_chart);
 }
 
 } // namespace LMP

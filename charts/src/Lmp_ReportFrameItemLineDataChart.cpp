@@ -1,9 +1,5 @@
 #include "Lmp_ReportFrameItemLineDataChart.h"
 
-#include "Lmp_Chart.h"
-#include "Lmp_LineSeriesContentModel.h"
-#include "Lmp_ReportChartItemUtils.h"
-
 namespace LMP {
 
 using CM = AbstractCartesianChartModel;
@@ -14,29 +10,18 @@ ReportFrameItemLineDataChart::ReportFrameItemLineDataChart(QPaintDevice * paintD
 														   unsigned int spaceBelow, unsigned int spaceAbove,
 														   const QString & xAxisTitle, const QString & yAxisTitle,
 														   bool breakAfter) :
-	Pavix::ReportFrameItemBase(paintDevice, width, spaceBelow, spaceAbove, breakAfter),
-	m_model(new LineSeriesContentModel(nullptr)),
-	m_chart(new Chart(nullptr))
+	ReportChartItem("ReportFrameItemLineDataChart", paintDevice, width, spaceBelow, spaceAbove, breakAfter)
 {
 	const QFont font = U::chartFont(m_chart, 10);
 	U::setupChartWidget(m_chart, int(width), int(width / 2));
 	setCurrentRect();
 
-	m_model->setData(QString(), CM::CHART_TITLE_TEXT);
-	m_model->setAxisData(xAxisTitle, CM::AXIS_X, CM::AXIS_TITLE_TEXT);
-	m_model->setAxisData(yAxisTitle, CM::AXIS_Y1, CM::AXIS_TITLE_TEXT);
-	m_model->setData(false, CM::CHART_LEGEND_VISIBLE);
+	U::setTitlesWithoutLegend(m_model, xAxisTitle, yAxisTitle);
 	m_model->setAxisData(true, CM::AXIS_X, CM::AXIS_AUTOSCALE);
 	m_model->setAxisData(true, CM::AXIS_Y1, CM::AXIS_AUTOSCALE);
 	U::setAxisFonts(m_model, font);
 	U::setGridPens(m_model, {CM::AXIS_X, CM::AXIS_Y1});
 	m_chart->setModel(m_model);
-}
-
-
-ReportFrameItemLineDataChart::~ReportFrameItemLineDataChart() {
-	delete m_chart;
-	delete m_model;
 }
 
 
@@ -84,26 +69,6 @@ void ReportFrameItemLineDataChart::addMarkerData(const ZEP::UnitVector & x, cons
 	m_model->setSeriesData(color, index, LM::LS_PEN_COLOR);
 	m_model->setSeriesData(size, index, LM::LS_MARKER_SIZE);
 	m_model->setSeriesData(int(style), index, LM::LS_MARKER_STYLE);
-}
-
-
-void ReportFrameItemLineDataChart::clearLineData() {
-	m_model->clear();
-}
-
-
-void ReportFrameItemLineDataChart::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
-	U::appendChartBlock(*this, "ReportFrameItemLineDataChart", "Chart.", blocks);
-}
-
-
-void ReportFrameItemLineDataChart::drawItem(QPainter * painter, QPointF & pos) {
-	U::drawChart(m_chart, painter, pos, true);
-}
-
-
-void ReportFrameItemLineDataChart::setCurrentRect() {
-	m_currentRect = U::chartRect(m_chart);
 }
 
 } // namespace LMP

@@ -10,18 +10,16 @@
 #include <ZEP_Unit.h>
 #include <ZEP_UnitVector.h>
 
-#include <Pavix_ReportFrameItemBase.h>
+#include "Lmp_LineSeriesContentModel.h"
+#include "Lmp_ReportChartItem.h"
 
 namespace LMP {
-
-class Chart;
-class LineSeriesContentModel;
 
 /*! Report item with x-y data as lines or marker series on two numeric, self-scaling axes.
 	The chart is width x width / 2; the y axis takes the unit of the first series, and from
 	the second series on a legend is shown.
 */
-class ReportFrameItemLineDataChart : public Pavix::ReportFrameItemBase {
+class ReportFrameItemLineDataChart : public ReportChartItem<LineSeriesContentModel> {
 public:
 	/*! Marker styles of the line series (the symbol styles of the plot library). */
 	enum MarkerStyle {
@@ -46,9 +44,6 @@ public:
 	ReportFrameItemLineDataChart(QPaintDevice * paintDevice, double width, unsigned int spaceBelow,
 								 unsigned int spaceAbove, const QString & xAxisTitle, const QString & yAxisTitle,
 								 bool breakAfter);
-	/*! Deletes the chart before its model. */
-	~ReportFrameItemLineDataChart() override;
-
 	/*! Unit and autoscale of the x axis (xAxis true) or the left y axis, and, without
 		autoscale and for different limits, the range minValue..maxValue.
 	*/
@@ -60,19 +55,6 @@ public:
 	/*! Appends a series of markers without connecting line; errors as addLineData. */
 	void addMarkerData(const ZEP::UnitVector & x, const ZEP::UnitVector & y, const QString & title,
 					   const QColor & color, int size, MarkerStyle style);
-	/*! Removes all series; chart and axis settings return to the model's defaults. */
-	void clearLineData();
-
-	void appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const override;
-	void drawItem(QPainter * painter, QPointF & pos) override;
-	void setCurrentRect() override;
-
-	LMP::LineSeriesContentModel * model() const { return m_model; }
-	LMP::Chart * chart() const { return m_chart; }
-
-private:
-	LMP::LineSeriesContentModel	*m_model;
-	LMP::Chart					*m_chart;
 };
 
 } // namespace LMP

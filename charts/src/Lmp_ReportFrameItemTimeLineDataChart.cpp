@@ -1,9 +1,5 @@
 #include "Lmp_ReportFrameItemTimeLineDataChart.h"
 
-#include "Lmp_Chart.h"
-#include "Lmp_LineSeriesContentModel.h"
-#include "Lmp_ReportChartItemUtils.h"
-
 namespace LMP {
 
 using CM = AbstractCartesianChartModel;
@@ -15,9 +11,7 @@ ReportFrameItemTimeLineDataChart::ReportFrameItemTimeLineDataChart(QPaintDevice 
 																   const QString & xAxisTitle,
 																   const QString & yAxisTitle, bool breakAfter,
 																   int fontPointSize, double height) :
-	Pavix::ReportFrameItemBase(paintDevice, width, spaceBelow, spaceAbove, breakAfter),
-	m_model(new LineSeriesContentModel(nullptr)),
-	m_chart(new Chart(nullptr))
+	ReportChartItem("ReportFrameItemTimeLineDataChart", paintDevice, width, spaceBelow, spaceAbove, breakAfter)
 {
 	const QFont font = U::chartFont(m_chart, fontPointSize, "Roboto");
 	if (height < 10.0)
@@ -26,12 +20,6 @@ ReportFrameItemTimeLineDataChart::ReportFrameItemTimeLineDataChart(QPaintDevice 
 	setCurrentRect();
 	U::setupTimeLineModel(m_model, font, dateTimeAxis, xAxisTitle, yAxisTitle, true);
 	m_chart->setModel(m_model);
-}
-
-
-ReportFrameItemTimeLineDataChart::~ReportFrameItemTimeLineDataChart() {
-	delete m_chart;
-	delete m_model;
 }
 
 
@@ -68,24 +56,9 @@ void ReportFrameItemTimeLineDataChart::setChartTitle(const QString & title, QFon
 }
 
 
-void ReportFrameItemTimeLineDataChart::clearLineData() {
-	m_model->clear();
-}
-
-
-void ReportFrameItemTimeLineDataChart::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
-	U::appendChartBlock(*this, "ReportFrameItemTimeLineDataChart", "Chart.", blocks);
-}
-
-
 void ReportFrameItemTimeLineDataChart::drawItem(QPainter * painter, QPointF & pos) {
 	U::setBlackTextPalette(m_chart);
 	U::drawChart(m_chart, painter, pos, true);
-}
-
-
-void ReportFrameItemTimeLineDataChart::setCurrentRect() {
-	m_currentRect = ReportChartItemUtils::chartRect(m_chart);
 }
 
 } // namespace LMP

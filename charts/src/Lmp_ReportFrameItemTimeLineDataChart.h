@@ -8,26 +8,21 @@
 #include <ZEP_Unit.h>
 #include <ZEP_UnitVector.h>
 
-#include <Pavix_ReportFrameItemBase.h>
+#include "Lmp_LineSeriesContentModel.h"
+#include "Lmp_ReportChartItem.h"
 
 namespace LMP {
-
-class Chart;
-class LineSeriesContentModel;
 
 /*! Report item with lines over time: a date-time x axis over one year (2000, with a day
 	of margin on each side) or a numeric x axis, and a self-scaling y axis that takes the
 	unit of the first line. From the second line on a legend is shown.
 */
-class ReportFrameItemTimeLineDataChart : public Pavix::ReportFrameItemBase {
+class ReportFrameItemTimeLineDataChart : public ReportChartItem<LineSeriesContentModel> {
 public:
 	/*! A height below 10 means half the width. */
 	ReportFrameItemTimeLineDataChart(QPaintDevice * paintDevice, double width, bool dateTimeAxis,
 									 unsigned int spaceBelow, unsigned int spaceAbove, const QString & xAxisTitle,
 									 const QString & yAxisTitle, bool breakAfter, int fontPointSize, double height);
-	/*! Deletes the chart before its model. */
-	~ReportFrameItemTimeLineDataChart() override;
-
 	/*! Appends a line; a later line whose unit fits neither y axis throws ZEP::Exception. */
 	void addLineData(const ZEP::UnitVector & x, const ZEP::UnitVector & y, const QString & title,
 					 const QColor & color, int width);
@@ -39,19 +34,8 @@ public:
 	/*! Maximum numbers of minor and major ticks of the x axis. */
 	void setAxisScaleLimits(int maxMinor, int maxMajor);
 	void setChartTitle(const QString & title, QFont * font);
-	/*! Removes all lines; chart and axis settings return to the model's defaults. */
-	void clearLineData();
-
-	void appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const override;
+	/*! Draws with black text (the chart gets a palette with only the text colour set). */
 	void drawItem(QPainter * painter, QPointF & pos) override;
-	void setCurrentRect() override;
-
-	LMP::LineSeriesContentModel * model() const { return m_model; }
-	LMP::Chart * chart() const { return m_chart; }
-
-private:
-	LMP::LineSeriesContentModel	*m_model;
-	LMP::Chart					*m_chart;
 };
 
 } // namespace LMP

@@ -1,60 +1,24 @@
 #ifndef Lmp_ReportFrameItemTimeLineDataMultiChartH
 #define Lmp_ReportFrameItemTimeLineDataMultiChartH
 
-#include <vector>
-
-#include <QColor>
-#include <QFont>
-#include <QString>
-
-#include <ZEP_Unit.h>
-#include <ZEP_UnitVector.h>
-
-#include <Pavix_ReportFrameItemBase.h>
-
-#include "Lmp_TimeLineChartBundle.h"
+#include "Lmp_TimeLineMultiChartItem.h"
 
 namespace LMP {
 
 /*! Report item with several time-line charts stacked from top to bottom, 5 units apart,
 	each with its own line model and the operations of the single time-line item.
 */
-class ReportFrameItemTimeLineDataMultiChart : public Pavix::ReportFrameItemBase {
+class ReportFrameItemTimeLineDataMultiChart : public TimeLineMultiChartItem {
 public:
-	using ChartBundler = LMP::TimeLineChartBundle;
-
 	/*! count 0 gives one sub-chart; a height below 10 means half the width. */
 	ReportFrameItemTimeLineDataMultiChart(QPaintDevice * paintDevice, double width, unsigned int count,
 										  bool dateTimeAxis, unsigned int spaceBelow, unsigned int spaceAbove,
 										  const QString & xAxisTitle, const QString & yAxisTitle, bool breakAfter,
 										  int fontPointSize, double height);
-	~ReportFrameItemTimeLineDataMultiChart() override;
-
-	unsigned int chartCount() const { return (unsigned int)m_charts.size(); }
-
-	// The index selects the sub-chart; one outside the list throws ZEP::Exception.
-
-	void setValueAxis(unsigned int index, bool autoscale, double maxValue, double minValue, const ZEP::Unit & unit);
-	void setChartTitle(unsigned int index, const QString & title, QFont * font);
-	/*! A later line whose unit fits neither y axis throws ZEP::Exception. */
-	void addLineData(unsigned int index, const ZEP::UnitVector & x, const ZEP::UnitVector & y,
-					 const QString & title, const QColor & color, int width);
-	/*! See ReportChartItemUtils::setSubChartTimeAxis. */
-	void setTimeAxis(unsigned int index, bool autoscale, bool dateTimeAxis, int year, int month, int day,
-					 double maxValue, double minValue, const ZEP::Unit & unit);
-	/*! Empties every sub-chart; their settings return to the model's defaults. */
-	void clearLineData();
-
-	const ChartBundler & subChart(unsigned int index) const { return m_charts.at(index); }
 
 	void appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const override;
 	void drawItem(QPainter * painter, QPointF & pos) override;
 	void setCurrentRect() override;
-
-private:
-	ChartBundler & bundle(unsigned int index, const char * functionId);
-
-	std::vector<ChartBundler>	m_charts;
 };
 
 } // namespace LMP

@@ -83,26 +83,6 @@ struct ChartFixture {
 	LMP::Chart					chart;
 };
 
-int inkPixels(const QImage & img) {
-	int n = 0;
-	for (int y = 0; y < img.height(); ++y)
-		for (int x = 0; x < img.width(); ++x)
-			if ((img.pixel(x, y) & 0xffffff) != 0xffffff)
-				++n;
-	return n;
-}
-
-int redPixels(const QImage & img) {
-	int n = 0;
-	for (int y = 0; y < img.height(); ++y)
-		for (int x = 0; x < img.width(); ++x) {
-			const QColor c = img.pixelColor(x, y);
-			if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
-				++n;
-		}
-	return n;
-}
-
 template <typename T> T * child(QWidget * w, const char * name) {
 	T * c = w->findChild<T *>(name);
 	EXPECT_NE(c, nullptr) << name;
@@ -506,28 +486,9 @@ TEST(ChartExport, VectorRemembersLastUsedSizes) {
 
 namespace {
 
-/*! Runs action on the next modal widget of type T (other modal windows may be up already). */
-template <typename T> void answerNext(std::function<void(T *)> action) {
-	QTimer * timer = new QTimer;
-	QElapsedTimer * clock = new QElapsedTimer;
-	clock->start();
-	timer->setInterval(20);
-	QObject::connect(timer, &QTimer::timeout, [timer, clock, action]() {
-		T * w = qobject_cast<T *>(QApplication::activeModalWidget());
-		if (w != nullptr || clock->elapsed() > 10000) {
-			timer->stop();
-			timer->deleteLater();
-			delete clock;
-			if (w != nullptr)
-				action(w);
-		}
-	});
-	timer->start();
-}
-
 /*! Answers the next file dialog with a name filter and a typed file name. */
 void chooseFile(const QString & filter, const QString & name) {
-	answerNext<QFileDialog>([=](QFileDialog * d) {
+	onNextModalOf<QFileDialog>([=](QFileDialog * d) {
 		d->selectNameFilter(filter);
 		d->findChild<QLineEdit *>("fileNameEdit")->setText(name);
 		static_cast<QDialog *>(d)->accept();
@@ -591,11 +552,11 @@ TEST(ChartExport, DialogSavesUnderTheFilterExtensionAndStaysOpenOnFailure) {
 		LMP::ExportDialog d;
 		QTabWidget * tabs = child<QTabWidget>(&d, "tabWidget");
 		MessageBoxRecord box;
-		answerNext<LMP::ExportDialog>([&](LMP::ExportDialog * w) {
+		onNextModalOf<LMP::ExportDialog>([&](LMP::ExportDialog * w) {
 			tabs->setCurrentIndex(c.tab);
 			chooseFile(c.filter, dir.filePath(c.typed));
 			if (!c.ok)
-				answerNext<QMessageBox>([&](QMessageBox * m) {
+				onNextModalOf<QMessageBox>([&](QMessageBox * m) {
 					box.shown = true;
 					box.text = m->text();
 					m->done(QMessageBox::Ok);
@@ -632,7 +593,7 @@ TEST(ChartExport, DialogCopiesToClipboardAndCloses) {
 		child<QTabWidget>(w, "tabWidget")->setCurrentIndex(1);
 		saveScreenshot(w, "chart_export_dialog_vector");
 		child<QTabWidget>(w, "tabWidget")->setCurrentIndex(0);
-		answerNext<QMessageBox>([](QMessageBox * m) { m->done(QMessageBox::Ok); });
+		onNextModalOf<QMessageBox>([](QMessageBox * m) { m->done(QMessageBox::Ok); });
 		child<QPushButton>(w, "pushButtonCopyToClipboard")->click();
 	});
 	d.resize(973, 465);

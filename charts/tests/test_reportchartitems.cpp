@@ -56,29 +56,6 @@ namespace {
 const double ZERO_2000_MS = 946684800000.0;
 const double DAY_MS = 86400000.0;
 
-/*! Pixels of img that are not white within r. */
-int inkPixels(const QImage & img, const QRect & r) {
-	int n = 0;
-	const QRect area = r.intersected(img.rect());
-	for (int y = area.top(); y <= area.bottom(); ++y)
-		for (int x = area.left(); x <= area.right(); ++x)
-			if ((img.pixel(x, y) & 0xffffff) != 0xffffff)
-				++n;
-	return n;
-}
-
-/*! Pixels of img that are clearly red (the bars) or clearly dark (text and lines). */
-int redPixels(const QImage & img) {
-	int n = 0;
-	for (int y = 0; y < img.height(); ++y)
-		for (int x = 0; x < img.width(); ++x) {
-			const QColor c = img.pixelColor(x, y);
-			if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
-				++n;
-		}
-	return n;
-}
-
 /*! The item drawn at (0, 0) on a white image of its size. */
 QImage drawn(Pavix::ReportFrameItemBase & item) {
 	const QRectF r = item.currentRect();
@@ -498,13 +475,7 @@ TEST(ReportChartItems, VerticalMultiChartIsTurnedAndCaptionTranslated) {
 	EXPECT_EQ(redPixels(img.copy(0, 0, 197, 500)), 0);
 	EXPECT_GT(redPixels(img.copy(202, 0, 197, 500)), 100);
 	// turned: the time axis runs down the page, so the curve is taller than wide
-	QRect red;
-	for (int y = 0; y < img.height(); ++y)
-		for (int x = 0; x < img.width(); ++x) {
-			const QColor c = img.pixelColor(x, y);
-			if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
-				red |= QRect(x, y, 1, 1);
-		}
+	const QRect red = redArea(img);
 	EXPECT_GT(red.height(), 2 * red.width());
 
 	std::vector<Pavix::SemanticBlock> blocks;
