@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QMouseEvent>
 
 #include <ZEP_Unit.h>
@@ -16,10 +18,45 @@
 #include <Lmp_AbstractLineSeriesModel.h>
 #include <Lmp_ConstructionLines2D.h>
 
-// saveScreenshot
 #include "ChartsGuiTestUtils.h"
 
 namespace charttest {
+
+/*! Pixels that are not white, in area (the whole image for a null rectangle). */
+inline int inkPixels(const QImage & img, const QRect & area = QRect()) {
+	const QRect r = area.isNull() ? img.rect() : area.intersected(img.rect());
+	int n = 0;
+	for (int y = r.top(); y <= r.bottom(); ++y)
+		for (int x = r.left(); x <= r.right(); ++x)
+			if ((img.pixel(x, y) & 0xffffff) != 0xffffff)
+				++n;
+	return n;
+}
+
+inline bool isRed(const QColor & c) {
+	return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+}
+
+/*! Number of clearly red pixels (curves and bars drawn in red). */
+inline int redPixels(const QImage & img) {
+	int n = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			if (isRed(img.pixelColor(x, y)))
+				++n;
+	return n;
+}
+
+/*! Bounding box of the clearly red pixels. */
+inline QRect redArea(const QImage & img) {
+	QRect r;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			if (isRed(img.pixelColor(x, y)))
+				r |= QRect(x, y, 1, 1);
+	return r;
+}
+
 
 inline ZEP::UnitVector uv(const std::vector<double> & values, const char * unit) {
 	ZEP::UnitVector v;

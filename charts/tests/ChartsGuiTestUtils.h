@@ -15,17 +15,17 @@
 
 namespace charttest {
 
-/*! Runs action on the next modal widget (message box, dialog) that appears within
-	timeoutMs; the action must close it. Returns at once; the action runs from the
-	event loop of the dialog's exec().
+/*! Runs action on the next modal widget of type T (message box, dialog) that appears
+	within timeoutMs, also above other modal windows; the action must close it. Returns at
+	once; the action runs from the event loop of the dialog's exec().
 */
-inline void onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 10000) {
+template <typename T> void onNextModalOf(std::function<void(T *)> action, int timeoutMs = 10000) {
 	QTimer * timer = new QTimer;
 	QElapsedTimer * clock = new QElapsedTimer;
 	clock->start();
 	timer->setInterval(20);
 	QObject::connect(timer, &QTimer::timeout, [timer, clock, action, timeoutMs]() {
-		QWidget * w = QApplication::activeModalWidget();
+		T * w = qobject_cast<T *>(QApplication::activeModalWidget());
 		if (w != nullptr || clock->elapsed() > timeoutMs) {
 			timer->stop();
 			timer->deleteLater();
@@ -35,6 +35,11 @@ inline void onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 1
 		}
 	});
 	timer->start();
+}
+
+/*! The same for any modal widget. */
+inline void onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 10000) {
+	onNextModalOf<QWidget>(action, timeoutMs);
 }
 
 /*! Title and text of a message box closed by closeNextMessageBox(). */
