@@ -35,6 +35,19 @@ QString shortest(double value) {
 	return QString("%L1").arg(value, 0, 'g', QLocale::FloatingPointShortest);
 }
 
+// The plot and table texts are translated in the context of the editor using the core
+// (see translated()); listed here so that lupdate finds them in both contexts.
+[[maybe_unused]] const char * const EDITOR_TEXTS[] = {
+	QT_TRANSLATE_NOOP("WindowEditWidget", "Incident Angle [Deg]"),
+	QT_TRANSLATE_NOOP("WindowEditWidget", "SHGC [-]"),
+	QT_TRANSLATE_NOOP("WindowEditWidget", "[deg]"),
+	QT_TRANSLATE_NOOP("WindowEditWidget", "[-]"),
+	QT_TRANSLATE_NOOP("WindowEditWidget_2", "Incident Angle [Deg]"),
+	QT_TRANSLATE_NOOP("WindowEditWidget_2", "SHGC [-]"),
+	QT_TRANSLATE_NOOP("WindowEditWidget_2", "[deg]"),
+	QT_TRANSLATE_NOOP("WindowEditWidget_2", "[-]")
+};
+
 } // namespace
 
 

@@ -22,10 +22,6 @@ namespace MV {
 
 namespace {
 
-std::string tr(const char * text) {
-	return QCoreApplication::translate("ConstructionSolver", text).toStdString();
-}
-
 /*! Lower temperature of the melting range in K. */
 inline double pcmLow(const Material & mat) {
 	return mat.m_TPCMLow + 273.15;
@@ -63,7 +59,8 @@ void ConstructionSolver::init(bool moistureBalanceEnabled, const RoomConstructio
 		mesh(materials);
 	}
 	catch (ZEP::Exception & ex) {
-		throw ZEP::Exception(ex, tr("Error during mesh generation."), FUNC_ID);
+		throw ZEP::Exception(ex, QCoreApplication::translate("ConstructionSolver",
+			"Error during mesh generation.").toStdString(), FUNC_ID);
 	}
 
 	double minDx = std::numeric_limits<double>::max();
@@ -94,9 +91,11 @@ void ConstructionSolver::mesh(const std::map<unsigned int, Material> & materials
 	// a wall needs at least two elements for its surface values: reject what cannot give them
 	const ConstructionType * ct = m_construction ? m_construction->m_constructionType : nullptr;
 	if (ct == nullptr)
-		throw ZEP::Exception(tr("Construction has no construction type."), FUNC_ID);
+		throw ZEP::Exception(QCoreApplication::translate("ConstructionSolver",
+			"Construction has no construction type.").toStdString(), FUNC_ID);
 	if (ct->m_d.empty())
-		throw ZEP::Exception(tr("Construction type has no layers."), FUNC_ID);
+		throw ZEP::Exception(QCoreApplication::translate("ConstructionSolver",
+			"Construction type has no layers.").toStdString(), FUNC_ID);
 	if (ct->m_d.size() != ct->m_materialIds.size())
 		throw ZEP::Exception(QCoreApplication::translate("ConstructionSolver",
 			"Construction type has %1 layer widths but %2 layer materials.")

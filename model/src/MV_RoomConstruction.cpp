@@ -19,10 +19,6 @@ namespace MV {
 
 namespace {
 
-QString tr(const char * text) {
-	return QCoreApplication::translate("RoomConstruction", text);
-}
-
 QString numberText(double v) {
 	return QString::number(v, 'g', 6);
 }

@@ -1,6 +1,7 @@
 #ifndef MV_RoomConstructionH
 #define MV_RoomConstructionH
 
+#include <QCoreApplication>
 #include <QString>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -19,6 +20,7 @@ class ShadingType;
 	database items by id.
 */
 class RoomConstruction {
+	Q_DECLARE_TR_FUNCTIONS(RoomConstruction)
 public:
 	/*! Kind of construction. */
 	enum Type {
