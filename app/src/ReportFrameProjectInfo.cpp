@@ -56,7 +56,7 @@ void ReportFrameProjectInfo::update(QPaintDevice * paintDevice, double width) {
 	m_table.mergeCells(0, 0, 2, 1);
 	m_table.setCellText(0, 0, Pavix::htmlCaptionFormat(title, F), Qt::AlignLeft);
 	m_table.mergeCells(0, 1, 2, 1);
-	m_table.setCellText(0, 1, Pavix::htmlCaptionFormat(tr(" "), F), Qt::AlignLeft);
+	m_table.setCellText(0, 1, Pavix::htmlCaptionFormat(QStringLiteral(" "), F), Qt::AlignLeft);
 
 	const double descent = metrics(m_report).m_normalDescent;
 	unsigned int row = 2;

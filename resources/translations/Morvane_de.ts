@@ -829,6 +829,125 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsInputWidget</name>
+    <message>
+        <location filename="../../app/src/AdvancedSettingsInputWidget.ui" line="+14"/>
+        <source>Advanced Calculation Settings</source>
+        <translation>Erweiterte Berechnungseinstellungen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Solver parameters</source>
+        <translation>Solver-Parameter</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enable moisture balance calculation</source>
+        <translation>Feuchtebilanz berechnen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Initial temperature of room and constructions [°C]:</source>
+        <translation>Anfangstemperatur von Raum und Konstruktionen [°C]:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Initial relative humidity in room and constructions [%]:</source>
+        <translation>Anfängliche relative Feuchte in Raum und Konstruktionen [%]:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Convective fraction of solar loads [0...100%]:</source>
+        <translation>Konvektiver Anteil der solaren Lasten [0...100%]:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Convective fraction of internal loads [0..100%]:</source>
+        <translation>Konvektiver Anteil der inneren Lasten [0..100%]:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Output options (project independent)</source>
+        <translation>Ausgabeoptionen (projektunabhängig)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Evaluate thermal comfort criteria independent of occupancy</source>
+        <translation>Kriterien der thermischen Behaglichkeit unabhängig von der Belegung auswerten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Normalize results by floor area</source>
+        <translation>Ergebnisse auf die Grundfläche beziehen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Temperature limit for overtemperature hours in user mode</source>
+        <translation>Temperaturgrenze für Übertemperaturstunden im benutzerdefinierten Modus</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Display options (project independent)</source>
+        <translation>Anzeigeoptionen (projektunabhängig)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>If enabled, construction layers are displayed from the room side to the opposite side.</source>
+        <translation>Wenn aktiviert, werden die Schichten einer Konstruktion von der Raumseite zur Gegenseite dargestellt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show room side at top in construction editor</source>
+        <translation>Raumseite im Konstruktionseditor oben anzeigen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Database settings</source>
+        <translation>Datenbankeinstellungen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save project entries in user database</source>
+        <translation>Projekteinträge in der Benutzerdatenbank speichern</translation>
+    </message>
+    <message>
+        <location filename="../../app/src/AdvancedSettingsInputWidget.cpp" line="+47"/>
+        <location line="+1"/>
+        <source>Please enter a percentage (0 .. 100 %%)!</source>
+        <translation>Bitte geben Sie einen Prozentwert ein (0 .. 100 %%)!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter an initial temperature in [C] (-100 .. 100)!</source>
+        <translation>Bitte geben Sie eine Anfangstemperatur in [C] ein (-100 .. 100)!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter a relative humidity as percentage (0 .. 100 %%)!</source>
+        <translation>Bitte geben Sie die relative Feuchte als Prozentwert ein (0 .. 100 %%)!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter an temperature limit in [C] (-100 .. 100)!</source>
+        <translation>Bitte geben Sie eine Temperaturgrenze in [C] ein (-100 .. 100)!</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Do nothing</source>
+        <translation>Nichts tun</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ask user</source>
+        <translation>Benutzer fragen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save all automatically</source>
+        <translation>Alle automatisch speichern</translation>
+    </message>
+</context>
+<context>
     <name>ButtonBar</name>
     <message>
         <location filename="../../app/src/ButtonBar.cpp" line="+20"/>
@@ -909,6 +1028,212 @@
         <location line="+2"/>
         <source>Switches to shading type database edit mode.</source>
         <translation>Wechselt zur Bearbeitung der Sonnenschutzdatenbank.</translation>
+    </message>
+</context>
+<context>
+    <name>CalculationInputWidget</name>
+    <message>
+        <location filename="../../app/src/CalculationInputWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Room Dimensions and Thermal Storage Properties</source>
+        <translation>Raumabmessungen und Wärmespeichereigenschaften</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Internal net area [m&lt;sup&gt;2&lt;/sup&gt;]:</source>
+        <translation>Nettogrundfläche [m&lt;sup&gt;2&lt;/sup&gt;]:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Internal net height [m]:</source>
+        <translation>Lichte Raumhöhe [m]:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Volume [m&lt;sup&gt;3&lt;/sup&gt;]:</source>
+        <translation>Volumen [m&lt;sup&gt;3&lt;/sup&gt;]:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+73"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>Additional thermal storage mass [kg]:</source>
+        <translation>Zusätzliche Speichermasse [kg]:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Specific heat capacity [J/kgK]:</source>
+        <translation>Spezifische Wärmekapazität [J/kgK]:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Location and Climate</source>
+        <translation>Standort und Klima</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Open climate data management</source>
+        <translation>Klimadatenverwaltung öffnen</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+10"/>
+        <source>Albedo, use for calculation of diffuse radiation reflected from surrounding environment.</source>
+        <translation>Albedo, wird für die Berechnung der von der Umgebung reflektierten Diffusstrahlung verwendet.</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Albedo  [0..1]:</source>
+        <translation>Albedo [0..1]:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>If checked, the Perez model is used for calculation of anisotropic diffuse radiation loads.</source>
+        <translation>Wenn aktiviert, wird das Perez-Modell für die Berechnung der anisotropen diffusen Strahlungslasten verwendet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anisotropic diffuse radiation model</source>
+        <translation>Anisotropes Diffusstrahlungsmodell</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Select the calculation mode. Custom climate data with DIN 4108-2 settings is intended for scenario simulations and is not a normative DIN 4108-2 assessment.</source>
+        <translation>Wählen Sie den Berechnungsmodus. Eigene Klimadaten mit den Einstellungen nach DIN 4108-2 sind für Szenariosimulationen gedacht und stellen keinen normgerechten Nachweis nach DIN 4108-2 dar.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>User defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DIN 4108-2 assessment</source>
+        <translation>Nachweis nach DIN 4108-2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DIN 4108-2 settings with custom climate</source>
+        <translation>Einstellungen nach DIN 4108-2 mit eigenem Klima</translation>
+    </message>
+    <message>
+        <location filename="../../app/src/CalculationInputWidget.cpp" line="+85"/>
+        <location line="+239"/>
+        <source>Open climate data management.</source>
+        <translation>Klimadatenverwaltung öffnen.</translation>
+    </message>
+    <message>
+        <location line="-236"/>
+        <source>Area must be a valid size in [m&lt;sup&gt;2&lt;/sup&gt;] (higher than 0.001 mm&lt;sup&gt;2&lt;/sup&gt;).</source>
+        <translation>Die Fläche muss eine gültige Größe in [m&lt;sup&gt;2&lt;/sup&gt;] sein (größer als 0,001 mm&lt;sup&gt;2&lt;/sup&gt;).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Height must be a valid size in [m] (between 0.001 mm and 1000 m).</source>
+        <translation>Die Höhe muss eine gültige Größe in [m] sein (zwischen 0,001 mm und 1000 m).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thermal storage mass must be a value between 0 and 1000000 kg (1000 tons).</source>
+        <translation>Die Speichermasse muss ein Wert zwischen 0 und 1000000 kg (1000 Tonnen) sein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thermal storage capacity must be a value between 0 and 1000 kJ/kgK.</source>
+        <translation>Die Wärmespeicherkapazität muss ein Wert zwischen 0 und 1000 kJ/kgK sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Albedo must be a number between 0 and 1 (0 and 100 %%).</source>
+        <translation>Die Albedo muss eine Zahl zwischen 0 und 1 (0 und 100 %%) sein.</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Missing climate data</source>
+        <translation>Fehlende Klimadaten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The climate data for location/file &apos;%1&apos; cannot be found.</source>
+        <translation>Die Klimadaten für den Standort bzw. die Datei &apos;%1&apos; wurden nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Error loading climatic data</source>
+        <translation>Fehler beim Laden der Klimadaten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not load climatic data in directory &apos;%1&apos;, see error log &apos;%2&apos; for details!</source>
+        <translation>Die Klimadaten im Verzeichnis &apos;%1&apos; konnten nicht geladen werden. Einzelheiten finden Sie im Fehlerprotokoll &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>City/Country</source>
+        <translation>Stadt/Land</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Climate data management is not available in the DIN 4108-2 assessment mode. Only the predefined climate regions are permitted.</source>
+        <translation>Die Klimadatenverwaltung ist im Modus „Nachweis nach DIN 4108-2“ nicht verfügbar. Es sind nur die vordefinierten Sommerklimaregionen zulässig.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open climate data management. This mode uses DIN 4108-2 settings with a custom climate and is not a normative assessment.</source>
+        <translation>Klimadatenverwaltung öffnen. Dieser Modus verwendet die Einstellungen nach DIN 4108-2 mit eigenem Klima und ist kein normgerechter Nachweis.</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <location line="+30"/>
+        <location line="+8"/>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>The selected climate data could not be found in the climate databases.</source>
+        <translation>Die ausgewählten Klimadaten wurden in den Klimadatenbanken nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The selected climate data is not available for the current calculation mode.</source>
+        <translation>Die ausgewählten Klimadaten sind für den aktuellen Berechnungsmodus nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>ClimateDataDialog</name>
+    <message>
+        <location filename="../../app/src/ClimateDataDialog.cpp" line="+47"/>
+        <source>Climate data management</source>
+        <translation>Klimadatenverwaltung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select an existing climate data set or add climate data to the user database.</source>
+        <translation>Wählen Sie einen vorhandenen Klimadatensatz aus oder fügen Sie Klimadaten zur Benutzerdatenbank hinzu.</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1505,71 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>ConstructionSelectionWidget</name>
+    <message>
+        <location filename="../../app/src/ConstructionSelectionWidget.ui" line="+14"/>
+        <source>Construction selection</source>
+        <translation>Konstruktionsauswahl</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Insulation kind</source>
+        <translation>Dämmart</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Material kind</source>
+        <translation>Materialart</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Construction kind</source>
+        <translation>Bauteilart</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>User key 1</source>
+        <translation>Benutzerschlüssel 1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>User key 2</source>
+        <translation>Benutzerschlüssel 2</translation>
+    </message>
+    <message>
+        <location filename="../../app/src/ConstructionSelectionWidget.cpp" line="+27"/>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>No construction</source>
+        <translation>Keine Konstruktion</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+45"/>
+        <source>Width [cm]</source>
+        <translation>Dicke [cm]</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <location line="+45"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>outside</source>
+        <translation>außen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>inside</source>
+        <translation>innen</translation>
+    </message>
+</context>
+<context>
     <name>ConstructionSolver</name>
     <message>
         <location filename="../../model/src/MV_ConstructionSolver.cpp" line="+62"/>
@@ -1215,6 +1605,257 @@ Sollen sie ersetzt werden?</translation>
         <location line="+27"/>
         <source>Material with Id &apos;%1&apos; not defined.</source>
         <translation>Das Material mit der Id &apos;%1&apos; ist nicht definiert.</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionTableDelegate</name>
+    <message>
+        <location filename="../../app/src/ConstructionTableDelegate.cpp" line="+134"/>
+        <source>Outside construction</source>
+        <translation>Außenbauteil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inside construction</source>
+        <translation>Innenbauteil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction to fixed-temperature zone</source>
+        <translation>Bauteil zu Zone mit fester Temperatur</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>Other side temperature</source>
+        <translation>Temperatur der Gegenseite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data file (*.tsv);;Climate file (*.kvd);;All files(*.*)</source>
+        <translation>Datendatei (*.tsv);;Klimadatei (*.kvd);;Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionTableModel</name>
+    <message>
+        <location filename="../../app/src/ConstructionTableModel.cpp" line="+74"/>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction</source>
+        <translation>Konstruktion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction type</source>
+        <translation>Bauteilart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area [m2]</source>
+        <translation>Fläche [m2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orientation [deg]</source>
+        <translation>Orientierung [Grad]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inclination [deg]</source>
+        <translation>Neigung [Grad]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window type</source>
+        <translation>Fenstertyp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window area [m2]</source>
+        <translation>Fensterfläche [m2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shading type</source>
+        <translation>Sonnenschutzart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rse [m2K/W]</source>
+        <translation>Rse [m2K/W]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rsi [m2K/W]</source>
+        <translation>Rsi [m2K/W]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opposite room temperature [C]</source>
+        <translation>Temperatur im Nachbarraum [C]</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;The construction type to be used. If the construction type is not selected the wall/roof is not considered in the simulation and all other construction inputs are disabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Der zu verwendende Konstruktionstyp. Ist kein Konstruktionstyp ausgewählt, wird die Wand bzw. das Dach in der Simulation nicht berücksichtigt und alle weiteren Eingaben zum Bauteil sind deaktiviert.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;The type of the construction; outside wall/roof, inside construction, wall to conditioned zone[m&lt;sup&gt;2&lt;/sup&gt;].&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Die Art des Bauteils: Außenwand/Dach, Innenbauteil, Wand zu einer konditionierten Zone[m&lt;sup&gt;2&lt;/sup&gt;].&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;The total wall/roof area including the windows in [m&lt;sup&gt;2&lt;/sup&gt;].&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Die gesamte Wand- bzw. Dachfläche einschließlich der Fenster in [m&lt;sup&gt;2&lt;/sup&gt;].&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;The orientation of the wall/roof in degrees starting north with 0 degrees.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Die Orientierung der Wand bzw. des Dachs in Grad, beginnend mit 0 Grad für Norden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;The inclination of the construction in degrees: 0 - flat roof, 90 - wall.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Die Neigung des Bauteils in Grad: 0 - Flachdach, 90 - Wand.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;The window type used in the construction (if any).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Der im Bauteil verwendete Fenstertyp (falls vorhanden).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;The total window area (the sum of the areas of all windows, if several windows are in the same wall.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Die gesamte Fensterfläche (die Summe der Flächen aller Fenster, wenn sich mehrere Fenster in derselben Wand befinden).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;The type of shading used for the window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Die für das Fenster verwendete Sonnenschutzart.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Absorption coefficient for short wave radiation on outside surface.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Absorptionsgrad für kurzwellige Strahlung an der Außenoberfläche.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Surface heat transfer coefficient on outside (convective and radiative).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Wärmeübergangswiderstand an der Außenseite (konvektiv und durch Strahlung).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Surface heat transfer coefficient coefficient on room side (convective and radiative).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Wärmeübergangswiderstand an der Raumseite (konvektiv und durch Strahlung).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Temperature in room on the opposite side of this construction.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Die Temperatur im Raum auf der Gegenseite dieses Bauteils.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>%L1 - North</source>
+        <translation>%L1 - Nord</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%L1 - North-East</source>
+        <translation>%L1 - Nordost</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%L1 - East</source>
+        <translation>%L1 - Ost</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%L1 - South-East</source>
+        <translation>%L1 - Südost</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%L1 - South</source>
+        <translation>%L1 - Süd</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%L1 - South-West</source>
+        <translation>%L1 - Südwest</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%L1 - West</source>
+        <translation>%L1 - West</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%L1 - North-West</source>
+        <translation>%L1 - Nordwest</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Outside construction</source>
+        <translation>Außenbauteil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inside construction</source>
+        <translation>Innenbauteil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction to fixed-temperature zone</source>
+        <translation>Bauteil zu Zone mit fester Temperatur</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source> 0 - Horizontal</source>
+        <translation> 0 - Horizontal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>45 - Tilted</source>
+        <translation>45 - Geneigt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>90 - Vertical</source>
+        <translation>90 - Vertikal</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&lt;unknown window type&gt;</source>
+        <translation>&lt;unbekannter Fenstertyp&gt;</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&lt;unknown shading type&gt;</source>
+        <translation>&lt;unbekannter Sonnenschutz&gt;</translation>
+    </message>
+    <message>
+        <location line="+236"/>
+        <source>Invalid input</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file path &apos;%1&apos; to climate data file is invalid (or the number you have entered has invalid format).</source>
+        <translation>Der Dateipfad &apos;%1&apos; zur Klimadatendatei ist ungültig (oder die eingegebene Zahl hat ein ungültiges Format).</translation>
     </message>
 </context>
 <context>
@@ -1536,9 +2177,258 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>DIN4108_2InputWidget2</name>
+    <message>
+        <location filename="../../app/src/DIN4108_2InputWidget2.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Building type</source>
+        <translation>Gebäudeart</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Residential</source>
+        <translation>Wohngebäude</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Commercial</source>
+        <translation>Nichtwohngebäude</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Occupancy time - used for basic ventilation, inner loads, result calculation</source>
+        <translation>Nutzungszeit - für Grundlüftung, innere Lasten und Ergebnisauswertung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+16"/>
+        <location line="+343"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location line="-349"/>
+        <source>Residence time - used for enhanced ventilations</source>
+        <translation>Anwesenheitszeit - für erhöhte Lüftung</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Heating and inner loads</source>
+        <translation>Heizung und innere Lasten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Maximum heating load in [W]</source>
+        <translation>Maximale Heizlast in [W]</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Heating setpoint temperature [C]</source>
+        <translation>Heizsolltemperatur [C]</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Inner load in [Wh/m2d]</source>
+        <translation>Innere Lasten in [Wh/m2d]</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Basic ventilation</source>
+        <translation>Grundlüftung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>During occupancy hours</source>
+        <translation>Während der Nutzungszeit</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+36"/>
+        <location line="+57"/>
+        <location line="+89"/>
+        <source>Air change rate in [1/h]</source>
+        <translation>Luftwechselrate in [1/h]</translation>
+    </message>
+    <message>
+        <location line="-152"/>
+        <source>Outside occupancy hours</source>
+        <translation>Außerhalb der Nutzungszeit</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Enhanced day ventilation</source>
+        <translation>Erhöhte Taglüftung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enhanced day ventialtion enabled</source>
+        <translation>Erhöhte Taglüftung aktiviert</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location line="+89"/>
+        <location line="+47"/>
+        <location line="+48"/>
+        <source>Explanation</source>
+        <translation>Erläuterung</translation>
+    </message>
+    <message>
+        <location line="-173"/>
+        <source>Enhanced night ventilation</source>
+        <translation>Erhöhte Nachtlüftung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enhanced night ventilation enabled</source>
+        <translation>Erhöhte Nachtlüftung aktiviert</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Only window ventilation (max. 2 1/h)</source>
+        <translation>Nur Fensterlüftung (max. 2 1/h)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cross-ventilation possible (max. 5 1/h)</source>
+        <translation>Querlüftung möglich (max. 5 1/h)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mechanical ventilation system (no max.)</source>
+        <translation>Lüftungsanlage (ohne Höchstwert)</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Shading control</source>
+        <translation>Sonnenschutzsteuerung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Shading control type</source>
+        <translation>Art der Sonnenschutzsteuerung</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Passive cooling</source>
+        <translation>Passive Kühlung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Passive cooling enabled</source>
+        <translation>Passive Kühlung aktiviert</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Maximum cooling load in [W]</source>
+        <translation>Maximale Kühllast in [W]</translation>
+    </message>
+    <message>
+        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+50"/>
+        <source>Always shaded</source>
+        <translation>Immer verschattet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No shading</source>
+        <translation>Keine Verschattung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Automated shading</source>
+        <translation>Automatischer Sonnenschutz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User defined shading control</source>
+        <translation>Benutzerdefinierte Sonnenschutzsteuerung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+1"/>
+        <location line="+28"/>
+        <source>Air change rate must be higher or equal 0 h&lt;sup&gt;-1&lt;/sup&gt;</source>
+        <translation>Die Luftwechselrate muss größer oder gleich 0 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Maximum heating power must be higher or equal 0 W</source>
+        <translation>Die maximale Heizleistung muss größer oder gleich 0 W sein</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+157"/>
+        <source>Air change rate must be &gt;= 0 and &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt;</source>
+        <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
+    </message>
+    <message>
+        <location line="-152"/>
+        <source>Cooling load must be higher or equal 0 [W]</source>
+        <translation>Die Kühllast muss größer oder gleich 0 [W] sein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inner load must be higher or equal 0 [Wh/m2d]</source>
+        <translation>Die inneren Lasten müssen größer oder gleich 0 [Wh/m2d] sein</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Heating setpoint temperature must be higher than 0 C and lower than 100 C h</source>
+        <translation>Die Heizsolltemperatur muss größer als 0 C und kleiner als 100 C sein</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Daily, 00:00h until 24:00h</source>
+        <translation>Täglich, 00:00 Uhr bis 24:00 Uhr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Daily, 05:00h until 23:00h</source>
+        <translation>Täglich, 05:00 Uhr bis 23:00 Uhr</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Monday to Friday, 07:00h until 18:00h</source>
+        <translation>Montag bis Freitag, 07:00 Uhr bis 18:00 Uhr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Daily, 07:00h until 18:00h</source>
+        <translation>Täglich, 07:00 Uhr bis 18:00 Uhr</translation>
+    </message>
+    <message>
+        <location line="+185"/>
+        <source>Shading is always enabled. Shading factor depends on selected system (see constructions).</source>
+        <translation>Der Sonnenschutz ist immer aktiv. Der Abminderungsfaktor hängt vom gewählten System ab (siehe Konstruktionen).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Shading is never enabled.</source>
+        <translation>Der Sonnenschutz ist nie aktiv.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shading depends on solar radiation on surface for different directions (N, NO, NW and others).</source>
+        <translation>Der Sonnenschutz wird abhängig von der Solarstrahlung auf die Fläche für die verschiedenen Himmelsrichtungen gesteuert (N, NO, NW und weitere).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>User defined shading system. Settings can be done in shading section of the program.</source>
+        <translation>Benutzerdefiniertes Sonnenschutzsystem. Die Einstellungen nehmen Sie im Bereich Sonnenschutz des Programms vor.</translation>
+    </message>
+</context>
+<context>
     <name>Database</name>
     <message>
-        <location filename="../../model/src/MV_Database.cpp" line="+386"/>
+        <location filename="../../model/src/MV_Database.cpp" line="+405"/>
         <source>No Construction</source>
         <translation>Keine Konstruktion</translation>
     </message>
@@ -1568,6 +2458,139 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>EN15251Plot</name>
+    <message>
+        <location filename="../../app/src/EN15251Plot.cpp" line="+40"/>
+        <location line="+73"/>
+        <location line="+49"/>
+        <source>Operative temperature and comfort classification during occupancy (DIN EN 15251)</source>
+        <translation>Operative Temperatur und Behaglichkeitsklassifizierung während der Nutzungszeit (DIN EN 15251)</translation>
+    </message>
+    <message>
+        <location line="-121"/>
+        <source>Running mean ambient temperature [C]</source>
+        <translation>Gleitender Mittelwert der Außentemperatur [C]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Operative temperature [C]</source>
+        <translation>Operative Temperatur [C]</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>II</source>
+        <translation>II</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>III</source>
+        <translation>III</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Category not computed, yet.</source>
+        <translation>Kategorie noch nicht berechnet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Category I</source>
+        <translation>Kategorie I</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Category II</source>
+        <translation>Kategorie II</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Category III</source>
+        <translation>Kategorie III</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>%L2% failed Category %1</source>
+        <translation>%L2% außerhalb Kategorie %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Class %1 satisfied</source>
+        <translation>Klasse %1 erfüllt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No comfort class satisfied</source>
+        <translation>Keine Behaglichkeitsklasse erfüllt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operative temperature and comfort classification (DIN EN 15251)</source>
+        <translation>Operative Temperatur und Behaglichkeitsklassifizierung (DIN EN 15251)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Class %1 satisfied
+(with %L2% of occupancy time)</source>
+        <translation>Klasse %1 erfüllt
+(Nutzungszeit: %L2% des Jahres)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No comfort class satisfied
+(with %L1% of occupancy time)</source>
+        <translation>Keine Behaglichkeitsklasse erfüllt
+(Nutzungszeit: %L1% des Jahres)</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyRequirementAnnualPlot</name>
+    <message>
+        <location filename="../../app/src/EnergyRequirementAnnualPlot.cpp" line="+26"/>
+        <source>Annual Energy Consumption</source>
+        <translation>Jährlicher Energieverbrauch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Equipment</source>
+        <translation>Anlagentechnik</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+39"/>
+        <source>Net energy demand [kWh/m2]</source>
+        <translation>Nutzenergiebedarf [kWh/m2]</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Heating load</source>
+        <translation>Heizlast</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cooling load</source>
+        <translation>Kühllast</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Supply air cooling</source>
+        <translation>Zuluftkühlung</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Net energy demand [kWh]</source>
+        <translation>Nutzenergiebedarf [kWh]</translation>
+    </message>
+</context>
+<context>
     <name>EquipmentLoadModelInputWidget</name>
     <message>
         <location filename="../../app/src/EquipmentLoadModelInputWidget.ui" line="+14"/>
@@ -1591,11 +2614,209 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>ExportModelDialog</name>
+    <message>
+        <location filename="../../app/src/ExportModelDialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Model Type</source>
+        <translation>Modelltyp</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Orvalis simulation</source>
+        <translation>Orvalis-Simulation</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Modelica model (package)</source>
+        <translation>Modelica-Modell (Paket)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Functional Mockup Unit (ModelExchange) Version 2.0</source>
+        <translation>Functional Mockup Unit (ModelExchange) Version 2.0</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Export Options</source>
+        <translation>Exportoptionen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Model Name:</source>
+        <translation>Modellname:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>FMU Connector Definitions</source>
+        <translation>FMU-Schnittstellendefinitionen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Heat flow interface</source>
+        <translation>Wärmestrom-Schnittstelle</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hygrothermal interface</source>
+        <translation>Hygrothermische Schnittstelle</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Liquid source import interface</source>
+        <translation>Importschnittstelle für Flüssigwasserquellen</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../app/src/ExportModelDialog.cpp" line="+198"/>
+        <source>Model export</source>
+        <translation>Modellexport</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Please select a name for the exported model!</source>
+        <translation>Bitte wählen Sie einen Namen für das exportierte Modell!</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+5"/>
+        <source>Error during export, see logfile for details.</source>
+        <translation>Fehler beim Export, Einzelheiten finden Sie in der Protokolldatei.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Select ORVALIS project file</source>
+        <translation>ORVALIS-Projektdatei wählen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Could not create subdirectories for export.</source>
+        <translation>Die Unterverzeichnisse für den Export konnten nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export complete</source>
+        <translation>Export abgeschlossen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ORVALIS project was exported successfully.</source>
+        <translation>Das ORVALIS-Projekt wurde erfolgreich exportiert.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Select export file name</source>
+        <translation>Name der Exportdatei wählen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Could not create export directory &apos;%1&apos;.</source>
+        <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Replace FMU file</source>
+        <translation>FMU-Datei ersetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; exists already. Do you want to replace it?</source>
+        <translation>Die Datei &apos;%1&apos; existiert bereits. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Could not remove existing fmu file &apos;%1&apos;.</source>
+        <translation>Die vorhandene FMU-Datei &apos;%1&apos; konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Could not create a temporary directory for the project copy: %1</source>
+        <translation>Für die Projektkopie konnte kein temporäres Verzeichnis erstellt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Could not write the project copy &apos;%1&apos; for the solver: %2</source>
+        <translation>Die Projektkopie &apos;%1&apos; für den Solver konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The solver executable &apos;%1&apos; ended without writing the FMU file &apos;%2&apos;.</source>
+        <translation>Das Solver-Programm &apos;%1&apos; wurde beendet, ohne die FMU-Datei &apos;%2&apos; zu schreiben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not start solver executable &apos;%1&apos;. For details, see log file.</source>
+        <translation>Das Solver-Programm &apos;%1&apos; konnte nicht gestartet werden. Einzelheiten finden Sie in der Protokolldatei.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The solver executable &apos;%1&apos; ended with exit code %2. The export failed, for details see log file.</source>
+        <translation>Das Solver-Programm &apos;%1&apos; wurde mit dem Exitcode %2 beendet. Der Export ist fehlgeschlagen, Einzelheiten finden Sie in der Protokolldatei.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The solver executable &apos;%1&apos; crashed. The export failed, for details see log file.</source>
+        <translation>Das Solver-Programm &apos;%1&apos; ist abgestürzt. Der Export ist fehlgeschlagen, Einzelheiten finden Sie in der Protokolldatei.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The solver executable &apos;%1&apos; did not finish within %2 s and was stopped. The export failed, for details see log file.</source>
+        <translation>Das Solver-Programm &apos;%1&apos; wurde nicht innerhalb von %2 s fertig und wurde abgebrochen. Der Export ist fehlgeschlagen, Einzelheiten finden Sie in der Protokolldatei.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+3"/>
+        <source>Export completed</source>
+        <translation>Export abgeschlossen</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Export of FMU &apos;%1&apos; completed.</source>
+        <translation>Der Export der FMU &apos;%1&apos; ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export of model &apos;%1&apos; completed.</source>
+        <translation>Der Export des Modells &apos;%1&apos; ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export error</source>
+        <translation>Exportfehler</translation>
+    </message>
+</context>
+<context>
     <name>FooterFrame</name>
     <message>
         <location filename="../../widgets/src/Pavix_FooterFrame.cpp" line="+51"/>
         <source>&lt;small&gt;Page %1 of %2&lt;/small&gt;</source>
         <translation>&lt;small&gt;Seite %1 von %2&lt;/small&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>GainLossAxisScaleDraw</name>
+    <message>
+        <location filename="../../app/src/GainLossAxisScaleDraw.cpp" line="+13"/>
+        <source>Gains</source>
+        <translation>Gewinne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Losses</source>
+        <translation>Verluste</translation>
     </message>
 </context>
 <context>
@@ -1662,9 +2883,63 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>LMP::Chart</name>
     <message>
-        <location filename="../../charts/src/Lmp_Chart.cpp" line="+1430"/>
+        <location filename="../../charts/src/Lmp_Chart.cpp" line="+1793"/>
         <source>Image has been copied to the clipboard.</source>
         <translation>Das Bild wurde in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <location line="+4"/>
+        <source>Error applying chart style from file</source>
+        <translation>Fehler beim Anwenden des Diagrammstils aus der Datei</translation>
+    </message>
+</context>
+<context>
+    <name>LMP::ChartFormatSelectionDialog</name>
+    <message>
+        <location filename="../../charts/src/Lmp_ChartFormatSelectionDialog.ui" line="+6"/>
+        <source>Select settings to apply to current chart</source>
+        <translation>Einstellungen wählen, die auf das aktuelle Diagramm angewendet werden sollen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All settings</source>
+        <translation>Alle Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>General chart settings</source>
+        <translation>Allgemeine Diagrammeinstellungen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Legend settings</source>
+        <translation>Legendeneinstellungen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>x-Axis</source>
+        <translation>x-Achse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Left y-Axis</source>
+        <translation>Linke y-Achse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Right y-Axis</source>
+        <translation>Rechte y-Achse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Line styles and formatting</source>
+        <translation>Linienstile und Formatierung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Color map and color legend settings</source>
+        <translation>Einstellungen für Farbskala und Farblegende</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +3039,244 @@ Sollen sie ersetzt werden?</translation>
         <location line="+55"/>
         <source>This preset is currently unused. You may save a color map in directory %1 to fill this slot.</source>
         <translation>Diese Vorlage ist noch nicht belegt. Speichern Sie eine Farbskala im Verzeichnis %1, um diesen Platz zu belegen.</translation>
+    </message>
+</context>
+<context>
+    <name>LMP::Export2BitmapWidget</name>
+    <message>
+        <location filename="../../charts/src/Lmp_Export2BitmapWidget.ui" line="+6"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Resolution [dpi]:</source>
+        <translation>Auflösung [dpi]:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Keep aspect ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Size [pixel]:</source>
+        <translation>Größe [Pixel]:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Size [mm]:</source>
+        <translation>Größe [mm]:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Scale plot items/fonts with resolution</source>
+        <translation>Diagrammelemente/Schriften mit der Auflösung skalieren</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Preview in original size</source>
+        <translation>Vorschau in Originalgröße</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>labelPreviewUnscaled</source>
+        <translation>labelPreviewUnscaled</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Scaled preview image</source>
+        <translation>Skaliertes Vorschaubild</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>labelPreviewScaled</source>
+        <translation>labelPreviewScaled</translation>
+    </message>
+    <message>
+        <location filename="../../charts/src/Lmp_Export2BitmapWidget.cpp" line="+62"/>
+        <source>A positive number is required.</source>
+        <translation>Eine positive Zahl ist erforderlich.</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <location line="+5"/>
+        <source>Bitmap too large to preview.</source>
+        <translation>Die Bitmap ist für eine Vorschau zu groß.</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>Export error</source>
+        <translation>Exportfehler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error writing file &apos;%1.</source>
+        <translation>Fehler beim Schreiben der Datei &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Image has been copied to the clipboard.</source>
+        <translation>Das Bild wurde in die Zwischenablage kopiert.</translation>
+    </message>
+</context>
+<context>
+    <name>LMP::Export2VectorWidget</name>
+    <message>
+        <location filename="../../charts/src/Lmp_Export2VectorWidget.ui" line="+6"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Keep aspect ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Size (width/height) [mm]:</source>
+        <translation>Größe (Breite/Höhe) [mm]:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Last used plot dimensions:</source>
+        <translation>Zuletzt verwendete Diagrammabmessungen:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Use data reduction during export</source>
+        <translation>Datenreduktion beim Export verwenden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Paint chart background (no transparency)</source>
+        <translation>Diagrammhintergrund zeichnen (keine Transparenz)</translation>
+    </message>
+    <message>
+        <location filename="../../charts/src/Lmp_Export2VectorWidget.cpp" line="+53"/>
+        <location line="+1"/>
+        <source>A positive number is required.</source>
+        <translation>Eine positive Zahl ist erforderlich.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>%1x%2</source>
+        <translation>%1x%2</translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>Export chart</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dimensions too large!</source>
+        <translation>Die Abmessungen sind zu groß!</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+10"/>
+        <location line="+11"/>
+        <source>Export error</source>
+        <translation>Exportfehler</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Invalid graphics dimensions</source>
+        <translation>Ungültige Grafikabmessungen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>EMF export is not available on this platform.</source>
+        <translation>Der EMF-Export ist auf dieser Plattform nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unsupported vector graphics format &apos;%1&apos;.</source>
+        <translation>Nicht unterstütztes Vektorgrafikformat &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Error writing file &apos;%1&apos;.</source>
+        <translation>Fehler beim Schreiben der Datei &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Data has been copied to the clipboard.</source>
+        <translation>Die Daten wurden in die Zwischenablage kopiert.</translation>
+    </message>
+</context>
+<context>
+    <name>LMP::ExportDialog</name>
+    <message>
+        <location filename="../../charts/src/Lmp_ExportDialog.ui" line="+6"/>
+        <source>Export chart</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Components of the exported chart</source>
+        <translation>Bestandteile des exportierten Diagramms</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Canvas frame</source>
+        <translation>Rahmen der Zeichenfläche</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Canvas background</source>
+        <translation>Hintergrund der Zeichenfläche</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Vector graphics</source>
+        <translation>Vektorgrafik</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Copy to clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Export to file...</source>
+        <translation>In Datei exportieren...</translation>
+    </message>
+    <message>
+        <location filename="../../charts/src/Lmp_ExportDialog.cpp" line="+149"/>
+        <source>PNG (*.png);;Bitmap (*.bmp);;Gif (*.gif);;JPeg(*.jpg)</source>
+        <translation>PNG (*.png);;Bitmap (*.bmp);;Gif (*.gif);;JPeg(*.jpg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF (*.pdf);;SVG (*.svg);;EMF (*.emf)</source>
+        <translation>PDF (*.pdf);;SVG (*.svg);;EMF (*.emf)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select export filename</source>
+        <translation>Name der Exportdatei wählen</translation>
     </message>
 </context>
 <context>
@@ -2153,6 +3666,323 @@ Sollen sie ersetzt werden?</translation>
         <location filename="../../model/src/MV_MoistureLoads.cpp" line="+10"/>
         <source>Office</source>
         <translation>Büro</translation>
+    </message>
+</context>
+<context>
+    <name>MoistureLoadsHourlyPlot</name>
+    <message>
+        <location filename="../../app/src/MoistureLoadsHourlyPlot.cpp" line="+27"/>
+        <source>Moisture loads &lt;small&gt;(hourly samples, sources to room are positive, losses to ambient are negative)&lt;/small&gt;</source>
+        <translation>Feuchtelasten &lt;small&gt;(Stundenwerte, Quellen in den Raum sind positiv, Verluste an die Umgebung negativ)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+17"/>
+        <source>Moisture load [g/h]</source>
+        <translation>Feuchtelast [g/h]</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <location line="+17"/>
+        <source>[g/h]</source>
+        <translation>[g/h]</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Total vapor flux - surface</source>
+        <translation>Gesamter Dampfstrom - Oberflächen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moisture loads - mechanical ventilation</source>
+        <translation>Feuchtelasten - mechanische Lüftung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moisture loads - natural ventilation</source>
+        <translation>Feuchtelasten - natürliche Lüftung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moisture loads - inner loads (occupancy)</source>
+        <translation>Feuchtelasten - innere Lasten (Personen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dehumidification load due to cooling</source>
+        <translation>Entfeuchtungslast durch Kühlung</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Moisture load [g/m2h]</source>
+        <translation>Feuchtelast [g/m2h]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>[g/m2h]</source>
+        <translation>[g/m2h]</translation>
+    </message>
+</context>
+<context>
+    <name>MonthAxisScaleDraw</name>
+    <message>
+        <location filename="../../app/src/MonthAxisScaleDraw.cpp" line="+9"/>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+5"/>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dec</source>
+        <translation>Dez</translation>
+    </message>
+</context>
+<context>
+    <name>MorvaneReportPageWidget</name>
+    <message>
+        <location filename="../../app/src/MorvaneReportPageWidget.cpp" line="+39"/>
+        <source>Report sections</source>
+        <translation>Berichtsabschnitte</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Annual heating and cooling loads</source>
+        <translation>Jährliche Heiz- und Kühllasten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Component heat flows</source>
+        <translation>Wärmeströme der Bauteile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other room heat loads</source>
+        <translation>Weitere Wärmelasten des Raums</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature plot</source>
+        <translation>Temperaturdiagramm</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Result options</source>
+        <translation>Ergebnisoptionen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Overtemperature hours (+ 2K)</source>
+        <translation>Übertemperaturstunden (+ 2K)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overtemperature hours (+ 4K)</source>
+        <translation>Übertemperaturstunden (+ 4K)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overtemperature table</source>
+        <translation>Übertemperaturtabelle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start temperature [°C]</source>
+        <translation>Starttemperatur [°C]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Overtemperature chart</source>
+        <translation>Übertemperaturdiagramm</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Project information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Room data</source>
+        <translation>Raumdaten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Climate</source>
+        <translation>Klima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Components</source>
+        <translation>Bauteile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Component details</source>
+        <translation>Bauteildetails</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Constructions</source>
+        <translation>Konstruktionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ventilation</source>
+        <translation>Lüftung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inner loads</source>
+        <translation>Innere Lasten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shading</source>
+        <translation>Sonnenschutz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Structural shading</source>
+        <translation>Bauliche Verschattung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Passive cooling</source>
+        <translation>Passive Kühlung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Project remarks</source>
+        <translation>Projektbemerkungen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ventilation charts</source>
+        <translation>Lüftungsdiagramme</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yearly chart</source>
+        <translation>Jahresdiagramm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coldest week</source>
+        <translation>Kälteste Woche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hottest week</source>
+        <translation>Heißeste Woche</translation>
     </message>
 </context>
 <context>
@@ -3106,6 +4936,127 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>ProjectDatabaseImportDialog</name>
+    <message>
+        <location filename="../../app/src/ProjectDatabaseImportDialog.cpp" line="+30"/>
+        <source>Store Project Database Items</source>
+        <translation>Projekt-Datenbankeinträge speichern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The current project contains embedded database items that are only available for this session. Select which items should be copied into the user database.</source>
+        <translation>Das aktuelle Projekt enthält eingebettete Datenbankeinträge, die nur in dieser Sitzung verfügbar sind. Wählen Sie aus, welche Einträge in die Benutzerdatenbank kopiert werden sollen.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Store</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select None</source>
+        <translation>Keine auswählen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Handling for future project imports:</source>
+        <translation>Vorgehen bei künftigen Projektimporten:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do Nothing</source>
+        <translation>Nichts tun</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ask User</source>
+        <translation>Benutzer fragen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Automatically</source>
+        <translation>Automatisch speichern</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction Type</source>
+        <translation>Konstruktionstyp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window Type</source>
+        <translation>Fenstertyp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shading Type</source>
+        <translation>Sonnenschutz</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectInformationEditWidget</name>
+    <message>
+        <location filename="../../app/src/ProjectInformationEditWidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Project Information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Project name:</source>
+        <translation>Projektname:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Location:</source>
+        <translation>Standort:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Construction ID:</source>
+        <translation>Bauvorhaben-Nr.:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Editor/User:</source>
+        <translation>Bearbeiter/Benutzer:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../../widgets/src/Pavix_AsciiDocReportWriter.cpp" line="+219"/>
@@ -3198,6 +5149,41 @@ Sollen sie ersetzt werden?</translation>
         <source>Frame %1</source>
         <translation>Abschnitt %1</translation>
     </message>
+    <message>
+        <location filename="../../app/src/HeatFlowBalance.cpp" line="+117"/>
+        <source>Wall: %1</source>
+        <translation>Wand: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wall: Construction %1</source>
+        <translation>Wand: Konstruktion %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Window: %1</source>
+        <translation>Fenster: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Internal loads (persons)</source>
+        <translation>Innere Lasten (Personen)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Internal loads (equipment)</source>
+        <translation>Innere Lasten (Geräte)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Natural ventilation</source>
+        <translation>Natürliche Lüftung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mechanical ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -3225,7 +5211,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>QwtDateTimeScaleDraw</name>
     <message>
-        <location filename="../../app/src/QwtDateTimeScaleDraw.cpp" line="+31"/>
+        <location filename="../../app/src/QwtDateTimeScaleDraw.cpp" line="+32"/>
         <source>January</source>
         <translation>Januar</translation>
     </message>
@@ -3341,14 +5327,1425 @@ Sollen sie ersetzt werden?</translation>
         <translation>Dez</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Week %1</source>
         <translation>Woche %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>ddd MMM/dd</source>
         <translation>ddd dd.MM.</translation>
+    </message>
+</context>
+<context>
+    <name>RadiationPlot</name>
+    <message>
+        <location filename="../../app/src/RadiationPlot.cpp" line="+31"/>
+        <source>Short Wave Radiation Loads</source>
+        <translation>Kurzwellige Strahlungslasten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Solar radiation [W/m&lt;sup&gt;2&lt;/sup&gt;]</source>
+        <translation>Solarstrahlung [W/m&lt;sup&gt;2&lt;/sup&gt;]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>W/m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>W/m&lt;sup&gt;2&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Direct Normal Irradiance</source>
+        <translation>Direktstrahlung normal</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Diffuse Horizontal Irradiance</source>
+        <translation>Diffusstrahlung horizontal</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Missing solar radiation climate data.</source>
+        <translation>Es fehlen Klimadaten zur Solarstrahlung.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameClimate</name>
+    <message>
+        <location filename="../../app/src/ReportFrameClimate.cpp" line="+30"/>
+        <source>Climate</source>
+        <translation>Klima</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>A (TRY 2011 Zone 2)</source>
+        <translation>A (TRY 2011 Zone 2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B (TRY 2011 Zone 4)</source>
+        <translation>B (TRY 2011 Zone 4)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C (TRY 2011 Zone 12)</source>
+        <translation>C (TRY 2011 Zone 12)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other region</source>
+        <translation>Andere Region</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Location:</source>
+        <translation>Standort:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Summer Climate Region according DIN 4108-2 8.1:</source>
+        <translation>Sommerklimaregion nach DIN 4108-2 8.1:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Climate Data:</source>
+        <translation>Klimadaten:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Albedo:</source>
+        <translation>Albedo:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameComponentDetails</name>
+    <message>
+        <location filename="../../app/src/ReportFrameComponentDetails.cpp" line="+63"/>
+        <source>&lt;h2&gt;Component details&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Bauteildetails&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;h3&gt;Details of windows&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Details der Fenster&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+23"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <location line="+23"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <location line="+23"/>
+        <source>Producer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <location line="+23"/>
+        <source>ProductID</source>
+        <translation>Produkt-ID</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <location line="+23"/>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>UserKey</source>
+        <translation>Benutzerschlüssel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No windows</source>
+        <translation>Keine Fenster</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&lt;h3&gt;Details of used materials&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Details der verwendeten Materialien&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No materials</source>
+        <translation>Keine Materialien</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameConstruction</name>
+    <message>
+        <location filename="../../app/src/ReportFrameConstruction.cpp" line="+38"/>
+        <source>Constructions</source>
+        <translation>Konstruktionen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Layers will shown from outside (top) to inside.&lt;br&gt;</source>
+        <translation>Die Schichten werden von außen (oben) nach innen dargestellt.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbols:&lt;br&gt;</source>
+        <translation>Symbole:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>d - thickness of layer&lt;br&gt;</source>
+        <translation>d - Schichtdicke&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;lambda; - thermal conductivity&lt;br&gt;</source>
+        <translation>&amp;lambda; - Wärmeleitfähigkeit&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;rho; - bulk density of dry material&lt;br&gt;</source>
+        <translation>&amp;rho; - Rohdichte des trockenen Materials&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>c - specific heat capacity</source>
+        <translation>c - spezifische Wärmekapazität</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;lambda;</source>
+        <translation>&amp;lambda;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;rho;</source>
+        <translation>&amp;rho;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No layers</source>
+        <translation>Keine Schichten</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameExteriorComponents</name>
+    <message>
+        <location filename="../../app/src/ReportFrameExteriorComponents.cpp" line="+26"/>
+        <source>No outer walls</source>
+        <translation>Keine Außenwände</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Construction name</source>
+        <translation>Name der Konstruktion</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;beta;</source>
+        <translation>&amp;beta;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R&lt;sub&gt;si&lt;/sub&gt;</source>
+        <translation>R&lt;sub&gt;si&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>R&lt;sub&gt;se&lt;/sub&gt;</source>
+        <translation>R&lt;sub&gt;se&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A - total wall area (including windows)&lt;br&gt;</source>
+        <translation>A - Gesamtfläche der Wand (einschließlich Fenster)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 - orientation of the component (0 - North, 90 - East)&lt;br&gt;</source>
+        <translation>%1 - Orientierung des Bauteils (0 - Nord, 90 - Ost)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;beta; - inclination of the component (90 - wall, 0 - flat roof)&lt;br&gt;</source>
+        <translation>&amp;beta; - Neigung des Bauteils (90 - Wand, 0 - Flachdach)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a - absorption coefficient of the outer surface&lt;br&gt;</source>
+        <translation>a - Absorptionsgrad der äußeren Oberfläche&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R&lt;sub&gt;si&lt;/sub&gt; - surface resistance inside&lt;br&gt;</source>
+        <translation>R&lt;sub&gt;si&lt;/sub&gt; - innerer Wärmeübergangswiderstand&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R&lt;sub&gt;se&lt;/sub&gt; - surface resistance outside</source>
+        <translation>R&lt;sub&gt;se&lt;/sub&gt; - äußerer Wärmeübergangswiderstand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outer Components</source>
+        <translation>Außenbauteile</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Components</source>
+        <translation>Bauteile</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameFixedTemperatureComponents</name>
+    <message>
+        <location filename="../../app/src/ReportFrameFixedTemperatureComponents.cpp" line="+23"/>
+        <source>No components</source>
+        <translation>Keine Bauteile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Construction</source>
+        <translation>Konstruktion</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>T&lt;sub&gt;other&lt;/sub&gt;</source>
+        <translation>T&lt;sub&gt;other&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>R&lt;sub&gt;si&lt;/sub&gt;</source>
+        <translation>R&lt;sub&gt;si&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>U-Value</source>
+        <translation>U-Wert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1C</source>
+        <translation>%1C</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A - total wall area&lt;br&gt;</source>
+        <translation>A - Gesamtfläche der Wand&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T&lt;sub&gt;other&lt;/sub&gt; - temperature of the other side of the wall if given&lt;br&gt;</source>
+        <translation>T&lt;sub&gt;other&lt;/sub&gt; - Temperatur auf der anderen Seite der Wand, sofern angegeben&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R&lt;sub&gt;si&lt;/sub&gt; - surface resistance inside&lt;br&gt;</source>
+        <translation>R&lt;sub&gt;si&lt;/sub&gt; - innerer Wärmeübergangswiderstand&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>U-value - U-value of the wall with given surface resistance on both sides</source>
+        <translation>U-Wert - U-Wert der Wand mit den angegebenen Wärmeübergangswiderständen auf beiden Seiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Components to areas with fixed temperature</source>
+        <translation>Bauteile zu Bereichen mit fester Temperatur</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameHelperSchedule</name>
+    <message>
+        <location filename="../../app/src/ReportFrameHelperSchedule.cpp" line="+65"/>
+        <source>Time in [h]</source>
+        <translation>Zeit in [h]</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Day schedule for winter time</source>
+        <translation>Tagesgang für den Winter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Day schedule for summer time</source>
+        <translation>Tagesgang für den Sommer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Day schedule for week day</source>
+        <translation>Tagesgang für Werktage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Day schedule for weekend day</source>
+        <translation>Tagesgang für Wochenendtage</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Year schedule with hourly values</source>
+        <translation>Jahreszeitplan mit Stundenwerten</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Day schedule for wintertime</source>
+        <translation>Tagesgang Winter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Weekday schedule</source>
+        <translation>Werktagszeitplan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Day schedule for summertime</source>
+        <translation>Tagesgang Sommer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Weekend schedule</source>
+        <translation>Wochenendzeitplan</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Annual hourly data</source>
+        <translation>Stündliche Jahreswerte</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameInnerLoadsHeating</name>
+    <message>
+        <location filename="../../app/src/ReportFrameInnerLoadsHeating.cpp" line="+34"/>
+        <source>Inner loads</source>
+        <translation>Innere Lasten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reporting inner loads for normal mode not implemented yet</source>
+        <translation>Die Ausgabe der inneren Lasten ist für den normalen Modus noch nicht implementiert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Load:</source>
+        <translation>Last:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Usage time:</source>
+        <translation>Nutzungszeit:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>daily 0:00 - 24:00 h</source>
+        <translation>täglich 0:00 - 24:00 h</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mo. - Fr.  7:00 - 18:00 h</source>
+        <translation>Mo. - Fr.  7:00 - 18:00 h</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Heating</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reporting heating for normal mode not implemented yet</source>
+        <translation>Die Ausgabe der Heizung ist für den normalen Modus noch nicht implementiert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Room temperature setpoint for heating:</source>
+        <translation>Raumtemperatur-Sollwert für die Heizung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%L1 %2C</source>
+        <translation>%L1 %2C</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameInteriorComponents</name>
+    <message>
+        <location filename="../../app/src/ReportFrameInteriorComponents.cpp" line="+23"/>
+        <source>No inner components</source>
+        <translation>Keine Innenbauteile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Construction</source>
+        <translation>Konstruktion</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>R&lt;sub&gt;si&lt;/sub&gt;</source>
+        <translation>R&lt;sub&gt;si&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>U-Value</source>
+        <translation>U-Wert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A - total wall area&lt;br&gt;</source>
+        <translation>A - Gesamtfläche der Wand&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R&lt;sub&gt;si&lt;/sub&gt; - surface resistance inside&lt;br&gt;</source>
+        <translation>R&lt;sub&gt;si&lt;/sub&gt; - innerer Wärmeübergangswiderstand&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>U-value - U-value of the wall with given surface resistance on both sides</source>
+        <translation>U-Wert - U-Wert der Wand mit den angegebenen Wärmeübergangswiderständen auf beiden Seiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inner Components</source>
+        <translation>Innenbauteile</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameItemTimeLineDataMultiChartVertical</name>
+    <message>
+        <location filename="../../charts/src/Lmp_ReportFrameItemTimeLineDataMultiChartVertical.cpp" line="+36"/>
+        <source>Chart.</source>
+        <translation>Diagramm.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFramePassiveCooling</name>
+    <message>
+        <location filename="../../app/src/ReportFramePassiveCooling.cpp" line="+35"/>
+        <source>Passive cooling</source>
+        <translation>Passive Kühlung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No passive cooling.</source>
+        <translation>Keine passive Kühlung.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documentation cooling system not implemented yet.</source>
+        <translation>Die Dokumentation der Kühlanlage ist noch nicht implementiert.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Setpoint temperature:</source>
+        <translation>Solltemperatur:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum cooling load:</source>
+        <translation>Maximale Kühllast:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total cooling load:</source>
+        <translation>Gesamte Kühllast:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameProgramDescription</name>
+    <message>
+        <location filename="../../app/src/ReportFrameProgramDescription.cpp" line="+15"/>
+        <source>Program description</source>
+        <translation>Programmbeschreibung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MORVANE is a dynamic simulation model for buildings represented by single zones (one air space and enclosure).&lt;br&gt;</source>
+        <translation>MORVANE ist ein dynamisches Simulationsmodell für Gebäude, die als Einzelzone (ein Luftraum mit seiner Umschließung) abgebildet werden.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It considers the interaction of the building and its envelope constructions with environmental loads, such as temperature and solar radiation and the interaction with the user of building. The physical model is very detailed and solved with a numerical solution method. The solver uses an error controlled time integration method that dynamically adapts time steps and can resolve building system control signals (heating/cooling/ventilation) in an accurate time resolution. The building envelope is calculated with spatial resolution using the Finite-Volume method yielding dynamic temperature profiles across the construction. This enables very detailed predictions of the availability of thermal storage masses utilized for dampening the zone&apos;s temperatures, which is particularly useful for massive constructions used in European/German buildings.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Es berücksichtigt die Wechselwirkung des Gebäudes und seiner Hüllkonstruktionen mit den Umgebungslasten, etwa Temperatur und Solarstrahlung, sowie die Wechselwirkung mit den Nutzern des Gebäudes. Das physikalische Modell ist sehr detailliert und wird mit einem numerischen Lösungsverfahren gelöst. Der Löser verwendet ein fehlergesteuertes Zeitintegrationsverfahren, das die Zeitschritte dynamisch anpasst und die Regelsignale der Anlagentechnik (Heizung/Kühlung/Lüftung) zeitlich genau auflösen kann. Die Gebäudehülle wird mit dem Finite-Volumen-Verfahren räumlich aufgelöst berechnet, woraus sich dynamische Temperaturprofile über den Querschnitt der Konstruktion ergeben. Dies ermöglicht sehr detaillierte Aussagen über die Verfügbarkeit thermischer Speichermassen, die zur Dämpfung der Zonentemperaturen genutzt werden. Das ist besonders für die in europäischen/deutschen Gebäuden üblichen massiven Konstruktionen von Nutzen.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The calculation engine conforms to the requirements of the DIN 4108-2 for dynamic simulation models for summer heat protection calculation/thermal comfort evaluation.</source>
+        <translation>Das Rechenverfahren erfüllt die Anforderungen der DIN 4108-2 an dynamische Simulationsmodelle für den Nachweis des sommerlichen Wärmeschutzes bzw. die Bewertung der thermischen Behaglichkeit.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameProjectInfo</name>
+    <message>
+        <location filename="../../app/src/ReportFrameProjectInfo.cpp" line="+33"/>
+        <source>Project:</source>
+        <translation>Projekt:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Variant:</source>
+        <translation>Variante:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Thermal simulation for heat protection in summertime according DIN 4108-2 8.4</source>
+        <translation>Thermische Simulation zum sommerlichen Wärmeschutz nach DIN 4108-2 8.4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thermal simulation for heat protection in summertime</source>
+        <translation>Thermische Simulation zum sommerlichen Wärmeschutz</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameProjectRemarks</name>
+    <message>
+        <location filename="../../app/src/ReportFrameProjectRemarks.cpp" line="+17"/>
+        <source>Project remarks</source>
+        <translation>Projektbemerkungen</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameResultsOverTemperature</name>
+    <message>
+        <location filename="../../app/src/ReportFrameResultsOverTemperature.cpp" line="+70"/>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Verification according DIN 4108-2 2013 8.4.1</source>
+        <translation>Nachweis nach DIN 4108-2 2013 8.4.1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>residential building</source>
+        <translation>Wohngebäude</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>non residential building</source>
+        <translation>Nichtwohngebäude</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Verification according user defined limit temperature</source>
+        <translation>Nachweis mit benutzerdefinierter Grenztemperatur</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hours per year over certain temperatures</source>
+        <translation>Stunden pro Jahr über bestimmten Temperaturen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Table of values</source>
+        <translation>Wertetabelle</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Related to room temperature</source>
+        <translation>Bezogen auf die Raumtemperatur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Overtemperature Kelvin hours</source>
+        <translation>Übertemperaturgradstunden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Related to using hours</source>
+        <translation>Bezogen auf die Nutzungsstunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Related to operative room temperature</source>
+        <translation>Bezogen auf die operative Raumtemperatur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(Region %1)</source>
+        <translation>(Region %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;Verification fullfilled.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nachweis erfüllt.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;&lt;font color=&quot;red&quot;&gt;Verification failed!&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;red&quot;&gt;Nachweis nicht erfüllt!&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Related to operative room temperature + 2K</source>
+        <translation>Bezogen auf die operative Raumtemperatur + 2K</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Related to operative room temperature + 4K</source>
+        <translation>Bezogen auf die operative Raumtemperatur + 4K</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Maximum temperature is below %L1°C</source>
+        <translation>Die Höchsttemperatur liegt unter %L1°C</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>T in °C</source>
+        <translation>T in °C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hours over in h/a</source>
+        <translation>Überschreitungsstunden in h/a</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameRoomData</name>
+    <message>
+        <location filename="../../app/src/ReportFrameRoomData.cpp" line="+28"/>
+        <source>Room Data</source>
+        <translation>Raumdaten</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Net Floor Space:</source>
+        <translation>Nettogrundfläche:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear Room Height:</source>
+        <translation>Lichte Raumhöhe:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Room Air Volume:</source>
+        <translation>Raumluftvolumen:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Additional thermal mass:</source>
+        <translation>Zusätzliche thermische Masse:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Specific Heat Capacity of Thermal Mass:</source>
+        <translation>Spezifische Wärmekapazität der thermischen Masse:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;b&gt;Kind of building:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Gebäudeart:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;Residential building&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Wohngebäude&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;Non-residential building&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nichtwohngebäude&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameShading</name>
+    <message>
+        <location filename="../../app/src/ReportFrameShading.cpp" line="+35"/>
+        <source>Shading control</source>
+        <translation>Sonnenschutzsteuerung</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Global radiation &gt; %L1 W/m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>Globalstrahlung &gt; %L1 W/m&lt;sup&gt;2&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Full shading:</source>
+        <translation>Vollständige Verschattung:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>always</source>
+        <translation>immer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>weekdays (Mo. - Fr.)</source>
+        <translation>werktags (Mo. - Fr.)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No shading system</source>
+        <translation>Kein Sonnenschutz</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Automated shading system</source>
+        <translation>Automatischer Sonnenschutz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>For orientation N. NO and NW</source>
+        <translation>Für die Orientierungen N, NO und NW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>For all other orientations</source>
+        <translation>Für alle anderen Orientierungen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>User defined shading system</source>
+        <translation>Benutzerdefinierter Sonnenschutz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shading system always active</source>
+        <translation>Sonnenschutz immer aktiv</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Constant shading factor</source>
+        <translation>Konstanter Abminderungsfaktor</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shading with %L1 %</source>
+        <translation>Verschattung mit %L1 %</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shading degree in [-]</source>
+        <translation>Verschattungsgrad in [-]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shading system controlled by schedule (see below)</source>
+        <translation>Sonnenschutz nach Zeitplan gesteuert (siehe unten)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>For orientation West</source>
+        <translation>Für die Orientierung West</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>For orientation North</source>
+        <translation>Für die Orientierung Nord</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>For orientation South</source>
+        <translation>Für die Orientierung Süd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>For orientation East</source>
+        <translation>Für die Orientierung Ost</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>For horizontal window</source>
+        <translation>Für horizontale Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameShadingSystem</name>
+    <message>
+        <location filename="../../app/src/ReportFrameShadingSystem.cpp" line="+33"/>
+        <source>No shading systems</source>
+        <translation>Keine Sonnenschutzsysteme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Window ID</source>
+        <translation>Fenster-ID</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>z - shading value (percentage of transmitted radiation)&lt;br&gt;</source>
+        <translation>z - Abminderungswert (Anteil der durchgelassenen Strahlung)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window-ID - ID of ther window there the shading is located&lt;br&gt;</source>
+        <translation>Fenster-ID - ID des Fensters, an dem sich der Sonnenschutz befindet&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shading systems</source>
+        <translation>Sonnenschutzsysteme</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameStructuralShading</name>
+    <message>
+        <location filename="../../app/src/ReportFrameStructuralShading.cpp" line="+40"/>
+        <source>shading degree (1 - zF) [-]</source>
+        <translation>Verschattungsgrad (1 - zF) [-]</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Structural shading</source>
+        <translation>Bauliche Verschattung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Structural shading is not considered</source>
+        <translation>Die bauliche Verschattung wird nicht berücksichtigt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Structural shading is considered by using external calculated shading factors and/or simple shading devices.</source>
+        <translation>Die bauliche Verschattung wird über extern berechnete Verschattungsfaktoren und/oder einfache Verschattungselemente berücksichtigt.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&lt;h3&gt;Shading factors for window %1&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Verschattungsfaktoren für Fenster %1&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Shading factor</source>
+        <translation>Verschattungsfaktor</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Shading values from file:</source>
+        <translation>Verschattungswerte aus Datei:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Overhang with the following parameter exist:</source>
+        <translation>Es ist ein Überstand mit folgenden Parametern vorhanden:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>Width</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>Offset</source>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Sidefin on left side with the following parameter exist:</source>
+        <translation>Es ist eine linke Seitenblende mit folgenden Parametern vorhanden:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+4"/>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sidefin on right side with the following parameter exist:</source>
+        <translation>Es ist eine rechte Seitenblende mit folgenden Parametern vorhanden:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameTemperaturePlot</name>
+    <message>
+        <location filename="../../app/src/ReportFrameTemperaturePlot.cpp" line="+54"/>
+        <source>temperature [C]</source>
+        <translation>Temperatur [C]</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1C assessment value</source>
+        <translation>Bezugswert %1C</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ambient temperature</source>
+        <translation>Außenlufttemperatur</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Operative indoor temperature</source>
+        <translation>Operative Raumtemperatur</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Temperatures</source>
+        <translation>Temperaturen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Missing temperature climate data.</source>
+        <translation>In den Klimadaten fehlen die Temperaturen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The temperature chart is not available: the climate data of the run do not hold a complete year of hourly temperatures.</source>
+        <translation>Das Temperaturdiagramm ist nicht verfügbar: Die Klimadaten der Berechnung enthalten kein vollständiges Jahr mit stündlichen Temperaturen.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameVentilation</name>
+    <message>
+        <location filename="../../app/src/ReportFrameVentilation.cpp" line="+52"/>
+        <source>Ventilation</source>
+        <translation>Lüftung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reporting ventilation for normal mode not implemented yet</source>
+        <translation>Die Ausgabe der Lüftung im Normalmodus ist noch nicht implementiert</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Basic ventilation</source>
+        <translation>Grundlüftung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Whole time</source>
+        <translation>Ganztägig</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Usage time (07:00 - 18:00)</source>
+        <translation>Nutzungszeit (07:00 - 18:00)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outside usage time</source>
+        <translation>Außerhalb der Nutzungszeit</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enhanced day ventilation</source>
+        <translation>Erhöhte Taglüftung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No enhanced day ventilation set</source>
+        <translation>Keine erhöhte Taglüftung festgelegt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>During time of residence (%1)</source>
+        <translation>Während der Nutzungszeit (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>06:00 - 23:00</source>
+        <translation>06:00 - 23:00</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>07:00 - 18:00</source>
+        <translation>07:00 - 18:00</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Enhanced night ventilation</source>
+        <translation>Erhöhte Nachtlüftung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No enhanced night ventilation set</source>
+        <translation>Keine erhöhte Nachtlüftung festgelegt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Only window ventilation</source>
+        <translation>Nur Fensterlüftung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ventilation across floors</source>
+        <translation>Geschossübergreifende Lüftung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mechanical ventilation system</source>
+        <translation>Lüftungsanlage</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Outside time of residence (%1)</source>
+        <translation>Außerhalb der Nutzungszeit (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>23:00 - 06:00</source>
+        <translation>23:00 - 06:00</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>18:00 - 07:00</source>
+        <translation>18:00 - 07:00</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameWindows</name>
+    <message>
+        <location filename="../../app/src/ReportFrameWindows.cpp" line="+42"/>
+        <source>No windows</source>
+        <translation>Keine Fenster</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wall ID</source>
+        <translation>Wand-ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>f&lt;sub&gt;R&lt;/sub&gt;</source>
+        <translation>f&lt;sub&gt;R&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>U-Value</source>
+        <translation>U-Wert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shading ID</source>
+        <translation>Sonnenschutz-ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Struct. Shading</source>
+        <translation>Baul. Verschattung</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+4"/>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Wall-ID - ID of ther outer wall there the window is located&lt;br&gt;</source>
+        <translation>Wand-ID - ID der Außenwand, in der sich das Fenster befindet&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A - window area&lt;br&gt;</source>
+        <translation>A - Fensterfläche&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>g - solar transmission for glazing (percentage of transmitted radiation)&lt;br&gt;</source>
+        <translation>g - Gesamtenergiedurchlassgrad der Verglasung (Anteil der durchgelassenen Strahlung)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>f&lt;sub&gt;R&lt;/sub&gt; - frame factor (glazed share of the window area)&lt;br&gt;</source>
+        <translation>f&lt;sub&gt;R&lt;/sub&gt; - Glasanteil (verglaster Anteil der Fensterfläche)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>U-value - U-value of the complete window (glazing and frame)</source>
+        <translation>U-Wert - U-Wert des gesamten Fensters (Verglasung und Rahmen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shading ID - ID of the shading system which is used&lt;br&gt;</source>
+        <translation>Sonnenschutz-ID - ID des verwendeten Sonnenschutzes&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Struct. Shading - Existence of a structural shading (see relevant section of the report)&lt;br&gt;</source>
+        <translation>Baul. Verschattung - Vorhandensein einer baulichen Verschattung (siehe entsprechenden Abschnitt des Berichts)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsSummaryTabWidget</name>
+    <message>
+        <location filename="../../app/src/ResultsSummaryTabWidget.cpp" line="+48"/>
+        <source>Residential building</source>
+        <translation>Wohngebäude</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Non-residential building</source>
+        <translation>Nichtwohngebäude</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not defined</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>No results</source>
+        <translation>Keine Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Building type</source>
+        <translation>Gebäudeart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Floor area</source>
+        <translation>Grundfläche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Room air volume</source>
+        <translation>Raumluftvolumen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum operative temperature</source>
+        <translation>Maximale operative Temperatur</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enhanced night ventilation</source>
+        <translation>Erhöhte Nachtlüftung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Enhanced day ventilation</source>
+        <translation>Erhöhte Taglüftung</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Overtemperature degree hours</source>
+        <translation>Übertemperaturgradstunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overtemperature degree hours +2K</source>
+        <translation>Übertemperaturgradstunden +2K</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overtemperature degree hours +4K</source>
+        <translation>Übertemperaturgradstunden +4K</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Overtemperature hours (over 26%1C)</source>
+        <translation>Übertemperaturstunden (über 26%1C)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Annual heating demand</source>
+        <translation>Jährlicher Heizwärmebedarf</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Annual cooling demand</source>
+        <translation>Jährlicher Kühlbedarf</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTabWidgetDIN4108</name>
+    <message>
+        <location filename="../../app/src/ResultsTabWidgetDIN4108.ui" line="+14"/>
+        <location filename="../../app/src/ResultsTabWidgetDIN4108.cpp" line="+32"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWidget</name>
+    <message>
+        <location filename="../../app/src/ResultsWidget.cpp" line="+29"/>
+        <source>Temperatures</source>
+        <translation>Temperaturen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>EN 15251</source>
+        <translation>EN 15251</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Radiation Loads</source>
+        <translation>Strahlungslasten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hourly Thermal Loads</source>
+        <translation>Stündliche thermische Lasten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+27"/>
+        <source>Hourly Moisture Loads</source>
+        <translation>Stündliche Feuchtelasten</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Monthly Thermal Load</source>
+        <translation>Monatliche thermische Lasten</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Annual Results</source>
+        <translation>Jahresergebnisse</translation>
     </message>
 </context>
 <context>
@@ -3407,6 +6804,24 @@ Sollen sie ersetzt werden?</translation>
         <location line="+1"/>
         <source>Construction to other thermal zone</source>
         <translation>Bauteil zu einer anderen thermischen Zone</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Unknown construction type &apos;%1&apos; in element &apos;type&apos; (expected Outside, Inside or FixedTemperature).</source>
+        <translation>Unbekannter Konstruktionstyp &apos;%1&apos; im Element &apos;type&apos; (erwartet: Outside, Inside oder FixedTemperature).</translation>
+    </message>
+</context>
+<context>
+    <name>RoomModelDialog</name>
+    <message>
+        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+78"/>
+        <source>Error saving user database</source>
+        <translation>Fehler beim Speichern der Benutzerdatenbank</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Couldn&apos;t save database to directory: %1</source>
+        <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -4022,6 +7437,394 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>StructuralShadingInputWidget</name>
+    <message>
+        <location filename="../../app/src/StructuralShadingInputWidget.ui" line="+14"/>
+        <source>Structural shading</source>
+        <translation>Bauliche Verschattung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Model Parameter</source>
+        <translation>Modellparameter</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Double-click on path to shading file to select a file, or copy and paste file names into the table.</source>
+        <translation>Doppelklicken Sie auf den Pfad der Verschattungsdatei, um eine Datei auszuwählen, oder fügen Sie Dateinamen per Kopieren und Einfügen in die Tabelle ein.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No structural shading.</source>
+        <translation>Keine bauliche Verschattung.</translation>
+    </message>
+    <message>
+        <location filename="../../app/src/StructuralShadingInputWidget.cpp" line="+68"/>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Construction</source>
+        <translation>Konstruktion</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Orientation [deg]</source>
+        <translation>Ausrichtung [Grad]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inclination [deg]</source>
+        <translation>Neigung [Grad]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Window type</source>
+        <translation>Fenstertyp</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Window area [m2]</source>
+        <translation>Fensterfläche [m2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shading object</source>
+        <translation>Verschattungsobjekt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shading file path</source>
+        <translation>Pfad der Verschattungsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>StructuralShadingTableItemDelegate</name>
+    <message>
+        <location filename="../../app/src/StructuralShadingTableItemDelegate.cpp" line="+56"/>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+5"/>
+        <source>Structural shading</source>
+        <translation>Bauliche Verschattung</translation>
+    </message>
+</context>
+<context>
+    <name>TemperaturePlot</name>
+    <message>
+        <location filename="../../app/src/TemperaturePlot.cpp" line="+44"/>
+        <source>Climate Data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature [C]</source>
+        <translation>Temperatur [C]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relative humidity [%]</source>
+        <translation>Relative Feuchte [%]</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ambient Temperature</source>
+        <translation>Außenlufttemperatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operative Temperature</source>
+        <translation>Operative Temperatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Room Air Temperature</source>
+        <translation>Raumlufttemperatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ambient Relative Humidity</source>
+        <translation>Relative Außenluftfeuchte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Room Air Humidity</source>
+        <translation>Raumluftfeuchte</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Missing temperature climate data.</source>
+        <translation>In den Klimadaten fehlen die Temperaturen.</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalLoadsAnnualPlot</name>
+    <message>
+        <location filename="../../app/src/ThermalLoadsAnnualPlot.cpp" line="+64"/>
+        <source>Annual Energy Balance</source>
+        <translation>Jahresenergiebilanz</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+65"/>
+        <source>Energy gains/losses [kWh]</source>
+        <translation>Energiegewinne/-verluste [kWh]</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Total heat flux - room-side wall surface</source>
+        <translation>Gesamtwärmestrom - raumseitige Wandoberfläche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heat conduction flux through windows</source>
+        <translation>Wärmeleitung durch Fenster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Solar gains through windows</source>
+        <translation>Solare Gewinne durch Fenster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mechanical ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Natural ventilation</source>
+        <translation>Natürliche Lüftung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internal gains (occupancy)</source>
+        <translation>Innere Wärmegewinne (Personen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internal gains (equipment)</source>
+        <translation>Innere Wärmegewinne (Geräte)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enthalpy (moisture loads)</source>
+        <translation>Enthalpie (Feuchtelasten)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enthalpy (dehumidication)</source>
+        <translation>Enthalpie (Entfeuchtung)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Energy gains/losses [kWh/m&lt;sup&gt;2&lt;/sup&gt;]</source>
+        <translation>Energiegewinne/-verluste [kWh/m&lt;sup&gt;2&lt;/sup&gt;]</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalLoadsHourlyPlot</name>
+    <message>
+        <location filename="../../app/src/ThermalLoadsHourlyPlot.cpp" line="+51"/>
+        <source>Thermal Loads &lt;small&gt;(hourly samples, gains are positive, losses are negative)&lt;/small&gt;</source>
+        <translation>Thermische Lasten &lt;small&gt;(Stundenwerte, Gewinne positiv, Verluste negativ)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+35"/>
+        <source>Heat flow [W]</source>
+        <translation>Wärmestrom [W]</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <location line="+35"/>
+        <source>[W]</source>
+        <translation>[W]</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Total heat flux - room-side wall surface</source>
+        <translation>Gesamtwärmestrom - raumseitige Wandoberfläche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total heat flux - outer wall surface</source>
+        <translation>Gesamtwärmestrom - außenseitige Wandoberfläche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heat conduction flux through windows</source>
+        <translation>Wärmeleitung durch Fenster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Solar gains through windows</source>
+        <translation>Solare Gewinne durch Fenster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mechanical ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Natural ventilation</source>
+        <translation>Natürliche Lüftung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internal gains (occupancy)</source>
+        <translation>Innere Wärmegewinne (Personen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internal gains (equipment)</source>
+        <translation>Innere Wärmegewinne (Geräte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Energy used to cool supply air</source>
+        <translation>Energie zur Kühlung der Zuluft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Energy used for dehumidification in cooling</source>
+        <translation>Energie zur Entfeuchtung bei der Kühlung</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Heat flow [W/m2]</source>
+        <translation>Flächenbezogener Wärmestrom [W/m2]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>[W/m2]</source>
+        <translation>[W/m2]</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalLoadsMonthlyPlot</name>
+    <message>
+        <location filename="../../app/src/ThermalLoadsMonthlyPlot.cpp" line="+80"/>
+        <source>Monthly Energy Balance &lt;small&gt;(gains are positive, losses are negative)&lt;/small&gt;</source>
+        <translation>Monatliche Energiebilanz &lt;small&gt;(Gewinne positiv, Verluste negativ)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+96"/>
+        <source>Energy gains/losses [kWh]</source>
+        <translation>Energiegewinne/-verluste [kWh]</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Total heat flux - room-side wall surface</source>
+        <translation>Gesamtwärmestrom - raumseitige Wandoberfläche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total heat flux - outer wall surface</source>
+        <translation>Gesamtwärmestrom - außenseitige Wandoberfläche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heat conduction flux through windows</source>
+        <translation>Wärmeleitung durch Fenster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Solar gains through windows</source>
+        <translation>Solare Gewinne durch Fenster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mechanical ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Natural ventilation</source>
+        <translation>Natürliche Lüftung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internal gains (occupancy)</source>
+        <translation>Innere Wärmegewinne (Personen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internal gains (equipment)</source>
+        <translation>Innere Wärmegewinne (Geräte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Energy used to cool supply air</source>
+        <translation>Energie zur Kühlung der Zuluft</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Energy used for dehumidification in cooling</source>
+        <translation>Energie zur Entfeuchtung bei der Kühlung</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Energy gains/losses [kWh/m&lt;sup&gt;2&lt;/sup&gt;]</source>
+        <translation>Energiegewinne/-verluste [kWh/m&lt;sup&gt;2&lt;/sup&gt;]</translation>
+    </message>
+</context>
+<context>
     <name>TimePlotPicker</name>
     <message>
         <location filename="../../app/src/TimePlotPicker.cpp" line="+24"/>
@@ -4328,7 +8131,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Kein Fenster</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -4369,12 +8172,27 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>XMLHelpers</name>
     <message>
-        <location filename="../../model/src/MV_XMLHelpers.cpp" line="+16"/>
+        <location filename="../../model/src/MV_XMLHelpers.cpp" line="+17"/>
         <source>Invalid value for attribute &apos;%1&apos;.</source>
         <translation>Ungültiger Wert für das Attribut &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+144"/>
+        <source>Invalid number &apos;%1&apos; in element &apos;%2&apos;.</source>
+        <translation>Ungültige Zahl &apos;%1&apos; im Element &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Invalid integer &apos;%1&apos; in element &apos;%2&apos;.</source>
+        <translation>Ungültige Ganzzahl &apos;%1&apos; im Element &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Invalid id &apos;%1&apos; in element &apos;%2&apos;.</source>
+        <translation>Ungültige ID &apos;%1&apos; im Element &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>Invalid value &apos;%2&apos; for Double element &apos;%1&apos;.</source>
         <translation>Ungültiger Wert &apos;%2&apos; für das Gleitkomma-Element &apos;%1&apos;.</translation>
     </message>
