@@ -574,7 +574,7 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 		 "ended with exit code 3", "old fmu"},
 		{"crash", false, "crash", "package.mo", NO_FILE, false, "crashed", nullptr},
 		{"still running after the wait", true, "sleep:30000", "m.fmu", NO_FILE, false,
-		 "did not finish within 0.3 s and was stopped", nullptr},
+		 "did not finish within 4 s and was stopped", nullptr},
 		{"completed without an FMU file", true, "sleep:1", "m.fmu", NO_FILE, false,
 		 "ended without writing the FMU file", nullptr},
 		{"missing program", false, nullptr, "package.mo", NO_FILE, false,
@@ -604,7 +604,8 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 
 		ExportModelDialog dlg;
 		dlg.setup(&m_room, &m_db, &m_location);
-		dlg.setSolverTimeout(300);
+		// long enough for a loaded machine to start the stand-in; the sleeping case is stopped after it
+		dlg.setSolverTimeout(4000);
 		child<QCheckBox>(dlg, "checkBoxVaporSource")->setChecked(true);
 		child<QCheckBox>(dlg, "checkBoxLiquid")->setChecked(true);
 		dlg.show();
