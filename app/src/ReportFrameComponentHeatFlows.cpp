@@ -1,6 +1,5 @@
 #include "ReportFrameComponentHeatFlows.h"
 
-#include <Pavix_ReportFrameItemTextFrame.h>
 #include <Pavix_TextProperties.h>
 
 #include <MV_MorvaneModelInterface.h>
@@ -11,37 +10,18 @@
 using namespace ReportFrameUtils;
 
 ReportFrameComponentHeatFlows::ReportFrameComponentHeatFlows(Report * report, QTextDocument * textDocument) :
-	Pavix::ReportFrameBase(report, textDocument),
-	m_heading(textDocument, nullptr),
-	m_gainsHeading(textDocument, nullptr),
-	m_lossesHeading(textDocument, nullptr),
-	m_gainsTable(textDocument, true, QSize(-1, -1), nullptr),
-	m_lossesTable(textDocument, true, QSize(-1, -1), nullptr)
+	ReportFrameHeatFlowTables(report, textDocument)
 {
 }
 
 
 void ReportFrameComponentHeatFlows::update(QPaintDevice * paintDevice, double width) {
-	m_items.clear();
-	const MV::MorvaneModelInterface & model = *appReport(m_report).m_model;
-	const HeatFlowBalance b = calculateHeatFlowBalance(model, model.m_outputManager);
-	if (!b.m_valid) {
-		m_hidden = true;
+	HeatFlowBalance b;
+	if (!beginUpdate(paintDevice, width, tr("Component heat flows"), b))
 		return;
-	}
-	m_hidden = false;
-	setText(m_heading, QString("<h2>%1</h2>").arg(tr("Component heat flows")));
-	addItem(new Pavix::ReportFrameItemTextFrame(&m_heading, paintDevice, width, metrics(m_report).m_h2Descent,
-												metrics(m_report).m_h1Height, false));
 
-	// a component through which heat flowed both ways is listed in both tables
 	std::vector<ComponentHeatFlow> gains, losses;
-	for (const ComponentHeatFlow & f : b.m_componentFlows) {
-		if (f.m_gain > 0)
-			gains.push_back(f);
-		if (f.m_loss > 0)
-			losses.push_back(f);
-	}
+	splitGainsLosses(b.m_componentFlows, gains, losses);
 	addComponentFlowSection(m_gainsHeading, m_gainsTable, gains, tr("Component gains"), tr("Gain"), true,
 							paintDevice, width);
 	addComponentFlowSection(m_lossesHeading, m_lossesTable, losses, tr("Component losses"), tr("Loss"), false,

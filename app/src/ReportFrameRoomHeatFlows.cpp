@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <Pavix_ReportFrameItemTextFrame.h>
 #include <Pavix_TextProperties.h>
 
 #include <MV_MorvaneModelInterface.h>
@@ -26,40 +25,22 @@ bool anyHourNonZero(const MV::Schedule & schedule) {
 
 
 ReportFrameRoomHeatFlows::ReportFrameRoomHeatFlows(Report * report, QTextDocument * textDocument) :
-	Pavix::ReportFrameBase(report, textDocument),
-	m_heading(textDocument, nullptr),
-	m_gainsHeading(textDocument, nullptr),
-	m_lossesHeading(textDocument, nullptr),
-	m_gainsTable(textDocument, true, QSize(-1, -1), nullptr),
-	m_lossesTable(textDocument, true, QSize(-1, -1), nullptr)
+	ReportFrameHeatFlowTables(report, textDocument)
 {
 }
 
 
 void ReportFrameRoomHeatFlows::update(QPaintDevice * paintDevice, double width) {
-	m_items.clear();
-	const MV::MorvaneModelInterface & model = *appReport(m_report).m_model;
-	const HeatFlowBalance b = calculateHeatFlowBalance(model, model.m_outputManager);
-	if (!b.m_valid) {
-		m_hidden = true;
+	HeatFlowBalance b;
+	if (!beginUpdate(paintDevice, width, tr("Other room heat loads"), b))
 		return;
-	}
-	m_hidden = false;
-	setText(m_heading, QString("<h2>%1</h2>").arg(tr("Other room heat loads")));
-	addItem(new Pavix::ReportFrameItemTextFrame(&m_heading, paintDevice, width, metrics(m_report).m_h2Descent,
-												metrics(m_report).m_h1Height, false));
 
 	std::vector<RoomHeatFlow> gains, losses;
-	for (const RoomHeatFlow & f : b.m_roomFlows) {
-		if (f.m_gain > 0)
-			gains.push_back(f);
-		if (f.m_loss > 0)
-			losses.push_back(f);
-	}
+	splitGainsLosses(b.m_roomFlows, gains, losses);
 
 	// in normal mode an empty table says why: the user switched the loads off
 	QStringList notes;
-	const MV::Room & room = model.m_room;
+	const MV::Room & room = appReport(m_report).m_model->m_room;
 	if (!room.m_DIN4108_2Assessment.m_active) {
 		const MV::UserLoads & loads = room.m_userLoads;
 		const bool internalLoads = (loads.m_personLoad > 0 && anyHourNonZero(loads.m_occupancySchedule))

@@ -6,33 +6,23 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <Pavix_ReportFrameBase.h>
-#include <Pavix_Table.h>
-#include <Pavix_TextFrame.h>
-
-#include "HeatFlowBalance.h"
+#include "ReportFrameHeatFlowTables.h"
 
 class Report;
 
 /*! Internal loads and ventilation as gains and losses of the room over the run. Hides
 	itself when the run left no usable results. */
-class ReportFrameRoomHeatFlows : public Pavix::ReportFrameBase {
+class ReportFrameRoomHeatFlows : public ReportFrameHeatFlowTables {
 	Q_DECLARE_TR_FUNCTIONS(ReportFrameRoomHeatFlows)
 public:
 	ReportFrameRoomHeatFlows(Report * report, QTextDocument * textDocument);
 
 	void update(QPaintDevice * paintDevice, double width) override;
 
-	Pavix::TextFrame	m_heading;
-	Pavix::TextFrame	m_gainsHeading;
-	Pavix::TextFrame	m_lossesHeading;
-	Pavix::Table		m_gainsTable;
-	Pavix::Table		m_lossesTable;
-
 private:
 	void addRoomFlowSection(Pavix::TextFrame & heading, Pavix::Table & table, const std::vector<RoomHeatFlow> & entries,
-				const QString & title, const QString & columnTitle, bool useGain, QPaintDevice * paintDevice,
-				double width, const QStringList & notes);
+			const QString & title, const QString & columnTitle, bool useGain,
+			QPaintDevice * paintDevice, double width, const QStringList & notes);
 };
 
 #endif // ReportFrameRoomHeatFlowsH

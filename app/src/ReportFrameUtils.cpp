@@ -124,8 +124,8 @@ void prepareTemplateTable(Pavix::Table & table, const ReportSettings & settings,
 
 
 void addTableSection(Pavix::ReportFrameBase & frame, const ReportSettings & settings, Pavix::TextFrame & heading,
-					 Pavix::Table & table, QPaintDevice * paintDevice, double width, const QString & title, const QStringList & headers,
-					 const std::vector<double> & percents, const std::vector<QStringList> & rows,
+					 Pavix::Table & table, QPaintDevice * paintDevice, double width, const QString & title,
+					 const QStringList & headers, const std::vector<double> & percents, const std::vector<QStringList> & rows,
 					 const QString & emptyText, double headingAfter, double headingBefore, double tableAfter)
 {
 	setText(heading, QString("<h3>%1</h3>").arg(title));

@@ -71,8 +71,8 @@ void prepareTemplateTable(Pavix::Table & table, const ReportSettings & settings,
 	of frame: the heading with (space after headingAfter, before headingBefore), the table with
 	(tableAfter, 0). */
 void addTableSection(Pavix::ReportFrameBase & frame, const ReportSettings & settings, Pavix::TextFrame & heading,
-					 Pavix::Table & table, QPaintDevice * paintDevice, double width, const QString & title, const QStringList & headers,
-					 const std::vector<double> & percents, const std::vector<QStringList> & rows,
+					 Pavix::Table & table, QPaintDevice * paintDevice, double width, const QString & title,
+					 const QStringList & headers, const std::vector<double> & percents, const std::vector<QStringList> & rows,
 					 const QString & emptyText, double headingAfter, double headingBefore, double tableAfter);
 
 /*! Positions in the model's construction list of the constructions of one kind. */
