@@ -776,6 +776,13 @@ TEST(ReportFrames, VentilationChartsOfTheRun) {
 	EXPECT_EQ(chart->model()->seriesData(0, LMP::AbstractLineSeriesModel::LS_SERIES_SIZE).toInt(), 168);
 	EXPECT_DOUBLE_EQ(chart->model()->xValues(0)[0], 14.0);
 	EXPECT_DOUBLE_EQ(chart->model()->xValues(0)[167], 14.0 + 167 / 24.0);
+	// a run that ends before the coldest week: an empty chart
+	f.setOutputs(240, [](unsigned int) { return 22.0; });
+	cold = plot(1);
+	ASSERT_EQ(cold->itemCount(), 2u);
+	chart = dynamic_cast<Item *>(cold->item(1));
+	ASSERT_NE(chart, nullptr);
+	EXPECT_EQ(chart->model()->seriesData(0, LMP::AbstractLineSeriesModel::LS_SERIES_SIZE).toInt(), 0);
 
 	// a run that did not finish: no charts, and nothing of the last update stays
 	f.m_model.m_outputManager.m_resultsComplete = false;
