@@ -8,7 +8,9 @@
 #include <MV_Database.h>
 #include <MV_MorvaneModelInterface.h>
 
+#include "ReportFrameAnnualLoads.h"
 #include "ReportFrameClimate.h"
+#include "ReportFrameComponentHeatFlows.h"
 #include "ReportFrameComponentDetails.h"
 #include "ReportFrameConstruction.h"
 #include "ReportFrameExteriorComponents.h"
@@ -21,12 +23,15 @@
 #include "ReportFrameProjectRemarks.h"
 #include "ReportFrameResultsOverTemperature.h"
 #include "ReportFrameRoomData.h"
+#include "ReportFrameRoomHeatFlows.h"
 #include "ReportFrameShading.h"
 #include "ReportFrameShadingSystem.h"
 #include "ReportFrameStructuralShading.h"
 #include "ReportFrameTemperaturePlot.h"
 #include "ReportFrameVentilation.h"
+#include "ReportFrameVentilationPlot.h"
 #include "ReportFrameWindows.h"
+#include "ReportSettings.h"
 
 
 Report::Report(Pavix::ReportSettingsBase * settings, int textPointSize) :
@@ -83,6 +88,8 @@ void Report::createFrames() {
 	}
 
 	registerFrame(new ReportFrameVentilation(this, doc), 8);
+	for (int variant = ReportFrameVentilationPlot::Year; variant <= ReportFrameVentilationPlot::WarmWeek; ++variant)
+		registerFrame(new ReportFrameVentilationPlot(this, doc, variant), 8);
 	registerFrame(new ReportFrameInnerLoadsHeating(this, doc), 9);
 	registerFrame(new ReportFrameShading(this, doc), 15);
 	registerFrame(new ReportFramePassiveCooling(this, doc), 17);
@@ -101,15 +108,24 @@ void Report::createFrames() {
 
 	registerFrame(new ReportFrameComponentDetails(this, doc), 6);
 	registerFrame(new ReportFrameResultsOverTemperature(this, doc), 10);
+	registerFrame(new ReportFrameAnnualLoads(this, doc), 11);
+	registerFrame(new ReportFrameComponentHeatFlows(this, doc), 12);
+	registerFrame(new ReportFrameRoomHeatFlows(this, doc), 13);
 	registerFrame(new ReportFrameTemperaturePlot(this, doc), 14);
 	registerFrame(new ReportFrameProjectRemarks(this, doc), 19);
 	registerFrame(new ReportFrameProgramDescription(this, doc), 18);
 }
 
 
-bool Report::hasSpecialVisibility(Pavix::ReportFrameBase * /*frame*/, int kind, bool visible) {
+bool Report::hasSpecialVisibility(Pavix::ReportFrameBase * frame, int kind, bool visible) {
 	if (kind != 8 || !visible)
 		return visible;
-	// the ventilation table is shown whenever its kind is on
-	return true;
+	const ReportFrameVentilationPlot * plot = dynamic_cast<const ReportFrameVentilationPlot *>(frame);
+	// the ventilation table is shown whenever its kind is on, each chart only with its own setting
+	if (plot == nullptr)
+		return true;
+	const ReportSettings * derivedSettings = dynamic_cast<const ReportSettings *>(settings());
+	if (derivedSettings == nullptr)
+		qFatal("Report::hasSpecialVisibility: assertion 'derivedSettings != nullptr' failed");
+	return ReportFrameVentilationPlot::enabledBy(*derivedSettings, plot->m_variant);
 }

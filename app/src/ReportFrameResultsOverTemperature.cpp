@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <ZEP_Unit.h>
+#include <ZEP_UnitVector.h>
+
+#include <Lmp_ReportFrameItemBarDataChart.h>
+
 #include <Pavix_ReportFrameItemTable.h>
 #include <Pavix_ReportFrameItemTextFrame.h>
 #include <Pavix_TextProperties.h>
@@ -86,6 +91,21 @@ void ReportFrameResultsOverTemperature::update(QPaintDevice * paintDevice, doubl
 				hoursOverTemperatures(model.m_outputManager.m_stateSeries[MV::OutputManager::SQ_OperativeTemperature], s);
 		updateHoursTable(rungs, s);
 		addTable(m_hoursTable, A, B);
+		if (!rungs.empty() && settings.m_overTemperatureChart) {
+			addText(m_chartHeading, QString("<h4>%1</h4>").arg(tr("Values as bar chart")), A, B);
+			auto * chart = new LMP::ReportFrameItemBarDataChart(paintDevice, width, (unsigned int)A, 0,
+																tr("Limit in °C"), tr("Overtemperature hours in h/a"),
+																true);
+			QList<QString> labels;
+			ZEP::UnitVector hours;
+			hours.m_unit = ZEP::Unit("h");
+			for (const Rung & r : rungs) {
+				labels << number(r.limit, 1);
+				hours.m_data.push_back(r.hours);
+			}
+			chart->addBarData(labels, hours, QString(), Qt::red);
+			addItem(chart);
+		}
 	}
 	Pavix::ReportFrameBase::update(paintDevice, width);
 }

@@ -1,11 +1,16 @@
 #include "ReportFrameUtils.h"
 
+#include <algorithm>
+
 #include <QColor>
 #include <QTextDocument>
 
 #include <ZEP_Unit.h>
 
 #include <Pavix_Report.h>
+#include <Pavix_ReportFrameBase.h>
+#include <Pavix_ReportFrameItemTable.h>
+#include <Pavix_ReportFrameItemTextFrame.h>
 #include <Pavix_Table.h>
 #include <Pavix_TextFrame.h>
 
@@ -102,6 +107,41 @@ void prepareHeaderUnitTable(Pavix::Table & table, const ReportSettings & setting
 		table.mergeCells(0, 2, cols, 1);
 		table.setCellText(0, 2, emptyText, Qt::AlignCenter);
 	}
+}
+
+
+void prepareTemplateTable(Pavix::Table & table, const ReportSettings & settings, unsigned int cols,
+						  unsigned int rows, double width, const std::vector<double> & percents)
+{
+	Pavix::TablePrepare prepare = settings.m_tablePrepare;
+	prepare.cols = cols;
+	prepare.rows = rows;
+	prepare.headerRows = 1;
+	prepare.width = width;
+	table.set(prepare);
+	table.setFixedColumnSizes(percents);
+}
+
+
+void addTableSection(Pavix::ReportFrameBase & frame, const ReportSettings & settings, Pavix::TextFrame & heading,
+					 Pavix::Table & table, QPaintDevice * paintDevice, double width, const QString & title,
+					 const QStringList & headers, const std::vector<double> & percents, const std::vector<QStringList> & rows,
+					 const QString & emptyText, double headingAfter, double headingBefore, double tableAfter)
+{
+	setText(heading, QString("<h3>%1</h3>").arg(title));
+	frame.addItem(new Pavix::ReportFrameItemTextFrame(&heading, paintDevice, width, headingAfter, headingBefore,
+													  false));
+	const unsigned int cols = (unsigned int)headers.size();
+	prepareTemplateTable(table, settings, cols,
+						 (unsigned int)std::max<std::size_t>(2, rows.size() + 1), width, percents);
+	for (unsigned int c = 0; c < cols; ++c)
+		table.setCellText(c, 0, headers[(int)c]);
+	for (unsigned int r = 0; r < rows.size(); ++r)
+		for (unsigned int c = 0; c < cols && c < (unsigned int)rows[r].size(); ++c)
+			table.setCellText(c, r + 1, rows[r][(int)c]);
+	if (rows.empty())
+		table.setCellText(0, 1, emptyText);
+	frame.addItem(new Pavix::ReportFrameItemTable(&table, paintDevice, width, tableAfter, 0, false));
 }
 
 

@@ -22,6 +22,7 @@ namespace LMP {
 
 namespace Pavix {
 	class Report;
+	class ReportFrameBase;
 	class Table;
 	class TextFrame;
 	class TextProperties;
@@ -61,6 +62,19 @@ void prepareBorderlessTable(Pavix::Table & table, unsigned int cols, unsigned in
 void prepareHeaderUnitTable(Pavix::Table & table, const ReportSettings & settings, unsigned int cols,
 							unsigned int dataRows, double width, const std::vector<double> & fractions,
 							const QString & emptyText);
+/*! A framed table from the settings' template, width wide, with one header row and the
+	columns fixed at percents[i] % of the width. */
+void prepareTemplateTable(Pavix::Table & table, const ReportSettings & settings, unsigned int cols,
+						  unsigned int rows, double width, const std::vector<double> & percents);
+/*! Heading (level 3) and a template table of one header row and one row per entry of rows
+	(cells left-aligned); without rows, one row with emptyText in column 0. Adds both as items
+	of frame: the heading with (space after headingAfter, before headingBefore), the table with
+	(tableAfter, 0). */
+void addTableSection(Pavix::ReportFrameBase & frame, const ReportSettings & settings, Pavix::TextFrame & heading,
+					 Pavix::Table & table, QPaintDevice * paintDevice, double width, const QString & title,
+					 const QStringList & headers, const std::vector<double> & percents, const std::vector<QStringList> & rows,
+					 const QString & emptyText, double headingAfter, double headingBefore, double tableAfter);
+
 /*! Positions in the model's construction list of the constructions of one kind. */
 std::vector<unsigned int> constructionsOfType(const Report & report, int type);
 /*! "name [ID&nbsp;id]" of a component's construction type; the name is empty when the type is

@@ -18,8 +18,11 @@
 
 #include <ARO_ClimateDataLoader.h>
 
+#include <Lmp_BarSeriesContentModel.h>
 #include <Lmp_Chart.h>
 #include <Lmp_LineSeriesContentModel.h>
+#include <Lmp_ReportFrameItemBarDataChart.h>
+#include <Lmp_ReportFrameItemTimeLineDataChart.h>
 
 #include <Pavix_ReportPreview.h>
 #include <Pavix_Table.h>
@@ -29,8 +32,11 @@
 #include <MV_Constants.h>
 
 #include "AppGuiTestUtils.h"
+#include "HeatFlowBalance.h"
 #include "MorvaneReportPageWidget.h"
+#include "ReportFrameAnnualLoads.h"
 #include "ReportFrameClimate.h"
+#include "ReportFrameComponentHeatFlows.h"
 #include "ReportFrameComponentDetails.h"
 #include "ReportFrameConstruction.h"
 #include "ReportFrameExteriorComponents.h"
@@ -44,11 +50,13 @@
 #include "ReportFrameProjectRemarks.h"
 #include "ReportFrameResultsOverTemperature.h"
 #include "ReportFrameRoomData.h"
+#include "ReportFrameRoomHeatFlows.h"
 #include "ReportFrameShading.h"
 #include "ReportFrameShadingSystem.h"
 #include "ReportFrameStructuralShading.h"
 #include "ReportFrameTemperaturePlot.h"
 #include "ReportFrameVentilation.h"
+#include "ReportFrameVentilationPlot.h"
 #include "ReportFrameWindows.h"
 #include "common/ReportTestFixture.h"
 
@@ -157,9 +165,20 @@ TEST(ReportFrames, OrderOfSectionsAndFramesPerKind) {
 	for (const Pavix::Report::FrameInfo & info : f.m_report->frameInfos())
 		if (kinds.empty() || kinds.back() != info.kind)
 			kinds.push_back(info.kind);
-	EXPECT_EQ(kinds, (std::vector<int>{2, 3, 4, 5, 7, 8, 9, 15, 17, 16, 6, 10, 14, 19, 18}));
+	EXPECT_EQ(kinds, (std::vector<int>{2, 3, 4, 5, 7, 8, 9, 15, 17, 16, 6, 10, 11, 12, 13, 14, 19, 18}));
 	EXPECT_EQ(f.m_report->frameByKind(5).size(), 5u);
-	EXPECT_EQ(f.m_report->frameByKind(8).size(), 1u);
+	// the ventilation table, then the charts of the year, the cold and the warm week
+	const std::vector<Pavix::ReportFrameBase *> ventilation = f.m_report->frameByKind(8);
+	ASSERT_EQ(ventilation.size(), 4u);
+	EXPECT_NE(dynamic_cast<ReportFrameVentilation *>(ventilation[0]), nullptr);
+	for (int v = 0; v < 3; ++v) {
+		auto * plot = dynamic_cast<ReportFrameVentilationPlot *>(ventilation[v + 1]);
+		ASSERT_NE(plot, nullptr);
+		EXPECT_EQ(plot->m_variant, v);
+	}
+	EXPECT_NE(dynamic_cast<ReportFrameAnnualLoads *>(f.m_report->frameByKind(11).at(0)), nullptr);
+	EXPECT_NE(dynamic_cast<ReportFrameComponentHeatFlows *>(f.m_report->frameByKind(12).at(0)), nullptr);
+	EXPECT_NE(dynamic_cast<ReportFrameRoomHeatFlows *>(f.m_report->frameByKind(13).at(0)), nullptr);
 
 	// construction types 12, 5, 12, 7, 5, 5: three frames in ascending id, the first one first
 	const std::vector<Pavix::ReportFrameBase *> constructions = f.m_report->frameByKind(7);
@@ -215,11 +234,22 @@ TEST(ReportFrames, SectionSettingsHideWholeKinds) {
 	for (int kind : {5, 7, 16})
 		for (Pavix::ReportFrameBase * frame : f.m_report->frameByKind(kind))
 			EXPECT_TRUE(frame->m_hidden) << kind;
-	for (Pavix::ReportFrameBase * frame : f.m_report->frameByKind(8))
-		EXPECT_FALSE(frame->m_hidden);
+	// kind 8 on: the table always, each ventilation chart only with its own setting
+	auto hiddenOfKind8 = [&f]() {
+		f.m_report->updateVisibility();
+		std::vector<bool> hidden;
+		for (Pavix::ReportFrameBase * frame : f.m_report->frameByKind(8))
+			hidden.push_back(frame->m_hidden);
+		return hidden;
+	};
+	EXPECT_EQ(hiddenOfKind8(), (std::vector<bool>{false, true, true, true}));
+	f.m_settings.m_ventilationChartColdWeek = true;
+	EXPECT_EQ(hiddenOfKind8(), (std::vector<bool>{false, true, false, true}));
+	f.m_settings.m_ventilationChartYear = true;
+	f.m_settings.m_ventilationChartHotWeek = true;
+	EXPECT_EQ(hiddenOfKind8(), (std::vector<bool>{false, false, false, false}));
 	f.m_settings.m_frameIds.erase(8);
-	f.m_report->updateVisibility();
-	EXPECT_TRUE(f.m_report->frameByKind(8).front()->m_hidden);
+	EXPECT_EQ(hiddenOfKind8(), (std::vector<bool>{true, true, true, true}));
 	EXPECT_FALSE(f.m_report->frameByKind(18).front()->m_hidden);
 }
 
@@ -657,6 +687,112 @@ TEST(ReportFrames, VentilationTables) {
 }
 
 
+TEST(ReportFrames, VentilationWeekChoice) {
+	typedef ReportFrameVentilationPlot P;
+	// cold week: 52 blocks of 168 h, only means below 20 C count, the earliest coldest wins
+	std::vector<double> climate(8760, 20.0);
+	EXPECT_EQ(P::coldestWeekStartHour(climate), 0u);
+	for (unsigned int h = 336; h < 504; ++h)
+		climate[h] = 5;
+	for (unsigned int h = 1008; h < 1176; ++h)
+		climate[h] = 5;
+	// the last 24 hours of the year belong to no block
+	for (unsigned int h = 8736; h < 8760; ++h)
+		climate[h] = -100;
+	EXPECT_EQ(P::coldestWeekStartHour(climate), 336u);
+
+	// warm week: complete calendar weeks only; the open week at the end is never judged
+	std::vector<double> t(8761), T(8761, 22.0);
+	for (unsigned int i = 0; i <= 8760; ++i)
+		t[i] = i / 24.0;
+	EXPECT_EQ(P::warmestWeekStartIndex(t, T), 0u);
+	for (unsigned int i = 357 * 24; i < 364 * 24; ++i)
+		T[i] = 30;
+	for (unsigned int i = 364 * 24; i <= 8760; ++i)
+		T[i] = 50;
+	EXPECT_EQ(P::warmestWeekStartIndex(t, T), 357u * 24);
+	EXPECT_EQ(P::weekEnd(t, 357 * 24, t.size()), 364u * 24);
+	EXPECT_EQ(P::weekEnd(t, 8700, t.size()), 8761u);
+}
+
+
+TEST(ReportFrames, VentilationChartsOfTheRun) {
+	typedef LMP::ReportFrameItemTimeLineDataChart Item;
+	ReportFixture f;
+	f.setOutputs(8760, [](unsigned int i) { return i >= 357 * 24 && i < 364 * 24 ? 30.0 : 22.0; });
+	std::vector<double> & rate = f.m_model.m_outputManager.m_fluxSeries[MV::OutputManager::FQ_VentilationRate];
+	for (unsigned int i = 0; i < rate.size(); ++i)
+		rate[i] = 0.5 + i * 1e-4;
+	f.refresh();
+	auto plot = [&f](int v) { return f.frame<ReportFrameVentilationPlot>(8, (unsigned int)v); };
+	// a chart whose setting is off adds nothing, results or not
+	for (int v = 0; v < 3; ++v)
+		EXPECT_EQ(plot(v)->itemCount(), 0u) << v;
+
+	f.m_settings.m_ventilationChartYear = true;
+	f.m_settings.m_ventilationChartColdWeek = true;
+	f.m_settings.m_ventilationChartHotWeek = true;
+	// the year: every output on a date axis
+	ReportFrameVentilationPlot * year = plot(0);
+	ASSERT_EQ(year->itemCount(), 2u);
+	EXPECT_EQ(itemTexts(year), QStringList({"Ventilation rate in the whole year"}));
+	auto * chart = dynamic_cast<Item *>(year->item(1));
+	ASSERT_NE(chart, nullptr);
+	EXPECT_EQ(chart->model()->seriesData(0, LMP::AbstractLineSeriesModel::LS_SERIES_SIZE).toInt(), 8761);
+	EXPECT_TRUE(chart->model()->axisData(CM::AXIS_X, CM::AXIS_DATE_TIME).toBool());
+	EXPECT_EQ(chart->model()->axisData(CM::AXIS_Y1, CM::AXIS_TITLE_TEXT).toString(), QString("Air change [1/h]"));
+	EXPECT_EQ(chart->model()->axisData(CM::AXIS_X, CM::AXIS_TITLE_TEXT).toString(), QString("Time"));
+	EXPECT_DOUBLE_EQ(year->m_frameRect.height(), year->item(0)->rect().height() + year->item(1)->rect().height());
+
+	// the warm week of the room: days 357 to 364, seven days of outputs in days
+	ReportFrameVentilationPlot * warm = plot(2);
+	ASSERT_EQ(warm->itemCount(), 2u);
+	EXPECT_EQ(itemTexts(warm), QStringList({"Ventilation rate in a warm week"}));
+	chart = dynamic_cast<Item *>(warm->item(1));
+	ASSERT_NE(chart, nullptr);
+	EXPECT_EQ(chart->model()->axisData(CM::AXIS_X, CM::AXIS_TITLE_TEXT).toString(), QString("Time in [d]"));
+	EXPECT_EQ(chart->model()->seriesData(0, LMP::AbstractLineSeriesModel::LS_SERIES_SIZE).toInt(), 168);
+	EXPECT_DOUBLE_EQ(chart->model()->xValues(0)[0], 357.0);
+	EXPECT_DOUBLE_EQ(chart->model()->yValues(0)[0], rate[357 * 24]);
+
+	// the cold week needs the climate's hourly temperatures; without them the heading stays alone
+	{
+		MessageRecorder log;
+		ReportFrameVentilationPlot * cold = plot(1);
+		EXPECT_EQ(cold->itemCount(), 1u);
+		EXPECT_EQ(itemTexts(cold), QStringList({"Ventilation rate in a cold week"}));
+		EXPECT_EQ(log.count("Missing temperature climate data."), 1);
+		EXPECT_EQ(log.count("[ReportFrameVentilationPlot::update]"), 1);
+	}
+	std::vector<double> & outdoor = f.m_model.m_climate.m_solarRadiationModel.m_climateDataLoader
+			.m_data[ARO::ClimateDataLoader::TEMPERATURE];
+	outdoor.assign(8760, 12);
+	for (unsigned int h = 336; h < 504; ++h)
+		outdoor[h] = -5;
+	ReportFrameVentilationPlot * cold = plot(1);
+	ASSERT_EQ(cold->itemCount(), 2u);
+	chart = dynamic_cast<Item *>(cold->item(1));
+	ASSERT_NE(chart, nullptr);
+	EXPECT_EQ(chart->model()->seriesData(0, LMP::AbstractLineSeriesModel::LS_SERIES_SIZE).toInt(), 168);
+	EXPECT_DOUBLE_EQ(chart->model()->xValues(0)[0], 14.0);
+	EXPECT_DOUBLE_EQ(chart->model()->xValues(0)[167], 14.0 + 167 / 24.0);
+	// a run that ends before the coldest week: an empty chart
+	f.setOutputs(240, [](unsigned int) { return 22.0; });
+	cold = plot(1);
+	ASSERT_EQ(cold->itemCount(), 2u);
+	chart = dynamic_cast<Item *>(cold->item(1));
+	ASSERT_NE(chart, nullptr);
+	EXPECT_EQ(chart->model()->seriesData(0, LMP::AbstractLineSeriesModel::LS_SERIES_SIZE).toInt(), 0);
+
+	// a run that did not finish: no charts, and nothing of the last update stays
+	f.m_model.m_outputManager.m_resultsComplete = false;
+	for (int v = 0; v < 3; ++v) {
+		EXPECT_EQ(plot(v)->itemCount(), 0u) << v;
+		EXPECT_EQ(plot(v)->m_frameRect.height(), 0.0) << v;
+	}
+}
+
+
 TEST(ReportFrames, InnerLoadsHeatingAndPassiveCooling) {
 	ReportFixture f;
 	f.setOutputs(8760, [](unsigned int) { return 22.0; });
@@ -839,6 +975,29 @@ TEST(ReportFrames, HoursOverTemperatureTableLayout) {
 		const unsigned int per = c.rows - 1;
 		EXPECT_EQ(cellText(t, 2 * (k / per), k % per + 1), c.lastCell);
 	}
+	// with the chart option a bar per rung, labelled as the table
+	{
+		ReportFixture f;
+		f.setOutputs(3, [](unsigned int i) { return i == 1 ? 28.9 : 27.0; });
+		f.m_settings.m_overTemperatureTable = true;
+		f.m_settings.m_overTemperatureChart = true;
+		f.m_settings.m_startOverTemperature = 26.5;
+		f.refresh();
+		auto * r = f.frame<ReportFrameResultsOverTemperature>(10);
+		EXPECT_EQ(itemTexts(r).last(), QString("Values as bar chart"));
+		auto * bars = dynamic_cast<LMP::ReportFrameItemBarDataChart *>(r->item(r->itemCount() - 1));
+		ASSERT_NE(bars, nullptr);
+		EXPECT_EQ(bars->model()->xLabels(), QStringList({"26.5", "27.5", "28.5"}));
+		const double hours[] = {3, 2, 0};
+		for (unsigned int m = 0; m < 3; ++m)
+			EXPECT_EQ(bars->model()->yValues(m)[0], hours[m]) << m;
+		EXPECT_EQ(bars->model()->axisData(CM::AXIS_X, CM::AXIS_TITLE_TEXT).toString(),
+				  QString::fromUtf8("Limit in \u00b0C"));
+		EXPECT_EQ(bars->model()->axisData(CM::AXIS_Y1, CM::AXIS_TITLE_TEXT).toString(),
+				  QString("Overtemperature hours in h/a"));
+		EXPECT_EQ(bars->chart()->width(), 1000);
+		EXPECT_EQ(bars->chart()->height(), 500);
+	}
 	// table option off: no ladder, whatever the chart option says
 	ReportFixture f;
 	f.setOutputs(3, [](unsigned int) { return 30.0; });
@@ -850,6 +1009,101 @@ TEST(ReportFrames, HoursOverTemperatureTableLayout) {
 	f.m_settings.m_startOverTemperature = 31;
 	auto * r = f.frame<ReportFrameResultsOverTemperature>(10);
 	EXPECT_EQ(itemTexts(r).last(), QString::fromUtf8("Maximum temperature is below 31.0\u00b0C"));
+}
+
+
+TEST(ReportFrames, AnnualLoadsAndHeatFlowTables) {
+	ReportFixture f;
+	f.addComponent(RC::OUTSIDE, 5, 3, 0, 10, 2);
+	f.addComponent(RC::INSIDE, 7, 0, 0, 8);
+	f.m_model.m_room.m_area = 0;
+	f.setOutputs(8760, [](unsigned int) { return 22.0; });
+	MV::OutputManager & om = f.m_model.m_outputManager;
+	for (std::vector<std::vector<double> > & kind : om.m_wallFluxSeries)
+		kind.assign(2, std::vector<double>(8761, 0.0));
+	typedef MV::OutputManager O;
+	// outer wall: 10 W/m2 from the wall into the room all year; its window 3 + 7 W/m2 into the room
+	om.m_wallFluxSeries[O::WFQ_InsideConvective][0].assign(8761, -10);
+	om.m_wallFluxSeries[O::WFQ_WindowConvective][0].assign(8761, 3);
+	om.m_wallFluxSeries[O::WFQ_WindowRadiation][0].assign(8761, 7);
+	// inner wall: into the wall in the first half of the year, out of it in the second
+	for (unsigned int i = 0; i <= 8760; ++i)
+		om.m_wallFluxSeries[O::WFQ_InsideConvective][1][i] = i < 4380 ? 2 : -2;
+	om.m_fluxSeries[O::FQ_PersonLoad].assign(8761, 100);
+	om.m_fluxSeries[O::FQ_EquipmentLoad].assign(8761, -50);
+	om.m_fluxSeries[O::FQ_MechanicalVentilationHeatFlow].assign(8761, -20);
+	for (unsigned int i = 0; i <= 8760; ++i) {
+		om.m_fluxIntegralSeries[O::FQ_HeatingLoad][i] = i * 3600.0 * 1000;
+		om.m_fluxIntegralSeries[O::FQ_CoolingLoad][i] = -(i * 3600.0 * 500);
+	}
+	f.refresh();
+
+	// a floor area of 0 leaves the per-area figures at 0
+	auto * annual = f.frame<ReportFrameAnnualLoads>(11);
+	EXPECT_FALSE(annual->m_hidden);
+	EXPECT_EQ(itemTexts(annual).at(0), QString("Annual heating and cooling loads"));
+	EXPECT_EQ(rowText(annual->m_table, 0), QString("Load|Absolute|Per floor area"));
+	EXPECT_EQ(rowText(annual->m_table, 1), QString("Heating demand|8760.0 kWh/a|0.0 kWh/(m2a)"));
+	EXPECT_EQ(rowText(annual->m_table, 2), QString("Cooling demand|4380.0 kWh/a|0.0 kWh/(m2a)"));
+	f.m_model.m_room.m_area = 20;
+	annual = f.frame<ReportFrameAnnualLoads>(11);
+	EXPECT_EQ(rowText(annual->m_table, 1), QString("Heating demand|8760.0 kWh/a|438.0 kWh/(m2a)"));
+
+	// walls and windows, each window under its own name with its own area; the inner wall
+	// gained and lost heat and is in both tables
+	auto * components = f.frame<ReportFrameComponentHeatFlows>(12);
+	EXPECT_EQ(itemTexts(components).mid(0, 2), QStringList({"Component heat flows", "Component gains"}));
+	const Pavix::Table & gains = components->m_gainsTable;
+	ASSERT_EQ(gains.rowCount(), 4u);
+	EXPECT_EQ(rowText(gains, 0), QString("Component|Area|Gain"));
+	EXPECT_EQ(rowText(gains, 1), QString("Wall: Outer wall|10.00 m2|876.0 kWh/a"));
+	EXPECT_EQ(rowText(gains, 2), QString("Window: Double glazing|2.00 m2|175.2 kWh/a"));
+	EXPECT_EQ(rowText(gains, 3), QString("Wall: Inner wall|8.00 m2|70.1 kWh/a"));
+	const Pavix::Table & losses = components->m_lossesTable;
+	ASSERT_EQ(losses.rowCount(), 2u);
+	EXPECT_EQ(rowText(losses, 0), QString("Component|Area|Loss"));
+	EXPECT_EQ(rowText(losses, 1), QString("Wall: Inner wall|8.00 m2|70.1 kWh/a"));
+	EXPECT_EQ(cellText(gains, 0, 1), calculateHeatFlowBalance(f.m_model, om).m_componentFlows[0].m_name);
+
+	// internal loads are gains whatever their sign; a ventilation flow that is zero throughout is left out
+	auto * room = f.frame<ReportFrameRoomHeatFlows>(13);
+	EXPECT_EQ(itemTexts(room).at(0), QString("Other room heat loads"));
+	ASSERT_EQ(room->m_gainsTable.rowCount(), 3u);
+	EXPECT_EQ(rowText(room->m_gainsTable, 0), QString("Load|Gain"));
+	EXPECT_EQ(rowText(room->m_gainsTable, 1), QString("Internal loads (persons)|876.0 kWh/a"));
+	EXPECT_EQ(rowText(room->m_gainsTable, 2), QString("Internal loads (equipment)|438.0 kWh/a"));
+	ASSERT_EQ(room->m_lossesTable.rowCount(), 2u);
+	EXPECT_EQ(rowText(room->m_lossesTable, 1), QString("Mechanical ventilation|175.2 kWh/a"));
+
+	// no room flows at all: normal mode says which inputs are off, DIN mode that nothing occurred
+	for (O::FluxQuantity q : {O::FQ_PersonLoad, O::FQ_EquipmentLoad, O::FQ_MechanicalVentilationHeatFlow})
+		om.m_fluxSeries[q].assign(8761, 0);
+	MV::Room & r = f.m_model.m_room;
+	r.m_userLoads.m_personLoad = 0;
+	r.m_userLoads.m_occupancySchedule.m_type = MV::Schedule::CONSTANT;
+	r.m_userLoads.m_occupancySchedule.m_constantValue = 1;
+	r.m_userLoads.m_equipmentLoadSchedule.m_type = MV::Schedule::CONSTANT;
+	r.m_userLoads.m_equipmentLoadSchedule.m_constantValue = 0;
+	r.m_naturalVentilationModel.m_modelType = 0;
+	r.m_mechanicalVentilationModel.m_modelType = 0;
+	room = f.frame<ReportFrameRoomHeatFlows>(13);
+	ASSERT_EQ(room->m_gainsTable.rowCount(), 2u);
+	EXPECT_EQ(rowText(room->m_gainsTable, 1), QString("No internal loads are enabled. No ventilation model is enabled.|"));
+	EXPECT_EQ(rowText(room->m_lossesTable, 1), rowText(room->m_gainsTable, 1));
+	r.m_naturalVentilationModel.m_modelType = 1;
+	EXPECT_EQ(rowText(f.frame<ReportFrameRoomHeatFlows>(13)->m_gainsTable, 1),
+			  QString("No internal loads are enabled.|"));
+	r.m_DIN4108_2Assessment.m_active = true;
+	EXPECT_EQ(rowText(f.frame<ReportFrameRoomHeatFlows>(13)->m_lossesTable, 1),
+			  QString("No heat load occurred during the simulation period.|"));
+
+	// without complete results the three frames hide themselves
+	om.m_resultsComplete = false;
+	for (int kind : {11, 12, 13}) {
+		Pavix::ReportFrameBase * frame = f.frames(kind).at(0);
+		EXPECT_TRUE(frame->m_hidden) << kind;
+		EXPECT_EQ(frame->itemCount(), 0u) << kind;
+	}
 }
 
 

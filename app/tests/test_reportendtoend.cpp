@@ -4,6 +4,7 @@
 // and a page with charts rendered to PNG.
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -27,8 +28,11 @@
 #include <MV_MorvaneModelInterface.h>
 
 #include "AppGuiTestUtils.h"
+#include "HeatFlowBalance.h"
 #include "MorvaneReportPageWidget.h"
 #include "Report.h"
+#include "ReportFrameAnnualLoads.h"
+#include "ReportFrameComponentHeatFlows.h"
 #include "ReportSettings.h"
 #include "SolverControlFramework.h"
 #include "common/ReportTestFixture.h"
@@ -70,9 +74,11 @@ const QString RND = QString::fromUtf8("R&D <B\u00fcro>");
 /*! The section headings, in the order of the report. */
 const char * const SECTIONS[] = {
 	"Room Data", "Climate", "Components", "Outer Components", "Components to areas with fixed temperature",
-	"Inner Components", "Windows", "Shading systems", "Constructions", "Ventilation", "Inner loads", "Heating",
-	"Shading control", "Passive cooling", "Structural shading", "Component details", "Results", "Temperatures",
-	"Project remarks", "Program description"
+	"Inner Components", "Windows", "Shading systems", "Constructions", "Ventilation",
+	"Ventilation rate in the whole year", "Ventilation rate in a cold week", "Ventilation rate in a warm week",
+	"Inner loads", "Heating", "Shading control", "Passive cooling", "Structural shading", "Component details",
+	"Results", "Values as bar chart", "Annual heating and cooling loads", "Component heat flows",
+	"Other room heat loads", "Temperatures", "Project remarks", "Program description"
 };
 
 /*! Checks that the PDF holds every section once and in order, the verdict and the names. */
@@ -191,9 +197,40 @@ TEST(ReportEndToEnd, DinRunOf31DaysPrintsEverySectionOnce) {
 	ASSERT_TRUE(room.m_shadingControlModel.m_structuralShading[0].hasValues());
 	EXPECT_TRUE(log.m_errors.empty());
 
+	// the heating demand of the report's balance agrees with the hourly heating loads summed
+	// by the trapezoid rule, and the room's heat flows balance with heating and cooling
+	const MV::OutputManager & om = m.m_outputManager;
+	const AnnualEnergyDemand demand = calculateAnnualEnergyDemand(m, om);
+	const HeatFlowBalance balance = calculateHeatFlowBalance(m, om);
+	ASSERT_TRUE(demand.m_valid && balance.m_valid);
+	const std::vector<double> & t = om.m_stateSeries[MV::OutputManager::SQ_Time];
+	const std::vector<double> & heating = om.m_fluxSeries[MV::OutputManager::FQ_HeatingLoad];
+	double heatingSum = 0;
+	for (std::size_t j = 0; j + 1 < t.size(); ++j)
+		heatingSum += (heating[j] + heating[j + 1]) * 0.5 * (t[j + 1] - t[j]) * 24 / 1000;
+	EXPECT_GT(demand.m_heating, 10.0);
+	EXPECT_NEAR(demand.m_heating, std::fabs(heatingSum), 0.01 * demand.m_heating);
+	double net = demand.m_heating - demand.m_cooling;
+	double gross = demand.m_heating + demand.m_cooling;
+	for (const ComponentHeatFlow & c : balance.m_componentFlows) {
+		net += c.m_gain - c.m_loss;
+		gross += c.m_gain + c.m_loss;
+	}
+	for (const RoomHeatFlow & r : balance.m_roomFlows) {
+		net += r.m_gain - r.m_loss;
+		gross += r.m_gain + r.m_loss;
+	}
+	EXPECT_NEAR(net, 0.0, 0.01 * gross);
+
 	ReportSettings settings;
 	settings.m_overTemperatureHoursP2 = true;
 	settings.m_overTemperatureTable = true;
+	settings.m_overTemperatureChart = true;
+	// January stays below 26 C: a lower start gives the ladder its bars
+	settings.m_startOverTemperature = 18;
+	settings.m_ventilationChartYear = true;
+	settings.m_ventilationChartColdWeek = true;
+	settings.m_ventilationChartHotWeek = true;
 	Report report(&settings, settings.m_textPointSize);
 	MorvaneReportData data(&m, &db);
 	report.setReportData(&data);
@@ -221,6 +258,22 @@ TEST(ReportEndToEnd, DinRunOf31DaysPrintsEverySectionOnce) {
 	};
 	const QString first = printPdf("first.pdf");
 	const int pages = report.pageCount();
+	// the tables print the figures of the balance
+	auto * annual = dynamic_cast<ReportFrameAnnualLoads *>(report.frameByKind(11).at(0));
+	ASSERT_NE(annual, nullptr);
+	const QString heatingText = QString("%L1 kWh/a").arg(demand.m_heating, 0, 'f', 1);
+	EXPECT_EQ(reporttest::cellText(annual->m_table, 1, 1), heatingText);
+	auto * components = dynamic_cast<ReportFrameComponentHeatFlows *>(report.frameByKind(12).at(0));
+	ASSERT_NE(components, nullptr);
+	unsigned int row = 1;
+	for (const ComponentHeatFlow & c : balance.m_componentFlows)
+		if (c.m_gain > 0) {
+			EXPECT_EQ(reporttest::cellText(components->m_gainsTable, 0, row), c.m_name);
+			EXPECT_EQ(reporttest::cellText(components->m_gainsTable, 2, row),
+					  QString("%L1 kWh/a").arg(c.m_gain, 0, 'f', 1));
+			++row;
+		}
+	EXPECT_EQ(components->m_gainsTable.rowCount(), std::max(2u, row));
 	EXPECT_GE(pages, 4);
 	// two refreshes, the second after a settings change
 	printPdf("second.pdf");
@@ -238,6 +291,7 @@ TEST(ReportEndToEnd, DinRunOf31DaysPrintsEverySectionOnce) {
 		GTEST_SKIP() << "poppler-utils are not installed";
 	checkReportText(first);
 	checkReportText(third);
+	EXPECT_TRUE(runTool("pdftotext", {third, "-"}).contains(heatingText)) << heatingText.toStdString();
 
 	// the page of the temperature chart, rendered, keeps its chart (not only text)
 	const QStringList pageTexts = runTool("pdftotext", {third, "-"}).normalized(QString::NormalizationForm_KC).split('\f');
