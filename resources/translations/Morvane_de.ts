@@ -5184,6 +5184,21 @@ Sollen sie ersetzt werden?</translation>
         <source>Mechanical ventilation</source>
         <translation>Mechanische Lüftung</translation>
     </message>
+    <message>
+        <location filename="../../app/src/ReportFrameComponentHeatFlows.cpp" line="+44"/>
+        <source>Component</source>
+        <translation>Bauteil</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <location filename="../../app/src/ReportFrameRoomHeatFlows.cpp" line="+73"/>
+        <source>Load</source>
+        <translation>Last</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -5371,6 +5386,39 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>ReportFrameAnnualLoads</name>
+    <message>
+        <location filename="../../app/src/ReportFrameAnnualLoads.cpp" line="+34"/>
+        <source>Annual heating and cooling loads</source>
+        <translation>Jährliche Heiz- und Kühllasten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Load</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Absolute</source>
+        <translation>Absolut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Per floor area</source>
+        <translation>Je m² Grundfläche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating demand</source>
+        <translation>Heizwärmebedarf</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cooling demand</source>
+        <translation>Kühlbedarf</translation>
+    </message>
+</context>
+<context>
     <name>ReportFrameClimate</name>
     <message>
         <location filename="../../app/src/ReportFrameClimate.cpp" line="+30"/>
@@ -5484,6 +5532,39 @@ Sollen sie ersetzt werden?</translation>
         <location line="+1"/>
         <source>No materials</source>
         <translation>Keine Materialien</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameComponentHeatFlows</name>
+    <message>
+        <location filename="../../app/src/ReportFrameComponentHeatFlows.cpp" line="-24"/>
+        <source>Component heat flows</source>
+        <translation>Wärmeströme der Bauteile</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Component gains</source>
+        <translation>Wärmegewinne der Bauteile</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gain</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Component losses</source>
+        <translation>Wärmeverluste der Bauteile</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Loss</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No values</source>
+        <translation>Keine Werte</translation>
     </message>
 </context>
 <context>
@@ -5992,7 +6073,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameResultsOverTemperature</name>
     <message>
-        <location filename="../../app/src/ReportFrameResultsOverTemperature.cpp" line="+70"/>
+        <location filename="../../app/src/ReportFrameResultsOverTemperature.cpp" line="+75"/>
         <source>Results</source>
         <translation>Ergebnisse</translation>
     </message>
@@ -6027,7 +6108,22 @@ Sollen sie ersetzt werden?</translation>
         <translation>Wertetabelle</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+7"/>
+        <source>Values as bar chart</source>
+        <translation>Werte als Balkendiagramm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Limit in °C</source>
+        <translation>Grenze in °C</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Overtemperature hours in h/a</source>
+        <translation>Übertemperaturstunden in h/a</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>Related to room temperature</source>
         <translation>Bezogen auf die Raumtemperatur</translation>
     </message>
@@ -6133,6 +6229,49 @@ Sollen sie ersetzt werden?</translation>
         <location line="+1"/>
         <source>&lt;b&gt;Non-residential building&lt;/b&gt;</source>
         <translation>&lt;b&gt;Nichtwohngebäude&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameRoomHeatFlows</name>
+    <message>
+        <location filename="../../app/src/ReportFrameRoomHeatFlows.cpp" line="-38"/>
+        <source>Other room heat loads</source>
+        <translation>Weitere Wärmelasten des Raums</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No internal loads are enabled.</source>
+        <translation>Es sind keine inneren Lasten aktiviert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No ventilation model is enabled.</source>
+        <translation>Es ist kein Lüftungsmodell aktiviert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other gains</source>
+        <translation>Weitere Gewinne</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gain</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other losses</source>
+        <translation>Weitere Verluste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Loss</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No heat load occurred during the simulation period.</source>
+        <translation>Im Simulationszeitraum trat keine Wärmelast auf.</translation>
     </message>
 </context>
 <context>
@@ -6500,6 +6639,44 @@ Sollen sie ersetzt werden?</translation>
         <location line="+0"/>
         <source>18:00 - 07:00</source>
         <translation>18:00 - 07:00</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameVentilationPlot</name>
+    <message>
+        <location filename="../../app/src/ReportFrameVentilationPlot.cpp" line="+137"/>
+        <source>Ventilation rate in the whole year</source>
+        <translation>Luftwechsel im gesamten Jahr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ventilation rate in a cold week</source>
+        <translation>Luftwechsel in einer kalten Woche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ventilation rate in a warm week</source>
+        <translation>Luftwechsel in einer warmen Woche</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Missing temperature climate data.</source>
+        <translation>Temperaturdaten des Klimas fehlen.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time in [d]</source>
+        <translation>Zeit in [d]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air change [1/h]</source>
+        <translation>Luftwechsel [1/h]</translation>
     </message>
 </context>
 <context>
