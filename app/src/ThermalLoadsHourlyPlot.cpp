@@ -80,6 +80,14 @@ ThermalLoadsHourlyPlot::ThermalLoadsHourlyPlot(QWidget * parent) :
 }
 
 
+ThermalLoadsHourlyPlot::~ThermalLoadsHourlyPlot() {
+	// the plot deletes its attached items only; a detached dehumidification curve is ours
+	PlotCurveWithFramedLegendIcon * dehumidification = curve(Dehumidification);
+	if (dehumidification->plot() == nullptr)
+		delete dehumidification;
+}
+
+
 void ThermalLoadsHourlyPlot::updateAxisUnits(bool perFloorArea) {
 	if (perFloorArea)
 		setUnits(tr("Heat flow [W/m2]"), tr("[W/m2]"), "[W/m2]");

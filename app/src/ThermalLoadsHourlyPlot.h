@@ -34,6 +34,7 @@ public:
 	};
 
 	explicit ThermalLoadsHourlyPlot(QWidget * parent = nullptr);
+	~ThermalLoadsHourlyPlot() override;
 
 	/*! Fills the curves from a run; hides them without complete results. */
 	void updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs);

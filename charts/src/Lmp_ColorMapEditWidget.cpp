@@ -213,7 +213,6 @@ void ColorMapEditWidget::readColorMapsFromResource() {
 	while (freeSlot < m_presets.size() && !m_presets[freeSlot].second.isEmpty())
 		++freeSlot;
 
-	ZEP::initXmlParsing();
 	for (const QString & path : resourceFiles + userFiles) {
 		QFile f(path);
 		if (f.size() > MAX_FILE_SIZE || !f.open(QIODevice::ReadOnly))
@@ -221,9 +220,9 @@ void ColorMapEditWidget::readColorMapsFromResource() {
 		const QByteArray data = f.readAll();
 		ColorMap map;
 		TiXmlDocument doc;
-		doc.Parse(data.constData(), nullptr, TIXML_ENCODING_UTF8);
 		// a document with parse errors is not read at all, not even the part before the error
-		if (!doc.Error() && doc.RootElement() != nullptr) {
+		if (ZEP::parseXmlDocument(doc, std::string(data.constData(), static_cast<std::size_t>(data.size())),
+								  TIXML_ENCODING_UTF8) && doc.RootElement() != nullptr) {
 			try {
 				readColorMapDocument(doc, map);
 			}

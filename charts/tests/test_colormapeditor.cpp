@@ -531,6 +531,19 @@ TEST(ColorMapEditor, UnusedPresetSlotAndOddFiles) {
 									"to fill this slot.").arg(c.dir == nullptr ? dirText : QString(c.dir)));
 		EXPECT_EQ(mapOf(model).m_colorStops.size(), before.m_colorStops.size());
 	}
+
+	// a file ending in a UTF-8 lead byte is read as any broken one (the parser must not
+	// step past its text): the default map in the first free slot
+	QTemporaryDir leadDir;
+	{
+		QFile f(leadDir.filePath("lead_byte.grcolormap"));
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+		f.write(QByteArray("<GraphonColorMap b=\"") + char(0xF0));
+	}
+	Editor lead(leadDir.path());
+	EXPECT_FALSE(lead.preset(6)->icon().isNull());
+	EXPECT_TRUE(lead.preset(7)->icon().isNull());
+	EXPECT_EQ(lead.w->colorMapFromPreset(5, 6).m_colorStops.size(), 11);
 }
 
 
