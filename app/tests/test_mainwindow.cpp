@@ -38,6 +38,7 @@
 #include <ZEP_MessageHandlerRegistry.h>
 #include <ZEP_messages.h>
 
+#include <Pavix_AutoUpdater.h>
 #include <Pavix_ReportPreview.h>
 
 #include <MV_Climate.h>
@@ -46,6 +47,7 @@
 #include <MV_Room.h>
 
 #include "AppGuiTestUtils.h"
+#include "../../widgets/tests/AppSupportNetTestUtils.h"
 #include "ButtonBar.h"
 #include "MoistureLoadInputWidget.h"
 #include "ProjectDatabaseImport.h"
@@ -351,6 +353,53 @@ TEST(MainWindow, TabsFollowCalculationModeMoistureAndShadingType) {
 }
 
 
+TEST(MainWindow, UpdateCheckAsksOnlyConfiguredServerAndShowsNewerVersions) {
+	clearSettings();
+	apptest::HttpsServer server;
+	if (!server.start())
+		GTEST_SKIP() << "no loopback HTTPS responder (openssl missing)";
+	Pavix::AutoUpdater::setAdditionalCaCertificates({server.certificate()});
+	const QString path = "/downloads/morvane/MorvanePro.updates";
+	const struct { const char * version; int requests; bool dialog; } cases[] = {
+		{"3.6.0", 2, true},		// newer: the silent check, then the interactive one with its dialog
+		{"3.5.0", 1, false},	// the running version: nothing to show
+		{"3.x", 1, false},		// unreadable: counts as no newer version
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.version);
+		server.m_requests.clear();
+		server.m_routes[path].body = QByteArray("linux:setup_") + c.version + "_x86-64.run\n---HeaderEnd---\n[lang:en]\nNews\n";
+		{
+			QSettings s(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+			s.setValue("UpdateHost", QString("127.0.0.1:%1").arg(server.serverPort()));
+		}
+		QString dialogTitle;
+		apptest::ModalDriver driver;
+		if (c.dialog)
+			driver.expect([&](QWidget * w) {
+				dialogTitle = w->windowTitle();
+				QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+			});
+		std::unique_ptr<RoomModelDialog> w = openWindow();
+		apptest::waitFor([&]() { return server.m_requests.size() >= c.requests && driver.allHandled(); }, 15000);
+		apptest::spin(300);
+		EXPECT_EQ(server.m_requests.size(), c.requests);
+		EXPECT_EQ(driver.m_unexpected, 0);
+		EXPECT_TRUE(driver.allHandled());
+		EXPECT_EQ(!dialogTitle.isEmpty(), c.dialog) << dialogTitle.toStdString();
+	}
+	// without the setting nothing is sent
+	{
+		QSettings s(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+		s.remove("UpdateHost");
+	}
+	server.m_requests.clear();
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	apptest::spin(500);
+	EXPECT_TRUE(server.m_requests.isEmpty());
+}
+
+
 // *** project files ***
 
 TEST(MainWindowProject, ReadErrorsKeepTheProject) {
@@ -639,6 +688,8 @@ TEST(MainWindowEndToEnd, OpenRunReportPrintSaveClose) {
 	// the one-year case, within a sane time
 	const double t365 = openAndRun(*w, tmp.path(), "demo365", 0);
 	EXPECT_LT(t365, 600);
+	QApplication::processEvents();
+	apptest::saveScreenshot(w.get(), "mainwindow_year_" + platform);
 	RecordProperty("run30days_s", QString::number(t30).toStdString());
 	RecordProperty("run365days_s", QString::number(t365).toStdString());
 
