@@ -172,6 +172,9 @@ private:
 	QString askSaveFileName();
 	/*! Save under a chosen name, with backup and success box; false when cancelled or failed. */
 	bool saveAs();
+	/*! Stores project database items, refreshes the backup, writes file and confirms; false
+		when cancelled or failed. */
+	bool saveTo(const QString & file);
 	/*! Save under the current project file; false when cancelled or failed. */
 	bool saveCurrent();
 	/*! Copies the existing file to "<file>.bak", replacing an older backup. */

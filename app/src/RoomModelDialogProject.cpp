@@ -142,6 +142,11 @@ bool RoomModelDialog::saveAs() {
 	const QString file = askSaveFileName();
 	if (file.isEmpty())
 		return false;
+	return saveTo(file);
+}
+
+
+bool RoomModelDialog::saveTo(const QString & file) {
 	if (!ProjectDatabaseImport::storeEmbeddedDatabaseItems(*m_db, *m_room, this))
 		return false;
 	makeBackup(file);
@@ -161,12 +166,8 @@ void RoomModelDialog::save() {
 
 
 bool RoomModelDialog::saveCurrent() {
-	if (!ProjectDatabaseImport::storeEmbeddedDatabaseItems(*m_db, *m_room, this))
+	if (!saveTo(m_projectFilePath))
 		return false;
-	makeBackup(m_projectFilePath);
-	if (!writeProjectFile(m_projectFilePath))
-		return false;
-	QMessageBox::information(this, tr("Room-Model"), tr("Wrote project file '%1'.").arg(m_projectFilePath));
 	setWindowTitle(windowTitleText(m_projectFilePath));
 	return true;
 }

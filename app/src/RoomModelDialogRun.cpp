@@ -255,15 +255,8 @@ void RoomModelDialog::onToolButtonReportClicked() {
 				QMessageBox::critical(this, tr("Report Error"), tr("Valid simulation results are needed for the report."));
 				return;
 			}
-			MV::ProjectInformation & info = m_modelInterface->m_room.m_projectInformation;
-			const MV::ProjectInformation & current = m_room->m_projectInformation;
-			info.m_projectName = current.m_projectName;
-			info.m_constructionID = current.m_constructionID;
-			info.m_userName = current.m_userName;
-			info.m_company = current.m_company;
-			info.m_description = current.m_description;
-			info.m_location = current.m_location;
-			info.m_disclaimerText = current.m_disclaimerText;
+			// the report shows the current project texts; nothing else of the last run changes
+			m_modelInterface->m_room.m_projectInformation = m_room->m_projectInformation;
 		}
 		else {
 			m_room->m_cyclicTwoYearSimulation = dlg.isTwoYearSimulation();

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFont>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QTimer>
@@ -23,6 +24,36 @@
 
 #include "RoomModelDialog.h"
 
+namespace {
+
+/*! The last guard against an exception reaching Qt's event loop: every slot and event
+	handler catches its own errors, anything that still gets here is logged and shown. */
+class MorvaneApplication : public QApplication {
+public:
+	MorvaneApplication(int & argc, char ** argv) : QApplication(argc, argv) {}
+	bool notify(QObject * receiver, QEvent * event) override {
+		try {
+			return QApplication::notify(receiver, event);
+		}
+		catch (ZEP::Exception & ex) {
+			ex.writeMsgStackToError();
+			report(QString::fromStdString(ex.msgStack()));
+		}
+		catch (std::exception & ex) {
+			report(QString::fromLocal8Bit(ex.what()));
+		}
+		return false;
+	}
+private:
+	static void report(const QString & text) {
+		ZEP::ZEP_Message("Error in user interface.", ZEP::MT_ERROR, "Morvane main()", -1);
+		QMessageBox::critical(nullptr, QApplication::translate("[main]", "Error in user interface"), text);
+	}
+};
+
+} // namespace
+
+
 /*! Forwards every Qt diagnostic to the base library's message handler as a debug message. */
 void qDebugMessageHandler(QtMsgType, const QMessageLogContext &, const QString & msg) {
 	ZEP::MessageHandlerRegistry::instance().messageHandler()->msg(msg.toUtf8().toStdString(), ZEP::MT_DEBUG,
@@ -37,7 +68,7 @@ int main(int argc, char * argv[]) {
 	// only takes effect before the application object exists
 	QGuiApplication::setDesktopSettingsAware(false);
 
-	QApplication app(argc, argv);
+	MorvaneApplication app(argc, argv);
 	Q_INIT_RESOURCE(MorvaneAppShell);
 	qInstallMessageHandler(qDebugMessageHandler);
 	ZEP::MessageHandler * handler = ZEP::MessageHandlerRegistry::instance().messageHandler();

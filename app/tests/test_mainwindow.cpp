@@ -51,9 +51,11 @@
 #include "ButtonBar.h"
 #include "MoistureLoadInputWidget.h"
 #include "ProjectDatabaseImport.h"
+#include "PlotCurveWithFramedLegendIcon.h"
 #include "ResultsWidget.h"
 #include "RoomModelDialog.h"
 #include "RunDialog.h"
+#include "TemperaturePlot.h"
 
 namespace {
 
@@ -91,25 +93,7 @@ std::unique_ptr<RoomModelDialog> openWindow() {
 	return w;
 }
 
-/*! Runs action on the next modal widget of type T (waits while another one is in front). */
-template <typename T>
-void onNextModalOf(std::function<void(T *)> action, int timeoutMs = 60000) {
-	auto * timer = new QTimer;
-	auto * clock = new QElapsedTimer;
-	clock->start();
-	timer->setInterval(20);
-	QObject::connect(timer, &QTimer::timeout, [timer, clock, action, timeoutMs]() {
-		T * w = qobject_cast<T *>(QApplication::activeModalWidget());
-		if (w != nullptr || clock->elapsed() > timeoutMs) {
-			timer->stop();
-			timer->deleteLater();
-			delete clock;
-			if (w != nullptr)
-				action(w);
-		}
-	});
-	timer->start();
-}
+using apptest::onNextModalOf;
 
 /*! Text and title of the next message box, closed with the given button. */
 struct SeenBox {
@@ -556,9 +540,27 @@ TEST(MainWindowRun, FailuresLeaveAUsableWindow) {
 		QSettings s(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 		s.setValue("OutputAutomaticSave", false);
 	}
+	// first two good days on screen, then the failed run
+	const QString location = w->m_room->m_climateLocation;
+	w->m_room->m_simulationEndTime = 2 * 86400;
+	ASSERT_TRUE(w->runSimulation());
+	EXPECT_TRUE(w->m_resultsWidget->temperaturePlot()->operativeTemperatureCurve()->isVisible());
+	// the export names every file it could not write (folders in their place) and writes the others
+	QTemporaryDir out;
+	ASSERT_TRUE(QDir(out.path()).mkdir("states.tsv"));
+	ASSERT_TRUE(QDir(out.path()).mkdir("wall_fluxes.tsv"));
+	answerFileDialog(out.path());
+	box = closeNextBox();
+	w->m_buttonBar->toolButtonExport->click();
+	EXPECT_EQ(box->title, "Export Error");
+	EXPECT_EQ(box->text, "These result files could not be written:\n" + out.path() + "/states.tsv\n"
+			  + out.path() + "/wall_fluxes.tsv");
+	EXPECT_GT(QFileInfo(out.path() + "/fluxes.tsv").size(), 1000);
+	EXPECT_EQ(w->m_lastPath, out.path());
 	w->m_room->m_climateLocation = "Nowhere/None.kvb";
 	box = closeNextBox();
 	EXPECT_FALSE(w->runSimulation());
+	EXPECT_FALSE(w->m_resultsWidget->temperaturePlot()->operativeTemperatureCurve()->isVisible());
 	const QString screenLog = QDir::homePath() + "/MorvaneDefaultProject/log/screenlog.txt";
 	EXPECT_EQ(box->text, "Error during solver initialization, see error log file '" + screenLog + "'.");
 	EXPECT_TRUE(readFile(screenLog).contains("Missing climate data for location 'Nowhere/None.kvb'."));
@@ -570,6 +572,7 @@ TEST(MainWindowRun, FailuresLeaveAUsableWindow) {
 	w->onOutputUpdatedNeeded();
 	QApplication::processEvents();
 	EXPECT_FALSE(w->m_modelInterface->m_outputManager.m_resultsComplete);
+	w->m_room->m_climateLocation = location;
 }
 
 
