@@ -51,6 +51,7 @@
 #include "ButtonBar.h"
 #include "MoistureLoadInputWidget.h"
 #include "ProjectDatabaseImport.h"
+#include "ProjectDatabaseImportDialog.h"
 #include "PlotCurveWithFramedLegendIcon.h"
 #include "ResultsWidget.h"
 #include "RoomModelDialog.h"
@@ -503,6 +504,49 @@ TEST(MainWindowProject, FailedWriteLeavesTheOldFile) {
 	EXPECT_GT(box->text.length(), QString("Couldn't open file for writing.\n'" + file + "': ").length());
 	EXPECT_EQ(fileHash(file), before);
 	EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList({"room.rmxml"}));
+}
+
+
+TEST(MainWindowProject, ProjectItemsOfAFileGoThroughTheImportPolicy) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(1);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	// a project whose wall is known only to the file
+	MV::Database db = *w->m_db;
+	MV::Material clay;
+	clay.setNameString("en:Project clay");
+	clay.m_lambda = 0.8;
+	clay.m_rho = 1500;
+	clay.m_cT = 1000;
+	MV::ConstructionType wall;
+	wall.setNameString("en:Project wall");
+	wall.m_materialIds = {db.importProjectMaterial(clay, 20001)};
+	wall.m_d = {0.3};
+	MV::Room room;
+	room.m_constructions[1].m_constructionId = db.importProjectConstructionType(wall, 20002);
+	const QString file = tmp.path() + "/clay.rmxml";
+	QString err;
+	ASSERT_TRUE(room.writeProjectFile(file, &db, err)) << err.toStdString();
+
+	ASSERT_TRUE(w->loadProject(file, false));
+	EXPECT_EQ(w->m_db->m_projectConstructionIds.size(), 1);
+	// Discard still asks which items to keep; cancelling that keeps the window open
+	bool asked = false;
+	auto box = closeNextBox(QMessageBox::Discard);
+	onNextModalOf<ProjectDatabaseImportDialog>([&](ProjectDatabaseImportDialog * dlg) {
+		asked = true;
+		dlg->reject();
+	});
+	EXPECT_FALSE(w->close());
+	EXPECT_TRUE(asked);
+	EXPECT_TRUE(w->isVisible());
+	// New with Discard drops the project's own items without asking
+	box = closeNextBox(QMessageBox::Discard);
+	w->m_buttonBar->toolButtonNew->click();
+	EXPECT_TRUE(w->m_db->m_projectConstructionIds.isEmpty());
+	EXPECT_TRUE(w->m_db->m_projectMaterialIds.isEmpty());
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 }
 
 
