@@ -86,17 +86,18 @@ private:
 	std::unique_ptr<QApplication>	m_app;
 };
 
-/*! Runs action on the next modal widget (message box, dialog) that appears within
-	timeoutMs; the action must close it (accept, reject, click a button). Returns at once;
-	the action runs from the event loop of the dialog's exec().
+/*! Runs action on the next modal widget of type T that appears within timeoutMs (waiting
+	while a modal widget of another type is in front); the action must close it. Returns at
+	once; the action runs from the event loop of the dialog's exec().
 */
-inline void onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 10000) {
+template <typename T>
+void onNextModalOf(std::function<void(T *)> action, int timeoutMs = 10000) {
 	auto * timer = new QTimer;
 	auto * clock = new QElapsedTimer;
 	clock->start();
 	timer->setInterval(20);
 	QObject::connect(timer, &QTimer::timeout, [timer, clock, action, timeoutMs]() {
-		QWidget * w = QApplication::activeModalWidget();
+		T * w = qobject_cast<T *>(QApplication::activeModalWidget());
 		if (w != nullptr || clock->elapsed() > timeoutMs) {
 			timer->stop();
 			timer->deleteLater();
@@ -106,6 +107,14 @@ inline void onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 1
 		}
 	});
 	timer->start();
+}
+
+/*! Runs action on the next modal widget (message box, dialog) that appears within
+	timeoutMs; the action must close it (accept, reject, click a button). Returns at once;
+	the action runs from the event loop of the dialog's exec().
+*/
+inline void onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 10000) {
+	onNextModalOf<QWidget>(action, timeoutMs);
 }
 
 /*! Saves a grab of w as <build>/screenshots/<name>.png; returns the file path. */

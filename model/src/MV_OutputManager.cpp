@@ -189,13 +189,16 @@ void appendTime(QByteArray & out, const std::vector<double> & time, unsigned int
 	out += '\t';
 }
 
-/*! Writes data via a temporary file that replaces path on success; failures are reported. */
+/*! Writes data via a temporary file that replaces path on success; failures are reported
+	and their paths appended to failed (when given). */
 void writeFile(const QString & path, const QByteArray & data,
-			   const char * functionId = "[OutputManager::writeOutputFiles]")
+			   const char * functionId = "[OutputManager::writeOutputFiles]", QStringList * failed = nullptr)
 {
 	QSaveFile f(path);
 	if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
 		ZEP::ZEP_Message(ZEP::FormatString("Cannot write file: '%1'.").arg(path.toStdString()), ZEP::MT_ERROR, functionId, 1);
+		if (failed != nullptr)
+			failed->append(path);
 	}
 }
 
@@ -633,7 +636,8 @@ void OutputManager::computeBasicResults() {
 }
 
 
-void OutputManager::writeOutputFiles(const QString & outputDir) const {
+QStringList OutputManager::writeOutputFiles(const QString & outputDir) const {
+	QStringList failed;
 	const char * const FUNC_ID = "[OutputManager::writeOutputFiles]";
 	QDir dir(outputDir);
 	if (!dir.exists() && !QDir().mkdir(outputDir))
@@ -659,14 +663,14 @@ void OutputManager::writeOutputFiles(const QString & outputDir) const {
 					appendSeriesValue(out, m_stateSeries[k], r);
 			out += '\n';
 		}
-		writeFile(prefix + "states.tsv", out);
+		writeFile(prefix + "states.tsv", out, FUNC_ID, &failed);
 	}
 
 	writeFile(prefix + "RoomTemperature.kvd", kvdFile("Room temperature", "Temperature", "TEMPER", "C",
-		time, m_stateSeries[SQ_RoomAirTemperature]));
+		time, m_stateSeries[SQ_RoomAirTemperature]), FUNC_ID, &failed);
 	if (moisture)
 		writeFile(prefix + "RoomRelativeHumidity.kvd", kvdFile("Room relative humidity", "Relative humidity", "RELHUM", "%",
-			time, m_stateSeries[SQ_RelativeHumidity]));
+			time, m_stateSeries[SQ_RelativeHumidity]), FUNC_ID, &failed);
 
 	// fluxes.tsv and flux_integrals.tsv
 	{
@@ -693,8 +697,8 @@ void OutputManager::writeOutputFiles(const QString & outputDir) const {
 			fluxes += '\n';
 			integrals += '\n';
 		}
-		writeFile(prefix + "fluxes.tsv", fluxes);
-		writeFile(prefix + "flux_integrals.tsv", integrals);
+		writeFile(prefix + "fluxes.tsv", fluxes, FUNC_ID, &failed);
+		writeFile(prefix + "flux_integrals.tsv", integrals, FUNC_ID, &failed);
 	}
 
 	// flux_month_integrals.tsv
@@ -734,7 +738,7 @@ void OutputManager::writeOutputFiles(const QString & outputDir) const {
 			}
 			out += '\n';
 		}
-		writeFile(prefix + "flux_month_integrals.tsv", out);
+		writeFile(prefix + "flux_month_integrals.tsv", out, FUNC_ID, &failed);
 	}
 
 	// wall files
@@ -771,10 +775,11 @@ void OutputManager::writeOutputFiles(const QString & outputDir) const {
 			fluxes += '\n';
 			integrals += '\n';
 		}
-		writeFile(prefix + "wall_states.tsv", states);
-		writeFile(prefix + "wall_fluxes.tsv", fluxes);
-		writeFile(prefix + "wall_flux_integrals.tsv", integrals);
+		writeFile(prefix + "wall_states.tsv", states, FUNC_ID, &failed);
+		writeFile(prefix + "wall_fluxes.tsv", fluxes, FUNC_ID, &failed);
+		writeFile(prefix + "wall_flux_integrals.tsv", integrals, FUNC_ID, &failed);
 	}
+	return failed;
 }
 
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 namespace MV {
 
@@ -114,8 +115,8 @@ public:
 	void computeBasicResults();
 
 	/*! Writes all result files into outputDir; every file that cannot be written is
-		reported as an error. */
-	void writeOutputFiles(const QString & outputDir) const;
+		reported as an error. Returns the paths of the files not written. */
+	QStringList writeOutputFiles(const QString & outputDir) const;
 	/*! Writes the annual heating/cooling demand and window gains to filePath. */
 	void writeLECOutputs(const QString & filePath) const;
 

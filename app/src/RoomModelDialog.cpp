@@ -1,0 +1,520 @@
+#include "RoomModelDialog.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSettings>
+#include <QStackedLayout>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <ZEP_Exception.h>
+#include <ZEP_Version.h>
+#include <ZEP_messages.h>
+
+#include <Pavix_AutoUpdater.h>
+
+#include <MV_Climate.h>
+#include <MV_Constants.h>
+#include <MV_Database.h>
+#include <MV_MorvaneModelInterface.h>
+#include <MV_Room.h>
+
+#include "AboutDialog.h"
+#include "AdvancedSettingsInputWidget.h"
+#include "ButtonBar.h"
+#include "CalculationInputWidget.h"
+#include "ConstructionDBWidget.h"
+#include "ConstructionTableModel.h"
+#include "CoolingModelInputWidget.h"
+#include "CustomSplitter.h"
+#include "DIN4108_2InputWidget2.h"
+#include "EquipmentLoadModelInputWidget.h"
+#include "ExportModelDialog.h"
+#include "HeatingModelInputWidget.h"
+#include "MaterialDBWidget.h"
+#include "MechanicalVentilationInputWidget.h"
+#include "MoistureLoadInputWidget.h"
+#include "NaturalVentilationModelInputWidget.h"
+#include "OccupancyLoadModelInputWidget.h"
+#include "ProjectInformationEditWidget.h"
+#include "ReportSettings.h"
+#include "ResultsWidget.h"
+#include "ShadingControlModelInputWidget.h"
+#include "ShadingDBWidget.h"
+#include "SolverControlFramework.h"
+#include "StructuralShadingInputWidget.h"
+#include "WindowDBWidget.h"
+
+// resources of the static application library; Q_INIT_RESOURCE must be used outside any namespace
+static void initAppResources() {
+	Q_INIT_RESOURCE(MorvaneApp);
+	Q_INIT_RESOURCE(MorvaneAppShell);
+	Q_INIT_RESOURCE(MorvaneAppDrawings);
+}
+
+
+RoomModelDialog::RoomModelDialog(QWidget * parent) :
+	QWidget(parent),
+	m_buttonBar(nullptr),
+	m_calculationInputWidget(nullptr),
+	m_heatingModelInputWidget(nullptr),
+	m_coolingModelInputWidget(nullptr),
+	m_mechanicalVentilationInputWidget(nullptr),
+	m_naturalVentilationModelInputWidget(nullptr),
+	m_equipmentLoadModelInputWidget(nullptr),
+	m_occupancyLoadModelInputWidget(nullptr),
+	m_moistureLoadInputWidget(nullptr),
+	m_shadingControlModelInputWidget(nullptr),
+	m_structuralShadingInputWidget(nullptr),
+	m_projectInformationEditWidget(nullptr),
+	m_din4108_2InputWidget(nullptr),
+	m_advancedSettingsInputWidget(nullptr),
+	m_progressBar(nullptr),
+	m_resultsWidget(nullptr),
+	m_db(nullptr),
+	m_climate(nullptr),
+	m_room(nullptr),
+	m_solverFramework(nullptr),
+	m_modelInterface(nullptr),
+	m_reportSettings(nullptr),
+	m_stackedLayout(nullptr),
+	m_tabWidget(nullptr),
+	m_aboutDialog(nullptr),
+	m_materialDBWidget(nullptr),
+	m_constructionDBWidget(nullptr),
+	m_windowDBWidget(nullptr),
+	m_shadingDBWidget(nullptr),
+	m_lastPath(QDir::homePath()),
+	m_autoUpdater(nullptr)
+{
+	initAppResources();
+	if (objectName().isEmpty())
+		setObjectName("RoomModelDialog");
+	resize(505, 391);
+	setWindowTitle("Form");
+
+	m_db = new MV::Database;
+	m_climate = new MV::Climate;
+	m_room = new MV::Room;
+	m_solverFramework = new VELOX::SolverControlFramework;
+	m_modelInterface = new MV::MorvaneModelInterface;
+	m_reportSettings = new ReportSettings;
+
+	QTimer * t = new QTimer(this);
+	t->setSingleShot(true);
+	t->setTimerType(Qt::PreciseTimer);
+	connect(t, &QTimer::timeout, this, &RoomModelDialog::setup);
+	t->start(25);
+}
+
+
+RoomModelDialog::~RoomModelDialog() {
+	delete m_solverFramework;
+	delete m_modelInterface;
+	delete m_climate;
+	delete m_room;
+	delete m_db;
+	delete m_reportSettings;
+}
+
+
+QString RoomModelDialog::windowTitleText(const QString & fileDesignation) {
+	QString title = tr("%1 - %2 - Version %3").arg(QString::fromLatin1(MV::PROGRAM_NAME),
+		AboutDialog::productSubtitle(), QString::fromLatin1(MV::VERSION));
+	if (!fileDesignation.isEmpty())
+		title += " - " + fileDesignation;
+	return title;
+}
+
+
+QString RoomModelDialog::updateInfoAddress() {
+	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+	const QString host = settings.value("UpdateHost").toString().trimmed();
+	if (host.isEmpty())
+		return QString();
+	return "https://" + host + "/downloads/morvane/MorvanePro.updates";
+}
+
+
+void RoomModelDialog::setup() {
+	if (m_calculationInputWidget != nullptr) {
+		show();
+		return;
+	}
+	const char * const FUNC_ID = "[RoomModelDialog::RoomModelDialog]";
+	try {
+		setWindowTitle(windowTitleText(QString()));
+		try {
+			m_db->init();
+		}
+		catch (ZEP::Exception & ex) {
+			throw ZEP::Exception(ex, "Error during initialization of databases.", FUNC_ID);
+		}
+		buildWidgets();
+	}
+	catch (ZEP::Exception & ex) {
+		// without its databases the window cannot work: end the program
+		ex.writeMsgStackToError();
+		ZEP::ZEP_Message("Error in user interface.", ZEP::MT_ERROR, FUNC_ID, -1);
+		QMessageBox::critical(nullptr, tr("Initialization error"), QString::fromStdString(ex.msgStack()));
+		QCoreApplication::exit(1);
+		return;
+	}
+	catch (std::exception & ex) {
+		ZEP::ZEP_Message(std::string("Error in user interface: ") + ex.what(), ZEP::MT_ERROR, FUNC_ID, -1);
+		QMessageBox::critical(nullptr, tr("Initialization error"), QString::fromLocal8Bit(ex.what()));
+		QCoreApplication::exit(1);
+		return;
+	}
+
+	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+	m_reportSettings->readSettings(settings);
+	const QString lastProject = settings.value("LastOpenedProject", QString()).toString();
+	m_newestRejectedVersion = settings.value("NewestRejectedVersion", QString()).toString();
+
+	bool loaded = false;
+	if (m_commandLineProjectFile.isEmpty() && !lastProject.isEmpty() && QFileInfo::exists(lastProject))
+		loaded = loadProject(lastProject, true);
+	if (!loaded) {
+		*m_room = MV::Room();
+		updateInput();
+	}
+
+	QTimer::singleShot(0, this, &RoomModelDialog::initialResize);
+	onLoadsChanged();
+	onOutputUpdatedNeeded();
+
+	m_autoUpdater = new Pavix::AutoUpdater(this);
+	connect(m_autoUpdater, &Pavix::AutoUpdater::updateInfoRetrieved, this, &RoomModelDialog::onUpdateInfoRetrieved);
+	connect(m_autoUpdater, &Pavix::AutoUpdater::updateRejected, this, &RoomModelDialog::onUpdateSkipped);
+	const QString address = updateInfoAddress();
+	// without an update server nothing is sent
+	if (!address.isEmpty())
+		m_autoUpdater->checkForUpdateInfo(address, MV::LONG_VERSION, false, m_newestRejectedVersion);
+
+	show();
+}
+
+
+void RoomModelDialog::buildWidgets() {
+	m_calculationInputWidget = new CalculationInputWidget(this, m_db, m_climate, m_room);
+	m_calculationInputWidget->setMinimumHeight(350);
+	connect(m_calculationInputWidget, &CalculationInputWidget::loadsChanged, this, &RoomModelDialog::onLoadsChanged);
+	connect(m_calculationInputWidget, &CalculationInputWidget::calculationMode4108Standard,
+			this, &RoomModelDialog::onCalculationModeChanged);
+	m_heatingModelInputWidget = new HeatingModelInputWidget(this, &m_room->m_heatingModel);
+	m_coolingModelInputWidget = new CoolingModelInputWidget(this, &m_room->m_coolingModel);
+	m_mechanicalVentilationInputWidget = new MechanicalVentilationInputWidget(this, &m_room->m_mechanicalVentilationModel);
+	m_naturalVentilationModelInputWidget = new NaturalVentilationModelInputWidget(this, &m_room->m_naturalVentilationModel, m_room);
+	m_equipmentLoadModelInputWidget = new EquipmentLoadModelInputWidget(this, &m_room->m_userLoads);
+	m_occupancyLoadModelInputWidget = new OccupancyLoadModelInputWidget(this, &m_room->m_userLoads);
+	m_moistureLoadInputWidget = new MoistureLoadInputWidget(this, &m_room->m_moistureLoads);
+	m_advancedSettingsInputWidget = new AdvancedSettingsInputWidget(this, m_room);
+	m_shadingControlModelInputWidget = new ShadingControlModelInputWidget(this, &m_room->m_shadingControlModel,
+																		   &m_room->m_DIN4108_2Assessment);
+	m_structuralShadingInputWidget = new StructuralShadingInputWidget(this, m_db, m_climate, m_room);
+	m_projectInformationEditWidget = new ProjectInformationEditWidget(this, &m_room->m_projectInformation);
+	m_din4108_2InputWidget = new DIN4108_2InputWidget2(m_room, this);
+	connect(m_din4108_2InputWidget, &DIN4108_2InputWidget2::shadingTypeChanged, this, &RoomModelDialog::updateShadingControl);
+	connect(m_advancedSettingsInputWidget, &AdvancedSettingsInputWidget::outputUpdateNeeded,
+			this, &RoomModelDialog::onOutputUpdatedNeeded);
+	connect(m_advancedSettingsInputWidget, &AdvancedSettingsInputWidget::enableMoistureBalanceInputs,
+			this, &RoomModelDialog::onEnableMoistureBalanceInputs);
+
+	m_tabWidget = new QTabWidget(this);
+	const struct { QWidget * page; QString title; } tabs[] = {
+		{m_calculationInputWidget, tr("Geometry and Climate")},
+		{m_projectInformationEditWidget, tr("Project Information")},
+		{m_heatingModelInputWidget, tr("Heating")},
+		{m_coolingModelInputWidget, tr("Cooling")},
+		{m_mechanicalVentilationInputWidget, tr("Mechanical Ventilation")},
+		{m_naturalVentilationModelInputWidget, tr("Infiltration")},
+		{m_equipmentLoadModelInputWidget, tr("Internal gains (equipment)")},
+		{m_occupancyLoadModelInputWidget, tr("Internal gains (occupancy)")},
+		{m_shadingControlModelInputWidget, tr("Shading Control")},
+		{m_structuralShadingInputWidget, tr("Structural Shading")},
+		{m_din4108_2InputWidget, tr("DIN 4108-2")},
+		{m_moistureLoadInputWidget, tr("Moisture Loads")},
+		{m_advancedSettingsInputWidget, tr("Advanced Settings")},
+	};
+	for (const auto & t : tabs)
+		m_tabIndex[t.page] = m_tabWidget->addTab(t.page, t.title);
+	m_tabWidget->setTabEnabled(m_tabWidget->indexOf(m_din4108_2InputWidget), false);
+
+	connect(m_calculationInputWidget->m_constructionTableModel, &QAbstractItemModel::dataChanged,
+			m_structuralShadingInputWidget, &StructuralShadingInputWidget::onConstructionDataChanged);
+
+	m_buttonBar = new ButtonBar(this);
+	connect(m_buttonBar->toolButtonAbout, &QToolButton::clicked, this, &RoomModelDialog::onToolButtonAboutClicked);
+	connect(m_buttonBar->toolButtonNew, &QToolButton::clicked, this, &RoomModelDialog::onToolButtonNewClicked);
+	connect(m_buttonBar->toolButtonSave, &QToolButton::clicked, this, &RoomModelDialog::onToolButtonSaveClicked);
+	connect(m_buttonBar->toolButtonLoad, &QToolButton::clicked, this, &RoomModelDialog::onToolButtonLoadClicked);
+	connect(m_buttonBar->toolButtonUpdate, &QToolButton::clicked, this, &RoomModelDialog::onToolButtonUpdateClicked);
+	connect(m_buttonBar->toolButtonExport, &QToolButton::clicked, this, &RoomModelDialog::onToolButtonExportClicked);
+	connect(m_buttonBar->toolButtonReport, &QToolButton::clicked, this, &RoomModelDialog::onToolButtonReportClicked);
+	connect(m_buttonBar->toolButtonEditRoom, &QToolButton::clicked, this, &RoomModelDialog::onToolButtonEditRoomClicked);
+	connect(m_buttonBar->toolButtonEditMaterials, &QToolButton::clicked, this, &RoomModelDialog::onToolButtonEditMaterialsClicked);
+	connect(m_buttonBar->toolButtonEditConstructions, &QToolButton::clicked, this, &RoomModelDialog::onToolButtonEditConstructionsClicked);
+	connect(m_buttonBar->toolButtonEditWindows, &QToolButton::clicked, this, &RoomModelDialog::onToolButtonEditWindowsClicked);
+	connect(m_buttonBar->toolButtonEditShadingTypes, &QToolButton::clicked, this, &RoomModelDialog::onToolButtonEditShadingTypesClicked);
+	connect(m_buttonBar->toolButtonQuit, &QToolButton::clicked, this, &QWidget::close);
+
+	QAction * exportModel = new QAction(tr("Export model..."), this);
+	exportModel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+	connect(exportModel, &QAction::triggered, this, &RoomModelDialog::onToolButtonExportModelClicked);
+	addAction(exportModel);
+	QAction * saveProject = new QAction(tr("Save project"), this);
+	saveProject->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+	connect(saveProject, &QAction::triggered, this, &RoomModelDialog::save);
+	addAction(saveProject);
+	m_buttonBar->toolButtonEditRoom->setDown(true);
+
+	m_resultsWidget = new ResultsWidget(this);
+	m_progressBar = new QProgressBar(this);
+	m_progressBar->setMaximum(100);
+	m_progressBar->setTextVisible(false);
+	m_progressBar->setMaximumHeight(10);
+
+	m_materialDBWidget = new MaterialDBWidget(this, m_db);
+	m_constructionDBWidget = new ConstructionDBWidget(this, m_db);
+	m_windowDBWidget = new WindowDBWidget(this, m_db);
+	m_shadingDBWidget = new ShadingDBWidget(this, m_db);
+	for (QWidget * w : {static_cast<QWidget *>(m_materialDBWidget), static_cast<QWidget *>(m_constructionDBWidget),
+						static_cast<QWidget *>(m_windowDBWidget), static_cast<QWidget *>(m_shadingDBWidget)})
+		w->setMinimumHeight(350);
+	connect(m_advancedSettingsInputWidget, &AdvancedSettingsInputWidget::constructionDisplaySettingsChanged,
+			m_constructionDBWidget, &ConstructionDBWidget::setRoomSideAtTop);
+
+	QWidget * top = new QWidget(this);
+	QVBoxLayout * topLayout = new QVBoxLayout(top);
+	topLayout->setContentsMargins(0, 0, 0, 0);
+	topLayout->addWidget(m_tabWidget);
+	QWidget * bottom = new QWidget(this);
+	QVBoxLayout * bottomLayout = new QVBoxLayout(bottom);
+	bottomLayout->setContentsMargins(0, 0, 0, 0);
+	bottomLayout->addWidget(m_resultsWidget);
+	bottomLayout->addWidget(m_progressBar);
+	CustomSplitter * splitter = new CustomSplitter(this);
+	splitter->setOrientation(Qt::Vertical);
+	splitter->addWidget(top);
+	splitter->addWidget(bottom);
+
+	m_stackedLayout = new QStackedLayout;
+	m_stackedLayout->addWidget(splitter);
+	m_stackedLayout->addWidget(m_materialDBWidget);
+	m_stackedLayout->addWidget(m_constructionDBWidget);
+	m_stackedLayout->addWidget(m_windowDBWidget);
+	m_stackedLayout->addWidget(m_shadingDBWidget);
+
+	QHBoxLayout * layout = new QHBoxLayout(this);
+	layout->setContentsMargins(2, 2, 2, 2);
+	layout->addLayout(m_stackedLayout, 1);
+	layout->addWidget(m_buttonBar, 0);
+
+	setCurrentPage(0);
+}
+
+
+void RoomModelDialog::initialResize() {
+	QCoreApplication::processEvents();
+	QScreen * screen = QGuiApplication::screenAt(QPoint(0, 0));
+	if (screen == nullptr)
+		screen = QGuiApplication::primaryScreen();
+	if (screen != nullptr) {
+		const QRect g = screen->geometry();
+		resize(2 * (g.width() / 3), 2 * (g.height() / 3));
+		move((g.left() + g.right()) / 2 - (width() - 1) / 2, (g.top() + g.bottom()) / 2 - (height() - 1) / 2);
+	}
+	QCoreApplication::processEvents();
+	if (m_calculationInputWidget != nullptr) {
+		m_calculationInputWidget->resizeTableColumns();
+		m_structuralShadingInputWidget->resizeTableColumns();
+	}
+	if (!m_commandLineProjectFile.isEmpty())
+		loadProject(m_commandLineProjectFile, false);
+}
+
+
+void RoomModelDialog::updateInput() {
+	m_calculationInputWidget->updateInput();
+	m_projectInformationEditWidget->updateInput();
+	m_din4108_2InputWidget->updateInput();
+	m_heatingModelInputWidget->updateInput();
+	m_coolingModelInputWidget->updateInput();
+	m_mechanicalVentilationInputWidget->updateInput();
+	m_naturalVentilationModelInputWidget->updateInput();
+	m_equipmentLoadModelInputWidget->updateInput();
+	m_occupancyLoadModelInputWidget->updateInput();
+	m_shadingControlModelInputWidget->updateInput();
+	m_structuralShadingInputWidget->updateInput();
+	m_moistureLoadInputWidget->updateInput();
+	m_advancedSettingsInputWidget->updateInput();
+	m_resultsWidget->setAlbedo(m_room->m_albedo);
+}
+
+
+void RoomModelDialog::setCurrentPage(int page) {
+	m_stackedLayout->setCurrentIndex(page);
+	m_buttonBar->toolButtonEditRoom->setDown(page == 0);
+	m_buttonBar->toolButtonEditMaterials->setDown(page == 1);
+	m_buttonBar->toolButtonEditConstructions->setDown(page == 2);
+	m_buttonBar->toolButtonEditWindows->setDown(page == 3);
+	m_buttonBar->toolButtonEditShadingTypes->setDown(page == 4);
+}
+
+
+void RoomModelDialog::keyPressEvent(QKeyEvent * event) {
+	// Escape and every other key stop here: the main window never closes on a key
+	event->accept();
+}
+
+
+void RoomModelDialog::showException(const ZEP::Exception & ex, const QString & context) {
+	ex.writeMsgStackToError();
+	QMessageBox::critical(this, context, QString::fromStdString(ex.msgStack()));
+}
+
+
+void RoomModelDialog::setTabEnabled(QWidget * page, bool enabled) {
+	const int index = m_tabWidget->indexOf(page);
+	if (index >= 0)
+		m_tabWidget->setTabEnabled(index, enabled);
+}
+
+
+// *** page switching ***
+
+void RoomModelDialog::onToolButtonEditRoomClicked() {
+	setCurrentPage(0);
+}
+
+
+void RoomModelDialog::onToolButtonEditMaterialsClicked() {
+	setCurrentPage(m_stackedLayout->currentIndex() == 1 ? 0 : 1);
+}
+
+
+void RoomModelDialog::onToolButtonEditConstructionsClicked() {
+	setCurrentPage(m_stackedLayout->currentIndex() == 2 ? 0 : 2);
+}
+
+
+void RoomModelDialog::onToolButtonEditWindowsClicked() {
+	setCurrentPage(m_stackedLayout->currentIndex() == 3 ? 0 : 3);
+}
+
+
+void RoomModelDialog::onToolButtonEditShadingTypesClicked() {
+	setCurrentPage(m_stackedLayout->currentIndex() == 4 ? 0 : 4);
+}
+
+
+void RoomModelDialog::onToolButtonAboutClicked() {
+	if (m_aboutDialog == nullptr)
+		m_aboutDialog = new AboutDialog(this);
+	m_aboutDialog->exec();
+}
+
+
+void RoomModelDialog::onToolButtonExportModelClicked() {
+	try {
+		ExportModelDialog dlg(this);
+		dlg.setup(m_room, m_db, m_climate->locationData(m_room->m_climateLocation));
+		dlg.exec();
+	}
+	catch (ZEP::Exception & ex) {
+		showException(ex, tr("Export error"));
+	}
+}
+
+
+// *** page coordination ***
+
+void RoomModelDialog::onCalculationModeChanged(bool isDIN) {
+	for (QWidget * page : {static_cast<QWidget *>(m_heatingModelInputWidget), static_cast<QWidget *>(m_coolingModelInputWidget),
+						   static_cast<QWidget *>(m_mechanicalVentilationInputWidget),
+						   static_cast<QWidget *>(m_naturalVentilationModelInputWidget),
+						   static_cast<QWidget *>(m_equipmentLoadModelInputWidget),
+						   static_cast<QWidget *>(m_occupancyLoadModelInputWidget), static_cast<QWidget *>(m_moistureLoadInputWidget)})
+		setTabEnabled(page, !isDIN);
+	m_room->m_DIN4108_2Assessment.m_active = isDIN;
+	m_advancedSettingsInputWidget->onCalculationModeChanged(isDIN);
+	setTabEnabled(m_din4108_2InputWidget, isDIN);
+	updateShadingControl(m_room->m_DIN4108_2Assessment.m_shadingControlType);
+}
+
+
+void RoomModelDialog::updateShadingControl(int shadingControlType) {
+	setTabEnabled(m_shadingControlModelInputWidget, !m_room->m_DIN4108_2Assessment.m_active
+				  || shadingControlType == MV::DIN4108_2Assessment::USER_DEFINED_SHADING);
+}
+
+
+void RoomModelDialog::onEnableMoistureBalanceInputs(bool enabled) {
+	int index = m_tabWidget->indexOf(m_moistureLoadInputWidget);
+	if (enabled) {
+		if (index < 0)
+			index = m_tabWidget->insertTab(m_tabWidget->count() - 1, m_moistureLoadInputWidget, tr("Moisture Loads"));
+		m_tabWidget->setTabEnabled(index, true);
+	}
+	else if (index >= 0) {
+		m_tabWidget->removeTab(index);
+	}
+}
+
+
+void RoomModelDialog::onLoadsChanged() {
+	m_resultsWidget->updateLoads(m_climate);
+	const QString path = m_climate->m_currentClimateDataFilePath;
+	m_room->m_climateLocation = path;
+	MV::DIN4108_2Assessment & din = m_room->m_DIN4108_2Assessment;
+	if (din.m_calculationMode == MV::DIN4108_2Assessment::DIN_ASSESSMENT) {
+		din.m_climateRegion = MV::DIN4108_2Assessment::OTHER_REGION;
+		if (path.contains("Region_A"))
+			din.m_climateRegion = MV::DIN4108_2Assessment::REGION_A;
+		if (path.contains("Region_B"))
+			din.m_climateRegion = MV::DIN4108_2Assessment::REGION_B;
+		if (path.contains("Region_C"))
+			din.m_climateRegion = MV::DIN4108_2Assessment::REGION_C;
+	}
+	else if (din.m_calculationMode == MV::DIN4108_2Assessment::DIN_CUSTOM_CLIMATE) {
+		din.m_climateRegion = MV::DIN4108_2Assessment::OTHER_REGION;
+	}
+}
+
+
+void RoomModelDialog::onOutputUpdatedNeeded() {
+	m_resultsWidget->updateResults(m_modelInterface, &m_modelInterface->m_outputManager);
+}
+
+
+void RoomModelDialog::onUpdateInfoRetrieved(int result, QString newestVersion) {
+	if (result != 0)
+		return;
+	bool newer = false;
+	try {
+		newer = ZEP::Version::lesserVersionNumber(MV::LONG_VERSION, newestVersion.toStdString());
+	}
+	catch (...) {
+		// an unreadable version text counts as no newer version
+		ZEP::ZEP_Message("Unreadable version number in update information.", ZEP::MT_WARNING,
+						 "[RoomModelDialog::onUpdateInfoRetrieved]", 1);
+	}
+	if (newer)
+		m_autoUpdater->checkForUpdateInfo(updateInfoAddress(), MV::LONG_VERSION, true, m_newestRejectedVersion);
+}
+
+
+void RoomModelDialog::onUpdateSkipped(QString version) {
+	m_newestRejectedVersion = version;
+}

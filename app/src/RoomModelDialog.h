@@ -1,0 +1,198 @@
+#ifndef RoomModelDialogH
+#define RoomModelDialogH
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <ZEP_NotificationHandler.h>
+
+class QCloseEvent;
+class QKeyEvent;
+class QProgressBar;
+class QStackedLayout;
+class QTabWidget;
+
+class AboutDialog;
+class AdvancedSettingsInputWidget;
+class ButtonBar;
+class CalculationInputWidget;
+class ConstructionDBWidget;
+class CoolingModelInputWidget;
+class DIN4108_2InputWidget2;
+class EquipmentLoadModelInputWidget;
+class HeatingModelInputWidget;
+class MaterialDBWidget;
+class MechanicalVentilationInputWidget;
+class MoistureLoadInputWidget;
+class NaturalVentilationModelInputWidget;
+class OccupancyLoadModelInputWidget;
+class ProjectInformationEditWidget;
+class ReportSettings;
+class ResultsWidget;
+class ShadingControlModelInputWidget;
+class ShadingDBWidget;
+class StructuralShadingInputWidget;
+class WindowDBWidget;
+
+namespace ZEP {
+	class Exception;
+}
+namespace Pavix {
+	class AutoUpdater;
+}
+namespace VELOX {
+	class SolverControlFramework;
+}
+namespace MV {
+	class Climate;
+	class Database;
+	class MorvaneModelInterface;
+	class Room;
+}
+
+/*! The main window: owns the database, the climate, the room being edited, the solver
+	framework, the model interface of the last run and the report settings; shows the
+	room's input pages with the results below them, the database pages and the button bar,
+	and runs the project, simulation, report and export commands.
+	The constructor only creates the model objects; a short timer builds the widgets once
+	the event loop runs. No exception leaves a slot: errors are logged and shown.
+	The members are public so that the tests can drive the window.
+*/
+class RoomModelDialog : public QWidget, public ZEP::NotificationHandler {
+	Q_OBJECT
+public:
+	explicit RoomModelDialog(QWidget * parent = nullptr);
+	~RoomModelDialog() override;
+
+	RoomModelDialog(const RoomModelDialog &) = delete;
+	RoomModelDialog & operator=(const RoomModelDialog &) = delete;
+
+	/*! Reads a project into the window's room and database; silent suppresses every
+		message box. On failure room, database and project path stay as they were. */
+	bool loadProject(const QString & path, bool silent);
+	/*! Writes the project (temporary file, then rename); on failure a "Write Error" box
+		names the reason and the old file stays untouched. */
+	bool writeProjectFile(const QString & path);
+	/*! Refreshes every input page from the room. */
+	void updateInput();
+	/*! Shows page 0 (room) or a database page 1..4 and sets the edit buttons to match. */
+	void setCurrentPage(int page);
+	/*! Runs one simulation of the current project; true when the run, the aggregation and
+		the optional saving of the results succeeded. */
+	bool runSimulation();
+
+	void notify() override;
+	void notify(double t) override;
+
+	/*! Window title with the file designation (none when empty). */
+	static QString windowTitleText(const QString & fileDesignation);
+	/*! Address of the update information; empty (no check) unless the setting
+		"UpdateHost" names a server. */
+	static QString updateInfoAddress();
+
+	QString								m_commandLineProjectFile;
+
+	ButtonBar							*m_buttonBar;
+	CalculationInputWidget				*m_calculationInputWidget;
+	HeatingModelInputWidget				*m_heatingModelInputWidget;
+	CoolingModelInputWidget				*m_coolingModelInputWidget;
+	MechanicalVentilationInputWidget	*m_mechanicalVentilationInputWidget;
+	NaturalVentilationModelInputWidget	*m_naturalVentilationModelInputWidget;
+	EquipmentLoadModelInputWidget		*m_equipmentLoadModelInputWidget;
+	OccupancyLoadModelInputWidget		*m_occupancyLoadModelInputWidget;
+	MoistureLoadInputWidget				*m_moistureLoadInputWidget;
+	ShadingControlModelInputWidget		*m_shadingControlModelInputWidget;
+	StructuralShadingInputWidget		*m_structuralShadingInputWidget;
+	ProjectInformationEditWidget		*m_projectInformationEditWidget;
+	DIN4108_2InputWidget2				*m_din4108_2InputWidget;
+	AdvancedSettingsInputWidget			*m_advancedSettingsInputWidget;
+	QProgressBar						*m_progressBar;
+	ResultsWidget						*m_resultsWidget;
+
+	MV::Database						*m_db;
+	MV::Climate							*m_climate;
+	MV::Room							*m_room;
+	VELOX::SolverControlFramework		*m_solverFramework;
+	MV::MorvaneModelInterface			*m_modelInterface;
+	ReportSettings						*m_reportSettings;
+
+	QStackedLayout						*m_stackedLayout;
+	QTabWidget							*m_tabWidget;
+	AboutDialog							*m_aboutDialog;
+	MaterialDBWidget					*m_materialDBWidget;
+	ConstructionDBWidget				*m_constructionDBWidget;
+	WindowDBWidget						*m_windowDBWidget;
+	ShadingDBWidget						*m_shadingDBWidget;
+
+	QString								m_lastPath;
+	QString								m_projectFilePath;
+	Pavix::AutoUpdater					*m_autoUpdater;
+	QString								m_newestRejectedVersion;
+	QMap<QWidget *, int>				m_tabIndex;
+
+public slots:
+	void setup();
+	void initialResize();
+	void onOutputUpdatedNeeded();
+	void updateShadingControl(int shadingControlType);
+	void onLoadsChanged();
+	void onCalculationModeChanged(bool isDIN);
+	void onToolButtonAboutClicked();
+	void onToolButtonNewClicked();
+	void onToolButtonSaveClicked();
+	void onToolButtonLoadClicked();
+	void onToolButtonUpdateClicked();
+	void onToolButtonExportClicked();
+	void onToolButtonEditRoomClicked();
+	void onToolButtonEditMaterialsClicked();
+	void onToolButtonEditConstructionsClicked();
+	void onToolButtonEditWindowsClicked();
+	void onToolButtonEditShadingTypesClicked();
+	void onToolButtonExportModelClicked();
+	void onToolButtonReportClicked();
+	void onEnableMoistureBalanceInputs(bool enabled);
+	void onUpdateInfoRetrieved(int result, QString newestVersion);
+	void onUpdateSkipped(QString version);
+	void save();
+
+protected:
+	void keyPressEvent(QKeyEvent * event) override;
+	void closeEvent(QCloseEvent * event) override;
+
+private:
+	void buildWidgets();
+	/*! Enables or disables the tab that holds page (nothing when it has none). */
+	void setTabEnabled(QWidget * page, bool enabled);
+	/*! Logs the exception and shows it in an error box. */
+	void showException(const ZEP::Exception & ex, const QString & context);
+	/*! Asks for a project file name to save under (".rmxml" appended when missing) and
+		updates m_lastPath; empty when cancelled. */
+	QString askSaveFileName();
+	/*! Save under a chosen name, with backup and success box; false when cancelled or failed. */
+	bool saveAs();
+	/*! Stores project database items, refreshes the backup, writes file and confirms; false
+		when cancelled or failed. */
+	bool saveTo(const QString & file);
+	/*! Save under the current project file; false when cancelled or failed. */
+	bool saveCurrent();
+	/*! Copies the existing file to "<file>.bak", replacing an older backup. */
+	static void makeBackup(const QString & file);
+	/*! Stores "LastOpenedProject" and the report settings. */
+	void storeSettings(bool withRejectedVersion);
+	/*! Replaces the project by the demonstration room without file. */
+	void resetToNewProject();
+	/*! The save question; returns the QMessageBox button chosen. */
+	int askSaveProject();
+	/*! Working directory of runs: the project file without extension, else
+		"MorvaneDefaultProject" in the home directory. */
+	QString workingDirectory() const;
+	/*! Writes the result files of the last run into dir while a small note is shown;
+		returns the files that could not be written. */
+	QStringList writeResults(const QString & dir);
+	/*! Results of the last run are complete. */
+	bool resultsComplete() const;
+};
+
+#endif // RoomModelDialogH

@@ -1,0 +1,258 @@
+// Project files of the main window: open, save, save as, new and closing.
+#include "RoomModelDialog.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+#include <QToolButton>
+#include <QXmlStreamReader>
+
+#include <ZEP_Exception.h>
+#include <ZEP_messages.h>
+
+#include <MV_Constants.h>
+#include <MV_Database.h>
+#include <MV_MorvaneModelInterface.h>
+#include <MV_Room.h>
+
+#include "ButtonBar.h"
+#include "ConstructionDBWidget.h"
+#include "MaterialDBWidget.h"
+#include "ProjectDatabaseImport.h"
+#include "ReportSettings.h"
+#include "ShadingDBWidget.h"
+#include "WindowDBWidget.h"
+
+namespace {
+
+QString projectFileFilter() {
+	return RoomModelDialog::tr("Room model projects (*.rmxml);;All files(*.*)");
+}
+
+} // namespace
+
+
+bool RoomModelDialog::loadProject(const QString & path, bool silent) {
+	m_buttonBar->toolButtonExport->setEnabled(false);
+	m_lastPath = QFileInfo(path).absoluteFilePath();
+
+	QFile file(path);
+	if (!file.open(QIODevice::ReadOnly)) {
+		if (!silent)
+			QMessageBox::critical(this, tr("Read Error"), tr("Couldn't open file '%1' for reading.").arg(path));
+		return false;
+	}
+	QXmlStreamReader reader(&file);
+	MV::Room room;
+	MV::Database db(*m_db);
+	db.clearProjectData();
+	try {
+		room.readXML(reader, db);
+	}
+	catch (ZEP::Exception & ex) {
+		ex.writeMsgStackToError();
+		if (!silent)
+			QMessageBox::critical(this, tr("Read Error"),
+				tr("Error reading file, see logfile for details. Error message:\n%1").arg(QString::fromStdString(ex.msgStack())));
+		return false;
+	}
+	if (reader.hasError()) {
+		ZEP::ZEP_Message(reader.errorString().toStdString(), ZEP::MT_ERROR, "[RoomModelDialog::loadProject]", -1);
+		if (!silent)
+			QMessageBox::critical(this, tr("Read Error"), tr("Error reading file, see logfile for details."));
+		return false;
+	}
+
+	*m_db = db;
+	*m_room = room;
+	m_room->m_projectFile = path;
+	m_projectFilePath = path;
+	setCurrentPage(0);
+	m_materialDBWidget->updateFromDatabase();
+	m_constructionDBWidget->updateFromDatabase();
+	m_windowDBWidget->updateFromDatabase();
+	m_shadingDBWidget->updateFromDatabase();
+	setWindowTitle(windowTitleText(QFileInfo(path).fileName()));
+	updateInput();
+	return true;
+}
+
+
+void RoomModelDialog::onToolButtonLoadClicked() {
+	// the current project is replaced: unsaved edits are offered for saving first
+	const int answer = askSaveProject();
+	if (answer == QMessageBox::Cancel)
+		return;
+	if (answer == QMessageBox::Save && !(m_projectFilePath.isEmpty() ? saveAs() : saveCurrent()))
+		return;
+	const QString file = QFileDialog::getOpenFileName(this, tr("Open Room-Model Project"), m_lastPath,
+		projectFileFilter(), nullptr, QFileDialog::DontUseNativeDialog);
+	if (!file.isEmpty())
+		loadProject(file, false);
+}
+
+
+bool RoomModelDialog::writeProjectFile(const QString & path) {
+	QString errorText;
+	if (!m_room->writeProjectFile(path, m_db, errorText)) {
+		QMessageBox::critical(this, tr("Write Error"),
+			tr("Couldn't open file for writing.") + "\n'" + path + "': " + errorText);
+		return false;
+	}
+	m_room->m_projectFile = path;
+	m_projectFilePath = path;
+	setWindowTitle(windowTitleText(QFileInfo(path).fileName()));
+	return true;
+}
+
+
+QString RoomModelDialog::askSaveFileName() {
+	QString file = QFileDialog::getSaveFileName(this, tr("Select Room-Model Project File"), m_lastPath,
+		projectFileFilter(), nullptr, QFileDialog::DontUseNativeDialog);
+	if (file.isEmpty())
+		return file;
+	if (QFileInfo(file).suffix() != "rmxml")
+		file += ".rmxml";
+	m_lastPath = QFileInfo(file).absoluteFilePath();
+	return file;
+}
+
+
+void RoomModelDialog::makeBackup(const QString & file) {
+	if (!QFileInfo::exists(file))
+		return;
+	// a backup of the state just before this save, not of the first one
+	const QString backup = file + ".bak";
+	QFile::remove(backup);
+	QFile::copy(file, backup);
+}
+
+
+void RoomModelDialog::onToolButtonSaveClicked() {
+	saveAs();
+}
+
+
+bool RoomModelDialog::saveAs() {
+	// an input field being edited commits its value first
+	m_buttonBar->toolButtonSave->setFocus();
+	const QString file = askSaveFileName();
+	if (file.isEmpty())
+		return false;
+	return saveTo(file);
+}
+
+
+bool RoomModelDialog::saveTo(const QString & file) {
+	if (!ProjectDatabaseImport::storeEmbeddedDatabaseItems(*m_db, *m_room, this))
+		return false;
+	makeBackup(file);
+	if (!writeProjectFile(file))
+		return false;
+	QMessageBox::information(this, tr("Room-Model"), tr("Wrote project file '%1'.").arg(file));
+	return true;
+}
+
+
+void RoomModelDialog::save() {
+	if (m_projectFilePath.isEmpty())
+		saveAs();
+	else
+		saveCurrent();
+}
+
+
+bool RoomModelDialog::saveCurrent() {
+	if (!saveTo(m_projectFilePath))
+		return false;
+	setWindowTitle(windowTitleText(m_projectFilePath));
+	return true;
+}
+
+
+void RoomModelDialog::storeSettings(bool withRejectedVersion) {
+	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+	settings.setValue("LastOpenedProject", m_room->m_projectFile);
+	if (withRejectedVersion)
+		settings.setValue("NewestRejectedVersion", m_newestRejectedVersion);
+	m_reportSettings->writeSettings(settings);
+}
+
+
+int RoomModelDialog::askSaveProject() {
+	QMessageBox box(QMessageBox::Question, tr("Save Project File"), tr("Would you like to save the project file?"),
+					QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+	box.setDefaultButton(static_cast<QPushButton *>(nullptr));
+	return box.exec();
+}
+
+
+void RoomModelDialog::resetToNewProject() {
+	m_db->clearProjectData();
+	MV::Room room;
+	room.setTestData();
+	*m_room = room;
+	m_room->m_projectFile.clear();
+	m_projectFilePath.clear();
+	setCurrentPage(0);
+	m_materialDBWidget->updateFromDatabase();
+	m_constructionDBWidget->updateFromDatabase();
+	m_windowDBWidget->updateFromDatabase();
+	m_shadingDBWidget->updateFromDatabase();
+	setWindowTitle(windowTitleText(QString()));
+	updateInput();
+}
+
+
+void RoomModelDialog::onToolButtonNewClicked() {
+	storeSettings(false);
+	const int answer = askSaveProject();
+	if (answer == QMessageBox::Cancel)
+		return;
+	// the project is dropped only once it is safely on disk
+	if (answer == QMessageBox::Save && !saveAs())
+		return;
+	resetToNewProject();
+}
+
+
+void RoomModelDialog::closeEvent(QCloseEvent * event) {
+	// a running simulation stops at its next step, even when the close is cancelled
+	m_modelInterface->m_abort = true;
+	if (m_calculationInputWidget == nullptr) {
+		event->accept();
+		return;
+	}
+	storeSettings(true);
+
+	const int answer = askSaveProject();
+	if (answer == QMessageBox::Cancel) {
+		event->ignore();
+		return;
+	}
+	if (answer == QMessageBox::Save) {
+		QString file = m_projectFilePath;
+		if (file.isEmpty()) {
+			file = askSaveFileName();
+			if (file.isEmpty()) {
+				event->ignore();
+				return;
+			}
+		}
+		if (!ProjectDatabaseImport::storeEmbeddedDatabaseItems(*m_db, *m_room, this) || !writeProjectFile(file)) {
+			event->ignore();
+			return;
+		}
+	}
+	else if (!ProjectDatabaseImport::storeEmbeddedDatabaseItems(*m_db, *m_room, this)) {
+		event->ignore();
+		return;
+	}
+	if (ProjectDatabaseImport::saveUserDatabase(*m_db, this))
+		event->accept();
+	else
+		event->ignore();
+}

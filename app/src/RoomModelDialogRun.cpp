@@ -1,0 +1,312 @@
+// Simulation run, report and results export of the main window.
+#include "RoomModelDialog.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QSettings>
+#include <QTextStream>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include <ZEP_Exception.h>
+#include <ZEP_MessageHandler.h>
+#include <ZEP_MessageHandlerRegistry.h>
+#include <ZEP_Path.h>
+#include <ZEP_messages.h>
+
+#include <Pavix_Directories.h>
+#include <Pavix_ReportPreview.h>
+
+#include <MV_Climate.h>
+#include <MV_Constants.h>
+#include <MV_Database.h>
+#include <MV_MorvaneModelInterface.h>
+#include <MV_Room.h>
+
+#include "AboutDialog.h"
+#include "ButtonBar.h"
+#include "MorvaneReportPageWidget.h"
+#include "Report.h"
+#include "ReportSettings.h"
+#include "ResultsWidget.h"
+#include "RunDialog.h"
+#include "SolverControlFramework.h"
+
+namespace {
+
+const double SECONDS_PER_YEAR = 31536000.0;
+const char * const RUN_FUNC_ID = "[RoomModelDialog::onToolButtonUpdateClicked]";
+
+/*! The small always-on-top note shown while result files are written. */
+class SavingOutputsNote {
+public:
+	explicit SavingOutputsNote(const QString & dir) : m_window(new QWidget(nullptr, Qt::WindowStaysOnTopHint)) {
+		m_window->setWindowTitle(RoomModelDialog::tr("Saving outputs"));
+		QVBoxLayout * layout = new QVBoxLayout(m_window.get());
+		QLabel * label = new QLabel(RoomModelDialog::tr("Storing calculation results in '%1'").arg(dir), m_window.get());
+		label->setWordWrap(true);
+		layout->addWidget(label);
+		m_window->show();
+		QCoreApplication::processEvents();
+	}
+	~SavingOutputsNote() { m_window->close(); }
+private:
+	std::unique_ptr<QWidget> m_window;
+};
+
+} // namespace
+
+
+QString RoomModelDialog::workingDirectory() const {
+	const QString file = m_room->m_projectFile;
+	const QString suffix = QFileInfo(file).suffix();
+	QString dir = suffix.isEmpty() ? file : file.left(file.length() - suffix.length() - 1);
+	if (dir.isEmpty())
+		dir = QDir::homePath() + "/MorvaneDefaultProject";
+	return dir;
+}
+
+
+bool RoomModelDialog::resultsComplete() const {
+	const MV::OutputManager & om = m_modelInterface->m_outputManager;
+	return om.m_resultsComplete && !om.m_stateSeries[MV::OutputManager::SQ_Time].empty();
+}
+
+
+QStringList RoomModelDialog::writeResults(const QString & dir) {
+	SavingOutputsNote note(dir);
+	return m_modelInterface->m_outputManager.writeOutputFiles(dir);
+}
+
+
+void RoomModelDialog::notify() {
+	notify(0.0);
+}
+
+
+void RoomModelDialog::notify(double t) {
+	if (t > SECONDS_PER_YEAR)
+		t -= SECONDS_PER_YEAR;
+	if (m_progressBar != nullptr)
+		m_progressBar->setValue(static_cast<int>(t / 3600));
+	// paint events, input and a close request are handled here while a run goes on
+	QCoreApplication::processEvents();
+}
+
+
+void RoomModelDialog::onToolButtonUpdateClicked() {
+	try {
+		RunDialog dlg(this);
+		if (dlg.exec() != QDialog::Accepted)
+			return;
+		m_room->m_cyclicTwoYearSimulation = dlg.isTwoYearSimulation();
+		if (dlg.isAutomaticSave() && m_room->m_projectFile.isEmpty()) {
+			QMessageBox::critical(this, tr("Project not yet saved"),
+				tr("Please save the project at least once before running the simulation (otherwise the output directory is undefined)!"));
+			return;
+		}
+		runSimulation();
+	}
+	catch (ZEP::Exception & ex) {
+		showException(ex, tr("Solver error"));
+	}
+	catch (std::exception & ex) {
+		showException(ZEP::Exception(ex, ZEP::FormatString("Simulation failed."), RUN_FUNC_ID), tr("Solver error"));
+	}
+}
+
+
+bool RoomModelDialog::runSimulation() {
+	delete m_modelInterface;
+	m_modelInterface = new MV::MorvaneModelInterface;
+	MV::MorvaneModelInterface & m = *m_modelInterface;
+	// the results view must never keep pointers into the deleted model
+	m_resultsWidget->updateResults(&m, &m.m_outputManager);
+
+	m_buttonBar->toolButtonUpdate->setFocus(Qt::OtherFocusReason);
+	m_buttonBar->setButtonsEnabled(false);
+	ZEP::MessageHandler * handler = ZEP::MessageHandlerRegistry::instance().messageHandler();
+
+	const QString workDir = workingDirectory();
+	if (!QDir(workDir).exists())
+		QDir().mkdir(workDir);
+	if (!QDir(workDir + "/log").exists())
+		QDir().mkdir(workDir + "/log");
+	const QString screenLog = workDir + "/log/screenlog.txt";
+	{
+		QFile f(screenLog);
+		if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+			QTextStream strm(&f);
+			strm << "Morvane " << MV::VERSION << ", started " << QDateTime::currentDateTime().toString(Qt::TextDate)
+				 << "\n" << QString(70, '-') << "\n\n";
+		}
+	}
+	std::string errorText;
+	handler->openLogFile(screenLog.toStdString(), true, errorText);
+
+	// back to the global log and the buttons usable again, whatever happened
+	auto finish = [&]() {
+		std::string err;
+		handler->openLogFile(Pavix::Directories::globalLogFile().toStdString(), true, err);
+		m_buttonBar->setButtonsEnabled(true);
+	};
+
+	try {
+		m_solverFramework->m_logDirectory = ZEP::Path((workDir + "/log").toStdString());
+		m.m_room = *m_room;
+		m.m_climate = *m_climate;
+		m.m_climate.m_moistureBalanceEnabled = m_room->m_moistureBalanceEnabled;
+		m.m_climate.m_solarRadiationModel.m_usePerezModel = m_room->m_usePerezModel;
+		const QString location = m_room->m_climateLocation;
+		if (!m.m_climate.climateDataFilePaths().contains(location, Qt::CaseSensitive))
+			throw ZEP::Exception(ZEP::FormatString("Missing climate data for location '%1'.").arg(location.toStdString()), RUN_FUNC_ID);
+		if (!m.m_climate.loadClimateData(location))
+			throw ZEP::Exception("Climata data initialization failed.", RUN_FUNC_ID);
+		ARO::SolarRadiationModel & srm = m.m_climate.m_solarRadiationModel;
+		srm.m_sunPositionModel.m_latitude = srm.m_climateDataLoader.m_latitude * 0.01745329252;
+		srm.m_sunPositionModel.m_longitude = srm.m_climateDataLoader.m_longitude * 0.01745329252;
+		m.init(*m_db);
+	}
+	catch (ZEP::Exception & ex) {
+		ex.writeMsgStackToError();
+		QMessageBox::critical(this, tr("Solver error"),
+			tr("Error during solver initialization, see error log file '%1'.").arg(screenLog));
+		finish();
+		return false;
+	}
+
+	try {
+		m.m_outputManager.m_resultsComplete = false;
+		m.m_room.m_outputTimeStep = 3600;
+		m_resultsWidget->updateResults(&m, &m.m_outputManager);
+		m_progressBar->setMaximum(8760);
+		notify(0.0);
+		m.m_notificationHandler = this;
+		m_solverFramework->setModel(&m);
+		m_solverFramework->setOutputScheduler(&m);
+		m.m_integratorCVODE.m_stopTime = m.tEnd();
+		try {
+			m_solverFramework->restart(0);
+			m_solverFramework->writeStatistics();
+		}
+		catch (ZEP::Exception & ex) {
+			if (m.m_abort) {
+				ZEP::ZEP_Message("Simulation aborted.\n", ZEP::MT_PROGRESS, RUN_FUNC_ID, -1);
+			}
+			else {
+				ex.writeMsgStackToError();
+				QMessageBox::critical(this, tr("Solver error"),
+					tr("Error while running solver, see error log file '%1'.").arg(screenLog));
+			}
+			finish();
+			notify(SECONDS_PER_YEAR);
+			return false;
+		}
+
+		// the engine leaves this to its caller: the year (or two) is complete now
+		m.m_outputManager.m_resultsComplete = true;
+		m.m_outputManager.updateAggregatedOutputs();
+		notify(SECONDS_PER_YEAR);
+
+		QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+		if (settings.value("OutputAutomaticSave", false).toBool()) {
+			const QString resultsDir = workDir + "/results";
+			QDir().mkpath(resultsDir);
+			const QStringList failed = writeResults(resultsDir);
+			if (!failed.isEmpty())
+				throw ZEP::Exception(ZEP::FormatString("Cannot write result files:\n%1")
+									 .arg(failed.join("\n").toStdString()), RUN_FUNC_ID);
+		}
+	}
+	catch (ZEP::Exception & ex) {
+		ex.writeMsgStackToError();
+		const std::vector<double> & time = m.m_outputManager.m_stateSeries[MV::OutputManager::SQ_Time];
+		const double days = (m.m_outputManager.m_resultsComplete && !time.empty()) ? time.back() / 86400 : 0;
+		finish();
+		m_resultsWidget->updateResults(&m, &m.m_outputManager);
+		QMessageBox::critical(this, tr("Solver error"),
+			tr("Calculation error at %L1 d, see logfile '%2' for details").arg(days, 0, 'g', 6).arg(screenLog));
+		return false;
+	}
+
+	finish();
+	m_resultsWidget->updateResults(&m, &m.m_outputManager);
+	return true;
+}
+
+
+void RoomModelDialog::onToolButtonReportClicked() {
+	try {
+		RunDialog dlg(this);
+		dlg.addSkipSimulationButton();
+		if (dlg.exec() != QDialog::Accepted)
+			return;
+		if (dlg.m_skipSimulation) {
+			if (!resultsComplete()) {
+				QMessageBox::critical(this, tr("Report Error"), tr("Valid simulation results are needed for the report."));
+				return;
+			}
+			// the report shows the current project texts; nothing else of the last run changes
+			m_modelInterface->m_room.m_projectInformation = m_room->m_projectInformation;
+		}
+		else {
+			m_room->m_cyclicTwoYearSimulation = dlg.isTwoYearSimulation();
+			if (dlg.isAutomaticSave() && m_room->m_projectFile.isEmpty()) {
+				QMessageBox::critical(this, tr("Project not yet saved"),
+					tr("Please save the project at least once before running the simulation (otherwise the output directory is undefined)!"));
+				return;
+			}
+			if (!runSimulation()) {
+				QMessageBox::critical(this, tr("Report Error"),
+					tr("There were errors during the simulation. Valid simulation results are needed for the report."));
+				return;
+			}
+		}
+
+		std::unique_ptr<Report> report(new Report(m_reportSettings, m_reportSettings->m_textPointSize));
+		MorvaneReportData data(m_modelInterface, m_db);
+		report->setReportData(&data);
+		const QString version = QString("%1 %2").arg(QString::fromLatin1(MV::PROGRAM_NAME), QString::fromLatin1(MV::LONG_VERSION));
+		const QString header = QString("%1 - %2").arg(QString::fromLatin1(MV::PROGRAM_NAME), AboutDialog::productSubtitle());
+		std::unique_ptr<Pavix::ReportPreview> preview(new Pavix::ReportPreview(report.get(), &data, this));
+		preview->set(header, version, m_modelInterface->m_room.m_projectInformation.m_projectName, tr("Assessment report"));
+		preview->addPage(tr("Input options"), new MorvaneReportPageWidget(preview.get(), m_modelInterface, 0));
+		preview->addPage(tr("Output options"), new MorvaneReportPageWidget(preview.get(), m_modelInterface, 1));
+		preview->exec();
+		preview.reset();
+	}
+	catch (ZEP::Exception & ex) {
+		showException(ex, tr("Report Error"));
+	}
+	catch (std::exception & ex) {
+		showException(ZEP::Exception(ex, ZEP::FormatString("Report failed."), "[RoomModelDialog::onToolButtonReportClicked]"), tr("Report Error"));
+	}
+}
+
+
+void RoomModelDialog::onToolButtonExportClicked() {
+	// an incomplete or missing run has nothing worth exporting
+	if (!resultsComplete()) {
+		QMessageBox::critical(this, tr("Export Error"),
+			tr("There are no complete simulation results to export. Please run the simulation first."));
+		return;
+	}
+	const QString dir = QFileDialog::getExistingDirectory(this, tr("Select target directory"), m_lastPath,
+														  QFileDialog::DontUseNativeDialog);
+	if (dir.isEmpty())
+		return;
+	m_lastPath = dir;
+	const QStringList failed = writeResults(dir);
+	if (!failed.isEmpty())
+		QMessageBox::critical(this, tr("Export Error"),
+			tr("These result files could not be written:\n%1").arg(failed.join("\n")));
+}

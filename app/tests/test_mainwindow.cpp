@@ -1,0 +1,762 @@
+// The program and its main window: the real binary as a process (help, log errors, a start
+// on a virtual display), the window's pages and their coordination, project files, and the
+// way a user goes: open a project, run it, open the report, print it, save and close.
+
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStackedLayout>
+#include <QTabWidget>
+#include <QTest>
+#include <QThread>
+#include <QToolBox>
+#include <QToolButton>
+
+#include <ZEP_MessageHandler.h>
+#include <ZEP_MessageHandlerRegistry.h>
+#include <ZEP_messages.h>
+
+#include <Pavix_AutoUpdater.h>
+#include <Pavix_ReportPreview.h>
+
+#include <MV_Climate.h>
+#include <MV_Database.h>
+#include <MV_MorvaneModelInterface.h>
+#include <MV_Room.h>
+
+#include "AppGuiTestUtils.h"
+#include "../../widgets/tests/AppSupportNetTestUtils.h"
+#include "ButtonBar.h"
+#include "MoistureLoadInputWidget.h"
+#include "ProjectDatabaseImport.h"
+#include "ProjectDatabaseImportDialog.h"
+#include "PlotCurveWithFramedLegendIcon.h"
+#include "ResultsWidget.h"
+#include "RoomModelDialog.h"
+#include "RunDialog.h"
+#include "TemperaturePlot.h"
+
+namespace {
+
+testing::Environment * const env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
+
+const QString APP = QString(MV_BINARY_DIR) + "/bin/MorvaneApp";
+
+QString readFile(const QString & path) {
+	QFile f(path);
+	return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QByteArray fileHash(const QString & path) {
+	QFile f(path);
+	return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+}
+
+/*! A fresh start: no last project, no rejected version, automatic saving off. */
+void clearSettings() {
+	QSettings s(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+	s.remove("LastOpenedProject");
+	s.remove("OutputAutomaticSave");
+	s.sync();
+}
+
+/*! The window once its set-up and initial sizing have run. */
+std::unique_ptr<RoomModelDialog> openWindow() {
+	std::unique_ptr<RoomModelDialog> w(new RoomModelDialog);
+	QElapsedTimer t;
+	t.start();
+	while (!w->isVisible() && t.elapsed() < 30000)
+		QApplication::processEvents(QEventLoop::AllEvents, 20);
+	QApplication::processEvents();
+	QTest::qWait(50);
+	return w;
+}
+
+using apptest::onNextModalOf;
+
+/*! Text and title of the next message box, closed with the given button. */
+struct SeenBox {
+	QString title;
+	QString text;
+};
+std::shared_ptr<SeenBox> closeNextBox(QMessageBox::StandardButton button = QMessageBox::Ok) {
+	auto seen = std::make_shared<SeenBox>();
+	onNextModalOf<QMessageBox>([seen, button](QMessageBox * box) {
+		seen->title = box->windowTitle();
+		seen->text = box->text();
+		QAbstractButton * b = box->button(button);
+		if (b != nullptr)
+			b->click();
+		else
+			box->reject();
+	});
+	return seen;
+}
+
+/*! Answers the next file dialog with path (empty: cancel). */
+void answerFileDialog(const QString & path) {
+	onNextModalOf<QFileDialog>([path](QFileDialog * fd) {
+		if (path.isEmpty()) {
+			fd->reject();
+			return;
+		}
+		// typed as the user would: selectFile leaves a focused name field unchanged
+		QLineEdit * name = fd->findChild<QLineEdit *>("fileNameEdit");
+		ASSERT_NE(name, nullptr);
+		name->setText(path);
+		static_cast<QDialog *>(fd)->accept();	// protected in QFileDialog
+	});
+}
+
+QAbstractButton * buttonWithText(QWidget * parent, const QString & text) {
+	for (QAbstractButton * b : parent->findChildren<QAbstractButton *>())
+		if (b->text() == text)
+			return b;
+	return nullptr;
+}
+
+/*! Writes the demonstration room as a project file, ending after days (0: the whole year). */
+QString writeDemoProject(const QString & path, MV::Database & db, double days) {
+	MV::Room room;
+	if (days > 0)
+		room.m_simulationEndTime = days * 86400;
+	QString err;
+	EXPECT_TRUE(room.writeProjectFile(path, &db, err)) << err.toStdString();
+	return path;
+}
+
+QStringList tabTitles(const QTabWidget * tabs) {
+	QStringList t;
+	for (int i = 0; i < tabs->count(); ++i)
+		t << tabs->tabText(i);
+	return t;
+}
+
+/*! Whether the tab is enabled; a missing tab counts as expected (the moisture tab goes with the
+	moisture balance, which the DIN 4108-2 modes switch off). */
+bool tabEnabled(const QTabWidget * tabs, const QString & title, bool expected) {
+	for (int i = 0; i < tabs->count(); ++i)
+		if (tabs->tabText(i) == title)
+			return tabs->isTabEnabled(i) == expected;
+	if (title != "Moisture Loads")
+		ADD_FAILURE() << "no tab " << title.toStdString();
+	return title == "Moisture Loads";
+}
+
+/*! Runs the program with arguments and a HOME of its own; returns its exit code. */
+int runApp(const QStringList & args, const QString & home, QString * out = nullptr, QString * err = nullptr) {
+	QProcess p;
+	QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+	env.insert("HOME", home);
+	env.insert("QT_QPA_PLATFORM", "offscreen");
+	p.setProcessEnvironment(env);
+	p.start(APP, args);
+	EXPECT_TRUE(p.waitForFinished(60000));
+	if (out != nullptr)
+		*out = QString::fromUtf8(p.readAllStandardOutput());
+	if (err != nullptr)
+		*err = QString::fromUtf8(p.readAllStandardError());
+	return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+} // namespace
+
+
+// *** the program as a process ***
+
+TEST(AppProcess, HelpExitsWithoutLogAndUnwritableDataFolderFails) {
+	ASSERT_TRUE(QFile::exists(APP)) << APP.toStdString();
+	QTemporaryDir home;
+	QString out, err;
+	EXPECT_EQ(runApp({"--help"}, home.path(), &out), 0);
+	EXPECT_TRUE(out.contains("--lang")) << out.toStdString();
+	EXPECT_FALSE(QFileInfo::exists(home.path() + "/.local/share/Morvane")) << "help touched the user data folder";
+
+	// the user data folder is a plain file: no log can be created there
+	ASSERT_TRUE(QDir(home.path()).mkpath(".local/share"));
+	QFile blocker(home.path() + "/.local/share/Morvane");
+	ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+	blocker.close();
+	EXPECT_EQ(runApp({}, home.path(), &out, &err), 1);
+	EXPECT_TRUE(err.contains("Error creating log file '" + home.path() + "/.local/share/Morvane/Morvane.log'."))
+		<< err.toStdString();
+}
+
+
+TEST(AppProcess, StartsOnVirtualDisplayAndWritesLogHeader) {
+	if (QStandardPaths::findExecutable("xvfb-run").isEmpty())
+		GTEST_SKIP() << "xvfb-run is not installed";
+	QTemporaryDir home;
+	const QString pidFile = home.path() + "/pid";
+	QProcess p;
+	QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+	env.insert("HOME", home.path());
+	env.insert("QT_QPA_PLATFORM", "xcb");
+	p.setProcessEnvironment(env);
+	// exec keeps the shell's process id, so the file holds the program's id
+	p.start("xvfb-run", {"-a", "sh", "-c", "echo $$ > \"$0\"; exec \"$1\"", pidFile, APP});
+	ASSERT_TRUE(p.waitForStarted());
+	QThread::sleep(5);
+	ASSERT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
+	const qint64 pid = readFile(pidFile).trimmed().toLongLong();
+	ASSERT_GT(pid, 0);
+	const QString log = readFile(home.path() + "/.local/share/Morvane/Morvane.log");
+	EXPECT_TRUE(log.startsWith("Morvane 3.5, started ")) << log.left(200).toStdString();
+	EXPECT_TRUE(log.contains("\n" + QString(70, '-') + "\n\n"));
+	EXPECT_FALSE(log.contains("continued"));
+	ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
+	EXPECT_TRUE(p.waitForFinished(20000));
+}
+
+
+// *** the window and its pages ***
+
+TEST(MainWindow, OpensOnDemoRoomWithTabsButtonsAndPageSwitching) {
+	clearSettings();
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	ASSERT_NE(w->m_tabWidget, nullptr);
+	EXPECT_EQ(w->windowTitle(), "Morvane - Room thermal simulation - Version 3.5");
+	// thirteen pages; the demo room has no moisture balance, so its tab is taken out
+	QStringList titles = {"Geometry and Climate", "Project Information", "Heating",
+		"Cooling", "Mechanical Ventilation", "Infiltration", "Internal gains (equipment)", "Internal gains (occupancy)",
+		"Shading Control", "Structural Shading", "DIN 4108-2", "Moisture Loads", "Advanced Settings"};
+	EXPECT_EQ(w->m_tabIndex.size(), 13);
+	EXPECT_EQ(w->m_tabIndex.value(static_cast<QWidget *>(w->m_moistureLoadInputWidget), -1), 11);
+	ASSERT_FALSE(w->m_room->m_moistureBalanceEnabled);
+	titles.removeAll("Moisture Loads");
+	EXPECT_EQ(tabTitles(w->m_tabWidget), titles);
+	EXPECT_TRUE(tabEnabled(w->m_tabWidget, "DIN 4108-2", false));
+	EXPECT_EQ(w->m_room->m_projectFile, QString());
+	EXPECT_EQ(w->m_room->m_area, MV::Room().m_area);
+	// two thirds of the screen (or the least the pages need), centred
+	const QRect screen = QGuiApplication::primaryScreen()->geometry();
+	EXPECT_EQ(w->width(), qMax(2 * (screen.width() / 3), w->minimumSizeHint().width()));
+	EXPECT_EQ(w->height(), qMax(2 * (screen.height() / 3), w->minimumSizeHint().height()));
+	EXPECT_EQ(w->m_buttonBar->toolButtonUpdate->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+	EXPECT_EQ(w->m_buttonBar->toolButtonReport->shortcut(), QKeySequence(Qt::ALT | Qt::Key_R));
+
+	// each database button toggles between its page and the room page
+	w->m_buttonBar->toolButtonEditWindows->click();
+	EXPECT_EQ(w->m_stackedLayout->currentIndex(), 3);
+	EXPECT_TRUE(w->m_buttonBar->toolButtonEditWindows->isDown());
+	EXPECT_FALSE(w->m_buttonBar->toolButtonEditRoom->isDown());
+	w->m_buttonBar->toolButtonEditMaterials->click();
+	EXPECT_EQ(w->m_stackedLayout->currentIndex(), 1);
+	w->m_buttonBar->toolButtonEditMaterials->click();
+	EXPECT_EQ(w->m_stackedLayout->currentIndex(), 0);
+	EXPECT_TRUE(w->m_buttonBar->toolButtonEditRoom->isDown());
+	// Escape does nothing; a second set-up creates nothing new
+	QTest::keyClick(w.get(), Qt::Key_Escape);
+	EXPECT_TRUE(w->isVisible());
+	QTabWidget * tabs = w->m_tabWidget;
+	w->setup();
+	EXPECT_EQ(w->m_tabWidget, tabs);
+	// without an update server nothing was asked for
+	EXPECT_EQ(RoomModelDialog::updateInfoAddress(), QString());
+	apptest::saveScreenshot(w.get(), "mainwindow_demo_" + QGuiApplication::platformName());
+}
+
+
+TEST(MainWindow, TabsFollowCalculationModeMoistureAndShadingType) {
+	clearSettings();
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTabWidget * tabs = w->m_tabWidget;
+	QComboBox * mode = w->findChild<QComboBox *>("comboBoxCalculationMode");
+	ASSERT_NE(mode, nullptr);
+	QCheckBox * moisture = w->findChild<QCheckBox *>("checkBoxEnableMoistureBalance");
+	ASSERT_NE(moisture, nullptr);
+	moisture->setChecked(true);
+	const QStringList hvac = {"Heating", "Cooling", "Mechanical Ventilation", "Infiltration",
+							  "Internal gains (equipment)", "Internal gains (occupancy)", "Moisture Loads"};
+
+	mode->setCurrentIndex(mode->findData(MV::DIN4108_2Assessment::DIN_ASSESSMENT));
+	EXPECT_TRUE(w->m_room->m_DIN4108_2Assessment.m_active);
+	for (const QString & t : hvac)
+		EXPECT_TRUE(tabEnabled(tabs, t, false)) << t.toStdString();
+	EXPECT_TRUE(tabEnabled(tabs, "DIN 4108-2", true));
+	EXPECT_TRUE(tabEnabled(tabs, "Advanced Settings", true));
+	// shading control type 3 leaves the shading to its own page
+	for (int type : {0, 3}) {
+		w->updateShadingControl(type);
+		EXPECT_TRUE(tabEnabled(tabs, "Shading Control", type == 3)) << type;
+	}
+	// region from the climate file's path in the assessment mode
+	const struct { int mode; const char * path; int region; } regions[] = {
+		{MV::DIN4108_2Assessment::DIN_ASSESSMENT, "Europe/Germany/DIN4108_2/Region_B.kvb", 1},
+		{MV::DIN4108_2Assessment::DIN_ASSESSMENT, "Europe/Germany/Potsdam.kvb", 3},
+		{MV::DIN4108_2Assessment::DIN_CUSTOM_CLIMATE, "Europe/Germany/DIN4108_2/Region_A.kvb", 3},
+	};
+	for (const auto & r : regions) {
+		w->m_room->m_DIN4108_2Assessment.m_calculationMode = static_cast<MV::DIN4108_2Assessment::CalculationMode>(r.mode);
+		w->m_climate->m_currentClimateDataFilePath = r.path;
+		w->onLoadsChanged();
+		EXPECT_EQ(w->m_room->m_DIN4108_2Assessment.m_climateRegion, r.region) << r.path;
+		EXPECT_EQ(w->m_room->m_climateLocation, r.path);
+	}
+	w->m_room->m_DIN4108_2Assessment.m_climateRegion = MV::DIN4108_2Assessment::REGION_C;
+	w->m_room->m_DIN4108_2Assessment.m_calculationMode = MV::DIN4108_2Assessment::USER_DEFINED;
+	w->onLoadsChanged();
+	EXPECT_EQ(w->m_room->m_DIN4108_2Assessment.m_climateRegion, MV::DIN4108_2Assessment::REGION_C);
+
+	mode->setCurrentIndex(mode->findData(MV::DIN4108_2Assessment::USER_DEFINED));
+	for (const QString & t : hvac)
+		EXPECT_TRUE(tabEnabled(tabs, t, true)) << t.toStdString();
+	EXPECT_TRUE(tabEnabled(tabs, "DIN 4108-2", false));
+	EXPECT_TRUE(tabEnabled(tabs, "Shading Control", true));
+
+	// moisture balance off removes the tab, on puts it back before "Advanced Settings"
+	moisture->setChecked(false);
+	EXPECT_FALSE(tabTitles(tabs).contains("Moisture Loads"));
+	EXPECT_EQ(tabs->count(), 12);
+	moisture->setChecked(true);
+	ASSERT_EQ(tabs->count(), 13);
+	EXPECT_EQ(tabs->tabText(11), "Moisture Loads");
+	EXPECT_TRUE(tabs->isTabEnabled(11));
+	EXPECT_EQ(tabs->tabText(12), "Advanced Settings");
+}
+
+
+TEST(MainWindow, UpdateCheckAsksOnlyConfiguredServerAndShowsNewerVersions) {
+	clearSettings();
+	apptest::HttpsServer server;
+	if (!server.start())
+		GTEST_SKIP() << "no loopback HTTPS responder (openssl missing)";
+	Pavix::AutoUpdater::setAdditionalCaCertificates({server.certificate()});
+	const QString path = "/downloads/morvane/MorvanePro.updates";
+	const struct { const char * version; int requests; bool dialog; } cases[] = {
+		{"3.6.0", 2, true},		// newer: the silent check, then the interactive one with its dialog
+		{"3.5.0", 1, false},	// the running version: nothing to show
+		{"3.x", 1, false},		// unreadable: counts as no newer version
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.version);
+		server.m_requests.clear();
+		server.m_routes[path].body = QByteArray("linux:setup_") + c.version + "_x86-64.run\n---HeaderEnd---\n[lang:en]\nNews\n";
+		{
+			QSettings s(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+			s.setValue("UpdateHost", QString("127.0.0.1:%1").arg(server.serverPort()));
+		}
+		QString dialogTitle;
+		apptest::ModalDriver driver;
+		if (c.dialog)
+			driver.expect([&](QWidget * w) {
+				dialogTitle = w->windowTitle();
+				QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+			});
+		std::unique_ptr<RoomModelDialog> w = openWindow();
+		apptest::waitFor([&]() { return server.m_requests.size() >= c.requests && driver.allHandled(); }, 15000);
+		apptest::spin(300);
+		EXPECT_EQ(server.m_requests.size(), c.requests);
+		EXPECT_EQ(driver.m_unexpected, 0);
+		EXPECT_TRUE(driver.allHandled());
+		EXPECT_EQ(!dialogTitle.isEmpty(), c.dialog) << dialogTitle.toStdString();
+	}
+	// without the setting nothing is sent
+	{
+		QSettings s(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+		s.remove("UpdateHost");
+	}
+	server.m_requests.clear();
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	apptest::spin(500);
+	EXPECT_TRUE(server.m_requests.isEmpty());
+}
+
+
+// *** project files ***
+
+TEST(MainWindowProject, ReadErrorsKeepTheProject) {
+	clearSettings();
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const double area = w->m_room->m_area;
+	w->m_buttonBar->toolButtonExport->setEnabled(true);
+
+	auto box = closeNextBox();
+	EXPECT_FALSE(w->loadProject(tmp.path() + "/missing.rmxml", false));
+	EXPECT_EQ(box->title, "Read Error");
+	EXPECT_EQ(box->text, "Couldn't open file '" + tmp.path() + "/missing.rmxml' for reading.");
+	EXPECT_FALSE(w->m_buttonBar->toolButtonExport->isEnabled());
+
+	QFile broken(tmp.path() + "/broken.rmxml");
+	ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+	broken.write("<?xml version=\"1.0\"?>\n<RoomModelProject><Room><Area>20</Ar");
+	broken.close();
+	box = closeNextBox();
+	EXPECT_FALSE(w->loadProject(broken.fileName(), false));
+	EXPECT_EQ(box->text, "Error reading file, see logfile for details.");
+	// silent: no box at all (a box would block the call)
+	EXPECT_FALSE(w->loadProject(broken.fileName(), true));
+	EXPECT_EQ(w->m_room->m_area, area);
+	EXPECT_EQ(w->m_projectFilePath, QString());
+}
+
+
+TEST(MainWindowProject, SaveAsBackupLoadAndNewAskFirst) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const QString file = tmp.path() + "/room1.rmxml";
+
+	// a name without suffix gets ".rmxml"
+	answerFileDialog(tmp.path() + "/room1");
+	auto box = closeNextBox();
+	w->m_buttonBar->toolButtonSave->click();
+	EXPECT_EQ(box->text, "Wrote project file '" + file + "'.");
+	EXPECT_TRUE(QFile::exists(file));
+	EXPECT_FALSE(QFile::exists(file + ".bak"));
+	EXPECT_EQ(w->m_projectFilePath, file);
+	EXPECT_TRUE(w->windowTitle().endsWith(" - room1.rmxml"));
+	const QByteArray first = fileHash(file);
+
+	// every save refreshes the backup with the file as it was before
+	w->m_room->m_area = 21;
+	box = closeNextBox();
+	w->save();
+	EXPECT_EQ(fileHash(file + ".bak"), first);
+	const QByteArray second = fileHash(file);
+	EXPECT_NE(second, first);
+	w->m_room->m_area = 22;
+	box = closeNextBox();
+	w->save();
+	EXPECT_EQ(fileHash(file + ".bak"), second);
+	EXPECT_EQ(w->windowTitle(), RoomModelDialog::windowTitleText(file));
+
+	// Load asks about the current project first; Cancel keeps everything
+	w->m_room->m_area = 23;
+	box = closeNextBox(QMessageBox::Cancel);
+	w->m_buttonBar->toolButtonLoad->click();
+	EXPECT_EQ(box->text, "Would you like to save the project file?");
+	EXPECT_EQ(w->m_room->m_area, 23);
+
+	// New, Save, and the file dialog cancelled: the project stays
+	box = closeNextBox(QMessageBox::Save);
+	answerFileDialog(QString());
+	w->m_buttonBar->toolButtonNew->click();
+	EXPECT_EQ(box->text, "Would you like to save the project file?");
+	EXPECT_EQ(w->m_room->m_area, 23);
+	EXPECT_EQ(w->m_projectFilePath, file);
+
+	// New with Discard: the demo room without file
+	box = closeNextBox(QMessageBox::Discard);
+	w->m_buttonBar->toolButtonNew->click();
+	EXPECT_EQ(w->m_projectFilePath, QString());
+	EXPECT_EQ(w->m_room->m_area, MV::Room().m_area);
+	EXPECT_EQ(w->windowTitle(), RoomModelDialog::windowTitleText(QString()));
+
+	// Load with Discard reads the file saved above
+	box = closeNextBox(QMessageBox::Discard);
+	answerFileDialog(file);
+	w->m_buttonBar->toolButtonLoad->click();
+	EXPECT_EQ(w->m_projectFilePath, file);
+	EXPECT_EQ(w->m_room->m_area, 22);
+}
+
+
+TEST(MainWindowProject, FailedWriteLeavesTheOldFile) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const QString dir = tmp.path() + "/readonly";
+	ASSERT_TRUE(QDir().mkpath(dir));
+	const QString file = writeDemoProject(dir + "/room.rmxml", *w->m_db, 0);
+	ASSERT_TRUE(w->loadProject(file, false));
+	const QByteArray before = fileHash(file);
+	// root writes into read-only folders: the immutable attribute stops it as well
+	const bool root = geteuid() == 0;
+	ASSERT_TRUE(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+	if (root && QProcess::execute("chattr", {"+i", dir}) != 0) {
+		QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+		GTEST_SKIP() << "running as root without a way to make a folder read-only";
+	}
+	w->m_room->m_area = 33;
+	auto box = closeNextBox();
+	w->save();
+	if (root)
+		QProcess::execute("chattr", {"-i", dir});
+	QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+	EXPECT_EQ(box->title, "Write Error");
+	EXPECT_TRUE(box->text.startsWith("Couldn't open file for writing.\n'" + file + "': ")) << box->text.toStdString();
+	EXPECT_GT(box->text.length(), QString("Couldn't open file for writing.\n'" + file + "': ").length());
+	EXPECT_EQ(fileHash(file), before);
+	EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList({"room.rmxml"}));
+}
+
+
+TEST(MainWindowProject, ProjectItemsOfAFileGoThroughTheImportPolicy) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(1);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	// a project whose wall is known only to the file
+	MV::Database db = *w->m_db;
+	MV::Material clay;
+	clay.setNameString("en:Project clay");
+	clay.m_lambda = 0.8;
+	clay.m_rho = 1500;
+	clay.m_cT = 1000;
+	MV::ConstructionType wall;
+	wall.setNameString("en:Project wall");
+	wall.m_materialIds = {db.importProjectMaterial(clay, 20001)};
+	wall.m_d = {0.3};
+	MV::Room room;
+	room.m_constructions[1].m_constructionId = db.importProjectConstructionType(wall, 20002);
+	const QString file = tmp.path() + "/clay.rmxml";
+	QString err;
+	ASSERT_TRUE(room.writeProjectFile(file, &db, err)) << err.toStdString();
+
+	ASSERT_TRUE(w->loadProject(file, false));
+	EXPECT_EQ(w->m_db->m_projectConstructionIds.size(), 1);
+	// Discard still asks which items to keep; cancelling that keeps the window open
+	bool asked = false;
+	auto box = closeNextBox(QMessageBox::Discard);
+	onNextModalOf<ProjectDatabaseImportDialog>([&](ProjectDatabaseImportDialog * dlg) {
+		asked = true;
+		dlg->reject();
+	});
+	EXPECT_FALSE(w->close());
+	EXPECT_TRUE(asked);
+	EXPECT_TRUE(w->isVisible());
+	// New with Discard drops the project's own items without asking
+	box = closeNextBox(QMessageBox::Discard);
+	w->m_buttonBar->toolButtonNew->click();
+	EXPECT_TRUE(w->m_db->m_projectConstructionIds.isEmpty());
+	EXPECT_TRUE(w->m_db->m_projectMaterialIds.isEmpty());
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+}
+
+
+// *** simulation runs ***
+
+TEST(MainWindowRun, FailuresLeaveAUsableWindow) {
+	clearSettings();
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	// automatic saving for a project without file: nothing runs
+	MV::MorvaneModelInterface * before = w->m_modelInterface;
+	onNextModalOf<RunDialog>([](RunDialog * dlg) {
+		dlg->findChild<QCheckBox *>("checkBox")->setChecked(true);
+		dlg->findChild<QRadioButton *>("radioButton2Year")->setChecked(true);
+		dlg->accept();
+	});
+	auto box = closeNextBox();
+	w->m_buttonBar->toolButtonUpdate->click();
+	EXPECT_EQ(box->title, "Project not yet saved");
+	EXPECT_EQ(w->m_modelInterface, before);
+	EXPECT_TRUE(w->m_room->m_cyclicTwoYearSimulation);
+	w->m_room->m_cyclicTwoYearSimulation = false;
+
+	// no complete results: neither export nor a report without run
+	box = closeNextBox();
+	w->m_buttonBar->toolButtonExport->setEnabled(true);
+	w->m_buttonBar->toolButtonExport->click();
+	EXPECT_EQ(box->title, "Export Error");
+	onNextModalOf<RunDialog>([](RunDialog * dlg) { buttonWithText(dlg, "Skip simulation")->click(); });
+	box = closeNextBox();
+	w->m_buttonBar->toolButtonReport->click();
+	EXPECT_EQ(box->text, "Valid simulation results are needed for the report.");
+
+	// an unknown climate location fails the initialisation: the view shows the new, empty model
+	{
+		QSettings s(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+		s.setValue("OutputAutomaticSave", false);
+	}
+	// first two good days on screen, then the failed run
+	const QString location = w->m_room->m_climateLocation;
+	w->m_room->m_simulationEndTime = 2 * 86400;
+	ASSERT_TRUE(w->runSimulation());
+	EXPECT_TRUE(w->m_resultsWidget->temperaturePlot()->operativeTemperatureCurve()->isVisible());
+	// the export names every file it could not write (folders in their place) and writes the others
+	QTemporaryDir out;
+	ASSERT_TRUE(QDir(out.path()).mkdir("states.tsv"));
+	ASSERT_TRUE(QDir(out.path()).mkdir("wall_fluxes.tsv"));
+	answerFileDialog(out.path());
+	box = closeNextBox();
+	w->m_buttonBar->toolButtonExport->click();
+	EXPECT_EQ(box->title, "Export Error");
+	EXPECT_EQ(box->text, "These result files could not be written:\n" + out.path() + "/states.tsv\n"
+			  + out.path() + "/wall_fluxes.tsv");
+	EXPECT_GT(QFileInfo(out.path() + "/fluxes.tsv").size(), 1000);
+	EXPECT_EQ(w->m_lastPath, out.path());
+	w->m_room->m_climateLocation = "Nowhere/None.kvb";
+	box = closeNextBox();
+	EXPECT_FALSE(w->runSimulation());
+	EXPECT_FALSE(w->m_resultsWidget->temperaturePlot()->operativeTemperatureCurve()->isVisible());
+	const QString screenLog = QDir::homePath() + "/MorvaneDefaultProject/log/screenlog.txt";
+	EXPECT_EQ(box->text, "Error during solver initialization, see error log file '" + screenLog + "'.");
+	EXPECT_TRUE(readFile(screenLog).contains("Missing climate data for location 'Nowhere/None.kvb'."));
+	EXPECT_TRUE(readFile(screenLog).startsWith("Morvane 3.5, started "));
+	EXPECT_TRUE(w->m_buttonBar->toolButtonUpdate->isEnabled());
+	EXPECT_TRUE(w->m_buttonBar->toolButtonExport->isEnabled());
+	// a repaint of the results uses the live model
+	w->m_resultsWidget->repaint();
+	w->onOutputUpdatedNeeded();
+	QApplication::processEvents();
+	EXPECT_FALSE(w->m_modelInterface->m_outputManager.m_resultsComplete);
+	w->m_room->m_climateLocation = location;
+}
+
+
+TEST(MainWindowRun, CloseDuringRunAbortsIt) {
+	clearSettings();
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	// a close request arrives while the run processes events; Cancel keeps the window
+	bool asked = false;
+	QTimer::singleShot(300, [&]() {
+		onNextModalOf<QMessageBox>([&](QMessageBox * box) {
+			asked = box->text() == "Would you like to save the project file?";
+			box->button(QMessageBox::Cancel)->click();
+		});
+		w->close();
+	});
+	EXPECT_FALSE(w->runSimulation());
+	EXPECT_TRUE(asked);
+	EXPECT_TRUE(w->isVisible());
+	EXPECT_FALSE(w->m_modelInterface->m_outputManager.m_resultsComplete);
+	const QString log = readFile(QDir::homePath() + "/MorvaneDefaultProject/log/screenlog.txt");
+	EXPECT_TRUE(log.trimmed().endsWith("Simulation aborted.")) << log.right(300).toStdString();
+	EXPECT_TRUE(w->m_buttonBar->toolButtonNew->isEnabled());
+}
+
+
+// *** the way a user goes ***
+
+namespace {
+
+/*! Opens a project of the given length, runs it with automatic saving, checks results and
+	screen log; returns the run's wall time in seconds. */
+double openAndRun(RoomModelDialog & w, const QString & dir, const QString & name, double days) {
+	const QString file = writeDemoProject(dir + "/" + name + ".rmxml", *w.m_db, days);
+	EXPECT_TRUE(w.loadProject(file, false));
+	EXPECT_FALSE(w.m_buttonBar->toolButtonExport->isEnabled());
+	onNextModalOf<RunDialog>([](RunDialog * dlg) {
+		dlg->findChild<QCheckBox *>("checkBox")->setChecked(true);
+		QPushButton * run = dlg->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+		EXPECT_EQ(run->text(), "Run simulation");
+		run->click();
+	});
+	QElapsedTimer clock;
+	clock.start();
+	w.m_buttonBar->toolButtonUpdate->click();
+	const double seconds = clock.elapsed() / 1000.0;
+	const MV::OutputManager & om = w.m_modelInterface->m_outputManager;
+	EXPECT_TRUE(om.m_resultsComplete);
+	const unsigned int hours = static_cast<unsigned int>((days > 0 ? days : 365) * 24);
+	EXPECT_EQ(om.m_stateSeries[MV::OutputManager::SQ_Time].size(), hours + 1);
+	EXPECT_EQ(w.m_progressBar->value(), 8760);
+	EXPECT_TRUE(w.m_buttonBar->toolButtonExport->isEnabled());
+
+	const QString work = dir + "/" + name;
+	const QString screenLog = readFile(work + "/log/screenlog.txt");
+	EXPECT_TRUE(screenLog.startsWith("Morvane 3.5, started ")) << screenLog.left(100).toStdString();
+	EXPECT_TRUE(screenLog.contains("continued"));
+	QStringList files = {"states.tsv", "fluxes.tsv", "flux_integrals.tsv", "flux_month_integrals.tsv",
+						 "wall_states.tsv", "wall_fluxes.tsv", "wall_flux_integrals.tsv", "RoomTemperature.kvd"};
+	if (w.m_room->m_moistureBalanceEnabled)
+		files << "RoomRelativeHumidity.kvd";
+	for (const QString & f : files)
+		EXPECT_GT(QFileInfo(work + "/results/" + f).size(), 1000) << f.toStdString();
+	const QStringList rows = readFile(work + "/results/states.tsv").split('\n', Qt::SkipEmptyParts);
+	EXPECT_EQ(rows.size(), static_cast<int>(hours + 2));
+	// messages go to the global log again
+	ZEP::ZEP_Message("after the run", ZEP::MT_WARNING, "[test]", 1);
+	EXPECT_FALSE(readFile(work + "/log/screenlog.txt").contains("after the run"));
+	std::cout << "[ timing   ] " << name.toStdString() << ": " << seconds << " s" << std::endl;
+	return seconds;
+}
+
+} // namespace
+
+
+TEST(MainWindowEndToEnd, OpenRunReportPrintSaveClose) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const QString platform = QGuiApplication::platformName();
+	const double t30 = openAndRun(*w, tmp.path(), "demo30", 30);
+	EXPECT_LT(t30, 120);
+	QApplication::processEvents();
+	apptest::saveScreenshot(w.get(), "mainwindow_after_run_" + platform);
+	if (platform == "xcb") {
+		QTest::qWait(500);
+		QGuiApplication::primaryScreen()->grabWindow(0).save(QString(MV_BINARY_DIR) + "/screenshots/screen_after_run_xcb.png");
+	}
+
+	// the report of this run, without a new one
+	const QString pdf = QString(MV_BINARY_DIR) + "/screenshots/mainwindow_report_" + platform + ".pdf";
+	QFile::remove(pdf);
+	bool previewSeen = false;
+	onNextModalOf<RunDialog>([&](RunDialog * dlg) {
+		onNextModalOf<Pavix::ReportPreview>([&](Pavix::ReportPreview * preview) {
+			previewSeen = true;
+			EXPECT_EQ(preview->windowTitle(), "Assessment report");
+			QToolBox * box = preview->findChild<QToolBox *>();
+			EXPECT_TRUE(box != nullptr && box->count() >= 2 && box->itemText(box->count() - 2) == "Input options"
+						&& box->itemText(box->count() - 1) == "Output options");
+			preview->resize(1200, 900);
+			QApplication::processEvents();
+			apptest::saveScreenshot(preview, "mainwindow_report_preview_" + QGuiApplication::platformName());
+			QPrinter printer(QPrinter::HighResolution);
+			printer.setOutputFormat(QPrinter::PdfFormat);
+			printer.setOutputFileName(pdf);
+			preview->printReport(&printer);
+			preview->reject();
+		});
+		buttonWithText(dlg, "Skip simulation")->click();
+	});
+	w->m_buttonBar->toolButtonReport->click();
+	EXPECT_TRUE(previewSeen);
+	EXPECT_GT(QFileInfo(pdf).size(), 10000);
+
+	// the one-year case, within a sane time
+	const double t365 = openAndRun(*w, tmp.path(), "demo365", 0);
+	EXPECT_LT(t365, 600);
+	QApplication::processEvents();
+	apptest::saveScreenshot(w.get(), "mainwindow_year_" + platform);
+	RecordProperty("run30days_s", QString::number(t30).toStdString());
+	RecordProperty("run365days_s", QString::number(t365).toStdString());
+
+	// save (Ctrl+Shift+S) over the opened file, then close with Discard
+	const QString file = tmp.path() + "/demo365.rmxml";
+	w->activateWindow();
+	QApplication::setActiveWindow(w.get());
+	QApplication::processEvents();
+	auto box = closeNextBox();
+	QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+	EXPECT_EQ(box->text, "Wrote project file '" + file + "'.");
+	EXPECT_TRUE(QFile::exists(file + ".bak"));
+
+	box = closeNextBox(QMessageBox::Discard);
+	EXPECT_TRUE(w->close());
+	EXPECT_EQ(box->text, "Would you like to save the project file?");
+	QSettings s(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+	EXPECT_EQ(s.value("LastOpenedProject").toString(), file);
+
+	// the next start opens it silently
+	std::unique_ptr<RoomModelDialog> again = openWindow();
+	EXPECT_EQ(again->m_projectFilePath, file);
+}
