@@ -3008,7 +3008,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Farbskala speichern...</translation>
     </message>
     <message>
-        <location filename="../../charts/src/Lmp_ColorMapEditWidget.cpp" line="+332"/>
+        <location filename="../../charts/src/Lmp_ColorMapEditWidget.cpp" line="+331"/>
         <location line="+35"/>
         <source>Select Color Map File</source>
         <translation>Farbskalendatei wählen</translation>
@@ -7000,6 +7000,269 @@ Sollen sie ersetzt werden?</translation>
         <source>Couldn&apos;t save database to directory: %1</source>
         <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1</translation>
     </message>
+    <message>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+132"/>
+        <source>%1 - %2 - Version %3</source>
+        <translation>%1 - %2 - Version %3</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+6"/>
+        <source>Initialization error</source>
+        <translation>Initialisierungsfehler</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Geometry and Climate</source>
+        <translation>Geometrie und Klima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Project Information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mechanical Ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Infiltration</source>
+        <translation>Infiltration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internal gains (equipment)</source>
+        <translation>Innere Wärmegewinne (Geräte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internal gains (occupancy)</source>
+        <translation>Innere Wärmegewinne (Personen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shading Control</source>
+        <translation>Sonnenschutzsteuerung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Structural Shading</source>
+        <translation>Bauliche Verschattung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIN 4108-2</source>
+        <translation>DIN 4108-2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+220"/>
+        <source>Moisture Loads</source>
+        <translation>Feuchtelasten</translation>
+    </message>
+    <message>
+        <location line="-219"/>
+        <source>Advanced Settings</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Export model...</source>
+        <translation>Modell exportieren...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <location line="+160"/>
+        <source>Export error</source>
+        <translation>Exportfehler</translation>
+    </message>
+    <message>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+32"/>
+        <source>Room model projects (*.rmxml);;All files(*.*)</source>
+        <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+7"/>
+        <source>Read Error</source>
+        <translation>Lesefehler</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>Couldn&apos;t open file &apos;%1&apos; for reading.</source>
+        <translation>Die Datei &apos;%1&apos; konnte nicht zum Lesen geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Error reading file, see logfile for details. Error message:
+%1</source>
+        <translation>Fehler beim Lesen der Datei, Details stehen in der Protokolldatei. Fehlermeldung:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Error reading file, see logfile for details.</source>
+        <translation>Fehler beim Lesen der Datei, Details stehen in der Protokolldatei.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Open Room-Model Project</source>
+        <translation>Raummodell-Projekt öffnen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Write Error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Couldn&apos;t open file for writing.</source>
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Select Room-Model Project File</source>
+        <translation>Raummodell-Projektdatei wählen</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Room-Model</source>
+        <translation>Raummodell</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wrote project file &apos;%1&apos;.</source>
+        <translation>Die Projektdatei &apos;%1&apos; wurde geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Save Project File</source>
+        <translation>Projektdatei speichern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Would you like to save the project file?</source>
+        <translation>Möchten Sie die Projektdatei speichern?</translation>
+    </message>
+    <message>
+        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+53"/>
+        <source>Saving outputs</source>
+        <translation>Ergebnisse speichern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Storing calculation results in &apos;%1&apos;</source>
+        <translation>Die Rechenergebnisse werden in &apos;%1&apos; gespeichert</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <location line="+151"/>
+        <source>Project not yet saved</source>
+        <translation>Projekt noch nicht gespeichert</translation>
+    </message>
+    <message>
+        <location line="-150"/>
+        <location line="+151"/>
+        <source>Please save the project at least once before running the simulation (otherwise the output directory is undefined)!</source>
+        <translation>Bitte speichern Sie das Projekt mindestens einmal, bevor Sie die Simulation starten (sonst ist das Ausgabeverzeichnis nicht festgelegt)!</translation>
+    </message>
+    <message>
+        <location line="-145"/>
+        <location line="+3"/>
+        <location line="+58"/>
+        <location line="+26"/>
+        <location line="+29"/>
+        <source>Solver error</source>
+        <translation>Fehler des Rechenkerns</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Error during solver initialization, see error log file &apos;%1&apos;.</source>
+        <translation>Fehler bei der Initialisierung des Rechenkerns, siehe Fehlerprotokoll &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Error while running solver, see error log file &apos;%1&apos;.</source>
+        <translation>Fehler während der Berechnung, siehe Fehlerprotokoll &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Calculation error at %L1 d, see logfile &apos;%2&apos; for details</source>
+        <translation>Rechenfehler bei %L1 d, Details in der Protokolldatei &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+14"/>
+        <location line="+19"/>
+        <location line="+3"/>
+        <source>Report Error</source>
+        <translation>Berichtsfehler</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Valid simulation results are needed for the report.</source>
+        <translation>Für den Bericht werden gültige Simulationsergebnisse benötigt.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>There were errors during the simulation. Valid simulation results are needed for the report.</source>
+        <translation>Bei der Simulation sind Fehler aufgetreten. Für den Bericht werden gültige Simulationsergebnisse benötigt.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Assessment report</source>
+        <translation>Nachweisbericht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Input options</source>
+        <translation>Eingabeoptionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output options</source>
+        <translation>Ausgabeoptionen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+11"/>
+        <source>Export Error</source>
+        <translation>Exportfehler</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>There are no complete simulation results to export. Please run the simulation first.</source>
+        <translation>Es gibt keine vollständigen Simulationsergebnisse zum Exportieren. Bitte führen Sie zuerst die Simulation aus.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select target directory</source>
+        <translation>Zielverzeichnis wählen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>These result files could not be written:
+%1</source>
+        <translation>Diese Ergebnisdateien konnten nicht geschrieben werden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>RunDialog</name>
@@ -7836,18 +8099,18 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+35"/>
+        <location line="+43"/>
         <source>Heat flow [W]</source>
         <translation>Wärmestrom [W]</translation>
     </message>
     <message>
-        <location line="-35"/>
-        <location line="+35"/>
+        <location line="-43"/>
+        <location line="+43"/>
         <source>[W]</source>
         <translation>[W]</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-34"/>
         <source>Total heat flux - room-side wall surface</source>
         <translation>Gesamtwärmestrom - raumseitige Wandoberfläche</translation>
     </message>
@@ -7907,7 +8170,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Energie zur Entfeuchtung bei der Kühlung</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>Heat flow [W/m2]</source>
         <translation>Flächenbezogener Wärmestrom [W/m2]</translation>
     </message>
@@ -8377,6 +8640,19 @@ Sollen sie ersetzt werden?</translation>
         <location line="+15"/>
         <source>Invalid value &apos;%2&apos; for Integer element &apos;%1&apos;.</source>
         <translation>Ungültiger Wert &apos;%2&apos; für das Ganzzahl-Element &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>[main]</name>
+    <message>
+        <location filename="../../app/src/main.cpp" line="+50"/>
+        <source>Error in user interface</source>
+        <translation>Fehler in der Benutzeroberfläche</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Error creating log file &apos;%1&apos;.</source>
+        <translation>Fehler beim Anlegen der Protokolldatei &apos;%1&apos;.</translation>
     </message>
 </context>
 </TS>
