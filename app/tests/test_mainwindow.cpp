@@ -760,3 +760,53 @@ TEST(MainWindowEndToEnd, OpenRunReportPrintSaveClose) {
 	std::unique_ptr<RoomModelDialog> again = openWindow();
 	EXPECT_EQ(again->m_projectFilePath, file);
 }
+
+
+// With the German translation the window, its tabs, the button bar, the results view and the
+// report preview speak German (the screenshots are looked at by hand).
+TEST(MainWindowGerman, WindowResultsAndReportPreviewAreGerman) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	Pavix::LanguageHandler::instance().installTranslator("de");
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	const QString platform = QGuiApplication::platformName();
+	EXPECT_EQ(w->m_tabWidget->tabText(0), "Geometrie und Klima");
+	EXPECT_EQ(w->m_tabWidget->tabText(1), "Projektinformationen");
+
+	QTemporaryDir tmp;
+	const QString file = writeDemoProject(tmp.path() + "/demo_de.rmxml", *w->m_db, 30);
+	EXPECT_TRUE(w->loadProject(file, false));
+	onNextModalOf<RunDialog>([](RunDialog * dlg) {
+		QPushButton * run = dlg->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+		EXPECT_EQ(run->text(), "Simulation ausführen");
+		run->click();
+	});
+	w->m_buttonBar->toolButtonUpdate->click();
+	EXPECT_TRUE(w->m_modelInterface->m_outputManager.m_resultsComplete);
+	QApplication::processEvents();
+	QStringList resultTabs;
+	for (int i = 0; i < w->m_resultsWidget->tabWidget()->count(); ++i)
+		resultTabs << w->m_resultsWidget->tabWidget()->tabText(i);
+	EXPECT_TRUE(resultTabs.contains("Temperaturen")) << resultTabs.join(", ").toStdString();
+	apptest::saveScreenshot(w.get(), "mainwindow_de_" + platform);
+
+	bool previewSeen = false;
+	onNextModalOf<RunDialog>([&](RunDialog * dlg) {
+		onNextModalOf<Pavix::ReportPreview>([&](Pavix::ReportPreview * preview) {
+			previewSeen = true;
+			EXPECT_EQ(preview->windowTitle(), "Nachweisbericht");
+			QToolBox * box = preview->findChild<QToolBox *>();
+			EXPECT_TRUE(box != nullptr && box->count() >= 2 && box->itemText(box->count() - 1) == "Ausgabeoptionen");
+			preview->resize(1200, 900);
+			QApplication::processEvents();
+			apptest::saveScreenshot(preview, "mainwindow_de_report_preview_" + platform);
+			preview->reject();
+		});
+		buttonWithText(dlg, "Simulation überspringen")->click();
+	});
+	w->m_buttonBar->toolButtonReport->click();
+	EXPECT_TRUE(previewSeen);
+	closeNextBox(QMessageBox::Discard);
+	w->close();
+	Pavix::LanguageHandler::instance().installTranslator("en");
+}
