@@ -1,5 +1,7 @@
 #include "Lmp_DateScaleDraw.h"
 
+#include <QLocale>
+
 #include <qwt_scale_div.h>
 
 namespace LMP {
@@ -43,7 +45,20 @@ QwtText DateScaleDraw::dateLabel(double value, int finer) const {
 	if (finer >= 1)
 		type = qMax(0, type - finer);
 	const QString fmt = dateFormatOfDate(dt, static_cast<QwtDate::IntervalType>(type));
-	return QwtText(QwtDate::toString(dt, fmt, week0Type()), QwtText::AutoText);
+	return QwtText(formatted(dt, fmt), QwtText::AutoText);
+}
+
+
+QwtText DateScaleDraw::label(double value) const {
+	return dateLabel(value, 0);
+}
+
+
+QString DateScaleDraw::formatted(const QDateTime & dt, const QString & fmt) const {
+	// Qt 5 formats names with the system locale, not the one the language switch set
+	if (fmt.contains('w') || fmt.contains('W'))
+		return QwtDate::toString(dt, fmt, week0Type());
+	return QLocale().toString(dt, fmt);
 }
 
 } // namespace LMP

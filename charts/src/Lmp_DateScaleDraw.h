@@ -1,6 +1,7 @@
 #ifndef Lmp_DateScaleDrawH
 #define Lmp_DateScaleDrawH
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,12 @@ public:
 	/*! Label of value formatted for the interval type of the current scale division,
 		made finer by finer types (never below milliseconds). */
 	QwtText dateLabel(double value, int finer) const;
+
+	/*! Tick label; month and day names in the language of the default locale. */
+	QwtText label(double value) const override;
+
+private:
+	QString formatted(const QDateTime & dt, const QString & fmt) const;
 };
 
 } // namespace LMP

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QLocale>
 
 #include <qwt_date.h>
 
@@ -63,4 +64,22 @@ TEST(DateScale, SetDateFormatsReplacesCachedLabels) {
 	EXPECT_EQ(draw.label(v).text(), QString("12\n00"));
 	draw.setDateFormats(LMP::DateScaleDraw::defaultFormats());
 	EXPECT_EQ(draw.label(v).text(), QString("12:00\n24.06."));
+}
+
+
+TEST(DateScale, MonthNamesFollowTheDefaultLocale) {
+	const QLocale before;
+	for (QLocale::Language lang : {QLocale::German, QLocale::English}) {
+		QLocale::setDefault(QLocale(lang));
+		LMP::DateScaleDraw draw;
+		QStringList f = LMP::DateScaleDraw::defaultFormats();
+		f[6] = "MMM";
+		draw.setDateFormats(f);
+		divide(draw, ms(2001, 1, 1), ms(2002, 1, 1));
+		const QString expected = QLocale(lang).monthName(3, QLocale::ShortFormat);
+		EXPECT_EQ(draw.label(ms(2001, 3, 1)).text(), expected);
+		EXPECT_EQ(draw.dateLabel(ms(2001, 3, 1), 0).text(), expected);
+	}
+	EXPECT_NE(QLocale(QLocale::German).monthName(3, QLocale::ShortFormat), QLocale(QLocale::English).monthName(3, QLocale::ShortFormat));
+	QLocale::setDefault(before);
 }
