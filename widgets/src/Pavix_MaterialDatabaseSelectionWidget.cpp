@@ -248,6 +248,9 @@ void MaterialDatabaseSelectionWidget::updateColumnSizes(bool hasSettings) {
 		// still show whole, and so must the headers naming quantity and unit.
 		if (!hasSettings && (p == MaterialBase::MP_ID || p == MaterialBase::MP_CATEGORY || p >= MaterialBase::MP_RHO))
 			width = std::max({width, static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column), header->sectionSizeHint(column)});
+		// user ids have five digits, while the first fill may hold built-in ids only
+		if (p == MaterialBase::MP_ID)
+			width = std::max(width, view->fontMetrics().horizontalAdvance("100000") + 12);
 		view->setColumnWidth(column, width);
 		++column;
 	}
