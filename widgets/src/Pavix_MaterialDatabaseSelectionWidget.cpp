@@ -176,7 +176,20 @@ bool MaterialDatabaseSelectionWidget::addMaterial(MaterialBase * material) {
 
 
 bool MaterialDatabaseSelectionWidget::changeMaterial(MaterialBase * material) {
-	return m_model != nullptr && m_model->changeMaterial(material);
+	if (m_model == nullptr || material == nullptr)
+		return false;
+	const int id = material->id();
+	if (!m_model->changeMaterial(material))
+		return false;
+	// a renamed selected material: the label below the table names it anew
+	const QModelIndexList selected = m_ui->tableView->selectionModel()->selectedIndexes();
+	if (!selected.isEmpty()) {
+		const QModelIndex src = m_proxyModel->mapToSource(selected.first());
+		const MaterialBase * mat = src.isValid() ? static_cast<const MaterialBase*>(src.internalPointer()) : nullptr;
+		if (mat != nullptr && mat->id() == id)
+			m_ui->labelSelectedMaterial->setText(QString("%1 - %2").arg(QString::number(id), mat->name()));
+	}
+	return true;
 }
 
 
