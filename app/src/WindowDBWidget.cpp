@@ -36,6 +36,9 @@ WindowDBWidget::WindowDBWidget(QWidget * parent, MV::Database * db) :
 	for (int c = 6; c <= 8; ++c)
 		m_tableView->setColumnWidth(c, 100);
 	m_tableView->setItemDelegate(new DBModelDelegate(this));
+	// the editor below takes what it can get; the list must still show several types
+	m_tableView->setMinimumHeight(m_tableView->horizontalHeader()->sizeHint().height()
+								  + 4 * m_tableView->verticalHeader()->defaultSectionSize() + 4);
 	connect(m_tableView->selectionModel(), &QItemSelectionModel::currentChanged,
 			this, &WindowDBWidget::onCurrentIndexChanged);
 
@@ -79,6 +82,7 @@ void WindowDBWidget::onToolButtonAddClicked() {
 	const QModelIndex first = m_proxy->mapFromSource(source);
 	const QModelIndex last = m_proxy->mapFromSource(source.sibling(source.row(), 8));
 	DBPageHelpers::selectRow(m_tableView->selectionModel(), first, last);
+	m_tableView->scrollTo(first);
 }
 
 
