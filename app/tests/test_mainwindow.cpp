@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -29,6 +30,7 @@
 #include <QSettings>
 #include <QStackedLayout>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QThread>
 #include <QToolBox>
@@ -46,7 +48,14 @@
 #include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
 
+#include <AROGUI_AddClimateDataDialog.h>
+
 #include "AppGuiTestUtils.h"
+#include "AboutDialog.h"
+#include "ClimateDataDialog.h"
+#include "ExportModelDialog.h"
+#include "MaterialDBWidget.h"
+#include "WindowDBWidget.h"
 #include "../../widgets/tests/AppSupportNetTestUtils.h"
 #include "ButtonBar.h"
 #include "MoistureLoadInputWidget.h"
@@ -808,5 +817,176 @@ TEST(MainWindowGerman, WindowResultsAndReportPreviewAreGerman) {
 	EXPECT_TRUE(previewSeen);
 	closeNextBox(QMessageBox::Discard);
 	w->close();
+	Pavix::LanguageHandler::instance().installTranslator("en");
+}
+
+
+// *** the database pages, the dialogs and the report as a user sees them ***
+
+namespace {
+
+/*! Shows the dialog without blocking, lets it lay out and saves its screenshot. */
+void grabDialog(QWidget * dlg, const QString & name) {
+	dlg->show();
+	QApplication::processEvents();
+	QTest::qWait(100);
+	apptest::saveScreenshot(dlg, name);
+}
+
+} // namespace
+
+
+// Screenshots of the four database pages, the about box, the model export, the climate
+// dialogs, the project database import and the report settings pages in English and German,
+// and the German report printed after a 30-day run (all looked at by hand).
+TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
+	const QString platform = QGuiApplication::platformName();
+	for (const QString lang : {"en", "de"}) {
+		SCOPED_TRACE(lang.toStdString());
+		clearSettings();
+		ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+		Pavix::LanguageHandler::instance().installTranslator(lang);
+		std::unique_ptr<RoomModelDialog> w = openWindow();
+		const QString sfx = "_" + lang + "_" + platform;
+
+		const char * pages[] = {"room", "materials", "constructions", "windows", "shading"};
+		for (int p = 1; p <= 4; ++p) {
+			w->setCurrentPage(p);
+			QApplication::processEvents();
+			QTest::qWait(100);
+			apptest::saveScreenshot(w.get(), QString("db_") + pages[p] + sfx);
+		}
+		// a user material: added, named, given a wrong density, copied and removed
+		w->setCurrentPage(1);
+		const size_t materials = w->m_db->m_materials.size();
+		QWidget * page = w->m_materialDBWidget;
+		page->findChild<QToolButton *>("toolButtonAdd")->click();
+		ASSERT_EQ(w->m_db->m_materials.size(), materials + 1);
+		const unsigned int added = w->m_db->m_materials.rbegin()->first;
+		QLineEdit * nameEn = page->findChild<QLineEdit *>("lineEditNameEn");
+		QLineEdit * rho = page->findChild<QLineEdit *>("lineEditRho");
+		ASSERT_TRUE(nameEn != nullptr && rho != nullptr);
+		nameEn->setText("Test clay");
+		emit nameEn->editingFinished();
+		EXPECT_EQ(w->m_db->materialById(added)->name("en"), "Test clay");
+		QLabel * selectedLabel = page->findChild<QLabel *>("labelSelectedMaterial");
+		ASSERT_NE(selectedLabel, nullptr);
+		EXPECT_EQ(selectedLabel->text(), QString("%1 - Test clay").arg(added));
+		const double rhoBefore = w->m_db->materialById(added)->m_rho;
+		rho->setText("-5");
+		emit rho->editingFinished();
+		EXPECT_EQ(w->m_db->materialById(added)->m_rho, rhoBefore);
+		// the five-digit id of a user material shows whole
+		QTableView * materialTable = page->findChild<QTableView *>();
+		ASSERT_NE(materialTable, nullptr);
+		EXPECT_GE(materialTable->columnWidth(0), materialTable->fontMetrics().horizontalAdvance(QString::number(added)) + 6);
+		QApplication::processEvents();
+		apptest::saveScreenshot(w.get(), "db_materials_edited" + sfx);
+		page->findChild<QToolButton *>("toolButtonCopy")->click();
+		ASSERT_EQ(w->m_db->m_materials.size(), materials + 2);
+		EXPECT_EQ(w->m_db->m_materials.rbegin()->second.name("en"), "Test clay");
+		page->findChild<QToolButton *>("toolButtonRemove")->click();
+		EXPECT_EQ(w->m_db->m_materials.size(), materials + 1);
+		EXPECT_NE(w->m_db->materialById(added), nullptr);
+		// a new window type shows its editor filled
+		w->setCurrentPage(3);
+		const size_t windows = w->m_db->m_windows.size();
+		w->m_windowDBWidget->findChild<QToolButton *>("toolButtonAdd")->click();
+		EXPECT_EQ(w->m_db->m_windows.size(), windows + 1);
+		// the new type is in view, in a list that shows several rows
+		QTableView * windowTable = w->m_windowDBWidget->findChild<QTableView *>("tableView");
+		ASSERT_NE(windowTable, nullptr);
+		QApplication::processEvents();
+		const QRect row = windowTable->visualRect(windowTable->currentIndex());
+		EXPECT_TRUE(windowTable->viewport()->rect().contains(row)) << row.y();
+		EXPECT_GE(windowTable->viewport()->height(), 4 * row.height());
+		QApplication::processEvents();
+		apptest::saveScreenshot(w.get(), "db_windows_added" + sfx);
+		w->setCurrentPage(0);
+
+		bool aboutSeen = false;
+		onNextModalOf<AboutDialog>([&](AboutDialog * dlg) {
+			aboutSeen = true;
+			QTest::qWait(100);
+			apptest::saveScreenshot(dlg, "about" + sfx);
+			dlg->reject();
+		});
+		w->m_buttonBar->toolButtonAbout->click();
+		EXPECT_TRUE(aboutSeen);
+
+		bool exportSeen = false;
+		onNextModalOf<ExportModelDialog>([&](ExportModelDialog * dlg) {
+			exportSeen = true;
+			QTest::qWait(100);
+			apptest::saveScreenshot(dlg, "export_model" + sfx);
+			dlg->reject();
+		});
+		w->onToolButtonExportModelClicked();
+		EXPECT_TRUE(exportSeen);
+
+		{
+			const AROGUI::Settings settings = ClimateDataDialog::climateSettings();
+			ClimateDataDialog climate(settings, w.get());
+			climate.selectClimateFile(w->m_room->m_climateLocation, settings);
+			grabDialog(&climate, "climate_data" + sfx);
+			QToolButton * add = climate.findChild<QToolButton *>("toolButtonAddClimateFile");
+			ASSERT_NE(add, nullptr);
+			bool addSeen = false;
+			onNextModalOf<AROGUI::AddClimateDataDialog>([&](AROGUI::AddClimateDataDialog * dlg) {
+				addSeen = true;
+				QTest::qWait(100);
+				apptest::saveScreenshot(dlg, "add_climate" + sfx);
+				dlg->reject();
+			});
+			add->click();
+			EXPECT_TRUE(addSeen);
+		}
+
+		{
+			const QList<MV::ProjectDatabaseItemInfo> items = {
+				{MV::ProjectDatabaseItemInfo::IT_Material, 20001, "Project clay"},
+				{MV::ProjectDatabaseItemInfo::IT_ConstructionType, 20002, "Project wall"},
+				{MV::ProjectDatabaseItemInfo::IT_WindowType, 20003, "Project window"},
+				{MV::ProjectDatabaseItemInfo::IT_ShadingType, 20004, "Project blind"}};
+			ProjectDatabaseImportDialog dlg(items, 1, w.get());
+			grabDialog(&dlg, "project_db_import" + sfx);
+		}
+
+		// a 30-day run, the report settings pages and the printed report
+		QTemporaryDir tmp;
+		const QString file = writeDemoProject(tmp.path() + "/views.rmxml", *w->m_db, 30);
+		ASSERT_TRUE(w->loadProject(file, false));
+		ASSERT_TRUE(w->runSimulation());
+		const QString pdf = QString(MV_BINARY_DIR) + "/screenshots/report" + sfx + ".pdf";
+		QFile::remove(pdf);
+		bool previewSeen = false;
+		onNextModalOf<RunDialog>([&](RunDialog * dlg) {
+			onNextModalOf<Pavix::ReportPreview>([&](Pavix::ReportPreview * preview) {
+				previewSeen = true;
+				preview->resize(1400, 950);
+				QToolBox * box = preview->findChild<QToolBox *>();
+				ASSERT_NE(box, nullptr);
+				for (int i = 0; i < box->count(); ++i) {
+					box->setCurrentIndex(i);
+					QApplication::processEvents();
+					QTest::qWait(100);
+					apptest::saveScreenshot(preview, QString("report_preview_%1").arg(i) + sfx);
+				}
+				QPrinter printer(QPrinter::HighResolution);
+				printer.setOutputFormat(QPrinter::PdfFormat);
+				printer.setOutputFileName(pdf);
+				preview->printReport(&printer);
+				preview->reject();
+			});
+			QAbstractButton * skip = buttonWithText(dlg, lang == "de" ? "Simulation überspringen" : "Skip simulation");
+			ASSERT_NE(skip, nullptr);
+			skip->click();
+		});
+		w->m_buttonBar->toolButtonReport->click();
+		EXPECT_TRUE(previewSeen);
+		EXPECT_GT(QFileInfo(pdf).size(), 10000);
+		closeNextBox(QMessageBox::Discard);
+		w->close();
+	}
 	Pavix::LanguageHandler::instance().installTranslator("en");
 }
