@@ -171,7 +171,22 @@ void MaterialDatabaseSelectionWidget::removeMaterial(int id) {
 
 
 bool MaterialDatabaseSelectionWidget::addMaterial(MaterialBase * material) {
-	return m_model != nullptr && m_model->addMaterial(material);
+	if (m_model == nullptr || material == nullptr)
+		return false;
+	const int id = material->id();
+	if (!m_model->addMaterial(material))
+		return false;
+	// the widths were fitted to the ids listed then: a new user id may be longer
+	for (int column = 0; column < (int)m_columnParameters.size(); ++column) {
+		if (m_columnParameters[(size_t)column] == MaterialBase::MP_ID && m_ui->tableView->columnWidth(column) < idColumnWidth(id))
+			m_ui->tableView->setColumnWidth(column, idColumnWidth(id));
+	}
+	return true;
+}
+
+
+int MaterialDatabaseSelectionWidget::idColumnWidth(int id) const {
+	return m_ui->tableView->fontMetrics().horizontalAdvance(QString::number(id)) + 12;
 }
 
 
@@ -261,9 +276,16 @@ void MaterialDatabaseSelectionWidget::updateColumnSizes(bool hasSettings) {
 		// still show whole, and so must the headers naming quantity and unit.
 		if (!hasSettings && (p == MaterialBase::MP_ID || p == MaterialBase::MP_CATEGORY || p >= MaterialBase::MP_RHO))
 			width = std::max({width, static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column), header->sectionSizeHint(column)});
-		// user ids have five digits, while the first fill may hold built-in ids only
-		if (p == MaterialBase::MP_ID)
-			width = std::max(width, view->fontMetrics().horizontalAdvance("100000") + 12);
+		// the size hint measures the rows in view only: every listed id must show whole
+		if (p == MaterialBase::MP_ID) {
+			int largest = 0;
+			for (int row = 0; row < m_model->rowCount(); ++row) {
+				const MaterialBase * mat = static_cast<const MaterialBase *>(m_model->index(row, 0).internalPointer());
+				if (mat != nullptr)
+					largest = std::max(largest, mat->id());
+			}
+			width = std::max(width, idColumnWidth(largest));
+		}
 		view->setColumnWidth(column, width);
 		++column;
 	}

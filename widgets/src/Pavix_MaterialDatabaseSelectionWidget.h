@@ -91,6 +91,9 @@ protected:
 	void hideEvent(QHideEvent * event) override;
 
 private:
+	/*! Width the id column needs to show id whole. */
+	int idColumnWidth(int id) const;
+
 	Ui::MaterialDatabaseSelectionWidget				*m_ui;
 	QTimer											m_nameFilterTimer;
 	MaterialTableModel								*m_model = nullptr;
