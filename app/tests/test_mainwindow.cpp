@@ -860,6 +860,12 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 		w->setCurrentPage(1);
 		const size_t materials = w->m_db->m_materials.size();
 		QWidget * page = w->m_materialDBWidget;
+		QApplication::processEvents();
+		QTableView * materialTable = page->findChild<QTableView *>();
+		ASSERT_NE(materialTable, nullptr);
+		// the longest id listed shows whole, also the one of the previous pass
+		const unsigned int largest = w->m_db->m_materials.rbegin()->first;
+		EXPECT_GE(materialTable->columnWidth(0), materialTable->fontMetrics().horizontalAdvance(QString::number(largest)) + 6);
 		page->findChild<QToolButton *>("toolButtonAdd")->click();
 		ASSERT_EQ(w->m_db->m_materials.size(), materials + 1);
 		const unsigned int added = w->m_db->m_materials.rbegin()->first;
@@ -877,8 +883,6 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 		emit rho->editingFinished();
 		EXPECT_EQ(w->m_db->materialById(added)->m_rho, rhoBefore);
 		// the five-digit id of a user material shows whole
-		QTableView * materialTable = page->findChild<QTableView *>();
-		ASSERT_NE(materialTable, nullptr);
 		EXPECT_GE(materialTable->columnWidth(0), materialTable->fontMetrics().horizontalAdvance(QString::number(added)) + 6);
 		QApplication::processEvents();
 		apptest::saveScreenshot(w.get(), "db_materials_edited" + sfx);
@@ -966,6 +970,13 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 				preview->resize(1400, 950);
 				QToolBox * box = preview->findChild<QToolBox *>();
 				ASSERT_NE(box, nullptr);
+				// every option the user can switch on goes into the printed report
+				for (int i = 0; i < box->count(); ++i)
+					for (QCheckBox * option : box->widget(i)->findChildren<QCheckBox *>())
+						if (option->isEnabled() && !option->isChecked()) {
+							option->click();
+							QApplication::processEvents();
+						}
 				for (int i = 0; i < box->count(); ++i) {
 					box->setCurrentIndex(i);
 					QApplication::processEvents();
@@ -985,6 +996,21 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 		w->m_buttonBar->toolButtonReport->click();
 		EXPECT_TRUE(previewSeen);
 		EXPECT_GT(QFileInfo(pdf).size(), 10000);
+		// the next preview starts with the options chosen
+		int unchecked = -1;
+		onNextModalOf<RunDialog>([&](RunDialog * dlg) {
+			onNextModalOf<Pavix::ReportPreview>([&](Pavix::ReportPreview * preview) {
+				unchecked = 0;
+				for (QCheckBox * option : preview->findChildren<QCheckBox *>())
+					if (option->isEnabled() && !option->isChecked() && option->parentWidget() != nullptr
+							&& option->parentWidget()->inherits("QGroupBox"))
+						++unchecked;
+				preview->reject();
+			});
+			buttonWithText(dlg, lang == "de" ? "Simulation überspringen" : "Skip simulation")->click();
+		});
+		w->m_buttonBar->toolButtonReport->click();
+		EXPECT_EQ(unchecked, 0);
 		closeNextBox(QMessageBox::Discard);
 		w->close();
 	}
