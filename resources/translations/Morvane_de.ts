@@ -3436,7 +3436,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+14"/>
         <source>Heat capacity [J/kgK]:</source>
-        <translation>Spezifische Wärmekapazität [J/kgK]:</translation>
+        <translation>Wärmekapazität [J/kgK]:</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4552,7 +4552,7 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../../widgets/src/Pavix_MaterialDatabaseSelectionWidget.cpp" line="+295"/>
+        <location filename="../../widgets/src/Pavix_MaterialDatabaseSelectionWidget.cpp" line="+333"/>
         <source>Nothing</source>
         <translation>Nichts</translation>
     </message>
@@ -4562,7 +4562,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Bemerkungen</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_MaterialDatabaseSelectionWidget.cpp" line="-178"/>
+        <location filename="../../widgets/src/Pavix_MaterialDatabaseSelectionWidget.cpp" line="-216"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -8332,7 +8332,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Entfernt den ausgewählten Fenstertyp.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Windows</source>
         <translation>Fenster</translation>
     </message>
