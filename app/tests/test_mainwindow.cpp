@@ -810,3 +810,63 @@ TEST(MainWindowGerman, WindowResultsAndReportPreviewAreGerman) {
 	w->close();
 	Pavix::LanguageHandler::instance().installTranslator("en");
 }
+
+
+// *** every page as the user sees it ***
+
+namespace {
+
+/*! Grabs the window once per input tab and once per results tab. */
+void shootEveryTab(RoomModelDialog & w, const QString & prefix) {
+	QTabWidget * tabs = w.m_tabWidget;
+	for (int i = 0; i < tabs->count(); ++i) {
+		tabs->setCurrentIndex(i);
+		QApplication::processEvents();
+		apptest::saveScreenshot(&w, QString("%1_input_%2").arg(prefix).arg(i, 2, 10, QChar('0')));
+	}
+	tabs->setCurrentIndex(0);
+	QTabWidget * results = w.m_resultsWidget->tabWidget();
+	for (int i = 0; i < results->count(); ++i) {
+		results->setCurrentIndex(i);
+		QApplication::processEvents();
+		apptest::saveScreenshot(&w, QString("%1_results_%2").arg(prefix).arg(i, 2, 10, QChar('0')));
+	}
+	results->setCurrentIndex(0);
+}
+
+} // namespace
+
+
+// Each input and results tab after a 30-day run, in English and German
+// (the screenshots are looked at by hand); the language is English again afterwards.
+TEST(MainWindowPages, EveryTabInEnglishAndGerman) {
+	for (const char * lang : {"en", "de"}) {
+		SCOPED_TRACE(lang);
+		clearSettings();
+		ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+		Pavix::LanguageHandler::instance().installTranslator(lang);
+		std::unique_ptr<RoomModelDialog> w = openWindow();
+		QTemporaryDir tmp;
+		const QString file = writeDemoProject(tmp.path() + "/pages.rmxml", *w->m_db, 30);
+		ASSERT_TRUE(w->loadProject(file, false));
+		onNextModalOf<RunDialog>([](RunDialog * dlg) {
+			dlg->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+		});
+		w->m_buttonBar->toolButtonUpdate->click();
+		EXPECT_TRUE(w->m_modelInterface->m_outputManager.m_resultsComplete);
+		QApplication::processEvents();
+		const QString prefix = QString("pages_%1_%2").arg(lang, QGuiApplication::platformName());
+		shootEveryTab(*w, prefix);
+		// the moisture page appears with the moisture balance
+		QCheckBox * moisture = w->findChild<QCheckBox *>("checkBoxEnableMoistureBalance");
+		ASSERT_NE(moisture, nullptr);
+		moisture->setChecked(true);
+		ASSERT_EQ(w->m_tabWidget->count(), 13);
+		w->m_tabWidget->setCurrentIndex(11);
+		QApplication::processEvents();
+		apptest::saveScreenshot(w.get(), prefix + "_moisture");
+		closeNextBox(QMessageBox::Discard);
+		w->close();
+	}
+	Pavix::LanguageHandler::instance().installTranslator("en");
+}
