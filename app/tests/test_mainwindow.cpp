@@ -49,6 +49,7 @@
 #include "AppGuiTestUtils.h"
 #include "../../widgets/tests/AppSupportNetTestUtils.h"
 #include "ButtonBar.h"
+#include "CoolingModelInputWidget.h"
 #include "MoistureLoadInputWidget.h"
 #include "ProjectDatabaseImport.h"
 #include "ProjectDatabaseImportDialog.h"
@@ -840,12 +841,21 @@ void shootEveryTab(RoomModelDialog & w, const QString & prefix) {
 // Each input and results tab after a 30-day run, in English and German
 // (the screenshots are looked at by hand); the language is English again afterwards.
 TEST(MainWindowPages, EveryTabInEnglishAndGerman) {
-	for (const char * lang : {"en", "de"}) {
-		SCOPED_TRACE(lang);
+	const struct { const char * lang; const char * temperature; const char * humidity; } langs[] = {
+		{"en", "Temperature", "Relative Humidity"},
+		{"de", "Temperatur", "Relative Feuchte"},
+	};
+	for (const auto & l : langs) {
+		const QString lang = l.lang;
+		SCOPED_TRACE(l.lang);
 		clearSettings();
 		ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 		Pavix::LanguageHandler::instance().installTranslator(lang);
 		std::unique_ptr<RoomModelDialog> w = openWindow();
+		// the two set-point schedules of the cooling page are named tabs
+		QTabWidget * coolingTabs = w->m_coolingModelInputWidget->findChild<QTabWidget *>("tabWidget");
+		ASSERT_NE(coolingTabs, nullptr);
+		EXPECT_EQ(tabTitles(coolingTabs), QStringList({l.temperature, l.humidity}));
 		QTemporaryDir tmp;
 		const QString file = writeDemoProject(tmp.path() + "/pages.rmxml", *w->m_db, 30);
 		ASSERT_TRUE(w->loadProject(file, false));
