@@ -50,6 +50,7 @@
 #include "../../widgets/tests/AppSupportNetTestUtils.h"
 #include "ButtonBar.h"
 #include "CoolingModelInputWidget.h"
+#include "HeatingModelInputWidget.h"
 #include "MoistureLoadInputWidget.h"
 #include "ProjectDatabaseImport.h"
 #include "ProjectDatabaseImportDialog.h"
@@ -879,4 +880,70 @@ TEST(MainWindowPages, EveryTabInEnglishAndGerman) {
 		w->close();
 	}
 	Pavix::LanguageHandler::instance().installTranslator("en");
+}
+
+
+namespace {
+
+/*! Types text into the edit as the user would and leaves it with Return. */
+void typeInto(QLineEdit * edit, const QString & text) {
+	ASSERT_NE(edit, nullptr);
+	edit->setFocus();
+	edit->selectAll();
+	QTest::keyClicks(edit, text);
+	QTest::keyClick(edit, Qt::Key_Return);
+	QApplication::processEvents();
+}
+
+} // namespace
+
+
+// Values typed into the pages: invalid ones leave the room as it was, valid ones reach it,
+// survive a run in every calculation mode and a save and reload.
+TEST(MainWindowPages, TypedValuesSurviveModesRunsAndReload) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const QString file = writeDemoProject(tmp.path() + "/typed.rmxml", *w->m_db, 30);
+	ASSERT_TRUE(w->loadProject(file, false));
+	MV::Room & room = *w->m_room;
+	const double area = room.m_area;
+	QLineEdit * areaEdit = w->findChild<QLineEdit *>("lineEditArea");
+	for (const char * bad : {"abc", "0", "-3", ""}) {
+		typeInto(areaEdit, bad);
+		EXPECT_EQ(room.m_area, area) << bad;
+	}
+	typeInto(areaEdit, "20.5");
+	EXPECT_EQ(room.m_area, 20.5);
+	QLineEdit * heating = w->m_heatingModelInputWidget->findChild<QLineEdit *>("lineEditMaxLoad");
+	const double power = room.m_heatingModel.m_maxPower;
+	typeInto(heating, "-5");
+	EXPECT_EQ(room.m_heatingModel.m_maxPower, power);
+	typeInto(heating, "3000");
+	EXPECT_EQ(room.m_heatingModel.m_maxPower, 3000);
+
+	QComboBox * mode = w->findChild<QComboBox *>("comboBoxCalculationMode");
+	ASSERT_NE(mode, nullptr);
+	for (int m : {MV::DIN4108_2Assessment::DIN_CUSTOM_CLIMATE, MV::DIN4108_2Assessment::USER_DEFINED}) {
+		SCOPED_TRACE(m);
+		mode->setCurrentIndex(mode->findData(m));
+		onNextModalOf<RunDialog>([](RunDialog * dlg) {
+			dlg->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+		});
+		w->m_buttonBar->toolButtonUpdate->click();
+		EXPECT_TRUE(w->m_modelInterface->m_outputManager.m_resultsComplete);
+		EXPECT_EQ(room.m_area, 20.5);
+		EXPECT_EQ(areaEdit->text(), "20.5");
+	}
+	EXPECT_EQ(room.m_heatingModel.m_maxPower, 3000);
+
+	QString err;
+	ASSERT_TRUE(room.writeProjectFile(file, w->m_db, err)) << err.toStdString();
+	ASSERT_TRUE(w->loadProject(file, false));
+	EXPECT_EQ(w->m_room->m_area, 20.5);
+	EXPECT_EQ(w->m_room->m_heatingModel.m_maxPower, 3000);
+	EXPECT_EQ(w->findChild<QLineEdit *>("lineEditArea")->text(), "20.5");
+	closeNextBox(QMessageBox::Discard);
+	w->close();
 }
