@@ -34,6 +34,10 @@
 #include <QToolBox>
 #include <QToolButton>
 
+#include <qwt_plot.h>
+#include <qwt_scale_widget.h>
+#include <qwt_text.h>
+
 #include <ZEP_MessageHandler.h>
 #include <ZEP_MessageHandlerRegistry.h>
 #include <ZEP_messages.h>
@@ -832,6 +836,16 @@ void shootEveryTab(RoomModelDialog & w, const QString & prefix) {
 		results->setCurrentIndex(i);
 		QApplication::processEvents();
 		apptest::saveScreenshot(&w, QString("%1_results_%2").arg(prefix).arg(i, 2, 10, QChar('0')));
+		// a vertical axis title longer than its axis wraps, so that its unit stays in view
+		for (QwtPlot * plot : results->currentWidget()->findChildren<QwtPlot *>())
+			for (int axis : {QwtPlot::yLeft, QwtPlot::yRight}) {
+				const QwtScaleWidget * scale = plot->axisWidget(axis);
+				if (!plot->axisEnabled(axis) || scale->title().isEmpty())
+					continue;
+				EXPECT_TRUE(scale->title().textSize(scale->title().font()).width() <= scale->height()
+							|| (scale->title().renderFlags() & Qt::TextWordWrap))
+					<< prefix.toStdString() << ": " << scale->title().text().toStdString();
+			}
 	}
 	results->setCurrentIndex(0);
 }
