@@ -59,6 +59,7 @@
 #include "ProjectDatabaseImport.h"
 #include "ProjectDatabaseImportDialog.h"
 #include "PlotCurveWithFramedLegendIcon.h"
+#include "ResultPlotSetup.h"
 #include "ResultsWidget.h"
 #include "RoomModelDialog.h"
 #include "RunDialog.h"
@@ -864,9 +865,13 @@ TEST(MainWindowPages, EveryTabInEnglishAndGerman) {
 		const QString lang = l.lang;
 		SCOPED_TRACE(l.lang);
 		clearSettings();
+		QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).remove("OutputHeatLoadsPerFloorArea");
 		ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 		Pavix::LanguageHandler::instance().installTranslator(lang);
 		std::unique_ptr<RoomModelDialog> w = openWindow();
+		// on a fresh start the option shows what the plots do
+		EXPECT_EQ(w->findChild<QCheckBox *>("checkBoxHeatLoadsPerFloorArea")->isChecked(),
+				  ResultPlotSetup::perFloorAreaSetting());
 		// the two set-point schedules of the cooling page are named tabs
 		QTabWidget * coolingTabs = w->m_coolingModelInputWidget->findChild<QTabWidget *>("tabWidget");
 		ASSERT_NE(coolingTabs, nullptr);
