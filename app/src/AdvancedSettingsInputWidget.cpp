@@ -57,8 +57,9 @@ AdvancedSettingsInputWidget::AdvancedSettingsInputWidget(QWidget * parent, MV::R
 		e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+	// the fallbacks are those the result plots read, so that a box shows what the plots do
 	const struct { QCheckBox * box; const char * key; bool fallback; } options[] = {
-		{m_ui->checkBoxHeatLoadsPerFloorArea, "OutputHeatLoadsPerFloorArea", true},
+		{m_ui->checkBoxHeatLoadsPerFloorArea, "OutputHeatLoadsPerFloorArea", false},
 		{m_ui->checkBoxENPlotWithoutOccupancy, "OutputENPlotWithoutOccupancy", false},
 		{m_ui->checkBoxConstructionRoomSideAtTop, "ConstructionRoomSideAtTop", false}
 	};

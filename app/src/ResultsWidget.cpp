@@ -4,6 +4,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <qwt_plot.h>
+#include <qwt_text.h>
+
 #include <MV_MorvaneModel.h>
 
 #include "EN15251Plot.h"
@@ -55,6 +58,16 @@ ResultsWidget::ResultsWidget(QWidget * parent) :
 	m_radiationPlot->resetPlotAxes();
 	m_thermalLoadsHourlyPlot->resetPlotAxes();
 	m_moistureLoadsHourlyPlot->resetPlotAxes();
+
+	// on a low results view a long vertical axis title wraps instead of losing its unit
+	for (QwtPlot * plot : findChildren<QwtPlot *>())
+		for (int axis : {QwtPlot::yLeft, QwtPlot::yRight}) {
+			QwtText t = plot->axisTitle(axis);
+			if (t.isEmpty())
+				continue;
+			t.setRenderFlags(t.renderFlags() | Qt::TextWordWrap);
+			plot->setAxisTitle(axis, t);
+		}
 }
 
 

@@ -36,6 +36,10 @@
 #include <QToolBox>
 #include <QToolButton>
 
+#include <qwt_plot.h>
+#include <qwt_scale_widget.h>
+#include <qwt_text.h>
+
 #include <ZEP_MessageHandler.h>
 #include <ZEP_MessageHandlerRegistry.h>
 #include <ZEP_messages.h>
@@ -58,10 +62,13 @@
 #include "WindowDBWidget.h"
 #include "../../widgets/tests/AppSupportNetTestUtils.h"
 #include "ButtonBar.h"
+#include "CoolingModelInputWidget.h"
+#include "HeatingModelInputWidget.h"
 #include "MoistureLoadInputWidget.h"
 #include "ProjectDatabaseImport.h"
 #include "ProjectDatabaseImportDialog.h"
 #include "PlotCurveWithFramedLegendIcon.h"
+#include "ResultPlotSetup.h"
 #include "ResultsWidget.h"
 #include "RoomModelDialog.h"
 #include "RunDialog.h"
@@ -1015,4 +1022,153 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 		w->close();
 	}
 	Pavix::LanguageHandler::instance().installTranslator("en");
+}
+
+
+// *** every page as the user sees it ***
+
+namespace {
+
+/*! Grabs the window once per input tab and once per results tab. */
+void shootEveryTab(RoomModelDialog & w, const QString & prefix) {
+	QTabWidget * tabs = w.m_tabWidget;
+	for (int i = 0; i < tabs->count(); ++i) {
+		tabs->setCurrentIndex(i);
+		QApplication::processEvents();
+		apptest::saveScreenshot(&w, QString("%1_input_%2").arg(prefix).arg(i, 2, 10, QChar('0')));
+	}
+	tabs->setCurrentIndex(0);
+	QTabWidget * results = w.m_resultsWidget->tabWidget();
+	for (int i = 0; i < results->count(); ++i) {
+		results->setCurrentIndex(i);
+		QApplication::processEvents();
+		apptest::saveScreenshot(&w, QString("%1_results_%2").arg(prefix).arg(i, 2, 10, QChar('0')));
+		// a vertical axis title longer than its axis wraps, so that its unit stays in view
+		for (QwtPlot * plot : results->currentWidget()->findChildren<QwtPlot *>())
+			for (int axis : {QwtPlot::yLeft, QwtPlot::yRight}) {
+				const QwtScaleWidget * scale = plot->axisWidget(axis);
+				if (!plot->axisEnabled(axis) || scale->title().isEmpty())
+					continue;
+				EXPECT_TRUE(scale->title().textSize(scale->title().font()).width() <= scale->height()
+							|| (scale->title().renderFlags() & Qt::TextWordWrap))
+					<< prefix.toStdString() << ": " << scale->title().text().toStdString();
+			}
+	}
+	results->setCurrentIndex(0);
+}
+
+} // namespace
+
+
+// Each input and results tab after a 30-day run, in English and German
+// (the screenshots are looked at by hand); the language is English again afterwards.
+TEST(MainWindowPages, EveryTabInEnglishAndGerman) {
+	const struct { const char * lang; const char * temperature; const char * humidity; } langs[] = {
+		{"en", "Temperature", "Relative Humidity"},
+		{"de", "Temperatur", "Relative Feuchte"},
+	};
+	for (const auto & l : langs) {
+		const QString lang = l.lang;
+		SCOPED_TRACE(l.lang);
+		clearSettings();
+		QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).remove("OutputHeatLoadsPerFloorArea");
+		ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+		Pavix::LanguageHandler::instance().installTranslator(lang);
+		std::unique_ptr<RoomModelDialog> w = openWindow();
+		// on a fresh start the option shows what the plots do
+		EXPECT_EQ(w->findChild<QCheckBox *>("checkBoxHeatLoadsPerFloorArea")->isChecked(),
+				  ResultPlotSetup::perFloorAreaSetting());
+		// the two set-point schedules of the cooling page are named tabs
+		QTabWidget * coolingTabs = w->m_coolingModelInputWidget->findChild<QTabWidget *>("tabWidget");
+		ASSERT_NE(coolingTabs, nullptr);
+		EXPECT_EQ(tabTitles(coolingTabs), QStringList({l.temperature, l.humidity}));
+		QTemporaryDir tmp;
+		const QString file = writeDemoProject(tmp.path() + "/pages.rmxml", *w->m_db, 30);
+		ASSERT_TRUE(w->loadProject(file, false));
+		onNextModalOf<RunDialog>([](RunDialog * dlg) {
+			dlg->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+		});
+		w->m_buttonBar->toolButtonUpdate->click();
+		EXPECT_TRUE(w->m_modelInterface->m_outputManager.m_resultsComplete);
+		QApplication::processEvents();
+		const QString prefix = QString("pages_%1_%2").arg(lang, QGuiApplication::platformName());
+		shootEveryTab(*w, prefix);
+		// the moisture page appears with the moisture balance
+		QCheckBox * moisture = w->findChild<QCheckBox *>("checkBoxEnableMoistureBalance");
+		ASSERT_NE(moisture, nullptr);
+		moisture->setChecked(true);
+		ASSERT_EQ(w->m_tabWidget->count(), 13);
+		w->m_tabWidget->setCurrentIndex(11);
+		QApplication::processEvents();
+		apptest::saveScreenshot(w.get(), prefix + "_moisture");
+		closeNextBox(QMessageBox::Discard);
+		w->close();
+	}
+	Pavix::LanguageHandler::instance().installTranslator("en");
+}
+
+
+namespace {
+
+/*! Types text into the edit as the user would and leaves it with Return. */
+void typeInto(QLineEdit * edit, const QString & text) {
+	ASSERT_NE(edit, nullptr);
+	edit->setFocus();
+	edit->selectAll();
+	QTest::keyClicks(edit, text);
+	QTest::keyClick(edit, Qt::Key_Return);
+	QApplication::processEvents();
+}
+
+} // namespace
+
+
+// Values typed into the pages: invalid ones leave the room as it was, valid ones reach it,
+// survive a run in every calculation mode and a save and reload.
+TEST(MainWindowPages, TypedValuesSurviveModesRunsAndReload) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const QString file = writeDemoProject(tmp.path() + "/typed.rmxml", *w->m_db, 30);
+	ASSERT_TRUE(w->loadProject(file, false));
+	MV::Room & room = *w->m_room;
+	const double area = room.m_area;
+	QLineEdit * areaEdit = w->findChild<QLineEdit *>("lineEditArea");
+	for (const char * bad : {"abc", "0", "-3", ""}) {
+		typeInto(areaEdit, bad);
+		EXPECT_EQ(room.m_area, area) << bad;
+	}
+	typeInto(areaEdit, "20.5");
+	EXPECT_EQ(room.m_area, 20.5);
+	QLineEdit * heating = w->m_heatingModelInputWidget->findChild<QLineEdit *>("lineEditMaxLoad");
+	const double power = room.m_heatingModel.m_maxPower;
+	typeInto(heating, "-5");
+	EXPECT_EQ(room.m_heatingModel.m_maxPower, power);
+	typeInto(heating, "3000");
+	EXPECT_EQ(room.m_heatingModel.m_maxPower, 3000);
+
+	QComboBox * mode = w->findChild<QComboBox *>("comboBoxCalculationMode");
+	ASSERT_NE(mode, nullptr);
+	for (int m : {MV::DIN4108_2Assessment::DIN_CUSTOM_CLIMATE, MV::DIN4108_2Assessment::USER_DEFINED}) {
+		SCOPED_TRACE(m);
+		mode->setCurrentIndex(mode->findData(m));
+		onNextModalOf<RunDialog>([](RunDialog * dlg) {
+			dlg->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+		});
+		w->m_buttonBar->toolButtonUpdate->click();
+		EXPECT_TRUE(w->m_modelInterface->m_outputManager.m_resultsComplete);
+		EXPECT_EQ(room.m_area, 20.5);
+		EXPECT_EQ(areaEdit->text(), "20.5");
+	}
+	EXPECT_EQ(room.m_heatingModel.m_maxPower, 3000);
+
+	QString err;
+	ASSERT_TRUE(room.writeProjectFile(file, w->m_db, err)) << err.toStdString();
+	ASSERT_TRUE(w->loadProject(file, false));
+	EXPECT_EQ(w->m_room->m_area, 20.5);
+	EXPECT_EQ(w->m_room->m_heatingModel.m_maxPower, 3000);
+	EXPECT_EQ(w->findChild<QLineEdit *>("lineEditArea")->text(), "20.5");
+	closeNextBox(QMessageBox::Discard);
+	w->close();
 }
