@@ -20,6 +20,23 @@ function(mv_ensure_sources target)
   endif()
 endfunction()
 
+# Compile settings shared by a folder's test programs and its shared test code.
+function(mv_test_target_settings target)
+  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  # Test code itself needs no heavy optimisation; the code under test is in
+  # the libraries. This halves the tests' compile time.
+  target_compile_options(${target} PRIVATE -O1)
+  target_compile_definitions(${target} PRIVATE
+    MV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    MV_SHARED_DIR="${CMAKE_SOURCE_DIR}/../shared"
+    MV_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # Folders whose tests define QObject classes set MV_TESTS_AUTOMOC.
+  if(MV_TESTS_AUTOMOC)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  endif()
+endfunction()
+
 # Every tests/test_*.cpp of the calling folder becomes one test executable
 # (an area), linked against the given libraries; files in tests/common/ are
 # shared by all executables of that folder.
@@ -29,24 +46,22 @@ function(mv_add_tests prefix)
   endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/test_*.cpp)
   file(GLOB common CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/common/*.cpp)
+  # The folder's shared test code is compiled once, not once per test program.
+  set(common_target)
+  if(common)
+    set(common_target ${prefix}_tests_common)
+    add_library(${common_target} OBJECT ${common})
+    mv_test_target_settings(${common_target} ${ARGN})
+  endif()
   foreach(t IN LISTS tests)
     get_filename_component(n ${t} NAME_WE)
     set(exe ${prefix}_${n})
-    add_executable(${exe} ${t} ${common})
-    target_link_libraries(${exe} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-    target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-    # Test code itself needs no heavy optimisation; the code under test is in
-    # the libraries. This halves the tests' compile time.
-    target_compile_options(${exe} PRIVATE -O1)
-    target_compile_definitions(${exe} PRIVATE
-      MV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-      MV_SHARED_DIR="${CMAKE_SOURCE_DIR}/../shared"
-      MV_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    # Folders whose tests define QObject classes set MV_TESTS_AUTOMOC.
-    if(MV_TESTS_AUTOMOC)
-      set_target_properties(${exe} PROPERTIES AUTOMOC ON)
+    add_executable(${exe} ${t})
+    mv_test_target_settings(${exe} ${ARGN})
+    if(common_target)
+      target_link_libraries(${exe} PRIVATE ${common_target})
     endif()
+    set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(${exe}
       TEST_PREFIX "${exe}."
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
