@@ -87,20 +87,12 @@ ConstructionSelectionWidget::~ConstructionSelectionWidget() {
 
 
 void ConstructionSelectionWidget::setSelectedConstruction(int id) {
-	if (id < 0)
-		return;
-	const QModelIndex source = m_model->indexById(static_cast<unsigned int>(id));
-	if (!source.isValid())
-		return;
-	const QModelIndex proxy = m_proxy->mapFromSource(source);
-	if (proxy.isValid())
-		m_ui->listViewConstruction->setCurrentIndex(proxy);
+	DBItemRows::selectById(m_ui->listViewConstruction, *m_model, *m_proxy, id);
 }
 
 
 int ConstructionSelectionWidget::constructionIdAt(const QModelIndex & proxyIndex) const {
-	const MV::ConstructionType * ct = DBItemRows::itemOf<MV::ConstructionType>(m_proxy->mapToSource(proxyIndex));
-	return ct != nullptr ? static_cast<int>(ct->m_id) : -1;
+	return DBItemRows::idAt<MV::ConstructionType>(*m_proxy, proxyIndex);
 }
 
 

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <map>
 
+#include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QModelIndex>
 #include <QVariant>
 
@@ -56,6 +58,27 @@ QVariant pointerVariant(T * item) {
 template <typename T>
 T * itemOf(const QModelIndex & index) {
 	return static_cast<T *>(index.data(Qt::UserRole + 2).value<void *>());
+}
+
+/*! Id of the item in a proxy row of a list or table, -1 when the row carries none. */
+template <typename T>
+int idAt(const QAbstractProxyModel & proxy, const QModelIndex & proxyIndex) {
+	const T * item = itemOf<T>(proxy.mapToSource(proxyIndex));
+	return item != nullptr ? static_cast<int>(item->m_id) : -1;
+}
+
+/*! Makes the item with id the view's current row; an id below 0, or one the model or
+	the proxy's filter does not show, changes nothing. */
+template <typename Model>
+void selectById(QAbstractItemView * view, const Model & model, const QAbstractProxyModel & proxy, int id) {
+	if (id < 0)
+		return;
+	const QModelIndex source = model.indexById(static_cast<unsigned int>(id));
+	if (!source.isValid())
+		return;
+	const QModelIndex index = proxy.mapFromSource(source);
+	if (index.isValid())
+		view->setCurrentIndex(index);
 }
 
 } // namespace DBItemRows

@@ -13,10 +13,6 @@
 #include "ResultPlotSetup.h"
 #include "TimePlotPicker.h"
 
-namespace {
-const double J_TO_KWH = 2.7777777777777776e-7;
-}
-
 
 EnergyRequirementAnnualPlot::EnergyRequirementAnnualPlot(QWidget * parent) :
 	QwtPlot(parent)
@@ -79,7 +75,7 @@ void EnergyRequirementAnnualPlot::updateResults(const MV::MorvaneModel * model, 
 	updateAxisUnits(perArea);
 	if (!ResultPlotSetup::showWithResults(this, m_barChart, model, outputs))
 		return;
-	const double f = perArea ? J_TO_KWH / model->m_room.m_area : J_TO_KWH;
+	const double f = perArea ? ResultPlotSetup::J_TO_KWH / model->m_room.m_area : ResultPlotSetup::J_TO_KWH;
 	const long last = ResultPlotSetup::lastAnnualIndex(*outputs);
 	const int series[3] = {MV::OutputManager::FQ_HeatingLoad, MV::OutputManager::FQ_CoolingLoad,
 						   MV::OutputManager::FQ_AirConditioningPower};

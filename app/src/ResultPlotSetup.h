@@ -30,6 +30,8 @@ namespace MV {
 	mouse interaction), and the output settings they read. */
 class ResultPlotSetup {
 public:
+	/*! Factor from J to kWh. */
+	static constexpr double J_TO_KWH = 2.7777777777777776e-7;
 	/*! Background of canvas and legend. */
 	static const QColor CanvasColor;
 

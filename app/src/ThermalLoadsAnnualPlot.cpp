@@ -17,7 +17,6 @@
 
 namespace {
 
-const double J_TO_KWH = 2.7777777777777776e-7;
 const int SERIES_WITHOUT_MOISTURE = 9;
 const int SERIES_WITH_MOISTURE = 11;
 
@@ -150,7 +149,7 @@ void ThermalLoadsAnnualPlot::updateResults(const MV::MorvaneModel * model, const
 		return;
 
 	const int m = m_barChart->barTitles().size();
-	const double f = perArea ? J_TO_KWH / model->m_room.m_area : J_TO_KWH;
+	const double f = perArea ? ResultPlotSetup::J_TO_KWH / model->m_room.m_area : ResultPlotSetup::J_TO_KWH;
 	const long last = ResultPlotSetup::lastAnnualIndex(*outputs);
 	QVector<double> gains(m, 0.0);
 	QVector<double> losses(m, 0.0);

@@ -20,7 +20,6 @@
 
 namespace {
 
-const double J_TO_KWH = 2.7777777777777776e-7;
 const int SERIES_WITHOUT_MOISTURE = 11;
 const int SERIES_WITH_MOISTURE = 12;
 const unsigned int MONTH_END_DAYS[12] = {31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
@@ -216,7 +215,7 @@ void ThermalLoadsMonthlyPlot::updateResults(const MV::MorvaneModel * model, cons
 
 	const int n = m_barChart->barTitles().size();
 	const std::size_t count = outputs->m_stateSeries[MV::OutputManager::SQ_Time].size();
-	const double factor = perArea ? J_TO_KWH / model->m_room.m_area : J_TO_KWH;
+	const double factor = perArea ? ResultPlotSetup::J_TO_KWH / model->m_room.m_area : ResultPlotSetup::J_TO_KWH;
 	QVector<QVector<double> > samples(12, QVector<double>(n, 0.0));
 	std::size_t start = 0;
 	double roomStart = roomSideEnergy(*model, *outputs, 0);

@@ -69,20 +69,12 @@ WindowSelectionWidget::~WindowSelectionWidget() {
 
 
 void WindowSelectionWidget::setSelectedWindow(int id) {
-	if (id < 0)
-		return;
-	const QModelIndex source = m_model->indexById(static_cast<unsigned int>(id));
-	if (!source.isValid())
-		return;
-	const QModelIndex proxy = m_proxy->mapFromSource(source);
-	if (proxy.isValid())
-		m_ui->tableView->setCurrentIndex(proxy);
+	DBItemRows::selectById(m_ui->tableView, *m_model, *m_proxy, id);
 }
 
 
 int WindowSelectionWidget::windowIdAt(const QModelIndex & proxyIndex) const {
-	const MV::WindowType * wt = DBItemRows::itemOf<MV::WindowType>(m_proxy->mapToSource(proxyIndex));
-	return wt != nullptr ? static_cast<int>(wt->m_id) : -1;
+	return DBItemRows::idAt<MV::WindowType>(*m_proxy, proxyIndex);
 }
 
 

@@ -26,7 +26,7 @@ public:
 	bool exportChart(LMP::Chart * chart);
 	/*! Exports without showing the window. fileSpec is a file name (UTF-8), optionally
 		followed by "@" and a resolution for bitmaps; width and height are pixels for png,
-		jpg and bmp and millimetres otherwise. A bad specification throws ZEP::Exception
+		jpg and bmp and millimetres otherwise. A malformed file name or resolution throws ZEP::Exception
 		(nothing is written); a failed save is shown by the tab's widget and gives false.
 	*/
 	bool exportChart(LMP::Chart * chart, const std::string & fileSpec, int width, int height);

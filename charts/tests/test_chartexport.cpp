@@ -602,7 +602,7 @@ TEST(ChartExport, DialogCopiesToClipboardAndCloses) {
 }
 
 
-TEST(ChartExport, ExportWithoutWindowReadsTheFileSpecification) {
+TEST(ChartExport, ExportWithoutWindowReadsTheFileNameAndResolution) {
 	ChartFixture f;
 	QTemporaryDir dir;
 	const QString old = QDir::currentPath();
