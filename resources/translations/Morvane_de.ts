@@ -932,7 +932,7 @@
         <translation>Bitte geben Sie eine Temperaturgrenze in [C] ein (-100 .. 100)!</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Do nothing</source>
         <translation>Nichts tun</translation>
     </message>
@@ -1548,13 +1548,13 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+45"/>
+        <location line="+37"/>
         <source>Width [cm]</source>
         <translation>Dicke [cm]</translation>
     </message>
     <message>
-        <location line="-45"/>
-        <location line="+45"/>
+        <location line="-37"/>
+        <location line="+37"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
@@ -1768,7 +1768,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Die Temperatur im Raum auf der Gegenseite dieses Bauteils.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+19"/>
+        <source>&lt;unknown construction type&gt;</source>
+        <translation>&lt;unbekannter Konstruktionstyp&gt;</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>%L1 - North</source>
         <translation>%L1 - Nord</translation>
     </message>
@@ -1808,7 +1813,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>%L1 - Nordwest</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Outside construction</source>
         <translation>Außenbauteil</translation>
     </message>
@@ -2549,7 +2554,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>EnergyRequirementAnnualPlot</name>
     <message>
-        <location filename="../../app/src/EnergyRequirementAnnualPlot.cpp" line="+26"/>
+        <location filename="../../app/src/EnergyRequirementAnnualPlot.cpp" line="+22"/>
         <source>Annual Energy Consumption</source>
         <translation>Jährlicher Energieverbrauch</translation>
     </message>
@@ -6884,7 +6889,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ResultsWidget</name>
     <message>
-        <location filename="../../app/src/ResultsWidget.cpp" line="+29"/>
+        <location filename="../../app/src/ResultsWidget.cpp" line="+32"/>
         <source>Temperatures</source>
         <translation>Temperaturen</translation>
     </message>
@@ -6910,12 +6915,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>Hourly Moisture Loads</source>
         <translation>Stündliche Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-35"/>
         <source>Monthly Thermal Load</source>
         <translation>Monatliche thermische Lasten</translation>
     </message>
@@ -8014,7 +8019,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ThermalLoadsAnnualPlot</name>
     <message>
-        <location filename="../../app/src/ThermalLoadsAnnualPlot.cpp" line="+64"/>
+        <location filename="../../app/src/ThermalLoadsAnnualPlot.cpp" line="+63"/>
         <source>Annual Energy Balance</source>
         <translation>Jahresenergiebilanz</translation>
     </message>
@@ -8183,7 +8188,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ThermalLoadsMonthlyPlot</name>
     <message>
-        <location filename="../../app/src/ThermalLoadsMonthlyPlot.cpp" line="+80"/>
+        <location filename="../../app/src/ThermalLoadsMonthlyPlot.cpp" line="+79"/>
         <source>Monthly Energy Balance &lt;small&gt;(gains are positive, losses are negative)&lt;/small&gt;</source>
         <translation>Monatliche Energiebilanz &lt;small&gt;(Gewinne positiv, Verluste negativ)&lt;/small&gt;</translation>
     </message>
