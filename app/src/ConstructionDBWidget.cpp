@@ -17,12 +17,14 @@
 #include "ConstructionDBFilterProxyModel.h"
 #include "ConstructionDBModel.h"
 #include "ConstructionEditWidget.h"
+#include "DBItemUsage.h"
 #include "DBModelDelegate.h"
 #include "DBPageHelpers.h"
 
 ConstructionDBWidget::ConstructionDBWidget(QWidget * parent, MV::Database * db) :
 	QWidget(parent),
-	m_db(db)
+	m_db(db),
+	m_room(nullptr)
 {
 	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png",
 												tr("Adds a new construction type."));
@@ -133,6 +135,11 @@ void ConstructionDBWidget::updateFromDatabase() {
 }
 
 
+void ConstructionDBWidget::setRoom(const MV::Room * room) {
+	m_room = room;
+}
+
+
 void ConstructionDBWidget::setRoomSideAtTop(bool roomSideAtTop) {
 	m_editor->setRoomSideAtTop(roomSideAtTop);
 }
@@ -179,7 +186,15 @@ void ConstructionDBWidget::onToolButtonRemoveClicked() {
 	const QModelIndexList selected = m_tableView->selectionModel()->selectedIndexes();
 	if (selected.isEmpty())
 		return;
-	m_model->removeConstructionType(m_proxy->mapToSource(selected.first()));
+	const unsigned int id = m_proxy->mapToSource(selected.first()).data(Qt::UserRole).toUInt();
+	const MV::ConstructionType * ct = m_db->constructionById(id);
+	if (ct == nullptr || ct->m_builtin)
+		return;
+	if (!DBItemUsage::confirmRemoval(this, DBItemUsage::CONSTRUCTION_TYPE, ct->name(),
+									 DBItemUsage::constructionTypeUses(*m_db, m_room, id)))
+		return;
+	// the question ran an event loop: remove the row that holds the type now
+	m_model->removeConstructionType(m_model->indexById(id));
 }
 
 

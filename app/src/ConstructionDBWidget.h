@@ -12,6 +12,7 @@ class QToolButton;
 
 namespace MV {
 	class Database;
+	class Room;
 }
 
 class ConstructionDBModel;
@@ -27,6 +28,9 @@ public:
 
 	/*! The database contents changed: nothing is current afterwards and the table is read anew. */
 	void updateFromDatabase();
+	/*! The room whose constructions are named before a type they use is removed; not
+		owned, must outlive the page (null: no room is asked). */
+	void setRoom(const MV::Room * room);
 
 public slots:
 	void setRoomSideAtTop(bool roomSideAtTop);
@@ -42,6 +46,7 @@ private:
 	void selectSourceRow(const QModelIndex & sourceIndex);
 
 	MV::Database					*m_db;
+	const MV::Room					*m_room;
 	QToolButton						*m_toolButtonAdd;
 	QToolButton						*m_toolButtonRemove;
 	QToolButton						*m_toolButtonCopy;

@@ -10,6 +10,7 @@
 #include <MV_Constants.h>
 #include <MV_Database.h>
 
+#include "DBItemUsage.h"
 #include "DBPageHelpers.h"
 #include "MaterialEditWidget.h"
 #include "MaterialTransfer.h"
@@ -134,8 +135,13 @@ void MaterialDBWidget::onToolButtonRemoveClicked() {
 	const MV::Material * mat = m_db->materialById(id);
 	if (mat == nullptr || mat->m_builtin)
 		return;
+	if (!DBItemUsage::confirmRemoval(this, DBItemUsage::MATERIAL, mat->name(), DBItemUsage::materialUses(*m_db, id)))
+		return;
+	// the question ran an event loop: act only on a material that is still there
+	if (m_db->materialById(id) == nullptr)
+		return;
 	// the table reports its new selection (and so changes m_currentId) on removal
-	m_selectionWidget->removeMaterial(m_currentId);
+	m_selectionWidget->removeMaterial(static_cast<int>(id));
 	m_db->deleteMaterial(id);
 }
 

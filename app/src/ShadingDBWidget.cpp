@@ -7,6 +7,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <MV_Database.h>
+
+#include "DBItemUsage.h"
 #include "DBModelDelegate.h"
 #include "DBPageHelpers.h"
 #include "ShadingDBModel.h"
@@ -14,7 +17,8 @@
 
 ShadingDBWidget::ShadingDBWidget(QWidget * parent, MV::Database * database) :
 	QWidget(parent),
-	m_db(database)
+	m_db(database),
+	m_room(nullptr)
 {
 	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png", tr("Adds a new shading type."));
 	m_toolButtonRemove = DBPageHelpers::toolButton(this, "toolButtonRemove", "minus_32x32.png",
@@ -55,6 +59,11 @@ void ShadingDBWidget::updateFromDatabase() {
 }
 
 
+void ShadingDBWidget::setRoom(const MV::Room * room) {
+	m_room = room;
+}
+
+
 void ShadingDBWidget::onCurrentIndexChanged(QModelIndex current, QModelIndex /*previous*/) {
 	m_toolButtonRemove->setEnabled(current.isValid() && !current.data(Qt::UserRole + 1).toBool());
 	m_editor->updateInput(current);
@@ -69,6 +78,15 @@ void ShadingDBWidget::onToolButtonAddClicked() {
 
 void ShadingDBWidget::onToolButtonRemoveClicked() {
 	const QModelIndexList selected = m_tableView->selectionModel()->selectedIndexes();
-	if (!selected.isEmpty())
-		m_model->removeShadingType(selected.first());
+	if (selected.isEmpty())
+		return;
+	const unsigned int id = selected.first().data(Qt::UserRole).toUInt();
+	const MV::ShadingType * st = m_db->shadingTypeById(id);
+	if (st == nullptr || st->m_builtin)
+		return;
+	if (!DBItemUsage::confirmRemoval(this, DBItemUsage::SHADING_TYPE, st->name(),
+									 DBItemUsage::shadingTypeUses(*m_db, m_room, id)))
+		return;
+	// the question ran an event loop: remove the row that holds the type now
+	m_model->removeShadingType(m_model->indexById(static_cast<int>(id)));
 }

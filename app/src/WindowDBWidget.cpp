@@ -8,6 +8,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <MV_Database.h>
+
+#include "DBItemUsage.h"
 #include "DBModelDelegate.h"
 #include "DBPageHelpers.h"
 #include "WindowDBModel.h"
@@ -15,7 +18,8 @@
 
 WindowDBWidget::WindowDBWidget(QWidget * parent, MV::Database * db) :
 	QWidget(parent),
-	m_db(db)
+	m_db(db),
+	m_room(nullptr)
 {
 	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png", tr("Adds a new window type."));
 	m_toolButtonRemove = DBPageHelpers::toolButton(this, "toolButtonRemove", "minus_32x32.png",
@@ -64,6 +68,11 @@ void WindowDBWidget::updateFromDatabase() {
 }
 
 
+void WindowDBWidget::setRoom(const MV::Room * room) {
+	m_room = room;
+}
+
+
 void WindowDBWidget::onCurrentIndexChanged(QModelIndex current, QModelIndex /*previous*/) {
 	if (!current.isValid()) {
 		m_editor->updateInput(-1);
@@ -88,6 +97,15 @@ void WindowDBWidget::onToolButtonAddClicked() {
 
 void WindowDBWidget::onToolButtonRemoveClicked() {
 	const QModelIndexList selected = m_tableView->selectionModel()->selectedIndexes();
-	if (!selected.isEmpty())
-		m_model->removeWindowType(m_proxy->mapToSource(selected.first()));
+	if (selected.isEmpty())
+		return;
+	const unsigned int id = m_proxy->mapToSource(selected.first()).data(Qt::UserRole).toUInt();
+	const MV::WindowType * wt = m_db->windowById(id);
+	if (wt == nullptr || wt->m_builtin)
+		return;
+	if (!DBItemUsage::confirmRemoval(this, DBItemUsage::WINDOW_TYPE, wt->name(),
+									 DBItemUsage::windowTypeUses(*m_db, m_room, id)))
+		return;
+	// the question ran an event loop: remove the row that holds the type now
+	m_model->removeWindowType(m_model->indexById(id));
 }

@@ -10,6 +10,7 @@ class QToolButton;
 
 namespace MV {
 	class Database;
+	class Room;
 }
 
 class WindowDBModel;
@@ -24,6 +25,9 @@ public:
 
 	/*! The database contents changed: nothing is current afterwards and the table is read anew. */
 	void updateFromDatabase();
+	/*! The room whose constructions are named before a type they use is removed; not
+		owned, must outlive the page (null: no room is asked). */
+	void setRoom(const MV::Room * room);
 
 public slots:
 	void onCurrentIndexChanged(QModelIndex current, QModelIndex previous);
@@ -32,6 +36,7 @@ public slots:
 
 private:
 	MV::Database			*m_db;
+	const MV::Room			*m_room;
 	QToolButton				*m_toolButtonAdd;
 	QToolButton				*m_toolButtonRemove;
 	QTableView				*m_tableView;

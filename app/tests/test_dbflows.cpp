@@ -3,6 +3,7 @@
 // through the construction type page back into project and user database; screenshots.
 #include "AppGuiTestUtils.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <Pavix_LanguageHandler.h>
 #include <Pavix_MaterialDatabaseSelectionWidget.h>
 
 #include <MV_Database.h>
@@ -255,6 +257,116 @@ TEST(DatabasePageFlows, RemoveDeletesAUserItemAndIsRefusedForBuiltInIds) {
 
 
 
+namespace {
+
+/*! The destructive button of the question before a used entry is removed. */
+QAbstractButton * removeButton(QMessageBox * box) {
+	for (QAbstractButton * b : box->buttons())
+		if (box->buttonRole(b) == QMessageBox::DestructiveRole)
+			return b;
+	return nullptr;
+}
+
+/*! The fixture database with every user item in use: the user wall has a layer of the
+	user plaster, and the room's two constructions use the user wall, the user window and
+	the user shading type. */
+struct ItemsInUse {
+	ItemsInUse() {
+		dbpages::fillDatabase(db);
+		db.constructionById(dbpages::USER_WALL)->m_materialIds = {dbpages::USER_PLASTER};
+		MV::RoomConstruction wall;
+		wall.m_constructionId = dbpages::BRICK_WALL;
+		MV::RoomConstruction withWindow;
+		withWindow.m_constructionId = dbpages::USER_WALL;
+		withWindow.m_windowId = dbpages::USER_WINDOW;
+		withWindow.m_shadingTypeId = dbpages::USER_SHADING;
+		room.m_constructions = {wall, withWindow};
+	}
+	MV::Database	db;
+	MV::Room		room;
+};
+
+/*! The page of the kind over the database, with the room where the page asks for one. */
+QWidget * pageWithRoom(const char * kind, MV::Database * db, const MV::Room * room) {
+	const QString k(kind);
+	if (k == "materials")
+		return new MaterialDBWidget(nullptr, db);
+	if (k == "construction types") {
+		auto * page = new ConstructionDBWidget(nullptr, db);
+		page->setRoom(room);
+		return page;
+	}
+	if (k == "window types") {
+		auto * page = new WindowDBWidget(nullptr, db);
+		page->setRoom(room);
+		return page;
+	}
+	auto * page = new ShadingDBWidget(nullptr, db);
+	page->setRoom(room);
+	return page;
+}
+
+} // namespace
+
+
+TEST(DatabasePageFlows, RemovingAUsedEntryAsksFirstAndNamesWhere) {
+	struct Case {
+		const char *	kind;
+		unsigned int	id;
+		const char *	use;
+	};
+	const Case cases[] = {
+		{"materials", dbpages::USER_PLASTER, "Construction type User wall [Id 10001]"},
+		{"construction types", dbpages::USER_WALL, "Construction 1 of the room: User wall"},
+		{"window types", dbpages::USER_WINDOW, "Construction 1 of the room: User wall"},
+		{"shading types", dbpages::USER_SHADING, "Construction 1 of the room: User wall"},
+	};
+	const std::vector<Kind> & all = kinds();
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.kind);
+		const Kind & k = *std::find_if(all.begin(), all.end(), [&](const Kind & x) { return QString(x.name) == c.kind; });
+		ItemsInUse used;
+		std::unique_ptr<QWidget> page(pageWithRoom(c.kind, &used.db, &used.room));
+		page->show();
+		selectItem(page.get(), c.id);
+		QToolButton * remove = button(page.get(), "toolButtonRemove");
+		ASSERT_TRUE(remove->isEnabled());
+
+		// the question names the use and keeps the entry unless the user says otherwise
+		QString text;
+		apptest::onNextModal([&text](QWidget * w) {
+			auto * box = qobject_cast<QMessageBox *>(w);
+			ASSERT_NE(box, nullptr);
+			text = box->text();
+			box->reject();
+		});
+		remove->click();
+		EXPECT_TRUE(text.contains(c.use)) << text.toStdString();
+		EXPECT_NE(k.item(used.db, c.id), nullptr);
+		EXPECT_FALSE(used.db.m_modified);
+		EXPECT_EQ(currentId(page.get()), static_cast<int>(c.id));
+
+		apptest::onNextModal([](QWidget * w) {
+			auto * box = qobject_cast<QMessageBox *>(w);
+			ASSERT_NE(box, nullptr);
+			ASSERT_NE(removeButton(box), nullptr);
+			removeButton(box)->click();
+		});
+		remove->click();
+		EXPECT_EQ(k.item(used.db, c.id), nullptr);
+	}
+
+	// without a room only the database is asked: an unused type goes without a question
+	MV::Database db;
+	dbpages::fillDatabase(db);
+	WindowDBWidget page(nullptr, &db);
+	page.show();
+	selectItem(&page, dbpages::USER_WINDOW);
+	button(&page, "toolButtonRemove")->click();
+	EXPECT_EQ(db.windowById(dbpages::USER_WINDOW), nullptr);
+}
+
+
 TEST(DatabaseTableModels, NewRowsAreAnnouncedWhereTheyAppear) {
 	// the next user id sorts before the project item kept under a higher id
 	struct Case {
@@ -433,4 +545,36 @@ TEST(DatabasePageScreens, FourPagesWithTheBuiltInDatabase) {
 		const QString file = apptest::saveScreenshot(page.get(), s.file);
 		EXPECT_TRUE(QFileInfo(file).size() > 0);
 	}
+}
+
+
+TEST(DatabasePageScreens, QuestionBeforeAUsedEntryIsRemoved) {
+	for (const char * lang : {"en", "de"}) {
+		SCOPED_TRACE(lang);
+		Pavix::LanguageHandler::instance().installTranslator(lang);
+		struct Shot { const char * kind; unsigned int id; const char * file; };
+		const Shot shots[] = {
+			{"construction types", dbpages::USER_WALL, "dbpage_remove_used_construction_type"},
+			{"materials", dbpages::USER_PLASTER, "dbpage_remove_used_material"},
+		};
+		for (const Shot & s : shots) {
+			SCOPED_TRACE(s.kind);
+			ItemsInUse used;
+			std::unique_ptr<QWidget> page(pageWithRoom(s.kind, &used.db, &used.room));
+			page->resize(1280, 900);
+			page->show();
+			selectItem(page.get(), s.id);
+			QString file;
+			QString title;
+			apptest::onNextModal([&](QWidget * w) {
+				title = w->windowTitle();
+				file = apptest::saveScreenshot(w, QString("%1_%2").arg(s.file, lang));
+				static_cast<QDialog *>(w)->reject();
+			});
+			button(page.get(), "toolButtonRemove")->click();
+			EXPECT_EQ(title, QString(lang) == "de" ? "Verwendeten Eintrag entfernen" : "Remove used entry");
+			EXPECT_TRUE(QFileInfo(file).size() > 0);
+		}
+	}
+	Pavix::LanguageHandler::instance().installTranslator("en");
 }

@@ -1295,7 +1295,7 @@
 <context>
     <name>ConstructionDBWidget</name>
     <message>
-        <location filename="../../app/src/ConstructionDBWidget.cpp" line="+28"/>
+        <location filename="../../app/src/ConstructionDBWidget.cpp" line="+30"/>
         <source>Adds a new construction type.</source>
         <translation>Fügt einen neuen Konstruktionstyp hinzu.</translation>
     </message>
@@ -2055,6 +2055,79 @@ Sollen sie ersetzt werden?</translation>
         <location line="+1"/>
         <source>Simple A/C model</source>
         <translation>Einfaches Klimaanlagenmodell</translation>
+    </message>
+</context>
+<context>
+    <name>DBItemUsage</name>
+    <message>
+        <location filename="../../app/src/DBItemUsage.cpp" line="+32"/>
+        <source>Construction %1 of the room: %2</source>
+        <translation>Konstruktion %1 des Raums: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Construction type %1 [Id %2]</source>
+        <translation>Konstruktionstyp %1 [Id %2]</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The material &apos;%1&apos; is used in these construction types:</source>
+        <translation>Das Material &apos;%1&apos; wird in diesen Konstruktionstypen verwendet:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their layers of this material become invalid until another material is chosen for them.</source>
+        <translation>Ihre Schichten aus diesem Material sind ungültig, bis für sie ein anderes Material gewählt wird.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The construction type &apos;%1&apos; is used by these constructions of the room:</source>
+        <translation>Der Konstruktionstyp &apos;%1&apos; wird von diesen Konstruktionen des Raums verwendet:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>They keep their other values and are shown with an unknown construction type until another one is chosen; until then the simulation cannot run.</source>
+        <translation>Sie behalten ihre übrigen Werte und werden mit unbekanntem Konstruktionstyp angezeigt, bis ein anderer gewählt wird; bis dahin kann die Simulation nicht laufen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The window type &apos;%1&apos; is used by these constructions of the room:</source>
+        <translation>Der Fenstertyp &apos;%1&apos; wird von diesen Konstruktionen des Raums verwendet:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their windows are shown with an unknown window type until another one is chosen; until then the simulation cannot run.</source>
+        <translation>Ihre Fenster werden mit unbekanntem Fenstertyp angezeigt, bis ein anderer gewählt wird; bis dahin kann die Simulation nicht laufen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The shading type &apos;%1&apos; is used by these constructions of the room:</source>
+        <translation>Der Sonnenschutz &apos;%1&apos; wird von diesen Konstruktionen des Raums verwendet:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their shading is shown as unknown shading type until another one is chosen; until then the simulation cannot run.</source>
+        <translation>Ihr Sonnenschutz wird als unbekannt angezeigt, bis ein anderer gewählt wird; bis dahin kann die Simulation nicht laufen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove used entry</source>
+        <translation>Verwendeten Eintrag entfernen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove it anyway?</source>
+        <translation>Trotzdem entfernen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -3381,7 +3454,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MaterialDBWidget</name>
     <message>
-        <location filename="../../app/src/MaterialDBWidget.cpp" line="+31"/>
+        <location filename="../../app/src/MaterialDBWidget.cpp" line="+32"/>
         <source>Adds a new material.</source>
         <translation>Fügt ein neues Material hinzu.</translation>
     </message>
@@ -7073,12 +7146,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+220"/>
+        <location line="+224"/>
         <source>Moisture Loads</source>
         <translation>Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location line="-223"/>
         <source>Advanced Settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
@@ -7093,7 +7166,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+164"/>
         <source>Export error</source>
         <translation>Exportfehler</translation>
     </message>
@@ -7705,7 +7778,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ShadingDBWidget</name>
     <message>
-        <location filename="../../app/src/ShadingDBWidget.cpp" line="+19"/>
+        <location filename="../../app/src/ShadingDBWidget.cpp" line="+23"/>
         <source>Adds a new shading type.</source>
         <translation>Fügt einen neuen Sonnenschutz hinzu.</translation>
     </message>
@@ -8327,7 +8400,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>WindowDBWidget</name>
     <message>
-        <location filename="../../app/src/WindowDBWidget.cpp" line="+20"/>
+        <location filename="../../app/src/WindowDBWidget.cpp" line="+24"/>
         <source>Adds a new window type.</source>
         <translation>Fügt einen neuen Fenstertyp hinzu.</translation>
     </message>
