@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
@@ -19,12 +20,12 @@
 #include "ConstructionEditWidget.h"
 #include "DBItemUsage.h"
 #include "DBModelDelegate.h"
-#include "DBPageHelpers.h"
 
 ConstructionDBWidget::ConstructionDBWidget(QWidget * parent, MV::Database * db) :
 	QWidget(parent),
 	m_db(db),
-	m_room(nullptr)
+	m_room(nullptr),
+	m_writer(this, db)
 {
 	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png",
 												tr("Adds a new construction type."));
@@ -126,6 +127,7 @@ ConstructionDBWidget::ConstructionDBWidget(QWidget * parent, MV::Database * db) 
 
 	m_toolButtonRemove->setEnabled(false);
 	m_toolButtonCopy->setEnabled(false);
+	m_writer.watch(m_model);
 }
 
 
@@ -137,6 +139,21 @@ void ConstructionDBWidget::updateFromDatabase() {
 
 void ConstructionDBWidget::setRoom(const MV::Room * room) {
 	m_room = room;
+}
+
+
+void ConstructionDBWidget::showEvent(QShowEvent * event) {
+	QWidget::showEvent(event);
+	if (!m_writer.pageShown(event))
+		return;
+	const QModelIndex current = m_tableView->selectionModel()->currentIndex();
+	onCurrentIndexChanged(current, current);
+}
+
+
+void ConstructionDBWidget::hideEvent(QHideEvent * event) {
+	QWidget::hideEvent(event);
+	m_writer.pageHidden();
 }
 
 
@@ -187,14 +204,10 @@ void ConstructionDBWidget::onToolButtonRemoveClicked() {
 	if (selected.isEmpty())
 		return;
 	const unsigned int id = m_proxy->mapToSource(selected.first()).data(Qt::UserRole).toUInt();
-	const MV::ConstructionType * ct = m_db->constructionById(id);
-	if (ct == nullptr || ct->m_builtin)
-		return;
-	if (!DBItemUsage::confirmRemoval(this, DBItemUsage::CONSTRUCTION_TYPE, ct->name(),
-									 DBItemUsage::constructionTypeUses(*m_db, m_room, id)))
-		return;
-	// the question ran an event loop: remove the row that holds the type now
-	m_model->removeConstructionType(m_model->indexById(id));
+	// the question runs an event loop: afterwards the type is looked up anew
+	if (DBItemUsage::confirmRemoval(this, DBItemUsage::CONSTRUCTION_TYPE, m_db->constructionById(id),
+									DBItemUsage::constructionTypeUses(*m_db, m_room, id)))
+		m_model->removeConstructionType(m_model->indexById(id));
 }
 
 

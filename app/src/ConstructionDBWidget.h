@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "DBPageHelpers.h"
+
 class QComboBox;
 class QLineEdit;
 class QTableView;
@@ -41,6 +43,12 @@ public slots:
 	void onToolButtonRemoveClicked();
 	void ensureSelectionVisible();
 
+protected:
+	/*! Shows the current type anew: another page may have removed or changed a material of it. */
+	void showEvent(QShowEvent * event) override;
+	/*! Leaving the page writes the user database. */
+	void hideEvent(QHideEvent * event) override;
+
 private:
 	/*! Makes the row of the source index current and selects it. */
 	void selectSourceRow(const QModelIndex & sourceIndex);
@@ -59,6 +67,7 @@ private:
 	QComboBox						*m_comboBoxMaterial;
 	QComboBox						*m_comboBoxConstruction;
 	QTimer							m_filterTimer;
+	UserDatabaseWriter				m_writer;
 };
 
 #endif // ConstructionDBWidgetH

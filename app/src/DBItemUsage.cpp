@@ -66,7 +66,11 @@ QStringList DBItemUsage::shadingTypeUses(const MV::Database & db, const MV::Room
 }
 
 
-bool DBItemUsage::confirmRemoval(QWidget * parent, Kind kind, const QString & itemName, const QStringList & uses) {
+bool DBItemUsage::confirmRemoval(QWidget * parent, Kind kind, const MV::AbstractDatabaseItem * item,
+								 const QStringList & uses)
+{
+	if (item == nullptr || item->m_builtin)
+		return false;
 	if (uses.isEmpty())
 		return true;
 	QString where;
@@ -96,7 +100,7 @@ bool DBItemUsage::confirmRemoval(QWidget * parent, Kind kind, const QString & it
 	QStringList listed = uses.mid(0, MAX_LISTED);
 	if (uses.size() > MAX_LISTED)
 		listed << tr("and %1 more").arg(uses.size() - MAX_LISTED);
-	const QString text = where.arg(itemName) + "\n\n" + listed.join("\n") + "\n\n" + consequence;
+	const QString text = where.arg(item->name()) + "\n\n" + listed.join("\n") + "\n\n" + consequence;
 
 	QMessageBox box(QMessageBox::Question, tr("Remove used entry"), text, QMessageBox::NoButton, parent);
 	box.setObjectName("removeUsedEntryQuestion");

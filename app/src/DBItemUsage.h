@@ -8,6 +8,7 @@
 class QWidget;
 
 namespace MV {
+	class AbstractDatabaseItem;
 	class Database;
 	class Room;
 }
@@ -37,10 +38,12 @@ public:
 		SHADING_TYPE
 	};
 
-	/*! True when the item may go: it is used nowhere, or the user confirmed the question
-		that names its uses (at most MAX_LISTED of them) and what removing it means.
-		The question defaults to keeping the item. */
-	static bool confirmRemoval(QWidget * parent, Kind kind, const QString & itemName, const QStringList & uses);
+	/*! True when the item may go: a user item that is used nowhere, or for which the user
+		confirmed the question that names its uses (at most MAX_LISTED of them) and what
+		removing it means. The question defaults to keeping the item. False for a null or
+		built-in item. */
+	static bool confirmRemoval(QWidget * parent, Kind kind, const MV::AbstractDatabaseItem * item,
+							   const QStringList & uses);
 
 	/*! Uses named in the question; more are counted. */
 	static const int MAX_LISTED = 12;

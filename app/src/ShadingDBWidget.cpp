@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -11,14 +12,14 @@
 
 #include "DBItemUsage.h"
 #include "DBModelDelegate.h"
-#include "DBPageHelpers.h"
 #include "ShadingDBModel.h"
 #include "ShadingEditWidget.h"
 
 ShadingDBWidget::ShadingDBWidget(QWidget * parent, MV::Database * database) :
 	QWidget(parent),
 	m_db(database),
-	m_room(nullptr)
+	m_room(nullptr),
+	m_writer(this, database)
 {
 	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png", tr("Adds a new shading type."));
 	m_toolButtonRemove = DBPageHelpers::toolButton(this, "toolButtonRemove", "minus_32x32.png",
@@ -50,6 +51,7 @@ ShadingDBWidget::ShadingDBWidget(QWidget * parent, MV::Database * database) :
 	connect(m_toolButtonAdd, &QToolButton::clicked, this, &ShadingDBWidget::onToolButtonAddClicked);
 	connect(m_toolButtonRemove, &QToolButton::clicked, this, &ShadingDBWidget::onToolButtonRemoveClicked);
 	m_toolButtonRemove->setEnabled(false);
+	m_writer.watch(m_model);
 }
 
 
@@ -61,6 +63,21 @@ void ShadingDBWidget::updateFromDatabase() {
 
 void ShadingDBWidget::setRoom(const MV::Room * room) {
 	m_room = room;
+}
+
+
+void ShadingDBWidget::showEvent(QShowEvent * event) {
+	QWidget::showEvent(event);
+	if (!m_writer.pageShown(event))
+		return;
+	const QModelIndex current = m_tableView->selectionModel()->currentIndex();
+	onCurrentIndexChanged(current, current);
+}
+
+
+void ShadingDBWidget::hideEvent(QHideEvent * event) {
+	QWidget::hideEvent(event);
+	m_writer.pageHidden();
 }
 
 
@@ -81,12 +98,8 @@ void ShadingDBWidget::onToolButtonRemoveClicked() {
 	if (selected.isEmpty())
 		return;
 	const unsigned int id = selected.first().data(Qt::UserRole).toUInt();
-	const MV::ShadingType * st = m_db->shadingTypeById(id);
-	if (st == nullptr || st->m_builtin)
-		return;
-	if (!DBItemUsage::confirmRemoval(this, DBItemUsage::SHADING_TYPE, st->name(),
-									 DBItemUsage::shadingTypeUses(*m_db, m_room, id)))
-		return;
-	// the question ran an event loop: remove the row that holds the type now
-	m_model->removeShadingType(m_model->indexById(static_cast<int>(id)));
+	// the question runs an event loop: afterwards the type is looked up anew
+	if (DBItemUsage::confirmRemoval(this, DBItemUsage::SHADING_TYPE, m_db->shadingTypeById(id),
+									DBItemUsage::shadingTypeUses(*m_db, m_room, id)))
+		m_model->removeShadingType(m_model->indexById(static_cast<int>(id)));
 }

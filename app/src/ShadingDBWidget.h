@@ -4,6 +4,8 @@
 #include <QModelIndex>
 #include <QWidget>
 
+#include "DBPageHelpers.h"
+
 class QTableView;
 class QToolButton;
 
@@ -33,6 +35,12 @@ public slots:
 	void onToolButtonAddClicked();
 	void onToolButtonRemoveClicked();
 
+protected:
+	/*! Shows the current type anew, as the database holds it now. */
+	void showEvent(QShowEvent * event) override;
+	/*! Leaving the page writes the user database. */
+	void hideEvent(QHideEvent * event) override;
+
 private:
 	MV::Database		*m_db;
 	const MV::Room		*m_room;
@@ -41,6 +49,7 @@ private:
 	QTableView			*m_tableView;
 	ShadingDBModel		*m_model;
 	ShadingEditWidget	*m_editor;
+	UserDatabaseWriter	m_writer;
 };
 
 #endif // ShadingDBWidgetH

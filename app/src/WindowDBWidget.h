@@ -4,6 +4,8 @@
 #include <QModelIndex>
 #include <QWidget>
 
+#include "DBPageHelpers.h"
+
 class QSortFilterProxyModel;
 class QTableView;
 class QToolButton;
@@ -34,6 +36,12 @@ public slots:
 	void onToolButtonAddClicked();
 	void onToolButtonRemoveClicked();
 
+protected:
+	/*! Shows the current type anew, as the database holds it now. */
+	void showEvent(QShowEvent * event) override;
+	/*! Leaving the page writes the user database. */
+	void hideEvent(QHideEvent * event) override;
+
 private:
 	MV::Database			*m_db;
 	const MV::Room			*m_room;
@@ -43,6 +51,7 @@ private:
 	WindowDBModel			*m_model;
 	QSortFilterProxyModel	*m_proxy;
 	WindowEditWidget_2		*m_editor;
+	UserDatabaseWriter		m_writer;
 };
 
 #endif // WindowDBWidgetH

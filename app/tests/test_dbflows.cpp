@@ -1,6 +1,8 @@
 // The four database pages as a user drives them: add while a filter or sort order is
-// active, copy a built-in item, edit, remove; the end-to-end path from a project
-// through the construction type page back into project and user database; screenshots.
+// active, copy a built-in item, edit, remove (asking first when the entry is in use);
+// every committed change in the user database files; the editor showing what the database
+// holds when its page is shown again; the end-to-end path from a project through the
+// construction type page back into project and user database; screenshots.
 #include "AppGuiTestUtils.h"
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -151,7 +154,9 @@ TEST(DatabasePageFlows, AddUnderFilterOrSortStoresANewUserItem) {
 		const MV::AbstractDatabaseItem * added = k.item(db, NEXT_USER_ID);
 		ASSERT_NE(added, nullptr);
 		EXPECT_FALSE(added->m_builtin);
-		EXPECT_TRUE(db.m_modified);
+		// the page has written the new item into the user database already
+		EXPECT_FALSE(db.m_modified);
+		EXPECT_NE(k.item(dbpages::userDatabaseFiles(), NEXT_USER_ID), nullptr);
 		EXPECT_EQ(currentId(page.get()), k.addedIsCurrent ? static_cast<int>(NEXT_USER_ID) : -1);
 		QLineEdit * name = page->findChild<QLineEdit *>("lineEditNameEn");
 		if (k.addedIsCurrent) {
@@ -364,6 +369,142 @@ TEST(DatabasePageFlows, RemovingAUsedEntryAsksFirstAndNamesWhere) {
 	selectItem(&page, dbpages::USER_WINDOW);
 	button(&page, "toolButtonRemove")->click();
 	EXPECT_EQ(db.windowById(dbpages::USER_WINDOW), nullptr);
+}
+
+
+TEST(DatabasePageFlows, CommittedChangesGoIntoTheUserDatabaseFiles) {
+	for (const Kind & k : kinds()) {
+		SCOPED_TRACE(k.name);
+		dbpages::OwnUserDataDir userDir;
+		OpenPage open(k);
+		MV::Database & db = open.db;
+		QWidget * page = open.page.get();
+		QLineEdit * name = page->findChild<QLineEdit *>("lineEditNameEn");
+
+		// a finished edit is written once control is back in the event loop
+		selectItem(page, k.userId);
+		dbpages::enterText(name, "Stored at once");
+		QCoreApplication::processEvents();
+		EXPECT_FALSE(db.m_modified);
+		const MV::Database files = dbpages::userDatabaseFiles();
+		const MV::AbstractDatabaseItem * stored = k.item(files, k.userId);
+		ASSERT_NE(stored, nullptr);
+		EXPECT_EQ(stored->name("en"), QString("Stored at once"));
+		// project items stay out of the user files
+		EXPECT_EQ(k.item(files, dbpages::PROJECT_ITEM), nullptr);
+
+		// at the latest, leaving the page writes
+		dbpages::enterText(name, "Stored on leaving");
+		page->hide();
+		EXPECT_FALSE(db.m_modified);
+		const MV::Database left = dbpages::userDatabaseFiles();
+		ASSERT_NE(k.item(left, k.userId), nullptr);
+		EXPECT_EQ(k.item(left, k.userId)->name("en"), QString("Stored on leaving"));
+
+		// and so does a removal
+		page->show();
+		selectItem(page, k.userId);
+		button(page, "toolButtonRemove")->click();
+		QCoreApplication::processEvents();
+		EXPECT_EQ(k.item(dbpages::userDatabaseFiles(), k.userId), nullptr);
+	}
+}
+
+
+TEST(DatabasePageFlows, AFailedWriteIsReportedOncePerVisitAndKeepsTheChange) {
+	dbpages::OwnUserDataDir userDir;
+	// a file where the user data directory should be: nothing can be written there
+	ASSERT_TRUE(QDir(userDir.path()).removeRecursively());
+	{
+		QFile blocker(userDir.path());
+		ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+	}
+	MV::Database db;
+	dbpages::fillDatabase(db);
+	ShadingDBWidget page(nullptr, &db);
+	page.show();
+	selectItem(&page, dbpages::USER_SHADING);
+	QLineEdit * name = page.findChild<QLineEdit *>("lineEditNameEn");
+
+	QStringList titles;
+	auto closeNextBox = [&titles]() {
+		apptest::onNextModal([&titles](QWidget * w) {
+			titles << w->windowTitle();
+			static_cast<QDialog *>(w)->reject();
+		}, 500);
+	};
+	closeNextBox();
+	dbpages::enterText(name, "First");
+	dbpages::waitMs(700);
+	EXPECT_EQ(titles, QStringList{"Error saving user database"});
+	EXPECT_TRUE(db.m_modified);
+
+	// the next failure in the same visit says nothing more; the change stays in memory
+	closeNextBox();
+	dbpages::enterText(name, "Second");
+	dbpages::waitMs(700);
+	EXPECT_EQ(titles.size(), 1);
+	EXPECT_TRUE(db.m_modified);
+	EXPECT_EQ(db.shadingTypeById(dbpages::USER_SHADING)->name("en"), QString("Second"));
+
+	// once the directory can be written, the next commit stores everything
+	ASSERT_TRUE(QFile::remove(userDir.path()));
+	ASSERT_TRUE(QDir().mkpath(userDir.path()));
+	dbpages::enterText(name, "Third");
+	QCoreApplication::processEvents();
+	EXPECT_FALSE(db.m_modified);
+	const MV::Database files = dbpages::userDatabaseFiles();
+	ASSERT_NE(files.shadingTypeById(dbpages::USER_SHADING), nullptr);
+	EXPECT_EQ(files.shadingTypeById(dbpages::USER_SHADING)->name("en"), QString("Third"));
+}
+
+
+TEST(DatabasePageFlows, EditorShowsWhatTheDatabaseHoldsWhenThePageIsShownAgain) {
+	// the construction editor shows the materials of its layers: another page changes them
+	ItemsInUse used;
+	MV::Database & db = used.db;
+	ConstructionDBWidget constructions(nullptr, &db);
+	MaterialDBWidget materials(nullptr, &db);
+	constructions.show();
+	selectItem(&constructions, dbpages::USER_WALL);
+	QTableWidget * layers = constructions.findChild<QTableWidget *>("tableWidget");
+	QLineEdit * uValue = constructions.findChild<QLineEdit *>("lineEditUValue");
+	ASSERT_EQ(layers->item(1, 0)->text(), QString("My plaster"));
+	const QString uBefore = uValue->text();
+
+	constructions.hide();
+	materials.show();
+	selectItem(&materials, dbpages::USER_PLASTER);
+	dbpages::enterText(materials.findChild<QLineEdit *>("lineEditLambda"), "0.35");
+	ASSERT_DOUBLE_EQ(db.materialById(dbpages::USER_PLASTER)->m_lambda, 0.35);
+	materials.hide();
+	constructions.show();
+	EXPECT_EQ(layers->item(1, 4)->text(), QString("0.3500"));
+	EXPECT_NE(uValue->text(), uBefore);
+
+	constructions.hide();
+	materials.show();
+	selectItem(&materials, dbpages::USER_PLASTER);
+	apptest::onNextModal([](QWidget * w) { removeButton(qobject_cast<QMessageBox *>(w))->click(); });
+	button(&materials, "toolButtonRemove")->click();
+	ASSERT_EQ(db.materialById(dbpages::USER_PLASTER), nullptr);
+	materials.hide();
+	constructions.show();
+	EXPECT_EQ(layers->item(1, 0)->text(), QString("<select material>"));
+	EXPECT_TRUE(layers->item(1, 4)->text().isEmpty());
+	EXPECT_EQ(uValue->text(), QString("---"));
+
+	// every page shows its current item as the database holds it when it is shown again
+	for (const Kind & k : kinds()) {
+		SCOPED_TRACE(k.name);
+		OpenPage open(k);
+		selectItem(open.page.get(), k.userId);
+		open.page->hide();
+		const_cast<MV::AbstractDatabaseItem *>(k.item(open.db, k.userId))->setName("en", "Changed elsewhere");
+		open.page->show();
+		EXPECT_EQ(open.page->findChild<QLineEdit *>("lineEditNameEn")->text(), QString("Changed elsewhere"));
+		EXPECT_EQ(currentId(open.page.get()), static_cast<int>(k.userId));
+	}
 }
 
 

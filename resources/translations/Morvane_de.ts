@@ -1295,7 +1295,7 @@
 <context>
     <name>ConstructionDBWidget</name>
     <message>
-        <location filename="../../app/src/ConstructionDBWidget.cpp" line="+30"/>
+        <location filename="../../app/src/ConstructionDBWidget.cpp" line="+31"/>
         <source>Adds a new construction type.</source>
         <translation>Fügt einen neuen Konstruktionstyp hinzu.</translation>
     </message>
@@ -2070,7 +2070,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Konstruktionstyp %1 [Id %2]</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+34"/>
         <source>The material &apos;%1&apos; is used in these construction types:</source>
         <translation>Das Material &apos;%1&apos; wird in diesen Konstruktionstypen verwendet:</translation>
     </message>
@@ -3454,7 +3454,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MaterialDBWidget</name>
     <message>
-        <location filename="../../app/src/MaterialDBWidget.cpp" line="+32"/>
+        <location filename="../../app/src/MaterialDBWidget.cpp" line="+33"/>
         <source>Adds a new material.</source>
         <translation>Fügt ein neues Material hinzu.</translation>
     </message>
@@ -7778,7 +7778,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ShadingDBWidget</name>
     <message>
-        <location filename="../../app/src/ShadingDBWidget.cpp" line="+23"/>
+        <location filename="../../app/src/ShadingDBWidget.cpp" line="+24"/>
         <source>Adds a new shading type.</source>
         <translation>Fügt einen neuen Sonnenschutz hinzu.</translation>
     </message>
@@ -8400,7 +8400,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>WindowDBWidget</name>
     <message>
-        <location filename="../../app/src/WindowDBWidget.cpp" line="+24"/>
+        <location filename="../../app/src/WindowDBWidget.cpp" line="+25"/>
         <source>Adds a new window type.</source>
         <translation>Fügt einen neuen Fenstertyp hinzu.</translation>
     </message>
