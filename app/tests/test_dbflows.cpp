@@ -32,6 +32,7 @@
 
 #include "ConstructionDBModel.h"
 #include "ConstructionDBWidget.h"
+#include "DBItemUsage.h"
 #include "MaterialDBWidget.h"
 #include "MaterialSelectorDialog.h"
 #include "ShadingDBModel.h"
@@ -369,6 +370,48 @@ TEST(DatabasePageFlows, RemovingAUsedEntryAsksFirstAndNamesWhere) {
 	selectItem(&page, dbpages::USER_WINDOW);
 	button(&page, "toolButtonRemove")->click();
 	EXPECT_EQ(db.windowById(dbpages::USER_WINDOW), nullptr);
+}
+
+
+TEST(DBItemUsage, UsesThatCountAreNamedAndLongListsAreCut) {
+	ItemsInUse used;
+	// without a window the shading type is not used; a row without type takes no part
+	MV::RoomConstruction shadingOnly;
+	shadingOnly.m_constructionId = dbpages::BRICK_WALL;
+	shadingOnly.m_shadingTypeId = dbpages::USER_SHADING;
+	MV::RoomConstruction untyped;
+	untyped.m_windowId = dbpages::USER_WINDOW;
+	used.room.m_constructions.push_back(shadingOnly);
+	used.room.m_constructions.push_back(untyped);
+	EXPECT_EQ(DBItemUsage::shadingTypeUses(used.db, &used.room, dbpages::USER_SHADING),
+			  QStringList{"Construction 1 of the room: User wall"});
+	EXPECT_EQ(DBItemUsage::windowTypeUses(used.db, &used.room, dbpages::USER_WINDOW),
+			  QStringList{"Construction 1 of the room: User wall"});
+	EXPECT_TRUE(DBItemUsage::constructionTypeUses(used.db, nullptr, dbpages::USER_WALL).isEmpty());
+
+	// a material in many construction types: the question lists the first ones and counts the rest
+	const int copies = DBItemUsage::MAX_LISTED + 2;
+	for (int i = 0; i < copies; ++i) {
+		MV::ConstructionType ct = *used.db.constructionById(dbpages::USER_WALL);
+		used.db.addConstructionType(ct, 0);
+	}
+	const QStringList uses = DBItemUsage::materialUses(used.db, dbpages::USER_PLASTER);
+	ASSERT_EQ(uses.size(), copies + 1);
+	QString text;
+	apptest::onNextModal([&text](QWidget * w) {
+		auto * box = qobject_cast<QMessageBox *>(w);
+		ASSERT_NE(box, nullptr);
+		text = box->text();
+		box->reject();
+	});
+	EXPECT_FALSE(DBItemUsage::confirmRemoval(nullptr, DBItemUsage::MATERIAL,
+											 used.db.materialById(dbpages::USER_PLASTER), uses));
+	EXPECT_TRUE(text.contains(uses[DBItemUsage::MAX_LISTED - 1]));
+	EXPECT_FALSE(text.contains(uses[DBItemUsage::MAX_LISTED]));
+	EXPECT_TRUE(text.contains("and 3 more")) << text.toStdString();
+	// built-in items are never removed, whatever their uses
+	EXPECT_FALSE(DBItemUsage::confirmRemoval(nullptr, DBItemUsage::MATERIAL, used.db.materialById(dbpages::BRICK),
+											 QStringList()));
 }
 
 
