@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
@@ -17,12 +18,14 @@
 #include "ConstructionDBFilterProxyModel.h"
 #include "ConstructionDBModel.h"
 #include "ConstructionEditWidget.h"
+#include "DBItemUsage.h"
 #include "DBModelDelegate.h"
-#include "DBPageHelpers.h"
 
 ConstructionDBWidget::ConstructionDBWidget(QWidget * parent, MV::Database * db) :
 	QWidget(parent),
-	m_db(db)
+	m_db(db),
+	m_room(nullptr),
+	m_writer(this, db)
 {
 	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png",
 												tr("Adds a new construction type."));
@@ -124,12 +127,33 @@ ConstructionDBWidget::ConstructionDBWidget(QWidget * parent, MV::Database * db) 
 
 	m_toolButtonRemove->setEnabled(false);
 	m_toolButtonCopy->setEnabled(false);
+	m_writer.watch(m_model);
 }
 
 
 void ConstructionDBWidget::updateFromDatabase() {
 	DBPageHelpers::clearCurrent(m_tableView->selectionModel());
 	m_model->resetModel();
+}
+
+
+void ConstructionDBWidget::setRoom(const MV::Room * room) {
+	m_room = room;
+}
+
+
+void ConstructionDBWidget::showEvent(QShowEvent * event) {
+	QWidget::showEvent(event);
+	if (!m_writer.pageShown(event))
+		return;
+	const QModelIndex current = m_tableView->selectionModel()->currentIndex();
+	onCurrentIndexChanged(current, current);
+}
+
+
+void ConstructionDBWidget::hideEvent(QHideEvent * event) {
+	QWidget::hideEvent(event);
+	m_writer.pageHidden();
 }
 
 
@@ -179,7 +203,11 @@ void ConstructionDBWidget::onToolButtonRemoveClicked() {
 	const QModelIndexList selected = m_tableView->selectionModel()->selectedIndexes();
 	if (selected.isEmpty())
 		return;
-	m_model->removeConstructionType(m_proxy->mapToSource(selected.first()));
+	const unsigned int id = m_proxy->mapToSource(selected.first()).data(Qt::UserRole).toUInt();
+	// the question runs an event loop: afterwards the type is looked up anew
+	if (DBItemUsage::confirmRemoval(this, DBItemUsage::CONSTRUCTION_TYPE, m_db->constructionById(id),
+									DBItemUsage::constructionTypeUses(*m_db, m_room, id)))
+		m_model->removeConstructionType(m_model->indexById(id));
 }
 
 

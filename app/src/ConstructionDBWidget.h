@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "DBPageHelpers.h"
+
 class QComboBox;
 class QLineEdit;
 class QTableView;
@@ -12,6 +14,7 @@ class QToolButton;
 
 namespace MV {
 	class Database;
+	class Room;
 }
 
 class ConstructionDBModel;
@@ -27,6 +30,9 @@ public:
 
 	/*! The database contents changed: nothing is current afterwards and the table is read anew. */
 	void updateFromDatabase();
+	/*! The room whose constructions are named before a type they use is removed; not
+		owned, must outlive the page (null: no room is asked). */
+	void setRoom(const MV::Room * room);
 
 public slots:
 	void setRoomSideAtTop(bool roomSideAtTop);
@@ -37,11 +43,18 @@ public slots:
 	void onToolButtonRemoveClicked();
 	void ensureSelectionVisible();
 
+protected:
+	/*! Shows the current type anew: another page may have removed or changed a material of it. */
+	void showEvent(QShowEvent * event) override;
+	/*! Leaving the page writes the user database. */
+	void hideEvent(QHideEvent * event) override;
+
 private:
 	/*! Makes the row of the source index current and selects it. */
 	void selectSourceRow(const QModelIndex & sourceIndex);
 
 	MV::Database					*m_db;
+	const MV::Room					*m_room;
 	QToolButton						*m_toolButtonAdd;
 	QToolButton						*m_toolButtonRemove;
 	QToolButton						*m_toolButtonCopy;
@@ -54,6 +67,7 @@ private:
 	QComboBox						*m_comboBoxMaterial;
 	QComboBox						*m_comboBoxConstruction;
 	QTimer							m_filterTimer;
+	UserDatabaseWriter				m_writer;
 };
 
 #endif // ConstructionDBWidgetH

@@ -136,9 +136,12 @@ const MV::RoomConstruction * ConstructionTableModel::constructionWithType(int ro
 	if (row < 0 || row >= static_cast<int>(m_room->m_constructions.size()))
 		return nullptr;
 	const MV::RoomConstruction & c = m_room->m_constructions[static_cast<std::size_t>(row)];
-	if (c.m_constructionId == 0 || m_db->constructionById(c.m_constructionId) == nullptr)
-		return nullptr;
-	return &c;
+	return c.m_constructionId == 0 ? nullptr : &c;
+}
+
+
+QString ConstructionTableModel::unknownConstructionTypeText() {
+	return tr("<unknown construction type>");
 }
 
 
@@ -197,10 +200,8 @@ QVariant ConstructionTableModel::data(const QModelIndex & index, int role) const
 	const int row = index.row();
 	const MV::RoomConstruction * c = constructionWithType(row);
 	if (c == nullptr) {
-		// rows at or beyond the list and rows without type; a set but unknown id shows nothing
-		const bool unknownType = row < static_cast<int>(m_room->m_constructions.size())
-				&& m_room->m_constructions[static_cast<std::size_t>(row)].m_constructionId != 0;
-		if (!unknownType && col == CONSTRUCTION_TYPE && (role == Qt::DisplayRole || role == Qt::EditRole))
+		// rows at or beyond the list and rows without type
+		if (col == CONSTRUCTION_TYPE && (role == Qt::DisplayRole || role == Qt::EditRole))
 			return MV::Database::invalidConstructionText();
 		return QVariant();
 	}
@@ -231,8 +232,11 @@ QVariant ConstructionTableModel::data(const QModelIndex & index, int role) const
 		switch (col) {
 			case COL_ID :
 				return QString("%1").arg(row);
-			case CONSTRUCTION_TYPE :
-				return m_db->constructionById(c->m_constructionId)->name();
+			case CONSTRUCTION_TYPE : {
+				// a type removed from the database: the row keeps its values and says so
+				const MV::ConstructionType * ct = m_db->constructionById(c->m_constructionId);
+				return ct != nullptr ? ct->name() : unknownConstructionTypeText();
+			}
 			case COL_TYPE :
 				switch (c->m_type) {
 					case MV::RoomConstruction::OUTSIDE :			return tr("Outside construction");

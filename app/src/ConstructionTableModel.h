@@ -60,12 +60,16 @@ public:
 	/*! Announces that the room's construction list was replaced as a whole. */
 	void resetModel();
 
+	/*! Column 2 of a construction whose construction type the database does not hold. */
+	static QString unknownConstructionTypeText();
+
 	/*! "%L1 - North" and its seven siblings for an orientation in degrees; negative angles
 		are raised by whole turns; 360 and more give an empty text. */
 	static QString compassText(double orientation);
 
 private:
-	/*! The construction of row when the row has a construction type known to the database. */
+	/*! The construction of row when the row has a construction type id; the type may
+		be unknown to the database (removed from it), and the row is shown all the same. */
 	const MV::RoomConstruction * constructionWithType(int row) const;
 	/*! Gives every construction its structural shading entry (a list that is too short is padded). */
 	void padShadings();

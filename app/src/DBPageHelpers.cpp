@@ -1,12 +1,18 @@
 #include "DBPageHelpers.h"
 
+#include <QAbstractItemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QShowEvent>
 #include <QTableView>
 #include <QToolButton>
 
 #include <Lmp_InputHelpers.h>
+
+#include <MV_Database.h>
+
+#include "ProjectDatabaseImport.h"
 
 QToolButton * DBPageHelpers::toolButton(QWidget * parent, const char * objectName, const char * iconFile,
 										const QString & toolTip)
@@ -55,4 +61,56 @@ void DBPageHelpers::selectRow(QItemSelectionModel * selection, const QModelIndex
 void DBPageHelpers::clearCurrent(QItemSelectionModel * selection) {
 	selection->clearSelection();
 	selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select | QItemSelectionModel::Current);
+}
+
+
+UserDatabaseWriter::UserDatabaseWriter(QWidget * page, MV::Database * db) :
+	m_page(page),
+	m_db(db),
+	m_failureShown(false)
+{
+	m_timer.setSingleShot(true);
+	m_timer.setInterval(0);
+	QObject::connect(&m_timer, &QTimer::timeout, [this]() { flush(); });
+}
+
+
+void UserDatabaseWriter::watch(const QAbstractItemModel * model) {
+	QObject::connect(model, &QAbstractItemModel::dataChanged, &m_timer, [this]() { changed(); });
+	QObject::connect(model, &QAbstractItemModel::rowsInserted, &m_timer, [this]() { changed(); });
+	QObject::connect(model, &QAbstractItemModel::rowsRemoved, &m_timer, [this]() { changed(); });
+}
+
+
+void UserDatabaseWriter::changed() {
+	m_timer.start();
+}
+
+
+void UserDatabaseWriter::flush() {
+	m_timer.stop();
+	if (!m_db->m_modified)
+		return;
+	if (!m_failureShown) {
+		m_failureShown = !ProjectDatabaseImport::saveUserDatabase(*m_db, m_page);
+		return;
+	}
+	if (m_db->writeDatabase()) {
+		m_db->setModified(false);
+		m_failureShown = false;
+	}
+}
+
+
+bool UserDatabaseWriter::pageShown(const QShowEvent * event) {
+	if (event->spontaneous())
+		return false;
+	m_failureShown = false;
+	return true;
+}
+
+
+void UserDatabaseWriter::pageHidden() {
+	if (m_page->isHidden())
+		flush();
 }

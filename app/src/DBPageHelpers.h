@@ -4,12 +4,19 @@
 #include <QList>
 #include <QModelIndex>
 #include <QString>
+#include <QTimer>
 
+class QAbstractItemModel;
 class QHBoxLayout;
 class QItemSelectionModel;
+class QShowEvent;
 class QTableView;
 class QToolButton;
 class QWidget;
+
+namespace MV {
+	class Database;
+}
 
 /*! What the database pages share in building their list and acting on its selection. */
 class DBPageHelpers {
@@ -31,6 +38,40 @@ public:
 	static void selectRow(QItemSelectionModel * selection, const QModelIndex & first, const QModelIndex & last);
 	/*! Clears the selection and the current index (the page's editor empties). */
 	static void clearCurrent(QItemSelectionModel * selection);
+};
+
+
+/*! Writes the user database of a database page: soon after each committed change (once
+	control is back in the event loop, so that a message box cannot interrupt an editor
+	in the middle of its change), and at the latest when the page is left. A failed write
+	keeps the database marked modified, so the main window tries again when the project
+	is saved or the program ends; the error box appears once per visit of the page. */
+class UserDatabaseWriter {
+public:
+	/*! page: parent of the error box; db: the page's database. Neither is owned. */
+	UserDatabaseWriter(QWidget * page, MV::Database * db);
+
+	UserDatabaseWriter(const UserDatabaseWriter &) = delete;
+	UserDatabaseWriter & operator=(const UserDatabaseWriter &) = delete;
+
+	/*! Every row the model inserts or removes and every change it announces is a commit. */
+	void watch(const QAbstractItemModel * model);
+	/*! A change was committed: the write follows from the event loop. */
+	void changed();
+	/*! Writes at once when the database is marked modified. */
+	void flush();
+	/*! The page is shown: a failure is reported again. True for a show of the page
+		itself, false for a window that comes back from being minimised. */
+	bool pageShown(const QShowEvent * event);
+	/*! The page was hidden: writes when the page itself was hidden (the page was left),
+		not when the window around it goes. */
+	void pageHidden();
+
+private:
+	QWidget			*m_page;
+	MV::Database	*m_db;
+	QTimer			m_timer;
+	bool			m_failureShown;
 };
 
 #endif // DBPageHelpersH

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -10,7 +11,7 @@
 #include <MV_Constants.h>
 #include <MV_Database.h>
 
-#include "DBPageHelpers.h"
+#include "DBItemUsage.h"
 #include "MaterialEditWidget.h"
 #include "MaterialTransfer.h"
 
@@ -26,7 +27,8 @@ MaterialDBWidget::MaterialDBWidget(QWidget * parent, MV::Database * database) :
 	QWidget(parent),
 	m_db(database),
 	m_currentId(-1),
-	m_pendingId(-1)
+	m_pendingId(-1),
+	m_writer(this, database)
 {
 	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png", tr("Adds a new material."));
 	m_toolButtonRemove = DBPageHelpers::toolButton(this, "toolButtonRemove", "minus_32x32.png",
@@ -80,6 +82,20 @@ void MaterialDBWidget::updateFromDatabase() {
 }
 
 
+void MaterialDBWidget::showEvent(QShowEvent * event) {
+	QWidget::showEvent(event);
+	if (!m_writer.pageShown(event))
+		return;
+	setSelectedMaterial(m_currentId);
+}
+
+
+void MaterialDBWidget::hideEvent(QHideEvent * event) {
+	QWidget::hideEvent(event);
+	m_writer.pageHidden();
+}
+
+
 void MaterialDBWidget::setSelectedMaterial(int id) {
 	if (id < 0 || m_db->materialById(static_cast<unsigned int>(id)) == nullptr) {
 		m_currentId = -1;
@@ -103,6 +119,7 @@ void MaterialDBWidget::materialChanged(int id) {
 	MaterialTransfer * adapter = new MaterialTransfer(id, *mat);
 	if (!m_selectionWidget->changeMaterial(adapter))
 		delete adapter;
+	m_writer.changed();
 }
 
 
@@ -131,12 +148,16 @@ void MaterialDBWidget::onToolButtonRemoveClicked() {
 	if (m_currentId < 0)
 		return;
 	const unsigned int id = static_cast<unsigned int>(m_currentId);
-	const MV::Material * mat = m_db->materialById(id);
-	if (mat == nullptr || mat->m_builtin)
+	if (!DBItemUsage::confirmRemoval(this, DBItemUsage::MATERIAL, m_db->materialById(id),
+									 DBItemUsage::materialUses(*m_db, id)))
+		return;
+	// the question ran an event loop: act only on a material that is still there
+	if (m_db->materialById(id) == nullptr)
 		return;
 	// the table reports its new selection (and so changes m_currentId) on removal
-	m_selectionWidget->removeMaterial(m_currentId);
+	m_selectionWidget->removeMaterial(static_cast<int>(id));
 	m_db->deleteMaterial(id);
+	m_writer.changed();
 }
 
 
@@ -148,6 +169,7 @@ void MaterialDBWidget::listNewMaterial(unsigned int id, bool nameFilterCleared) 
 		m_db->deleteMaterial(id);
 		return;
 	}
+	m_writer.changed();
 	m_selectionWidget->selectMaterial(tableId);
 	if (nameFilterCleared && m_currentId != tableId) {
 		m_pendingId = tableId;

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "DBPageHelpers.h"
+
 class QToolButton;
 
 namespace Pavix {
@@ -35,6 +37,12 @@ public slots:
 	void onToolButtonCopyClicked();
 	void onToolButtonRemoveClicked();
 
+protected:
+	/*! Shows the selected material anew, as the database holds it now. */
+	void showEvent(QShowEvent * event) override;
+	/*! Leaving the page writes the user database. */
+	void hideEvent(QHideEvent * event) override;
+
 private:
 	/*! Offers the stored material to the table and selects it; a material the table
 		refuses is deleted from the database again. */
@@ -52,6 +60,7 @@ private:
 		that the old filter hid is selected once the filter is gone. */
 	QTimer									m_reselectTimer;
 	int										m_pendingId;
+	UserDatabaseWriter						m_writer;
 };
 
 #endif // MaterialDBWidgetH

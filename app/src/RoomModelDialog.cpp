@@ -289,6 +289,10 @@ void RoomModelDialog::buildWidgets() {
 	m_constructionDBWidget = new ConstructionDBWidget(this, m_db);
 	m_windowDBWidget = new WindowDBWidget(this, m_db);
 	m_shadingDBWidget = new ShadingDBWidget(this, m_db);
+	// the pages name the room's constructions before they remove a type these use
+	m_constructionDBWidget->setRoom(m_room);
+	m_windowDBWidget->setRoom(m_room);
+	m_shadingDBWidget->setRoom(m_room);
 	for (QWidget * w : {static_cast<QWidget *>(m_materialDBWidget), static_cast<QWidget *>(m_constructionDBWidget),
 						static_cast<QWidget *>(m_windowDBWidget), static_cast<QWidget *>(m_shadingDBWidget)})
 		w->setMinimumHeight(350);

@@ -3,18 +3,23 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <MV_Database.h>
+
+#include "DBItemUsage.h"
 #include "DBModelDelegate.h"
-#include "DBPageHelpers.h"
 #include "ShadingDBModel.h"
 #include "ShadingEditWidget.h"
 
 ShadingDBWidget::ShadingDBWidget(QWidget * parent, MV::Database * database) :
 	QWidget(parent),
-	m_db(database)
+	m_db(database),
+	m_room(nullptr),
+	m_writer(this, database)
 {
 	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png", tr("Adds a new shading type."));
 	m_toolButtonRemove = DBPageHelpers::toolButton(this, "toolButtonRemove", "minus_32x32.png",
@@ -46,12 +51,33 @@ ShadingDBWidget::ShadingDBWidget(QWidget * parent, MV::Database * database) :
 	connect(m_toolButtonAdd, &QToolButton::clicked, this, &ShadingDBWidget::onToolButtonAddClicked);
 	connect(m_toolButtonRemove, &QToolButton::clicked, this, &ShadingDBWidget::onToolButtonRemoveClicked);
 	m_toolButtonRemove->setEnabled(false);
+	m_writer.watch(m_model);
 }
 
 
 void ShadingDBWidget::updateFromDatabase() {
 	DBPageHelpers::clearCurrent(m_tableView->selectionModel());
 	m_model->resetModel();
+}
+
+
+void ShadingDBWidget::setRoom(const MV::Room * room) {
+	m_room = room;
+}
+
+
+void ShadingDBWidget::showEvent(QShowEvent * event) {
+	QWidget::showEvent(event);
+	if (!m_writer.pageShown(event))
+		return;
+	const QModelIndex current = m_tableView->selectionModel()->currentIndex();
+	onCurrentIndexChanged(current, current);
+}
+
+
+void ShadingDBWidget::hideEvent(QHideEvent * event) {
+	QWidget::hideEvent(event);
+	m_writer.pageHidden();
 }
 
 
@@ -69,6 +95,11 @@ void ShadingDBWidget::onToolButtonAddClicked() {
 
 void ShadingDBWidget::onToolButtonRemoveClicked() {
 	const QModelIndexList selected = m_tableView->selectionModel()->selectedIndexes();
-	if (!selected.isEmpty())
-		m_model->removeShadingType(selected.first());
+	if (selected.isEmpty())
+		return;
+	const unsigned int id = selected.first().data(Qt::UserRole).toUInt();
+	// the question runs an event loop: afterwards the type is looked up anew
+	if (DBItemUsage::confirmRemoval(this, DBItemUsage::SHADING_TYPE, m_db->shadingTypeById(id),
+									DBItemUsage::shadingTypeUses(*m_db, m_room, id)))
+		m_model->removeShadingType(m_model->indexById(static_cast<int>(id)));
 }

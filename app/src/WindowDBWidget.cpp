@@ -3,19 +3,24 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <MV_Database.h>
+
+#include "DBItemUsage.h"
 #include "DBModelDelegate.h"
-#include "DBPageHelpers.h"
 #include "WindowDBModel.h"
 #include "WindowEditWidget_2.h"
 
 WindowDBWidget::WindowDBWidget(QWidget * parent, MV::Database * db) :
 	QWidget(parent),
-	m_db(db)
+	m_db(db),
+	m_room(nullptr),
+	m_writer(this, db)
 {
 	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png", tr("Adds a new window type."));
 	m_toolButtonRemove = DBPageHelpers::toolButton(this, "toolButtonRemove", "minus_32x32.png",
@@ -55,12 +60,33 @@ WindowDBWidget::WindowDBWidget(QWidget * parent, MV::Database * db) :
 	connect(m_toolButtonAdd, &QToolButton::clicked, this, &WindowDBWidget::onToolButtonAddClicked);
 	connect(m_toolButtonRemove, &QToolButton::clicked, this, &WindowDBWidget::onToolButtonRemoveClicked);
 	m_toolButtonRemove->setEnabled(false);
+	m_writer.watch(m_model);
 }
 
 
 void WindowDBWidget::updateFromDatabase() {
 	DBPageHelpers::clearCurrent(m_tableView->selectionModel());
 	m_model->resetModel();
+}
+
+
+void WindowDBWidget::setRoom(const MV::Room * room) {
+	m_room = room;
+}
+
+
+void WindowDBWidget::showEvent(QShowEvent * event) {
+	QWidget::showEvent(event);
+	if (!m_writer.pageShown(event))
+		return;
+	const QModelIndex current = m_tableView->selectionModel()->currentIndex();
+	onCurrentIndexChanged(current, current);
+}
+
+
+void WindowDBWidget::hideEvent(QHideEvent * event) {
+	QWidget::hideEvent(event);
+	m_writer.pageHidden();
 }
 
 
@@ -88,6 +114,11 @@ void WindowDBWidget::onToolButtonAddClicked() {
 
 void WindowDBWidget::onToolButtonRemoveClicked() {
 	const QModelIndexList selected = m_tableView->selectionModel()->selectedIndexes();
-	if (!selected.isEmpty())
-		m_model->removeWindowType(m_proxy->mapToSource(selected.first()));
+	if (selected.isEmpty())
+		return;
+	const unsigned int id = m_proxy->mapToSource(selected.first()).data(Qt::UserRole).toUInt();
+	// the question runs an event loop: afterwards the type is looked up anew
+	if (DBItemUsage::confirmRemoval(this, DBItemUsage::WINDOW_TYPE, m_db->windowById(id),
+									DBItemUsage::windowTypeUses(*m_db, m_room, id)))
+		m_model->removeWindowType(m_model->indexById(id));
 }

@@ -4,12 +4,15 @@
 #include <QModelIndex>
 #include <QWidget>
 
+#include "DBPageHelpers.h"
+
 class QSortFilterProxyModel;
 class QTableView;
 class QToolButton;
 
 namespace MV {
 	class Database;
+	class Room;
 }
 
 class WindowDBModel;
@@ -24,20 +27,31 @@ public:
 
 	/*! The database contents changed: nothing is current afterwards and the table is read anew. */
 	void updateFromDatabase();
+	/*! The room whose constructions are named before a type they use is removed; not
+		owned, must outlive the page (null: no room is asked). */
+	void setRoom(const MV::Room * room);
 
 public slots:
 	void onCurrentIndexChanged(QModelIndex current, QModelIndex previous);
 	void onToolButtonAddClicked();
 	void onToolButtonRemoveClicked();
 
+protected:
+	/*! Shows the current type anew, as the database holds it now. */
+	void showEvent(QShowEvent * event) override;
+	/*! Leaving the page writes the user database. */
+	void hideEvent(QHideEvent * event) override;
+
 private:
 	MV::Database			*m_db;
+	const MV::Room			*m_room;
 	QToolButton				*m_toolButtonAdd;
 	QToolButton				*m_toolButtonRemove;
 	QTableView				*m_tableView;
 	WindowDBModel			*m_model;
 	QSortFilterProxyModel	*m_proxy;
 	WindowEditWidget_2		*m_editor;
+	UserDatabaseWriter		m_writer;
 };
 
 #endif // WindowDBWidgetH

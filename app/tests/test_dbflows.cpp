@@ -1,13 +1,17 @@
 // The four database pages as a user drives them: add while a filter or sort order is
-// active, copy a built-in item, edit, remove; the end-to-end path from a project
-// through the construction type page back into project and user database; screenshots.
+// active, copy a built-in item, edit, remove (asking first when the entry is in use);
+// every committed change in the user database files; the editor showing what the database
+// holds when its page is shown again; the end-to-end path from a project through the
+// construction type page back into project and user database; screenshots.
 #include "AppGuiTestUtils.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 #include <QAbstractButton>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -20,6 +24,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <Pavix_LanguageHandler.h>
 #include <Pavix_MaterialDatabaseSelectionWidget.h>
 
 #include <MV_Database.h>
@@ -27,6 +32,7 @@
 
 #include "ConstructionDBModel.h"
 #include "ConstructionDBWidget.h"
+#include "DBItemUsage.h"
 #include "MaterialDBWidget.h"
 #include "MaterialSelectorDialog.h"
 #include "ShadingDBModel.h"
@@ -149,7 +155,9 @@ TEST(DatabasePageFlows, AddUnderFilterOrSortStoresANewUserItem) {
 		const MV::AbstractDatabaseItem * added = k.item(db, NEXT_USER_ID);
 		ASSERT_NE(added, nullptr);
 		EXPECT_FALSE(added->m_builtin);
-		EXPECT_TRUE(db.m_modified);
+		// the page has written the new item into the user database already
+		EXPECT_FALSE(db.m_modified);
+		EXPECT_NE(k.item(dbpages::userDatabaseFiles(), NEXT_USER_ID), nullptr);
 		EXPECT_EQ(currentId(page.get()), k.addedIsCurrent ? static_cast<int>(NEXT_USER_ID) : -1);
 		QLineEdit * name = page->findChild<QLineEdit *>("lineEditNameEn");
 		if (k.addedIsCurrent) {
@@ -253,6 +261,294 @@ TEST(DatabasePageFlows, RemoveDeletesAUserItemAndIsRefusedForBuiltInIds) {
 	}
 }
 
+
+
+namespace {
+
+/*! The destructive button of the question before a used entry is removed. */
+QAbstractButton * removeButton(QMessageBox * box) {
+	for (QAbstractButton * b : box->buttons())
+		if (box->buttonRole(b) == QMessageBox::DestructiveRole)
+			return b;
+	return nullptr;
+}
+
+/*! The fixture database with every user item in use: the user wall has a layer of the
+	user plaster, and the room's two constructions use the user wall, the user window and
+	the user shading type. */
+struct ItemsInUse {
+	ItemsInUse() {
+		dbpages::fillDatabase(db);
+		db.constructionById(dbpages::USER_WALL)->m_materialIds = {dbpages::USER_PLASTER};
+		MV::RoomConstruction wall;
+		wall.m_constructionId = dbpages::BRICK_WALL;
+		MV::RoomConstruction withWindow;
+		withWindow.m_constructionId = dbpages::USER_WALL;
+		withWindow.m_windowId = dbpages::USER_WINDOW;
+		withWindow.m_shadingTypeId = dbpages::USER_SHADING;
+		room.m_constructions = {wall, withWindow};
+	}
+	MV::Database	db;
+	MV::Room		room;
+};
+
+/*! The page of the kind over the database, with the room where the page asks for one. */
+QWidget * pageWithRoom(const char * kind, MV::Database * db, const MV::Room * room) {
+	const QString k(kind);
+	if (k == "materials")
+		return new MaterialDBWidget(nullptr, db);
+	if (k == "construction types") {
+		auto * page = new ConstructionDBWidget(nullptr, db);
+		page->setRoom(room);
+		return page;
+	}
+	if (k == "window types") {
+		auto * page = new WindowDBWidget(nullptr, db);
+		page->setRoom(room);
+		return page;
+	}
+	auto * page = new ShadingDBWidget(nullptr, db);
+	page->setRoom(room);
+	return page;
+}
+
+} // namespace
+
+
+TEST(DatabasePageFlows, RemovingAUsedEntryAsksFirstAndNamesWhere) {
+	struct Case {
+		const char *	kind;
+		unsigned int	id;
+		const char *	use;
+	};
+	const Case cases[] = {
+		{"materials", dbpages::USER_PLASTER, "Construction type User wall [Id 10001]"},
+		{"construction types", dbpages::USER_WALL, "Construction 1 of the room: User wall"},
+		{"window types", dbpages::USER_WINDOW, "Construction 1 of the room: User wall"},
+		{"shading types", dbpages::USER_SHADING, "Construction 1 of the room: User wall"},
+	};
+	const std::vector<Kind> & all = kinds();
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.kind);
+		const Kind & k = *std::find_if(all.begin(), all.end(), [&](const Kind & x) { return QString(x.name) == c.kind; });
+		ItemsInUse used;
+		std::unique_ptr<QWidget> page(pageWithRoom(c.kind, &used.db, &used.room));
+		page->show();
+		selectItem(page.get(), c.id);
+		QToolButton * remove = button(page.get(), "toolButtonRemove");
+		ASSERT_TRUE(remove->isEnabled());
+
+		// the question names the use and keeps the entry unless the user says otherwise
+		QString text;
+		apptest::onNextModal([&text](QWidget * w) {
+			auto * box = qobject_cast<QMessageBox *>(w);
+			ASSERT_NE(box, nullptr);
+			text = box->text();
+			box->reject();
+		});
+		remove->click();
+		EXPECT_TRUE(text.contains(c.use)) << text.toStdString();
+		EXPECT_NE(k.item(used.db, c.id), nullptr);
+		EXPECT_FALSE(used.db.m_modified);
+		EXPECT_EQ(currentId(page.get()), static_cast<int>(c.id));
+
+		apptest::onNextModal([](QWidget * w) {
+			auto * box = qobject_cast<QMessageBox *>(w);
+			ASSERT_NE(box, nullptr);
+			ASSERT_NE(removeButton(box), nullptr);
+			removeButton(box)->click();
+		});
+		remove->click();
+		EXPECT_EQ(k.item(used.db, c.id), nullptr);
+	}
+
+	// without a room only the database is asked: an unused type goes without a question
+	MV::Database db;
+	dbpages::fillDatabase(db);
+	WindowDBWidget page(nullptr, &db);
+	page.show();
+	selectItem(&page, dbpages::USER_WINDOW);
+	button(&page, "toolButtonRemove")->click();
+	EXPECT_EQ(db.windowById(dbpages::USER_WINDOW), nullptr);
+}
+
+
+TEST(DBItemUsage, UsesThatCountAreNamedAndLongListsAreCut) {
+	ItemsInUse used;
+	// without a window the shading type is not used; a row without type takes no part
+	MV::RoomConstruction shadingOnly;
+	shadingOnly.m_constructionId = dbpages::BRICK_WALL;
+	shadingOnly.m_shadingTypeId = dbpages::USER_SHADING;
+	MV::RoomConstruction untyped;
+	untyped.m_windowId = dbpages::USER_WINDOW;
+	used.room.m_constructions.push_back(shadingOnly);
+	used.room.m_constructions.push_back(untyped);
+	EXPECT_EQ(DBItemUsage::shadingTypeUses(used.db, &used.room, dbpages::USER_SHADING),
+			  QStringList{"Construction 1 of the room: User wall"});
+	EXPECT_EQ(DBItemUsage::windowTypeUses(used.db, &used.room, dbpages::USER_WINDOW),
+			  QStringList{"Construction 1 of the room: User wall"});
+	EXPECT_TRUE(DBItemUsage::constructionTypeUses(used.db, nullptr, dbpages::USER_WALL).isEmpty());
+
+	// a material in many construction types: the question lists the first ones and counts the rest
+	const int copies = DBItemUsage::MAX_LISTED + 2;
+	for (int i = 0; i < copies; ++i) {
+		MV::ConstructionType ct = *used.db.constructionById(dbpages::USER_WALL);
+		used.db.addConstructionType(ct, 0);
+	}
+	const QStringList uses = DBItemUsage::materialUses(used.db, dbpages::USER_PLASTER);
+	ASSERT_EQ(uses.size(), copies + 1);
+	QString text;
+	apptest::onNextModal([&text](QWidget * w) {
+		auto * box = qobject_cast<QMessageBox *>(w);
+		ASSERT_NE(box, nullptr);
+		text = box->text();
+		box->reject();
+	});
+	EXPECT_FALSE(DBItemUsage::confirmRemoval(nullptr, DBItemUsage::MATERIAL,
+											 used.db.materialById(dbpages::USER_PLASTER), uses));
+	EXPECT_TRUE(text.contains(uses[DBItemUsage::MAX_LISTED - 1]));
+	EXPECT_FALSE(text.contains(uses[DBItemUsage::MAX_LISTED]));
+	EXPECT_TRUE(text.contains("and 3 more")) << text.toStdString();
+	// built-in items are never removed, whatever their uses
+	EXPECT_FALSE(DBItemUsage::confirmRemoval(nullptr, DBItemUsage::MATERIAL, used.db.materialById(dbpages::BRICK),
+											 QStringList()));
+}
+
+
+TEST(DatabasePageFlows, CommittedChangesGoIntoTheUserDatabaseFiles) {
+	for (const Kind & k : kinds()) {
+		SCOPED_TRACE(k.name);
+		dbpages::OwnUserDataDir userDir;
+		OpenPage open(k);
+		MV::Database & db = open.db;
+		QWidget * page = open.page.get();
+		QLineEdit * name = page->findChild<QLineEdit *>("lineEditNameEn");
+
+		// a finished edit is written once control is back in the event loop
+		selectItem(page, k.userId);
+		dbpages::enterText(name, "Stored at once");
+		QCoreApplication::processEvents();
+		EXPECT_FALSE(db.m_modified);
+		const MV::Database files = dbpages::userDatabaseFiles();
+		const MV::AbstractDatabaseItem * stored = k.item(files, k.userId);
+		ASSERT_NE(stored, nullptr);
+		EXPECT_EQ(stored->name("en"), QString("Stored at once"));
+		// project items stay out of the user files
+		EXPECT_EQ(k.item(files, dbpages::PROJECT_ITEM), nullptr);
+
+		// at the latest, leaving the page writes
+		dbpages::enterText(name, "Stored on leaving");
+		page->hide();
+		EXPECT_FALSE(db.m_modified);
+		const MV::Database left = dbpages::userDatabaseFiles();
+		ASSERT_NE(k.item(left, k.userId), nullptr);
+		EXPECT_EQ(k.item(left, k.userId)->name("en"), QString("Stored on leaving"));
+
+		// and so does a removal
+		page->show();
+		selectItem(page, k.userId);
+		button(page, "toolButtonRemove")->click();
+		QCoreApplication::processEvents();
+		EXPECT_EQ(k.item(dbpages::userDatabaseFiles(), k.userId), nullptr);
+	}
+}
+
+
+TEST(DatabasePageFlows, AFailedWriteIsReportedOncePerVisitAndKeepsTheChange) {
+	dbpages::OwnUserDataDir userDir;
+	// a file where the user data directory should be: nothing can be written there
+	ASSERT_TRUE(QDir(userDir.path()).removeRecursively());
+	{
+		QFile blocker(userDir.path());
+		ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+	}
+	MV::Database db;
+	dbpages::fillDatabase(db);
+	ShadingDBWidget page(nullptr, &db);
+	page.show();
+	selectItem(&page, dbpages::USER_SHADING);
+	QLineEdit * name = page.findChild<QLineEdit *>("lineEditNameEn");
+
+	QStringList titles;
+	auto closeNextBox = [&titles]() {
+		apptest::onNextModal([&titles](QWidget * w) {
+			titles << w->windowTitle();
+			static_cast<QDialog *>(w)->reject();
+		}, 500);
+	};
+	closeNextBox();
+	dbpages::enterText(name, "First");
+	dbpages::waitMs(700);
+	EXPECT_EQ(titles, QStringList{"Error saving user database"});
+	EXPECT_TRUE(db.m_modified);
+
+	// the next failure in the same visit says nothing more; the change stays in memory
+	closeNextBox();
+	dbpages::enterText(name, "Second");
+	dbpages::waitMs(700);
+	EXPECT_EQ(titles.size(), 1);
+	EXPECT_TRUE(db.m_modified);
+	EXPECT_EQ(db.shadingTypeById(dbpages::USER_SHADING)->name("en"), QString("Second"));
+
+	// once the directory can be written, the next commit stores everything
+	ASSERT_TRUE(QFile::remove(userDir.path()));
+	ASSERT_TRUE(QDir().mkpath(userDir.path()));
+	dbpages::enterText(name, "Third");
+	QCoreApplication::processEvents();
+	EXPECT_FALSE(db.m_modified);
+	const MV::Database files = dbpages::userDatabaseFiles();
+	ASSERT_NE(files.shadingTypeById(dbpages::USER_SHADING), nullptr);
+	EXPECT_EQ(files.shadingTypeById(dbpages::USER_SHADING)->name("en"), QString("Third"));
+}
+
+
+TEST(DatabasePageFlows, EditorShowsWhatTheDatabaseHoldsWhenThePageIsShownAgain) {
+	// the construction editor shows the materials of its layers: another page changes them
+	ItemsInUse used;
+	MV::Database & db = used.db;
+	ConstructionDBWidget constructions(nullptr, &db);
+	MaterialDBWidget materials(nullptr, &db);
+	constructions.show();
+	selectItem(&constructions, dbpages::USER_WALL);
+	QTableWidget * layers = constructions.findChild<QTableWidget *>("tableWidget");
+	QLineEdit * uValue = constructions.findChild<QLineEdit *>("lineEditUValue");
+	ASSERT_EQ(layers->item(1, 0)->text(), QString("My plaster"));
+	const QString uBefore = uValue->text();
+
+	constructions.hide();
+	materials.show();
+	selectItem(&materials, dbpages::USER_PLASTER);
+	dbpages::enterText(materials.findChild<QLineEdit *>("lineEditLambda"), "0.35");
+	ASSERT_DOUBLE_EQ(db.materialById(dbpages::USER_PLASTER)->m_lambda, 0.35);
+	materials.hide();
+	constructions.show();
+	EXPECT_EQ(layers->item(1, 4)->text(), QString("0.3500"));
+	EXPECT_NE(uValue->text(), uBefore);
+
+	constructions.hide();
+	materials.show();
+	selectItem(&materials, dbpages::USER_PLASTER);
+	apptest::onNextModal([](QWidget * w) { removeButton(qobject_cast<QMessageBox *>(w))->click(); });
+	button(&materials, "toolButtonRemove")->click();
+	ASSERT_EQ(db.materialById(dbpages::USER_PLASTER), nullptr);
+	materials.hide();
+	constructions.show();
+	EXPECT_EQ(layers->item(1, 0)->text(), QString("<select material>"));
+	EXPECT_TRUE(layers->item(1, 4)->text().isEmpty());
+	EXPECT_EQ(uValue->text(), QString("---"));
+
+	// every page shows its current item as the database holds it when it is shown again
+	for (const Kind & k : kinds()) {
+		SCOPED_TRACE(k.name);
+		OpenPage open(k);
+		selectItem(open.page.get(), k.userId);
+		open.page->hide();
+		const_cast<MV::AbstractDatabaseItem *>(k.item(open.db, k.userId))->setName("en", "Changed elsewhere");
+		open.page->show();
+		EXPECT_EQ(open.page->findChild<QLineEdit *>("lineEditNameEn")->text(), QString("Changed elsewhere"));
+		EXPECT_EQ(currentId(open.page.get()), static_cast<int>(k.userId));
+	}
+}
 
 
 TEST(DatabaseTableModels, NewRowsAreAnnouncedWhereTheyAppear) {
@@ -433,4 +729,36 @@ TEST(DatabasePageScreens, FourPagesWithTheBuiltInDatabase) {
 		const QString file = apptest::saveScreenshot(page.get(), s.file);
 		EXPECT_TRUE(QFileInfo(file).size() > 0);
 	}
+}
+
+
+TEST(DatabasePageScreens, QuestionBeforeAUsedEntryIsRemoved) {
+	for (const char * lang : {"en", "de"}) {
+		SCOPED_TRACE(lang);
+		Pavix::LanguageHandler::instance().installTranslator(lang);
+		struct Shot { const char * kind; unsigned int id; const char * file; };
+		const Shot shots[] = {
+			{"construction types", dbpages::USER_WALL, "dbpage_remove_used_construction_type"},
+			{"materials", dbpages::USER_PLASTER, "dbpage_remove_used_material"},
+		};
+		for (const Shot & s : shots) {
+			SCOPED_TRACE(s.kind);
+			ItemsInUse used;
+			std::unique_ptr<QWidget> page(pageWithRoom(s.kind, &used.db, &used.room));
+			page->resize(1280, 900);
+			page->show();
+			selectItem(page.get(), s.id);
+			QString file;
+			QString title;
+			apptest::onNextModal([&](QWidget * w) {
+				title = w->windowTitle();
+				file = apptest::saveScreenshot(w, QString("%1_%2").arg(s.file, lang));
+				static_cast<QDialog *>(w)->reject();
+			});
+			button(page.get(), "toolButtonRemove")->click();
+			EXPECT_EQ(title, QString(lang) == "de" ? "Verwendeten Eintrag entfernen" : "Remove used entry");
+			EXPECT_TRUE(QFileInfo(file).size() > 0);
+		}
+	}
+	Pavix::LanguageHandler::instance().installTranslator("en");
 }

@@ -56,7 +56,10 @@
 
 #include "AppGuiTestUtils.h"
 #include "AboutDialog.h"
+#include "CalculationInputWidget.h"
 #include "ClimateDataDialog.h"
+#include "ConstructionDBWidget.h"
+#include "ConstructionTableModel.h"
 #include "ExportModelDialog.h"
 #include "MaterialDBWidget.h"
 #include "WindowDBWidget.h"
@@ -1169,6 +1172,51 @@ TEST(MainWindowPages, TypedValuesSurviveModesRunsAndReload) {
 	EXPECT_EQ(w->m_room->m_area, 20.5);
 	EXPECT_EQ(w->m_room->m_heatingModel.m_maxPower, 3000);
 	EXPECT_EQ(w->findChild<QLineEdit *>("lineEditArea")->text(), "20.5");
+	closeNextBox(QMessageBox::Discard);
+	w->close();
+}
+
+
+// The database pages inside the window: a type the room uses goes only after a question
+// that names the room's construction, the room's row then says that its type is unknown,
+// and leaving the page has written the user database.
+TEST(MainWindowDatabase, UsedTypeGoesAfterAQuestionAndTheRoomRowSaysSo) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	MV::Database & db = *w->m_db;
+	MV::ConstructionType copy = *db.constructionById(w->m_room->m_constructions[0].m_constructionId);
+	copy.setNameString("en:Wall of our own");
+	copy.m_builtin = false;
+	const unsigned int userId = db.addConstructionType(copy, 0);
+	w->m_room->m_constructions[0].m_constructionId = userId;
+	w->m_constructionDBWidget->updateFromDatabase();
+
+	w->m_buttonBar->toolButtonEditConstructions->click();
+	QTableView * table = w->m_constructionDBWidget->findChild<QTableView *>("tableView");
+	ASSERT_NE(table, nullptr);
+	for (int r = 0; r < table->model()->rowCount(); ++r)
+		if (table->model()->index(r, 0).data(Qt::UserRole).toUInt() == userId)
+			table->selectionModel()->setCurrentIndex(table->model()->index(r, 0),
+				QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+	QString question;
+	onNextModalOf<QMessageBox>([&question](QMessageBox * box) {
+		question = box->text();
+		for (QAbstractButton * b : box->buttons())
+			if (box->buttonRole(b) == QMessageBox::DestructiveRole)
+				b->click();
+	});
+	w->m_constructionDBWidget->findChild<QToolButton *>("toolButtonRemove")->click();
+	EXPECT_TRUE(question.contains("Construction 0 of the room: Wall of our own")) << question.toStdString();
+	EXPECT_EQ(db.constructionById(userId), nullptr);
+
+	w->m_buttonBar->toolButtonEditRoom->click();
+	EXPECT_FALSE(db.m_modified);
+	EXPECT_TRUE(QFile::exists(Pavix::Directories::userDataDir() + "/db_constructions.xml"));
+	ConstructionTableModel * rows = w->m_calculationInputWidget->m_constructionTableModel;
+	EXPECT_EQ(rows->data(rows->index(0, ConstructionTableModel::COL_ID)).toString(), "0");
+	EXPECT_EQ(rows->data(rows->index(0, ConstructionTableModel::CONSTRUCTION_TYPE)).toString(),
+			  "<unknown construction type>");
 	closeNextBox(QMessageBox::Discard);
 	w->close();
 }

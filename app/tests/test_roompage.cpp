@@ -34,6 +34,7 @@
 
 #include <AROGUI_ClimateTreeSelector.h>
 
+#include <Pavix_LanguageHandler.h>
 #include <Pavix_ValidatingLineEdit.h>
 
 #include <MV_Climate.h>
@@ -157,7 +158,7 @@ TEST(ConstructionTableModel, RowsAndCellRules) {
 		{2, "11111.......1."},	// inside: 0..4 and Rsi
 		{3, "11111......111"},	// fixed temperature: 0..4 and 11..13
 		{4, "..1..........."},	// no construction type
-		{5, "..1..........."},	// unknown construction type
+		{5, "11111111..111."},	// unknown construction type: a construction all the same
 		{6, "..1..........."},	// the empty row after the list
 		{49, "..1..........."}
 	};
@@ -173,10 +174,34 @@ TEST(ConstructionTableModel, RowsAndCellRules) {
 	EXPECT_TRUE(t.model.flags(t.model.index(20, CTM::CONSTRUCTION_TYPE)) & Qt::ItemIsEditable);
 	EXPECT_EQ(t.text(4, CTM::CONSTRUCTION_TYPE), MV::Database::invalidConstructionText());
 	EXPECT_EQ(t.text(20, CTM::CONSTRUCTION_TYPE), MV::Database::invalidConstructionText());
-	EXPECT_EQ(t.text(5, CTM::CONSTRUCTION_TYPE), QString());
+	EXPECT_EQ(t.text(5, CTM::CONSTRUCTION_TYPE), "<unknown construction type>");
 
 	t.room.m_constructions.resize(60);
 	EXPECT_EQ(t.model.rowCount(), 61);
+}
+
+
+TEST(ConstructionTableModel, RowWhoseConstructionTypeLeftTheDatabase) {
+	Table t;
+	ASSERT_TRUE(t.db.deleteConstructionType(dbpages::USER_WALL));	// rows 2 and 3
+
+	// the row shows its Id, what is wrong, and the values it keeps
+	EXPECT_EQ(t.text(2, CTM::COL_ID), "2");
+	EXPECT_EQ(t.text(2, CTM::CONSTRUCTION_TYPE), "<unknown construction type>");
+	EXPECT_EQ(t.text(2, CTM::COL_TYPE), "Inside construction");
+	EXPECT_EQ(t.text(2, CTM::COL_AREA), "12.00");
+	EXPECT_EQ(t.text(3, CTM::COL_OPPOSITE_TEMPERATURE), "12.00");
+	EXPECT_TRUE(t.model.data(t.model.index(2, CTM::COL_VALID), Qt::DecorationRole).isValid());
+	EXPECT_EQ(t.model.data(t.model.index(2, CTM::COL_VALID), Qt::ToolTipRole).toString(),
+			  "Missing or invalid construction type Id. Please select a valid construction type!");
+	EXPECT_EQ(t.model.data(t.model.index(2, CTM::CONSTRUCTION_TYPE), Qt::EditRole).toUInt(),
+			  unsigned(dbpages::USER_WALL));
+
+	// choosing another type keeps the row's values
+	EXPECT_TRUE(t.set(2, CTM::CONSTRUCTION_TYPE, dbpages::BRICK_WALL));
+	EXPECT_EQ(t.text(2, CTM::CONSTRUCTION_TYPE), "Brick wall");
+	EXPECT_DOUBLE_EQ(t.c(2).m_area, 12);
+	EXPECT_EQ(t.c(2).m_type, MV::RoomConstruction::INSIDE);
 }
 
 
@@ -1167,4 +1192,34 @@ TEST(RoomPageScreens, RoomAndClimatePage) {
 	table->edit(p.page->m_constructionTableModel->index(0, CTM::CONSTRUCTION_TYPE));
 	dbpages::waitMs(50);
 	EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(p.page.get(), "room_page_construction_chooser")));
+}
+
+
+TEST(RoomPageScreens, RowWhoseConstructionTypeLeftTheDatabase) {
+	for (const char * lang : {"en", "de"}) {
+		SCOPED_TRACE(lang);
+		Pavix::LanguageHandler::instance().installTranslator(lang);
+		RoomPage p;
+		MV::RoomConstruction wall = construction(MV::RoomConstruction::OUTSIDE, dbpages::BRICK_WALL,
+												 dbpages::DOUBLE_GLAZING, 12, 3);
+		MV::RoomConstruction gone = construction(MV::RoomConstruction::OUTSIDE, dbpages::USER_WALL, 0, 8, 0);
+		gone.m_orientation = 180;
+		MV::RoomConstruction windowGone = construction(MV::RoomConstruction::OUTSIDE, dbpages::BRICK_WALL,
+													   dbpages::USER_WINDOW, 10, 2);
+		p.room.m_constructions = {wall, gone, windowGone};
+		p.room.m_shadingControlModel.m_structuralShading.assign(3, MV::StructuralShading());
+		ASSERT_TRUE(p.db.deleteConstructionType(dbpages::USER_WALL));
+		ASSERT_TRUE(p.db.deleteWindowType(dbpages::USER_WINDOW));
+		p.page->resize(1280, 720);
+		p.page->show();
+		p.page->updateInput();
+		p.page->resizeTableColumns();
+		dbpages::waitMs(50);
+		const QString unknown = p.page->m_constructionTableModel->data(
+			p.page->m_constructionTableModel->index(1, CTM::CONSTRUCTION_TYPE)).toString();
+		EXPECT_EQ(unknown, QString(lang) == "de" ? "<unbekannter Konstruktionstyp>" : "<unknown construction type>");
+		EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(p.page.get(),
+			QString("room_page_unknown_construction_type_%1").arg(lang))));
+	}
+	Pavix::LanguageHandler::instance().installTranslator("en");
 }

@@ -932,7 +932,7 @@
         <translation>Bitte geben Sie eine Temperaturgrenze in [C] ein (-100 .. 100)!</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Do nothing</source>
         <translation>Nichts tun</translation>
     </message>
@@ -1295,7 +1295,7 @@
 <context>
     <name>ConstructionDBWidget</name>
     <message>
-        <location filename="../../app/src/ConstructionDBWidget.cpp" line="+28"/>
+        <location filename="../../app/src/ConstructionDBWidget.cpp" line="+31"/>
         <source>Adds a new construction type.</source>
         <translation>Fügt einen neuen Konstruktionstyp hinzu.</translation>
     </message>
@@ -1548,13 +1548,13 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+45"/>
+        <location line="+37"/>
         <source>Width [cm]</source>
         <translation>Dicke [cm]</translation>
     </message>
     <message>
-        <location line="-45"/>
-        <location line="+45"/>
+        <location line="-37"/>
+        <location line="+37"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
@@ -1768,7 +1768,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Die Temperatur im Raum auf der Gegenseite dieses Bauteils.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+19"/>
+        <source>&lt;unknown construction type&gt;</source>
+        <translation>&lt;unbekannter Konstruktionstyp&gt;</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>%L1 - North</source>
         <translation>%L1 - Nord</translation>
     </message>
@@ -1808,7 +1813,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>%L1 - Nordwest</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Outside construction</source>
         <translation>Außenbauteil</translation>
     </message>
@@ -2050,6 +2055,79 @@ Sollen sie ersetzt werden?</translation>
         <location line="+1"/>
         <source>Simple A/C model</source>
         <translation>Einfaches Klimaanlagenmodell</translation>
+    </message>
+</context>
+<context>
+    <name>DBItemUsage</name>
+    <message>
+        <location filename="../../app/src/DBItemUsage.cpp" line="+32"/>
+        <source>Construction %1 of the room: %2</source>
+        <translation>Konstruktion %1 des Raums: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Construction type %1 [Id %2]</source>
+        <translation>Konstruktionstyp %1 [Id %2]</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The material &apos;%1&apos; is used in these construction types:</source>
+        <translation>Das Material &apos;%1&apos; wird in diesen Konstruktionstypen verwendet:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their layers of this material become invalid until another material is chosen for them.</source>
+        <translation>Ihre Schichten aus diesem Material sind ungültig, bis für sie ein anderes Material gewählt wird.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The construction type &apos;%1&apos; is used by these constructions of the room:</source>
+        <translation>Der Konstruktionstyp &apos;%1&apos; wird von diesen Konstruktionen des Raums verwendet:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>They keep their other values and are shown with an unknown construction type until another one is chosen; until then the simulation cannot run.</source>
+        <translation>Sie behalten ihre übrigen Werte und werden mit unbekanntem Konstruktionstyp angezeigt, bis ein anderer gewählt wird; bis dahin kann die Simulation nicht laufen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The window type &apos;%1&apos; is used by these constructions of the room:</source>
+        <translation>Der Fenstertyp &apos;%1&apos; wird von diesen Konstruktionen des Raums verwendet:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their windows are shown with an unknown window type until another one is chosen; until then the simulation cannot run.</source>
+        <translation>Ihre Fenster werden mit unbekanntem Fenstertyp angezeigt, bis ein anderer gewählt wird; bis dahin kann die Simulation nicht laufen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The shading type &apos;%1&apos; is used by these constructions of the room:</source>
+        <translation>Der Sonnenschutz &apos;%1&apos; wird von diesen Konstruktionen des Raums verwendet:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their shading is shown as unknown shading type until another one is chosen; until then the simulation cannot run.</source>
+        <translation>Ihr Sonnenschutz wird als unbekannt angezeigt, bis ein anderer gewählt wird; bis dahin kann die Simulation nicht laufen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove used entry</source>
+        <translation>Verwendeten Eintrag entfernen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove it anyway?</source>
+        <translation>Trotzdem entfernen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -2549,7 +2627,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>EnergyRequirementAnnualPlot</name>
     <message>
-        <location filename="../../app/src/EnergyRequirementAnnualPlot.cpp" line="+26"/>
+        <location filename="../../app/src/EnergyRequirementAnnualPlot.cpp" line="+22"/>
         <source>Annual Energy Consumption</source>
         <translation>Jährlicher Energieverbrauch</translation>
     </message>
@@ -3376,7 +3454,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MaterialDBWidget</name>
     <message>
-        <location filename="../../app/src/MaterialDBWidget.cpp" line="+31"/>
+        <location filename="../../app/src/MaterialDBWidget.cpp" line="+33"/>
         <source>Adds a new material.</source>
         <translation>Fügt ein neues Material hinzu.</translation>
     </message>
@@ -6884,7 +6962,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ResultsWidget</name>
     <message>
-        <location filename="../../app/src/ResultsWidget.cpp" line="+29"/>
+        <location filename="../../app/src/ResultsWidget.cpp" line="+32"/>
         <source>Temperatures</source>
         <translation>Temperaturen</translation>
     </message>
@@ -6910,12 +6988,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>Hourly Moisture Loads</source>
         <translation>Stündliche Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-35"/>
         <source>Monthly Thermal Load</source>
         <translation>Monatliche thermische Lasten</translation>
     </message>
@@ -7068,12 +7146,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+220"/>
+        <location line="+224"/>
         <source>Moisture Loads</source>
         <translation>Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location line="-223"/>
         <source>Advanced Settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
@@ -7088,7 +7166,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+164"/>
         <source>Export error</source>
         <translation>Exportfehler</translation>
     </message>
@@ -7700,7 +7778,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ShadingDBWidget</name>
     <message>
-        <location filename="../../app/src/ShadingDBWidget.cpp" line="+19"/>
+        <location filename="../../app/src/ShadingDBWidget.cpp" line="+24"/>
         <source>Adds a new shading type.</source>
         <translation>Fügt einen neuen Sonnenschutz hinzu.</translation>
     </message>
@@ -8014,7 +8092,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ThermalLoadsAnnualPlot</name>
     <message>
-        <location filename="../../app/src/ThermalLoadsAnnualPlot.cpp" line="+64"/>
+        <location filename="../../app/src/ThermalLoadsAnnualPlot.cpp" line="+63"/>
         <source>Annual Energy Balance</source>
         <translation>Jahresenergiebilanz</translation>
     </message>
@@ -8183,7 +8261,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ThermalLoadsMonthlyPlot</name>
     <message>
-        <location filename="../../app/src/ThermalLoadsMonthlyPlot.cpp" line="+80"/>
+        <location filename="../../app/src/ThermalLoadsMonthlyPlot.cpp" line="+79"/>
         <source>Monthly Energy Balance &lt;small&gt;(gains are positive, losses are negative)&lt;/small&gt;</source>
         <translation>Monatliche Energiebilanz &lt;small&gt;(Gewinne positiv, Verluste negativ)&lt;/small&gt;</translation>
     </message>
@@ -8322,7 +8400,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>WindowDBWidget</name>
     <message>
-        <location filename="../../app/src/WindowDBWidget.cpp" line="+20"/>
+        <location filename="../../app/src/WindowDBWidget.cpp" line="+25"/>
         <source>Adds a new window type.</source>
         <translation>Fügt einen neuen Fenstertyp hinzu.</translation>
     </message>

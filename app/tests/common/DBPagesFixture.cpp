@@ -1,9 +1,12 @@
 #include "DBPagesFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <Pavix_Directories.h>
 
 #include <MV_Database.h>
 
@@ -82,6 +85,35 @@ void fillDatabase(MV::Database & db) {
 	db.m_lastMaterialId = db.m_lastConstructionId = db.m_lastWindowId = db.m_lastShadingTypeId = USER_PLASTER;
 	db.rebuildUserKeySets();
 	db.setModified(false);
+}
+
+
+MV::Database userDatabaseFiles() {
+	const QString dir = Pavix::Directories::userDataDir() + "/";
+	MV::Database db;
+	db.readDBMaterials(dir + "db_materials.xml");
+	db.readDBConstructions(dir + "db_constructions.xml");
+	db.readDBWindows(dir + "db_windows.xml");
+	db.readDBShadingTypes(dir + "db_shadingTypes.xml");
+	return db;
+}
+
+
+OwnUserDataDir::OwnUserDataDir() :
+	m_previousHome(qgetenv("HOME"))
+{
+	qputenv("HOME", QFile::encodeName(m_home.path()));
+	QDir().mkpath(path());
+}
+
+
+OwnUserDataDir::~OwnUserDataDir() {
+	qputenv("HOME", m_previousHome);
+}
+
+
+QString OwnUserDataDir::path() const {
+	return Pavix::Directories::userDataDir();
 }
 
 

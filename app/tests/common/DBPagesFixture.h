@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace MV {
@@ -41,6 +43,23 @@ void initResources();
 
 /*! Fills db (cleared first) with the fixture items and marks it unmodified. */
 void fillDatabase(MV::Database & db);
+
+/*! What the user database files in the user data directory hold (no built-in items). */
+MV::Database userDatabaseFiles();
+
+/*! Points HOME, and so the user data directory, to a directory of the test's own while
+	it lives (created empty: no user database files yet). */
+class OwnUserDataDir {
+public:
+	OwnUserDataDir();
+	~OwnUserDataDir();
+	OwnUserDataDir(const OwnUserDataDir &) = delete;
+	OwnUserDataDir & operator=(const OwnUserDataDir &) = delete;
+	QString path() const;
+private:
+	QTemporaryDir	m_home;
+	QByteArray		m_previousHome;
+};
 
 /*! Sends key presses for text to w (as typed, after selecting all text of a line edit). */
 void typeText(QWidget * w, const QString & text);

@@ -1,0 +1,114 @@
+#include "DBItemUsage.h"
+
+#include <algorithm>
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <MV_Database.h>
+#include <MV_Room.h>
+
+#include "ConstructionTableModel.h"
+
+namespace {
+
+/*! The display name of the construction type, or the room table's unknown-type text. */
+QString constructionTypeName(const MV::Database & db, unsigned int id) {
+	const MV::ConstructionType * ct = db.constructionById(id);
+	return ct != nullptr ? ct->name() : ConstructionTableModel::unknownConstructionTypeText();
+}
+
+/*! One line per construction of the room (by its row, the Id of the room's table) that
+	has a construction type and for which uses(construction) holds. */
+template <typename Uses>
+QStringList roomConstructions(const MV::Database & db, const MV::Room * room, Uses uses) {
+	QStringList lines;
+	if (room == nullptr)
+		return lines;
+	for (std::size_t i = 0; i < room->m_constructions.size(); ++i) {
+		const MV::RoomConstruction & c = room->m_constructions[i];
+		// a construction without type takes no part in the simulation
+		if (c.m_constructionId != 0 && uses(c))
+			lines << QCoreApplication::translate("DBItemUsage", "Construction %1 of the room: %2")
+					 .arg(i).arg(constructionTypeName(db, c.m_constructionId));
+	}
+	return lines;
+}
+
+} // namespace
+
+
+QStringList DBItemUsage::materialUses(const MV::Database & db, unsigned int id) {
+	QStringList lines;
+	for (const auto & p : db.m_constructions) {
+		const std::vector<unsigned int> & layers = p.second.m_materialIds;
+		if (std::find(layers.begin(), layers.end(), id) != layers.end())
+			lines << tr("Construction type %1 [Id %2]").arg(p.second.name()).arg(p.first);
+	}
+	return lines;
+}
+
+
+QStringList DBItemUsage::constructionTypeUses(const MV::Database & db, const MV::Room * room, unsigned int id) {
+	return roomConstructions(db, room, [id](const MV::RoomConstruction & c) { return c.m_constructionId == id; });
+}
+
+
+QStringList DBItemUsage::windowTypeUses(const MV::Database & db, const MV::Room * room, unsigned int id) {
+	return roomConstructions(db, room, [id](const MV::RoomConstruction & c) { return c.m_windowId == id; });
+}
+
+
+QStringList DBItemUsage::shadingTypeUses(const MV::Database & db, const MV::Room * room, unsigned int id) {
+	return roomConstructions(db, room, [id](const MV::RoomConstruction & c) {
+		return c.m_windowId != 0 && c.m_shadingTypeId == id;
+	});
+}
+
+
+bool DBItemUsage::confirmRemoval(QWidget * parent, Kind kind, const MV::AbstractDatabaseItem * item,
+								 const QStringList & uses)
+{
+	if (item == nullptr || item->m_builtin)
+		return false;
+	if (uses.isEmpty())
+		return true;
+	QString where;
+	QString consequence;
+	switch (kind) {
+		case MATERIAL :
+			where = tr("The material '%1' is used in these construction types:");
+			consequence = tr("Their layers of this material become invalid until another material is chosen for "
+							 "them.");
+			break;
+		case CONSTRUCTION_TYPE :
+			where = tr("The construction type '%1' is used by these constructions of the room:");
+			consequence = tr("They keep their other values and are shown with an unknown construction type until "
+							 "another one is chosen; until then the simulation cannot run.");
+			break;
+		case WINDOW_TYPE :
+			where = tr("The window type '%1' is used by these constructions of the room:");
+			consequence = tr("Their windows are shown with an unknown window type until another one is chosen; until "
+							 "then the simulation cannot run.");
+			break;
+		case SHADING_TYPE :
+			where = tr("The shading type '%1' is used by these constructions of the room:");
+			consequence = tr("Their shading is shown as unknown shading type until another one is chosen; until then "
+							 "the simulation cannot run.");
+			break;
+	}
+	QStringList listed = uses.mid(0, MAX_LISTED);
+	if (uses.size() > MAX_LISTED)
+		listed << tr("and %1 more").arg(uses.size() - MAX_LISTED);
+	const QString text = where.arg(item->name()) + "\n\n" + listed.join("\n") + "\n\n" + consequence;
+
+	QMessageBox box(QMessageBox::Question, tr("Remove used entry"), text, QMessageBox::NoButton, parent);
+	box.setObjectName("removeUsedEntryQuestion");
+	box.setInformativeText(tr("Remove it anyway?"));
+	QPushButton * remove = box.addButton(tr("Remove"), QMessageBox::DestructiveRole);
+	QPushButton * keep = box.addButton(QMessageBox::Cancel);
+	box.setDefaultButton(keep);
+	box.setEscapeButton(keep);
+	box.exec();
+	return box.clickedButton() == remove;
+}
