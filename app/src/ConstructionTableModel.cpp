@@ -477,15 +477,22 @@ bool ConstructionTableModel::setData(const QModelIndex & index, const QVariant &
 
 
 bool ConstructionTableModel::setOppositeTemperature(MV::RoomConstruction & c, const QString & text) {
+	const Pavix::Locale locale;
 	bool ok = false;
-	const double number = Pavix::Locale().toDouble(text, &ok);
-	if (ok && std::isfinite(number)) {
+	const double number = locale.toDoubleWithFallback(text, &ok);
+	if (ok) {
 		const double T = number + 273.15;
 		if (T == c.m_adjacentTemperature && !c.m_adjacentTemperatureFile.isValid())
 			return false;
 		c.m_adjacentTemperature = T;
 		c.m_adjacentTemperatureFile.clear();
 		return true;
+	}
+	const QString reason = locale.refusalReason(text);
+	if (!reason.isEmpty()) {
+		// "20.500" is a temperature with two readings, not the name of a file
+		QMessageBox::critical(nullptr, tr("Invalid input"), reason);
+		return false;
 	}
 
 	const ZEP::Path typed(text.toStdString());

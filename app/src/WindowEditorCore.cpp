@@ -302,6 +302,7 @@ bool WindowEditorCore::storeRelativeValue(QTableWidgetItem * item, std::vector<d
 	bool ok;
 	const double value = Pavix::Locale().toDoubleWithFallback(item->text(), &ok);
 	markCell(item, true);
+	showRefusal(item);
 	if (!ok || value < 0 || value > 1 || equal(value, y[row]))
 		return false;
 	y[row] = value;
@@ -323,6 +324,7 @@ bool WindowEditorCore::storeAngle(QTableWidgetItem * item, std::vector<double> &
 	bool ok;
 	const double angle = Pavix::Locale().toDoubleWithFallback(item->text(), &ok);
 	markCell(item, true);
+	showRefusal(item);
 	if (!ok || equal(angle, x[row]))
 		return false;
 	if ((row == 0 && !equal(angle, 0)) || (row == x.size() - 1 && !equal(angle, 90)) || angle < 0 || angle > 90)
@@ -347,6 +349,12 @@ bool WindowEditorCore::storeAngle(QTableWidgetItem * item, std::vector<double> &
 void WindowEditorCore::markCell(QTableWidgetItem * item, bool invalid) {
 	const QSignalBlocker blocker(m_table);
 	item->setBackground(invalid ? QBrush(Qt::red, Qt::SolidPattern) : QBrush());
+}
+
+
+void WindowEditorCore::showRefusal(QTableWidgetItem * item) {
+	const QSignalBlocker blocker(m_table);
+	item->setToolTip(Pavix::Locale().refusalReason(item->text()));
 }
 
 

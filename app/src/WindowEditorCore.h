@@ -83,6 +83,8 @@ private:
 	bool equal(double a, double b) const;
 	QString translated(const char * text) const;
 	void markCell(QTableWidgetItem * item, bool invalid);
+	/*! The cell's tool tip says why a number-like text ("1.800") is refused; empty else. */
+	void showRefusal(QTableWidgetItem * item);
 	bool storeRelativeValue(QTableWidgetItem * item, std::vector<double> & x, std::vector<double> & y);
 	bool storeAngle(QTableWidgetItem * item, std::vector<double> & x, std::vector<double> & y);
 

@@ -1,6 +1,7 @@
 #include "AROGUI_ClimateDataTableModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QColor>
 
@@ -187,10 +188,12 @@ QVariant ClimateDataTableModel::data(const QModelIndex & index, int role) const 
 
 bool ClimateDataTableModel::readNumber(const QVariant & value, double & number) {
 	bool ok = false;
-	number = Pavix::Locale().toDouble(value.toString(), &ok);
-	if (!ok)
+	// only text is read as typed: a number's own text ("1.125") would read as grouped
+	if (value.userType() == QMetaType::QString)
+		number = Pavix::Locale().toDoubleWithFallback(value.toString(), &ok);
+	else
 		number = value.toDouble(&ok);
-	return ok;
+	return ok && std::isfinite(number);
 }
 
 

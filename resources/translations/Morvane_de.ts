@@ -236,7 +236,7 @@
 <context>
     <name>AROGUI::ClimateDataTableModel</name>
     <message>
-        <location filename="../../climate-gui/src/AROGUI_ClimateDataTableModel.cpp" line="+41"/>
+        <location filename="../../climate-gui/src/AROGUI_ClimateDataTableModel.cpp" line="+42"/>
         <location line="+34"/>
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>
@@ -292,7 +292,7 @@
         <translation>Zeit [%1]</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+191"/>
         <source>Invalid value found in row #%1</source>
         <translation>Ungültiger Wert in Zeile #%1</translation>
     </message>
@@ -780,7 +780,7 @@
 <context>
     <name>AROGUI::ZoomingTableView</name>
     <message>
-        <location filename="../../climate-gui/src/AROGUI_ZoomingTableView.cpp" line="+122"/>
+        <location filename="../../climate-gui/src/AROGUI_ZoomingTableView.cpp" line="+120"/>
         <source>Cannot paste into disabled column. Please select editable column, first!</source>
         <translation>In eine gesperrte Spalte kann nicht eingefügt werden. Bitte wählen Sie zuerst eine bearbeitbare Spalte!</translation>
     </message>
@@ -805,12 +805,12 @@
         <translation>Der Zeitwert %1 in Zeile #%2 ist ein Zeitstempel, die vorherigen Zeilen hatten aber einen Zahlenwert.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Value %1 in column 1 of row #%2 is not a valid number.</source>
         <translation>Der Wert %1 in Spalte 1 der Zeile #%2 ist keine gültige Zahl.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Value %1 in column %2 of row #%3 is not a valid number.</source>
         <translation>Der Wert %1 in Spalte %2 der Zeile #%3 ist keine gültige Zahl.</translation>
     </message>
@@ -932,7 +932,7 @@
         <translation>Bitte geben Sie eine Temperaturgrenze in [C] ein (-100 .. 100)!</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Do nothing</source>
         <translation>Nichts tun</translation>
     </message>
@@ -1443,17 +1443,17 @@
         <translation>---</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+61"/>
         <source>Invalid number format, please enter a valid decimal number!</source>
         <translation>Ungültiges Zahlenformat, bitte geben Sie eine gültige Dezimalzahl ein!</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Layer widths must be larger than 1 mm. Ignore smaller layers, they will not affect the thermal storage mass!</source>
         <translation>Schichtdicken müssen größer als 1 mm sein. Lassen Sie dünnere Schichten weg, sie beeinflussen die thermische Speichermasse nicht!</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+129"/>
         <location line="+4"/>
         <location line="+41"/>
         <source>Export error</source>
@@ -1548,13 +1548,13 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+45"/>
+        <location line="+37"/>
         <source>Width [cm]</source>
         <translation>Dicke [cm]</translation>
     </message>
     <message>
-        <location line="-45"/>
-        <location line="+45"/>
+        <location line="-37"/>
+        <location line="+37"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
@@ -1610,7 +1610,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ConstructionTableDelegate</name>
     <message>
-        <location filename="../../app/src/ConstructionTableDelegate.cpp" line="+134"/>
+        <location filename="../../app/src/ConstructionTableDelegate.cpp" line="+138"/>
         <source>Outside construction</source>
         <translation>Außenbauteil</translation>
     </message>
@@ -1848,7 +1848,8 @@ Sollen sie ersetzt werden?</translation>
         <translation>&lt;unbekannter Sonnenschutz&gt;</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+227"/>
+        <location line="+16"/>
         <source>Invalid input</source>
         <translation>Ungültige Eingabe</translation>
     </message>
@@ -2549,7 +2550,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>EnergyRequirementAnnualPlot</name>
     <message>
-        <location filename="../../app/src/EnergyRequirementAnnualPlot.cpp" line="+26"/>
+        <location filename="../../app/src/EnergyRequirementAnnualPlot.cpp" line="+22"/>
         <source>Annual Energy Consumption</source>
         <translation>Jährlicher Energieverbrauch</translation>
     </message>
@@ -3845,7 +3846,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MorvaneReportPageWidget</name>
     <message>
-        <location filename="../../app/src/MorvaneReportPageWidget.cpp" line="+39"/>
+        <location filename="../../app/src/MorvaneReportPageWidget.cpp" line="+40"/>
         <source>Report sections</source>
         <translation>Berichtsabschnitte</translation>
     </message>
@@ -4431,7 +4432,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die ausgewählte Schicht nach rechts verschieben</translation>
     </message>
     <message>
-        <location filename="../../app/src/ConstructionEditWidget.cpp" line="-222"/>
+        <location filename="../../app/src/ConstructionEditWidget.cpp" line="-229"/>
         <location filename="../../app/src/ConstructionViewDialog.cpp" line="-32"/>
         <source>Outside</source>
         <translation>Außen</translation>
@@ -4511,6 +4512,19 @@ Sollen sie ersetzt werden?</translation>
         <location line="+10"/>
         <source>uu</source>
         <translation>uu</translation>
+    </message>
+</context>
+<context>
+    <name>Pavix::Locale</name>
+    <message>
+        <location filename="../../widgets/src/Pavix_Locale.cpp" line="+51"/>
+        <source>&apos;%1&apos; may mean %2 or %3. Type the number without thousands separators and with &apos;%4&apos; as decimal separator.</source>
+        <translation>&apos;%1&apos; kann %2 oder %3 bedeuten. Geben Sie die Zahl ohne Tausendertrennzeichen und mit &apos;%4&apos; als Dezimaltrennzeichen ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&apos;%1&apos; contains thousands separators. Type it as %2.</source>
+        <translation>&apos;%1&apos; enthält Tausendertrennzeichen. Geben Sie die Zahl als %2 ein.</translation>
     </message>
 </context>
 <context>
@@ -4907,7 +4921,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Pavix::ValueInputComboBox</name>
     <message>
-        <location filename="../../widgets/src/Pavix_ValueInputComboBox.cpp" line="+128"/>
+        <location filename="../../widgets/src/Pavix_ValueInputComboBox.cpp" line="+129"/>
         <location line="+7"/>
         <source>Input error</source>
         <translation>Eingabefehler</translation>
@@ -6884,7 +6898,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ResultsWidget</name>
     <message>
-        <location filename="../../app/src/ResultsWidget.cpp" line="+29"/>
+        <location filename="../../app/src/ResultsWidget.cpp" line="+32"/>
         <source>Temperatures</source>
         <translation>Temperaturen</translation>
     </message>
@@ -6910,12 +6924,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>Hourly Moisture Loads</source>
         <translation>Stündliche Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-35"/>
         <source>Monthly Thermal Load</source>
         <translation>Monatliche thermische Lasten</translation>
     </message>
@@ -8014,7 +8028,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ThermalLoadsAnnualPlot</name>
     <message>
-        <location filename="../../app/src/ThermalLoadsAnnualPlot.cpp" line="+64"/>
+        <location filename="../../app/src/ThermalLoadsAnnualPlot.cpp" line="+63"/>
         <source>Annual Energy Balance</source>
         <translation>Jahresenergiebilanz</translation>
     </message>
@@ -8183,7 +8197,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ThermalLoadsMonthlyPlot</name>
     <message>
-        <location filename="../../app/src/ThermalLoadsMonthlyPlot.cpp" line="+80"/>
+        <location filename="../../app/src/ThermalLoadsMonthlyPlot.cpp" line="+79"/>
         <source>Monthly Energy Balance &lt;small&gt;(gains are positive, losses are negative)&lt;/small&gt;</source>
         <translation>Monatliche Energiebilanz &lt;small&gt;(Gewinne positiv, Verluste negativ)&lt;/small&gt;</translation>
     </message>
