@@ -8409,7 +8409,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Geben Sie den winkelabhängigen Gesamtenergiedurchlassgrad (g-Wert) in der Tabelle als relativen Wert an (0..1). Das Diagramm zeigt den absoluten Wert (relativer Wert mal maximaler g-Wert).</translation>
     </message>
     <message>
-        <location filename="../../app/src/WindowEditorCore.cpp" line="+41"/>
+        <location filename="../../app/src/WindowEditorCore.cpp" line="+42"/>
         <source>Incident Angle [Deg]</source>
         <translation>Einfallswinkel [Grad]</translation>
     </message>
@@ -8545,6 +8545,19 @@ Sollen sie ersetzt werden?</translation>
         <location line="+2"/>
         <source>Frame factor must be a percentage, a value between 0 and 1.</source>
         <translation>Der Glasanteil muss ein Anteilswert zwischen 0 und 1 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowEditorCore</name>
+    <message>
+        <location line="+192"/>
+        <source>Data Points</source>
+        <translation>Stützstellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The curve cannot take more than %1 points here: a further point would have the angle of its neighbour. Spread the angles in the table to add more points.</source>
+        <translation>Die Kurve kann hier nicht mehr als %1 Punkte aufnehmen: ein weiterer Punkt hätte den Winkel seines Nachbarn. Verteilen Sie die Winkel in der Tabelle, um weitere Punkte hinzuzufügen.</translation>
     </message>
 </context>
 <context>
