@@ -540,7 +540,7 @@
         <translation>Höhe</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Error while loading climate file</source>
         <translation>Fehler beim Laden der Klimadatei</translation>
     </message>
@@ -1125,7 +1125,7 @@
         <translation>Einstellungen nach DIN 4108-2 mit eigenem Klima</translation>
     </message>
     <message>
-        <location filename="../../app/src/CalculationInputWidget.cpp" line="+85"/>
+        <location filename="../../app/src/CalculationInputWidget.cpp" line="+68"/>
         <location line="+239"/>
         <source>Open climate data management.</source>
         <translation>Klimadatenverwaltung öffnen.</translation>
@@ -2238,8 +2238,8 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Inner load in [Wh/m2d]</source>
-        <translation>Innere Lasten in [Wh/m2d]</translation>
+        <source>Inner load in [W/m2]</source>
+        <translation>Innere Lasten in [W/m2]</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2377,8 +2377,8 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Inner load must be higher or equal 0 [Wh/m2d]</source>
-        <translation>Die inneren Lasten müssen größer oder gleich 0 [Wh/m2d] sein</translation>
+        <source>Inner load must be higher or equal 0 [W/m2]</source>
+        <translation>Die inneren Lasten müssen größer oder gleich 0 [W/m2] sein</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5435,7 +5435,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameClimate</name>
     <message>
-        <location filename="../../app/src/ReportFrameClimate.cpp" line="+30"/>
+        <location filename="../../app/src/ReportFrameClimate.cpp" line="+56"/>
         <source>Climate</source>
         <translation>Klima</translation>
     </message>
@@ -6200,12 +6200,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameRoomData</name>
     <message>
-        <location filename="../../app/src/ReportFrameRoomData.cpp" line="+28"/>
+        <location filename="../../app/src/ReportFrameRoomData.cpp" line="+45"/>
         <source>Room Data</source>
         <translation>Raumdaten</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+32"/>
         <source>Net Floor Space:</source>
         <translation>Nettogrundfläche:</translation>
     </message>
@@ -6230,9 +6230,14 @@ Sollen sie ersetzt werden?</translation>
         <translation>Spezifische Wärmekapazität der thermischen Masse:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>&lt;b&gt;Kind of building:&lt;/b&gt;</source>
         <translation>&lt;b&gt;Gebäudeart:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;Not defined&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nicht festgelegt&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
