@@ -426,3 +426,16 @@ TEST(ClimateViewWidgetTest, PlotsTheYearAndItsAnnualValues) {
 	v.w.setClimate(StationInformation());
 	EXPECT_EQ(v.mean(), QStringLiteral("0.00 C"));
 }
+
+
+TEST(ClimateViewWidgetTest, AnnualValuesInTheInterfaceLocale) {
+	const QLocale before;
+	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	{
+		View v;
+		StationInformation s = memoryStation("/mem/hourly.kvb", 8760, true);
+		v.w.setClimate(s);
+		EXPECT_EQ(v.mean(), QStringLiteral("10,00 C"));
+	}
+	QLocale::setDefault(before);
+}

@@ -4351,7 +4351,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Pavix::ConstructionGraphicsSceneBase</name>
     <message>
-        <location filename="../../widgets/src/Pavix_ConstructionGraphicsSceneBase.cpp" line="+72"/>
+        <location filename="../../widgets/src/Pavix_ConstructionGraphicsSceneBase.cpp" line="+73"/>
         <source>Layer widths in [%1]</source>
         <translation>Schichtdicken in [%1]</translation>
     </message>
@@ -6442,7 +6442,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameStructuralShading</name>
     <message>
-        <location filename="../../app/src/ReportFrameStructuralShading.cpp" line="+40"/>
+        <location filename="../../app/src/ReportFrameStructuralShading.cpp" line="+41"/>
         <source>shading degree (1 - zF) [-]</source>
         <translation>Verschattungsgrad (1 - zF) [-]</translation>
     </message>
@@ -7995,12 +7995,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Relative Feuchte [%]</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Ambient Temperature</source>
         <translation>Außenlufttemperatur</translation>
     </message>
