@@ -30,11 +30,11 @@ QString shortest(double v) {
 	return Pavix::Locale().toString(v, 'g', QLocale::FloatingPointShortest);
 }
 
-/*! A finite double from value, false for anything else. */
+/*! A finite double from value (text read as typed), false for anything else. */
 bool finiteNumber(const QVariant & value, double & v) {
 	bool ok = false;
-	v = value.toDouble(&ok);
-	return ok && std::isfinite(v);
+	v = Pavix::Locale().editValueToDouble(value, &ok);
+	return ok;
 }
 
 /*! An id (0 included) from value, false for negative or too large numbers. */

@@ -629,6 +629,14 @@ TEST(ConstructionTableDelegate, GermanNumbersAreReadAsMeant) {
 		t.commit(e.get(), 0, CTM::COL_AREA);
 		EXPECT_DOUBLE_EQ(t.c(0).m_area + t.c(0).m_windowArea, c.expected) << c.typed.toStdString();
 	}
+	// text given to the model itself is read the same way
+	DelegateTable t;
+	t.c(0).m_absorption = 0.5;
+	EXPECT_TRUE(t.set(0, CTM::COL_ABSORPTION, QString("0.700")));	// a leading zero is no thousands group
+	EXPECT_FALSE(t.set(0, CTM::COL_ABSORPTION, QString("1.000")));	// 1000 or 1,0
+	EXPECT_EQ(t.c(0).m_absorption, 0.7);
+	EXPECT_TRUE(t.set(0, CTM::COL_ABSORPTION, QString("0,25")));
+	EXPECT_EQ(t.c(0).m_absorption, 0.25);
 }
 
 

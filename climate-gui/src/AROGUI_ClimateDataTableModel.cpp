@@ -1,7 +1,6 @@
 #include "AROGUI_ClimateDataTableModel.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QColor>
 
@@ -188,12 +187,8 @@ QVariant ClimateDataTableModel::data(const QModelIndex & index, int role) const 
 
 bool ClimateDataTableModel::readNumber(const QVariant & value, double & number) {
 	bool ok = false;
-	// only text is read as typed: a number's own text ("1.125") would read as grouped
-	if (value.userType() == QMetaType::QString)
-		number = Pavix::Locale().toDoubleWithFallback(value.toString(), &ok);
-	else
-		number = value.toDouble(&ok);
-	return ok && std::isfinite(number);
+	number = Pavix::Locale().editValueToDouble(value, &ok);
+	return ok;
 }
 
 

@@ -39,6 +39,20 @@ double Locale::toDoubleWithFallback(const QString & text, bool * ok) const {
 }
 
 
+double Locale::editValueToDouble(const QVariant & value, bool * ok) const {
+	bool dummy;
+	if (ok == nullptr)
+		ok = &dummy;
+	if (value.userType() == QMetaType::QString)
+		return toDoubleWithFallback(value.toString(), ok);
+	const double v = value.toDouble(ok);
+	if (finiteNumber(*ok, v))
+		return v;
+	*ok = false;
+	return 0;
+}
+
+
 QString Locale::refusalReason(const QString & text) const {
 	bool ok;
 	if (finiteNumber(ok, toDouble(text, &ok)))

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QVariant>
 
 namespace Pavix {
 
@@ -20,6 +21,11 @@ public:
 		C locale reads it (1.8): the user may have meant either. ok may be null.
 	*/
 	double toDoubleWithFallback(const QString & text, bool * ok) const;
+
+	/*! A model's edit value: text as toDoubleWithFallback reads it, any other value by its
+		own conversion (the C text of the number 1.125 would read as grouped in German).
+		0 with *ok false for no finite number. ok may be null. */
+	double editValueToDouble(const QVariant & value, bool * ok) const;
 
 	/*! Why toDoubleWithFallback refuses a text that looks like a number: the two readings
 		of "1.800", or the form to type for "1.800,5"; empty for every other text.

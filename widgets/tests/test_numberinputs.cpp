@@ -175,6 +175,24 @@ TEST(NumberLocale, refusalNamesBothReadings) {
 	EXPECT_FALSE(Pavix::Locale().readsOnlyAsC("1.800"));
 }
 
+TEST(NumberLocale, editValuesReadTextAsTypedAndNumbersAsTheyAre) {
+	LocaleGuard g(QLocale::German);
+	struct Case { QVariant value; bool ok; double number; };
+	const Case cases[] = {
+		{ QVariant(QString("1,125")), true, 1.125 },
+		{ QVariant(QString("1.125")), false, 0 },	// two readings
+		{ QVariant(1.125), true, 1.125 },			// its own text "1.125" is not read
+		{ QVariant(7), true, 7 },
+		{ QVariant(std::numeric_limits<double>::infinity()), false, 0 },
+		{ QVariant(), false, 0 },
+	};
+	for (const Case & c : cases) {
+		bool ok = !c.ok;
+		EXPECT_DOUBLE_EQ(Pavix::Locale().editValueToDouble(c.value, &ok), c.number) << c.value.toString().toStdString();
+		EXPECT_EQ(ok, c.ok) << c.value.toString().toStdString();
+	}
+}
+
 TEST(NumberLocale, writesWithoutGroupSeparators) {
 	LocaleGuard g(QLocale::German);
 	EXPECT_EQ(Pavix::Locale().toString(1234567.25, 'f', 2), QString("1234567,25"));
