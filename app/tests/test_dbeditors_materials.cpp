@@ -519,29 +519,37 @@ TEST(ConstructionEditWidget, LayerCountAddsAndRemovesAtTheRoomSide) {
 
 TEST(ConstructionEditWidget, WidthEntriesRefuseImpossibleAndNonFiniteValues) {
 	struct Case {
-		QString			text;
-		bool			stored;
-		double			d;
-		const char *	toolTipStart;
+		QLocale::Language	lang;
+		QString				text;
+		bool				stored;
+		double				d;
+		const char *		toolTipStart;
+		QString				shown;		// empty: as typed
 	};
+	const QLocale::Language C = QLocale::C, DE = QLocale::German;
 	const Case cases[] = {
-		{"25", true, 0.25, ""},
-		{"20.004", false, 0.2, ""},		// within 0.1 mm of the stored width
-		{"0.05", false, 0.2, "Layer widths must be larger than 1 mm."},
-		{"-3", false, 0.2, "Layer widths must be larger than 1 mm."},
-		{"abc", false, 0.2, "Invalid number format"},
-		{"inf", false, 0.2, "Invalid number format"},
-		{"nan", false, 0.2, "Invalid number format"},
-		{"1e999", false, 0.2, "Invalid number format"},
-		{"2,5", false, 0.2, "Invalid number format"},	// group separators are refused
+		{C, "25", true, 0.25, "", ""},
+		{C, "20.004", false, 0.2, "", ""},		// within 0.1 mm of the stored width
+		{C, "0.05", false, 0.2, "Layer widths must be larger than 1 mm.", ""},
+		{C, "-3", false, 0.2, "Layer widths must be larger than 1 mm.", ""},
+		{C, "abc", false, 0.2, "Invalid number format", ""},
+		{C, "inf", false, 0.2, "Invalid number format", ""},
+		{C, "nan", false, 0.2, "Invalid number format", ""},
+		{C, "1e999", false, 0.2, "Invalid number format", ""},
+		{C, "2,5", false, 0.2, "Invalid number format", ""},	// group separators are refused
+		{DE, "2,5", true, 0.025, "", ""},
+		{DE, "1.5", true, 0.015, "", "1,5"},				// shown again the German way
+		{DE, "12.500", false, 0.2, "'12.500' may mean 12500 or 12,5.", ""},
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.text.toStdString());
+		LocaleScope locale(c.lang);
 		ConstructionEditorFixture f;
 		f.editor.updateInput(dbpages::USER_WALL);
 		f.table->item(1, 1)->setText(c.text);
 		EXPECT_DOUBLE_EQ(f.type(dbpages::USER_WALL).m_d[0], c.d);
 		EXPECT_EQ(f.db.m_modified, c.stored);
+		EXPECT_EQ(f.table->item(1, 1)->text(), c.shown.isEmpty() ? c.text : c.shown);
 		const bool error = *c.toolTipStart != 0;
 		if (error) {
 			EXPECT_TRUE(f.table->item(1, 1)->toolTip().startsWith(c.toolTipStart));
@@ -550,28 +558,6 @@ TEST(ConstructionEditWidget, WidthEntriesRefuseImpossibleAndNonFiniteValues) {
 			EXPECT_TRUE(f.table->item(1, 1)->toolTip().isEmpty());
 		}
 		EXPECT_EQ(f.table->item(1, 1)->background().color() == QColor("#ff7777"), error);
-	}
-}
-
-
-TEST(ConstructionEditWidget, GermanWidthsAreReadAsMeant) {
-	LocaleScope german(QLocale::German);
-	struct Case { QString text; bool stored; double d; QString shown; const char * toolTipStart; };
-	const Case cases[] = {
-		{"2,5", true, 0.025, "2,5", ""},
-		{"1.5", true, 0.015, "1,5", ""},			// shown again the German way
-		{"12.500", false, 0.2, "12.500", "'12.500' may mean 12500 or 12,5."},
-	};
-	for (const Case & c : cases) {
-		SCOPED_TRACE(c.text.toStdString());
-		ConstructionEditorFixture f;
-		f.editor.updateInput(dbpages::USER_WALL);
-		f.table->item(1, 1)->setText(c.text);
-		EXPECT_DOUBLE_EQ(f.type(dbpages::USER_WALL).m_d[0], c.d);
-		EXPECT_EQ(f.db.m_modified, c.stored);
-		EXPECT_EQ(f.table->item(1, 1)->text(), c.shown);
-		const QString tip = f.table->item(1, 1)->toolTip();
-		EXPECT_TRUE(*c.toolTipStart == 0 ? tip.isEmpty() : tip.startsWith(c.toolTipStart)) << tip.toStdString();
 	}
 }
 
