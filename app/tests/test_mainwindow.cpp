@@ -875,6 +875,16 @@ TEST(MainWindowGerman, NumbersAreReadAndShownTheGermanWay) {
 
 	// the report of a run in the user-defined mode
 	ASSERT_TRUE(w->runSimulation());
+	// the temperature plot's tracker under the mouse
+	TemperaturePlot * plot = w->findChild<TemperaturePlot *>();
+	ASSERT_NE(plot, nullptr);
+	w->m_resultsWidget->tabWidget()->setCurrentIndex(0);
+	QApplication::processEvents();
+	QWidget * canvas = plot->canvas();
+	QTest::mouseMove(canvas, QPoint(canvas->width() / 2, canvas->height() / 2));
+	QTest::mouseMove(canvas, QPoint(canvas->width() / 2 + 5, canvas->height() / 2));
+	QApplication::processEvents();
+	apptest::saveScreenshot(plot, "numbers_de_tracker_" + platform);
 	const QString pdf = QString(MV_BINARY_DIR) + "/screenshots/numbers_de_report_" + platform + ".pdf";
 	QFile::remove(pdf);
 	onNextModalOf<RunDialog>([&](RunDialog * dlg) {
