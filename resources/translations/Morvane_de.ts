@@ -236,7 +236,7 @@
 <context>
     <name>AROGUI::ClimateDataTableModel</name>
     <message>
-        <location filename="../../climate-gui/src/AROGUI_ClimateDataTableModel.cpp" line="+42"/>
+        <location filename="../../climate-gui/src/AROGUI_ClimateDataTableModel.cpp" line="+41"/>
         <location line="+34"/>
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>
@@ -292,7 +292,7 @@
         <translation>Zeit [%1]</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+187"/>
         <source>Invalid value found in row #%1</source>
         <translation>Ungültiger Wert in Zeile #%1</translation>
     </message>
@@ -4517,7 +4517,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Pavix::Locale</name>
     <message>
-        <location filename="../../widgets/src/Pavix_Locale.cpp" line="+51"/>
+        <location filename="../../widgets/src/Pavix_Locale.cpp" line="+65"/>
         <source>&apos;%1&apos; may mean %2 or %3. Type the number without thousands separators and with &apos;%4&apos; as decimal separator.</source>
         <translation>&apos;%1&apos; kann %2 oder %3 bedeuten. Geben Sie die Zahl ohne Tausendertrennzeichen und mit &apos;%4&apos; als Dezimaltrennzeichen ein.</translation>
     </message>
