@@ -12,7 +12,6 @@
 #include <QSignalBlocker>
 
 #include <ZEP_Exception.h>
-#include <ZEP_MultiLanguageString.h>
 #include <ZEP_messages.h>
 
 #include <Pavix_Directories.h>
@@ -36,22 +35,6 @@ QString shortest(double v) {
 
 QString fixed(double v, int decimals) {
 	return Pavix::Locale().toString(v, 'f', decimals);
-}
-
-/*! The text for the language when an encoded multi-language text has one, else the text itself. */
-QString localized(const std::string & text, const QString & langId) {
-	try {
-		const ZEP::MultiLanguageString ml(text);
-		if (!ml.languages().empty()) {
-			const std::string s = ml.string(langId.toStdString(), false);
-			if (!s.empty())
-				return QString::fromStdString(s);
-		}
-	}
-	catch (ZEP::Exception &) {
-		// a text that does not decode is shown as stored
-	}
-	return QString::fromStdString(text);
 }
 
 /*! Width of the widest item name of a database map in the table's column. */
@@ -285,8 +268,8 @@ void CalculationInputWidget::climateLocationChanged(int index) {
 	const QString langId = Pavix::LanguageHandler::instance().langId();
 	const Pavix::Locale loc;
 	QString html = "<html><body><p>";
-	html += tr("City/Country") + ": <b>" + localized(loader.m_city, langId).toHtmlEscaped() + "</b>/";
-	html += "<b>" + localized(loader.m_country, langId).toHtmlEscaped() + "</b>, ";
+	html += tr("City/Country") + ": <b>" + MV::ClimateLocationData::localized(loader.m_city, langId).toHtmlEscaped() + "</b>/";
+	html += "<b>" + MV::ClimateLocationData::localized(loader.m_country, langId).toHtmlEscaped() + "</b>, ";
 	html += tr("Source") + ": <b>" + QString::fromStdString(loader.m_source).toHtmlEscaped() + "</b><br>";
 	html += tr("Longitude") + ": <b>" + loc.toString(loader.m_longitude, 'f', 2) + " Deg</b>, ";
 	html += tr("Latitude") + ": <b>" + loc.toString(loader.m_latitude, 'f', 2) + " Deg</b></p>";

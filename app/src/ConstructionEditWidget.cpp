@@ -484,11 +484,15 @@ void ConstructionEditWidget::tableItemChanged(QTableWidgetItem * item) {
 	if (item->row() < 1 || item->row() > n)
 		return;
 
+	const Pavix::Locale locale;
 	bool ok;
-	const double widthCm = Pavix::Locale().toDoubleWithFallback(item->text(), &ok);
+	const double widthCm = locale.toDoubleWithFallback(item->text(), &ok);
 	QString error;
-	if (!ok)
-		error = tr("Invalid number format, please enter a valid decimal number!");
+	if (!ok) {
+		error = locale.refusalReason(item->text());
+		if (error.isEmpty())
+			error = tr("Invalid number format, please enter a valid decimal number!");
+	}
 	else if (widthCm < 0.1)
 		error = tr("Layer widths must be larger than 1 mm. Ignore smaller layers, they will not affect the "
 				   "thermal storage mass!");
@@ -496,6 +500,9 @@ void ConstructionEditWidget::tableItemChanged(QTableWidgetItem * item) {
 		const QSignalBlocker blocker(m_ui->tableWidget);
 		item->setBackground(error.isEmpty() ? QBrush() : QBrush(QColor(INVALID_WIDTH_COLOR)));
 		item->setToolTip(error);
+		// "1.5" typed in German is shown as the table shows widths
+		if (error.isEmpty() && locale.readsOnlyAsC(item->text()))
+			item->setText(number(widthCm, 1));
 	}
 	if (error.isEmpty()) {
 		const size_t layer = static_cast<size_t>(layerIndexFromRow(item->row()));

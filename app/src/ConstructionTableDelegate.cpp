@@ -15,6 +15,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <Pavix_DoubleSpinBox.h>
+#include <Pavix_Locale.h>
+
 #include <MV_Database.h>
 #include <MV_ShadingType.h>
 
@@ -29,7 +32,7 @@ namespace {
 const int MIN_CHOOSER_HEIGHT = 300;
 
 QDoubleSpinBox * spinBox(QWidget * parent, int decimals, double minimum, double maximum) {
-	auto * box = new QDoubleSpinBox(parent);
+	auto * box = new Pavix::DoubleSpinBox(parent);
 	box->setDecimals(decimals);
 	box->setRange(minimum, maximum);
 	box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -55,17 +58,18 @@ void showAngle(QComboBox * box, double value) {
 	}
 	else {
 		box->setCurrentIndex(-1);
-		box->setEditText(QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest));
+		box->setEditText(Pavix::Locale().toString(value, 'g', QLocale::FloatingPointShortest));
 	}
 	if (box->lineEdit() != nullptr)
 		box->lineEdit()->selectAll();
 }
 
-/*! The angle typed or chosen; false when the text is no finite number (C locale). */
+/*! The angle typed or chosen, read as every number field reads; false when the text is
+	no finite number or has two readings. */
 bool typedAngle(const QComboBox * box, double & value) {
 	bool ok = false;
-	value = QLocale::c().toDouble(box->currentText().trimmed(), &ok);
-	return ok && std::isfinite(value);
+	value = Pavix::Locale().toDoubleWithFallback(box->currentText().trimmed(), &ok);
+	return ok;
 }
 
 /*! Result of a chooser: the id to store, or false for no choice. */

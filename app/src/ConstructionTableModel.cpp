@@ -30,11 +30,11 @@ QString shortest(double v) {
 	return Pavix::Locale().toString(v, 'g', QLocale::FloatingPointShortest);
 }
 
-/*! A finite double from value, false for anything else. */
+/*! A finite double from value (text read as typed), false for anything else. */
 bool finiteNumber(const QVariant & value, double & v) {
 	bool ok = false;
-	v = value.toDouble(&ok);
-	return ok && std::isfinite(v);
+	v = Pavix::Locale().editValueToDouble(value, &ok);
+	return ok;
 }
 
 /*! An id (0 included) from value, false for negative or too large numbers. */
@@ -481,15 +481,22 @@ bool ConstructionTableModel::setData(const QModelIndex & index, const QVariant &
 
 
 bool ConstructionTableModel::setOppositeTemperature(MV::RoomConstruction & c, const QString & text) {
+	const Pavix::Locale locale;
 	bool ok = false;
-	const double number = Pavix::Locale().toDouble(text, &ok);
-	if (ok && std::isfinite(number)) {
+	const double number = locale.toDoubleWithFallback(text, &ok);
+	if (ok) {
 		const double T = number + 273.15;
 		if (T == c.m_adjacentTemperature && !c.m_adjacentTemperatureFile.isValid())
 			return false;
 		c.m_adjacentTemperature = T;
 		c.m_adjacentTemperatureFile.clear();
 		return true;
+	}
+	const QString reason = locale.refusalReason(text);
+	if (!reason.isEmpty()) {
+		// "20.500" is a temperature with two readings, not the name of a file
+		QMessageBox::critical(nullptr, tr("Invalid input"), reason);
+		return false;
 	}
 
 	const ZEP::Path typed(text.toStdString());

@@ -84,7 +84,7 @@ DIN4108_2InputWidget2::DIN4108_2InputWidget2(MV::Room * room, QWidget * parent) 
 		MV::DIN4108_2Assessment::maxEnhancedNightVentilation(MV::DIN4108_2Assessment::NORMAL_VENTILATION),
 		tr("Air change rate must be higher or equal 0 h<sup>-1</sup>"), true, true);
 	m_ui->lineEditPassiveCoolingLoad->setup(0, 1e30, tr("Cooling load must be higher or equal 0 [W]"), true, true);
-	m_ui->lineEditInnerLoad->setup(0, 1e30, tr("Inner load must be higher or equal 0 [Wh/m2d]"), true, true);
+	m_ui->lineEditInnerLoad->setup(0, 1e30, tr("Inner load must be higher or equal 0 [W/m2]"), true, true);
 	m_ui->lineEditHeatingSetpointTemperature->setup(0, 100,
 		tr("Heating setpoint temperature must be higher than 0 C and lower than 100 C h"), false, false);
 

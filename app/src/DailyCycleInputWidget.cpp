@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QToolTip>
 
 #include <Pavix_Locale.h>
 
@@ -152,11 +153,19 @@ void DailyCycleInputWidget::tableValueEdited(QTableWidgetItem * item) {
 		return;
 	bool ok = false;
 	// the same reading as every number field: no "inf" or "nan" gets stored
-	double x = Pavix::Locale().toDoubleWithFallback(item->text().trimmed(), &ok);
+	const Pavix::Locale locale;
+	const QString typed = item->text().trimmed();
+	double x = locale.toDoubleWithFallback(typed, &ok);
 	if (!ok) {
+		const QString reason = locale.refusalReason(typed);
+		if (!reason.isEmpty())
+			QToolTip::showText(m_table->viewport()->mapToGlobal(m_table->visualItemRect(item).bottomLeft()),
+							   reason, m_table);
 		setValueCell(i, m_values[i]);
 		return;
 	}
+	if (locale.readsOnlyAsC(typed))
+		setValueCell(i, x);
 	if (x != m_values[i]) {
 		m_values[i] = x;
 		updateValueRange(); // places all items for the new range

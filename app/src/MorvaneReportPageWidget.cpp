@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <Pavix_DoubleSpinBox.h>
 #include <Pavix_ReportPreview.h>
 
 #include <MV_MorvaneModelInterface.h>
@@ -64,7 +65,7 @@ MorvaneReportPageWidget::MorvaneReportPageWidget(QWidget * parent, const MV::Mor
 		m_checkBoxOverTemperatureHoursP4 = option(tr("Overtemperature hours (+ 4K)"), m_groupBoxResultOptions, optionLayout);
 		m_checkBoxOverTemperatureTable = option(tr("Overtemperature table"), m_groupBoxResultOptions, optionLayout);
 		QFormLayout * form = new QFormLayout;
-		m_spinBoxStartTemperature = new QDoubleSpinBox(m_groupBoxResultOptions);
+		m_spinBoxStartTemperature = new Pavix::DoubleSpinBox(m_groupBoxResultOptions);
 		m_spinBoxStartTemperature->setRange(0.0, 100.0);
 		m_spinBoxStartTemperature->setDecimals(1);
 		form->addRow(tr("Start temperature [°C]"), m_spinBoxStartTemperature);

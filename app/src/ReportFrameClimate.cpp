@@ -1,5 +1,10 @@
 #include "ReportFrameClimate.h"
 
+#include <QFileInfo>
+
+#include <AROGUI_StationInformation.h>
+
+#include <Pavix_LanguageHandler.h>
 #include <Pavix_ReportFrameItemTable.h>
 #include <Pavix_ReportFrameItemTextFrame.h>
 #include <Pavix_TextProperties.h>
@@ -11,6 +16,27 @@
 #include "ReportSettings.h"
 
 using namespace ReportFrameUtils;
+
+namespace {
+
+/*! The project's location text; without one the city of the chosen climate file, as its
+	header names it, else the station name of its file name. */
+QString locationText(const MV::MorvaneModelInterface & model) {
+	const MV::Room & room = model.m_room;
+	if (!room.m_projectInformation.m_location.trimmed().isEmpty())
+		return room.m_projectInformation.m_location;
+	if (room.m_climateLocation.isEmpty())
+		return QString();
+	if (const MV::ClimateLocationData * data = model.m_climate.locationData(room.m_climateLocation)) {
+		const QString city = MV::ClimateLocationData::localized(data->m_city.toStdString(),
+																Pavix::LanguageHandler::langId());
+		if (!city.trimmed().isEmpty())
+			return city;
+	}
+	return AROGUI::StationInformation::nameFromFile(QFileInfo(room.m_climateLocation));
+}
+
+} // namespace
 
 ReportFrameClimate::ReportFrameClimate(Report * report, QTextDocument * textDocument) :
 	Pavix::ReportFrameBase(report, textDocument),
@@ -53,7 +79,7 @@ void ReportFrameClimate::update(QPaintDevice * paintDevice, double width) {
 	}
 	unsigned int row = 0;
 	m_table.setCellText(0, row, tr("Location:"), Qt::AlignLeft);
-	m_table.setCellText(1, row++, plain(room.m_projectInformation.m_location), Qt::AlignRight);
+	m_table.setCellText(1, row++, plain(locationText(*appReport(m_report).m_model)), Qt::AlignRight);
 	m_table.setCellText(0, row, tr("Summer Climate Region according DIN 4108-2 8.1:"), Qt::AlignLeft);
 	m_table.setCellText(1, row++, QString("%1").arg(regionText), Qt::AlignRight);
 	if (other) {

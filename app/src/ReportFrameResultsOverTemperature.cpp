@@ -217,6 +217,6 @@ void ReportFrameResultsOverTemperature::updateHoursTable(const std::vector<Rung>
 		const unsigned int c = 2 * (m / per);
 		const unsigned int row = m % per + 1;
 		t.setCellText(c, row, number(rungs[m].limit, 1));
-		t.setCellText(c + 1, row, QString("%1").arg(rungs[m].hours, 0, 'f', 1));
+		t.setCellText(c + 1, row, number(rungs[m].hours, 1));
 	}
 }

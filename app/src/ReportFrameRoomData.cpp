@@ -12,6 +12,23 @@
 
 using namespace ReportFrameUtils;
 
+namespace {
+
+/*! Decimals that v was entered with: the fewest that give v back, at most 4. */
+int decimalsOf(double v) {
+	if (!std::isfinite(v))
+		return 0;
+	double scale = 1;
+	for (int d = 0; d < 4; ++d, scale *= 10) {
+		const double scaled = v * scale;
+		if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
+			return d;
+	}
+	return 4;
+}
+
+} // namespace
+
 ReportFrameRoomData::ReportFrameRoomData(Report * report, QTextDocument * textDocument) :
 	Pavix::ReportFrameBase(report, textDocument),
 	m_heading(textDocument, nullptr),
@@ -33,19 +50,26 @@ void ReportFrameRoomData::update(QPaintDevice * paintDevice, double width) {
 	const unsigned int rows = mass ? 6 : 4;
 	prepareBorderlessTable(m_table, 3, rows, width, {0.5, 0.25});
 
-	// one field width for all numbers, so that they line up on the decimal point
+	// one field width and one number of decimals for all numbers, so that they line up on
+	// the decimal point; as many decimals as the entered values have (2.75 m is no 2.8 m)
 	double D = 1.0;
 	std::vector<double> sized = {room.m_area, room.m_height, room.m_area * room.m_height};
+	std::vector<double> entered = {room.m_area, room.m_height};
 	if (mass) {
 		sized.push_back(room.m_additionalMass);
 		sized.push_back(room.m_additionalMassHeatCapacity);
+		entered.push_back(room.m_additionalMass);
+		entered.push_back(room.m_additionalMassHeatCapacity);
 	}
 	for (double v : sized)
 		if (v > 0)
 			D = std::max(D, std::log10(v));
-	const int fieldWidth = (int)(D + 3.0);
-	auto value = [fieldWidth](double v, const char * pattern) {
-		return QString(pattern).arg(v, fieldWidth, 'f', 1);
+	int decimals = 1;
+	for (double v : entered)
+		decimals = std::max(decimals, decimalsOf(v));
+	const int fieldWidth = (int)(D + 2.0) + decimals;
+	auto value = [fieldWidth, decimals](double v, const char * pattern) {
+		return QString(pattern).arg(v, fieldWidth, 'f', decimals);
 	};
 
 	struct Row { QString label; QString value; QString unit; };
@@ -59,9 +83,12 @@ void ReportFrameRoomData::update(QPaintDevice * paintDevice, double width) {
 		content.push_back({tr("Specific Heat Capacity of Thermal Mass:"),
 						   value(room.m_additionalMassHeatCapacity, "%L1"), "J/kgK"});
 	}
+	// the type of use counts only for the DIN 4108-2 assessment, as in the results table
+	const MV::DIN4108_2Assessment & din = room.m_DIN4108_2Assessment;
 	content.push_back({tr("<b>Kind of building:</b>"),
-					   room.m_DIN4108_2Assessment.m_residential ? tr("<b>Residential building</b>")
-																: tr("<b>Non-residential building</b>"),
+					   !din.m_active ? tr("<b>Not defined</b>")
+									 : din.m_residential ? tr("<b>Residential building</b>")
+														 : tr("<b>Non-residential building</b>"),
 					   QString()});
 	for (unsigned int r = 0; r < content.size(); ++r) {
 		m_table.setCellText(0, r, content[r].label, Qt::AlignLeft);

@@ -41,7 +41,7 @@ void ReportFrameShadingSystem::update(QPaintDevice * paintDevice, double width) 
 		const MV::ShadingType * type = report.m_db->shadingTypeById(s.first);
 		if (type != nullptr) {
 			m_table.setCellText(1, r, QString("%1").arg(plain(type->name())), Qt::AlignLeft);
-			m_table.setCellText(2, r, QString("%1").arg(type->m_shadingFactor, 0, 'f', 2), Qt::AlignCenter);
+			m_table.setCellText(2, r, number(type->m_shadingFactor, 2), Qt::AlignCenter);
 		}
 		std::vector<unsigned int> & ids = s.second;
 		std::sort(ids.begin(), ids.end());

@@ -6,6 +6,7 @@
 #include <Lmp_Chart.h>
 #include <Lmp_LineSeriesContentModel.h>
 
+#include <Pavix_Locale.h>
 #include <Pavix_TextProperties.h>
 
 #include <MV_MorvaneModelInterface.h>
@@ -68,7 +69,7 @@ namespace {
 QString deviceNote(const QString & title, const QString & l1, double v1, const QString & l2, double v2,
 				   const QString & l3, double v3, const QString & l4, double v4)
 {
-	auto n = [](double v) { return QString::number(v, 'g', 3); };
+	auto n = [](double v) { return Pavix::Locale().toString(v, 'g', 3); };
 	return QString("<normal>%1<br>&nbsp;&nbsp;%2:&nbsp;%3 m<br>&nbsp;&nbsp;%4&nbsp;%5 m<br>&nbsp;&nbsp;%6:&nbsp;%7 m<br>"
 				   "&nbsp;&nbsp;%8:&nbsp;%9 m</normal><br><br>")
 			.arg(title, l1, n(v1), l2, n(v2), l3, n(v3), l4, n(v4));

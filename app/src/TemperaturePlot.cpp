@@ -50,7 +50,8 @@ TemperaturePlot::TemperaturePlot(QWidget * parent) :
 
 	m_legend = ResultPlotSetup::createLegend(this, false);
 	ResultPlotSetup::createGrid(this, true);
-	ResultPlotSetup::createInteraction(this, tr("C"), "C", m_zoomer, m_panner, m_picker);
+	const QString celsius = QString(QChar(0x00B0)) + "C";
+	ResultPlotSetup::createInteraction(this, celsius, celsius, m_zoomer, m_panner, m_picker);
 	m_zoomer->setTrackerPen(QPen(Qt::black));
 
 	m_curveAmbientTemperature = createCurve(tr("Ambient Temperature"), QColor(192, 0, 0));

@@ -40,7 +40,7 @@ QDateTime TimePlotPicker::dateTimeOfDay(double x) {
 QString TimePlotPicker::trackerLine(QwtPicker::RubberBand rubberBand, const QString & dateText,
 									double value, const QString & unit)
 {
-	QString valueText = QString("%1 %2").arg(value, 0, 'f', 2).arg(unit);
+	QString valueText = QString("%L1 %2").arg(value, 0, 'f', 2).arg(unit);
 	switch (rubberBand) {
 		case QwtPicker::HLineRubberBand : return dateText;
 		case QwtPicker::VLineRubberBand : return valueText;

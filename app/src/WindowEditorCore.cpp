@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPen>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -260,8 +261,23 @@ bool WindowEditorCore::setPointCount(int count) {
 	}
 	while (static_cast<int>(x.size()) < count) {
 		const double angle = 0.5 * (x[x.size() - 1] + x[x.size() - 2]);
+		// each new point halves the last gap: after some 50 points the mean is one of the
+		// two angles, and the curve would drop the point again
+		if (!(angle > x[x.size() - 2] && angle < x[x.size() - 1])) {
+			const int stored = static_cast<int>(x.size());
+			showShgc(*wt);
+			QMessageBox::warning(m_spinBox, QCoreApplication::translate("WindowEditorCore", "Data Points"),
+				QCoreApplication::translate("WindowEditorCore",
+					"The curve cannot take more than %1 points here: a further point would have the angle of "
+					"its neighbour. Spread the angles in the table to add more points.").arg(stored));
+			return false;
+		}
 		x.insert(x.end() - 1, angle);
 		y.insert(y.end() - 1, y.back());
+	}
+	if (x == wt->m_relativeSHGC.x() && y == wt->m_relativeSHGC.y()) {
+		showShgc(*wt);
+		return false;	// the stored curve already (two points once more)
 	}
 	try {
 		wt->m_relativeSHGC.setValues(x, y);
@@ -302,6 +318,7 @@ bool WindowEditorCore::storeRelativeValue(QTableWidgetItem * item, std::vector<d
 	bool ok;
 	const double value = Pavix::Locale().toDoubleWithFallback(item->text(), &ok);
 	markCell(item, true);
+	showRefusal(item);
 	if (!ok || value < 0 || value > 1 || equal(value, y[row]))
 		return false;
 	y[row] = value;
@@ -323,6 +340,7 @@ bool WindowEditorCore::storeAngle(QTableWidgetItem * item, std::vector<double> &
 	bool ok;
 	const double angle = Pavix::Locale().toDoubleWithFallback(item->text(), &ok);
 	markCell(item, true);
+	showRefusal(item);
 	if (!ok || equal(angle, x[row]))
 		return false;
 	if ((row == 0 && !equal(angle, 0)) || (row == x.size() - 1 && !equal(angle, 90)) || angle < 0 || angle > 90)
@@ -347,6 +365,12 @@ bool WindowEditorCore::storeAngle(QTableWidgetItem * item, std::vector<double> &
 void WindowEditorCore::markCell(QTableWidgetItem * item, bool invalid) {
 	const QSignalBlocker blocker(m_table);
 	item->setBackground(invalid ? QBrush(Qt::red, Qt::SolidPattern) : QBrush());
+}
+
+
+void WindowEditorCore::showRefusal(QTableWidgetItem * item) {
+	const QSignalBlocker blocker(m_table);
+	item->setToolTip(Pavix::Locale().refusalReason(item->text()));
 }
 
 

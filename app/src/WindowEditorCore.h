@@ -68,7 +68,9 @@ public:
 	/*! Stores a number the user typed into edit; with updateCurve (g) the curve follows. */
 	bool storeNumber(Pavix::ValidatingLineEdit * edit, double & member, bool updateCurve);
 	bool storeText(const QString & text, QString & member);
-	/*! New number of curve points: removes inner points or adds points before the last. */
+	/*! New number of curve points: removes inner points or adds points before the last.
+		A count whose new points cannot be told apart from their neighbours is refused with
+		a message; false, and nothing marked modified, when nothing was stored. */
 	bool setPointCount(int count);
 	/*! An edited table cell; keeps the cell red when the value is refused. */
 	bool storeCell(QTableWidgetItem * item);
@@ -83,6 +85,8 @@ private:
 	bool equal(double a, double b) const;
 	QString translated(const char * text) const;
 	void markCell(QTableWidgetItem * item, bool invalid);
+	/*! The cell's tool tip says why a number-like text ("1.800") is refused; empty else. */
+	void showRefusal(QTableWidgetItem * item);
 	bool storeRelativeValue(QTableWidgetItem * item, std::vector<double> & x, std::vector<double> & y);
 	bool storeAngle(QTableWidgetItem * item, std::vector<double> & x, std::vector<double> & y);
 

@@ -241,6 +241,37 @@ TEST(MaterialEditWidget, GermanLatentHeatCategoryAndEmptyName) {
 }
 
 
+// "2.400" in German may be 2400 or 2,4: refused with both readings, never stored as 2.4
+TEST(MaterialEditWidget, GermanNumbersWithTwoReadingsAreRefused) {
+	LocaleScope german(QLocale::German);
+	struct Case { const char * field; QString text; bool stored; double expected; QString shown; };
+	const Case cases[] = {
+		{"lineEditRho", "2.400", false, 1400, "2.400"},
+		{"lineEditCet", "1.000", false, 1000, "1.000"},
+		{"lineEditRho", "2400", true, 2400, "2400,0"},
+		{"lineEditCet", "1,5", true, 1.5, "1,5"},
+		{"lineEditLambda", "0.040", true, 0.04, "0,0400"},	// a leading zero is no thousands group
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string(c.field) + " " + c.text.toStdString());
+		MV::Database db;
+		dbpages::fillDatabase(db);
+		MaterialEditWidget editor(nullptr, &db);
+		editor.updateInput(dbpages::USER_PLASTER);
+		Pavix::ValidatingLineEdit * e = child<Pavix::ValidatingLineEdit>(&editor, c.field);
+		dbpages::enterText(e, c.text);
+		const MV::Material & m = *db.materialById(dbpages::USER_PLASTER);
+		const std::string f = c.field;
+		EXPECT_DOUBLE_EQ(f == "lineEditRho" ? m.m_rho : f == "lineEditCet" ? m.m_cT : m.m_lambda, c.expected);
+		EXPECT_EQ(db.m_modified, c.stored);
+		EXPECT_EQ(e->text(), c.shown);
+		if (!c.stored) {
+			EXPECT_TRUE(e->toolTip().startsWith("'" + c.text + "' may mean")) << e->toolTip().toStdString();
+		}
+	}
+}
+
+
 // --- material selector and page ----------------------------------------------
 
 TEST(MaterialSelectorDialog, PreselectionDoubleClickAndCancel) {
@@ -488,29 +519,37 @@ TEST(ConstructionEditWidget, LayerCountAddsAndRemovesAtTheRoomSide) {
 
 TEST(ConstructionEditWidget, WidthEntriesRefuseImpossibleAndNonFiniteValues) {
 	struct Case {
-		QString			text;
-		bool			stored;
-		double			d;
-		const char *	toolTipStart;
+		QLocale::Language	lang;
+		QString				text;
+		bool				stored;
+		double				d;
+		const char *		toolTipStart;
+		QString				shown;		// empty: as typed
 	};
+	const QLocale::Language C = QLocale::C, DE = QLocale::German;
 	const Case cases[] = {
-		{"25", true, 0.25, ""},
-		{"20.004", false, 0.2, ""},		// within 0.1 mm of the stored width
-		{"0.05", false, 0.2, "Layer widths must be larger than 1 mm."},
-		{"-3", false, 0.2, "Layer widths must be larger than 1 mm."},
-		{"abc", false, 0.2, "Invalid number format"},
-		{"inf", false, 0.2, "Invalid number format"},
-		{"nan", false, 0.2, "Invalid number format"},
-		{"1e999", false, 0.2, "Invalid number format"},
-		{"2,5", false, 0.2, "Invalid number format"},	// group separators are refused
+		{C, "25", true, 0.25, "", ""},
+		{C, "20.004", false, 0.2, "", ""},		// within 0.1 mm of the stored width
+		{C, "0.05", false, 0.2, "Layer widths must be larger than 1 mm.", ""},
+		{C, "-3", false, 0.2, "Layer widths must be larger than 1 mm.", ""},
+		{C, "abc", false, 0.2, "Invalid number format", ""},
+		{C, "inf", false, 0.2, "Invalid number format", ""},
+		{C, "nan", false, 0.2, "Invalid number format", ""},
+		{C, "1e999", false, 0.2, "Invalid number format", ""},
+		{C, "2,5", false, 0.2, "Invalid number format", ""},	// group separators are refused
+		{DE, "2,5", true, 0.025, "", ""},
+		{DE, "1.5", true, 0.015, "", "1,5"},				// shown again the German way
+		{DE, "12.500", false, 0.2, "'12.500' may mean 12500 or 12,5.", ""},
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.text.toStdString());
+		LocaleScope locale(c.lang);
 		ConstructionEditorFixture f;
 		f.editor.updateInput(dbpages::USER_WALL);
 		f.table->item(1, 1)->setText(c.text);
 		EXPECT_DOUBLE_EQ(f.type(dbpages::USER_WALL).m_d[0], c.d);
 		EXPECT_EQ(f.db.m_modified, c.stored);
+		EXPECT_EQ(f.table->item(1, 1)->text(), c.shown.isEmpty() ? c.text : c.shown);
 		const bool error = *c.toolTipStart != 0;
 		if (error) {
 			EXPECT_TRUE(f.table->item(1, 1)->toolTip().startsWith(c.toolTipStart));

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -232,6 +233,70 @@ TEST(WindowEditWidget_2, NewTypeCurvePointsAndNumbers) {
 	dbpages::enterText(u, "-2");
 	EXPECT_DOUBLE_EQ(f.type(id).m_uValue, -2);
 	EXPECT_EQ(validityIcon(f.model.indexById(id)), iconFile(":/gfx/error_16x16.png"));
+}
+
+
+// Each new point halves the last gap before 90 degrees; from 55 points on the new angle
+// would equal 90 and be dropped, so the editor refuses with a message and changes nothing.
+TEST(WindowEditWidget_2, PointCountBeyondWhatTheCurveCanHoldIsRefused) {
+	WindowEditorFixture f;
+	const unsigned int id = f.model.addWindowType().data(Qt::UserRole).toUInt();
+	f.editor.updateInput(static_cast<int>(id));
+	f.spin->setValue(55);
+	ASSERT_EQ(f.type(id).m_relativeSHGC.size(), 55u);
+	f.db.setModified(false);
+	f.announced = 0;
+
+	for (int count : {56, 99}) {
+		SCOPED_TRACE(count);
+		QString message;
+		apptest::onNextModal([&message](QWidget * w) {
+			auto * box = qobject_cast<QMessageBox *>(w);
+			ASSERT_NE(box, nullptr);
+			message = box->text();
+			box->accept();
+		});
+		f.spin->setValue(count);
+		EXPECT_TRUE(message.startsWith("The curve cannot take more than 55 points here")) << message.toStdString();
+		EXPECT_EQ(f.spin->value(), 55);
+		EXPECT_EQ(f.table->rowCount(), 55);
+		EXPECT_EQ(f.type(id).m_relativeSHGC.size(), 55u);
+		EXPECT_FALSE(f.db.m_modified);
+		EXPECT_EQ(f.announced, 0);
+	}
+
+	// two points that are stored already: nothing to mark modified
+	f.spin->setValue(2);
+	EXPECT_TRUE(f.db.m_modified);
+	f.db.setModified(false);
+	f.announced = 0;
+	f.editor.updateInput(static_cast<int>(id));
+	emit f.spin->valueChanged(2);
+	EXPECT_FALSE(f.db.m_modified);
+	EXPECT_EQ(f.announced, 0);
+}
+
+
+// German cells: "0.500" is 0.5 (a leading zero is no thousands group), "1.000" has two
+// readings and is refused, its reason in the cell's tool tip
+TEST(WindowEditWidget_2, GermanCellsAreReadAsMeant) {
+	const QLocale before;
+	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	{
+		WindowEditorFixture f;
+		MV::WindowType & t = f.type(dbpages::USER_WINDOW);
+		t.m_relativeSHGC.setValues({0, 45, 90}, {1, 0.8, 0.8});
+		f.editor.updateInput(dbpages::USER_WINDOW);
+		f.table->item(1, 1)->setText("0.500");
+		EXPECT_EQ(t.m_relativeSHGC.y(), (std::vector<double>{1, 0.5, 0.8}));
+		EXPECT_EQ(f.table->item(1, 1)->text(), "0,5");
+		f.table->item(2, 1)->setText("1.000");
+		EXPECT_EQ(t.m_relativeSHGC.y(), (std::vector<double>{1, 0.5, 0.8}));
+		EXPECT_EQ(f.table->item(2, 1)->background().color(), QColor(Qt::red));
+		EXPECT_TRUE(f.table->item(2, 1)->toolTip().startsWith("'1.000' may mean 1000 or 1"))
+			<< f.table->item(2, 1)->toolTip().toStdString();
+	}
+	QLocale::setDefault(before);
 }
 
 

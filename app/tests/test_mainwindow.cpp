@@ -66,6 +66,7 @@
 #include "../../widgets/tests/AppSupportNetTestUtils.h"
 #include "ButtonBar.h"
 #include "CoolingModelInputWidget.h"
+#include "DIN4108_2InputWidget2.h"
 #include "HeatingModelInputWidget.h"
 #include "MoistureLoadInputWidget.h"
 #include "ProjectDatabaseImport.h"
@@ -825,6 +826,102 @@ TEST(MainWindowGerman, WindowResultsAndReportPreviewAreGerman) {
 	});
 	w->m_buttonBar->toolButtonReport->click();
 	EXPECT_TRUE(previewSeen);
+	closeNextBox(QMessageBox::Discard);
+	w->close();
+	Pavix::LanguageHandler::instance().installTranslator("en");
+}
+
+
+// The German window reads and shows numbers the German way: "1.800" as floor area is refused
+// with both readings, "2,75" is the height and the report prints it so, the inner load field
+// says W/m2, the construction drawing writes its dimensions with a comma (screenshots and the
+// report PDF are looked at by hand).
+TEST(MainWindowGerman, NumbersAreReadAndShownTheGermanWay) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	Pavix::LanguageHandler::instance().installTranslator("de");
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	const QString platform = QGuiApplication::platformName();
+	QTemporaryDir tmp;
+	ASSERT_TRUE(w->loadProject(writeDemoProject(tmp.path() + "/numbers_de.rmxml", *w->m_db, 30), false));
+	w->setCurrentPage(0);
+	w->m_tabWidget->setCurrentIndex(0);
+	QApplication::processEvents();
+
+	auto typeInField = [&w](const char * name, const QString & text) {
+		QLineEdit * edit = w->findChild<QLineEdit *>(name);
+		EXPECT_NE(edit, nullptr) << name;
+		if (edit == nullptr)
+			return edit;
+		edit->setFocus();
+		edit->selectAll();
+		QTest::keyClicks(edit, text);
+		QTest::keyClick(edit, Qt::Key_Return);
+		QApplication::processEvents();
+		return edit;
+	};
+	const double area = w->m_room->m_area;
+	QLineEdit * areaField = typeInField("lineEditArea", "1.800");
+	ASSERT_NE(areaField, nullptr);
+	EXPECT_EQ(w->m_room->m_area, area);
+	EXPECT_EQ(areaField->text(), "1.800");
+	EXPECT_EQ(areaField->toolTip(), "'1.800' kann 1800 oder 1,8 bedeuten. Geben Sie die Zahl ohne "
+									"Tausendertrennzeichen und mit ',' als Dezimaltrennzeichen ein.");
+	QTest::qWait(300);
+	// the whole screen, so that the tool tip beside the field is on it
+	QGuiApplication::primaryScreen()->grabWindow(0).save(
+		QString(MV_BINARY_DIR) + "/screenshots/numbers_de_area_refused_" + platform + ".png");
+	typeInField("lineEditArea", QString::number(area));
+	typeInField("lineEditHeight", "2,75");
+	EXPECT_EQ(w->m_room->m_height, 2.75);
+
+	// the report of a run in the user-defined mode
+	ASSERT_TRUE(w->runSimulation());
+	// the temperature plot's tracker under the mouse
+	TemperaturePlot * plot = w->findChild<TemperaturePlot *>();
+	ASSERT_NE(plot, nullptr);
+	w->m_resultsWidget->tabWidget()->setCurrentIndex(0);
+	QApplication::processEvents();
+	QWidget * canvas = plot->canvas();
+	QTest::mouseMove(canvas, QPoint(canvas->width() / 2, canvas->height() / 2));
+	QTest::mouseMove(canvas, QPoint(canvas->width() / 2 + 5, canvas->height() / 2));
+	QApplication::processEvents();
+	apptest::saveScreenshot(plot, "numbers_de_tracker_" + platform);
+	const QString pdf = QString(MV_BINARY_DIR) + "/screenshots/numbers_de_report_" + platform + ".pdf";
+	QFile::remove(pdf);
+	onNextModalOf<RunDialog>([&](RunDialog * dlg) {
+		onNextModalOf<Pavix::ReportPreview>([&](Pavix::ReportPreview * preview) {
+			QPrinter printer(QPrinter::HighResolution);
+			printer.setOutputFormat(QPrinter::PdfFormat);
+			printer.setOutputFileName(pdf);
+			preview->printReport(&printer);
+			preview->reject();
+		});
+		buttonWithText(dlg, "Simulation überspringen")->click();
+	});
+	w->m_buttonBar->toolButtonReport->click();
+	EXPECT_GT(QFileInfo(pdf).size(), 10000);
+
+	// the DIN 4108-2 page of the assessment mode
+	QComboBox * mode = w->findChild<QComboBox *>("comboBoxCalculationMode");
+	ASSERT_NE(mode, nullptr);
+	mode->setCurrentIndex(mode->findData(MV::DIN4108_2Assessment::DIN_ASSESSMENT));
+	w->m_tabWidget->setCurrentWidget(w->m_din4108_2InputWidget);
+	QApplication::processEvents();
+	EXPECT_EQ(w->m_din4108_2InputWidget->findChild<QLabel *>("labelInnerLoad")->text(), "Innere Lasten in [W/m2]");
+	EXPECT_EQ(w->m_din4108_2InputWidget->findChild<QLineEdit *>("lineEditInnerLoad")->text(), "4,16667");
+	apptest::saveScreenshot(w.get(), "numbers_de_din_" + platform);
+
+	// the construction page with the drawing of a brick wall (1,5 cm plaster on both sides)
+	w->setCurrentPage(2);
+	QTableView * constructions = w->m_constructionDBWidget->findChild<QTableView *>("tableView");
+	ASSERT_NE(constructions, nullptr);
+	constructions->selectionModel()->setCurrentIndex(constructions->model()->index(1, 0),
+		QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+	QApplication::processEvents();
+	QTest::qWait(100);
+	apptest::saveScreenshot(w.get(), "numbers_de_constructions_" + platform);
+
 	closeNextBox(QMessageBox::Discard);
 	w->close();
 	Pavix::LanguageHandler::instance().installTranslator("en");

@@ -309,6 +309,35 @@ TEST(ReportFrames, RoomDataFieldWidthsAndMassRows) {
 }
 
 
+// The report prints what the project holds: the room height with the decimals it was
+// entered with (2.75 m, not 2.8 m), and no type of use when no DIN assessment uses one.
+TEST(ReportFrames, RoomDataAsEntered) {
+	struct Case { const char * name; double area, height; bool din, residential;
+				  QString areaText, heightText, volumeText, kind; };
+	const Case cases[] = {
+		{"user mode", 15, 2.75, false, true, "15.00 ", " 2.75 ", "41.25 ", "Not defined"},
+		{"residential", 15, 3, true, true, "15.0 ", " 3.0 ", "45.0 ", "Residential building"},
+		{"non-residential", 15.125, 3, true, false, "15.125 ", " 3.000 ", "45.375 ", "Non-residential building"},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		ReportFixture f;
+		MV::Room & room = f.m_model.m_room;
+		room.m_area = c.area;
+		room.m_height = c.height;
+		room.m_DIN4108_2Assessment.m_active = c.din;
+		room.m_DIN4108_2Assessment.m_residential = c.residential;
+		f.refresh();
+		auto * d = f.frame<ReportFrameRoomData>(3);
+		ASSERT_EQ(d->m_table.rowCount(), 4u);
+		EXPECT_EQ(d->m_table.cell(1, 0).m_text, c.areaText);
+		EXPECT_EQ(d->m_table.cell(1, 1).m_text, c.heightText);
+		EXPECT_EQ(d->m_table.cell(1, 2).m_text, c.volumeText);
+		EXPECT_EQ(cellText(d->m_table, 1, 3), c.kind);
+	}
+}
+
+
 TEST(ReportFrames, ClimateRegionRows) {
 	ReportFixture f;
 	MV::Room & room = f.m_model.m_room;
@@ -330,6 +359,21 @@ TEST(ReportFrames, ClimateRegionRows) {
 	ASSERT_EQ(t2.rowCount(), 4u);
 	EXPECT_EQ(rowText(t2, 2), QString("Climate Data:|Europe/Region_<X>.kvb"));
 	EXPECT_EQ(cellText(t2, 0, 3), QString("Albedo:"));
+
+	// without a location text of its own the project is where its climate is: the city of
+	// the climate file, or the station name of the file's name when the file is not listed
+	room.m_projectInformation.m_location.clear();
+	room.m_climateLocation = "Europe/USA_CA_San.Francisco.Intl.AP.724940_TMY3.kvb";
+	f.update(c);
+	EXPECT_EQ(rowText(*itemTables(c).at(0), 0), QString("Location:|USA_CA_San.Francisco.Intl.AP.724940_TMY3"));
+	MV::ClimateLocationData data;
+	data.m_city = "en:San Francisco|de:San Francisco (Kalifornien)";
+	f.m_model.m_climate.m_descriptions.insert(room.m_climateLocation, data);
+	f.update(c);
+	EXPECT_EQ(rowText(*itemTables(c).at(0), 0), QString("Location:|San Francisco"));
+	room.m_climateLocation.clear();
+	f.update(c);
+	EXPECT_EQ(rowText(*itemTables(c).at(0), 0), QString("Location:|"));
 }
 
 
@@ -468,6 +512,29 @@ TEST(ReportFrames, ShadingSystemsSortedWithTheirWindows) {
 	ASSERT_TRUE(f.m_db.deleteShadingType(7));
 	f.update(s);
 	EXPECT_EQ(rowText(s->m_table, 3), QString("7|||3, 12"));
+}
+
+
+// Every number the report prints is written in the interface locale
+TEST(ReportFrames, GermanNumbersInShadingAndHoursTables) {
+	const QLocale before;
+	QLocale german(QLocale::German, QLocale::Germany);
+	german.setNumberOptions(QLocale::OmitGroupSeparator);
+	QLocale::setDefault(german);
+	{
+		ReportFixture f;
+		f.addComponent(RC::OUTSIDE, 5, 12, 7);
+		f.setOutputs(1, [](unsigned int) { return 28.9; });
+		f.m_settings.m_overTemperatureTable = true;
+		f.m_settings.m_startOverTemperature = 26.5;
+		f.m_model.m_room.m_height = 2.75;
+		f.refresh();
+		EXPECT_EQ(rowText(f.frame<ReportFrameShadingSystem>(5)->m_table, 2), QString("7|Awning|0,40|12"));
+		const Pavix::Table & t = f.frame<ReportFrameResultsOverTemperature>(10)->m_hoursTable;
+		EXPECT_EQ(rowText(t, 1).split("|").mid(0, 2), QStringList({"26,5", "1,0"}));
+		EXPECT_EQ(f.frame<ReportFrameRoomData>(3)->m_table.cell(1, 1).m_text.trimmed(), QString("2,75"));
+	}
+	QLocale::setDefault(before);
 }
 
 

@@ -390,6 +390,14 @@ TEST(ResultsSummary, AssessmentRows) {
 
 // *** Temperature plot ***
 
+TEST(TemperaturePlot, TrackersSayDegreesCelsius) {
+	TemperaturePlot plot;
+	EXPECT_TRUE(plot.picker()->trackerTextF(QPointF(0.25, 24.93)).text().endsWith(", 24.93 \u00b0C"))
+		<< plot.picker()->trackerTextF(QPointF(0.25, 24.93)).text().toStdString();
+	EXPECT_TRUE(plot.zoomer()->trackerTextF(QPointF(0.25, 24.93)).text().endsWith(", 24.93 \u00b0C"));
+}
+
+
 TEST(TemperaturePlot, AxisFollowsClimateAndResults) {
 	TemperaturePlot plot;
 	plot.resetPlotAxes();

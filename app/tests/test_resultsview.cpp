@@ -274,7 +274,7 @@ TEST(ResultsView, TimeAxesAndTrackersOfTheRun) {
 
 	// the picker at a quarter of the first day, with the value and its unit
 	TimePlotPicker * picker = shown.view.temperaturePlot()->picker();
-	EXPECT_EQ(picker->trackerTextF(QPointF(0.25, 12.5)).text(), "Mon, 01. Jan 06:00:00, 12.50 C");
+	EXPECT_EQ(picker->trackerTextF(QPointF(0.25, 12.5)).text(), QString::fromUtf8("Mon, 01. Jan 06:00:00, 12.50 \u00b0C"));
 	EXPECT_EQ(plot->picker()->trackerTextF(QPointF(0.25, -250)).text(), "Mon, 01. Jan 06:00:00, -250.00 [W]");
 }
 

@@ -109,6 +109,26 @@ TEST(DIN4108_2Page, TypeOfUseDecidesTheBoundaryValues) {
 }
 
 
+// The inner load field shows W/m2 (100 Wh/(m2 d) over 24 h, 144 Wh/(m2 d) over 11 h), so its
+// label says W/m2; in German both values are written with a decimal comma.
+TEST(DIN4108_2Page, InnerLoadLabelAndValuesAgree) {
+	const QLocale before;
+	QLocale::setDefault(QLocale(QLocale::German));
+	{
+		MV::Room room;
+		room.m_height = 3;
+		DIN4108_2InputWidget2 page(&room, nullptr);
+		EXPECT_EQ(child<QLabel>(&page, "labelInnerLoad")->text(), "Inner load in [W/m2]");
+		EXPECT_EQ(field(&page, "lineEditInnerLoad")->text(), "4,16667");
+		child<QRadioButton>(&page, "radioButtonCommercial")->click();
+		EXPECT_EQ(field(&page, "lineEditInnerLoad")->text(), "13,0909");
+		child<QRadioButton>(&page, "radioButtonResidential")->click();
+		EXPECT_EQ(field(&page, "lineEditInnerLoad")->text(), "4,16667");
+	}
+	QLocale::setDefault(before);
+}
+
+
 TEST(DIN4108_2Page, AirChangesStayWithinTheLimitOfTheChosenVentilation) {
 	MV::Room room;
 	room.m_DIN4108_2Assessment.m_enhancedNightVentilation = true;

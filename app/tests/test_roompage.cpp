@@ -430,7 +430,7 @@ TEST(ConstructionTableModel, OppositeTemperatureNumberOrFile) {
 	struct Case { QString text; QString project; bool stored; QString shownPath; };
 	const QString project = dir.filePath("room.rmxml");
 	const Case cases[] = {
-		{"21.5", QString(), false, "21.5"},			// a decimal point is no number in German
+		{"20.500", QString(), false, "20.500"},		// 20500 or 20,5: refused with both readings
 		{"inf", QString(), false, "inf"},				// non-finite is no temperature
 		{"/no/such/file.tsv", project, false, "/no/such/file.tsv"},
 		{"missing.tsv", project, false, dir.filePath("missing.tsv")},
@@ -457,6 +457,12 @@ TEST(ConstructionTableModel, OppositeTemperatureNumberOrFile) {
 		}
 	}
 	EXPECT_NEAR(t.c(3).m_adjacentTemperature, 294.65, 1e-9);
+	// read as every number field reads: a plain decimal point stays one
+	t.c(3).m_adjacentTemperatureFile = ZEP::Path("previous.tsv");
+	EXPECT_TRUE(t.set(3, CTM::COL_OPPOSITE_TEMPERATURE, QString("21.5")));
+	EXPECT_NEAR(t.c(3).m_adjacentTemperature, 294.65, 1e-9);
+	EXPECT_FALSE(t.c(3).m_adjacentTemperatureFile.isValid());
+	EXPECT_TRUE(boxes.take().isEmpty());
 }
 
 
@@ -578,7 +584,7 @@ TEST(ConstructionTableDelegate, AngleEditors) {
 	const Case cases[] = {
 		{CTM::COL_ORIENTATION, 270, "270", "135", 135},
 		{CTM::COL_ORIENTATION, 270, "270", "abc", 270},
-		{CTM::COL_ORIENTATION, 270, "270", "1,5", 270},		// read in the C locale only
+		{CTM::COL_ORIENTATION, 270, "270", "1,5", 270},		// no number in the C interface locale
 		{CTM::COL_ORIENTATION, 270, "270", "inf", 270},
 		{CTM::COL_ORIENTATION, 89.6, "89.6", "", 89.6},		// never rounded to the preset 90
 		{CTM::COL_ORIENTATION, 22.123456789, "22.123456789", "", 22.123456789},
@@ -608,6 +614,54 @@ TEST(ConstructionTableDelegate, AngleEditors) {
 	box->setCurrentIndex(2);
 	t.commit(e.get(), 0, CTM::COL_ORIENTATION);
 	EXPECT_EQ(t.c(0).m_orientation, 180);
+}
+
+
+// In German the table's editors show and read numbers the German way; a text with two
+// readings changes nothing ("12.5" was 125 m2 in the area's spin box, angles took no comma).
+TEST(ConstructionTableDelegate, GermanNumbersAreReadAsMeant) {
+	InterfaceLocale german(QLocale::German);
+	struct Angle { double stored; QString shown; QString typed; double expected; };
+	const Angle angles[] = {
+		{89.6, "89,6", "", 89.6},
+		{270, "270", "22,5", 22.5},
+		{270, "270", "22.5", 22.5},
+		{270, "270", "22.500", 270},
+	};
+	for (const Angle & c : angles) {
+		DelegateTable t;
+		t.c(0).m_orientation = c.stored;
+		std::unique_ptr<QWidget> e(t.editor(0, CTM::COL_ORIENTATION));
+		auto * box = qobject_cast<QComboBox *>(e.get());
+		ASSERT_NE(box, nullptr);
+		EXPECT_EQ(box->currentText(), c.shown) << c.stored;
+		if (!c.typed.isEmpty())
+			box->setEditText(c.typed);
+		t.commit(e.get(), 0, CTM::COL_ORIENTATION);
+		EXPECT_EQ(t.c(0).m_orientation, c.expected) << c.typed.toStdString();
+	}
+	struct Area { QString typed; double expected; };
+	const Area areas[] = { {"12,5", 12.5}, {"12.5", 12.5}, {"1.800", 20}, {"1800", 1800} };
+	for (const Area & c : areas) {
+		DelegateTable t;
+		t.c(0).m_area = 20;
+		t.c(0).m_windowArea = 0;
+		std::unique_ptr<QWidget> e(t.editor(0, CTM::COL_AREA));
+		auto * box = qobject_cast<QDoubleSpinBox *>(e.get());
+		ASSERT_NE(box, nullptr);
+		box->selectAll();
+		dbpages::typeText(box, c.typed);
+		t.commit(e.get(), 0, CTM::COL_AREA);
+		EXPECT_DOUBLE_EQ(t.c(0).m_area + t.c(0).m_windowArea, c.expected) << c.typed.toStdString();
+	}
+	// text given to the model itself is read the same way
+	DelegateTable t;
+	t.c(0).m_absorption = 0.5;
+	EXPECT_TRUE(t.set(0, CTM::COL_ABSORPTION, QString("0.700")));	// a leading zero is no thousands group
+	EXPECT_FALSE(t.set(0, CTM::COL_ABSORPTION, QString("1.000")));	// 1000 or 1,0
+	EXPECT_EQ(t.c(0).m_absorption, 0.7);
+	EXPECT_TRUE(t.set(0, CTM::COL_ABSORPTION, QString("0,25")));
+	EXPECT_EQ(t.c(0).m_absorption, 0.25);
 }
 
 
@@ -962,6 +1016,28 @@ TEST(CalculationInputWidget, NumberFields) {
 	dbpages::pressReturn(mass);
 	EXPECT_EQ(p.room.m_additionalMass, 200);
 	EXPECT_EQ(mass->text(), "200.0");
+
+	// German: "1.800" may be 1800 or 1,8 and changes nothing; "1,8" and "1.8" are 1.8
+	{
+		InterfaceLocale german(QLocale::German);
+		p.room.m_area = 15;
+		p.room.m_height = 3;
+		p.page->updateInput();
+		dbpages::enterText(area, "1.800");
+		EXPECT_EQ(p.room.m_area, 15);
+		EXPECT_EQ(area->text(), "1.800");
+		EXPECT_FALSE(area->isValid());
+		EXPECT_TRUE(area->toolTip().contains("1800") && area->toolTip().contains("1,8")) << area->toolTip().toStdString();
+		EXPECT_EQ(volume->text(), "45");
+		dbpages::enterText(area, "1800");
+		EXPECT_EQ(p.room.m_area, 1800);
+		EXPECT_EQ(volume->text(), "5400,000");
+		dbpages::enterText(area, "1.8");
+		EXPECT_EQ(p.room.m_area, 1.8);
+		EXPECT_EQ(area->text(), "1,8");
+		dbpages::enterText(height, "2,75");
+		EXPECT_EQ(p.room.m_height, 2.75);
+	}
 
 	QCheckBox * perez = p.w<QCheckBox>("checkBoxUsePerezModel");
 	perez->setChecked(!p.room.m_usePerezModel);

@@ -255,6 +255,26 @@ TEST(DailyCycle, TypedValuesGoToAllSelectedRows) {
 }
 
 
+// German: "1.5" is 1.5 and shown as 1,5; "12.500" (12500 or 12,5) changes nothing
+TEST(DailyCycle, GermanCellsAreReadAsMeant) {
+	const QLocale before;
+	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	{
+		CycleEditor e(700, 300);
+		QTableWidget * t = e.w.table();
+		t->item(2, 1)->setText("19.5");
+		EXPECT_EQ(e.w.values()[2], 19.5);
+		EXPECT_EQ(t->item(2, 1)->text(), "19,5");
+		t->item(3, 1)->setText("12.500");
+		EXPECT_EQ(e.w.values()[3], 18);
+		EXPECT_EQ(t->item(3, 1)->text(), "18");
+		t->item(4, 1)->setText("20,25");
+		EXPECT_EQ(e.w.values()[4], 20.25);
+	}
+	QLocale::setDefault(before);
+}
+
+
 TEST(ScheduleEditor, ClipboardPastes) {
 	struct Check { unsigned int from, to; double value; };
 	struct Case {

@@ -139,8 +139,8 @@ void AddClimateDataDialog::onSelectedRemote(const QItemSelection & selected, con
 	const QModelIndexList indexes = selected.indexes();
 	const StationInformation * s = indexes.isEmpty() ? nullptr : m_remoteModel->stationFromIndex(indexes.front());
 	if (s != nullptr) {
-		m_ui->labelMeanTemperature->setText(QString("%1 C").arg(s->m_averageTemperature, 0, 'f', 2));
-		m_ui->labelRainSum->setText(QString("%1 L").arg(s->m_annualPrecipitation, 0, 'f', 2));
+		m_ui->labelMeanTemperature->setText(QString("%L1 C").arg(s->m_averageTemperature, 0, 'f', 2));
+		m_ui->labelRainSum->setText(QString("%L1 L").arg(s->m_annualPrecipitation, 0, 'f', 2));
 		m_ui->pushButtonAdd->setEnabled(m_requests.empty() && !m_settings.m_remoteBaseUrl.isEmpty());
 		m_ui->lineEditSelectedFile->setText(s->m_name);
 	}

@@ -187,9 +187,7 @@ QVariant ClimateDataTableModel::data(const QModelIndex & index, int role) const 
 
 bool ClimateDataTableModel::readNumber(const QVariant & value, double & number) {
 	bool ok = false;
-	number = Pavix::Locale().toDouble(value.toString(), &ok);
-	if (!ok)
-		number = value.toDouble(&ok);
+	number = Pavix::Locale().editValueToDouble(value, &ok);
 	return ok;
 }
 

@@ -232,7 +232,8 @@ void ClimateLocationWidget::showUserFile() {
 		updateLocationData(m_userFileStation, m_albedo);
 		throw;
 	}
-	m_userFileStation.m_name = m_userFileStation.m_fileInfo.baseName();
+	// the rule of the climate tree: "San.Francisco.Intl.kvb" is the station "San.Francisco.Intl"
+	m_userFileStation.m_name = StationInformation::nameFromFile(m_userFileStation.m_fileInfo);
 	updateFileNameReference();
 	updateDescription(m_userFileStation);
 	updateLocationData(m_userFileStation, m_albedo);

@@ -122,8 +122,7 @@ void ClimateTreeModelDatabase::scanDatabase(const QString & dirPath, ClimateSour
 		try {
 			s.readInfo(info, source, true, false);
 			s.m_filename = info.fileName();
-			// names like "USA_CA_San.Francisco.Intl.AP.724940_TMY3" hold dots of their own
-			s.m_name = info.completeBaseName();
+			s.m_name = StationInformation::nameFromFile(info);
 			s.m_categories = folderPath(dirPath, info.absolutePath());
 		}
 		catch (ZEP::Exception & ex) {

@@ -153,7 +153,7 @@ void ClimateViewWidget::setClimate(const StationInformation & station) {
 
 	// trapezoidal time averages over the samples shown
 	const std::vector<double> & t = m_time.m_data;
-	QString meanText = QString("%1 %2").arg(0.0, 0, 'f', 2).arg(L::DEFAULT_UNITS[L::TEMPERATURE]);
+	QString meanText = QString("%L1 %2").arg(0.0, 0, 'f', 2).arg(L::DEFAULT_UNITS[L::TEMPERATURE]);
 	if (plotted[L::TEMPERATURE]) {
 		const std::vector<double> & T = m_data[L::TEMPERATURE].m_data;
 		const size_t n = sampleCount(m_time, m_data[L::TEMPERATURE]);
@@ -164,7 +164,7 @@ void ClimateViewWidget::setClimate(const StationInformation & station) {
 			duration += t[i] - t[i - 1];
 		}
 		if (duration > 0)
-			meanText = QString("%1 %2").arg(sum / duration, 0, 'f', 2).arg(L::DEFAULT_UNITS[L::TEMPERATURE]);
+			meanText = QString("%L1 %2").arg(sum / duration, 0, 'f', 2).arg(L::DEFAULT_UNITS[L::TEMPERATURE]);
 		else
 			meanText = QStringLiteral("---"); // no time span to average over
 	}
@@ -177,7 +177,7 @@ void ClimateViewWidget::setClimate(const StationInformation & station) {
 		for (size_t i = 1; i < n; ++i)
 			load += (r[i - 1] + r[i]) / 2 * (t[i] - t[i - 1]) * 24;
 	}
-	m_ui->labelRainLoad->setText(QString("%1 l/m2a").arg(load, 0, 'f', 0));
+	m_ui->labelRainLoad->setText(QString("%L1 l/m2a").arg(load, 0, 'f', 0));
 }
 
 } // namespace AROGUI

@@ -231,6 +231,11 @@ bool StationInformation::parse(const QJsonObject & obj) {
 }
 
 
+QString StationInformation::nameFromFile(const QFileInfo & file) {
+	return file.completeBaseName();
+}
+
+
 StationInformation StationInformation::fromJSON(const QString & json, QString langId) {
 	QJsonParseError err;
 	QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &err);

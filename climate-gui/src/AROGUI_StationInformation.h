@@ -55,6 +55,9 @@ public:
 	bool parse(const QJsonObject & obj);
 	/*! Parses a text holding one station record; an empty record on any error. */
 	static StationInformation fromJSON(const QString & json, QString langId);
+	/*! The station name of a climate file: its name without the last suffix, since names
+		such as "USA_CA_San.Francisco.Intl.AP.724940_TMY3" hold dots of their own. */
+	static QString nameFromFile(const QFileInfo & file);
 
 	ClimateSource			m_climateSource = UNDEFINED_SOURCE;
 	Continents				m_continent = SOMEWHERE;

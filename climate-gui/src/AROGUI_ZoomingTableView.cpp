@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QWheelEvent>
@@ -22,6 +21,7 @@
 #include <ZEP_math.h>
 
 #include <Pavix_FontWeight.h>
+#include <Pavix_Locale.h>
 
 #include "AROGUI_ClimateDataTableModel.h"
 
@@ -32,12 +32,10 @@ namespace {
 const int MIN_FONT_SIZE = 4;
 const int MAX_FONT_SIZE = 100;
 
-/*! Number in the default locale, then in the C locale. */
+/*! A pasted cell read as every number field reads typed text. */
 bool readNumber(const QString & text, double & value) {
 	bool ok = false;
-	value = QLocale().toDouble(text, &ok);
-	if (!ok)
-		value = text.toDouble(&ok);
+	value = Pavix::Locale().toDoubleWithFallback(text, &ok);
 	return ok;
 }
 
@@ -176,11 +174,13 @@ void ZoomingTableView::copyFromClipBoard() {
 				}
 			}
 			else if (!readNumber(cell, v)) {
-				if (j == 0)
-					showError(tr("Value %1 in column 1 of row #%2 is not a valid number.").arg(cell).arg(rowNo));
-				else
-					showError(tr("Value %1 in column %2 of row #%3 is not a valid number.")
-							  .arg(cell).arg(j + 1).arg(rowNo));
+				QString msg = j == 0 ? tr("Value %1 in column 1 of row #%2 is not a valid number.").arg(cell).arg(rowNo)
+									 : tr("Value %1 in column %2 of row #%3 is not a valid number.")
+										   .arg(cell).arg(j + 1).arg(rowNo);
+				const QString reason = Pavix::Locale().refusalReason(cell);
+				if (!reason.isEmpty())
+					msg += "\n" + reason;
+				showError(msg);
 				return;
 			}
 			values[static_cast<std::size_t>(j)] = v;

@@ -218,6 +218,17 @@ TEST(ClimateLocationWidgetTest, OwnFilesUserDatabaseAndProjectUpdates) {
 	child<QPushButton>(&w, "pushButtonCopyToLocation")->click();
 	ASSERT_EQ(rec.copies.size(), 1);
 	EXPECT_EQ(rec.copies.front().m_name, QStringLiteral("a"));
+	// a name with dots of its own keeps them, as in the climate tree
+	const QString dotted = projectDir + "/climate/USA_CA_San.Francisco.Intl.AP.724940_TMY3.kvb";
+	writeLocatedFile(dotted, 13.0625, 52.3833, 1);
+	chooser->setFilename(dotted);
+	emit chooser->editingFinished();
+	child<QPushButton>(&w, "pushButtonCopyToLocation")->click();
+	ASSERT_EQ(rec.copies.size(), 2);
+	EXPECT_EQ(rec.copies.back().m_name, QStringLiteral("USA_CA_San.Francisco.Intl.AP.724940_TMY3"));
+	chooser->setFilename(ownFile);
+	emit chooser->editingFinished();
+	rec.paths.clear();
 
 	// an unreadable file typed into the chooser: a box, no path, the station shown as not valid
 	rec.paths.clear();
@@ -414,4 +425,17 @@ TEST(ClimateViewWidgetTest, PlotsTheYearAndItsAnnualValues) {
 	EXPECT_EQ(v.rain(), QStringLiteral("0 l/m2a"));
 	v.w.setClimate(StationInformation());
 	EXPECT_EQ(v.mean(), QStringLiteral("0.00 C"));
+}
+
+
+TEST(ClimateViewWidgetTest, AnnualValuesInTheInterfaceLocale) {
+	const QLocale before;
+	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	{
+		View v;
+		StationInformation s = memoryStation("/mem/hourly.kvb", 8760, true);
+		v.w.setClimate(s);
+		EXPECT_EQ(v.mean(), QStringLiteral("10,00 C"));
+	}
+	QLocale::setDefault(before);
 }

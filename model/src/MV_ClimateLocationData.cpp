@@ -91,4 +91,21 @@ void ClimateLocationData::gather(const QString & baseDir, const QString & dir,
 		gather(baseDir, QDir(absDir).absoluteFilePath(sub), locations, visitedDirs);
 }
 
+
+
+QString ClimateLocationData::localized(const std::string & text, const QString & langId) {
+	try {
+		const ZEP::MultiLanguageString ml(text);
+		if (!ml.languages().empty()) {
+			const std::string s = ml.string(langId.toStdString(), false);
+			if (!s.empty())
+				return QString::fromStdString(s);
+		}
+	}
+	catch (ZEP::Exception &) {
+		// a text that does not decode is shown as stored
+	}
+	return QString::fromStdString(text);
+}
+
 } // namespace MV

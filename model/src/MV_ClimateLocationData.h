@@ -1,6 +1,7 @@
 #ifndef MV_ClimateLocationDataH
 #define MV_ClimateLocationDataH
 
+#include <string>
 #include <utility>
 
 #include <QList>
@@ -23,6 +24,10 @@ public:
 	*/
 	static void gatherClimateLocationInfo(const QString & baseDir, const QString & dir,
 										  QMap<QString, ClimateLocationData> & locations);
+
+	/*! The text of a climate file for the language when the text is an encoded
+		multi-language text that has one, else the text as stored. */
+	static QString localized(const std::string & text, const QString & langId);
 
 	/*! (language id, "[relative path] city, country"), in the order built. */
 	QList<QPair<QString, QString> >	m_descriptionTexts;

@@ -292,7 +292,7 @@
         <translation>Zeit [%1]</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+187"/>
         <source>Invalid value found in row #%1</source>
         <translation>Ungültiger Wert in Zeile #%1</translation>
     </message>
@@ -540,7 +540,7 @@
         <translation>Höhe</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Error while loading climate file</source>
         <translation>Fehler beim Laden der Klimadatei</translation>
     </message>
@@ -780,7 +780,7 @@
 <context>
     <name>AROGUI::ZoomingTableView</name>
     <message>
-        <location filename="../../climate-gui/src/AROGUI_ZoomingTableView.cpp" line="+122"/>
+        <location filename="../../climate-gui/src/AROGUI_ZoomingTableView.cpp" line="+120"/>
         <source>Cannot paste into disabled column. Please select editable column, first!</source>
         <translation>In eine gesperrte Spalte kann nicht eingefügt werden. Bitte wählen Sie zuerst eine bearbeitbare Spalte!</translation>
     </message>
@@ -805,12 +805,12 @@
         <translation>Der Zeitwert %1 in Zeile #%2 ist ein Zeitstempel, die vorherigen Zeilen hatten aber einen Zahlenwert.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Value %1 in column 1 of row #%2 is not a valid number.</source>
         <translation>Der Wert %1 in Spalte 1 der Zeile #%2 ist keine gültige Zahl.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Value %1 in column %2 of row #%3 is not a valid number.</source>
         <translation>Der Wert %1 in Spalte %2 der Zeile #%3 ist keine gültige Zahl.</translation>
     </message>
@@ -1125,7 +1125,7 @@
         <translation>Einstellungen nach DIN 4108-2 mit eigenem Klima</translation>
     </message>
     <message>
-        <location filename="../../app/src/CalculationInputWidget.cpp" line="+85"/>
+        <location filename="../../app/src/CalculationInputWidget.cpp" line="+68"/>
         <location line="+239"/>
         <source>Open climate data management.</source>
         <translation>Klimadatenverwaltung öffnen.</translation>
@@ -1443,17 +1443,17 @@
         <translation>---</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+61"/>
         <source>Invalid number format, please enter a valid decimal number!</source>
         <translation>Ungültiges Zahlenformat, bitte geben Sie eine gültige Dezimalzahl ein!</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Layer widths must be larger than 1 mm. Ignore smaller layers, they will not affect the thermal storage mass!</source>
         <translation>Schichtdicken müssen größer als 1 mm sein. Lassen Sie dünnere Schichten weg, sie beeinflussen die thermische Speichermasse nicht!</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+129"/>
         <location line="+4"/>
         <location line="+41"/>
         <source>Export error</source>
@@ -1610,7 +1610,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ConstructionTableDelegate</name>
     <message>
-        <location filename="../../app/src/ConstructionTableDelegate.cpp" line="+134"/>
+        <location filename="../../app/src/ConstructionTableDelegate.cpp" line="+138"/>
         <source>Outside construction</source>
         <translation>Außenbauteil</translation>
     </message>
@@ -1853,7 +1853,8 @@ Sollen sie ersetzt werden?</translation>
         <translation>&lt;unbekannter Sonnenschutz&gt;</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+227"/>
+        <location line="+16"/>
         <source>Invalid input</source>
         <translation>Ungültige Eingabe</translation>
     </message>
@@ -2315,8 +2316,8 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Inner load in [Wh/m2d]</source>
-        <translation>Innere Lasten in [Wh/m2d]</translation>
+        <source>Inner load in [W/m2]</source>
+        <translation>Innere Lasten in [W/m2]</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2454,8 +2455,8 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Inner load must be higher or equal 0 [Wh/m2d]</source>
-        <translation>Die inneren Lasten müssen größer oder gleich 0 [Wh/m2d] sein</translation>
+        <source>Inner load must be higher or equal 0 [W/m2]</source>
+        <translation>Die inneren Lasten müssen größer oder gleich 0 [W/m2] sein</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3923,7 +3924,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MorvaneReportPageWidget</name>
     <message>
-        <location filename="../../app/src/MorvaneReportPageWidget.cpp" line="+39"/>
+        <location filename="../../app/src/MorvaneReportPageWidget.cpp" line="+40"/>
         <source>Report sections</source>
         <translation>Berichtsabschnitte</translation>
     </message>
@@ -4428,7 +4429,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Pavix::ConstructionGraphicsSceneBase</name>
     <message>
-        <location filename="../../widgets/src/Pavix_ConstructionGraphicsSceneBase.cpp" line="+72"/>
+        <location filename="../../widgets/src/Pavix_ConstructionGraphicsSceneBase.cpp" line="+73"/>
         <source>Layer widths in [%1]</source>
         <translation>Schichtdicken in [%1]</translation>
     </message>
@@ -4509,7 +4510,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die ausgewählte Schicht nach rechts verschieben</translation>
     </message>
     <message>
-        <location filename="../../app/src/ConstructionEditWidget.cpp" line="-222"/>
+        <location filename="../../app/src/ConstructionEditWidget.cpp" line="-229"/>
         <location filename="../../app/src/ConstructionViewDialog.cpp" line="-32"/>
         <source>Outside</source>
         <translation>Außen</translation>
@@ -4589,6 +4590,19 @@ Sollen sie ersetzt werden?</translation>
         <location line="+10"/>
         <source>uu</source>
         <translation>uu</translation>
+    </message>
+</context>
+<context>
+    <name>Pavix::Locale</name>
+    <message>
+        <location filename="../../widgets/src/Pavix_Locale.cpp" line="+65"/>
+        <source>&apos;%1&apos; may mean %2 or %3. Type the number without thousands separators and with &apos;%4&apos; as decimal separator.</source>
+        <translation>&apos;%1&apos; kann %2 oder %3 bedeuten. Geben Sie die Zahl ohne Tausendertrennzeichen und mit &apos;%4&apos; als Dezimaltrennzeichen ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&apos;%1&apos; contains thousands separators. Type it as %2.</source>
+        <translation>&apos;%1&apos; enthält Tausendertrennzeichen. Geben Sie die Zahl als %2 ein.</translation>
     </message>
 </context>
 <context>
@@ -4985,7 +4999,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Pavix::ValueInputComboBox</name>
     <message>
-        <location filename="../../widgets/src/Pavix_ValueInputComboBox.cpp" line="+128"/>
+        <location filename="../../widgets/src/Pavix_ValueInputComboBox.cpp" line="+129"/>
         <location line="+7"/>
         <source>Input error</source>
         <translation>Eingabefehler</translation>
@@ -5499,7 +5513,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameClimate</name>
     <message>
-        <location filename="../../app/src/ReportFrameClimate.cpp" line="+30"/>
+        <location filename="../../app/src/ReportFrameClimate.cpp" line="+56"/>
         <source>Climate</source>
         <translation>Klima</translation>
     </message>
@@ -6264,12 +6278,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameRoomData</name>
     <message>
-        <location filename="../../app/src/ReportFrameRoomData.cpp" line="+28"/>
+        <location filename="../../app/src/ReportFrameRoomData.cpp" line="+45"/>
         <source>Room Data</source>
         <translation>Raumdaten</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+32"/>
         <source>Net Floor Space:</source>
         <translation>Nettogrundfläche:</translation>
     </message>
@@ -6294,9 +6308,14 @@ Sollen sie ersetzt werden?</translation>
         <translation>Spezifische Wärmekapazität der thermischen Masse:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>&lt;b&gt;Kind of building:&lt;/b&gt;</source>
         <translation>&lt;b&gt;Gebäudeart:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;Not defined&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nicht festgelegt&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6501,7 +6520,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameStructuralShading</name>
     <message>
-        <location filename="../../app/src/ReportFrameStructuralShading.cpp" line="+40"/>
+        <location filename="../../app/src/ReportFrameStructuralShading.cpp" line="+41"/>
         <source>shading degree (1 - zF) [-]</source>
         <translation>Verschattungsgrad (1 - zF) [-]</translation>
     </message>
@@ -8054,12 +8073,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Relative Feuchte [%]</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Ambient Temperature</source>
         <translation>Außenlufttemperatur</translation>
     </message>
@@ -8473,7 +8487,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Geben Sie den winkelabhängigen Gesamtenergiedurchlassgrad (g-Wert) in der Tabelle als relativen Wert an (0..1). Das Diagramm zeigt den absoluten Wert (relativer Wert mal maximaler g-Wert).</translation>
     </message>
     <message>
-        <location filename="../../app/src/WindowEditorCore.cpp" line="+41"/>
+        <location filename="../../app/src/WindowEditorCore.cpp" line="+42"/>
         <source>Incident Angle [Deg]</source>
         <translation>Einfallswinkel [Grad]</translation>
     </message>
@@ -8609,6 +8623,19 @@ Sollen sie ersetzt werden?</translation>
         <location line="+2"/>
         <source>Frame factor must be a percentage, a value between 0 and 1.</source>
         <translation>Der Glasanteil muss ein Anteilswert zwischen 0 und 1 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowEditorCore</name>
+    <message>
+        <location line="+192"/>
+        <source>Data Points</source>
+        <translation>Stützstellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The curve cannot take more than %1 points here: a further point would have the angle of its neighbour. Spread the angles in the table to add more points.</source>
+        <translation>Die Kurve kann hier nicht mehr als %1 Punkte aufnehmen: ein weiterer Punkt hätte den Winkel seines Nachbarn. Verteilen Sie die Winkel in der Tabelle, um weitere Punkte hinzuzufügen.</translation>
     </message>
 </context>
 <context>

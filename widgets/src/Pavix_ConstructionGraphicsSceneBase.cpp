@@ -13,6 +13,7 @@
 #include "Pavix_Colors.h"
 #include "Pavix_GraphicsRectItemWithHatch.h"
 #include "Pavix_GraphicsTextItemInRect.h"
+#include "Pavix_Locale.h"
 #include "Pavix_TextFrame.h"
 
 namespace Pavix {
@@ -289,9 +290,10 @@ double ConstructionGraphicsSceneBase::convertUnit(double metres) const {
 
 QString ConstructionGraphicsSceneBase::dimLabel(double metres) const {
 	const double v = convertUnit(metres);
+	const Locale locale;
 	if (std::fabs(v - std::floor(v)) < 0.1)
-		return QString::number(std::floor(v + 0.5), 'f', 0);
-	return QString::number(v, 'f', 1);
+		return locale.toString(std::floor(v + 0.5), 'f', 0);
+	return locale.toString(v, 'f', 1);
 }
 
 

@@ -11,16 +11,7 @@
 namespace Pavix {
 
 double QString2Double(const QString & text, bool * ok) {
-	bool success = false;
-	double val = Locale().toDouble(text, &success);
-	if (!success) {
-		val = text.toDouble(&success);
-		if (!success)
-			val = 0;
-	}
-	if (ok != nullptr)
-		*ok = success;
-	return val;
+	return Locale().toDoubleWithFallback(text, ok);
 }
 
 

@@ -11,8 +11,8 @@ namespace ZEP {
 
 namespace Pavix {
 
-/*! The number in text, read in the user interface locale, else in the C locale;
-	0 (with *ok false) when neither reads it. ok may be null. */
+/*! The number in text as Locale::toDoubleWithFallback reads it; 0 (with *ok false)
+	when it reads none. ok may be null. */
 double QString2Double(const QString & text, bool * ok = nullptr);
 
 /*! "value unit" in the parameter's IO unit (6 significant digits, user interface

@@ -9,7 +9,6 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QLocale>
 #include <QMimeData>
 #include <QPixmap>
 #include <QTextBlock>
@@ -20,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "Pavix_FontWeight.h"
+#include "Pavix_Locale.h"
 #include "Pavix_SignalingTextEdit.h"
 
 namespace Pavix {
@@ -259,7 +259,8 @@ void RichTextEditWidget::textFamily(const QString & f) {
 
 void RichTextEditWidget::textSize(const QString & p) {
 	bool ok = false;
-	double pointSize = QLocale::c().toDouble(p, &ok);
+	// typed sizes as every number field reads them ("10,5" in German)
+	double pointSize = Locale().toDoubleWithFallback(p, &ok);
 	if (!ok || !(pointSize > 0))
 		return;
 	QTextCharFormat fmt;

@@ -122,4 +122,26 @@ QString ValidatingInputBase::invalidStateToolTip() const {
 	return tip;
 }
 
+
+QString ValidatingInputBase::refusalReason(const QString & text) const {
+	if (m_acceptOnlyInteger)
+		return QString();
+	return Locale().refusalReason(text);
+}
+
+
+QString ValidatingInputBase::invalidTextToolTip(const QString & text) const {
+	const QString reason = refusalReason(text);
+	return reason.isEmpty() ? invalidStateToolTip() : reason;
+}
+
+
+QString ValidatingInputBase::formattedValue(double value, int automaticPrecision) const {
+	if (m_formatter != nullptr)
+		return m_formatter->formatted(value);
+	if (m_format == 'a')
+		return Locale().toString(value, 'g', automaticPrecision);
+	return Locale().toString(value, m_format, m_precision);
+}
+
 } // namespace Pavix

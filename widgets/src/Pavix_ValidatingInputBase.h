@@ -64,6 +64,14 @@ protected:
 	bool isValidText(const QString & text) const;
 	/*! Tool tip of the invalid state: the validator's own, else the configured one. */
 	QString invalidStateToolTip() const;
+	/*! Tool tip for text that fails the check: why a number-like text is refused
+		("1.800" in German has two readings), else invalidStateToolTip().
+	*/
+	QString invalidTextToolTip(const QString & text) const;
+	/*! Why a number-like text is refused; empty when it is not refused for its form. */
+	QString refusalReason(const QString & text) const;
+	/*! The number as the widget shows it: formatter, else the number format. */
+	QString formattedValue(double value, int automaticPrecision) const;
 
 	double			m_minValue		= std::numeric_limits<double>::lowest();
 	double			m_maxValue		= std::numeric_limits<double>::max();

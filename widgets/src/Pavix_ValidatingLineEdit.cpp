@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QTimer>
+#include <QToolTip>
 
 #include <ZEP_Exception.h>
 #include <ZEP_FormatString.h>
@@ -92,14 +93,7 @@ void ValidatingLineEdit::setText(const QString & text) {
 
 
 void ValidatingLineEdit::setValue(double value) {
-	QString txt;
-	if (m_formatter != nullptr)
-		txt = m_formatter->formatted(value);
-	else if (m_format == 'a')
-		txt = Locale().toString(value, 'g', 15);
-	else
-		txt = Locale().toString(value, m_format, m_precision);
-	setText(txt);
+	setText(formattedValue(value, 15));
 	// no check runs in these states, so the value is taken as given
 	if (isReadOnly() || !isEnabled())
 		m_value = value;
@@ -144,6 +138,7 @@ void ValidatingLineEdit::changeEvent(QEvent * event) {
 
 
 void ValidatingLineEdit::onEditingFinished() {
+	showTypedNumberInLocale();
 	if (m_editingFinishedGuard)
 		return;
 	m_editingFinishedGuard = true;
@@ -176,7 +171,28 @@ void ValidatingLineEdit::onTextChanged(const QString & /*text*/) {
 		return;
 	}
 	setBaseColor(Style::ErrorEditFieldBackground);
-	setToolTip(invalidStateToolTip());
+	setToolTip(invalidTextToolTip(text()));
+}
+
+
+void ValidatingLineEdit::showTypedNumberInLocale() {
+	if (isReadOnly() || m_acceptOnlyInteger)
+		return;
+	const QString reason = refusalReason(text());
+	if (!reason.isEmpty()) {
+		// the colour alone does not say that the text has two readings
+		QToolTip::showText(mapToGlobal(QPoint(0, height())), reason, this);
+		return;
+	}
+	if (!Locale().readsOnlyAsC(text()))
+		return;
+	double v;
+	if (!isValidNumber(v))
+		return;
+	// the handlers after this one ask whether the user changed the text
+	const bool modified = isModified();
+	setText(formattedValue(v, 15));
+	setModified(modified);
 }
 
 

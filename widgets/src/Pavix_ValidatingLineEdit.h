@@ -74,6 +74,10 @@ private slots:
 
 private:
 	void setBaseColor(const QString & color);
+	/*! At the end of an edit: a number read through the C locale ("1.5" in German) is
+		shown in the interface locale; a refused number-like text gets its reason shown.
+	*/
+	void showTypedNumberInLocale();
 
 	QTimer	*m_delayedUpdateTimer = nullptr;
 	bool	m_delayedUpdate = false;

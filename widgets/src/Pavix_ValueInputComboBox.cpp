@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPalette>
+#include <QToolTip>
 
 #include <ZEP_Exception.h>
 #include <ZEP_Parameter.h>
@@ -149,8 +150,23 @@ void ValueInputComboBox::setCurrentText(const QString & text) {
 
 
 void ValueInputComboBox::onEditingFinished() {
+	showTypedNumberInLocale();
 	if (isValid())
 		emit editingFinishedSuccessfully();
+}
+
+
+void ValueInputComboBox::showTypedNumberInLocale() {
+	if (m_acceptOnlyInteger)
+		return;
+	const QString reason = refusalReason(currentText());
+	if (!reason.isEmpty()) {
+		QToolTip::showText(mapToGlobal(QPoint(0, height())), reason, this);
+		return;
+	}
+	double v;
+	if (Locale().readsOnlyAsC(currentText()) && isValidNumber(v))
+		setCurrentText(formattedValue(v, 15));
 }
 
 
@@ -169,7 +185,7 @@ void ValueInputComboBox::onCurrentTextChanged(const QString & /*text*/) {
 	}
 	pal.setColor(QPalette::Base, QColor(Style::ErrorEditFieldBackground));
 	setPalette(pal);
-	setToolTip(invalidStateToolTip());
+	setToolTip(invalidTextToolTip(currentText()));
 }
 
 

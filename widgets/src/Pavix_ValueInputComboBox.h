@@ -58,6 +58,10 @@ private slots:
 	void onActivated(int index);
 
 private:
+	/*! At the end of an edit: a number read through the C locale is shown in the
+		interface locale; a refused number-like text gets its reason shown. */
+	void showTypedNumberInLocale();
+
 	bool	m_returnPressed = false;
 };
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QLocale>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -267,6 +268,17 @@ TEST_F(SceneFixture, DimLabels) {
 	EXPECT_DOUBLE_EQ(scene.convertUnit(0.0125), 12.5);
 	scene.m_unit = 2;
 	EXPECT_EQ(scene.dimLabel(0.35), QString("0.3"));
+}
+
+
+TEST_F(SceneFixture, DimLabelsInTheInterfaceLocale) {
+	const QLocale before;
+	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	ConstructionGraphicsSceneHorizontal scene(true, &device, nullptr);
+	EXPECT_EQ(scene.dimLabel(0.015), QString("1,5"));
+	EXPECT_EQ(scene.dimLabel(0.205), QString("20,5"));
+	EXPECT_EQ(scene.dimLabel(12.0), QString("1200"));	// no thousands separator
+	QLocale::setDefault(before);
 }
 
 

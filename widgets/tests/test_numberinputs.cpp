@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QToolTip>
 #include <QTimer>
 #include <QPalette>
 #include <QThread>
@@ -20,6 +21,7 @@
 #include <ZEP_Parameter.h>
 #include <ZEP_Unit.h>
 
+#include <Pavix_DoubleSpinBox.h>
 #include <Pavix_FormatterBase.h>
 #include <Pavix_Locale.h>
 #include <Pavix_Style.h>
@@ -124,6 +126,21 @@ TEST(NumberLocale, toDoubleWithFallback) {
 		{ QLocale::English, "1,5",     false, 0 },
 		{ QLocale::English, "1,000.5", false, 0 },		// group separators are rejected
 		{ QLocale::English, "-2.5e3",  true,  -2500 },
+		// a point that can be a German thousands separator has two readings: refused
+		{ QLocale::German,  "1.800",   false, 0 },
+		{ QLocale::German,  "12.500",  false, 0 },
+		{ QLocale::German,  "-1.800",  false, 0 },
+		{ QLocale::German,  " 123.456 ", false, 0 },
+		{ QLocale::German,  "1.800.000", false, 0 },
+		{ QLocale::German,  "1.8",     true,  1.8 },
+		{ QLocale::German,  "1.8000",  true,  1.8 },
+		{ QLocale::German,  "1234.567", true, 1234.567 },	// no grouping puts a point there
+		{ QLocale::German,  "0.500",   true,  0.5 },		// nor a leading zero group
+		{ QLocale::German,  "-0.125",  true,  -0.125 },
+		{ QLocale::German,  "1800",    true,  1800 },
+		{ QLocale::German,  "1,800",   true,  1.8 },
+		{ QLocale::English, "1.800",   true,  1.8 },
+		{ QLocale::English, "1,800",   false, 0 },
 	};
 	for (const Case & c : cases) {
 		LocaleGuard g(c.lang);
@@ -131,6 +148,48 @@ TEST(NumberLocale, toDoubleWithFallback) {
 		double v = Pavix::Locale().toDoubleWithFallback(c.text, &ok);
 		EXPECT_EQ(ok, c.ok) << c.text;
 		EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+	}
+}
+
+TEST(NumberLocale, refusalNamesBothReadings) {
+	struct Case { QLocale::Language lang; const char * text; const char * reason; };
+	const Case cases[] = {
+		{ QLocale::German,  "1.800",   "'1.800' may mean 1800 or 1,8. Type the number without thousands separators "
+									   "and with ',' as decimal separator." },
+		{ QLocale::German,  "12.500 ", "'12.500' may mean 12500 or 12,5. Type the number without thousands separators "
+									   "and with ',' as decimal separator." },
+		{ QLocale::German,  "1.800,5", "'1.800,5' contains thousands separators. Type it as 1800,5." },
+		{ QLocale::English, "1,800",   "'1,800' contains thousands separators. Type it as 1800." },
+		{ QLocale::German,  "1,5",     "" },
+		{ QLocale::German,  "1.5",     "" },
+		{ QLocale::German,  "0.500",   "" },
+		{ QLocale::German,  "abc",     "" },
+	};
+	for (const Case & c : cases) {
+		LocaleGuard g(c.lang);
+		EXPECT_EQ(Pavix::Locale().refusalReason(c.text), QString(c.reason)) << c.text;
+	}
+	LocaleGuard g(QLocale::German);
+	EXPECT_TRUE(Pavix::Locale().readsOnlyAsC("1.5"));
+	EXPECT_FALSE(Pavix::Locale().readsOnlyAsC("1,5"));
+	EXPECT_FALSE(Pavix::Locale().readsOnlyAsC("1.800"));
+}
+
+TEST(NumberLocale, editValuesReadTextAsTypedAndNumbersAsTheyAre) {
+	LocaleGuard g(QLocale::German);
+	struct Case { QVariant value; bool ok; double number; };
+	const Case cases[] = {
+		{ QVariant(QString("1,125")), true, 1.125 },
+		{ QVariant(QString("1.125")), false, 0 },	// two readings
+		{ QVariant(1.125), true, 1.125 },			// its own text "1.125" is not read
+		{ QVariant(7), true, 7 },
+		{ QVariant(std::numeric_limits<double>::infinity()), false, 0 },
+		{ QVariant(), false, 0 },
+	};
+	for (const Case & c : cases) {
+		bool ok = !c.ok;
+		EXPECT_DOUBLE_EQ(Pavix::Locale().editValueToDouble(c.value, &ok), c.number) << c.value.toString().toStdString();
+		EXPECT_EQ(ok, c.ok) << c.value.toString().toStdString();
 	}
 }
 
@@ -308,6 +367,42 @@ TEST(ValidatingLineEdit, parsingModes) {
 		e.setText(t);
 		EXPECT_FALSE(e.isValidNumber(v)) << t;
 		EXPECT_EQ(v, 0) << t;
+	}
+}
+
+// What the user typed is read as meant or refused with the reason, and an accepted
+// number is shown again the German way.
+TEST(ValidatingLineEdit, finishedEditShowsNumberInLocaleOrWhyItIsRefused) {
+	LocaleGuard g(QLocale::German);
+	struct Case { const char * typed; bool valid; const char * shown; double value; const char * toolTip; };
+	const Case cases[] = {
+		{ "1.800", false, "1.800", 0,    "'1.800' may mean 1800 or 1,8. Type the number without thousands "
+										 "separators and with ',' as decimal separator." },
+		{ "1.5",   true,  "1,5",   1.5,  "" },
+		{ "1,5",   true,  "1,5",   1.5,  "" },
+		{ "1800",  true,  "1800",  1800, "" },
+		{ "0.05",  true,  "0,05",  0.05, "" },
+		{ "2e5",   false, "2e5",   0,    "up to 10000" },	// out of range: shown as typed
+	};
+	for (const Case & c : cases) {
+		Pavix::ValidatingLineEdit e;
+		e.setup(0, 10000, "up to 10000", true, true);
+		e.show();
+		QApplication::setActiveWindow(&e);
+		e.setFocus();
+		Counter finished(&e, &Pavix::ValidatingLineEdit::editingFinishedSuccessfully);
+		typeText(&e, c.typed);
+		sendKey(&e, Qt::Key_Return);
+		EXPECT_EQ(e.text(), QString(c.shown)) << c.typed;
+		EXPECT_EQ(e.isValid(), c.valid) << c.typed;
+		EXPECT_EQ(finished.count(), c.valid ? 1 : 0) << c.typed;
+		EXPECT_EQ(e.toolTip(), QString(c.toolTip)) << c.typed;
+		// the pages ask whether the user changed the text: showing it again keeps that
+		EXPECT_TRUE(e.isModified()) << c.typed;
+		if (c.valid) {
+			EXPECT_DOUBLE_EQ(e.value(), c.value) << c.typed;
+		}
+		e.hide();
 	}
 }
 
@@ -496,6 +591,30 @@ TEST(ValueInputComboBox, returnKeepsTypedNumber) {
 	b.hide();
 }
 
+TEST(ValueInputComboBox, finishedEditShowsNumberInLocaleOrWhyItIsRefused) {
+	LocaleGuard g(QLocale::German);
+	Pavix::ValueInputComboBox b;
+	b.setup(0, 10000, "up to 10000", true, true);
+	b.show();
+	QApplication::setActiveWindow(&b);
+	b.lineEdit()->setFocus();
+	Counter finished(&b, &Pavix::ValueInputComboBox::editingFinishedSuccessfully);
+	typeText(b.lineEdit(), "0.35");
+	sendKey(b.lineEdit(), Qt::Key_Return);
+	EXPECT_EQ(b.currentText(), QString("0,35"));
+	const int accepted = finished.count();	// Return may finish the edit twice
+	EXPECT_GE(accepted, 1);
+	b.lineEdit()->clear();
+	typeText(b.lineEdit(), "2.400");
+	sendKey(b.lineEdit(), Qt::Key_Return);
+	EXPECT_EQ(b.currentText(), QString("2.400"));
+	EXPECT_FALSE(b.isValid());
+	EXPECT_EQ(finished.count(), accepted);
+	EXPECT_EQ(b.toolTip(), QString("'2.400' may mean 2400 or 2,4. Type the number without thousands separators "
+								   "and with ',' as decimal separator."));
+	b.hide();
+}
+
 TEST(ValueInputComboBox, coloursAndParsing) {
 	LocaleGuard g(QLocale::German);
 	Pavix::ValueInputComboBox b;
@@ -590,6 +709,45 @@ TEST(ValueInputComboBox, interactiveCheck) {
 		EXPECT_EQ(shown, QString(c.message)) << c.text;
 		if (!c.ok) {
 			EXPECT_EQ(title, QString("Input error"));
+		}
+	}
+}
+
+
+// ---- DoubleSpinBox ----
+
+// The spin box of the construction table reads typed text as the number fields do; a
+// plain QDoubleSpinBox takes the point for a group separator ("1.5" became 15).
+TEST(DoubleSpinBox, readsTypedTextAsTheNumberFields) {
+	struct Case { QLocale::Language lang; const char * typed; double value; const char * text; };
+	const Case cases[] = {
+		{ QLocale::German,  "1,5",   1.5,  "1,50" },
+		{ QLocale::German,  "1.5",   1.5,  "1,50" },
+		{ QLocale::German,  "12",    12,   "12,00" },
+		{ QLocale::German,  "1.800", 7,    "7,00" },	// two readings: the box keeps its value
+		{ QLocale::German,  "20000", 2000, "2000,00" },	// the digit beyond the range is refused
+		{ QLocale::English, "1.5",   1.5,  "1.50" },
+		{ QLocale::English, "1,5",   7,    "7.00" },
+	};
+	for (const Case & c : cases) {
+		LocaleGuard g(c.lang);
+		QWidget window;
+		Pavix::DoubleSpinBox box(&window);
+		box.setLocale(QLocale());
+		box.setDecimals(2);
+		box.setRange(0, 10000);
+		box.setValue(7);
+		window.show();
+		QApplication::setActiveWindow(&window);
+		box.setFocus();
+		box.selectAll();
+		typeText(&box, c.typed);
+		box.interpretText();
+		EXPECT_DOUBLE_EQ(box.value(), c.value) << c.typed;
+		sendKey(&box, Qt::Key_Return);
+		EXPECT_EQ(box.text(), QString(c.text)) << c.typed;
+		if (QString(c.typed) == "1.800") {
+			EXPECT_EQ(QToolTip::text(), Pavix::Locale().refusalReason("1.800"));
 		}
 	}
 }
