@@ -461,7 +461,8 @@ protected:
 		// the standard climate database is found relative to the program
 		m_app.reset(new QCoreApplication(argc, argv));
 		ASSERT_TRUE(m_tmp.isValid());
-		m_libDir = toPath(QString::fromStdString(DATA_DIR));
+		// the FMU library of the build, so that the packages are real FMUs
+		m_libDir = toPath(QString(MV_BINARY_DIR) + "/lib");
 		m_climateDB = QDir::cleanPath(Pavix::Directories::databasesDir() + "/DB_climate");
 	}
 
@@ -527,7 +528,7 @@ TEST_F(FMUExportTest, PackageWithClimateFile) {
 	for (const std::string & e : names)
 		EXPECT_FALSE(contains(e, "office.rmxml") || contains(e, "..")) << e;
 
-	EXPECT_EQ(entryContent(fmu, "binaries/linux64/MorvaneFMI2.so"), readAll(QString::fromStdString(DATA_DIR + "/MorvaneFMI2.so")));
+	EXPECT_EQ(entryContent(fmu, "binaries/linux64/MorvaneFMI2.so"), readAll(QString(MV_BINARY_DIR) + "/lib/MorvaneFMI2.so"));
 	EXPECT_EQ(entryContent(fmu, "resources/morvane_project.rmxml"), readAll(project));
 	EXPECT_EQ(entryContent(fmu, QString::fromStdString(climateEntry)).size(),
 			  readAll(m_climateDB + "/" + room.m_climateLocation).size());
