@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include <QCoreApplication>
+#include <QVariant>
 
 #include <tinyxml.h>
 
@@ -179,15 +180,30 @@ std::string fileNameOf(const std::string & instanceName) {
 
 namespace {
 
-/*! The process's Qt core application, when this library created it. */
+/*! Counts the instances of every copy of this library (each FMU brings its own) on the
+	application object that one of them created; a host's own object has no count. */
+const char * const INSTANCES_PROPERTY = "MorvaneFMI2Instances";
+
+/*! Argument count and vector of the application object, which must outlive it. */
+struct ApplicationArguments {
+	int		m_argc = 1;
+	char	m_name[12] = "MorvaneFMI2";
+	char *	m_argv[2] = {m_name, nullptr};
+};
+
+/*! The process's Qt core application, when this copy of the library created it. */
 struct ApplicationState {
-	std::mutex							m_mutex;
-	unsigned int						m_users = 0;
-	std::unique_ptr<QCoreApplication>	m_application;
-	// argument count and vector must outlive the application object
-	int									m_argc = 1;
-	char								m_name[12] = "MorvaneFMI2";
-	char *								m_argv[2] = {m_name, nullptr};
+	~ApplicationState() {
+		// unloaded while another FMU's copy of the library has instances: the application
+		// object and its arguments stay for them, on purpose
+		if (m_application != nullptr && m_application->property(INSTANCES_PROPERTY).toInt() > 0) {
+			(void)m_application.release();
+			(void)m_arguments.release();
+		}
+	}
+	std::mutex								m_mutex;
+	std::unique_ptr<ApplicationArguments>	m_arguments;
+	std::unique_ptr<QCoreApplication>		m_application;
 };
 
 ApplicationState & applicationState() {
@@ -201,24 +217,30 @@ ApplicationState & applicationState() {
 void acquireApplication() {
 	ApplicationState & s = applicationState();
 	std::lock_guard<std::mutex> lock(s.m_mutex);
-	++s.m_users;
-	if (s.m_application != nullptr || QCoreApplication::instance() != nullptr)
-		return;
-	// Qt sets the whole locale from the environment; numbers of the host stay as they were
-	const char * current = std::setlocale(LC_NUMERIC, nullptr);
-	const std::string numeric = current != nullptr ? current : "C";
-	s.m_application.reset(new QCoreApplication(s.m_argc, s.m_argv));
-	std::setlocale(LC_NUMERIC, numeric.c_str());
+	QCoreApplication * app = QCoreApplication::instance();
+	if (app == nullptr) {
+		// Qt sets the whole locale from the environment; numbers of the host stay as they were
+		const char * current = std::setlocale(LC_NUMERIC, nullptr);
+		const std::string numeric = current != nullptr ? current : "C";
+		s.m_arguments.reset(new ApplicationArguments);
+		s.m_application.reset(new QCoreApplication(s.m_arguments->m_argc, s.m_arguments->m_argv));
+		std::setlocale(LC_NUMERIC, numeric.c_str());
+		app = s.m_application.get();
+		app->setProperty(INSTANCES_PROPERTY, 0);
+	}
+	const QVariant instances = app->property(INSTANCES_PROPERTY);
+	if (instances.isValid())
+		app->setProperty(INSTANCES_PROPERTY, instances.toInt() + 1);
 }
 
 
 void releaseApplication() {
 	ApplicationState & s = applicationState();
 	std::lock_guard<std::mutex> lock(s.m_mutex);
-	if (s.m_users == 0)
-		return;
-	if (--s.m_users == 0)
-		s.m_application.reset();
+	QCoreApplication * app = QCoreApplication::instance();
+	const QVariant instances = app != nullptr ? app->property(INSTANCES_PROPERTY) : QVariant();
+	if (instances.isValid() && instances.toInt() > 0)
+		app->setProperty(INSTANCES_PROPERTY, instances.toInt() - 1);
 }
 
 } // namespace MorvaneFMI2

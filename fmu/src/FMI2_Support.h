@@ -39,9 +39,10 @@ std::string loggerText(const std::string & text);
 	'-' and '_' become '_'; an empty name or one of dots only becomes "MorvaneFMI2". */
 std::string fileNameOf(const std::string & instanceName);
 
-/*! Keep one Qt core application in the process while any instance needs one: the first
-	acquire creates it unless the host has its own (the host's LC_NUMERIC is kept), the
-	last release deletes the one created here. Thread-safe. */
+/*! The process keeps one Qt core application while any instance lives: the first
+	acquire creates it unless the host or another FMU's copy of this library has one (the
+	host's LC_NUMERIC is kept). It is created once and stays until the library is unloaded,
+	and then too while instances of another copy live. Thread-safe within one copy. */
 void acquireApplication();
 void releaseApplication();
 

@@ -386,7 +386,7 @@ TEST_F(FMUImport, ModelExchangeMatchesTheInProcessModel) {
 	EXPECT_EQ(out.str(), "");
 	EXPECT_EQ(err.str(), "");
 	ASSERT_NE(c, nullptr) << m_logs.all();
-	// no application object before: the library keeps one while instances live
+	// the host has no Qt application object: the library made one
 	EXPECT_NE(QCoreApplication::instance(), nullptr);
 	EXPECT_EQ(s_lib.fmi2SetupExperiment(c, fmi2False, 0, 0, fmi2False, 0), fmi2OK);
 	EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2OK) << m_logs.all();
@@ -443,7 +443,6 @@ TEST_F(FMUImport, ModelExchangeMatchesTheInProcessModel) {
 	EXPECT_EQ(real(c, vr("der(x[0])")), der[0]);
 	EXPECT_EQ(s_lib.fmi2Terminate(c), fmi2OK);
 	s_lib.fmi2FreeInstance(c);
-	EXPECT_EQ(QCoreApplication::instance(), nullptr);
 	RecordProperty("maxDeviationK", std::to_string(maxDeviation));
 }
 
@@ -457,6 +456,8 @@ TEST_F(FMUImport, CoSimulationAndTwoInstancesInOneProcess) {
 	fmi2Component a = instantiate("A", fmi2CoSimulation);
 	ASSERT_NE(a, nullptr) << m_logs.all();
 	EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+	const QCoreApplication * app = QCoreApplication::instance();
+	EXPECT_NE(app, nullptr);
 	// the log goes to the results directory, which is made
 	const unsigned int resultsRoot = vr("ResultsRootDir");
 	const QByteArray resultsText = results.toUtf8();
@@ -493,14 +494,15 @@ TEST_F(FMUImport, CoSimulationAndTwoInstancesInOneProcess) {
 
 	// the other instance goes on alone, with variable steps
 	s_lib.fmi2FreeInstance(a);
-	EXPECT_NE(QCoreApplication::instance(), nullptr);
+	EXPECT_EQ(QCoreApplication::instance(), app);
 	const double before = real(b, roomTemperature);
 	ASSERT_EQ(s_lib.fmi2DoStep(b, DAY, 600, fmi2True), fmi2OK) << m_logs.all();
 	ASSERT_EQ(s_lib.fmi2DoStep(b, DAY + 600, 7200, fmi2True), fmi2OK) << m_logs.all();
 	EXPECT_NE(real(b, roomTemperature), before);
 	EXPECT_EQ(s_lib.fmi2Terminate(b), fmi2OK);
 	s_lib.fmi2FreeInstance(b);
-	EXPECT_EQ(QCoreApplication::instance(), nullptr);
+	// created once: later instances use the same
+	EXPECT_EQ(QCoreApplication::instance(), app);
 	EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
 
 	// instance A wrote its log
@@ -508,6 +510,57 @@ TEST_F(FMUImport, CoSimulationAndTwoInstancesInOneProcess) {
 	ASSERT_TRUE(log.open(QIODevice::ReadOnly));
 	EXPECT_TRUE(log.readAll().contains("Total number of unknowns"));
 	RecordProperty("maxDeviationK", std::to_string(maxDeviation));
+}
+
+
+TEST_F(FMUImport, TwoFMUsInOneProcess) {
+	// another FMU brings its own copy of the library, loaded beside the first one
+	const QString other = s_tmp->path() + "/other FMU/MorvaneFMI2.so";
+	ASSERT_TRUE(QDir().mkpath(QFileInfo(other).absolutePath()));
+	ASSERT_TRUE(QFile::exists(other) || QFile::copy(s_unpacked + "/binaries/linux64/MorvaneFMI2.so", other));
+	FMI2Library second;
+	std::string error;
+	ASSERT_TRUE(second.load(other.toStdString(), error)) << error;
+	ASSERT_NE(second.handle, s_lib.handle);
+
+	fmi2Component a = coSimulation("first");
+	ASSERT_NE(a, nullptr);
+	fmi2Component b = second.fmi2Instantiate("second", fmi2CoSimulation, s_description.guid.c_str(),
+											  fileUri(s_unpacked + "/resources").c_str(), &m_callbacks, fmi2False, fmi2False);
+	ASSERT_NE(b, nullptr) << m_logs.all();
+	const unsigned int roomTemperature = vr("ZoneMeanAirTemperature");
+	const unsigned int loads[2] = {vr("ConvectiveThermalLoad"), vr("RadiantThermalLoad")};
+	const double zero[2] = {0, 0};
+	ASSERT_EQ(second.fmi2SetReal(b, loads, 2, zero), fmi2OK);
+	ASSERT_EQ(second.fmi2EnterInitializationMode(b), fmi2OK) << m_logs.all();
+	ASSERT_EQ(second.fmi2ExitInitializationMode(b), fmi2OK) << m_logs.all();
+	ASSERT_EQ(s_lib.fmi2DoStep(a, 0, 3600, fmi2True), fmi2OK) << m_logs.all();
+	ASSERT_EQ(second.fmi2DoStep(b, 0, 3600, fmi2True), fmi2OK) << m_logs.all();
+	double tb = 0;
+	ASSERT_EQ(second.fmi2GetReal(b, &roomTemperature, 1, &tb), fmi2OK);
+	EXPECT_DOUBLE_EQ(tb, real(a, roomTemperature));
+
+	// the first library goes while the second one's instance lives: the application stays
+	const QCoreApplication * app = QCoreApplication::instance();
+	s_lib.fmi2FreeInstance(a);
+	dlclose(s_lib.handle);
+	s_lib = FMI2Library();
+	const std::string first = (s_unpacked + "/binaries/linux64/MorvaneFMI2.so").toStdString();
+	EXPECT_EQ(dlopen(first.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library was not unloaded";
+	EXPECT_EQ(QCoreApplication::instance(), app);
+	ASSERT_EQ(second.fmi2DoStep(b, 3600, 3600, fmi2True), fmi2OK) << m_logs.all();
+	ASSERT_EQ(second.fmi2GetReal(b, &roomTemperature, 1, &tb), fmi2OK);
+	EXPECT_NEAR(tb, s_reference[2], ROOM_TOLERANCE);
+	second.fmi2FreeInstance(b);
+	dlclose(second.handle);
+	second.handle = nullptr;
+
+	// the first FMU's library again, for the tests after this one
+	ASSERT_TRUE(s_lib.load(first, error)) << error;
+	fmi2Component c = coSimulation("again");
+	ASSERT_NE(c, nullptr);
+	EXPECT_EQ(s_lib.fmi2DoStep(c, 0, 3600, fmi2True), fmi2OK) << m_logs.all();
+	s_lib.fmi2FreeInstance(c);
 }
 
 
@@ -550,7 +603,6 @@ TEST_F(FMUImport, WrongInstantiationsAreRefusedWithAMessage) {
 	EXPECT_EQ(s_lib.fmi2SetString(c, &resultsRoot, 1, &dirText), fmi2OK);
 	EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2OK) << m_logs.all();
 	s_lib.fmi2FreeInstance(c);
-	EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }
 
 
