@@ -179,7 +179,17 @@ void Instance::log(fmi2Status status, const std::string & text) {
 		return;
 	const char * category = status == fmi2OK ? "logAll" : status == fmi2Warning ? "logStatusWarning"
 						  : status == fmi2Error ? "logStatusError" : "logStatusFatal";
-	m_callbacks.logger(m_callbacks.componentEnvironment, m_name.c_str(), status, category, loggerText(text).c_str());
+	callLogger(status, category, text);
+}
+
+
+void Instance::callLogger(fmi2Status status, const char * category, const std::string & text) {
+	// a logger of a C++ host may throw: not through this library
+	try {
+		m_callbacks.logger(m_callbacks.componentEnvironment, m_name.c_str(), status, category, loggerText(text).c_str());
+	}
+	catch (...) {
+	}
 }
 
 
@@ -200,7 +210,7 @@ void Instance::modelMessage(const std::string & text, ZEP::msg_type_t type, cons
 		m_logFile.flush();
 	}
 	if (m_loggingOn && verbosity <= 1 && m_callbacks.logger != nullptr)
-		m_callbacks.logger(m_callbacks.componentEnvironment, m_name.c_str(), fmi2OK, "logAll", loggerText(t).c_str());
+		callLogger(fmi2OK, "logAll", t);
 }
 
 

@@ -95,6 +95,7 @@ private:
 	/*! Brings the model to the instance's time, states and inputs. */
 	void updateModel();
 	void openLogFile();
+	void callLogger(fmi2Status status, const char * category, const std::string & text);
 	void applyStartValues();
 
 	std::string						m_name;

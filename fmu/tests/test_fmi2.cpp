@@ -389,7 +389,11 @@ TEST_F(FMUImport, ModelExchangeMatchesTheInProcessModel) {
 	// the host has no Qt application object: the library made one
 	EXPECT_NE(QCoreApplication::instance(), nullptr);
 	EXPECT_EQ(s_lib.fmi2SetupExperiment(c, fmi2False, 0, 0, fmi2False, 0), fmi2OK);
+	// with debug logging the model's progress messages reach the logger
+	EXPECT_EQ(s_lib.fmi2SetDebugLogging(c, fmi2True, 0, nullptr), fmi2OK);
 	EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2OK) << m_logs.all();
+	EXPECT_TRUE(m_logs.all().find("Total number of unknowns = '" + std::to_string(n) + "'") != std::string::npos)
+		<< m_logs.all();
 	// the inputs start at the declared start values
 	EXPECT_EQ(real(c, vr("ConvectiveThermalLoad")), 200);
 	EXPECT_EQ(real(c, vr("RadiantThermalLoad")), 200);
@@ -466,6 +470,8 @@ TEST_F(FMUImport, CoSimulationAndTwoInstancesInOneProcess) {
 	zeroLoads(a);
 	ASSERT_EQ(s_lib.fmi2EnterInitializationMode(a), fmi2OK) << m_logs.all();
 	ASSERT_EQ(s_lib.fmi2ExitInitializationMode(a), fmi2OK) << m_logs.all();
+	// without debug logging the logger hears nothing of a run that goes well
+	EXPECT_EQ(m_logs.all(), "");
 	fmi2String value = nullptr;
 	ASSERT_EQ(s_lib.fmi2GetString(a, &resultsRoot, 1, &value), fmi2OK);
 	EXPECT_EQ(QString::fromUtf8(value), results);
@@ -579,7 +585,8 @@ TEST_F(FMUImport, WrongInstantiationsAreRefusedWithAMessage) {
 		{"missing resources", fileUri(s_tmp->path() + "/nowhere/resources"), nullptr, "does not exist"},
 		{"no file URI", "http://localhost/resources", nullptr, "is no file URI"},
 		{"another host", "file://example.org/resources", nullptr, "names another host"},
-		{"bad escape", "file:///tmp/%zz", nullptr, "invalid percent escape"},
+		// the message reaches the printf-style logger unchanged
+		{"bad escape", "file:///tmp/%zz", nullptr, "The resource location 'file:///tmp/%zz' holds an invalid percent escape."},
 		{"no project", fileUri(s_tmp->path()), nullptr, "holds no project file"},
 		{"no description", fileUri(lonely), nullptr, "Cannot read the model description"},
 	};
