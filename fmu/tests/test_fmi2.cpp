@@ -226,19 +226,10 @@ protected:
 			return;
 		}
 
-		QProcess solver;
-		const QString fmu = tmp + "/demo room.fmu";
-		solver.start(QString(MV_BINARY_DIR) + "/bin/MorvaneSolver",
-					 {"--fmu-export=" + fmu, "--fmu-result-root=" + tmp + "/demo room_FMU", s_project});
-		if (!solver.waitForFinished(120000) || solver.exitCode() != 0) {
-			s_setupError = "MorvaneSolver: " + solver.readAllStandardError().toStdString();
-			return;
-		}
 		s_unpacked = tmp + "/unpacked FMU";
-		if (JlCompress::extractDir(fmu, s_unpacked).isEmpty()) {
-			s_setupError = "cannot unpack " + fmu.toStdString();
+		s_setupError = exportFMU(s_project, tmp + "/demo room.fmu", s_unpacked);
+		if (!s_setupError.empty())
 			return;
-		}
 		std::string error;
 		if (!s_description.read((s_unpacked + "/modelDescription.xml").toStdString(), error)) {
 			s_setupError = "model description: " + error;
@@ -250,6 +241,19 @@ protected:
 			return;
 		}
 		s_reference = inProcessDay(s_project);
+	}
+
+	/*! Exports the project with the solver program and unpacks the FMU; an error text
+		or nothing. */
+	static std::string exportFMU(const QString & project, const QString & fmu, const QString & unpacked) {
+		QProcess solver;
+		solver.start(QString(MV_BINARY_DIR) + "/bin/MorvaneSolver",
+					 {"--fmu-export=" + fmu, "--fmu-result-root=" + QFileInfo(fmu).absolutePath() + "/results", project});
+		if (!solver.waitForFinished(120000) || solver.exitCode() != 0)
+			return "MorvaneSolver: " + solver.readAllStandardError().toStdString();
+		if (JlCompress::extractDir(fmu, unpacked).isEmpty())
+			return "cannot unpack " + fmu.toStdString();
+		return std::string();
 	}
 
 	static void TearDownTestSuite() {
@@ -566,6 +570,47 @@ TEST_F(FMUImport, TwoFMUsInOneProcess) {
 	fmi2Component c = coSimulation("again");
 	ASSERT_NE(c, nullptr);
 	EXPECT_EQ(s_lib.fmi2DoStep(c, 0, 3600, fmi2True), fmi2OK) << m_logs.all();
+	s_lib.fmi2FreeInstance(c);
+}
+
+
+TEST_F(FMUImport, LiquidSourceInterfaceTakesTheLiquidWaterInput) {
+	// the air node with the moisture balance (the walls of the demonstration room have no
+	// moisture data) and the liquid source import interface
+	MV::Database db;
+	db.readDBMaterials(SOURCE_RESOURCES + "/db_materials.xml");
+	MV::Room room;
+	room.m_constructions.clear();
+	room.m_moistureBalanceEnabled = true;
+	room.m_interfaceDefinition = 32;
+	const QString project = s_tmp->path() + "/moist room.rmxml";
+	QString err;
+	ASSERT_TRUE(room.writeProjectFile(project, &db, err)) << err.toStdString();
+	const QString unpacked = s_tmp->path() + "/moist FMU";
+	ASSERT_EQ(exportFMU(project, s_tmp->path() + "/moist.fmu", unpacked), "");
+	Description description;
+	std::string error;
+	ASSERT_TRUE(description.read((unpacked + "/modelDescription.xml").toStdString(), error)) << error;
+	EXPECT_EQ(description.stateCount, 2u);
+	ASSERT_EQ(description.references.count("LiquidWaterMassFlowRate"), 1u);
+	EXPECT_EQ(description.starts["LiquidWaterMassFlowRate"], "0");
+	const unsigned int liquid = description.references["LiquidWaterMassFlowRate"];
+	const unsigned int vapourFlow = description.references["WaterVaporMassFlowRate"];
+	const unsigned int humidity = description.references["ZoneMeanAirRelativeHumidity"];
+
+	fmi2Component c = instantiate("moist", fmi2CoSimulation, fileUri(unpacked + "/resources"));
+	ASSERT_NE(c, nullptr) << m_logs.all();
+	zeroLoads(c);
+	EXPECT_EQ(setReal(c, liquid, 0.002), fmi2OK) << m_logs.all();
+	ASSERT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2OK) << m_logs.all();
+	ASSERT_EQ(s_lib.fmi2ExitInitializationMode(c), fmi2OK) << m_logs.all();
+	EXPECT_DOUBLE_EQ(real(c, vapourFlow), 0.002);
+	const double before = real(c, humidity);
+	ASSERT_EQ(s_lib.fmi2DoStep(c, 0, 3600, fmi2True), fmi2OK) << m_logs.all();
+	EXPECT_GT(real(c, humidity), before);
+	// the vapour inputs that the model knows but the description does not declare
+	EXPECT_EQ(setReal(c, 2003, 0.001), fmi2Error);
+	EXPECT_TRUE(m_logs.hasError("there is no real variable with value reference 2003.")) << m_logs.all();
 	s_lib.fmi2FreeInstance(c);
 }
 
