@@ -345,8 +345,11 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 	std::unique_ptr<PreviousFile> previousFmu;
 	QString fmuPath;
 	int interfaceBits = 0;
+	QString newPackageDir;		// made here: removed again when the export fails
 	if (!fmu) {
 		const QString packageDir = chosenDir + "/" + chosenInfo.baseName();
+		if (!QFileInfo(packageDir).isDir())
+			newPackageDir = packageDir;
 		if (!QDir().mkpath(packageDir)) {
 			showError(tr("Could not create export directory '%1'.").arg(packageDir));
 			return false;
@@ -424,6 +427,8 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 	if (!failure.isEmpty()) {
 		const QString details = run.m_outcome == SolverRun::FAILED_TO_START ? run.m_errorText : run.m_output;
 		ZEP::ZEP_Message(utf8(failure + "\n" + details + "\n"), ZEP::MT_ERROR, FUNC_ID, -1);
+		if (!newPackageDir.isEmpty())
+			QDir(newPackageDir).removeRecursively();
 		showError(failure, details);
 		return false;		// an earlier FMU file is put back
 	}

@@ -24,11 +24,17 @@
 #include <MV_Database.h>
 #include <MV_Room.h>
 
+#include "common/ModalScript.h"
 #include "ExportModelDialog.h"
 #include "ProjectDatabaseImport.h"
 #include "ProjectDatabaseImportDialog.h"
 
 static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
+
+using apptest::answerBox;
+using apptest::BoxText;
+using apptest::chooseFile;
+using apptest::ModalScript;
 
 namespace {
 
@@ -59,81 +65,6 @@ void setSetting(const QString & key, const QVariant & value) {
 
 void removeSetting(const QString & key) {
 	QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).remove(key);
-}
-
-/*! Acts, in order, on each modal widget that appears while it lives (each action
-	must close its widget); a modal widget beyond the list is counted and rejected. */
-class ModalScript {
-public:
-	using Action = std::function<void(QWidget *)>;
-
-	explicit ModalScript(std::vector<Action> actions = std::vector<Action>()) : m_actions(std::move(actions)) {
-		m_timer.setInterval(20);
-		QObject::connect(&m_timer, &QTimer::timeout, [this]() { poll(); });
-		m_timer.start();
-	}
-
-	/*! Number of the actions that ran. */
-	std::size_t done() const { return std::min(m_next, m_actions.size()); }
-	std::size_t expected() const { return m_actions.size(); }
-	int unexpected() const { return m_unexpected; }
-
-private:
-	void poll() {
-		QWidget * w = QApplication::activeModalWidget();
-		if (w == nullptr || !w->isVisible())
-			return;
-		if (m_next < m_actions.size()) {
-			m_actions[m_next++](w);
-			return;
-		}
-		++m_unexpected;
-		if (QDialog * dlg = qobject_cast<QDialog *>(w))
-			dlg->reject();
-		else
-			w->close();
-	}
-
-	std::vector<Action>	m_actions;
-	std::size_t			m_next = 0;
-	int					m_unexpected = 0;
-	QTimer				m_timer;
-};
-
-struct BoxText {
-	QString		title;
-	QString		text;
-	QString		details;
-	bool		shown = false;
-};
-
-/*! Records a message box and presses button. */
-ModalScript::Action answerBox(BoxText & record, QMessageBox::StandardButton button = QMessageBox::Ok) {
-	return [&record, button](QWidget * w) {
-		QMessageBox * box = qobject_cast<QMessageBox *>(w);
-		ASSERT_NE(box, nullptr) << w->metaObject()->className();
-		record.title = box->windowTitle();
-		record.text = box->text();
-		record.details = box->detailedText();
-		record.shown = true;
-		ASSERT_NE(box->button(button), nullptr);
-		box->button(button)->click();
-	};
-}
-
-/*! Chooses path in a file dialog. */
-ModalScript::Action chooseFile(const QString & path, QString * caption = nullptr) {
-	return [path, caption](QWidget * w) {
-		QFileDialog * fd = qobject_cast<QFileDialog *>(w);
-		ASSERT_NE(fd, nullptr) << w->metaObject()->className();
-		if (caption != nullptr)
-			*caption = fd->windowTitle();
-		// typed as the user would: selectFile leaves a focused name field unchanged
-		QLineEdit * name = fd->findChild<QLineEdit *>("fileNameEdit");
-		ASSERT_NE(name, nullptr);
-		name->setText(path);
-		static_cast<QDialog *>(fd)->accept();	// protected in QFileDialog
-	};
 }
 
 // --- storing embedded database items -------------------------------------------
@@ -561,6 +492,7 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 		bool			success;
 		QString			text;			// part of the last box's text
 		const char *	fmuContent;		// afterwards; null: no file
+		bool			existingPackage = false;	// the Modelica folder exists with a file in it
 	};
 	const Case cases[] = {
 		{"Modelica completes", false, "exit:0", "package.mo", NO_FILE, true,
@@ -573,6 +505,8 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 		{"exit code 3 keeps the earlier file", true, "exit:3", "m.txt", REPLACE_YES, false,
 		 "ended with exit code 3", "old fmu"},
 		{"crash", false, "crash", "package.mo", NO_FILE, false, "crashed", nullptr},
+		{"exit code 2 into an existing package folder", false, "exit:2", "package.mo", NO_FILE, false,
+		 "ended with exit code 2", nullptr, true},
 		{"still running after the wait", true, "sleep:30000", "m.fmu", NO_FILE, false,
 		 "did not finish within 4 s and was stopped", nullptr},
 		{"completed without an FMU file", true, "sleep:1", "m.fmu", NO_FILE, false,
@@ -588,6 +522,10 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 		const QString fmuFile = dir + "/m.fmu";
 		if (c.existingFmu != NO_FILE) {
 			ASSERT_TRUE(writeFile(fmuFile, "old fmu"));
+		}
+		if (c.existingPackage) {
+			ASSERT_TRUE(QDir().mkpath(dir + "/package"));
+			ASSERT_TRUE(writeFile(dir + "/package/notes.txt", "mine"));
 		}
 		QFile::remove(record);
 		QFile::remove(record + ".project");
@@ -648,7 +586,13 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 		EXPECT_EQ(QFile::exists(record), called);
 		if (called && !c.fmu) {
 			EXPECT_EQ(args, QStringList({"--modelica-export=" + chosen, m_projectFile}));
-			EXPECT_TRUE(QFileInfo(dir + "/package").isDir());
+		}
+		// the package folder that the dialog made stays only with a package in it
+		if (!c.fmu) {
+			EXPECT_EQ(QFileInfo(dir + "/package").isDir(), c.success || c.existingPackage);
+			if (c.existingPackage) {
+				EXPECT_EQ(fileContent(dir + "/package/notes.txt"), QByteArray("mine"));
+			}
 		}
 		if (called && c.fmu) {
 			ASSERT_EQ(args.size(), 3);

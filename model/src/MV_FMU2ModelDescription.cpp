@@ -1,7 +1,6 @@
 #include "MV_FMU2ModelDescription.h"
 #include "MV_XMLHelpers.h"
 
-#include <algorithm>
 #include <ctime>
 #include <fstream>
 
@@ -14,6 +13,8 @@
 
 namespace MV {
 
+const char * const FMU2_GUID = "{4f0e6c2a-93b1-4d57-8a1e-2c7d5b9e0f36}";
+
 namespace {
 
 const char * const MODEL_DESCRIPTION_TEMPLATE =
@@ -21,7 +22,7 @@ const char * const MODEL_DESCRIPTION_TEMPLATE =
 	"<fmiModelDescription \n"
 	"\tfmiVersion=\"2.0\" \n"
 	"\tmodelName=\"MorvaneFMI2\" \n"
-	"\tguid=\"{4f0e6c2a-93b1-4d57-8a1e-2c7d5b9e0f36}\" \n"
+	"\tguid=\"${GUID}\" \n"
 	"\tdescription=\"${MORVANE_PROJECT_DESCRIPTION}\" \n"
 	"\tgenerationTool=\"Morvane ${MORVANE_VERSION} FMU Generator\" \n"
 	"\tgenerationDateAndTime=\"${GENERATED_TIME}\"\n"
@@ -50,6 +51,35 @@ const char * const MODEL_DESCRIPTION_TEMPLATE =
 	"\t\tcanGetAndSetFMUstate=\"false\" \n"
 	"\t\tcanSerializeFMUstate=\"false\" \n"
 	"\t\tprovidesDirectionalDerivative=\"false\" />\n"
+	"\n"
+	// every unit that a type names is defined here, as importers look them up
+	"\t<UnitDefinitions>\n"
+	"\t\t<Unit name=\"K\">\n"
+	"\t\t\t<BaseUnit K=\"1\" />\n"
+	"\t\t</Unit>\n"
+	"\t\t<Unit name=\"W/m2\">\n"
+	"\t\t\t<BaseUnit kg=\"1\" s=\"-3\" />\n"
+	"\t\t</Unit>\n"
+	"\t\t<Unit name=\"m/s\">\n"
+	"\t\t\t<BaseUnit m=\"1\" s=\"-1\" />\n"
+	"\t\t</Unit>\n"
+	"\t\t<Unit name=\"rad\">\n"
+	"\t\t\t<BaseUnit rad=\"1\" />\n"
+	"\t\t</Unit>\n"
+	"\t\t<Unit name=\"Pa\">\n"
+	"\t\t\t<BaseUnit kg=\"1\" m=\"-1\" s=\"-2\" />\n"
+	"\t\t</Unit>\n"
+	"\t\t<Unit name=\"W\">\n"
+	"\t\t\t<BaseUnit kg=\"1\" m=\"2\" s=\"-3\" />\n"
+	"\t\t</Unit>\n"
+	"\t\t<Unit name=\"kg/s\">\n"
+	"\t\t\t<BaseUnit kg=\"1\" s=\"-1\" />\n"
+	"\t\t</Unit>\n"
+	"\t\t<Unit name=\"J/m3\">\n"
+	"\t\t\t<BaseUnit kg=\"1\" m=\"-1\" s=\"-2\" />\n"
+	"\t\t</Unit>\n"
+	"\t\t<Unit name=\"1\" />\n"
+	"\t</UnitDefinitions>\n"
 	"\n"
 	"\t<TypeDefinitions>\n"
 	"\t\t<SimpleType name=\"Modelica.SIunits.Temperature\">\n"
@@ -106,19 +136,16 @@ const char * const MODEL_DESCRIPTION_TEMPLATE =
 	"</fmiModelDescription>\n";
 
 
-/*! Local time in the form "Mon Dec 14 06:34:52 2026"; asctime's names do not follow
-	the process locale (a Qt application sets it from the environment). */
+/*! The current time as xs:dateTime in UTC, for example "2026-12-14T06:34:52Z". */
 std::string currentTimeText() {
 	std::time_t now = std::time(nullptr);
-	std::tm local;
-	if (localtime_r(&now, &local) == nullptr)
+	std::tm utc;
+	if (gmtime_r(&now, &utc) == nullptr)
 		return std::string();
-	char buf[64]; // asctime_r needs at least 26 characters
-	if (asctime_r(&local, buf) == nullptr)
+	char buf[32];
+	if (std::strftime(buf, sizeof(buf), "%Y-%m-%dT%H:%M:%SZ", &utc) == 0)
 		return std::string();
-	std::string text(buf);
-	text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }), text.end());
-	return text;
+	return std::string(buf);
 }
 
 
@@ -138,6 +165,7 @@ FMU2ModelDescription::FMU2ModelDescription(MorvaneModel * model) :
 
 bool FMU2ModelDescription::write(const ZEP::Path & file, int interfaceFlags) const {
 	std::string text = MODEL_DESCRIPTION_TEMPLATE;
+	replaceOnce(text, "${GUID}", FMU2_GUID);
 	replaceOnce(text, "${MORVANE_PROJECT_DESCRIPTION}", xmlEscaped(m_description, true));
 	replaceOnce(text, "${MORVANE_VERSION}", xmlEscaped(MV::LONG_VERSION, true));
 	replaceOnce(text, "${GENERATED_TIME}", currentTimeText());
@@ -181,7 +209,8 @@ bool FMU2ModelDescription::write(const ZEP::Path & file, int interfaceFlags) con
 	const unsigned int J = index + 1;
 	std::string states;
 	std::string derivatives;
-	std::string initialUnknowns;
+	// the outputs, the states and their derivatives are all calculated during initialisation
+	std::string initialUnknowns = structureOutputs;
 	for (unsigned int k = 0; k < n; ++k) {
 		states += variableIndexComment(J + k);
 		states += ZEP::FormatString("\t\t<ScalarVariable name=\"x[%1]\" valueReference=\"%2\" variability=\"continuous\" "
@@ -196,7 +225,11 @@ bool FMU2ModelDescription::write(const ZEP::Path & file, int interfaceFlags) con
 			"causality=\"local\" initial=\"calculated\">\n"
 			"\t\t\t<Real derivative=\"%3\"/>\n"
 			"\t\t</ScalarVariable>\n").arg(k).arg(20000 + k).arg(J + k).str();
-		derivatives += ZEP::FormatString("\t\t\t<Unknown index=\"%1\" dependencies=\"%2\"/>\n").arg(J + n + k).arg(J + k).str();
+		// a derivative depends on the neighbouring nodes and the inputs as well: no
+		// dependency list, which means all of them
+		const std::string unknown = ZEP::FormatString("\t\t\t<Unknown index=\"%1\" />\n").arg(J + n + k).str();
+		derivatives += unknown;
+		initialUnknowns += unknown;
 	}
 	replaceOnce(text, "${VARIABLES_STATES}\n", states);
 	replaceOnce(text, "${MODEL_STRUCTURE_OUTPUTS}\n", structureOutputs);

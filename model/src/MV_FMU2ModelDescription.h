@@ -9,6 +9,9 @@ namespace MV {
 
 class MorvaneModel;
 
+/*! The GUID of every model description; the FMU library accepts only this one. */
+extern const char * const FMU2_GUID;
+
 /*! Writes the model description of the room model's FMU. */
 class FMU2ModelDescription {
 public:

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tinyxml.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -121,10 +123,8 @@ TEST(FMUModelDescription, GoldenFilesByInterfaceFlags) {
 		{0, "modelDescription_0.xml"}, {16, "modelDescription_16.xml"}, {32, "modelDescription_32.xml"},
 		{64, "modelDescription_0.xml"}, {16 | 32 | 1, "modelDescription_32.xml"}
 	};
-	// English names whatever the process locale
-	const std::regex dateLine("\tgenerationDateAndTime=\"(Sun|Mon|Tue|Wed|Thu|Fri|Sat) "
-							  "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 1-3][0-9] "
-							  "[0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4}\"\n");
+	// xs:dateTime in UTC, as the standard's schema wants it
+	const std::regex dateLine("\tgenerationDateAndTime=\"[0-9]{4}-[01][0-9]-[0-3][0-9]T[0-2][0-9]:[0-5][0-9]:[0-6][0-9]Z\"\n");
 	for (const auto & c : cases) {
 		const QString file = tmp.filePath(QString("md%1.xml").arg(c.flags));
 		ASSERT_TRUE(desc.write(toPath(file), c.flags));
@@ -132,13 +132,74 @@ TEST(FMUModelDescription, GoldenFilesByInterfaceFlags) {
 		// the generation time is the only varying text
 		std::smatch m;
 		ASSERT_TRUE(std::regex_search(actual, m, dateLine)) << c.flags;
-		actual.replace(m.position(0), m.length(0), "\tgenerationDateAndTime=\"Mon Dec 14 06:34:52 2026\"\n");
+		actual.replace(m.position(0), m.length(0), "\tgenerationDateAndTime=\"2026-12-14T06:34:52Z\"\n");
 		const std::string golden = readAll(QString::fromStdString(DATA_DIR + "/" + c.golden));
 		// a differing text is kept in the build directory for inspection
 		const bool same = (actual == golden);
 		EXPECT_TRUE(same) << "flags " << c.flags << " differ from " << c.golden;
 		if (!same)
 			writeAll(QString(MV_BINARY_DIR) + "/" + c.golden + ".actual", actual);
+	}
+}
+
+
+TEST(FMUModelDescription, FollowsTheModelStructureRules) {
+	MV::MorvaneModel model;
+	model.m_n = 4;
+	MV::FMU2ModelDescription desc(&model);
+	QTemporaryDir tmp;
+	ASSERT_TRUE(tmp.isValid());
+	for (int flags : {0, 16, 32}) {
+		SCOPED_TRACE(flags);
+		const QString file = tmp.filePath("md.xml");
+		ASSERT_TRUE(desc.write(toPath(file), flags));
+		TiXmlDocument doc;
+		ASSERT_TRUE(doc.LoadFile(file.toStdString().c_str())) << doc.ErrorDesc();
+		const TiXmlElement * root = doc.RootElement();
+		EXPECT_STREQ(root->Attribute("guid"), MV::FMU2_GUID);
+		EXPECT_TRUE(std::regex_match(std::string(root->Attribute("generationDateAndTime")),
+			std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z")));
+
+		// every unit a type names is defined
+		ASSERT_NE(root->FirstChildElement("UnitDefinitions"), nullptr);
+		std::set<std::string> units;
+		for (const TiXmlElement * u = root->FirstChildElement("UnitDefinitions")->FirstChildElement("Unit"); u;
+			 u = u->NextSiblingElement("Unit"))
+			units.insert(u->Attribute("name"));
+		for (const TiXmlElement * t = root->FirstChildElement("TypeDefinitions")->FirstChildElement("SimpleType"); t;
+			 t = t->NextSiblingElement("SimpleType"))
+			EXPECT_EQ(units.count(t->FirstChildElement("Real")->Attribute("unit")), 1u) << t->Attribute("name");
+
+		// initial unknowns: the outputs, and the states and derivatives that are calculated
+		std::vector<int> expected;
+		int index = 0;
+		int derivatives = 0;
+		for (const TiXmlElement * v = root->FirstChildElement("ModelVariables")->FirstChildElement("ScalarVariable"); v;
+			 v = v->NextSiblingElement("ScalarVariable")) {
+			++index;
+			const std::string causality = v->Attribute("causality");
+			const char * initial = v->Attribute("initial");
+			if (causality == "output" || (initial != nullptr && std::string(initial) == "calculated"))
+				expected.push_back(index);
+			const TiXmlElement * real = v->FirstChildElement("Real");
+			if (real != nullptr && real->Attribute("derivative") != nullptr)
+				++derivatives;
+		}
+		EXPECT_EQ(derivatives, 4);
+		const TiXmlElement * structure = root->FirstChildElement("ModelStructure");
+		std::vector<int> initialUnknowns;
+		for (const TiXmlElement * u = structure->FirstChildElement("InitialUnknowns")->FirstChildElement("Unknown"); u;
+			 u = u->NextSiblingElement("Unknown"))
+			initialUnknowns.push_back(std::atoi(u->Attribute("index")));
+		EXPECT_EQ(initialUnknowns, expected);
+		// a derivative depends on more than its own state: no (wrong) dependency list
+		int listed = 0;
+		for (const TiXmlElement * u = structure->FirstChildElement("Derivatives")->FirstChildElement("Unknown"); u;
+			 u = u->NextSiblingElement("Unknown")) {
+			EXPECT_EQ(u->Attribute("dependencies"), nullptr);
+			++listed;
+		}
+		EXPECT_EQ(listed, 4);
 	}
 }
 
@@ -400,7 +461,8 @@ protected:
 		// the standard climate database is found relative to the program
 		m_app.reset(new QCoreApplication(argc, argv));
 		ASSERT_TRUE(m_tmp.isValid());
-		m_libDir = toPath(QString::fromStdString(DATA_DIR));
+		// the FMU library of the build, so that the packages are real FMUs
+		m_libDir = toPath(QString(MV_BINARY_DIR) + "/lib");
 		m_climateDB = QDir::cleanPath(Pavix::Directories::databasesDir() + "/DB_climate");
 	}
 
@@ -466,7 +528,7 @@ TEST_F(FMUExportTest, PackageWithClimateFile) {
 	for (const std::string & e : names)
 		EXPECT_FALSE(contains(e, "office.rmxml") || contains(e, "..")) << e;
 
-	EXPECT_EQ(entryContent(fmu, "binaries/linux64/MorvaneFMI2.so"), readAll(QString::fromStdString(DATA_DIR + "/MorvaneFMI2.so")));
+	EXPECT_EQ(entryContent(fmu, "binaries/linux64/MorvaneFMI2.so"), readAll(QString(MV_BINARY_DIR) + "/lib/MorvaneFMI2.so"));
 	EXPECT_EQ(entryContent(fmu, "resources/morvane_project.rmxml"), readAll(project));
 	EXPECT_EQ(entryContent(fmu, QString::fromStdString(climateEntry)).size(),
 			  readAll(m_climateDB + "/" + room.m_climateLocation).size());

@@ -1,0 +1,129 @@
+// The model export dialog with the real solver program (found beside this test, as
+// beside the program): the FMU and the Modelica package of the demonstration room
+// land where the dialog says, in English and in German. The failure cases run with a
+// stand-in in test_importexport.cpp.
+#include "AppGuiTestUtils.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSettings>
+
+#include <quazip.h>
+#include <quazipfile.h>
+
+#include <Pavix_LanguageHandler.h>
+
+#include <MV_ClimateLocationData.h>
+#include <MV_Constants.h>
+#include <MV_Database.h>
+#include <MV_Room.h>
+
+#include "common/ModalScript.h"
+#include "ExportModelDialog.h"
+
+static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
+
+namespace {
+
+QByteArray zipEntry(const QString & zipFile, const QString & name) {
+	QuaZip zip(zipFile);
+	if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name))
+		return QByteArray();
+	QuaZipFile f(&zip);
+	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+/*! The saved demonstration project and the built-in database. */
+class ExportEndToEnd : public testing::TestWithParam<const char *> {
+protected:
+	void SetUp() override {
+		ASSERT_TRUE(m_tmp.isValid());
+		m_lang = GetParam();
+		Pavix::LanguageHandler::instance().installTranslator(m_lang);
+		const QString projectDir = m_tmp.path() + "/Tom's project";
+		m_exportDir = m_tmp.path() + "/exports $HOME";
+		ASSERT_TRUE(QDir().mkpath(projectDir));
+		ASSERT_TRUE(QDir().mkpath(m_exportDir));
+		m_db.init();
+		m_room.m_projectFile = projectDir + "/office.rmxml";
+		QString errorText;
+		ASSERT_TRUE(m_room.writeProjectFile(m_room.m_projectFile, &m_db, errorText)) << errorText.toStdString();
+		QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+		settings.remove("LastExportDirectory");
+	}
+	void TearDown() override {
+		Pavix::LanguageHandler::instance().installTranslator("en");
+	}
+
+	/*! Runs one export through the dialog; returns the box shown afterwards. */
+	apptest::BoxText runExport(int option, const QString & chosen) {
+		QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue("ModelExportOption", option);
+		ExportModelDialog dlg;
+		dlg.setup(&m_room, &m_db, &m_location);
+		// a loaded machine may need longer than the default wait
+		dlg.setSolverTimeout(60000);
+		dlg.show();
+		const QString name = QString("ExportModelDialog_%1_%2").arg(option == 1 ? "FMU" : "Modelica", m_lang);
+		apptest::saveScreenshot(&dlg, name);
+		apptest::BoxText box;
+		apptest::ModalScript script({apptest::chooseFile(chosen), apptest::answerBox(box, QMessageBox::Ok, name + "_completed")});
+		dlg.findChild<QPushButton *>("pushButtonExport")->click();
+		EXPECT_EQ(script.done(), 2u);
+		EXPECT_EQ(script.unexpected(), 0);
+		EXPECT_EQ(dlg.result(), QDialog::Accepted) << box.text.toStdString() << "\n" << box.details.toStdString();
+		return box;
+	}
+
+	QTemporaryDir				m_tmp;
+	QString						m_lang;
+	QString						m_exportDir;
+	MV::Database				m_db;
+	MV::Room					m_room;
+	MV::ClimateLocationData		m_location;
+};
+
+} // namespace
+
+
+TEST_P(ExportEndToEnd, FMUWhereTheDialogSaysIt) {
+	ASSERT_TRUE(QFileInfo(ExportModelDialog::solverExecutable()).isExecutable());
+	const QString fmu = m_exportDir + "/MorvaneFMUv2_office.fmu";
+	const apptest::BoxText box = runExport(1, fmu);
+	EXPECT_EQ(box.title, QCoreApplication::translate("ExportModelDialog", "Export completed"));
+	EXPECT_EQ(box.text, QCoreApplication::translate("ExportModelDialog", "Export of FMU '%1' completed.").arg("MorvaneFMUv2_office"));
+	if (m_lang == "de") {
+		EXPECT_EQ(box.title, "Export abgeschlossen");
+	}
+
+	// a complete FMU of the initialised room at the chosen path, and nothing else beside it
+	ASSERT_TRUE(QFileInfo(fmu).isFile());
+	EXPECT_EQ(QDir(m_exportDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList("MorvaneFMUv2_office.fmu"));
+	EXPECT_TRUE(zipEntry(fmu, "binaries/linux64/MorvaneFMI2.so").startsWith("\x7f" "ELF"));
+	const QByteArray description = zipEntry(fmu, "modelDescription.xml");
+	EXPECT_TRUE(description.contains("name=\"x[0]\""));
+	EXPECT_TRUE(description.contains(("<String start=\"" + m_exportDir + "/MorvaneFMUv2_office_FMU\" />").toUtf8()))
+		<< description.toStdString();
+	EXPECT_TRUE(zipEntry(fmu, "resources/morvane_project.rmxml").contains("<RoomModelProject"));
+	EXPECT_EQ(QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).value("LastExportDirectory").toString(), m_exportDir);
+}
+
+
+TEST_P(ExportEndToEnd, ModelicaPackageWhereTheDialogSaysIt) {
+	const QString chosen = m_exportDir + "/modelica_office.mo";
+	const apptest::BoxText box = runExport(0, chosen);
+	EXPECT_EQ(box.text, QCoreApplication::translate("ExportModelDialog", "Export of model '%1' completed.").arg("modelica_office"));
+	// the package directory named after the chosen file's base name, beside it
+	const QString package = m_exportDir + "/modelica_office";
+	for (const char * f : {"package.mo", "Morvane.mo", "Room.mo", "Wall1.mo", "Climate.mo", "climate_data.txt"})
+		EXPECT_TRUE(QFileInfo(package + "/" + f).isFile()) << f;
+	QFile top(package + "/package.mo");
+	ASSERT_TRUE(top.open(QIODevice::ReadOnly));
+	EXPECT_TRUE(top.readAll().contains("package modelica_office"));
+}
+
+
+INSTANTIATE_TEST_SUITE_P(Languages, ExportEndToEnd, testing::Values("en", "de"),
+	[](const testing::TestParamInfo<const char *> & info) { return std::string(info.param); });

@@ -1,0 +1,246 @@
+#include "FMI2_Support.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#include <QCoreApplication>
+#include <QVariant>
+
+#include <tinyxml.h>
+
+namespace MorvaneFMI2 {
+
+namespace {
+
+int hexValue(char c) {
+	if (c >= '0' && c <= '9')
+		return c - '0';
+	if (c >= 'a' && c <= 'f')
+		return c - 'a' + 10;
+	if (c >= 'A' && c <= 'F')
+		return c - 'A' + 10;
+	return -1;
+}
+
+bool startsWith(const std::string & text, const char * prefix) {
+	return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+bool parseUnsigned(const char * text, unsigned int & value) {
+	if (text == nullptr || *text < '0' || *text > '9')
+		return false;
+	char * end = nullptr;
+	const unsigned long v = std::strtoul(text, &end, 10);
+	if (*end != '\0' || v > 0xFFFFFFFFul)
+		return false;
+	value = static_cast<unsigned int>(v);
+	return true;
+}
+
+} // namespace
+
+
+bool resourceUriToPath(const char * uri, std::string & path, std::string & error) {
+	if (uri == nullptr || *uri == '\0') {
+		error = "No resource location given.";
+		return false;
+	}
+	const std::string text(uri);
+	std::string encoded;
+	if (startsWith(text, "file://localhost/"))
+		encoded = text.substr(16);
+	else if (startsWith(text, "file:///"))
+		encoded = text.substr(7);
+	else if (startsWith(text, "file://")) {
+		error = "The resource location '" + text + "' names another host; only local files are supported.";
+		return false;
+	}
+	else if (startsWith(text, "file:/"))
+		encoded = text.substr(5);
+	else if (text[0] == '/')
+		encoded = text;		// some hosts pass a plain path
+	else {
+		error = "The resource location '" + text + "' is no file URI.";
+		return false;
+	}
+
+	std::string decoded;
+	decoded.reserve(encoded.size());
+	for (std::size_t i = 0; i < encoded.size(); ++i) {
+		if (encoded[i] != '%') {
+			decoded += encoded[i];
+			continue;
+		}
+		const int hi = i + 2 < encoded.size() ? hexValue(encoded[i + 1]) : -1;
+		const int lo = hi >= 0 ? hexValue(encoded[i + 2]) : -1;
+		if (lo < 0) {
+			error = "The resource location '" + text + "' holds an invalid percent escape.";
+			return false;
+		}
+		const char c = static_cast<char>(hi * 16 + lo);
+		if (c == '\0') {
+			error = "The resource location '" + text + "' holds an encoded NUL character.";
+			return false;
+		}
+		decoded += c;
+		i += 2;
+	}
+	while (decoded.size() > 1 && decoded.back() == '/')
+		decoded.pop_back();
+	path = decoded;
+	return true;
+}
+
+
+bool readModelDescription(const std::string & file, DeclaredVariables & vars, std::string & error) {
+	TiXmlDocument doc;
+	if (!doc.LoadFile(file.c_str(), TIXML_ENCODING_UTF8)) {
+		error = "Cannot read the model description '" + file + "': " + doc.ErrorDesc() + ".";
+		return false;
+	}
+	const TiXmlElement * root = doc.RootElement();
+	if (root == nullptr || std::strcmp(root->Value(), "fmiModelDescription") != 0 || root->Attribute("guid") == nullptr) {
+		error = "The file '" + file + "' is no FMI model description.";
+		return false;
+	}
+	vars = DeclaredVariables();
+	vars.m_guid = root->Attribute("guid");
+
+	const TiXmlElement * list = root->FirstChildElement("ModelVariables");
+	for (const TiXmlElement * v = list ? list->FirstChildElement("ScalarVariable") : nullptr; v != nullptr;
+		 v = v->NextSiblingElement("ScalarVariable"))
+	{
+		unsigned int vr = 0;
+		const char * name = v->Attribute("name");
+		const char * causality = v->Attribute("causality");
+		if (!parseUnsigned(v->Attribute("valueReference"), vr) || name == nullptr) {
+			error = "The model description '" + file + "' holds a variable without name or value reference.";
+			return false;
+		}
+		const std::string c = causality != nullptr ? causality : "local";
+		if (const TiXmlElement * real = v->FirstChildElement("Real")) {
+			if (c == "output")
+				vars.m_realOutputs.insert(vr);
+			else if (c == "input") {
+				double start = 0;
+				real->QueryDoubleAttribute("start", &start);
+				vars.m_realInputs[vr] = start;
+			}
+			else
+				vars.m_realLocals.insert(vr);
+		}
+		else if (const TiXmlElement * s = v->FirstChildElement("String")) {
+			if (std::strcmp(name, "ResultsRootDir") == 0) {
+				vars.m_hasResultsRootDir = true;
+				vars.m_resultsRootDirReference = vr;
+				const char * start = s->Attribute("start");
+				vars.m_resultsRootDirStart = start != nullptr ? start : "";
+			}
+		}
+	}
+	const TiXmlElement * structure = root->FirstChildElement("ModelStructure");
+	const TiXmlElement * derivatives = structure != nullptr ? structure->FirstChildElement("Derivatives") : nullptr;
+	for (const TiXmlElement * u = derivatives ? derivatives->FirstChildElement("Unknown") : nullptr; u != nullptr;
+		 u = u->NextSiblingElement("Unknown"))
+		++vars.m_stateCount;
+	return true;
+}
+
+
+std::string loggerText(const std::string & text) {
+	std::string res;
+	res.reserve(text.size() + 8);
+	for (char c : text) {
+		if (c == '%' || c == '#')
+			res += c;
+		res += c;
+	}
+	return res;
+}
+
+
+std::string fileNameOf(const std::string & instanceName) {
+	std::string res;
+	bool onlyDots = true;
+	for (char c : instanceName) {
+		const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+						  c == '.' || c == '-' || c == '_';
+		res += keep ? c : '_';
+		if (c != '.')
+			onlyDots = false;
+	}
+	if (res.empty() || onlyDots)
+		return "MorvaneFMI2";
+	return res;
+}
+
+
+namespace {
+
+/*! Counts the instances of every copy of this library (each FMU brings its own) on the
+	application object that one of them created; a host's own object has no count. */
+const char * const INSTANCES_PROPERTY = "MorvaneFMI2Instances";
+
+/*! Argument count and vector of the application object, which must outlive it. */
+struct ApplicationArguments {
+	int		m_argc = 1;
+	char	m_name[12] = "MorvaneFMI2";
+	char *	m_argv[2] = {m_name, nullptr};
+};
+
+/*! The process's Qt core application, when this copy of the library created it. */
+struct ApplicationState {
+	~ApplicationState() {
+		// unloaded while another FMU's copy of the library has instances: the application
+		// object and its arguments stay for them, on purpose
+		if (m_application != nullptr && m_application->property(INSTANCES_PROPERTY).toInt() > 0) {
+			(void)m_application.release();
+			(void)m_arguments.release();
+		}
+	}
+	std::mutex								m_mutex;
+	std::unique_ptr<ApplicationArguments>	m_arguments;
+	std::unique_ptr<QCoreApplication>		m_application;
+};
+
+ApplicationState & applicationState() {
+	static ApplicationState state;
+	return state;
+}
+
+} // namespace
+
+
+void acquireApplication() {
+	ApplicationState & s = applicationState();
+	std::lock_guard<std::mutex> lock(s.m_mutex);
+	QCoreApplication * app = QCoreApplication::instance();
+	if (app == nullptr) {
+		// Qt sets the whole locale from the environment; numbers of the host stay as they were
+		const char * current = std::setlocale(LC_NUMERIC, nullptr);
+		const std::string numeric = current != nullptr ? current : "C";
+		s.m_arguments.reset(new ApplicationArguments);
+		s.m_application.reset(new QCoreApplication(s.m_arguments->m_argc, s.m_arguments->m_argv));
+		std::setlocale(LC_NUMERIC, numeric.c_str());
+		app = s.m_application.get();
+		app->setProperty(INSTANCES_PROPERTY, 0);
+	}
+	const QVariant instances = app->property(INSTANCES_PROPERTY);
+	if (instances.isValid())
+		app->setProperty(INSTANCES_PROPERTY, instances.toInt() + 1);
+}
+
+
+void releaseApplication() {
+	ApplicationState & s = applicationState();
+	std::lock_guard<std::mutex> lock(s.m_mutex);
+	QCoreApplication * app = QCoreApplication::instance();
+	const QVariant instances = app != nullptr ? app->property(INSTANCES_PROPERTY) : QVariant();
+	if (instances.isValid() && instances.toInt() > 0)
+		app->setProperty(INSTANCES_PROPERTY, instances.toInt() - 1);
+}
+
+} // namespace MorvaneFMI2

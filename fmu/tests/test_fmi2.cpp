@@ -1,0 +1,779 @@
+// The FMU as a standard FMI 2.0 importer sees it: the solver program exports the
+// demonstration room, a small importer of ours unpacks the archive, reads the model
+// description and loads the library with dlopen. A day with hourly steps and zero
+// loads through model exchange (our own CVODE integration of the FMU's derivatives)
+// and co-simulation must give the room air temperature of the in-process model; two
+// instances run side by side; wrong calls are errors with a message, never a crash.
+
+#include <clocale>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <dlfcn.h>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <JlCompress.h>
+
+#include <tinyxml.h>
+
+#include <fmi2FunctionTypes.h>
+
+#include <ZEP_MessageHandler.h>
+#include <ZEP_MessageHandlerRegistry.h>
+
+#include <VELOX_IntegratorSundialsCVODE.h>
+#include <VELOX_LESDense.h>
+#include <VELOX_ModelInterface.h>
+
+#include <MV_Database.h>
+#include <MV_MorvaneModelInterface.h>
+#include <MV_Room.h>
+
+namespace {
+
+const QString SOURCE_RESOURCES = QString(MV_SOURCE_DIR) + "/resources";
+const double DAY = 86400;
+const double ROOM_TOLERANCE = 0.05;	// K
+
+// --- the importer --------------------------------------------------------------
+
+struct LogRecord {
+	std::string		instance;
+	fmi2Status		status;
+	std::string		category;
+	std::string		text;
+};
+
+struct Logs {
+	std::vector<LogRecord>	records;
+	/*! Whether an error message holding part was logged since the last clear. */
+	bool hasError(const std::string & part) const {
+		for (const LogRecord & r : records)
+			if (r.status == fmi2Error && r.text.find(part) != std::string::npos)
+				return true;
+		return false;
+	}
+	std::string all() const {
+		std::string s;
+		for (const LogRecord & r : records)
+			s += r.instance + ": " + r.text + "\n";
+		return s;
+	}
+};
+
+// the message is a printf format, as for every FMI logger
+void recordLog(fmi2ComponentEnvironment env, fmi2String instanceName, fmi2Status status, fmi2String category,
+			   fmi2String message, ...)
+{
+	char buf[8192];
+	va_list args;
+	va_start(args, message);
+	std::vsnprintf(buf, sizeof(buf), message, args);
+	va_end(args);
+	static_cast<Logs *>(env)->records.push_back({instanceName ? instanceName : "", status, category ? category : "", buf});
+}
+
+/*! The library's functions, looked up by their standard names. */
+struct FMI2Library {
+	void *	handle = nullptr;
+#define MV_FMI2_FUNCTION(name) name##TYPE * name = nullptr;
+#define MV_FMI2_FUNCTIONS \
+	MV_FMI2_FUNCTION(fmi2GetTypesPlatform) MV_FMI2_FUNCTION(fmi2GetVersion) MV_FMI2_FUNCTION(fmi2SetDebugLogging) \
+	MV_FMI2_FUNCTION(fmi2Instantiate) MV_FMI2_FUNCTION(fmi2FreeInstance) MV_FMI2_FUNCTION(fmi2SetupExperiment) \
+	MV_FMI2_FUNCTION(fmi2EnterInitializationMode) MV_FMI2_FUNCTION(fmi2ExitInitializationMode) \
+	MV_FMI2_FUNCTION(fmi2Terminate) MV_FMI2_FUNCTION(fmi2Reset) MV_FMI2_FUNCTION(fmi2GetReal) \
+	MV_FMI2_FUNCTION(fmi2SetReal) MV_FMI2_FUNCTION(fmi2GetInteger) MV_FMI2_FUNCTION(fmi2GetString) \
+	MV_FMI2_FUNCTION(fmi2SetString) MV_FMI2_FUNCTION(fmi2GetFMUstate) MV_FMI2_FUNCTION(fmi2SerializeFMUstate) \
+	MV_FMI2_FUNCTION(fmi2GetDirectionalDerivative) MV_FMI2_FUNCTION(fmi2EnterEventMode) \
+	MV_FMI2_FUNCTION(fmi2NewDiscreteStates) MV_FMI2_FUNCTION(fmi2EnterContinuousTimeMode) \
+	MV_FMI2_FUNCTION(fmi2CompletedIntegratorStep) MV_FMI2_FUNCTION(fmi2SetTime) \
+	MV_FMI2_FUNCTION(fmi2SetContinuousStates) MV_FMI2_FUNCTION(fmi2GetDerivatives) \
+	MV_FMI2_FUNCTION(fmi2GetContinuousStates) MV_FMI2_FUNCTION(fmi2GetNominalsOfContinuousStates) \
+	MV_FMI2_FUNCTION(fmi2DoStep) MV_FMI2_FUNCTION(fmi2GetRealStatus)
+	MV_FMI2_FUNCTIONS
+#undef MV_FMI2_FUNCTION
+
+	bool load(const std::string & file, std::string & error) {
+		handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+		if (handle == nullptr) {
+			error = dlerror();
+			return false;
+		}
+#define MV_FMI2_FUNCTION(name) \
+		name = reinterpret_cast<name##TYPE *>(dlsym(handle, #name)); \
+		if (name == nullptr) { error = "missing " #name; return false; }
+		MV_FMI2_FUNCTIONS
+#undef MV_FMI2_FUNCTION
+		return true;
+	}
+#undef MV_FMI2_FUNCTIONS
+};
+
+/*! What the importer reads from the model description. */
+struct Description {
+	std::string							guid;
+	std::string							meIdentifier;
+	std::string							csIdentifier;
+	unsigned int						stateCount = 0;
+	std::map<std::string, unsigned int>	references;
+	std::map<std::string, std::string>	starts;
+
+	bool read(const std::string & file, std::string & error) {
+		TiXmlDocument doc;
+		if (!doc.LoadFile(file.c_str())) {
+			error = doc.ErrorDesc();
+			return false;
+		}
+		const TiXmlElement * root = doc.RootElement();
+		guid = root->Attribute("guid");
+		if (const TiXmlElement * me = root->FirstChildElement("ModelExchange"))
+			meIdentifier = me->Attribute("modelIdentifier");
+		if (const TiXmlElement * cs = root->FirstChildElement("CoSimulation"))
+			csIdentifier = cs->Attribute("modelIdentifier");
+		for (const TiXmlElement * v = root->FirstChildElement("ModelVariables")->FirstChildElement("ScalarVariable"); v;
+			 v = v->NextSiblingElement("ScalarVariable")) {
+			references[v->Attribute("name")] = static_cast<unsigned int>(std::atoi(v->Attribute("valueReference")));
+			const TiXmlElement * type = v->FirstChildElement();
+			if (type != nullptr && type->Attribute("start") != nullptr)
+				starts[v->Attribute("name")] = type->Attribute("start");
+		}
+		const TiXmlElement * der = root->FirstChildElement("ModelStructure")->FirstChildElement("Derivatives");
+		for (const TiXmlElement * u = der->FirstChildElement("Unknown"); u; u = u->NextSiblingElement("Unknown"))
+			++stateCount;
+		return true;
+	}
+};
+
+std::string fileUri(const QString & dir) {
+	return "file://" + QString(QUrl::toPercentEncoding(dir, "/")).toStdString();
+}
+
+// --- the in-process model ------------------------------------------------------
+
+/*! Room air temperature (K) at 0, 1, ..., 24 h of the in-process model of the project,
+	driven as the solver framework drives it. */
+std::vector<double> inProcessDay(const QString & project) {
+	MV::Database db;
+	db.readDBMaterials(SOURCE_RESOURCES + "/db_materials.xml");
+	db.readDBConstructions(SOURCE_RESOURCES + "/db_constructions.xml");
+	db.readDBShadingTypes(SOURCE_RESOURCES + "/db_shadingTypes.xml");
+	db.readDBWindows(SOURCE_RESOURCES + "/db_windows.xml");
+	MV::MorvaneModelInterface m;
+	m.readProject(project, db);
+	m.initClimate(SOURCE_RESOURCES + "/DB_climate", QString());
+	m.init(db);
+	VELOX::IntegratorSundialsCVODE & integ = m.m_integratorCVODE;
+	integ.m_stopTime = DAY;
+	integ.init(&m, 0, m.y0(), m.lesInterface(), m.preconditionerInterface(), m.jacobianInterface());
+	m.stepCompleted(0, m.y0());
+	std::vector<double> temperatures(1, m.m_roomTemperature);
+	double next = 3600;
+	while (integ.t() < DAY) {
+		if (integ.step() != 1)
+			return std::vector<double>();
+		m.stepCompleted(integ.t(), integ.yOut(integ.t()));
+		while (next <= integ.t() + 1e-8) {
+			m.setTime(next);
+			m.setY(integ.yOut(next));
+			temperatures.push_back(m.m_roomTemperature);
+			next += 3600;
+		}
+	}
+	return temperatures;
+}
+
+// --- fixture -------------------------------------------------------------------
+
+/*! The FMU of the demonstration room, exported and unpacked once per test program. */
+class FMUImport : public testing::Test {
+protected:
+	static void SetUpTestSuite() {
+		s_tmp.reset(new QTemporaryDir);
+		const QString tmp = s_tmp->path();
+		// the solver program reads the user database: a scratch HOME
+		qputenv("HOME", QFile::encodeName(tmp + "/home"));
+		qputenv("XDG_CONFIG_HOME", QFile::encodeName(tmp + "/home/.config"));
+		qputenv("XDG_DATA_HOME", QFile::encodeName(tmp + "/home/.local/share"));
+		ZEP::MessageHandlerRegistry::instance().messageHandler()->setConsoleVerbosityLevel(0);
+
+		MV::Database db;
+		db.readDBMaterials(SOURCE_RESOURCES + "/db_materials.xml");
+		db.readDBConstructions(SOURCE_RESOURCES + "/db_constructions.xml");
+		db.readDBShadingTypes(SOURCE_RESOURCES + "/db_shadingTypes.xml");
+		db.readDBWindows(SOURCE_RESOURCES + "/db_windows.xml");
+		s_project = tmp + "/demo room.rmxml";
+		QString err;
+		if (!MV::Room().writeProjectFile(s_project, &db, err)) {
+			s_setupError = "project: " + err.toStdString();
+			return;
+		}
+
+		s_unpacked = tmp + "/unpacked FMU";
+		s_setupError = exportFMU(s_project, tmp + "/demo room.fmu", s_unpacked);
+		if (!s_setupError.empty())
+			return;
+		std::string error;
+		if (!s_description.read((s_unpacked + "/modelDescription.xml").toStdString(), error)) {
+			s_setupError = "model description: " + error;
+			return;
+		}
+		if (!s_lib.load((s_unpacked + "/binaries/linux64/" + QString::fromStdString(s_description.meIdentifier) + ".so")
+						.toStdString(), error)) {
+			s_setupError = "library: " + error;
+			return;
+		}
+		s_reference = inProcessDay(s_project);
+	}
+
+	/*! Exports the project with the solver program and unpacks the FMU; an error text
+		or nothing. */
+	static std::string exportFMU(const QString & project, const QString & fmu, const QString & unpacked) {
+		QProcess solver;
+		solver.start(QString(MV_BINARY_DIR) + "/bin/MorvaneSolver",
+					 {"--fmu-export=" + fmu, "--fmu-result-root=" + QFileInfo(fmu).absolutePath() + "/results", project});
+		if (!solver.waitForFinished(120000) || solver.exitCode() != 0)
+			return "MorvaneSolver: " + solver.readAllStandardError().toStdString();
+		if (JlCompress::extractDir(fmu, unpacked).isEmpty())
+			return "cannot unpack " + fmu.toStdString();
+		return std::string();
+	}
+
+	static void TearDownTestSuite() {
+		if (s_lib.handle != nullptr)
+			dlclose(s_lib.handle);
+		s_lib = FMI2Library();
+		s_tmp.reset();
+	}
+
+	void SetUp() override {
+		ASSERT_EQ(s_setupError, "");
+		ASSERT_EQ(s_reference.size(), 25u);
+		m_callbacks = {recordLog, std::calloc, std::free, nullptr, &m_logs};
+	}
+
+	fmi2Component instantiate(const char * name, fmi2Type type, const std::string & resources = std::string(),
+							  const char * guid = nullptr) {
+		return s_lib.fmi2Instantiate(name, type, guid != nullptr ? guid : s_description.guid.c_str(),
+									 (resources.empty() ? fileUri(s_unpacked + "/resources") : resources).c_str(),
+									 &m_callbacks, fmi2False, fmi2False);
+	}
+
+	unsigned int vr(const char * name) const {
+		auto it = s_description.references.find(name);
+		EXPECT_NE(it, s_description.references.end()) << name;
+		return it != s_description.references.end() ? it->second : 0;
+	}
+
+	double real(fmi2Component c, unsigned int ref) {
+		double v = std::nan("");
+		EXPECT_EQ(s_lib.fmi2GetReal(c, &ref, 1, &v), fmi2OK) << m_logs.all();
+		return v;
+	}
+
+	fmi2Status setReal(fmi2Component c, unsigned int ref, double value) {
+		return s_lib.fmi2SetReal(c, &ref, 1, &value);
+	}
+
+	/*! Zero loads instead of the declared start values. */
+	void zeroLoads(fmi2Component c) {
+		EXPECT_EQ(setReal(c, vr("ConvectiveThermalLoad"), 0), fmi2OK);
+		EXPECT_EQ(setReal(c, vr("RadiantThermalLoad"), 0), fmi2OK);
+	}
+
+	/*! Instantiated, initialised co-simulation instance with zero loads. */
+	fmi2Component coSimulation(const char * name) {
+		fmi2Component c = instantiate(name, fmi2CoSimulation);
+		EXPECT_NE(c, nullptr) << m_logs.all();
+		if (c == nullptr)
+			return c;
+		zeroLoads(c);
+		EXPECT_EQ(s_lib.fmi2SetupExperiment(c, fmi2False, 0, 0, fmi2True, DAY), fmi2OK);
+		EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2OK) << m_logs.all();
+		EXPECT_EQ(s_lib.fmi2ExitInitializationMode(c), fmi2OK) << m_logs.all();
+		return c;
+	}
+
+	static std::unique_ptr<QTemporaryDir>	s_tmp;
+	static QString							s_project;
+	static QString							s_unpacked;
+	static Description						s_description;
+	static FMI2Library						s_lib;
+	static std::vector<double>				s_reference;
+	static std::string						s_setupError;
+
+	Logs					m_logs;
+	fmi2CallbackFunctions	m_callbacks;
+};
+
+std::unique_ptr<QTemporaryDir>	FMUImport::s_tmp;
+QString							FMUImport::s_project;
+QString							FMUImport::s_unpacked;
+Description						FMUImport::s_description;
+FMI2Library						FMUImport::s_lib;
+std::vector<double>				FMUImport::s_reference;
+std::string						FMUImport::s_setupError;
+
+
+/*! The importer's integration of model exchange: CVODE with its dense solver on the
+	FMU's derivatives, the FMU's states and time set through FMI calls. */
+class ModelExchangeHost : public VELOX::ModelInterface {
+public:
+	ModelExchangeHost(FMI2Library & lib, fmi2Component c, const std::vector<double> & x0) :
+		m_lib(lib), m_c(c), m_x0(x0), m_t(0) {}
+	unsigned int n() const override { return static_cast<unsigned int>(m_x0.size()); }
+	const double * y0() const override { return m_x0.data(); }
+	double t0() const override { return 0; }
+	double dt0() const override { return 1; }
+	double tEnd() const override { return 1e9; }
+	CalculationResult setTime(double t) override {
+		m_t = t;
+		return m_lib.fmi2SetTime(m_c, t) == fmi2OK ? CALCULATION_SUCCESS : CALCULATION_UNRECOVERABLE_ERROR;
+	}
+	double t() const override { return m_t; }
+	CalculationResult setY(const double * y) override {
+		return m_lib.fmi2SetContinuousStates(m_c, y, n()) == fmi2OK ? CALCULATION_SUCCESS : CALCULATION_UNRECOVERABLE_ERROR;
+	}
+	CalculationResult ydot(double * ydot) override {
+		return m_lib.fmi2GetDerivatives(m_c, ydot, n()) == fmi2OK ? CALCULATION_SUCCESS : CALCULATION_UNRECOVERABLE_ERROR;
+	}
+	VELOX::LESInterface * lesInterface() override { return &m_les; }
+
+private:
+	FMI2Library &			m_lib;
+	fmi2Component			m_c;
+	std::vector<double>		m_x0;
+	double					m_t;
+	VELOX::LESDense			m_les;
+};
+
+} // namespace
+
+
+TEST_F(FMUImport, DescriptionAndLibraryMatch) {
+	EXPECT_EQ(s_description.meIdentifier, "MorvaneFMI2");
+	EXPECT_EQ(s_description.csIdentifier, "MorvaneFMI2");
+	EXPECT_STREQ(s_lib.fmi2GetVersion(), "2.0");
+	EXPECT_STREQ(s_lib.fmi2GetTypesPlatform(), "default");
+	EXPECT_GT(s_description.stateCount, 10u);
+	EXPECT_EQ(s_description.starts["ConvectiveThermalLoad"], "200");
+}
+
+
+TEST_F(FMUImport, ModelExchangeMatchesTheInProcessModel) {
+	const unsigned int n = s_description.stateCount;
+	// nothing goes to the host's console (ctest runs each test in a process of its own,
+	// so this is the library's first instance)
+	std::ostringstream out, err;
+	std::streambuf * coutBuffer = std::cout.rdbuf(out.rdbuf());
+	std::streambuf * cerrBuffer = std::cerr.rdbuf(err.rdbuf());
+	fmi2Component c = instantiate("me", fmi2ModelExchange);
+	std::cout.rdbuf(coutBuffer);
+	std::cerr.rdbuf(cerrBuffer);
+	EXPECT_EQ(out.str(), "");
+	EXPECT_EQ(err.str(), "");
+	ASSERT_NE(c, nullptr) << m_logs.all();
+	// the host has no Qt application object: the library made one
+	EXPECT_NE(QCoreApplication::instance(), nullptr);
+	EXPECT_EQ(s_lib.fmi2SetupExperiment(c, fmi2False, 0, 0, fmi2False, 0), fmi2OK);
+	// with debug logging the model's progress messages reach the logger
+	EXPECT_EQ(s_lib.fmi2SetDebugLogging(c, fmi2True, 0, nullptr), fmi2OK);
+	EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2OK) << m_logs.all();
+	EXPECT_TRUE(m_logs.all().find("Total number of unknowns = '" + std::to_string(n) + "'") != std::string::npos)
+		<< m_logs.all();
+	// the inputs start at the declared start values
+	EXPECT_EQ(real(c, vr("ConvectiveThermalLoad")), 200);
+	EXPECT_EQ(real(c, vr("RadiantThermalLoad")), 200);
+	zeroLoads(c);
+	EXPECT_EQ(s_lib.fmi2ExitInitializationMode(c), fmi2OK);
+	fmi2EventInfo info;
+	EXPECT_EQ(s_lib.fmi2NewDiscreteStates(c, &info), fmi2OK);
+	EXPECT_FALSE(info.newDiscreteStatesNeeded || info.terminateSimulation || info.nextEventTimeDefined);
+	EXPECT_EQ(s_lib.fmi2EnterContinuousTimeMode(c), fmi2OK);
+
+	std::vector<double> x(n), nominals(n);
+	ASSERT_EQ(s_lib.fmi2GetContinuousStates(c, x.data(), n), fmi2OK);
+	ASSERT_EQ(s_lib.fmi2GetNominalsOfContinuousStates(c, nominals.data(), n), fmi2OK);
+	EXPECT_EQ(nominals, std::vector<double>(n, 1.0));
+	// the states are readable variables as well
+	EXPECT_EQ(real(c, vr("x[0]")), x[0]);
+	const unsigned int roomTemperature = vr("ZoneMeanAirTemperature");
+	EXPECT_NEAR(real(c, roomTemperature), s_reference[0], 1e-9);
+
+	ModelExchangeHost host(s_lib, c, x);
+	VELOX::IntegratorSundialsCVODE integ;
+	integ.m_relTol = 1e-6;
+	integ.m_absTol = 1e-6;
+	integ.m_stopTime = DAY;
+	integ.init(&host, 0, x.data(), host.lesInterface(), nullptr, nullptr);
+	double next = 3600;
+	unsigned int hour = 1;
+	double maxDeviation = 0;
+	while (integ.t() < DAY) {
+		ASSERT_EQ(integ.step(), 1) << m_logs.all();
+		const double t = integ.t();
+		ASSERT_EQ(s_lib.fmi2SetTime(c, t), fmi2OK);
+		ASSERT_EQ(s_lib.fmi2SetContinuousStates(c, integ.yOut(t), n), fmi2OK);
+		fmi2Boolean enterEventMode = fmi2True, terminate = fmi2True;
+		ASSERT_EQ(s_lib.fmi2CompletedIntegratorStep(c, fmi2True, &enterEventMode, &terminate), fmi2OK);
+		EXPECT_FALSE(enterEventMode || terminate);
+		while (next <= t + 1e-8) {
+			ASSERT_EQ(s_lib.fmi2SetTime(c, next), fmi2OK);
+			ASSERT_EQ(s_lib.fmi2SetContinuousStates(c, integ.yOut(next), n), fmi2OK);
+			const double T = real(c, roomTemperature);
+			EXPECT_NEAR(T, s_reference[hour], ROOM_TOLERANCE) << "hour " << hour;
+			maxDeviation = std::max(maxDeviation, std::fabs(T - s_reference[hour]));
+			next += 3600;
+			++hour;
+		}
+	}
+	EXPECT_EQ(hour, 25u);
+	// a state derivative is a readable variable as well
+	std::vector<double> der(n);
+	ASSERT_EQ(s_lib.fmi2GetDerivatives(c, der.data(), n), fmi2OK);
+	EXPECT_EQ(real(c, vr("der(x[0])")), der[0]);
+	EXPECT_EQ(s_lib.fmi2Terminate(c), fmi2OK);
+	s_lib.fmi2FreeInstance(c);
+	RecordProperty("maxDeviationK", std::to_string(maxDeviation));
+}
+
+
+TEST_F(FMUImport, CoSimulationAndTwoInstancesInOneProcess) {
+	// Qt sets the locale from the environment; the host's numbers must stay as they are
+	qputenv("LC_ALL", "C.UTF-8");
+	ASSERT_STREQ(std::setlocale(LC_NUMERIC, "C"), "C");
+	const QString results = s_tmp->path() + "/results/of day";
+
+	fmi2Component a = instantiate("A", fmi2CoSimulation);
+	ASSERT_NE(a, nullptr) << m_logs.all();
+	EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+	const QCoreApplication * app = QCoreApplication::instance();
+	EXPECT_NE(app, nullptr);
+	// the log goes to the results directory, which is made
+	const unsigned int resultsRoot = vr("ResultsRootDir");
+	const QByteArray resultsText = results.toUtf8();
+	const char * resultsValue = resultsText.constData();
+	EXPECT_EQ(s_lib.fmi2SetString(a, &resultsRoot, 1, &resultsValue), fmi2OK);
+	zeroLoads(a);
+	ASSERT_EQ(s_lib.fmi2EnterInitializationMode(a), fmi2OK) << m_logs.all();
+	ASSERT_EQ(s_lib.fmi2ExitInitializationMode(a), fmi2OK) << m_logs.all();
+	// without debug logging the logger hears nothing of a run that goes well
+	EXPECT_EQ(m_logs.all(), "");
+	fmi2String value = nullptr;
+	ASSERT_EQ(s_lib.fmi2GetString(a, &resultsRoot, 1, &value), fmi2OK);
+	EXPECT_EQ(QString::fromUtf8(value), results);
+
+	// a second instance with 500 W of convective load
+	fmi2Component b = coSimulation("B");
+	ASSERT_NE(b, nullptr);
+	ASSERT_EQ(setReal(b, vr("ConvectiveThermalLoad"), 500), fmi2OK);
+
+	const unsigned int roomTemperature = vr("ZoneMeanAirTemperature");
+	EXPECT_NEAR(real(a, roomTemperature), s_reference[0], 1e-9);
+	double t = 0;
+	double maxDeviation = 0;
+	for (unsigned int hour = 1; hour <= 24; ++hour) {
+		ASSERT_EQ(s_lib.fmi2DoStep(a, t, 3600, fmi2True), fmi2OK) << m_logs.all();
+		ASSERT_EQ(s_lib.fmi2DoStep(b, t, 3600, fmi2True), fmi2OK) << m_logs.all();
+		t += 3600;
+		const double T = real(a, roomTemperature);
+		EXPECT_NEAR(T, s_reference[hour], ROOM_TOLERANCE) << "hour " << hour;
+		maxDeviation = std::max(maxDeviation, std::fabs(T - s_reference[hour]));
+		EXPECT_GT(real(b, roomTemperature), T + 0.5) << "hour " << hour;
+	}
+	double last = 0;
+	EXPECT_EQ(s_lib.fmi2GetRealStatus(a, fmi2LastSuccessfulTime, &last), fmi2OK);
+	EXPECT_EQ(last, DAY);
+
+	// the other instance goes on alone, with variable steps
+	s_lib.fmi2FreeInstance(a);
+	EXPECT_EQ(QCoreApplication::instance(), app);
+	const double before = real(b, roomTemperature);
+	ASSERT_EQ(s_lib.fmi2DoStep(b, DAY, 600, fmi2True), fmi2OK) << m_logs.all();
+	ASSERT_EQ(s_lib.fmi2DoStep(b, DAY + 600, 7200, fmi2True), fmi2OK) << m_logs.all();
+	EXPECT_NE(real(b, roomTemperature), before);
+	EXPECT_EQ(s_lib.fmi2Terminate(b), fmi2OK);
+	s_lib.fmi2FreeInstance(b);
+	// created once: later instances use the same
+	EXPECT_EQ(QCoreApplication::instance(), app);
+	EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+
+	// instance A wrote its log
+	QFile log(results + "/A.log");
+	ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+	EXPECT_TRUE(log.readAll().contains("Total number of unknowns"));
+	RecordProperty("maxDeviationK", std::to_string(maxDeviation));
+}
+
+
+TEST_F(FMUImport, TwoFMUsInOneProcess) {
+	// another FMU brings its own copy of the library, loaded beside the first one
+	const QString other = s_tmp->path() + "/other FMU/MorvaneFMI2.so";
+	ASSERT_TRUE(QDir().mkpath(QFileInfo(other).absolutePath()));
+	ASSERT_TRUE(QFile::exists(other) || QFile::copy(s_unpacked + "/binaries/linux64/MorvaneFMI2.so", other));
+	FMI2Library second;
+	std::string error;
+	ASSERT_TRUE(second.load(other.toStdString(), error)) << error;
+	ASSERT_NE(second.handle, s_lib.handle);
+
+	fmi2Component a = coSimulation("first");
+	ASSERT_NE(a, nullptr);
+	fmi2Component b = second.fmi2Instantiate("second", fmi2CoSimulation, s_description.guid.c_str(),
+											  fileUri(s_unpacked + "/resources").c_str(), &m_callbacks, fmi2False, fmi2False);
+	ASSERT_NE(b, nullptr) << m_logs.all();
+	const unsigned int roomTemperature = vr("ZoneMeanAirTemperature");
+	const unsigned int loads[2] = {vr("ConvectiveThermalLoad"), vr("RadiantThermalLoad")};
+	const double zero[2] = {0, 0};
+	ASSERT_EQ(second.fmi2SetReal(b, loads, 2, zero), fmi2OK);
+	ASSERT_EQ(second.fmi2EnterInitializationMode(b), fmi2OK) << m_logs.all();
+	ASSERT_EQ(second.fmi2ExitInitializationMode(b), fmi2OK) << m_logs.all();
+	ASSERT_EQ(s_lib.fmi2DoStep(a, 0, 3600, fmi2True), fmi2OK) << m_logs.all();
+	ASSERT_EQ(second.fmi2DoStep(b, 0, 3600, fmi2True), fmi2OK) << m_logs.all();
+	double tb = 0;
+	ASSERT_EQ(second.fmi2GetReal(b, &roomTemperature, 1, &tb), fmi2OK);
+	EXPECT_DOUBLE_EQ(tb, real(a, roomTemperature));
+
+	// the first library goes while the second one's instance lives: the application stays
+	const QCoreApplication * app = QCoreApplication::instance();
+	s_lib.fmi2FreeInstance(a);
+	dlclose(s_lib.handle);
+	s_lib = FMI2Library();
+	const std::string first = (s_unpacked + "/binaries/linux64/MorvaneFMI2.so").toStdString();
+	EXPECT_EQ(dlopen(first.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library was not unloaded";
+	EXPECT_EQ(QCoreApplication::instance(), app);
+	ASSERT_EQ(second.fmi2DoStep(b, 3600, 3600, fmi2True), fmi2OK) << m_logs.all();
+	ASSERT_EQ(second.fmi2GetReal(b, &roomTemperature, 1, &tb), fmi2OK);
+	EXPECT_NEAR(tb, s_reference[2], ROOM_TOLERANCE);
+	second.fmi2FreeInstance(b);
+	dlclose(second.handle);
+	second.handle = nullptr;
+
+	// the first FMU's library again, for the tests after this one
+	ASSERT_TRUE(s_lib.load(first, error)) << error;
+	fmi2Component c = coSimulation("again");
+	ASSERT_NE(c, nullptr);
+	EXPECT_EQ(s_lib.fmi2DoStep(c, 0, 3600, fmi2True), fmi2OK) << m_logs.all();
+	s_lib.fmi2FreeInstance(c);
+}
+
+
+TEST_F(FMUImport, LiquidSourceInterfaceTakesTheLiquidWaterInput) {
+	// the air node with the moisture balance (the walls of the demonstration room have no
+	// moisture data) and the liquid source import interface
+	MV::Database db;
+	db.readDBMaterials(SOURCE_RESOURCES + "/db_materials.xml");
+	MV::Room room;
+	room.m_constructions.clear();
+	room.m_moistureBalanceEnabled = true;
+	room.m_interfaceDefinition = 32;
+	const QString project = s_tmp->path() + "/moist room.rmxml";
+	QString err;
+	ASSERT_TRUE(room.writeProjectFile(project, &db, err)) << err.toStdString();
+	const QString unpacked = s_tmp->path() + "/moist FMU";
+	ASSERT_EQ(exportFMU(project, s_tmp->path() + "/moist.fmu", unpacked), "");
+	Description description;
+	std::string error;
+	ASSERT_TRUE(description.read((unpacked + "/modelDescription.xml").toStdString(), error)) << error;
+	EXPECT_EQ(description.stateCount, 2u);
+	ASSERT_EQ(description.references.count("LiquidWaterMassFlowRate"), 1u);
+	EXPECT_EQ(description.starts["LiquidWaterMassFlowRate"], "0");
+	const unsigned int liquid = description.references["LiquidWaterMassFlowRate"];
+	const unsigned int vapourFlow = description.references["WaterVaporMassFlowRate"];
+	const unsigned int humidity = description.references["ZoneMeanAirRelativeHumidity"];
+
+	fmi2Component c = instantiate("moist", fmi2CoSimulation, fileUri(unpacked + "/resources"));
+	ASSERT_NE(c, nullptr) << m_logs.all();
+	zeroLoads(c);
+	EXPECT_EQ(setReal(c, liquid, 0.002), fmi2OK) << m_logs.all();
+	ASSERT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2OK) << m_logs.all();
+	ASSERT_EQ(s_lib.fmi2ExitInitializationMode(c), fmi2OK) << m_logs.all();
+	EXPECT_DOUBLE_EQ(real(c, vapourFlow), 0.002);
+	const double before = real(c, humidity);
+	ASSERT_EQ(s_lib.fmi2DoStep(c, 0, 3600, fmi2True), fmi2OK) << m_logs.all();
+	EXPECT_GT(real(c, humidity), before);
+	// the vapour inputs that the model knows but the description does not declare
+	EXPECT_EQ(setReal(c, 2003, 0.001), fmi2Error);
+	EXPECT_TRUE(m_logs.hasError("there is no real variable with value reference 2003.")) << m_logs.all();
+	s_lib.fmi2FreeInstance(c);
+}
+
+
+TEST_F(FMUImport, WrongInstantiationsAreRefusedWithAMessage) {
+	// resources without the model description beside them
+	const QString lonely = s_tmp->path() + "/lonely/resources";
+	ASSERT_TRUE(QDir().mkpath(lonely));
+	ASSERT_TRUE(QFile::copy(s_unpacked + "/resources/morvane_project.rmxml", lonely + "/morvane_project.rmxml"));
+	const struct {
+		const char *	name;
+		std::string		resources;
+		const char *	guid;
+		const char *	message;
+	} cases[] = {
+		{"wrong GUID", std::string(), "{00000000-0000-0000-0000-000000000000}", "is not the GUID of this FMU"},
+		{"missing resources", fileUri(s_tmp->path() + "/nowhere/resources"), nullptr, "does not exist"},
+		{"no file URI", "http://localhost/resources", nullptr, "is no file URI"},
+		{"another host", "file://example.org/resources", nullptr, "names another host"},
+		// the message reaches the printf-style logger unchanged
+		{"bad escape", "file:///tmp/%zz", nullptr, "The resource location 'file:///tmp/%zz' holds an invalid percent escape."},
+		{"no project", fileUri(s_tmp->path()), nullptr, "holds no project file"},
+		{"no description", fileUri(lonely), nullptr, "Cannot read the model description"},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		m_logs.records.clear();
+		EXPECT_EQ(instantiate(c.name, fmi2CoSimulation, c.resources, c.guid), nullptr);
+		EXPECT_TRUE(m_logs.hasError(c.message)) << m_logs.all();
+		EXPECT_EQ(m_logs.records.size(), 1u);
+		EXPECT_EQ(m_logs.records.front().instance, c.name);
+	}
+	// an unusable results directory costs only the log
+	fmi2Component c = instantiate("no log", fmi2CoSimulation);
+	ASSERT_NE(c, nullptr);
+	QFile blocker(s_tmp->path() + "/a file");
+	ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+	blocker.close();
+	const QByteArray dir = (s_tmp->path() + "/a file/results").toUtf8();
+	const char * dirText = dir.constData();
+	const unsigned int resultsRoot = vr("ResultsRootDir");
+	EXPECT_EQ(s_lib.fmi2SetString(c, &resultsRoot, 1, &dirText), fmi2OK);
+	EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2OK) << m_logs.all();
+	s_lib.fmi2FreeInstance(c);
+}
+
+
+TEST_F(FMUImport, WrongCallsAreErrorsWithAMessage) {
+	fmi2Component me = instantiate("me", fmi2ModelExchange);
+	ASSERT_NE(me, nullptr);
+	// outputs exist only after initialisation
+	const unsigned int roomTemperature = vr("ZoneMeanAirTemperature");
+	double v = 0;
+	EXPECT_EQ(s_lib.fmi2GetReal(me, &roomTemperature, 1, &v), fmi2Error);
+	EXPECT_TRUE(m_logs.hasError("fmi2GetReal is not allowed in the state 'instantiated'.")) << m_logs.all();
+	ASSERT_EQ(s_lib.fmi2EnterInitializationMode(me), fmi2OK);
+	ASSERT_EQ(s_lib.fmi2ExitInitializationMode(me), fmi2OK);
+	ASSERT_EQ(s_lib.fmi2EnterContinuousTimeMode(me), fmi2OK);
+	const unsigned int n = s_description.stateCount;
+	std::vector<double> x(n);
+	ASSERT_EQ(s_lib.fmi2GetContinuousStates(me, x.data(), n), fmi2OK);
+	const double nan = std::nan("");
+	const unsigned int convective = vr("ConvectiveThermalLoad");
+	const unsigned int unknown = 1234;
+	const unsigned int undeclaredInput = 2003;		// accepted by the model, not declared
+	const unsigned int undeclaredOutput = 1014;		// only with the moisture interface
+	std::vector<double> nanStates = x;
+	nanStates[1] = nan;
+	fmi2FMUstate state = nullptr;
+
+	const struct {
+		const char *				name;
+		std::function<fmi2Status()>	call;
+		const char *				message;
+	} cases[] = {
+		{"unknown value reference", [&]() { return s_lib.fmi2GetReal(me, &unknown, 1, &v); },
+		 "there is no real variable with value reference 1234."},
+		{"undeclared input", [&]() { return setReal(me, undeclaredInput, 1); },
+		 "there is no real variable with value reference 2003."},
+		{"undeclared output", [&]() { return s_lib.fmi2GetReal(me, &undeclaredOutput, 1, &v); },
+		 "there is no real variable with value reference 1014."},
+		{"output set", [&]() { return setReal(me, roomTemperature, 300); },
+		 "the variable with value reference 1010 is no input."},
+		{"NaN input", [&]() { return setReal(me, convective, nan); }, "is not a finite number."},
+		{"infinite input", [&]() { return setReal(me, convective, HUGE_VAL); }, "is not a finite number."},
+		{"integer variable", [&]() { fmi2Integer i; return s_lib.fmi2GetInteger(me, &unknown, 1, &i); },
+		 "There is no integer variable with value reference 1234."},
+		{"state count", [&]() { return s_lib.fmi2SetContinuousStates(me, x.data(), n - 1); }, "values given, but the model has"},
+		{"NaN state", [&]() { return s_lib.fmi2SetContinuousStates(me, nanStates.data(), n); },
+		 "the state x[1] = nan is not a finite number."},
+		{"negative time", [&]() { return s_lib.fmi2SetTime(me, -1); }, "is not a finite time of at least 0 s."},
+		{"NaN time", [&]() { return s_lib.fmi2SetTime(me, nan); }, "is not a finite time of at least 0 s."},
+		{"FMU state", [&]() { return s_lib.fmi2GetFMUstate(me, &state); }, "the FMU state cannot be stored or restored"},
+		{"serialised state", [&]() { return s_lib.fmi2SerializeFMUstate(me, state, nullptr, 0); },
+		 "the FMU state cannot be stored or restored"},
+		{"directional derivative", [&]() {
+			return s_lib.fmi2GetDirectionalDerivative(me, &roomTemperature, 1, &convective, 1, &v, &v); },
+		 "directional derivatives are not provided"},
+		{"co-simulation call", [&]() { return s_lib.fmi2DoStep(me, 0, 3600, fmi2True); },
+		 "fmi2DoStep belongs to co-simulation"},
+		{"second initialisation", [&]() { return s_lib.fmi2EnterInitializationMode(me); },
+		 "is not allowed in the state 'continuous-time mode'."},
+		{"log category", [&]() { fmi2String cat = "logEvents"; return s_lib.fmi2SetDebugLogging(me, fmi2True, 1, &cat); },
+		 "'logEvents' is unknown."},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		m_logs.records.clear();
+		EXPECT_EQ(c.call(), fmi2Error);
+		EXPECT_TRUE(m_logs.hasError(c.message)) << m_logs.all();
+	}
+	// the instance is still usable, with its values unchanged
+	EXPECT_EQ(real(me, convective), 200);
+	EXPECT_EQ(s_lib.fmi2SetContinuousStates(me, x.data(), n), fmi2OK);
+	std::vector<double> der(n);
+	EXPECT_EQ(s_lib.fmi2GetDerivatives(me, der.data(), n), fmi2OK) << m_logs.all();
+	s_lib.fmi2FreeInstance(me);
+
+	fmi2Component cs = coSimulation("cs");
+	ASSERT_NE(cs, nullptr);
+	const struct {
+		const char *	name;
+		double			t;
+		double			h;
+		const char *	message;
+	} steps[] = {
+		{"not the instance's time", 3600, 3600, "is not the time of the instance"},
+		{"zero step", 0, 0, "is not a positive number."},
+		{"NaN step", 0, nan, "is not a positive number."},
+	};
+	for (const auto & s : steps) {
+		SCOPED_TRACE(s.name);
+		m_logs.records.clear();
+		EXPECT_EQ(s_lib.fmi2DoStep(cs, s.t, s.h, fmi2True), fmi2Error);
+		EXPECT_TRUE(m_logs.hasError(s.message)) << m_logs.all();
+	}
+	EXPECT_EQ(s_lib.fmi2DoStep(cs, 0, 3600, fmi2True), fmi2OK) << m_logs.all();
+	s_lib.fmi2FreeInstance(cs);
+
+	// no instance: an error, nothing to log to
+	EXPECT_EQ(s_lib.fmi2DoStep(nullptr, 0, 1, fmi2True), fmi2Error);
+	EXPECT_EQ(s_lib.fmi2GetReal(cs, &roomTemperature, 1, &v), fmi2Error);	// freed already
+	s_lib.fmi2FreeInstance(nullptr);
+}
+
+
+TEST_F(FMUImport, BrokenProjectFailsTheInitialisation) {
+	const QString copy = s_tmp->path() + "/broken FMU";
+	ASSERT_TRUE(QDir().mkpath(copy + "/resources"));
+	ASSERT_TRUE(QFile::copy(s_unpacked + "/modelDescription.xml", copy + "/modelDescription.xml"));
+	QFile project(copy + "/resources/morvane_project.rmxml");
+	ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+	project.write("<RoomModelProject><Room><Geometry><Area>x");
+	project.close();
+
+	fmi2Component c = instantiate("broken", fmi2CoSimulation, fileUri(copy + "/resources"));
+	ASSERT_NE(c, nullptr) << m_logs.all();
+	EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2Error);
+	EXPECT_TRUE(m_logs.hasError("Error during model initialization.")) << m_logs.all();
+	// a failed instance refuses to go on, but can be reset
+	EXPECT_EQ(s_lib.fmi2DoStep(c, 0, 3600, fmi2True), fmi2Error);
+	EXPECT_TRUE(m_logs.hasError("fmi2DoStep is not allowed in the state 'error'.")) << m_logs.all();
+	EXPECT_EQ(s_lib.fmi2Reset(c), fmi2OK);
+	EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2Error);
+	s_lib.fmi2FreeInstance(c);
+}

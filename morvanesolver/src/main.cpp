@@ -1,0 +1,278 @@
+// MorvaneSolver: writes the Modelica package or the FMU of a room project; the model
+// export of MorvaneApp starts it (without a shell) and shows its output on failure.
+
+#include <clocale>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QString>
+
+#include <ZEP_Exception.h>
+#include <ZEP_MessageHandler.h>
+#include <ZEP_MessageHandlerRegistry.h>
+#include <ZEP_Path.h>
+
+#include <Pavix_Directories.h>
+#include <Pavix_LanguageHandler.h>
+
+#include <MV_Constants.h>
+#include <MV_Database.h>
+#include <MV_MorvaneModelFMU.h>
+#include <MV_MorvaneModelInterface.h>
+
+namespace {
+
+enum ExitCode {
+	EXIT_SUCCESS_CODE	= 0,
+	EXIT_EXPORT_FAILED	= 1,
+	EXIT_USAGE			= 2
+};
+
+const char * const USAGE =
+	"Usage: MorvaneSolver --modelica-export=<file> <project file>\n"
+	"       MorvaneSolver --fmu-export=<FMU file> --fmu-result-root=<directory> <project file>\n"
+	"\n"
+	"Writes the Modelica package or the FMU (FMI 2.0, model exchange and co-simulation)\n"
+	"of a Morvane room project (.rmxml), the project file always last.\n"
+	"\n"
+	"  --modelica-export=<file>        the package goes into the directory named after the\n"
+	"                                  file's base name, beside the file\n"
+	"  --fmu-export=<FMU file>         the FMU archive; an earlier file is replaced only\n"
+	"                                  when the new one is complete\n"
+	"  --fmu-result-root=<directory>   start value of the FMU parameter ResultsRootDir,\n"
+	"                                  where an FMU instance writes its log\n"
+	"  --help                          prints this text\n"
+	"\n"
+	"An option value may stand in one pair of double quotes.\n"
+	"Exit status: 0 success, 1 the export failed, 2 wrong command line.\n";
+
+/*! What the command line asks for. */
+struct CommandLine {
+	bool		m_help = false;
+	std::string	m_modelicaFile;
+	std::string	m_fmuFile;
+	std::string	m_resultRoot;
+	std::string	m_projectFile;
+};
+
+std::string unquoted(const std::string & value) {
+	if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+		return value.substr(1, value.size() - 2);
+	return value;
+}
+
+/*! Reads the arguments; false with error set for a command line that asks for nothing sound. */
+bool parse(int argc, char * argv[], CommandLine & cmd, std::string & error) {
+	struct Option {
+		const char *	name;
+		std::string *	value;
+	};
+	const Option options[] = {
+		{"--modelica-export=", &cmd.m_modelicaFile},
+		{"--fmu-export=", &cmd.m_fmuFile},
+		{"--fmu-result-root=", &cmd.m_resultRoot},
+	};
+	std::vector<std::string> positional;
+	bool optionsEnd = false;
+	for (int i = 1; i < argc; ++i) {
+		const std::string arg = argv[i];
+		if (optionsEnd || arg.empty() || arg[0] != '-') {
+			if (!positional.empty()) {
+				error = "Only one project file may be given, found '" + positional.front() + "' and '" + arg + "'.";
+				return false;
+			}
+			positional.push_back(arg);
+			continue;
+		}
+		if (!positional.empty()) {
+			error = "The project file '" + positional.front() + "' must be the last argument.";
+			return false;
+		}
+		if (arg == "--") {
+			optionsEnd = true;
+			continue;
+		}
+		if (arg == "--help" || arg == "-h") {
+			cmd.m_help = true;
+			continue;
+		}
+		bool known = false;
+		for (const Option & o : options) {
+			const std::string name = o.name;
+			if (arg.compare(0, name.size(), name) != 0)
+				continue;
+			known = true;
+			const std::string value = unquoted(arg.substr(name.size()));
+			const std::string optionName = name.substr(0, name.size() - 1);
+			if (!o.value->empty()) {
+				error = "The option " + optionName + " is given twice.";
+				return false;
+			}
+			if (value.empty()) {
+				error = "The option " + optionName + " needs a value.";
+				return false;
+			}
+			*o.value = value;
+		}
+		if (!known) {
+			error = "Unknown option '" + arg + "'.";
+			return false;
+		}
+	}
+	if (cmd.m_help)
+		return true;
+	const bool modelica = !cmd.m_modelicaFile.empty();
+	const bool fmu = !cmd.m_fmuFile.empty();
+	if (modelica && (fmu || !cmd.m_resultRoot.empty())) {
+		error = "Either --modelica-export or --fmu-export may be given, not both.";
+		return false;
+	}
+	if (!modelica && !fmu) {
+		error = cmd.m_resultRoot.empty() ? "Neither --modelica-export nor --fmu-export is given."
+										 : "--fmu-result-root is given without --fmu-export.";
+		return false;
+	}
+	if (fmu && cmd.m_resultRoot.empty()) {
+		error = "--fmu-export needs --fmu-result-root as well.";
+		return false;
+	}
+	if (positional.empty()) {
+		error = "No project file is given.";
+		return false;
+	}
+	cmd.m_projectFile = positional.front();
+	return true;
+}
+
+std::string utf8(const QString & s) {
+	return s.toUtf8().toStdString();
+}
+
+void failure(const std::string & text) {
+	std::cerr << "MorvaneSolver: " << text << std::endl;
+}
+
+/*! Removes again what a failed Modelica export wrote: the directory when it did not
+	exist before, else the entries that are new. */
+class ModelicaCleanup {
+public:
+	explicit ModelicaCleanup(const QString & dir) : m_dir(dir), m_existed(QFileInfo(dir).isDir()) {
+		if (m_existed)
+			m_before = entries();
+	}
+	void run() const {
+		if (!m_existed) {
+			QDir(m_dir).removeRecursively();
+			return;
+		}
+		for (const QString & e : entries()) {
+			if (m_before.contains(e))
+				continue;
+			const QString path = m_dir + "/" + e;
+			if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+				QDir(path).removeRecursively();
+			else
+				QFile::remove(path);
+		}
+	}
+private:
+	QSet<QString> entries() const {
+		const QStringList list = QDir(m_dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+		return QSet<QString>(list.begin(), list.end());
+	}
+	QString			m_dir;
+	bool			m_existed;
+	QSet<QString>	m_before;
+};
+
+
+int exportModelica(const CommandLine & cmd) {
+	const QFileInfo chosen(QString::fromStdString(cmd.m_modelicaFile));
+	const QString packageDir = chosen.absolutePath() + "/" + chosen.baseName();
+	if (chosen.baseName().isEmpty()) {
+		failure("The file name '" + cmd.m_modelicaFile + "' gives no package name (the part before its first dot).");
+		return EXIT_EXPORT_FAILED;
+	}
+	std::cout << "MorvaneSolver: writing the Modelica package '" << utf8(packageDir) << "' of the project '"
+			  << cmd.m_projectFile << "'." << std::endl;
+	const ModelicaCleanup cleanup(packageDir);
+	try {
+		MV::Database db;
+		db.init();
+		MV::MorvaneModelInterface model;
+		model.readProject(QString::fromStdString(cmd.m_projectFile), db);
+		model.initClimate(Pavix::Directories::databasesDir() + "/DB_climate",
+						  Pavix::Directories::userDataDir() + "/DB_climate");
+		model.init(db);
+		if (model.export2Modelica(ZEP::Path(utf8(packageDir)))) {
+			std::cout << "MorvaneSolver: the Modelica package '" << utf8(packageDir) << "' is complete." << std::endl;
+			return EXIT_SUCCESS_CODE;
+		}
+		failure("Could not write the Modelica package '" + utf8(packageDir) + "'; the messages above say why.");
+	}
+	catch (ZEP::Exception & ex) {
+		failure("Could not export the project '" + cmd.m_projectFile + "' as Modelica package:\n" + ex.msgStack());
+	}
+	cleanup.run();
+	return EXIT_EXPORT_FAILED;
+}
+
+
+int exportFMU(const CommandLine & cmd) {
+	std::cout << "MorvaneSolver: writing the FMU '" << cmd.m_fmuFile << "' of the project '" << cmd.m_projectFile
+			  << "'." << std::endl;
+	const QString libraryDir = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../lib");
+	try {
+		// initialised as the FMU will be at run time, so that the description declares its states
+		MV::MorvaneModelFMU model;
+		model.init(ZEP::Path(cmd.m_projectFile), ZEP::Path(utf8(Pavix::Directories::databasesDir() + "/DB_climate")));
+		if (model.export2FMU(ZEP::Path(utf8(libraryDir)), ZEP::Path(cmd.m_projectFile), ZEP::Path(cmd.m_fmuFile),
+							 ZEP::Path(cmd.m_resultRoot)))
+			return EXIT_SUCCESS_CODE;
+		failure("Could not write the FMU '" + cmd.m_fmuFile + "'; the messages above say why.");
+	}
+	catch (ZEP::Exception & ex) {
+		failure("Could not export the project '" + cmd.m_projectFile + "' as FMU:\n" + ex.msgStack());
+	}
+	return EXIT_EXPORT_FAILED;
+}
+
+} // namespace
+
+
+int main(int argc, char * argv[]) {
+	Pavix::Directories::appname = "Morvane";
+	Pavix::Directories::devdir = "MorvaneApp";
+	QCoreApplication app(argc, argv);
+	// numbers in files always use the decimal point
+	std::setlocale(LC_NUMERIC, "C");
+	Pavix::LanguageHandler::setup(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME, "Morvane");
+	ZEP::MessageHandler * handler = ZEP::MessageHandlerRegistry::instance().messageHandler();
+	handler->setConsoleVerbosityLevel(1);
+
+	try {
+		CommandLine cmd;
+		std::string error;
+		if (!parse(argc, argv, cmd, error)) {
+			failure(error);
+			std::cerr << "\n" << USAGE;
+			return EXIT_USAGE;
+		}
+		if (cmd.m_help) {
+			std::cout << USAGE;
+			return EXIT_SUCCESS_CODE;
+		}
+		return cmd.m_modelicaFile.empty() ? exportFMU(cmd) : exportModelica(cmd);
+	}
+	catch (std::exception & ex) {
+		failure(std::string("Unexpected error: ") + ex.what());
+	}
+	return EXIT_EXPORT_FAILED;
+}

@@ -1,0 +1,257 @@
+// The solver program as the model export starts it: command line, exit codes and
+// messages, the Modelica package and the FMU of the demonstration room, and what a
+// failed export leaves behind.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <quazip.h>
+#include <quazipfile.h>
+
+#include <ZEP_MessageHandler.h>
+#include <ZEP_MessageHandlerRegistry.h>
+
+#include <Pavix_Directories.h>
+
+#include <MV_Database.h>
+#include <MV_Room.h>
+
+namespace {
+
+const QString SOLVER = QString(MV_BINARY_DIR) + "/bin/MorvaneSolver";
+
+/*! The text without the console colour codes, as the export dialog shows it. */
+QString plain(QString text) {
+	for (const char * code : ZEP::TERMINAL_CODES)
+		text.remove(QString::fromLatin1(code));
+	return text;
+}
+
+QStringList sorted(QStringList list) {
+	list.sort();
+	return list;
+}
+
+struct Outcome {
+	int			exitCode = -1;
+	QString		out;
+	QString		err;
+};
+
+class SolverProgram : public testing::Test {
+protected:
+	static void SetUpTestSuite() {
+		// no user data of the machine: a scratch HOME for this process and the program
+		s_home.reset(new QTemporaryDir);
+		qputenv("HOME", QFile::encodeName(s_home->path()));
+		qputenv("XDG_CONFIG_HOME", QFile::encodeName(s_home->path() + "/.config"));
+		qputenv("XDG_DATA_HOME", QFile::encodeName(s_home->path() + "/.local/share"));
+		Pavix::Directories::appname = "Morvane";
+		ZEP::MessageHandlerRegistry::instance().messageHandler()->setConsoleVerbosityLevel(0);
+		static int argc = 1;
+		static char name[] = "test_morvanesolver";
+		static char * argv[] = {name, nullptr};
+		// the built-in database is found relative to the program
+		s_app.reset(new QCoreApplication(argc, argv));
+	}
+	static void TearDownTestSuite() {
+		s_app.reset();
+		s_home.reset();
+	}
+
+	void SetUp() override {
+		ASSERT_TRUE(m_tmp.isValid());
+		ASSERT_TRUE(QFileInfo(SOLVER).isExecutable()) << SOLVER.toStdString();
+		MV::Database db;
+		db.init();
+		m_project = m_tmp.filePath("demo room.rmxml");
+		QString err;
+		ASSERT_TRUE(MV::Room().writeProjectFile(m_project, &db, err)) << err.toStdString();
+	}
+
+	/*! Runs the program without a shell. */
+	Outcome run(const QStringList & args) {
+		QProcess p;
+		p.start(SOLVER, args);
+		Outcome r;
+		if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+			return r;
+		r.exitCode = p.exitCode();
+		r.out = plain(QString::fromUtf8(p.readAllStandardOutput()));
+		r.err = plain(QString::fromUtf8(p.readAllStandardError()));
+		return r;
+	}
+
+	static QByteArray entry(const QString & zipFile, const QString & name) {
+		QuaZip zip(zipFile);
+		if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name))
+			return QByteArray();
+		QuaZipFile f(&zip);
+		return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+	}
+
+	static QByteArray content(const QString & file) {
+		QFile f(file);
+		return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+	}
+
+	static bool write(const QString & file, const QByteArray & data) {
+		QFile f(file);
+		return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+	}
+
+	static std::unique_ptr<QTemporaryDir>		s_home;
+	static std::unique_ptr<QCoreApplication>	s_app;
+	QTemporaryDir								m_tmp;
+	QString										m_project;
+};
+
+std::unique_ptr<QTemporaryDir> SolverProgram::s_home;
+std::unique_ptr<QCoreApplication> SolverProgram::s_app;
+
+} // namespace
+
+
+TEST_F(SolverProgram, HelpAndUsageErrors) {
+	const Outcome help = run({"--help"});
+	EXPECT_EQ(help.exitCode, 0);
+	EXPECT_TRUE(help.out.startsWith("Usage: MorvaneSolver --modelica-export=<file> <project file>\n")) << help.out.toStdString();
+
+	const QString fmu = "--fmu-export=" + m_tmp.filePath("x.fmu");
+	const QString root = "--fmu-result-root=" + m_tmp.filePath("x_FMU");
+	const QString modelica = "--modelica-export=" + m_tmp.filePath("m.mo");
+	const struct { QStringList args; const char * message; } cases[] = {
+		{{}, "Neither --modelica-export nor --fmu-export is given."},
+		{{m_project}, "Neither --modelica-export nor --fmu-export is given."},
+		{{"--fmu-exprt=x.fmu", m_project}, "Unknown option '--fmu-exprt=x.fmu'."},
+		{{modelica, fmu, root, m_project}, "Either --modelica-export or --fmu-export may be given, not both."},
+		{{fmu, m_project}, "--fmu-export needs --fmu-result-root as well."},
+		{{root, m_project}, "--fmu-result-root is given without --fmu-export."},
+		{{modelica}, "No project file is given."},
+		{{m_project, modelica}, "must be the last argument."},
+		{{modelica, m_project, m_project}, "Only one project file may be given"},
+		{{"--modelica-export=", m_project}, "The option --modelica-export needs a value."},
+		{{"--modelica-export=\"\"", m_project}, "The option --modelica-export needs a value."},
+		{{modelica, modelica, m_project}, "The option --modelica-export is given twice."},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.args.join(' ').toStdString());
+		const Outcome r = run(c.args);
+		EXPECT_EQ(r.exitCode, 2);
+		EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+		EXPECT_TRUE(r.err.contains("Usage: MorvaneSolver"));
+	}
+	EXPECT_FALSE(QFileInfo::exists(m_tmp.filePath("x.fmu")));
+	EXPECT_FALSE(QFileInfo::exists(m_tmp.filePath("m")));
+}
+
+
+TEST_F(SolverProgram, ModelicaPackageBesideTheChosenFile) {
+	// as the dialog sends it (no quotes), and in the quoted form
+	for (const bool quoted : {false, true}) {
+		SCOPED_TRACE(quoted);
+		const QString dir = m_tmp.filePath(quoted ? "quoted exports" : "exports");
+		ASSERT_TRUE(QDir().mkpath(dir));
+		const QString chosen = dir + "/modelica_demo.v2.mo";
+		const Outcome r = run({"--modelica-export=" + (quoted ? "\"" + chosen + "\"" : chosen), m_project});
+		EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+		// the package directory: the chosen file's base name beside it
+		const QString package = dir + "/modelica_demo";
+		EXPECT_TRUE(r.out.contains("writing the Modelica package '" + package + "'")) << r.out.toStdString();
+		for (const char * f : {"package.mo", "Morvane.mo", "Room.mo", "Wall1.mo", "Climate.mo", "climate_data.txt",
+							   "Schedules.mo", "schedule_data.txt"})
+			EXPECT_TRUE(QFileInfo(package + "/" + f).isFile()) << f;
+		EXPECT_TRUE(content(package + "/package.mo").contains("package modelica_demo"));
+	}
+}
+
+
+TEST_F(SolverProgram, FailedModelicaExportLeavesNothingBehind) {
+	// the dialog made the folder; something in it is in the way of one file
+	const QString package = m_tmp.filePath("modelica_demo");
+	ASSERT_TRUE(QDir().mkpath(package + "/Wall1.mo"));
+	ASSERT_TRUE(write(package + "/notes.txt", "mine"));
+	const Outcome r = run({"--modelica-export=" + m_tmp.filePath("modelica_demo.mo"), m_project});
+	EXPECT_EQ(r.exitCode, 1);
+	EXPECT_TRUE(r.err.contains("Could not write wall model file '" + package + "/Wall1.mo'")) << r.err.toStdString();
+	EXPECT_TRUE(r.err.contains("Could not write the Modelica package '" + package + "'"));
+	// only what was there before
+	EXPECT_EQ(sorted(QDir(package).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)),
+			  QStringList({"Wall1.mo", "notes.txt"}));
+	EXPECT_EQ(content(package + "/notes.txt"), QByteArray("mine"));
+
+	// a project that cannot be read: exit code 1, the file named, no folder made
+	const QString missing = m_tmp.filePath("missing.rmxml");
+	const Outcome m = run({"--modelica-export=" + m_tmp.filePath("other.mo"), missing});
+	EXPECT_EQ(m.exitCode, 1);
+	EXPECT_TRUE(m.err.contains(missing)) << m.err.toStdString();
+	EXPECT_FALSE(QFileInfo::exists(m_tmp.filePath("other")));
+
+	// a name that is no Modelica identifier
+	const Outcome bad = run({"--modelica-export=" + m_tmp.filePath("1st.mo"), m_project});
+	EXPECT_EQ(bad.exitCode, 1);
+	EXPECT_TRUE(bad.err.contains("Invalid Modelica package name '1st'")) << bad.err.toStdString();
+	EXPECT_FALSE(QFileInfo::exists(m_tmp.filePath("1st")));
+}
+
+
+TEST_F(SolverProgram, FMUOfTheInitialisedModel) {
+	const QString fmu = m_tmp.filePath("out/demo.fmu");
+	const QString root = m_tmp.filePath("out/demo_FMU");
+	const Outcome r = run({"--fmu-export=\"" + fmu + "\"", "--fmu-result-root=\"" + root + "\"", m_project});
+	ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+	EXPECT_TRUE(r.out.contains("writing the FMU '" + fmu + "'")) << r.out.toStdString();
+	EXPECT_TRUE(r.out.contains("Created '" + fmu + "'"));
+
+	// the library is the real shared object of the build
+	const QByteArray lib = entry(fmu, "binaries/linux64/MorvaneFMI2.so");
+	EXPECT_TRUE(lib.startsWith("\x7f" "ELF"));
+	EXPECT_EQ(lib, content(QString(MV_BINARY_DIR) + "/lib/MorvaneFMI2.so"));
+	const QString description = QString::fromUtf8(entry(fmu, "modelDescription.xml"));
+	// the model was initialised: the description declares its states
+	EXPECT_TRUE(description.contains("name=\"x[0]\"")) << description.left(300).toStdString();
+	EXPECT_TRUE(description.contains("<String start=\"" + root + "\" />"));
+	EXPECT_FALSE(entry(fmu, "resources/morvane_project.rmxml").isEmpty());
+}
+
+
+TEST_F(SolverProgram, FailedFMUExportKeepsTheEarlierFile) {
+	const QString fmu = m_tmp.filePath("demo.fmu");
+	ASSERT_TRUE(write(fmu, "earlier fmu"));
+	const QString root = "--fmu-result-root=" + m_tmp.filePath("demo_FMU");
+
+	// a climate file that the built-in climate database does not hold
+	MV::Database db;
+	db.init();
+	MV::Room room;
+	room.m_climateLocation = "Nowhere/none.kvb";
+	const QString otherClimate = m_tmp.filePath("other climate.rmxml");
+	QString err;
+	ASSERT_TRUE(room.writeProjectFile(otherClimate, &db, err)) << err.toStdString();
+
+	const QString missing = m_tmp.filePath("missing.rmxml");
+	const struct { QString project; QString message; } cases[] = {
+		{missing, missing},
+		{otherClimate, "Missing climate data for location 'Nowhere/none.kvb'."},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.project.toStdString());
+		const Outcome r = run({"--fmu-export=" + fmu, root, c.project});
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_TRUE(r.err.contains("Could not export the project '" + c.project + "' as FMU")) << r.err.toStdString();
+		EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+		EXPECT_EQ(content(fmu), QByteArray("earlier fmu"));
+	}
+	// no part of a new archive either
+	EXPECT_EQ(QDir(m_tmp.path()).entryList(QStringList("demo.fmu*"), QDir::AllEntries | QDir::Hidden), QStringList("demo.fmu"));
+}
