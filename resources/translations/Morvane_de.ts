@@ -2801,7 +2801,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Name der Exportdatei wählen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Could not create export directory &apos;%1&apos;.</source>
         <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht erstellt werden.</translation>
     </message>
@@ -2856,7 +2856,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Solver-Programm &apos;%1&apos; wurde nicht innerhalb von %2 s fertig und wurde abgebrochen. Der Export ist fehlgeschlagen, Einzelheiten finden Sie in der Protokolldatei.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <location line="+3"/>
         <source>Export completed</source>
         <translation>Export abgeschlossen</translation>
