@@ -932,7 +932,7 @@
         <translation>Bitte geben Sie eine Temperaturgrenze in [C] ein (-100 .. 100)!</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Do nothing</source>
         <translation>Nichts tun</translation>
     </message>
@@ -1548,13 +1548,13 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+45"/>
+        <location line="+37"/>
         <source>Width [cm]</source>
         <translation>Dicke [cm]</translation>
     </message>
     <message>
-        <location line="-45"/>
-        <location line="+45"/>
+        <location line="-37"/>
+        <location line="+37"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
@@ -2549,7 +2549,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>EnergyRequirementAnnualPlot</name>
     <message>
-        <location filename="../../app/src/EnergyRequirementAnnualPlot.cpp" line="+26"/>
+        <location filename="../../app/src/EnergyRequirementAnnualPlot.cpp" line="+22"/>
         <source>Annual Energy Consumption</source>
         <translation>Jährlicher Energieverbrauch</translation>
     </message>
@@ -3840,6 +3840,109 @@ Sollen sie ersetzt werden?</translation>
         <location line="+0"/>
         <source>Dec</source>
         <translation>Dez</translation>
+    </message>
+</context>
+<context>
+    <name>MorvaneModel</name>
+    <message>
+        <location filename="../../model/src/MV_MorvaneModel.cpp" line="+125"/>
+        <source>Room volume must not be negative or zero.</source>
+        <translation>Das Raumvolumen muss größer als null sein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Heat capacity of the additional mass must not be negative.</source>
+        <translation>Die Wärmekapazität der zusätzlichen Masse darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Currently selected climate data has (partly) invalid/missing temperature data.</source>
+        <translation>Die gewählten Klimadaten haben (teilweise) ungültige oder fehlende Temperaturwerte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Currently selected climate data has (partly) invalid/missing direction radiation data.</source>
+        <translation>Die gewählten Klimadaten haben (teilweise) ungültige oder fehlende Werte der Direktstrahlung.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Currently selected climate data has (partly) invalid/missing diffuse radiation data.</source>
+        <translation>Die gewählten Klimadaten haben (teilweise) ungültige oder fehlende Werte der Diffusstrahlung.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Currently selected climate data has (partly) invalid/missing relative humidity data.</source>
+        <translation>Die gewählten Klimadaten haben (teilweise) ungültige oder fehlende Werte der relativen Feuchte.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Error initializing structural shading for construction/wall #%1</source>
+        <translation>Fehler beim Initialisieren der baulichen Verschattung von Bauteil/Wand Nr. %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Adsorption coefficient of wall #%1 is negative but must be &gt;= 0!</source>
+        <translation>Der Absorptionsgrad von Wand Nr. %1 ist negativ, er muss &gt;= 0 sein!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convective heat transfer coefficient R_ue of wall #%1 is negative or zero but must be &gt; 0!</source>
+        <translation>Der Wärmeübergangswiderstand R_se von Wand Nr. %1 ist negativ oder null, er muss &gt; 0 sein!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convective heat transfer coefficient R_ui of wall #%1 is negative or zero but must be &gt; 0!</source>
+        <translation>Der Wärmeübergangswiderstand R_si von Wand Nr. %1 ist negativ oder null, er muss &gt; 0 sein!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Window area of wall #%1 must not be negative.</source>
+        <translation>Die Fensterfläche von Wand Nr. %1 darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Construction type with Id &apos;%1&apos; not defined.</source>
+        <translation>Der Konstruktionstyp mit der Id &apos;%1&apos; ist nicht definiert.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Window type with Id &apos;%1&apos; not defined.</source>
+        <translation>Der Fenstertyp mit der Id &apos;%1&apos; ist nicht definiert.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Shading type with Id &apos;%1&apos; not defined.</source>
+        <translation>Der Verschattungstyp mit der Id &apos;%1&apos; ist nicht definiert.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Error initializing construction with Id &apos;%1&apos;.</source>
+        <translation>Fehler beim Initialisieren der Konstruktion mit der Id &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Construction type with Id &apos;%1&apos; has no layers.</source>
+        <translation>Der Konstruktionstyp mit der Id &apos;%1&apos; hat keine Schichten.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Initial room temperature must be above absolute zero.</source>
+        <translation>Die Anfangstemperatur des Raums muss über dem absoluten Nullpunkt liegen.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Referenced climate data file &apos;%1&apos; does not exists.</source>
+        <translation>Die angegebene Klimadatei &apos;%1&apos; existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Unsupported format of climate data file &apos;%1&apos;.</source>
+        <translation>Das Format der Klimadatei &apos;%1&apos; wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Error reading temperature spline from KVD file &apos;%1&apos; and for construction with ID %2.</source>
+        <translation>Fehler beim Lesen des Temperaturverlaufs aus der KVD-Datei &apos;%1&apos; für die Konstruktion mit der ID %2.</translation>
     </message>
 </context>
 <context>
@@ -6884,7 +6987,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ResultsWidget</name>
     <message>
-        <location filename="../../app/src/ResultsWidget.cpp" line="+29"/>
+        <location filename="../../app/src/ResultsWidget.cpp" line="+32"/>
         <source>Temperatures</source>
         <translation>Temperaturen</translation>
     </message>
@@ -6910,12 +7013,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>Hourly Moisture Loads</source>
         <translation>Stündliche Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-35"/>
         <source>Monthly Thermal Load</source>
         <translation>Monatliche thermische Lasten</translation>
     </message>
@@ -8014,7 +8117,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ThermalLoadsAnnualPlot</name>
     <message>
-        <location filename="../../app/src/ThermalLoadsAnnualPlot.cpp" line="+64"/>
+        <location filename="../../app/src/ThermalLoadsAnnualPlot.cpp" line="+63"/>
         <source>Annual Energy Balance</source>
         <translation>Jahresenergiebilanz</translation>
     </message>
@@ -8183,7 +8286,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ThermalLoadsMonthlyPlot</name>
     <message>
-        <location filename="../../app/src/ThermalLoadsMonthlyPlot.cpp" line="+80"/>
+        <location filename="../../app/src/ThermalLoadsMonthlyPlot.cpp" line="+79"/>
         <source>Monthly Energy Balance &lt;small&gt;(gains are positive, losses are negative)&lt;/small&gt;</source>
         <translation>Monatliche Energiebilanz &lt;small&gt;(Gewinne positiv, Verluste negativ)&lt;/small&gt;</translation>
     </message>
