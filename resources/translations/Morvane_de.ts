@@ -7104,7 +7104,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="+132"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+119"/>
         <source>%1 - %2 - Version %3</source>
         <translation>%1 - %2 - Version %3</translation>
     </message>
@@ -7115,7 +7115,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Initialisierungsfehler</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+65"/>
         <source>Geometry and Climate</source>
         <translation>Geometrie und Klima</translation>
     </message>
@@ -7171,12 +7171,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+220"/>
+        <location line="+233"/>
         <source>Moisture Loads</source>
         <translation>Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location line="-232"/>
         <source>Advanced Settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
@@ -7191,17 +7191,18 @@ Sollen sie ersetzt werden?</translation>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+169"/>
+        <location line="+4"/>
         <source>Export error</source>
         <translation>Exportfehler</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+32"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+35"/>
         <source>Room model projects (*.rmxml);;All files(*.*)</source>
         <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+44"/>
         <location line="+13"/>
         <location line="+7"/>
         <source>Read Error</source>
@@ -7225,7 +7226,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Fehler beim Lesen der Datei, Details stehen in der Protokolldatei.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+47"/>
         <source>Open Room-Model Project</source>
         <translation>Raummodell-Projekt öffnen</translation>
     </message>
@@ -7240,12 +7241,24 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Select Room-Model Project File</source>
         <translation>Raummodell-Projektdatei wählen</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+22"/>
+        <source>Backup Error</source>
+        <translation>Fehler bei der Sicherungskopie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Couldn&apos;t write the backup copy &apos;%1&apos;: %2
+Save the project anyway?</source>
+        <translation>Die Sicherungskopie &apos;%1&apos; konnte nicht geschrieben werden: %2
+Das Projekt trotzdem speichern?</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Room-Model</source>
         <translation>Raummodell</translation>
     </message>
@@ -7255,7 +7268,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Projektdatei &apos;%1&apos; wurde geschrieben.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>Save Project File</source>
         <translation>Projektdatei speichern</translation>
     </message>
@@ -7275,51 +7288,71 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Rechenergebnisse werden in &apos;%1&apos; gespeichert</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <location line="+151"/>
+        <location line="+61"/>
+        <source>Details are in the log file &apos;%1&apos;.</source>
+        <translation>Details stehen in der Protokolldatei &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+159"/>
         <source>Project not yet saved</source>
         <translation>Projekt noch nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-150"/>
-        <location line="+151"/>
+        <location line="-158"/>
+        <location line="+159"/>
         <source>Please save the project at least once before running the simulation (otherwise the output directory is undefined)!</source>
         <translation>Bitte speichern Sie das Projekt mindestens einmal, bevor Sie die Simulation starten (sonst ist das Ausgabeverzeichnis nicht festgelegt)!</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-153"/>
         <location line="+3"/>
-        <location line="+58"/>
-        <location line="+26"/>
-        <location line="+29"/>
+        <location line="+43"/>
         <source>Solver error</source>
         <translation>Fehler des Rechenkerns</translation>
     </message>
     <message>
-        <location line="-54"/>
-        <source>Error during solver initialization, see error log file &apos;%1&apos;.</source>
-        <translation>Fehler bei der Initialisierung des Rechenkerns, siehe Fehlerprotokoll &apos;%1&apos;.</translation>
+        <location line="+11"/>
+        <source>Missing climate data for location &apos;%1&apos;.</source>
+        <translation>Für den Standort &apos;%1&apos; fehlen Klimadaten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Climata data initialization failed.</source>
+        <translation>Die Klimadaten konnten nicht initialisiert werden.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error during solver initialization:</source>
+        <translation>Fehler bei der Initialisierung des Rechenkerns:</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Error while running solver, see error log file &apos;%1&apos;.</source>
-        <translation>Fehler während der Berechnung, siehe Fehlerprotokoll &apos;%1&apos;.</translation>
+        <source>Error while running solver:</source>
+        <translation>Fehler während der Berechnung:</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Calculation error at %L1 d, see logfile &apos;%2&apos; for details</source>
-        <translation>Rechenfehler bei %L1 d, Details in der Protokolldatei &apos;%2&apos;</translation>
+        <location line="+16"/>
+        <source>Cannot write result files:
+%1</source>
+        <translation>Die Ergebnisdateien konnten nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
+        <source>Calculation error at %L1 d:</source>
+        <translation>Rechenfehler bei %L1 d:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <location line="+14"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+3"/>
         <source>Report Error</source>
         <translation>Berichtsfehler</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <source>Valid simulation results are needed for the report.</source>
         <translation>Für den Bericht werden gültige Simulationsergebnisse benötigt.</translation>
     </message>
@@ -7329,7 +7362,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Bei der Simulation sind Fehler aufgetreten. Für den Bericht werden gültige Simulationsergebnisse benötigt.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Assessment report</source>
         <translation>Nachweisbericht</translation>
     </message>
@@ -7395,14 +7428,24 @@ Sollen sie ersetzt werden?</translation>
         <translation>Simulation ausführen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
+        <source>The room was changed since the last simulation. Without a new simulation, the report shows the results of the last simulation with the inputs it used.</source>
+        <translation>Der Raum wurde seit der letzten Simulation geändert. Ohne neue Simulation zeigt der Bericht die Ergebnisse der letzten Simulation mit den Eingaben, mit denen sie berechnet wurden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Simulation results need to be updated before generating report (you may skip the simulation, if input data has not been modified)</source>
         <translation>Vor dem Erstellen des Berichts müssen die Simulationsergebnisse aktualisiert werden (die Simulation kann übersprungen werden, wenn die Eingabedaten nicht geändert wurden)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Skip simulation</source>
         <translation>Simulation überspringen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The report needs simulation results of the project as it is shown: the simulation runs first.</source>
+        <translation>Der Bericht braucht Simulationsergebnisse des angezeigten Projekts: zuerst wird die Simulation ausgeführt.</translation>
     </message>
 </context>
 <context>
