@@ -445,6 +445,11 @@ TEST(MainWindowRun, ARunThatCannotStartSaysWhyInGerman) {
 	ASSERT_TRUE(w->runSimulation());
 	EXPECT_EQ(w->m_progressBar->value(), 8760);
 	const QString screenLog = tmp.path() + "/broken/log/screenlog.txt";
+	// the report's run dialog after an edit, in German
+	w->m_room->m_area += 1;
+	EXPECT_TRUE(openReportDialog(*w, false, "report_dialog_inputs_changed_de_" + QGuiApplication::platformName())
+				.inputsChangedNote);
+	w->m_room->m_area -= 1;
 
 	struct Case { const char * what; std::function<void()> remove; QString cause; };
 	const Case cases[] = {
