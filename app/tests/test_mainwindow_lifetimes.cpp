@@ -211,7 +211,7 @@ TEST(MainWindowLifetime, PagesAreDestroyedBeforeTheObjectsTheyShow) {
 }
 
 
-// The way the issue went, as a user goes it: open, run, delete the construction and window
+// The whole way as a user goes it: open, run, delete the construction and window
 // types the run used, report without a new run, Load, New, close. The run keeps its own items,
 // so results and report name them; Load and New drop the results.
 TEST(MainWindowLifetime, ARunKeepsWhatItUsedThroughDeleteReportLoadNewAndClose) {
