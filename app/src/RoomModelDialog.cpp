@@ -65,6 +65,12 @@ static void initAppResources() {
 
 RoomModelDialog::RoomModelDialog(QWidget * parent) :
 	QWidget(parent),
+	m_db(new MV::Database),
+	m_climate(new MV::Climate),
+	m_room(new MV::Room),
+	m_modelInterface(new MV::MorvaneModelInterface),
+	m_solverFramework(new VELOX::SolverControlFramework),
+	m_reportSettings(new ReportSettings),
 	m_buttonBar(nullptr),
 	m_calculationInputWidget(nullptr),
 	m_heatingModelInputWidget(nullptr),
@@ -81,12 +87,6 @@ RoomModelDialog::RoomModelDialog(QWidget * parent) :
 	m_advancedSettingsInputWidget(nullptr),
 	m_progressBar(nullptr),
 	m_resultsWidget(nullptr),
-	m_db(nullptr),
-	m_climate(nullptr),
-	m_room(nullptr),
-	m_solverFramework(nullptr),
-	m_modelInterface(nullptr),
-	m_reportSettings(nullptr),
 	m_stackedLayout(nullptr),
 	m_tabWidget(nullptr),
 	m_aboutDialog(nullptr),
@@ -103,13 +103,6 @@ RoomModelDialog::RoomModelDialog(QWidget * parent) :
 	resize(505, 391);
 	setWindowTitle("Form");
 
-	m_db = new MV::Database;
-	m_climate = new MV::Climate;
-	m_room = new MV::Room;
-	m_solverFramework = new VELOX::SolverControlFramework;
-	m_modelInterface = new MV::MorvaneModelInterface;
-	m_reportSettings = new ReportSettings;
-
 	QTimer * t = new QTimer(this);
 	t->setSingleShot(true);
 	t->setTimerType(Qt::PreciseTimer);
@@ -118,14 +111,8 @@ RoomModelDialog::RoomModelDialog(QWidget * parent) :
 }
 
 
-RoomModelDialog::~RoomModelDialog() {
-	delete m_solverFramework;
-	delete m_modelInterface;
-	delete m_climate;
-	delete m_room;
-	delete m_db;
-	delete m_reportSettings;
-}
+// the members go in reverse order of declaration: widgets first, database last
+RoomModelDialog::~RoomModelDialog() = default;
 
 
 QString RoomModelDialog::windowTitleText(const QString & fileDesignation) {
@@ -193,6 +180,8 @@ void RoomModelDialog::setup() {
 	QTimer::singleShot(0, this, &RoomModelDialog::initialResize);
 	onLoadsChanged();
 	onOutputUpdatedNeeded();
+	// the climate chosen above is part of the project as it starts
+	m_savedState = projectState();
 
 	m_autoUpdater = new Pavix::AutoUpdater(this);
 	connect(m_autoUpdater, &Pavix::AutoUpdater::updateInfoRetrieved, this, &RoomModelDialog::onUpdateInfoRetrieved);
@@ -207,31 +196,33 @@ void RoomModelDialog::setup() {
 
 
 void RoomModelDialog::buildWidgets() {
-	m_calculationInputWidget = new CalculationInputWidget(this, m_db, m_climate, m_room);
+	m_content.reset(new QWidget(this));
+	QWidget * const content = m_content.get();
+	m_calculationInputWidget = new CalculationInputWidget(content, m_db.get(), m_climate.get(), m_room.get());
 	m_calculationInputWidget->setMinimumHeight(350);
 	connect(m_calculationInputWidget, &CalculationInputWidget::loadsChanged, this, &RoomModelDialog::onLoadsChanged);
 	connect(m_calculationInputWidget, &CalculationInputWidget::calculationMode4108Standard,
 			this, &RoomModelDialog::onCalculationModeChanged);
-	m_heatingModelInputWidget = new HeatingModelInputWidget(this, &m_room->m_heatingModel);
-	m_coolingModelInputWidget = new CoolingModelInputWidget(this, &m_room->m_coolingModel);
-	m_mechanicalVentilationInputWidget = new MechanicalVentilationInputWidget(this, &m_room->m_mechanicalVentilationModel);
-	m_naturalVentilationModelInputWidget = new NaturalVentilationModelInputWidget(this, &m_room->m_naturalVentilationModel, m_room);
-	m_equipmentLoadModelInputWidget = new EquipmentLoadModelInputWidget(this, &m_room->m_userLoads);
-	m_occupancyLoadModelInputWidget = new OccupancyLoadModelInputWidget(this, &m_room->m_userLoads);
-	m_moistureLoadInputWidget = new MoistureLoadInputWidget(this, &m_room->m_moistureLoads);
-	m_advancedSettingsInputWidget = new AdvancedSettingsInputWidget(this, m_room);
-	m_shadingControlModelInputWidget = new ShadingControlModelInputWidget(this, &m_room->m_shadingControlModel,
+	m_heatingModelInputWidget = new HeatingModelInputWidget(content, &m_room->m_heatingModel);
+	m_coolingModelInputWidget = new CoolingModelInputWidget(content, &m_room->m_coolingModel);
+	m_mechanicalVentilationInputWidget = new MechanicalVentilationInputWidget(content, &m_room->m_mechanicalVentilationModel);
+	m_naturalVentilationModelInputWidget = new NaturalVentilationModelInputWidget(content, &m_room->m_naturalVentilationModel, m_room.get());
+	m_equipmentLoadModelInputWidget = new EquipmentLoadModelInputWidget(content, &m_room->m_userLoads);
+	m_occupancyLoadModelInputWidget = new OccupancyLoadModelInputWidget(content, &m_room->m_userLoads);
+	m_moistureLoadInputWidget = new MoistureLoadInputWidget(content, &m_room->m_moistureLoads);
+	m_advancedSettingsInputWidget = new AdvancedSettingsInputWidget(content, m_room.get());
+	m_shadingControlModelInputWidget = new ShadingControlModelInputWidget(content, &m_room->m_shadingControlModel,
 																		   &m_room->m_DIN4108_2Assessment);
-	m_structuralShadingInputWidget = new StructuralShadingInputWidget(this, m_db, m_climate, m_room);
-	m_projectInformationEditWidget = new ProjectInformationEditWidget(this, &m_room->m_projectInformation);
-	m_din4108_2InputWidget = new DIN4108_2InputWidget2(m_room, this);
+	m_structuralShadingInputWidget = new StructuralShadingInputWidget(content, m_db.get(), m_climate.get(), m_room.get());
+	m_projectInformationEditWidget = new ProjectInformationEditWidget(content, &m_room->m_projectInformation);
+	m_din4108_2InputWidget = new DIN4108_2InputWidget2(m_room.get(), content);
 	connect(m_din4108_2InputWidget, &DIN4108_2InputWidget2::shadingTypeChanged, this, &RoomModelDialog::updateShadingControl);
 	connect(m_advancedSettingsInputWidget, &AdvancedSettingsInputWidget::outputUpdateNeeded,
 			this, &RoomModelDialog::onOutputUpdatedNeeded);
 	connect(m_advancedSettingsInputWidget, &AdvancedSettingsInputWidget::enableMoistureBalanceInputs,
 			this, &RoomModelDialog::onEnableMoistureBalanceInputs);
 
-	m_tabWidget = new QTabWidget(this);
+	m_tabWidget = new QTabWidget(content);
 	const struct { QWidget * page; QString title; } tabs[] = {
 		{m_calculationInputWidget, tr("Geometry and Climate")},
 		{m_projectInformationEditWidget, tr("Project Information")},
@@ -254,7 +245,7 @@ void RoomModelDialog::buildWidgets() {
 	connect(m_calculationInputWidget->m_constructionTableModel, &QAbstractItemModel::dataChanged,
 			m_structuralShadingInputWidget, &StructuralShadingInputWidget::onConstructionDataChanged);
 
-	m_buttonBar = new ButtonBar(this);
+	m_buttonBar = new ButtonBar(content);
 	connect(m_buttonBar->toolButtonAbout, &QToolButton::clicked, this, &RoomModelDialog::onToolButtonAboutClicked);
 	connect(m_buttonBar->toolButtonNew, &QToolButton::clicked, this, &RoomModelDialog::onToolButtonNewClicked);
 	connect(m_buttonBar->toolButtonSave, &QToolButton::clicked, this, &RoomModelDialog::onToolButtonSaveClicked);
@@ -279,36 +270,36 @@ void RoomModelDialog::buildWidgets() {
 	addAction(saveProject);
 	m_buttonBar->toolButtonEditRoom->setDown(true);
 
-	m_resultsWidget = new ResultsWidget(this);
-	m_progressBar = new QProgressBar(this);
+	m_resultsWidget = new ResultsWidget(content);
+	m_progressBar = new QProgressBar(content);
 	m_progressBar->setMaximum(100);
 	m_progressBar->setTextVisible(false);
 	m_progressBar->setMaximumHeight(10);
 
-	m_materialDBWidget = new MaterialDBWidget(this, m_db);
-	m_constructionDBWidget = new ConstructionDBWidget(this, m_db);
-	m_windowDBWidget = new WindowDBWidget(this, m_db);
-	m_shadingDBWidget = new ShadingDBWidget(this, m_db);
+	m_materialDBWidget = new MaterialDBWidget(content, m_db.get());
+	m_constructionDBWidget = new ConstructionDBWidget(content, m_db.get());
+	m_windowDBWidget = new WindowDBWidget(content, m_db.get());
+	m_shadingDBWidget = new ShadingDBWidget(content, m_db.get());
 	// the pages name the room's constructions before they remove a type these use
-	m_constructionDBWidget->setRoom(m_room);
-	m_windowDBWidget->setRoom(m_room);
-	m_shadingDBWidget->setRoom(m_room);
+	m_constructionDBWidget->setRoom(m_room.get());
+	m_windowDBWidget->setRoom(m_room.get());
+	m_shadingDBWidget->setRoom(m_room.get());
 	for (QWidget * w : {static_cast<QWidget *>(m_materialDBWidget), static_cast<QWidget *>(m_constructionDBWidget),
 						static_cast<QWidget *>(m_windowDBWidget), static_cast<QWidget *>(m_shadingDBWidget)})
 		w->setMinimumHeight(350);
 	connect(m_advancedSettingsInputWidget, &AdvancedSettingsInputWidget::constructionDisplaySettingsChanged,
 			m_constructionDBWidget, &ConstructionDBWidget::setRoomSideAtTop);
 
-	QWidget * top = new QWidget(this);
+	QWidget * top = new QWidget(content);
 	QVBoxLayout * topLayout = new QVBoxLayout(top);
 	topLayout->setContentsMargins(0, 0, 0, 0);
 	topLayout->addWidget(m_tabWidget);
-	QWidget * bottom = new QWidget(this);
+	QWidget * bottom = new QWidget(content);
 	QVBoxLayout * bottomLayout = new QVBoxLayout(bottom);
 	bottomLayout->setContentsMargins(0, 0, 0, 0);
 	bottomLayout->addWidget(m_resultsWidget);
 	bottomLayout->addWidget(m_progressBar);
-	CustomSplitter * splitter = new CustomSplitter(this);
+	CustomSplitter * splitter = new CustomSplitter(content);
 	splitter->setOrientation(Qt::Vertical);
 	splitter->addWidget(top);
 	splitter->addWidget(bottom);
@@ -320,10 +311,13 @@ void RoomModelDialog::buildWidgets() {
 	m_stackedLayout->addWidget(m_windowDBWidget);
 	m_stackedLayout->addWidget(m_shadingDBWidget);
 
-	QHBoxLayout * layout = new QHBoxLayout(this);
+	QHBoxLayout * layout = new QHBoxLayout(content);
 	layout->setContentsMargins(2, 2, 2, 2);
 	layout->addLayout(m_stackedLayout, 1);
 	layout->addWidget(m_buttonBar, 0);
+	QHBoxLayout * windowLayout = new QHBoxLayout(this);
+	windowLayout->setContentsMargins(0, 0, 0, 0);
+	windowLayout->addWidget(content);
 
 	setCurrentPage(0);
 }
@@ -432,12 +426,22 @@ void RoomModelDialog::onToolButtonAboutClicked() {
 
 void RoomModelDialog::onToolButtonExportModelClicked() {
 	try {
+		// the exports start from the project file: a project without one is saved first
+		if (m_room->m_projectFile.isEmpty()) {
+			onToolButtonSaveClicked();
+			if (m_room->m_projectFile.isEmpty())
+				return;
+		}
 		ExportModelDialog dlg(this);
-		dlg.setup(m_room, m_db, m_climate->locationData(m_room->m_climateLocation));
+		dlg.setup(m_room.get(), m_db.get(), m_climate->locationData(m_room->m_climateLocation));
 		dlg.exec();
 	}
 	catch (ZEP::Exception & ex) {
 		showException(ex, tr("Export error"));
+	}
+	catch (std::exception & ex) {
+		showException(ZEP::Exception(ex, ZEP::FormatString("Model export failed."),
+									 "[RoomModelDialog::onToolButtonExportModelClicked]"), tr("Export error"));
 	}
 }
 
@@ -478,7 +482,7 @@ void RoomModelDialog::onEnableMoistureBalanceInputs(bool enabled) {
 
 
 void RoomModelDialog::onLoadsChanged() {
-	m_resultsWidget->updateLoads(m_climate);
+	m_resultsWidget->updateLoads(m_climate.get());
 	const QString path = m_climate->m_currentClimateDataFilePath;
 	m_room->m_climateLocation = path;
 	MV::DIN4108_2Assessment & din = m_room->m_DIN4108_2Assessment;
@@ -498,7 +502,7 @@ void RoomModelDialog::onLoadsChanged() {
 
 
 void RoomModelDialog::onOutputUpdatedNeeded() {
-	m_resultsWidget->updateResults(m_modelInterface, &m_modelInterface->m_outputManager);
+	m_resultsWidget->updateResults(m_modelInterface.get(), &m_modelInterface->m_outputManager);
 }
 
 

@@ -1,7 +1,11 @@
 #ifndef RoomModelDialogH
 #define RoomModelDialogH
 
+#include <memory>
+
+#include <QByteArray>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -53,9 +57,9 @@ namespace MV {
 }
 
 /*! The main window: owns the database, the climate, the room being edited, the solver
-	framework, the model interface of the last run and the report settings; shows the
-	room's input pages with the results below them, the database pages and the button bar,
-	and runs the project, simulation, report and export commands.
+	framework, the model interface of the last run and the report settings (see the owners
+	below); shows the room's input pages with the results below them, the database pages and
+	the button bar, and runs the project, simulation, report and export commands.
 	The constructor only creates the model objects; a short timer builds the widgets once
 	the event loop runs. No exception leaves a slot: errors are logged and shown.
 	The members are public so that the tests can drive the window.
@@ -86,6 +90,19 @@ public:
 	void notify() override;
 	void notify(double t) override;
 
+	/*! The project as it would be written to its file: room and the database items it uses. */
+	QByteArray projectState() const;
+	/*! True when the project differs from its file (for a project without file: from the
+		state New or the start gave it). */
+	bool isModified() const;
+	/*! The run's inputs in the form of projectState(), without the project information
+		(which the report takes from the room as it is). */
+	QByteArray runInputState() const;
+	/*! True when complete results of the project as shown exist, false after Load and New. */
+	bool hasProjectResults() const;
+	/*! True when the room was edited since the run whose results are kept. */
+	bool inputsChangedSinceRun() const;
+
 	/*! Window title with the file designation (none when empty). */
 	static QString windowTitleText(const QString & fileDesignation);
 	/*! Address of the update information; empty (no check) unless the setting
@@ -94,6 +111,20 @@ public:
 
 	QString								m_commandLineProjectFile;
 
+	// Owners. The window owns the room being edited, the database and the climate, which the
+	// pages edit in place. Each run owns what it used and produced: its model interface holds
+	// copies of room, climate and database and the results, so the results view and the report
+	// stay right whatever is edited later; the solver framework only drives that model.
+	// Declared before m_content, which holds every widget: the widgets go first, then the
+	// framework, the last run, the room, the climate and the database.
+	std::unique_ptr<MV::Database>					m_db;
+	std::unique_ptr<MV::Climate>					m_climate;
+	std::unique_ptr<MV::Room>						m_room;
+	std::unique_ptr<MV::MorvaneModelInterface>		m_modelInterface;
+	std::unique_ptr<VELOX::SolverControlFramework>	m_solverFramework;
+	std::unique_ptr<ReportSettings>					m_reportSettings;
+
+	// the widgets below are Qt children of m_content (or of the window) and not owned here
 	ButtonBar							*m_buttonBar;
 	CalculationInputWidget				*m_calculationInputWidget;
 	HeatingModelInputWidget				*m_heatingModelInputWidget;
@@ -111,13 +142,6 @@ public:
 	QProgressBar						*m_progressBar;
 	ResultsWidget						*m_resultsWidget;
 
-	MV::Database						*m_db;
-	MV::Climate							*m_climate;
-	MV::Room							*m_room;
-	VELOX::SolverControlFramework		*m_solverFramework;
-	MV::MorvaneModelInterface			*m_modelInterface;
-	ReportSettings						*m_reportSettings;
-
 	QStackedLayout						*m_stackedLayout;
 	QTabWidget							*m_tabWidget;
 	AboutDialog							*m_aboutDialog;
@@ -131,6 +155,17 @@ public:
 	Pavix::AutoUpdater					*m_autoUpdater;
 	QString								m_newestRejectedVersion;
 	QMap<QWidget *, int>				m_tabIndex;
+
+	/*! The project as its file holds it (the state after reading, writing or New); the
+		project counts as modified exactly while projectState() differs from it. */
+	QByteArray							m_savedState;
+	/*! The inputs of the last run (runInputState() at its start); empty without results. */
+	QByteArray							m_lastRunInputs;
+	/*! Project files backed up (or found new) since the project was opened. */
+	QSet<QString>						m_backedUpFiles;
+
+	/*! The widget tree; declared last so that it is destroyed before everything it shows. */
+	std::unique_ptr<QWidget>			m_content;
 
 public slots:
 	void setup();
@@ -172,13 +207,20 @@ private:
 	QString askSaveFileName();
 	/*! Save under a chosen name, with backup and success box; false when cancelled or failed. */
 	bool saveAs();
-	/*! Stores project database items, refreshes the backup, writes file and confirms; false
+	/*! Stores project database items, makes the backup, writes file and confirms; false
 		when cancelled or failed. */
 	bool saveTo(const QString & file);
 	/*! Save under the current project file; false when cancelled or failed. */
 	bool saveCurrent();
-	/*! Copies the existing file to "<file>.bak", replacing an older backup. */
-	static void makeBackup(const QString & file);
+	/*! On the first save to file since the project was opened, copies the existing file to
+		"<file>.bak" (temporary file, then rename over an older backup). A failure is shown
+		and the user decides whether to save anyway; false when not. */
+	bool makeBackup(const QString & file);
+	/*! Drops the results of the last run: a fresh model interface and solver framework, the
+		results view showing that no results exist. */
+	void clearResults();
+	/*! Text of a run's error box: message, the causes of ex (root first) and the log file. */
+	static QString runErrorText(const QString & message, const ZEP::Exception & ex, const QString & logFile);
 	/*! Stores "LastOpenedProject" and the report settings. */
 	void storeSettings(bool withRejectedVersion);
 	/*! Replaces the project by the demonstration room without file. */

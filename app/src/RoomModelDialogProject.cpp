@@ -1,14 +1,17 @@
 // Project files of the main window: open, save, save as, new and closing.
 #include "RoomModelDialog.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QSettings>
 #include <QToolButton>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <ZEP_Exception.h>
 #include <ZEP_messages.h>
@@ -30,6 +33,37 @@ namespace {
 
 QString projectFileFilter() {
 	return RoomModelDialog::tr("Room model projects (*.rmxml);;All files(*.*)");
+}
+
+/*! The room as the project file holds it, with the database items it uses. */
+QByteArray projectXml(const MV::Room & room, const MV::Database & db) {
+	QByteArray xml;
+	QBuffer buffer(&xml);
+	buffer.open(QIODevice::WriteOnly);
+	QXmlStreamWriter writer(&buffer);
+	room.writeXML(writer, &db);
+	return xml;
+}
+
+/*! Copies file to backup through a temporary file, so an older backup stays whole until
+	the new one is complete; false with the reason in error. */
+bool copyThroughTemporaryFile(const QString & file, const QString & backup, QString & error) {
+	QFile source(file);
+	if (!source.open(QIODevice::ReadOnly)) {
+		error = source.errorString();
+		return false;
+	}
+	const QByteArray content = source.readAll();
+	if (source.error() != QFileDevice::NoError) {
+		error = source.errorString();
+		return false;
+	}
+	QSaveFile target(backup);
+	if (!target.open(QIODevice::WriteOnly) || target.write(content) != content.size() || !target.commit()) {
+		error = target.errorString();
+		return false;
+	}
+	return true;
 }
 
 } // namespace
@@ -70,6 +104,8 @@ bool RoomModelDialog::loadProject(const QString & path, bool silent) {
 	*m_room = room;
 	m_room->m_projectFile = path;
 	m_projectFilePath = path;
+	// the results belong to the project before
+	clearResults();
 	setCurrentPage(0);
 	m_materialDBWidget->updateFromDatabase();
 	m_constructionDBWidget->updateFromDatabase();
@@ -77,7 +113,26 @@ bool RoomModelDialog::loadProject(const QString & path, bool silent) {
 	m_shadingDBWidget->updateFromDatabase();
 	setWindowTitle(windowTitleText(QFileInfo(path).fileName()));
 	updateInput();
+	m_savedState = projectState();
+	m_backedUpFiles.clear();
 	return true;
+}
+
+
+QByteArray RoomModelDialog::projectState() const {
+	return projectXml(*m_room, *m_db);
+}
+
+
+bool RoomModelDialog::isModified() const {
+	return projectState() != m_savedState;
+}
+
+
+QByteArray RoomModelDialog::runInputState() const {
+	MV::Room room = *m_room;
+	room.m_projectInformation = MV::ProjectInformation();
+	return projectXml(room, *m_db);
 }
 
 
@@ -97,13 +152,14 @@ void RoomModelDialog::onToolButtonLoadClicked() {
 
 bool RoomModelDialog::writeProjectFile(const QString & path) {
 	QString errorText;
-	if (!m_room->writeProjectFile(path, m_db, errorText)) {
+	if (!m_room->writeProjectFile(path, m_db.get(), errorText)) {
 		QMessageBox::critical(this, tr("Write Error"),
 			tr("Couldn't open file for writing.") + "\n'" + path + "': " + errorText);
 		return false;
 	}
 	m_room->m_projectFile = path;
 	m_projectFilePath = path;
+	m_savedState = projectState();
 	setWindowTitle(windowTitleText(QFileInfo(path).fileName()));
 	return true;
 }
@@ -121,13 +177,27 @@ QString RoomModelDialog::askSaveFileName() {
 }
 
 
-void RoomModelDialog::makeBackup(const QString & file) {
-	if (!QFileInfo::exists(file))
-		return;
-	// a backup of the state just before this save, not of the first one
-	const QString backup = file + ".bak";
-	QFile::remove(backup);
-	QFile::copy(file, backup);
+bool RoomModelDialog::makeBackup(const QString & file) {
+	// the backup keeps the file as it was before this project was opened: later saves keep it
+	const QString key = QFileInfo(file).absoluteFilePath();
+	if (m_backedUpFiles.contains(key))
+		return true;
+	if (QFileInfo::exists(file)) {
+		const QString backup = file + ".bak";
+		QString error;
+		if (!copyThroughTemporaryFile(file, backup, error)) {
+			ZEP::ZEP_Message(QString("Couldn't write the backup copy '%1': %2").arg(backup, error).toStdString(),
+							 ZEP::MT_ERROR, "[RoomModelDialog::makeBackup]", -1);
+			QMessageBox box(QMessageBox::Warning, tr("Backup Error"),
+				tr("Couldn't write the backup copy '%1': %2\nSave the project anyway?").arg(backup, error),
+				QMessageBox::Save | QMessageBox::Cancel, this);
+			box.setDefaultButton(QMessageBox::Cancel);
+			if (box.exec() != QMessageBox::Save)
+				return false;
+		}
+	}
+	m_backedUpFiles.insert(key);
+	return true;
 }
 
 
@@ -149,8 +219,7 @@ bool RoomModelDialog::saveAs() {
 bool RoomModelDialog::saveTo(const QString & file) {
 	if (!ProjectDatabaseImport::storeEmbeddedDatabaseItems(*m_db, *m_room, this))
 		return false;
-	makeBackup(file);
-	if (!writeProjectFile(file))
+	if (!makeBackup(file) || !writeProjectFile(file))
 		return false;
 	QMessageBox::information(this, tr("Room-Model"), tr("Wrote project file '%1'.").arg(file));
 	return true;
@@ -183,6 +252,9 @@ void RoomModelDialog::storeSettings(bool withRejectedVersion) {
 
 
 int RoomModelDialog::askSaveProject() {
+	// nothing to lose: the project is as its file holds it
+	if (!isModified())
+		return QMessageBox::Discard;
 	QMessageBox box(QMessageBox::Question, tr("Save Project File"), tr("Would you like to save the project file?"),
 					QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
 	box.setDefaultButton(static_cast<QPushButton *>(nullptr));
@@ -197,6 +269,7 @@ void RoomModelDialog::resetToNewProject() {
 	*m_room = room;
 	m_room->m_projectFile.clear();
 	m_projectFilePath.clear();
+	clearResults();
 	setCurrentPage(0);
 	m_materialDBWidget->updateFromDatabase();
 	m_constructionDBWidget->updateFromDatabase();
@@ -204,6 +277,9 @@ void RoomModelDialog::resetToNewProject() {
 	m_shadingDBWidget->updateFromDatabase();
 	setWindowTitle(windowTitleText(QString()));
 	updateInput();
+	// a new project counts as unchanged until it is edited
+	m_savedState = projectState();
+	m_backedUpFiles.clear();
 }
 
 
@@ -242,7 +318,8 @@ void RoomModelDialog::closeEvent(QCloseEvent * event) {
 				return;
 			}
 		}
-		if (!ProjectDatabaseImport::storeEmbeddedDatabaseItems(*m_db, *m_room, this) || !writeProjectFile(file)) {
+		if (!ProjectDatabaseImport::storeEmbeddedDatabaseItems(*m_db, *m_room, this) || !makeBackup(file)
+				|| !writeProjectFile(file)) {
 			event->ignore();
 			return;
 		}

@@ -82,6 +82,41 @@ bool RoomModelDialog::resultsComplete() const {
 }
 
 
+bool RoomModelDialog::hasProjectResults() const {
+	// Load and New drop the results, so complete ones belong to the project on screen
+	return resultsComplete();
+}
+
+
+bool RoomModelDialog::inputsChangedSinceRun() const {
+	return runInputState() != m_lastRunInputs;
+}
+
+
+void RoomModelDialog::clearResults() {
+	std::unique_ptr<MV::MorvaneModelInterface> previous = std::move(m_modelInterface);
+	m_modelInterface.reset(new MV::MorvaneModelInterface);
+	// the framework keeps pointers into the model it drove: it goes before that model
+	m_solverFramework.reset(new VELOX::SolverControlFramework);
+	m_lastRunInputs.clear();
+	if (m_resultsWidget != nullptr)
+		m_resultsWidget->updateResults(m_modelInterface.get(), &m_modelInterface->m_outputManager);
+}
+
+
+QString RoomModelDialog::runErrorText(const QString & message, const ZEP::Exception & ex, const QString & logFile) {
+	// the causes, root first, as the model gave them (in the interface language)
+	QStringList causes;
+	for (const ZEP::Exception::MsgInfo & m : ex.messages())
+		causes << QString::fromStdString(m.what).trimmed();
+	causes.removeAll(QString());
+	QString text = message;
+	if (!causes.isEmpty())
+		text += "\n\n" + causes.join("\n");
+	return text + "\n\n" + tr("Details are in the log file '%1'.").arg(logFile);
+}
+
+
 QStringList RoomModelDialog::writeResults(const QString & dir) {
 	SavingOutputsNote note(dir);
 	return m_modelInterface->m_outputManager.writeOutputFiles(dir);
@@ -126,11 +161,11 @@ void RoomModelDialog::onToolButtonUpdateClicked() {
 
 
 bool RoomModelDialog::runSimulation() {
-	delete m_modelInterface;
-	m_modelInterface = new MV::MorvaneModelInterface;
+	// the results view moves to the new model before the old one goes
+	clearResults();
 	MV::MorvaneModelInterface & m = *m_modelInterface;
-	// the results view must never keep pointers into the deleted model
-	m_resultsWidget->updateResults(&m, &m.m_outputManager);
+	// what this run simulates, to tell later whether the room was edited since
+	const QByteArray inputs = runInputState();
 
 	m_buttonBar->toolButtonUpdate->setFocus(Qt::OtherFocusReason);
 	m_buttonBar->setButtonsEnabled(false);
@@ -159,6 +194,12 @@ bool RoomModelDialog::runSimulation() {
 		handler->openLogFile(Pavix::Directories::globalLogFile().toStdString(), true, err);
 		m_buttonBar->setButtonsEnabled(true);
 	};
+	// a failed run leaves no full progress bar behind
+	auto fail = [&](const QString & message, const ZEP::Exception & ex) {
+		finish();
+		m_progressBar->setValue(0);
+		QMessageBox::critical(this, tr("Solver error"), runErrorText(message, ex, screenLog));
+	};
 
 	try {
 		m_solverFramework->m_logDirectory = ZEP::Path((workDir + "/log").toStdString());
@@ -168,9 +209,9 @@ bool RoomModelDialog::runSimulation() {
 		m.m_climate.m_solarRadiationModel.m_usePerezModel = m_room->m_usePerezModel;
 		const QString location = m_room->m_climateLocation;
 		if (!m.m_climate.climateDataFilePaths().contains(location, Qt::CaseSensitive))
-			throw ZEP::Exception(ZEP::FormatString("Missing climate data for location '%1'.").arg(location.toStdString()), RUN_FUNC_ID);
+			throw ZEP::Exception(tr("Missing climate data for location '%1'.").arg(location).toStdString(), RUN_FUNC_ID);
 		if (!m.m_climate.loadClimateData(location))
-			throw ZEP::Exception("Climata data initialization failed.", RUN_FUNC_ID);
+			throw ZEP::Exception(tr("Climata data initialization failed.").toStdString(), RUN_FUNC_ID);
 		ARO::SolarRadiationModel & srm = m.m_climate.m_solarRadiationModel;
 		srm.m_sunPositionModel.m_latitude = srm.m_climateDataLoader.m_latitude * 0.01745329252;
 		srm.m_sunPositionModel.m_longitude = srm.m_climateDataLoader.m_longitude * 0.01745329252;
@@ -178,9 +219,7 @@ bool RoomModelDialog::runSimulation() {
 	}
 	catch (ZEP::Exception & ex) {
 		ex.writeMsgStackToError();
-		QMessageBox::critical(this, tr("Solver error"),
-			tr("Error during solver initialization, see error log file '%1'.").arg(screenLog));
-		finish();
+		fail(tr("Error during solver initialization:"), ex);
 		return false;
 	}
 
@@ -201,14 +240,13 @@ bool RoomModelDialog::runSimulation() {
 		catch (ZEP::Exception & ex) {
 			if (m.m_abort) {
 				ZEP::ZEP_Message("Simulation aborted.\n", ZEP::MT_PROGRESS, RUN_FUNC_ID, -1);
+				finish();
+				m_progressBar->setValue(0);
 			}
 			else {
 				ex.writeMsgStackToError();
-				QMessageBox::critical(this, tr("Solver error"),
-					tr("Error while running solver, see error log file '%1'.").arg(screenLog));
+				fail(tr("Error while running solver:"), ex);
 			}
-			finish();
-			notify(SECONDS_PER_YEAR);
 			return false;
 		}
 
@@ -223,22 +261,23 @@ bool RoomModelDialog::runSimulation() {
 			QDir().mkpath(resultsDir);
 			const QStringList failed = writeResults(resultsDir);
 			if (!failed.isEmpty())
-				throw ZEP::Exception(ZEP::FormatString("Cannot write result files:\n%1")
-									 .arg(failed.join("\n").toStdString()), RUN_FUNC_ID);
+				throw ZEP::Exception(tr("Cannot write result files:\n%1").arg(failed.join("\n")).toStdString(), RUN_FUNC_ID);
 		}
 	}
 	catch (ZEP::Exception & ex) {
 		ex.writeMsgStackToError();
+		// the time series holds days already
 		const std::vector<double> & time = m.m_outputManager.m_stateSeries[MV::OutputManager::SQ_Time];
-		const double days = (m.m_outputManager.m_resultsComplete && !time.empty()) ? time.back() / 86400 : 0;
-		finish();
+		const double days = (m.m_outputManager.m_resultsComplete && !time.empty()) ? time.back() : 0;
+		if (m.m_outputManager.m_resultsComplete)
+			m_lastRunInputs = inputs;
 		m_resultsWidget->updateResults(&m, &m.m_outputManager);
-		QMessageBox::critical(this, tr("Solver error"),
-			tr("Calculation error at %L1 d, see logfile '%2' for details").arg(days, 0, 'g', 6).arg(screenLog));
+		fail(tr("Calculation error at %L1 d:").arg(days, 0, 'g', 6), ex);
 		return false;
 	}
 
 	finish();
+	m_lastRunInputs = inputs;
 	m_resultsWidget->updateResults(&m, &m.m_outputManager);
 	return true;
 }
@@ -247,15 +286,19 @@ bool RoomModelDialog::runSimulation() {
 void RoomModelDialog::onToolButtonReportClicked() {
 	try {
 		RunDialog dlg(this);
-		dlg.addSkipSimulationButton();
+		// only results of the project on screen can be reported without a run
+		if (hasProjectResults())
+			dlg.addSkipSimulationButton(inputsChangedSinceRun());
+		else
+			dlg.addRunRequiredText();
 		if (dlg.exec() != QDialog::Accepted)
 			return;
 		if (dlg.m_skipSimulation) {
-			if (!resultsComplete()) {
+			if (!hasProjectResults()) {
 				QMessageBox::critical(this, tr("Report Error"), tr("Valid simulation results are needed for the report."));
 				return;
 			}
-			// the report shows the current project texts; nothing else of the last run changes
+			// the report shows the current project texts; all else comes from the run's own copies
 			m_modelInterface->m_room.m_projectInformation = m_room->m_projectInformation;
 		}
 		else {
@@ -272,15 +315,16 @@ void RoomModelDialog::onToolButtonReportClicked() {
 			}
 		}
 
-		std::unique_ptr<Report> report(new Report(m_reportSettings, m_reportSettings->m_textPointSize));
-		MorvaneReportData data(m_modelInterface, m_db);
+		std::unique_ptr<Report> report(new Report(m_reportSettings.get(), m_reportSettings->m_textPointSize));
+		// the database items the run used, not the window's database as it is now
+		MorvaneReportData data(m_modelInterface.get(), &m_modelInterface->m_database);
 		report->setReportData(&data);
 		const QString version = QString("%1 %2").arg(QString::fromLatin1(MV::PROGRAM_NAME), QString::fromLatin1(MV::LONG_VERSION));
 		const QString header = QString("%1 - %2").arg(QString::fromLatin1(MV::PROGRAM_NAME), AboutDialog::productSubtitle());
 		std::unique_ptr<Pavix::ReportPreview> preview(new Pavix::ReportPreview(report.get(), &data, this));
 		preview->set(header, version, m_modelInterface->m_room.m_projectInformation.m_projectName, tr("Assessment report"));
-		preview->addPage(tr("Input options"), new MorvaneReportPageWidget(preview.get(), m_modelInterface, 0));
-		preview->addPage(tr("Output options"), new MorvaneReportPageWidget(preview.get(), m_modelInterface, 1));
+		preview->addPage(tr("Input options"), new MorvaneReportPageWidget(preview.get(), m_modelInterface.get(), 0));
+		preview->addPage(tr("Output options"), new MorvaneReportPageWidget(preview.get(), m_modelInterface.get(), 1));
 		preview->exec();
 		preview.reset();
 	}
@@ -294,8 +338,8 @@ void RoomModelDialog::onToolButtonReportClicked() {
 
 
 void RoomModelDialog::onToolButtonExportClicked() {
-	// an incomplete or missing run has nothing worth exporting
-	if (!resultsComplete()) {
+	// the same rule as the report: only complete results of the project on screen
+	if (!hasProjectResults()) {
 		QMessageBox::critical(this, tr("Export Error"),
 			tr("There are no complete simulation results to export. Please run the simulation first."));
 		return;

@@ -39,11 +39,18 @@ bool RunDialog::isAutomaticSave() const {
 }
 
 
-void RunDialog::addSkipSimulationButton() {
+void RunDialog::addSkipSimulationButton(bool inputsChanged) {
+	m_ui->verticalLayout->insertSpacerItem(0, new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Fixed));
+	if (inputsChanged) {
+		QLabel * note = new QLabel(tr("The room was changed since the last simulation. Without a new simulation, "
+									  "the report shows the results of the last simulation with the inputs it used."), this);
+		note->setObjectName("labelInputsChanged");
+		note->setWordWrap(true);
+		m_ui->verticalLayout->insertWidget(0, note);
+	}
 	QLabel * label = new QLabel(tr("Simulation results need to be updated before generating report "
 								   "(you may skip the simulation, if input data has not been modified)"), this);
 	label->setWordWrap(true);
-	m_ui->verticalLayout->insertSpacerItem(0, new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Fixed));
 	m_ui->verticalLayout->insertWidget(0, label);
 
 	QPushButton * skip = new QPushButton(tr("Skip simulation"), this);
@@ -51,6 +58,19 @@ void RunDialog::addSkipSimulationButton() {
 	connect(skip, SIGNAL(clicked(bool)), this, SLOT(onSkipButtonClicked()));
 	m_ui->buttonBox->addButton(skip, QDialogButtonBox::AcceptRole);
 	m_skipSimulation = false;
+	// tall enough for the wrapped texts
+	adjustSize();
+}
+
+
+void RunDialog::addRunRequiredText() {
+	QLabel * label = new QLabel(tr("The report needs simulation results of the project as it is shown: "
+								   "the simulation runs first."), this);
+	label->setObjectName("labelRunRequired");
+	label->setWordWrap(true);
+	m_ui->verticalLayout->insertSpacerItem(0, new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Fixed));
+	m_ui->verticalLayout->insertWidget(0, label);
+	adjustSize();
 }
 
 

@@ -20,8 +20,11 @@ public:
 
 	bool isTwoYearSimulation() const;
 	bool isAutomaticSave() const;
-	/*! Switches to report mode: explanation text and a "Skip simulation" button. */
-	void addSkipSimulationButton();
+	/*! Switches to report mode: explanation text and a "Skip simulation" button; with
+		inputsChanged a note that skipping reports the results and inputs of the last run. */
+	void addSkipSimulationButton(bool inputsChanged = false);
+	/*! Report mode without results to report: a text that the simulation runs first. */
+	void addRunRequiredText();
 
 	/*! Stores the automatic-save choice, then accepts. */
 	void accept() override;

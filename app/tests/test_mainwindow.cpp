@@ -55,6 +55,7 @@
 #include <AROGUI_AddClimateDataDialog.h>
 
 #include "AppGuiTestUtils.h"
+#include "common/MainWindowTestUtils.h"
 #include "AboutDialog.h"
 #include "CalculationInputWidget.h"
 #include "ClimateDataDialog.h"
@@ -84,88 +85,16 @@ testing::Environment * const env = testing::AddGlobalTestEnvironment(new apptest
 
 const QString APP = QString(MV_BINARY_DIR) + "/bin/MorvaneApp";
 
-QString readFile(const QString & path) {
-	QFile f(path);
-	return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-QByteArray fileHash(const QString & path) {
-	QFile f(path);
-	return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
-}
-
-/*! A fresh start: no last project, no rejected version, automatic saving off. */
-void clearSettings() {
-	QSettings s(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
-	s.remove("LastOpenedProject");
-	s.remove("OutputAutomaticSave");
-	s.sync();
-}
-
-/*! The window once its set-up and initial sizing have run. */
-std::unique_ptr<RoomModelDialog> openWindow() {
-	std::unique_ptr<RoomModelDialog> w(new RoomModelDialog);
-	QElapsedTimer t;
-	t.start();
-	while (!w->isVisible() && t.elapsed() < 30000)
-		QApplication::processEvents(QEventLoop::AllEvents, 20);
-	QApplication::processEvents();
-	QTest::qWait(50);
-	return w;
-}
-
 using apptest::onNextModalOf;
-
-/*! Text and title of the next message box, closed with the given button. */
-struct SeenBox {
-	QString title;
-	QString text;
-};
-std::shared_ptr<SeenBox> closeNextBox(QMessageBox::StandardButton button = QMessageBox::Ok) {
-	auto seen = std::make_shared<SeenBox>();
-	onNextModalOf<QMessageBox>([seen, button](QMessageBox * box) {
-		seen->title = box->windowTitle();
-		seen->text = box->text();
-		QAbstractButton * b = box->button(button);
-		if (b != nullptr)
-			b->click();
-		else
-			box->reject();
-	});
-	return seen;
-}
-
-/*! Answers the next file dialog with path (empty: cancel). */
-void answerFileDialog(const QString & path) {
-	onNextModalOf<QFileDialog>([path](QFileDialog * fd) {
-		if (path.isEmpty()) {
-			fd->reject();
-			return;
-		}
-		// typed as the user would: selectFile leaves a focused name field unchanged
-		QLineEdit * name = fd->findChild<QLineEdit *>("fileNameEdit");
-		ASSERT_NE(name, nullptr);
-		name->setText(path);
-		static_cast<QDialog *>(fd)->accept();	// protected in QFileDialog
-	});
-}
-
-QAbstractButton * buttonWithText(QWidget * parent, const QString & text) {
-	for (QAbstractButton * b : parent->findChildren<QAbstractButton *>())
-		if (b->text() == text)
-			return b;
-	return nullptr;
-}
-
-/*! Writes the demonstration room as a project file, ending after days (0: the whole year). */
-QString writeDemoProject(const QString & path, MV::Database & db, double days) {
-	MV::Room room;
-	if (days > 0)
-		room.m_simulationEndTime = days * 86400;
-	QString err;
-	EXPECT_TRUE(room.writeProjectFile(path, &db, err)) << err.toStdString();
-	return path;
-}
+using mainwindowtest::answerFileDialog;
+using mainwindowtest::buttonWithText;
+using mainwindowtest::clearSettings;
+using mainwindowtest::closeNextBox;
+using mainwindowtest::fileHash;
+using mainwindowtest::modalsDuring;
+using mainwindowtest::openWindow;
+using mainwindowtest::readFile;
+using mainwindowtest::writeDemoProject;
 
 QStringList tabTitles(const QTabWidget * tabs) {
 	QStringList t;
@@ -452,17 +381,14 @@ TEST(MainWindowProject, SaveAsBackupLoadAndNewAskFirst) {
 	EXPECT_TRUE(w->windowTitle().endsWith(" - room1.rmxml"));
 	const QByteArray first = fileHash(file);
 
-	// every save refreshes the backup with the file as it was before
+	// the file holds only this project's own saves: no backup of them
 	w->m_room->m_area = 21;
 	box = closeNextBox();
 	w->save();
-	EXPECT_EQ(fileHash(file + ".bak"), first);
-	const QByteArray second = fileHash(file);
-	EXPECT_NE(second, first);
 	w->m_room->m_area = 22;
 	box = closeNextBox();
 	w->save();
-	EXPECT_EQ(fileHash(file + ".bak"), second);
+	EXPECT_FALSE(QFile::exists(file + ".bak"));
 	EXPECT_EQ(w->windowTitle(), RoomModelDialog::windowTitleText(file));
 
 	// Load asks about the current project first; Cancel keeps everything
@@ -487,12 +413,26 @@ TEST(MainWindowProject, SaveAsBackupLoadAndNewAskFirst) {
 	EXPECT_EQ(w->m_room->m_area, MV::Room().m_area);
 	EXPECT_EQ(w->windowTitle(), RoomModelDialog::windowTitleText(QString()));
 
-	// Load with Discard reads the file saved above
-	box = closeNextBox(QMessageBox::Discard);
-	answerFileDialog(file);
-	w->m_buttonBar->toolButtonLoad->click();
+	// the new project is unchanged: Load asks nothing and reads the file saved above
+	const std::vector<mainwindowtest::SeenModal> seen = modalsDuring([&]() {
+		w->m_buttonBar->toolButtonLoad->click();
+	}, mainwindowtest::answerWith(file));
+	ASSERT_EQ(seen.size(), 1u);
+	EXPECT_EQ(seen[0].className, "QFileDialog");
 	EXPECT_EQ(w->m_projectFilePath, file);
 	EXPECT_EQ(w->m_room->m_area, 22);
+
+	// the first save after opening backs up the file as it was opened; later saves keep that
+	const QByteArray opened = fileHash(file);
+	w->m_room->m_area = 24;
+	box = closeNextBox();
+	w->save();
+	EXPECT_EQ(fileHash(file + ".bak"), opened);
+	w->m_room->m_area = 25;
+	box = closeNextBox();
+	w->save();
+	EXPECT_EQ(fileHash(file + ".bak"), opened);
+	EXPECT_NE(fileHash(file), opened);
 }
 
 
@@ -514,14 +454,18 @@ TEST(MainWindowProject, FailedWriteLeavesTheOldFile) {
 		GTEST_SKIP() << "running as root without a way to make a folder read-only";
 	}
 	w->m_room->m_area = 33;
-	auto box = closeNextBox();
-	w->save();
+	// the backup fails first and is reported; saving anyway fails as well
+	const std::vector<mainwindowtest::SeenModal> boxes = modalsDuring([&]() { w->save(); },
+		mainwindowtest::answerWith(QString(), QMessageBox::Save));
 	if (root)
 		QProcess::execute("chattr", {"-i", dir});
 	QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-	EXPECT_EQ(box->title, "Write Error");
-	EXPECT_TRUE(box->text.startsWith("Couldn't open file for writing.\n'" + file + "': ")) << box->text.toStdString();
-	EXPECT_GT(box->text.length(), QString("Couldn't open file for writing.\n'" + file + "': ").length());
+	ASSERT_EQ(boxes.size(), 2u);
+	EXPECT_EQ(boxes[0].title, "Backup Error");
+	EXPECT_TRUE(boxes[0].text.startsWith("Couldn't write the backup copy '" + file + ".bak': ")) << boxes[0].text.toStdString();
+	EXPECT_EQ(boxes[1].title, "Write Error");
+	EXPECT_TRUE(boxes[1].text.startsWith("Couldn't open file for writing.\n'" + file + "': ")) << boxes[1].text.toStdString();
+	EXPECT_GT(boxes[1].text.length(), QString("Couldn't open file for writing.\n'" + file + "': ").length());
 	EXPECT_EQ(fileHash(file), before);
 	EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList({"room.rmxml"}));
 }
@@ -551,6 +495,8 @@ TEST(MainWindowProject, ProjectItemsOfAFileGoThroughTheImportPolicy) {
 
 	ASSERT_TRUE(w->loadProject(file, false));
 	EXPECT_EQ(w->m_db->m_projectConstructionIds.size(), 1);
+	// an edit, so that closing asks about saving
+	w->m_room->m_area = 17;
 	// Discard still asks which items to keep; cancelling that keeps the window open
 	bool asked = false;
 	auto box = closeNextBox(QMessageBox::Discard);
@@ -576,7 +522,7 @@ TEST(MainWindowRun, FailuresLeaveAUsableWindow) {
 	clearSettings();
 	std::unique_ptr<RoomModelDialog> w = openWindow();
 	// automatic saving for a project without file: nothing runs
-	MV::MorvaneModelInterface * before = w->m_modelInterface;
+	MV::MorvaneModelInterface * before = &*w->m_modelInterface;
 	onNextModalOf<RunDialog>([](RunDialog * dlg) {
 		dlg->findChild<QCheckBox *>("checkBox")->setChecked(true);
 		dlg->findChild<QRadioButton *>("radioButton2Year")->setChecked(true);
@@ -585,7 +531,7 @@ TEST(MainWindowRun, FailuresLeaveAUsableWindow) {
 	auto box = closeNextBox();
 	w->m_buttonBar->toolButtonUpdate->click();
 	EXPECT_EQ(box->title, "Project not yet saved");
-	EXPECT_EQ(w->m_modelInterface, before);
+	EXPECT_EQ(&*w->m_modelInterface, before);
 	EXPECT_TRUE(w->m_room->m_cyclicTwoYearSimulation);
 	w->m_room->m_cyclicTwoYearSimulation = false;
 
@@ -594,10 +540,17 @@ TEST(MainWindowRun, FailuresLeaveAUsableWindow) {
 	w->m_buttonBar->toolButtonExport->setEnabled(true);
 	w->m_buttonBar->toolButtonExport->click();
 	EXPECT_EQ(box->title, "Export Error");
-	onNextModalOf<RunDialog>([](RunDialog * dlg) { buttonWithText(dlg, "Skip simulation")->click(); });
-	box = closeNextBox();
+	// the report's run dialog offers no skipping and says why
+	bool reportAsked = false;
+	onNextModalOf<RunDialog>([&](RunDialog * dlg) {
+		reportAsked = true;
+		EXPECT_EQ(buttonWithText(dlg, "Skip simulation"), nullptr);
+		QLabel * text = dlg->findChild<QLabel *>("labelRunRequired");
+		EXPECT_TRUE(text != nullptr && text->isVisible());
+		dlg->reject();
+	});
 	w->m_buttonBar->toolButtonReport->click();
-	EXPECT_EQ(box->text, "Valid simulation results are needed for the report.");
+	EXPECT_TRUE(reportAsked);
 
 	// an unknown climate location fails the initialisation: the view shows the new, empty model
 	{
@@ -609,6 +562,7 @@ TEST(MainWindowRun, FailuresLeaveAUsableWindow) {
 	w->m_room->m_simulationEndTime = 2 * 86400;
 	ASSERT_TRUE(w->runSimulation());
 	EXPECT_TRUE(w->m_resultsWidget->temperaturePlot()->operativeTemperatureCurve()->isVisible());
+	EXPECT_EQ(w->m_progressBar->value(), 8760);
 	// the export names every file it could not write (folders in their place) and writes the others
 	QTemporaryDir out;
 	ASSERT_TRUE(QDir(out.path()).mkdir("states.tsv"));
@@ -626,7 +580,10 @@ TEST(MainWindowRun, FailuresLeaveAUsableWindow) {
 	EXPECT_FALSE(w->runSimulation());
 	EXPECT_FALSE(w->m_resultsWidget->temperaturePlot()->operativeTemperatureCurve()->isVisible());
 	const QString screenLog = QDir::homePath() + "/MorvaneDefaultProject/log/screenlog.txt";
-	EXPECT_EQ(box->text, "Error during solver initialization, see error log file '" + screenLog + "'.");
+	// the box says what is wrong; the bar is empty again
+	EXPECT_EQ(box->text, "Error during solver initialization:\n\nMissing climate data for location 'Nowhere/None.kvb'.\n\n"
+			  "Details are in the log file '" + screenLog + "'.");
+	EXPECT_EQ(w->m_progressBar->value(), 0);
 	EXPECT_TRUE(readFile(screenLog).contains("Missing climate data for location 'Nowhere/None.kvb'."));
 	EXPECT_TRUE(readFile(screenLog).startsWith("Morvane 3.5, started "));
 	EXPECT_TRUE(w->m_buttonBar->toolButtonUpdate->isEnabled());
@@ -643,7 +600,8 @@ TEST(MainWindowRun, FailuresLeaveAUsableWindow) {
 TEST(MainWindowRun, CloseDuringRunAbortsIt) {
 	clearSettings();
 	std::unique_ptr<RoomModelDialog> w = openWindow();
-	// a close request arrives while the run processes events; Cancel keeps the window
+	// an edited project; a close request arrives while the run processes events, Cancel keeps the window
+	w->m_room->m_area = 17;
 	bool asked = false;
 	QTimer::singleShot(300, [&]() {
 		onNextModalOf<QMessageBox>([&](QMessageBox * box) {
@@ -659,6 +617,7 @@ TEST(MainWindowRun, CloseDuringRunAbortsIt) {
 	const QString log = readFile(QDir::homePath() + "/MorvaneDefaultProject/log/screenlog.txt");
 	EXPECT_TRUE(log.trimmed().endsWith("Simulation aborted.")) << log.right(300).toStdString();
 	EXPECT_TRUE(w->m_buttonBar->toolButtonNew->isEnabled());
+	EXPECT_EQ(w->m_progressBar->value(), 0);
 }
 
 
@@ -770,9 +729,8 @@ TEST(MainWindowEndToEnd, OpenRunReportPrintSaveClose) {
 	EXPECT_EQ(box->text, "Wrote project file '" + file + "'.");
 	EXPECT_TRUE(QFile::exists(file + ".bak"));
 
-	box = closeNextBox(QMessageBox::Discard);
-	EXPECT_TRUE(w->close());
-	EXPECT_EQ(box->text, "Would you like to save the project file?");
+	// right after the save there is nothing to ask about
+	EXPECT_TRUE(modalsDuring([&]() { EXPECT_TRUE(w->close()); }).empty());
 	QSettings s(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	EXPECT_EQ(s.value("LastOpenedProject").toString(), file);
 
@@ -826,8 +784,7 @@ TEST(MainWindowGerman, WindowResultsAndReportPreviewAreGerman) {
 	});
 	w->m_buttonBar->toolButtonReport->click();
 	EXPECT_TRUE(previewSeen);
-	closeNextBox(QMessageBox::Discard);
-	w->close();
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 	Pavix::LanguageHandler::instance().installTranslator("en");
 }
 
@@ -1025,15 +982,21 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 		w->m_buttonBar->toolButtonAbout->click();
 		EXPECT_TRUE(aboutSeen);
 
+		// the project has no file yet: it is saved first, the export starts from the file
+		QTemporaryDir exportDir;
 		bool exportSeen = false;
-		onNextModalOf<ExportModelDialog>([&](ExportModelDialog * dlg) {
-			exportSeen = true;
-			QTest::qWait(100);
-			apptest::saveScreenshot(dlg, "export_model" + sfx);
-			dlg->reject();
+		modalsDuring([&]() { w->onToolButtonExportModelClicked(); }, [&](QWidget * modal) {
+			if (ExportModelDialog * dlg = qobject_cast<ExportModelDialog *>(modal)) {
+				exportSeen = true;
+				QTest::qWait(100);
+				apptest::saveScreenshot(dlg, "export_model" + sfx);
+				dlg->reject();
+			}
+			else
+				mainwindowtest::answerWith(exportDir.path() + "/views_export")(modal);
 		});
-		w->onToolButtonExportModelClicked();
 		EXPECT_TRUE(exportSeen);
+		EXPECT_EQ(w->m_projectFilePath, exportDir.path() + "/views_export.rmxml");
 
 		{
 			const AROGUI::Settings settings = ClimateDataDialog::climateSettings();
@@ -1118,8 +1081,7 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 		});
 		w->m_buttonBar->toolButtonReport->click();
 		EXPECT_EQ(unchecked, 0);
-		closeNextBox(QMessageBox::Discard);
-		w->close();
+		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 	}
 	Pavix::LanguageHandler::instance().installTranslator("en");
 }
@@ -1201,8 +1163,7 @@ TEST(MainWindowPages, EveryTabInEnglishAndGerman) {
 		w->m_tabWidget->setCurrentIndex(11);
 		QApplication::processEvents();
 		apptest::saveScreenshot(w.get(), prefix + "_moisture");
-		closeNextBox(QMessageBox::Discard);
-		w->close();
+		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 	}
 	Pavix::LanguageHandler::instance().installTranslator("en");
 }
@@ -1264,13 +1225,12 @@ TEST(MainWindowPages, TypedValuesSurviveModesRunsAndReload) {
 	EXPECT_EQ(room.m_heatingModel.m_maxPower, 3000);
 
 	QString err;
-	ASSERT_TRUE(room.writeProjectFile(file, w->m_db, err)) << err.toStdString();
+	ASSERT_TRUE(room.writeProjectFile(file, &*w->m_db, err)) << err.toStdString();
 	ASSERT_TRUE(w->loadProject(file, false));
 	EXPECT_EQ(w->m_room->m_area, 20.5);
 	EXPECT_EQ(w->m_room->m_heatingModel.m_maxPower, 3000);
 	EXPECT_EQ(w->findChild<QLineEdit *>("lineEditArea")->text(), "20.5");
-	closeNextBox(QMessageBox::Discard);
-	w->close();
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 }
 
 

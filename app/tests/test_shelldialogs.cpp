@@ -333,7 +333,7 @@ struct BoxRun {
 	QString	text;
 	QString	okText;
 	bool	cancelVisible = false;
-	bool	fixedPitch = false;
+	QFont	font;
 	QSize	size;
 };
 
@@ -353,7 +353,9 @@ BoxRun runBox(const QString & file, QSettings & settings, const QString & okText
 			return;
 		}
 		run.text = edit->toPlainText();
-		run.fixedPitch = QFontInfo(edit->font()).fixedPitch();
+		// what the program asks for; which face the font system then picks depends on the
+		// fonts and configuration of the machine
+		run.font = edit->font();
 		run.okText = box->button(QDialogButtonBox::Ok)->text();
 		run.cancelVisible = box->button(QDialogButtonBox::Cancel)->isVisibleTo(w);
 		EXPECT_FALSE(check->isChecked());
@@ -422,7 +424,9 @@ TEST(ConfirmationMessageBox, StoresTheChoiceOnlyForOkWithTheBoxTicked) {
 		EXPECT_EQ(run.text, content);
 		EXPECT_EQ(run.okText, c.expectedOkText);
 		EXPECT_EQ(run.cancelVisible, c.showCancel);
-		EXPECT_TRUE(run.fixedPitch);
+		EXPECT_EQ(run.font.family(), QString("Monospace"));
+		EXPECT_EQ(run.font.styleHint(), QFont::TypeWriter);
+		EXPECT_EQ(run.font.pointSize(), 9);
 		EXPECT_EQ(run.size, QSize(600, 600));
 	}
 	// the text file is never written

@@ -15,7 +15,8 @@ struct Element {
 	double				dx = 0;
 	/*! Centre, measured from the outside surface, in m. */
 	double				x = 0;
-	/*! Material of the layer; points into the database's material map (not owned). */
+	/*! Material of the layer; points into the material map it was meshed with (for a room
+		model its own copy of the database), not owned. */
 	const Material *	material = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
@@ -37,6 +38,17 @@ const double SECONDS_PER_YEAR = 31536000;
 const double DEG2RAD_FACTOR = 0.01745329252;
 // the base library has no version constant of its own yet
 const char * const ZEP_LIBRARY_VERSION = "5.0.0";
+
+/*! A message of the initialisation in the interface language: the run shows it to the user. */
+std::string translated(const char * text) {
+	return QCoreApplication::translate("MorvaneModel", text).toStdString();
+}
+
+/*! The same with the one placeholder %1 filled. */
+template <typename T>
+std::string translated(const char * text, const T & value) {
+	return QCoreApplication::translate("MorvaneModel", text).arg(value).toStdString();
+}
 }
 
 
@@ -93,6 +105,10 @@ MorvaneModel::~MorvaneModel() {
 
 void MorvaneModel::init(const Database & db) {
 	const char * const FUNC_ID = "[MorvaneModel::init]";
+	// the model's own copy: whatever the caller deletes or replaces later, the model and
+	// its results keep the items they were built from
+	if (&db != &m_database)
+		m_database = db;
 
 	// 1. project directory
 	QString projectDir = QDir::currentPath();
@@ -106,11 +122,11 @@ void MorvaneModel::init(const Database & db) {
 	// 2. volume and storage mass
 	const double V = m_room.volume();
 	if (!(V > 0))
-		throw ZEP::Exception("Room volume must not be negative or zero.", FUNC_ID);
+		throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Room volume must not be negative or zero.")), FUNC_ID);
 	const double Cm = m_room.m_additionalMassHeatCapacity * m_room.m_additionalMass;
 	// a negative storage mass would make the room temperature undefined
 	if (!(Cm >= 0) || !std::isfinite(Cm))
-		throw ZEP::Exception("Heat capacity of the additional mass must not be negative.", FUNC_ID);
+		throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Heat capacity of the additional mass must not be negative.")), FUNC_ID);
 
 	// 3. solar radiation model, horizontal surface first
 	ARO::SolarRadiationModel & srm = m_climate.m_solarRadiationModel;
@@ -121,13 +137,13 @@ void MorvaneModel::init(const Database & db) {
 	const bool moisture = m_room.m_moistureBalanceEnabled;
 	const ARO::ClimateDataLoader & cl = srm.m_climateDataLoader;
 	if (cl.m_checkBits[ARO::ClimateDataLoader::TEMPERATURE] != 0)
-		throw ZEP::Exception("Currently selected climate data has (partly) invalid/missing temperature data.", FUNC_ID);
+		throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Currently selected climate data has (partly) invalid/missing temperature data.")), FUNC_ID);
 	if (cl.m_checkBits[ARO::ClimateDataLoader::DIRECT_RADIATION] > 1)
-		throw ZEP::Exception("Currently selected climate data has (partly) invalid/missing direction radiation data.", FUNC_ID);
+		throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Currently selected climate data has (partly) invalid/missing direction radiation data.")), FUNC_ID);
 	if (cl.m_checkBits[ARO::ClimateDataLoader::DIFFUSE_RADIATION] > 1)
-		throw ZEP::Exception("Currently selected climate data has (partly) invalid/missing diffuse radiation data.", FUNC_ID);
+		throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Currently selected climate data has (partly) invalid/missing diffuse radiation data.")), FUNC_ID);
 	if (moisture && cl.m_checkBits[ARO::ClimateDataLoader::RELATIVE_HUMIDITY] != 0)
-		throw ZEP::Exception("Currently selected climate data has (partly) invalid/missing relative humidity data.", FUNC_ID);
+		throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Currently selected climate data has (partly) invalid/missing relative humidity data.")), FUNC_ID);
 
 	// 5. reset
 	m_constructions.clear();
@@ -154,7 +170,7 @@ void MorvaneModel::init(const Database & db) {
 										  m_climate.locationData(m_room.m_climateLocation));
 				}
 				catch (ZEP::Exception & ex) {
-					throw ZEP::Exception(ex, ZEP::FormatString("Error initializing structural shading for construction/wall #%1").arg(k), FUNC_ID);
+					throw ZEP::Exception(ex, translated(QT_TRANSLATE_NOOP("MorvaneModel", "Error initializing structural shading for construction/wall #%1"), k), FUNC_ID);
 				}
 			}
 		}
@@ -168,14 +184,14 @@ void MorvaneModel::init(const Database & db) {
 		if (!(c.m_area >= 1e-8))
 			c.m_area = 1e-8;
 		if (c.m_absorption < 0)
-			throw ZEP::Exception(ZEP::FormatString("Adsorption coefficient of wall #%1 is negative but must be >= 0!").arg(k), FUNC_ID);
+			throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Adsorption coefficient of wall #%1 is negative but must be >= 0!"), k), FUNC_ID);
 		if (!(c.m_Rse > 0))
-			throw ZEP::Exception(ZEP::FormatString("Convective heat transfer coefficient R_ue of wall #%1 is negative or zero but must be > 0!").arg(k), FUNC_ID);
+			throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Convective heat transfer coefficient R_ue of wall #%1 is negative or zero but must be > 0!"), k), FUNC_ID);
 		if (!(c.m_Rsi > 0))
-			throw ZEP::Exception(ZEP::FormatString("Convective heat transfer coefficient R_ui of wall #%1 is negative or zero but must be > 0!").arg(k), FUNC_ID);
+			throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Convective heat transfer coefficient R_ui of wall #%1 is negative or zero but must be > 0!"), k), FUNC_ID);
 		// negative window areas would turn gains into losses
 		if (c.m_windowArea < 0)
-			throw ZEP::Exception(ZEP::FormatString("Window area of wall #%1 must not be negative.").arg(k), FUNC_ID);
+			throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Window area of wall #%1 must not be negative."), k), FUNC_ID);
 		m_solarSurfaceIndices.push_back(surfaceIdx);
 		m_roomConstructionIndices.push_back(k);
 	}
@@ -189,22 +205,22 @@ void MorvaneModel::init(const Database & db) {
 	m_constructionSolvers.reserve(m_constructionCount);
 	for (unsigned int j = 0; j < m_constructionCount; ++j) {
 		RoomConstruction & c = m_constructions[j];
-		const ConstructionType * ct = db.constructionById(c.m_constructionId);
+		const ConstructionType * ct = m_database.constructionById(c.m_constructionId);
 		if (ct == nullptr)
-			throw ZEP::Exception(ZEP::FormatString("Construction type with Id '%1' not defined.").arg(c.m_constructionId), FUNC_ID);
+			throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Construction type with Id '%1' not defined."), c.m_constructionId), FUNC_ID);
 		ZEP::ZEP_Message(ZEP::FormatString("Initializing construction #%1.\n").arg(j), ZEP::MT_PROGRESS, FUNC_ID, 1);
 		c.m_constructionType = ct;
 		c.m_windowType = nullptr;
 		c.m_shadingType = nullptr;
 		if (c.m_windowId != 0) {
-			const WindowType * wt = db.windowById(c.m_windowId);
+			const WindowType * wt = m_database.windowById(c.m_windowId);
 			if (wt == nullptr)
-				throw ZEP::Exception(ZEP::FormatString("Window type with Id '%1' not defined.").arg(c.m_windowId), FUNC_ID);
+				throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Window type with Id '%1' not defined."), c.m_windowId), FUNC_ID);
 			c.m_windowType = wt;
 			if (c.m_shadingTypeId != 0) {
-				const ShadingType * st = db.shadingTypeById(c.m_shadingTypeId);
+				const ShadingType * st = m_database.shadingTypeById(c.m_shadingTypeId);
 				if (st == nullptr)
-					throw ZEP::Exception(ZEP::FormatString("Shading type with Id '%1' not defined.").arg(c.m_shadingTypeId), FUNC_ID);
+					throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Shading type with Id '%1' not defined."), c.m_shadingTypeId), FUNC_ID);
 				c.m_shadingType = st;
 			}
 		}
@@ -220,14 +236,14 @@ void MorvaneModel::init(const Database & db) {
 
 		ConstructionSolver solver;
 		try {
-			solver.init(moisture, c, db.m_materials);
+			solver.init(moisture, c, m_database.m_materials);
 		}
 		catch (ZEP::Exception & ex) {
-			throw ZEP::Exception(ex, ZEP::FormatString("Error initializing construction with Id '%1'.").arg(c.m_constructionId), FUNC_ID);
+			throw ZEP::Exception(ex, translated(QT_TRANSLATE_NOOP("MorvaneModel", "Error initializing construction with Id '%1'."), c.m_constructionId), FUNC_ID);
 		}
 		// a wall without elements has no surfaces to couple to
 		if (solver.m_n < 2)
-			throw ZEP::Exception(ZEP::FormatString("Construction type with Id '%1' has no layers.").arg(c.m_constructionId), FUNC_ID);
+			throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Construction type with Id '%1' has no layers."), c.m_constructionId), FUNC_ID);
 		m_constructionSolvers.push_back(solver);
 		m_wallStateOffsets.push_back(m_n);
 		m_n += solver.m_n;
@@ -269,7 +285,7 @@ void MorvaneModel::init(const Database & db) {
 	const double T0 = m_room.m_TInitial + 273.15;
 	// every derived value divides by the temperature
 	if (!(T0 > 0) || !std::isfinite(T0))
-		throw ZEP::Exception("Initial room temperature must be above absolute zero.", FUNC_ID);
+		throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Initial room temperature must be above absolute zero.")), FUNC_ID);
 	m_roomTemperature = T0;
 	if (!moisture) {
 		m_y[m_n - 1] = (V * ZEP::RHO_AIR * ZEP::C_AIR + Cm) * T0;
@@ -303,7 +319,7 @@ void MorvaneModel::prepareZoneTemperatureSeries(RoomConstruction & c, const QStr
 		if (!p.isFile())
 			p = ZEP::Path(projectDir.toStdString()) / configured;
 		if (!p.isFile())
-			throw ZEP::Exception(ZEP::FormatString("Referenced climate data file '%1' does not exists.").arg(configured), FUNC_ID);
+			throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Referenced climate data file '%1' does not exists."), QString::fromStdString(configured)), FUNC_ID);
 		RoomConstruction::checkAdjacentTemperatureFile(p);
 		std::vector<double> tp, vals;
 		std::string comment, quantity, errmsg;
@@ -315,7 +331,7 @@ void MorvaneModel::prepareZoneTemperatureSeries(RoomConstruction & c, const QStr
 		else if (ext == "tsv")
 			res = ARO::ClimateDataLoader::readCSVFile(p, tp, vals, quantity, unit, errmsg);
 		else
-			throw ZEP::Exception(ZEP::FormatString("Unsupported format of climate data file '%1'.").arg(configured), FUNC_ID);
+			throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Unsupported format of climate data file '%1'."), QString::fromStdString(configured)), FUNC_ID);
 		if (res != 0)
 			throw ZEP::Exception(ARO::ClimateDataLoader::composeErrorText(res, p, errmsg), FUNC_ID);
 		if (!comment.empty())
@@ -347,8 +363,8 @@ void MorvaneModel::prepareZoneTemperatureSeries(RoomConstruction & c, const QStr
 	}
 	catch (ZEP::Exception & ex) {
 		c.m_adjacentTemperatureSpline.clear();
-		throw ZEP::Exception(ex, ZEP::FormatString("Error reading temperature spline from KVD file '%1' and for "
-			"construction with ID %2.").arg(configured).arg(c.m_constructionId), FUNC_ID);
+		throw ZEP::Exception(ex, QCoreApplication::translate("MorvaneModel", "Error reading temperature spline from KVD file '%1' and for "
+			"construction with ID %2.").arg(QString::fromStdString(configured)).arg(c.m_constructionId).toStdString(), FUNC_ID);
 	}
 }
 

@@ -10,10 +10,9 @@
 #include "MV_RoomConstruction.h"
 #include "MV_Climate.h"
 #include "MV_ConstructionSolver.h"
+#include "MV_Database.h"
 
 namespace MV {
-
-class Database;
 
 /*! The room as a system of ordinary differential equations: wall blocks first (in the
 	order of m_constructions), the room air node last. All values of the current
@@ -24,8 +23,12 @@ public:
 	MorvaneModel();
 	virtual ~MorvaneModel();
 
-	/*! Builds walls, state layout and initial conditions from m_room and the database,
-		which must outlive the model. Throws ZEP::Exception. */
+	// the walls point into m_constructions and m_database: a copy would point into the original
+	MorvaneModel(const MorvaneModel &) = delete;
+	MorvaneModel & operator=(const MorvaneModel &) = delete;
+
+	/*! Builds walls, state layout and initial conditions from m_room and a copy of db
+		(m_database), so the caller may change or drop db afterwards. Throws ZEP::Exception. */
 	void init(const Database & db);
 	/*! Reads a project file into m_room; embedded items go into db. */
 	void readProject(const QString & fileName, Database & db);
@@ -43,9 +46,13 @@ public:
 
 	void printVersionStrings();
 
-	// project and climate
+	// project, climate and the database items of this model (copies: the model and its
+	// results never point into the caller's objects)
 	Room								m_room;
 	Climate								m_climate;
+	/*! Copy of the database taken by init(); the constructions' type pointers and the wall
+		elements' materials point into it. */
+	Database							m_database;
 
 	// walls
 	std::vector<ConstructionSolver>		m_constructionSolvers;

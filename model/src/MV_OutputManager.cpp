@@ -20,7 +20,6 @@ namespace MV {
 namespace {
 
 const double SECONDS_PER_YEAR = 31536000;
-const double RAD2DEG = 180.0 / 3.14159265358979323846;
 const unsigned int SERIES_CAPACITY = 8761;
 
 const char * const STATE_NAMES[OutputManager::NUM_SQ] = {

@@ -216,6 +216,41 @@ TEST(RoomModelInit, CorrectionsAndErrors) {
 }
 
 
+// A model works on its own copy of the database: items the caller changes, removes or
+// replaces after init reach neither the running model nor what its results name.
+TEST(RoomModelInit, KeepsTheDatabaseItemsItWasBuiltFrom) {
+	QuietHandler q;
+	std::unique_ptr<MV::Database> db(new MV::Database(makeDatabase()));
+	db->constructionById(CT_WALL)->setNameString("en:Concrete wall");
+	MV::MorvaneModelInterface m;
+	setupRoom(m, 0, 300, 100);
+	m.m_room.m_constructions = {wall(MV::RoomConstruction::OUTSIDE, 10, WIN, 2)};
+	m.init(*db);
+	std::vector<double> y;
+	integrate(m, 3600, y);
+	const double Tafter1h = m.m_roomTemperature;
+
+	db->constructionById(CT_WALL)->setNameString("en:Changed");
+	db->windowById(WIN)->m_uValue = 99;
+	db->materialById(CONCRETE)->m_lambda = 1000;
+	const MV::RoomConstruction & c = m.m_constructions[0];
+	EXPECT_EQ(c.m_constructionType->name(), QString("Concrete wall"));
+	EXPECT_EQ(c.m_windowType->m_uValue, 1.8);
+	EXPECT_EQ(m.m_constructionSolvers[0].m_elements[0].material->m_lambda, 2.0);
+
+	// the caller's database gone entirely: the model still runs and names its items
+	db.reset();
+	EXPECT_EQ(c.m_constructionType->name(), QString("Concrete wall"));
+	EXPECT_EQ(c.m_windowType->name(), QString("Window"));
+	integrate(m, 7200, y);
+	EXPECT_GT(m.m_roomTemperature, 0.0);
+	EXPECT_NE(m.m_roomTemperature, Tafter1h);
+	// initialised again from its own copy, the model keeps it
+	m.init(m.m_database);
+	EXPECT_EQ(m.m_constructions[0].m_constructionType->name(), QString("Concrete wall"));
+}
+
+
 TEST(RoomModelInterface, TimeOutputTimesAndErrorWeights) {
 	QuietHandler q;
 	MV::Database db = makeDatabase();

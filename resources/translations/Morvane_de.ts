@@ -3922,6 +3922,109 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>MorvaneModel</name>
+    <message>
+        <location filename="../../model/src/MV_MorvaneModel.cpp" line="+125"/>
+        <source>Room volume must not be negative or zero.</source>
+        <translation>Das Raumvolumen muss größer als null sein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Heat capacity of the additional mass must not be negative.</source>
+        <translation>Die Wärmekapazität der zusätzlichen Masse darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Currently selected climate data has (partly) invalid/missing temperature data.</source>
+        <translation>Die gewählten Klimadaten haben (teilweise) ungültige oder fehlende Temperaturwerte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Currently selected climate data has (partly) invalid/missing direction radiation data.</source>
+        <translation>Die gewählten Klimadaten haben (teilweise) ungültige oder fehlende Werte der Direktstrahlung.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Currently selected climate data has (partly) invalid/missing diffuse radiation data.</source>
+        <translation>Die gewählten Klimadaten haben (teilweise) ungültige oder fehlende Werte der Diffusstrahlung.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Currently selected climate data has (partly) invalid/missing relative humidity data.</source>
+        <translation>Die gewählten Klimadaten haben (teilweise) ungültige oder fehlende Werte der relativen Feuchte.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Error initializing structural shading for construction/wall #%1</source>
+        <translation>Fehler beim Initialisieren der baulichen Verschattung von Bauteil/Wand Nr. %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Adsorption coefficient of wall #%1 is negative but must be &gt;= 0!</source>
+        <translation>Der Absorptionsgrad von Wand Nr. %1 ist negativ, er muss &gt;= 0 sein!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convective heat transfer coefficient R_ue of wall #%1 is negative or zero but must be &gt; 0!</source>
+        <translation>Der Wärmeübergangswiderstand R_se von Wand Nr. %1 ist negativ oder null, er muss &gt; 0 sein!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convective heat transfer coefficient R_ui of wall #%1 is negative or zero but must be &gt; 0!</source>
+        <translation>Der Wärmeübergangswiderstand R_si von Wand Nr. %1 ist negativ oder null, er muss &gt; 0 sein!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Window area of wall #%1 must not be negative.</source>
+        <translation>Die Fensterfläche von Wand Nr. %1 darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Construction type with Id &apos;%1&apos; not defined.</source>
+        <translation>Der Konstruktionstyp mit der Id &apos;%1&apos; ist nicht definiert.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Window type with Id &apos;%1&apos; not defined.</source>
+        <translation>Der Fenstertyp mit der Id &apos;%1&apos; ist nicht definiert.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Shading type with Id &apos;%1&apos; not defined.</source>
+        <translation>Der Verschattungstyp mit der Id &apos;%1&apos; ist nicht definiert.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Error initializing construction with Id &apos;%1&apos;.</source>
+        <translation>Fehler beim Initialisieren der Konstruktion mit der Id &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Construction type with Id &apos;%1&apos; has no layers.</source>
+        <translation>Der Konstruktionstyp mit der Id &apos;%1&apos; hat keine Schichten.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Initial room temperature must be above absolute zero.</source>
+        <translation>Die Anfangstemperatur des Raums muss über dem absoluten Nullpunkt liegen.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Referenced climate data file &apos;%1&apos; does not exists.</source>
+        <translation>Die angegebene Klimadatei &apos;%1&apos; existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Unsupported format of climate data file &apos;%1&apos;.</source>
+        <translation>Das Format der Klimadatei &apos;%1&apos; wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Error reading temperature spline from KVD file &apos;%1&apos; and for construction with ID %2.</source>
+        <translation>Fehler beim Lesen des Temperaturverlaufs aus der KVD-Datei &apos;%1&apos; für die Konstruktion mit der ID %2.</translation>
+    </message>
+</context>
+<context>
     <name>MorvaneReportPageWidget</name>
     <message>
         <location filename="../../app/src/MorvaneReportPageWidget.cpp" line="+40"/>
@@ -7098,7 +7201,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="+132"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+119"/>
         <source>%1 - %2 - Version %3</source>
         <translation>%1 - %2 - Version %3</translation>
     </message>
@@ -7109,7 +7212,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Initialisierungsfehler</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+65"/>
         <source>Geometry and Climate</source>
         <translation>Geometrie und Klima</translation>
     </message>
@@ -7165,12 +7268,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+224"/>
+        <location line="+237"/>
         <source>Moisture Loads</source>
         <translation>Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-236"/>
         <source>Advanced Settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
@@ -7185,17 +7288,18 @@ Sollen sie ersetzt werden?</translation>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+173"/>
+        <location line="+4"/>
         <source>Export error</source>
         <translation>Exportfehler</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+32"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+35"/>
         <source>Room model projects (*.rmxml);;All files(*.*)</source>
         <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+44"/>
         <location line="+13"/>
         <location line="+7"/>
         <source>Read Error</source>
@@ -7219,7 +7323,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Fehler beim Lesen der Datei, Details stehen in der Protokolldatei.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+47"/>
         <source>Open Room-Model Project</source>
         <translation>Raummodell-Projekt öffnen</translation>
     </message>
@@ -7234,12 +7338,24 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Select Room-Model Project File</source>
         <translation>Raummodell-Projektdatei wählen</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+22"/>
+        <source>Backup Error</source>
+        <translation>Fehler bei der Sicherungskopie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Couldn&apos;t write the backup copy &apos;%1&apos;: %2
+Save the project anyway?</source>
+        <translation>Die Sicherungskopie &apos;%1&apos; konnte nicht geschrieben werden: %2
+Das Projekt trotzdem speichern?</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Room-Model</source>
         <translation>Raummodell</translation>
     </message>
@@ -7249,7 +7365,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Projektdatei &apos;%1&apos; wurde geschrieben.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>Save Project File</source>
         <translation>Projektdatei speichern</translation>
     </message>
@@ -7269,51 +7385,71 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Rechenergebnisse werden in &apos;%1&apos; gespeichert</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <location line="+151"/>
+        <location line="+61"/>
+        <source>Details are in the log file &apos;%1&apos;.</source>
+        <translation>Details stehen in der Protokolldatei &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+159"/>
         <source>Project not yet saved</source>
         <translation>Projekt noch nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-150"/>
-        <location line="+151"/>
+        <location line="-158"/>
+        <location line="+159"/>
         <source>Please save the project at least once before running the simulation (otherwise the output directory is undefined)!</source>
         <translation>Bitte speichern Sie das Projekt mindestens einmal, bevor Sie die Simulation starten (sonst ist das Ausgabeverzeichnis nicht festgelegt)!</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-153"/>
         <location line="+3"/>
-        <location line="+58"/>
-        <location line="+26"/>
-        <location line="+29"/>
+        <location line="+43"/>
         <source>Solver error</source>
         <translation>Fehler des Rechenkerns</translation>
     </message>
     <message>
-        <location line="-54"/>
-        <source>Error during solver initialization, see error log file &apos;%1&apos;.</source>
-        <translation>Fehler bei der Initialisierung des Rechenkerns, siehe Fehlerprotokoll &apos;%1&apos;.</translation>
+        <location line="+11"/>
+        <source>Missing climate data for location &apos;%1&apos;.</source>
+        <translation>Für den Standort &apos;%1&apos; fehlen Klimadaten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Climata data initialization failed.</source>
+        <translation>Die Klimadaten konnten nicht initialisiert werden.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error during solver initialization:</source>
+        <translation>Fehler bei der Initialisierung des Rechenkerns:</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Error while running solver, see error log file &apos;%1&apos;.</source>
-        <translation>Fehler während der Berechnung, siehe Fehlerprotokoll &apos;%1&apos;.</translation>
+        <source>Error while running solver:</source>
+        <translation>Fehler während der Berechnung:</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Calculation error at %L1 d, see logfile &apos;%2&apos; for details</source>
-        <translation>Rechenfehler bei %L1 d, Details in der Protokolldatei &apos;%2&apos;</translation>
+        <location line="+16"/>
+        <source>Cannot write result files:
+%1</source>
+        <translation>Die Ergebnisdateien konnten nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
+        <source>Calculation error at %L1 d:</source>
+        <translation>Rechenfehler bei %L1 d:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <location line="+14"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+3"/>
         <source>Report Error</source>
         <translation>Berichtsfehler</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <source>Valid simulation results are needed for the report.</source>
         <translation>Für den Bericht werden gültige Simulationsergebnisse benötigt.</translation>
     </message>
@@ -7323,7 +7459,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Bei der Simulation sind Fehler aufgetreten. Für den Bericht werden gültige Simulationsergebnisse benötigt.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Assessment report</source>
         <translation>Nachweisbericht</translation>
     </message>
@@ -7389,14 +7525,24 @@ Sollen sie ersetzt werden?</translation>
         <translation>Simulation ausführen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
+        <source>The room was changed since the last simulation. Without a new simulation, the report shows the results of the last simulation with the inputs it used.</source>
+        <translation>Der Raum wurde seit der letzten Simulation geändert. Ohne neue Simulation zeigt der Bericht die Ergebnisse der letzten Simulation mit den Eingaben, mit denen sie berechnet wurden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Simulation results need to be updated before generating report (you may skip the simulation, if input data has not been modified)</source>
         <translation>Vor dem Erstellen des Berichts müssen die Simulationsergebnisse aktualisiert werden (die Simulation kann übersprungen werden, wenn die Eingabedaten nicht geändert wurden)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Skip simulation</source>
         <translation>Simulation überspringen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The report needs simulation results of the project as it is shown: the simulation runs first.</source>
+        <translation>Der Bericht braucht Simulationsergebnisse des angezeigten Projekts: zuerst wird die Simulation ausgeführt.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,167 @@
+#include "MainWindowTestUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <MV_Constants.h>
+#include <MV_Database.h>
+#include <MV_Room.h>
+
+#include "AppGuiTestUtils.h"
+#include "RoomModelDialog.h"
+
+namespace mainwindowtest {
+
+QString readFile(const QString & path) {
+	QFile f(path);
+	return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+
+QByteArray fileHash(const QString & path) {
+	QFile f(path);
+	return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+}
+
+
+void clearSettings() {
+	QSettings s(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+	s.remove("LastOpenedProject");
+	s.remove("OutputAutomaticSave");
+	s.sync();
+}
+
+
+std::unique_ptr<RoomModelDialog> openWindow() {
+	std::unique_ptr<RoomModelDialog> w(new RoomModelDialog);
+	QElapsedTimer t;
+	t.start();
+	while (!w->isVisible() && t.elapsed() < 30000)
+		QApplication::processEvents(QEventLoop::AllEvents, 20);
+	QApplication::processEvents();
+	QTest::qWait(50);
+	return w;
+}
+
+
+void clickBoxButton(QWidget * w, QMessageBox::StandardButton button) {
+	QMessageBox * box = qobject_cast<QMessageBox *>(w);
+	QAbstractButton * b = box != nullptr ? box->button(button) : nullptr;
+	if (b != nullptr)
+		b->click();
+	else if (QDialog * dlg = qobject_cast<QDialog *>(w))
+		dlg->reject();
+	else
+		w->close();
+}
+
+
+std::shared_ptr<SeenBox> closeNextBox(QMessageBox::StandardButton button) {
+	auto seen = std::make_shared<SeenBox>();
+	apptest::onNextModalOf<QMessageBox>([seen, button](QMessageBox * box) {
+		seen->title = box->windowTitle();
+		seen->text = box->text();
+		clickBoxButton(box, button);
+	});
+	return seen;
+}
+
+
+void typeIntoFileDialog(QFileDialog * fd, const QString & path) {
+	if (path.isEmpty()) {
+		fd->reject();
+		return;
+	}
+	// typed as the user would: selectFile leaves a focused name field unchanged
+	QLineEdit * name = fd->findChild<QLineEdit *>("fileNameEdit");
+	if (name == nullptr) {
+		ADD_FAILURE() << "file dialog without name field";
+		fd->reject();
+		return;
+	}
+	name->setText(path);
+	static_cast<QDialog *>(fd)->accept();	// protected in QFileDialog
+}
+
+
+void answerFileDialog(const QString & path) {
+	apptest::onNextModalOf<QFileDialog>([path](QFileDialog * fd) { typeIntoFileDialog(fd, path); });
+}
+
+
+std::function<void(QWidget *)> answerWith(const QString & path, QMessageBox::StandardButton button) {
+	return [path, button](QWidget * w) {
+		if (QFileDialog * fd = qobject_cast<QFileDialog *>(w))
+			typeIntoFileDialog(fd, path);
+		else
+			clickBoxButton(w, button);
+	};
+}
+
+
+QAbstractButton * buttonWithText(QWidget * parent, const QString & text) {
+	for (QAbstractButton * b : parent->findChildren<QAbstractButton *>())
+		if (b->text() == text)
+			return b;
+	return nullptr;
+}
+
+
+QString writeDemoProject(const QString & path, MV::Database & db, double days) {
+	MV::Room room;
+	if (days > 0)
+		room.m_simulationEndTime = days * 86400;
+	QString err;
+	EXPECT_TRUE(room.writeProjectFile(path, &db, err)) << err.toStdString();
+	return path;
+}
+
+
+std::vector<SeenModal> modalsDuring(const std::function<void()> & action, const std::function<void(QWidget *)> & answer) {
+	std::vector<SeenModal> seen;
+	QTimer timer;
+	timer.setInterval(20);
+	QWidget * handled = nullptr;
+	QObject::connect(&timer, &QTimer::timeout, [&]() {
+		QWidget * w = QApplication::activeModalWidget();
+		// the answer may open the next modal widget from within this call
+		if (w == nullptr || w == handled || !w->isVisible())
+			return;
+		handled = w;
+		SeenModal m;
+		m.className = w->metaObject()->className();
+		m.title = w->windowTitle();
+		if (QMessageBox * box = qobject_cast<QMessageBox *>(w))
+			m.text = box->text();
+		seen.push_back(m);
+		if (answer)
+			answer(w);
+		else
+			clickBoxButton(w, QMessageBox::Cancel);
+		handled = nullptr;
+	});
+	timer.start();
+	action();
+	timer.stop();
+	return seen;
+}
+
+
+bool closeDiscarding(QWidget & window) {
+	bool closed = false;
+	modalsDuring([&]() { closed = window.close(); }, answerWith(QString(), QMessageBox::Discard));
+	return closed;
+}
+
+} // namespace mainwindowtest

@@ -1,0 +1,75 @@
+#ifndef MainWindowTestUtilsH
+#define MainWindowTestUtilsH
+
+// Helpers of the main window's tests: a fresh window, answers to its message boxes and file
+// dialogs, and small project files.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QByteArray>
+#include <QMessageBox>
+#include <QString>
+
+class QAbstractButton;
+class QFileDialog;
+class QWidget;
+class RoomModelDialog;
+
+namespace MV {
+	class Database;
+}
+
+namespace mainwindowtest {
+
+QString readFile(const QString & path);
+QByteArray fileHash(const QString & path);
+
+/*! A fresh start: no last project, no rejected version, automatic saving off. */
+void clearSettings();
+
+/*! The window once its set-up and initial sizing have run. */
+std::unique_ptr<RoomModelDialog> openWindow();
+
+/*! Text and title of the next message box, closed with the given button. */
+struct SeenBox {
+	QString title;
+	QString text;
+};
+std::shared_ptr<SeenBox> closeNextBox(QMessageBox::StandardButton button = QMessageBox::Ok);
+
+/*! Answers the next file dialog with path (empty: cancel). */
+void answerFileDialog(const QString & path);
+/*! Types path into the file dialog and accepts it (empty: cancel). */
+void typeIntoFileDialog(QFileDialog * dialog, const QString & path);
+/*! An answer for modalsDuring(): file dialogs get path, message boxes the button. */
+std::function<void(QWidget *)> answerWith(const QString & path, QMessageBox::StandardButton button = QMessageBox::Ok);
+
+QAbstractButton * buttonWithText(QWidget * parent, const QString & text);
+
+/*! Writes the demonstration room as a project file, ending after days (0: the whole year). */
+QString writeDemoProject(const QString & path, MV::Database & db, double days);
+
+/*! One modal widget that appeared while an action ran. */
+struct SeenModal {
+	QString className;
+	QString title;
+	QString text;		// message boxes only
+};
+
+/*! Runs action; every modal widget that appears meanwhile is recorded and handed to answer,
+	which must close it (a message box without answer is closed with Cancel, else rejected).
+	Nothing is left waiting afterwards, so a box that does not come cannot catch a later one. */
+std::vector<SeenModal> modalsDuring(const std::function<void()> & action,
+									const std::function<void(QWidget *)> & answer = nullptr);
+
+/*! Closes the window, answering a save question with Discard; true when it closed. */
+bool closeDiscarding(QWidget & window);
+
+/*! Clicks the message box's button (rejects the box without one). */
+void clickBoxButton(QWidget * box, QMessageBox::StandardButton button);
+
+} // namespace mainwindowtest
+
+#endif // MainWindowTestUtilsH
