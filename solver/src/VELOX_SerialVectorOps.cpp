@@ -148,13 +148,21 @@ VELOX_VECTOR_LOOP void addConst(N_Vector x, realtype b, N_Vector z) {
 	for (sunindextype i = 0; i < n; ++i) zd[i] = xd[i] + b;
 }
 
-realtype dotProd(N_Vector x, N_Vector y) {
+// Sums run in four interleaved partial sums, so that the loop vectorises and the
+// additions do not wait for each other; the rounding differs from a plain loop
+// by a few units in the last place.
+VELOX_VECTOR_LOOP realtype dotProd(N_Vector x, N_Vector y) {
 	const sunindextype n = length(x);
 	const double * xd = data(x);
 	const double * yd = data(y);
-	double sum = 0;
-	for (sunindextype i = 0; i < n; ++i) sum += xd[i] * yd[i];
-	return sum;
+	double s[4] = {0, 0, 0, 0};
+	sunindextype i = 0;
+	for (; i + 4 <= n; i += 4)
+		for (int k = 0; k < 4; ++k)
+			s[k] += xd[i + k] * yd[i + k];
+	for (; i < n; ++i)
+		s[0] += xd[i] * yd[i];
+	return (s[0] + s[1]) + (s[2] + s[3]);
 }
 
 realtype maxNorm(N_Vector x) {
@@ -166,16 +174,24 @@ realtype maxNorm(N_Vector x) {
 	return m;
 }
 
-realtype wSqrSumLocal(N_Vector x, N_Vector w) {
-	const sunindextype n = length(x);
-	const double * xd = data(x);
-	const double * wd = data(w);
-	double sum = 0;
-	for (sunindextype i = 0; i < n; ++i) {
-		const double p = xd[i] * wd[i];
-		sum += p * p;
+VELOX_VECTOR_LOOP double weightedSquareSum(sunindextype n, const double * xd, const double * wd) {
+	double s[4] = {0, 0, 0, 0};
+	sunindextype i = 0;
+	for (; i + 4 <= n; i += 4) {
+		for (int k = 0; k < 4; ++k) {
+			const double p = xd[i + k] * wd[i + k];
+			s[k] += p * p;
+		}
 	}
-	return sum;
+	for (; i < n; ++i) {
+		const double p = xd[i] * wd[i];
+		s[0] += p * p;
+	}
+	return (s[0] + s[1]) + (s[2] + s[3]);
+}
+
+realtype wSqrSumLocal(N_Vector x, N_Vector w) {
+	return weightedSquareSum(length(x), data(x), data(w));
 }
 
 realtype wrmsNorm(N_Vector x, N_Vector w) {
@@ -190,6 +206,116 @@ realtype minimum(N_Vector x) {
 	for (sunindextype i = 1; i < n; ++i)
 		if (xd[i] < m) m = xd[i];
 	return m;
+}
+
+// --- fused operations: one pass over the data instead of one per vector ---
+
+template <int N>
+inline void combine(const realtype * c, N_Vector * X, double * zd, sunindextype n, bool addToZ) {
+	const double * x[N];
+	for (int k = 0; k < N; ++k)
+		x[k] = data(X[k]);
+	for (sunindextype i = 0; i < n; ++i) {
+		double v = addToZ ? zd[i] : c[0] * x[0][i];
+		for (int k = 1; k < N; ++k)
+			v += c[k] * x[k][i];
+		zd[i] = v;
+	}
+}
+
+// z = sum c_k X_k; z may be one of the X_k (X_0 with c_0 = 1: z += the others)
+VELOX_VECTOR_LOOP int linearCombination(int nvec, realtype * c, N_Vector * X, N_Vector z) {
+	if (nvec < 1)
+		return -1;
+	if (nvec == 1) {
+		scale(c[0], X[0], z);
+		return 0;
+	}
+	if (nvec == 2) {
+		linearSum(c[0], X[0], c[1], X[1], z);
+		return 0;
+	}
+	const sunindextype n = length(z);
+	double * zd = data(z);
+	const bool addToZ = (X[0] == z && c[0] == 1.0);
+	switch (nvec) {
+		case 3: combine<3>(c, X, zd, n, addToZ); return 0;
+		case 4: combine<4>(c, X, zd, n, addToZ); return 0;
+		case 5: combine<5>(c, X, zd, n, addToZ); return 0;
+		case 6: combine<6>(c, X, zd, n, addToZ); return 0;
+		default: break;
+	}
+	// longer combinations (BDF of order 5 needs 6 at most); no allocation in a step
+	const int MAX_VECTORS = 64;
+	if (nvec > MAX_VECTORS)
+		return -1;
+	const double * x[MAX_VECTORS];
+	for (int k = 0; k < nvec; ++k)
+		x[k] = data(X[k]);
+	for (sunindextype i = 0; i < n; ++i) {
+		double v = addToZ ? zd[i] : c[0] * x[0][i];
+		for (int k = 1; k < nvec; ++k)
+			v += c[k] * x[k][i];
+		zd[i] = v;
+	}
+	return 0;
+}
+
+// Z_k = a_k x + Y_k
+VELOX_VECTOR_LOOP int scaleAddMulti(int nvec, realtype * a, N_Vector x, N_Vector * Y, N_Vector * Z) {
+	if (nvec < 1)
+		return -1;
+	const sunindextype n = length(x);
+	const double * xd = data(x);
+	for (int k = 0; k < nvec; ++k) {
+		const double ak = a[k];
+		const double * yd = data(Y[k]);
+		double * zd = data(Z[k]);
+		for (sunindextype i = 0; i < n; ++i) zd[i] = ak * xd[i] + yd[i];
+	}
+	return 0;
+}
+
+VELOX_VECTOR_LOOP int dotProdMulti(int nvec, N_Vector x, N_Vector * Y, realtype * d) {
+	if (nvec < 1)
+		return -1;
+	for (int k = 0; k < nvec; ++k)
+		d[k] = dotProd(x, Y[k]);
+	return 0;
+}
+
+VELOX_VECTOR_LOOP int linearSumVectorArray(int nvec, realtype a, N_Vector * X, realtype b, N_Vector * Y,
+										   N_Vector * Z)
+{
+	if (nvec < 1)
+		return -1;
+	for (int k = 0; k < nvec; ++k)
+		linearSum(a, X[k], b, Y[k], Z[k]);
+	return 0;
+}
+
+VELOX_VECTOR_LOOP int scaleVectorArray(int nvec, realtype * c, N_Vector * X, N_Vector * Z) {
+	if (nvec < 1)
+		return -1;
+	for (int k = 0; k < nvec; ++k)
+		scale(c[k], X[k], Z[k]);
+	return 0;
+}
+
+VELOX_VECTOR_LOOP int constVectorArray(int nvec, realtype c, N_Vector * Z) {
+	if (nvec < 1)
+		return -1;
+	for (int k = 0; k < nvec; ++k)
+		constant(c, Z[k]);
+	return 0;
+}
+
+int wrmsNormVectorArray(int nvec, N_Vector * X, N_Vector * W, realtype * nrm) {
+	if (nvec < 1)
+		return -1;
+	for (int k = 0; k < nvec; ++k)
+		nrm[k] = wrmsNorm(X[k], W[k]);
+	return 0;
 }
 
 // --- sparse matrix ---------------------------------------------------------
@@ -264,7 +390,16 @@ int matScaleAddI(realtype c, SUNMatrix A) {
 void installSerialVectorOps(N_Vector v) {
 	if (v == nullptr || v->ops == nullptr || N_VGetVectorID(v) != SUNDIALS_NVEC_SERIAL)
 		return;
+	// the library's fused operations first, so that those not replaced here are fused as well
+	N_VEnableFusedOps_Serial(v, SUNTRUE);
 	N_Vector_Ops o = v->ops;
+	o->nvlinearcombination = linearCombination;
+	o->nvscaleaddmulti = scaleAddMulti;
+	o->nvdotprodmulti = dotProdMulti;
+	o->nvlinearsumvectorarray = linearSumVectorArray;
+	o->nvscalevectorarray = scaleVectorArray;
+	o->nvconstvectorarray = constVectorArray;
+	o->nvwrmsnormvectorarray = wrmsNormVectorArray;
 	o->nvlinearsum = linearSum;
 	o->nvconst = constant;
 	o->nvprod = prod;
