@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <type_traits>
 #include <utility>
 
 namespace VELOX {
@@ -20,99 +22,122 @@ inline bool usablePivot(double p) {
 // the processor has it.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
 #define VELOX_CHAIN_KERNEL __attribute__((target_clones("arch=x86-64-v3", "default")))
+#define VELOX_INLINE __attribute__((always_inline)) inline
 #else
 #define VELOX_CHAIN_KERNEL
+#define VELOX_INLINE inline
 #endif
 
 /*! One chain (or one column of W) in a sweep: its values, its offset in the
 	factor arrays and its length. */
 typedef CoupledChainsLane Lane;
 
+/*! Chains eliminated side by side; when the shorter ones end, the longer ones go on
+	together. */
+const unsigned int GROUP = 4;
+
+/*! Order of up to GROUP lanes by decreasing length. */
+template <typename Length>
+VELOX_INLINE void byDecreasingLength(unsigned int count, unsigned int * order, Length length) {
+	for (unsigned int a = 0; a < count; ++a)
+		order[a] = a;
+	for (unsigned int a = 1; a < count; ++a)
+		for (unsigned int b = a; b > 0 && length(order[b]) > length(order[b - 1]); --b)
+			std::swap(order[b], order[b - 1]);
+}
+
+/*! Runs segment<A>(k0, k1) for the steps [k0, k1) that the A longest lanes still have,
+	from step `first` on; len holds the lanes' lengths in decreasing order. */
+template <typename Segment>
+VELOX_INLINE void bySegments(unsigned int count, const unsigned int * len, unsigned int first, Segment segment) {
+	unsigned int k = first;
+	for (unsigned int active = count; active > 0; --active) {
+		const unsigned int end = len[active - 1];
+		if (end <= k)
+			continue;
+		switch (active) {
+			case 4: segment(std::integral_constant<int, 4>(), k, end); break;
+			case 3: segment(std::integral_constant<int, 3>(), k, end); break;
+			case 2: segment(std::integral_constant<int, 2>(), k, end); break;
+			default: segment(std::integral_constant<int, 1>(), k, end); break;
+		}
+		k = end;
+	}
+}
+
 // z_k = x_k - lower_k z_(k-1)
-template <int G>
-inline void forwardLanes(const Lane * lanes, const double * lower) {
-	double * x[G];
-	const double * lo[G];
-	unsigned int len[G];
-	double p[G];
-	unsigned int m = lanes[0].len;
-	for (int g = 0; g < G; ++g) {
-		x[g] = lanes[g].x;
-		lo[g] = lower + lanes[g].s;
-		len[g] = lanes[g].len;
-		m = std::min(m, len[g]);
-		p[g] = x[g][0];
+VELOX_CHAIN_KERNEL void forwardGroup(const Lane * lanes, unsigned int count, const double * lower) {
+	unsigned int order[GROUP], len[GROUP];
+	byDecreasingLength(count, order, [lanes](unsigned int a) { return lanes[a].len; });
+	double * x[GROUP];
+	const double * lo[GROUP];
+	double p[GROUP];
+	for (unsigned int a = 0; a < count; ++a) {
+		const Lane & l = lanes[order[a]];
+		x[a] = l.x;
+		lo[a] = lower + l.s;
+		len[a] = l.len;
+		p[a] = x[a][0];
 	}
-	for (unsigned int k = 1; k < m; ++k) {
-		for (int g = 0; g < G; ++g) {
-			p[g] = x[g][k] - lo[g][k] * p[g];
-			x[g][k] = p[g];
+	bySegments(count, len, 1, [&](auto lanesActive, unsigned int k0, unsigned int k1) {
+		constexpr int A = decltype(lanesActive)::value;
+		double q[A];
+		for (int g = 0; g < A; ++g)
+			q[g] = p[g];
+		for (unsigned int k = k0; k < k1; ++k) {
+			for (int g = 0; g < A; ++g) {
+				q[g] = x[g][k] - lo[g][k] * q[g];
+				x[g][k] = q[g];
+			}
 		}
-	}
-	for (int g = 0; g < G; ++g) {
-		for (unsigned int k = std::max(m, 1u); k < len[g]; ++k) {
-			p[g] = x[g][k] - lo[g][k] * p[g];
-			x[g][k] = p[g];
-		}
-	}
+		for (int g = 0; g < A; ++g)
+			p[g] = q[g];
+	});
 }
 
-// x_k = z_k / pivot_k - (upper_k / pivot_k) x_(k+1), from the end
-template <int G>
-inline void backLanes(const Lane * lanes, const double * invPivot, const double * upper) {
-	double * x[G];
-	const double * ip[G];
-	const double * up[G];
-	unsigned int len[G];
-	double p[G];
-	unsigned int m = lanes[0].len;
-	for (int g = 0; g < G; ++g) {
-		len[g] = lanes[g].len;
-		x[g] = lanes[g].x + (len[g] - 1);
-		ip[g] = invPivot + lanes[g].s + (len[g] - 1);
-		up[g] = upper + lanes[g].s + (len[g] - 1);
-		m = std::min(m, len[g]);
-		p[g] = x[g][0] * ip[g][0];
-		x[g][0] = p[g];
+// x_k = z_k / pivot_k - (upper_k / pivot_k) x_(k+1), counted from the end
+VELOX_CHAIN_KERNEL void backGroup(const Lane * lanes, unsigned int count, const double * invPivot, const double * upper) {
+	unsigned int order[GROUP], len[GROUP];
+	byDecreasingLength(count, order, [lanes](unsigned int a) { return lanes[a].len; });
+	double * x[GROUP];
+	const double * ip[GROUP];
+	const double * up[GROUP];
+	double p[GROUP];
+	for (unsigned int a = 0; a < count; ++a) {
+		const Lane & l = lanes[order[a]];
+		len[a] = l.len;
+		x[a] = l.x + (l.len - 1);
+		ip[a] = invPivot + l.s + (l.len - 1);
+		up[a] = upper + l.s + (l.len - 1);
+		p[a] = x[a][0] * ip[a][0];
+		x[a][0] = p[a];
 	}
-	for (unsigned int j = 1; j < m; ++j) {
-		for (int g = 0; g < G; ++g) {
-			p[g] = x[g][-std::ptrdiff_t(j)] * ip[g][-std::ptrdiff_t(j)] - up[g][-std::ptrdiff_t(j)] * p[g];
-			x[g][-std::ptrdiff_t(j)] = p[g];
+	bySegments(count, len, 1, [&](auto lanesActive, unsigned int j0, unsigned int j1) {
+		constexpr int A = decltype(lanesActive)::value;
+		double q[A];
+		for (int g = 0; g < A; ++g)
+			q[g] = p[g];
+		for (std::ptrdiff_t j = j0; j < std::ptrdiff_t(j1); ++j) {
+			for (int g = 0; g < A; ++g) {
+				q[g] = x[g][-j] * ip[g][-j] - up[g][-j] * q[g];
+				x[g][-j] = q[g];
+			}
 		}
-	}
-	for (int g = 0; g < G; ++g) {
-		for (unsigned int j = std::max(m, 1u); j < len[g]; ++j) {
-			p[g] = x[g][-std::ptrdiff_t(j)] * ip[g][-std::ptrdiff_t(j)] - up[g][-std::ptrdiff_t(j)] * p[g];
-			x[g][-std::ptrdiff_t(j)] = p[g];
-		}
-	}
+		for (int g = 0; g < A; ++g)
+			p[g] = q[g];
+	});
 }
 
-VELOX_CHAIN_KERNEL void forwardSweeps(const Lane * lanes, unsigned int count, const double * lower) {
-	unsigned int i = 0;
-	for (; i + 4 <= count; i += 4)
-		forwardLanes<4>(lanes + i, lower);
-	if (i + 2 <= count) {
-		forwardLanes<2>(lanes + i, lower);
-		i += 2;
-	}
-	if (i < count)
-		forwardLanes<1>(lanes + i, lower);
+void forwardSweeps(const Lane * lanes, unsigned int count, const double * lower) {
+	for (unsigned int i = 0; i < count; i += GROUP)
+		forwardGroup(lanes + i, std::min(GROUP, count - i), lower);
 }
 
-VELOX_CHAIN_KERNEL void backSweeps(const Lane * lanes, unsigned int count, const double * invPivot,
+void backSweeps(const Lane * lanes, unsigned int count, const double * invPivot,
 								   const double * upper)
 {
-	unsigned int i = 0;
-	for (; i + 4 <= count; i += 4)
-		backLanes<4>(lanes + i, invPivot, upper);
-	if (i + 2 <= count) {
-		backLanes<2>(lanes + i, invPivot, upper);
-		i += 2;
-	}
-	if (i < count)
-		backLanes<1>(lanes + i, invPivot, upper);
+	for (unsigned int i = 0; i < count; i += GROUP)
+		backGroup(lanes + i, std::min(GROUP, count - i), invPivot, upper);
 }
 
 VELOX_CHAIN_KERNEL void subtractScaled(double * x, const double * w, double a, unsigned int n) {
@@ -131,18 +156,16 @@ struct ChainFactorData {
 	double *				invPivot;
 };
 
-// Thomas factorisation of G chains side by side; 0 or the 1-based failing position.
-template <int G>
-inline unsigned int factorLanes(const unsigned int * start, const unsigned int * end, const ChainFactorData & f) {
-	unsigned int s[G], len[G];
-	double uPrev[G], ipPrev[G];
-	unsigned int m = end[0] - start[0];
-	for (int g = 0; g < G; ++g) {
-		s[g] = start[g];
-		len[g] = end[g] - start[g];
-		m = std::min(m, len[g]);
-		uPrev[g] = 0;
-		ipPrev[g] = 0;
+// Thomas factorisation of up to GROUP chains side by side; 0 or the 1-based failing position.
+VELOX_CHAIN_KERNEL unsigned int factorGroup(const unsigned int * chainStart, unsigned int count, const ChainFactorData & f) {
+	unsigned int order[GROUP], s[GROUP], len[GROUP];
+	byDecreasingLength(count, order, [chainStart](unsigned int a) { return chainStart[a + 1] - chainStart[a]; });
+	double uPrev[GROUP], ipPrev[GROUP];
+	for (unsigned int a = 0; a < count; ++a) {
+		s[a] = chainStart[order[a]];
+		len[a] = chainStart[order[a] + 1] - s[a];
+		uPrev[a] = 0;
+		ipPrev[a] = 0;
 	}
 	auto row = [&f](unsigned int k, bool first, double & u, double & ip) -> bool {
 		double d = f.values[f.posDiag[k]];
@@ -160,30 +183,26 @@ inline unsigned int factorLanes(const unsigned int * start, const unsigned int *
 		f.invPivot[k] = ip;
 		return true;
 	};
-	for (unsigned int k = 0; k < m; ++k)
-		for (int g = 0; g < G; ++g)
-			if (!row(s[g] + k, k == 0, uPrev[g], ipPrev[g]))
-				return s[g] + k + 1;
-	for (int g = 0; g < G; ++g)
-		for (unsigned int k = m; k < len[g]; ++k)
-			if (!row(s[g] + k, k == 0, uPrev[g], ipPrev[g]))
-				return s[g] + k + 1;
-	return 0;
+	unsigned int bad = 0;
+	bySegments(count, len, 0, [&](auto lanesActive, unsigned int k0, unsigned int k1) {
+		constexpr int A = decltype(lanesActive)::value;
+		for (unsigned int k = k0; k < k1 && bad == 0; ++k)
+			for (int g = 0; g < A; ++g)
+				if (!row(s[g] + k, k == 0, uPrev[g], ipPrev[g]) && (bad == 0 || s[g] + k + 1 < bad))
+					bad = s[g] + k + 1;
+	});
+	return bad;
 }
 
-VELOX_CHAIN_KERNEL unsigned int factorChains(const unsigned int * chainStart, unsigned int count,
+unsigned int factorChains(const unsigned int * chainStart, unsigned int count,
 											 const ChainFactorData & f)
 {
-	unsigned int i = 0, r = 0;
-	for (; i + 4 <= count && r == 0; i += 4)
-		r = factorLanes<4>(chainStart + i, chainStart + i + 1, f);
-	if (r == 0 && i + 2 <= count) {
-		r = factorLanes<2>(chainStart + i, chainStart + i + 1, f);
-		i += 2;
+	for (unsigned int i = 0; i < count; i += GROUP) {
+		const unsigned int bad = factorGroup(chainStart + i, std::min(GROUP, count - i), f);
+		if (bad != 0)
+			return bad;
 	}
-	if (r == 0 && i < count)
-		r = factorLanes<1>(chainStart + i, chainStart + i + 1, f);
-	return r;
+	return 0;
 }
 
 } // namespace

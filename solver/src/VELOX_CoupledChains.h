@@ -43,9 +43,9 @@ public:
 				 unsigned int maxCoupling = 16);
 
 	/*! Factorises the matrix whose values are given in the storage order of the
-		analysed pattern. Returns 0, or k+1 for the first unknown k (in elimination
+		analysed pattern. Returns 0, or k+1 for an unknown k (its position in elimination
 		order: chain unknowns first, then coupling unknowns) whose pivot is zero or not
-		finite; the factors are then unusable. */
+		finite, or whose coupling entry is not finite; the factors are then unusable. */
 	int factor(const double * values);
 
 	/*! Overwrites b (n values) with the solution of A x = b for the last successful factor(). */

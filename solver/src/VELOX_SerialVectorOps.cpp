@@ -318,6 +318,11 @@ int wrmsNormVectorArray(int nvec, N_Vector * X, N_Vector * W, realtype * nrm) {
 	return 0;
 }
 
+VELOX_VECTOR_LOOP void errorWeights(sunindextype n, double relTol, double absTol, const double * yd, double * wd) {
+	for (sunindextype i = 0; i < n; ++i)
+		wd[i] = 1.0 / (relTol * std::fabs(yd[i]) + absTol);
+}
+
 // --- sparse matrix ---------------------------------------------------------
 
 int (*s_libraryScaleAddI)(realtype, SUNMatrix) = nullptr;
@@ -351,9 +356,13 @@ int matCopy(SUNMatrix A, SUNMatrix B) {
 	{
 		return s_libraryCopy(A, B);
 	}
-	matZero(B);
-	std::memcpy(SM_DATA_S(B), SM_DATA_S(A), sizeof(realtype) * static_cast<std::size_t>(nz));
-	std::memcpy(SM_INDEXVALS_S(B), SM_INDEXVALS_S(A), sizeof(sunindextype) * static_cast<std::size_t>(nz));
+	// what the library leaves after zeroing B and copying: only the unused tail is cleared
+	const std::size_t used = static_cast<std::size_t>(nz);
+	const std::size_t tail = static_cast<std::size_t>(SM_NNZ_S(B)) - used;
+	std::memcpy(SM_DATA_S(B), SM_DATA_S(A), sizeof(realtype) * used);
+	std::memset(SM_DATA_S(B) + used, 0, sizeof(realtype) * tail);
+	std::memcpy(SM_INDEXVALS_S(B), SM_INDEXVALS_S(A), sizeof(sunindextype) * used);
+	std::memset(SM_INDEXVALS_S(B) + used, 0, sizeof(sunindextype) * tail);
 	std::memcpy(SM_INDEXPTRS_S(B), SM_INDEXPTRS_S(A), sizeof(sunindextype) * static_cast<std::size_t>(SM_NP_S(A)));
 	SM_INDEXPTRS_S(B)[SM_NP_S(A)] = nz;
 	return SUNMAT_SUCCESS;
@@ -366,11 +375,12 @@ int matScaleAddI(realtype c, SUNMatrix A) {
 	double * v = SM_DATA_S(A);
 	if (SM_ROWS_S(A) != SM_COLUMNS_S(A))
 		return s_libraryScaleAddI(c, A);
-	// every diagonal entry must be stored, else the library reallocates the pattern
+	// every diagonal entry must be stored, else the library reallocates the pattern;
+	// counted without branches, rows are short
 	for (sunindextype j = 0; j < np; ++j) {
-		bool found = false;
+		int found = 0;
 		for (sunindextype k = ptrs[j]; k < ptrs[j + 1]; ++k)
-			if (idx[k] == j) { found = true; break; }
+			found |= (idx[k] == j);
 		if (!found)
 			return s_libraryScaleAddI(c, A);
 	}
@@ -416,6 +426,20 @@ void installSerialVectorOps(N_Vector v) {
 	o->nvdotprodlocal = dotProd;
 	o->nvmaxnormlocal = maxNorm;
 	o->nvminlocal = minimum;
+}
+
+
+int scalarErrorWeights(double relTol, double absTol, N_Vector y, N_Vector ewt) {
+	const sunindextype n = length(y);
+	const double * yd = data(y);
+	// CVODE rejects non-positive weights, which need a zero absolute tolerance
+	if (absTol == 0) {
+		for (sunindextype i = 0; i < n; ++i)
+			if (!(relTol * std::fabs(yd[i]) > 0))
+				return -1;
+	}
+	errorWeights(n, relTol, absTol, yd, data(ewt));
+	return 0;
 }
 
 

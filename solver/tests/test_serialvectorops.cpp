@@ -179,6 +179,24 @@ TEST_F(SerialVectorOpsTest, FusedOpsMatchTheLibrary) {
 	}
 }
 
+TEST_F(SerialVectorOpsTest, ScalarErrorWeightsAsCVODEFormsThem) {
+	N_Vector y = make(false, 50), w = make(false, 51), ref = make(false, 52);
+	for (double atol : {1e-6, 0.0}) {
+		// CVODE: |y|, times relTol, plus absTol, inverted
+		N_VAbs(y, ref);
+		N_VScale(1e-6, ref, ref);
+		N_VAddConst(ref, atol, ref);
+		N_VInv(ref, ref);
+		ASSERT_EQ(VELOX::scalarErrorWeights(1e-6, atol, y, w), 0);
+		EXPECT_TRUE(bitEqual(w, ref)) << "absTol " << atol;
+	}
+	// a zero state without absolute tolerance has no weight
+	NV_Ith_S(y, 3) = 0.0;
+	EXPECT_EQ(VELOX::scalarErrorWeights(1e-6, 0.0, y, w), -1);
+	EXPECT_EQ(VELOX::scalarErrorWeights(1e-6, 1e-6, y, w), 0);
+	EXPECT_EQ(NV_Ith_S(w, 3), 1e6);
+}
+
 // 5x5 CSR matrix; with `withDiagonal` false row 2 has no diagonal entry
 SUNMatrix makeMatrix(SUNContext ctx, bool withDiagonal, bool fast) {
 	SUNMatrix A = SUNSparseMatrix(5, 5, 13, CSR_MAT, ctx);
