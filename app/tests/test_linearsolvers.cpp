@@ -134,6 +134,12 @@ TEST(RoomLinearSolvers, SolvesTheRoomsNewtonMatrixExactly) {
 				scale = std::max(scale, std::fabs(v));
 			for (unsigned int i = 0; i < n; ++i)
 				ASSERT_NEAR(x[i], expected[i], 1e-12 * scale) << "unknown " << i;
+			// the same matrix formed inside the factorisation from the Jacobian's values
+			ASSERT_EQ(c.factor(jac->data(), -gamma, 1.0), 0);
+			x = b;
+			c.solve(x.data());
+			for (unsigned int i = 0; i < n; ++i)
+				ASSERT_NEAR(x[i], expected[i], 1e-12 * scale) << "unknown " << i;
 		}
 	}
 }

@@ -148,6 +148,8 @@ VELOX_CHAIN_KERNEL void subtractScaled(double * x, const double * w, double a, u
 /*! Entries of the chains' rows and the factors the Thomas factorisation writes. */
 struct ChainFactorData {
 	const double *			values;
+	double					scale;	///< the matrix is scale*values + shift*I
+	double					shift;
 	const unsigned int *	posDiag;
 	const unsigned int *	posPrev;
 	const unsigned int *	posNext;
@@ -168,15 +170,15 @@ VELOX_CHAIN_KERNEL unsigned int factorGroup(const unsigned int * chainStart, uns
 		ipPrev[a] = 0;
 	}
 	auto row = [&f](unsigned int k, bool first, double & u, double & ip) -> bool {
-		double d = f.values[f.posDiag[k]];
+		double d = f.values[f.posDiag[k]] * f.scale + f.shift;
 		double l = 0;
 		if (!first && f.posPrev[k] != NO_ENTRY) {
-			l = f.values[f.posPrev[k]] * ip;
+			l = (f.values[f.posPrev[k]] * f.scale) * ip;
 			d -= l * u;
 		}
 		if (!usablePivot(d))
 			return false;
-		u = f.posNext[k] != NO_ENTRY ? f.values[f.posNext[k]] : 0.0;
+		u = f.posNext[k] != NO_ENTRY ? f.values[f.posNext[k]] * f.scale : 0.0;
 		ip = 1.0 / d;
 		f.lower[k] = l;
 		f.upper[k] = u * ip;
@@ -435,12 +437,12 @@ bool CoupledChains::analyse(unsigned int n, const unsigned int * rowPtr, const u
 
 
 
-int CoupledChains::factor(const double * values) {
+int CoupledChains::factor(const double * values, double scale, double shift) {
 	const unsigned int h = static_cast<unsigned int>(m_hubs.size());
 	const unsigned int chainCount = static_cast<unsigned int>(m_chainStart.size()) - 1;
 	const unsigned int nc = static_cast<unsigned int>(m_unknown.size());
 
-	const ChainFactorData f = { values, m_posDiag.data(), m_posPrev.data(), m_posNext.data(),
+	const ChainFactorData f = { values, scale, shift, m_posDiag.data(), m_posPrev.data(), m_posNext.data(),
 								m_lower.data(), m_upper.data(), m_invPivot.data() };
 	const unsigned int bad = factorChains(m_chainStart.data(), chainCount, f);
 	if (bad != 0)
@@ -452,7 +454,7 @@ int CoupledChains::factor(const double * values) {
 	for (unsigned int c = 0; c < chainCount; ++c) {
 		for (unsigned int q = m_colEntryStart[c]; q < m_colEntryStart[c + 1]; ++q) {
 			const ColumnEntry & ce = m_colEntries[q];
-			const double v = values[ce.pos];
+			const double v = values[ce.pos] * scale;
 			if (!std::isfinite(v))
 				return static_cast<int>(ce.k) + 1;
 			m_W[m_slotW[ce.slot] + ce.k - m_chainStart[c]] = v;
@@ -478,13 +480,16 @@ int CoupledChains::factor(const double * values) {
 	backSweeps(lanes, slots, m_invPivot.data(), m_upper.data());
 
 	// S = G - F W
-	for (unsigned int q = 0; q < h * h; ++q)
-		m_S[q] = m_posG[q] == NO_ENTRY ? 0.0 : values[m_posG[q]];
+	for (unsigned int q = 0; q < h * h; ++q) {
+		m_S[q] = m_posG[q] == NO_ENTRY ? 0.0 : values[m_posG[q]] * scale;
+		if (q % (h + 1) == 0)
+			m_S[q] += shift;
+	}
 	for (unsigned int c = 0; c < chainCount; ++c) {
 		const unsigned int s = m_chainStart[c];
 		for (unsigned int q = m_rowEntryStart[c]; q < m_rowEntryStart[c + 1]; ++q) {
 			const RowEntry & re = m_rowEntries[q];
-			const double v = values[re.pos];
+			const double v = values[re.pos] * scale;
 			m_rowValues[q] = v;
 			double * sRow = m_S.data() + static_cast<std::size_t>(re.hub) * h;
 			for (unsigned int slot = m_slotStart[c]; slot < m_slotStart[c + 1]; ++slot)

@@ -46,7 +46,11 @@ public:
 		analysed pattern. Returns 0, or k+1 for an unknown k (its position in elimination
 		order: chain unknowns first, then coupling unknowns) whose pivot is zero or not
 		finite, or whose coupling entry is not finite; the factors are then unusable. */
-	int factor(const double * values);
+	int factor(const double * values) { return factor(values, 1.0, 0.0); }
+	/*! The same for the matrix scale*A + shift*I, A given by its values: I - gamma*J
+		from the Jacobian's values with scale = -gamma, shift = 1, rounded as CVODE
+		forms it. */
+	int factor(const double * values, double scale, double shift);
 
 	/*! Overwrites b (n values) with the solution of A x = b for the last successful factor(). */
 	void solve(double * b) const;

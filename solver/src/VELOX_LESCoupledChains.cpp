@@ -9,6 +9,7 @@
 #include <ZEP_messages.h>
 
 #include "VELOX_IntegratorSundialsCVODE.h"
+#include "VELOX_IntegratorSundialsCVODEImpl.h"
 #include "VELOX_JacobianSparseCSR.h"
 #include "VELOX_TimingCounters.h"
 
@@ -35,19 +36,34 @@ int lsInitialize(SUNLinearSolver S) {
 	return SUNLS_SUCCESS;
 }
 
-// A is I - gamma*J on the Jacobian's pattern, which CVODE's copies keep
-int lsSetup(SUNLinearSolver S, SUNMatrix A) {
+// CVODE's linear system function: the Jacobian when CVODE wants a fresh one, and gamma.
+// The Newton matrix I - gamma*J is formed inside the factorisation, straight from the
+// Jacobian's values, which stay untouched until the next evaluation: no copies of the
+// saved Jacobian and no separate scaling pass.
+int chainsLinSys(realtype t, N_Vector y, N_Vector /*fy*/, SUNMatrix /*A*/, booleantype jok, booleantype * jcur,
+				 realtype gamma, void * user_data, N_Vector tmp1, N_Vector /*tmp2*/, N_Vector /*tmp3*/)
+{
+	IntegratorSundialsCVODEImpl * d = static_cast<IntegratorSundialsCVODEImpl *>(user_data);
+	LESCoupledChains * les = d != nullptr ? dynamic_cast<LESCoupledChains *>(d->m_les) : nullptr;
+	if (les == nullptr)
+		return -1;
+	if (!jok) {
+		const int r = evaluateSparseJacobian(d, t, y, tmp1);
+		if (r != 0)
+			return r;
+		++les->m_statNumJacEvals;
+		*jcur = SUNTRUE;
+	}
+	else
+		*jcur = SUNFALSE;
+	les->m_gamma = gamma;
+	return 0;
+}
+
+int lsSetup(SUNLinearSolver S, SUNMatrix) {
 	LESCoupledChains & les = solverOf(S);
-	const JacobianSparseCSR & jac = *les.m_jacobian;
-	const unsigned int n = jac.n();
-	if (SUNMatGetID(A) != SUNMATRIX_SPARSE || SM_SPARSETYPE_S(A) != CSR_MAT || SM_ROWS_S(A) != sunindextype(n))
-		return SUNLS_ILL_INPUT;
-	const sunindextype * rowPtr = SM_INDEXPTRS_S(A);
-	for (unsigned int i = 0; i <= n; ++i)
-		if (rowPtr[i] != sunindextype(jac.m_ia[i]))
-			return SUNLS_ILL_INPUT;
 	TimerStart(TIMER_JACOBIAN_FACTORIZATION);
-	les.m_lastFactorResult = les.m_chains.factor(SM_DATA_S(A));
+	les.m_lastFactorResult = les.m_chains.factor(les.m_jacobian->data(), -les.m_gamma, 1.0);
 	TimerStop(TIMER_JACOBIAN_FACTORIZATION);
 	// a zero or non-finite pivot: CVODE retries with a fresh Jacobian or a smaller step
 	return les.m_lastFactorResult == 0 ? SUNLS_SUCCESS : SUNLS_LUFACT_FAIL;
@@ -79,8 +95,16 @@ int lsFree(SUNLinearSolver S) {
 
 
 LESCoupledChains::LESCoupledChains() :
-	m_lastFactorResult(0)
+	m_lastFactorResult(0),
+	m_gamma(0)
 {
+}
+
+
+void LESCoupledChains::updateSUNDIALSStatistics() {
+	// the Jacobian is evaluated by the solver's own linear system function, which CVODE does not count
+	if (m_jacobian != nullptr)
+		m_statNumRHSEvals = m_jacobian->nRHSEvals();
 }
 
 
@@ -100,6 +124,7 @@ void LESCoupledChains::init(ModelInterface * model, IntegratorInterface * integr
 		throw ZEP::Exception("Error initializing coupled-chain linear solver: the Jacobian's pattern is not made "
 							 "of tridiagonal chains coupled to a few unknowns.", FUNC_ID);
 	m_lastFactorResult = 0;
+	m_statNumJacEvals = 0;
 
 	SUNMatrix A = createMatrix(*cvode);
 	SUNLinearSolver LS = A != nullptr ? SUNLinSolNewEmpty(cvode->sunContext()) : nullptr;
@@ -118,7 +143,9 @@ void LESCoupledChains::init(ModelInterface * model, IntegratorInterface * integr
 	LS->ops->solve = lsSolve;
 	LS->ops->lastflag = lsLastFlag;
 	LS->ops->free = lsFree;
-	const int r = attach(*cvode, A, LS);
+	int r = attach(*cvode, A, LS);
+	if (r == CVLS_SUCCESS)
+		r = CVodeSetLinSysFn(cvode->cvodeMem(), chainsLinSys);
 	if (r != CVLS_SUCCESS) {
 		ZEP::ZEP_Message(ZEP::FormatString("Coupled-chain linear solver: CVODE refused the solver (%1).").arg(r),
 						 ZEP::MT_ERROR, FUNC_ID, -1);

@@ -10,7 +10,8 @@ namespace VELOX {
 	unknowns (VELOX::CoupledChains), such as the walls and the room node of the room
 	model. Runs inside CVODE's linear solver interface on the coloured
 	difference-quotient Jacobian, like LESKLU, with a SUNDIALS linear solver object
-	of its own. Works only with the CVODE integrator.
+	and a linear system function of its own (CVODE's decisions when to evaluate the
+	Jacobian stay CVODE's). Works only with the CVODE integrator.
 */
 class LESCoupledChains : public LESSparseCVODE {
 public:
@@ -27,10 +28,16 @@ public:
 	void init(ModelInterface * model, IntegratorInterface * integrator, PrecondInterface * precond,
 			  JacobianInterface * jacobian) override;
 
+	/*! Counts the Jacobian evaluations itself: CVODE does not, for a solver with its own
+		linear system function. */
+	void updateSUNDIALSStatistics() override;
+
 	/*! Structure and factors; analysed by init(). */
 	CoupledChains		m_chains;
 	/*! Result of the last factorisation: 0, or the 1-based failing unknown of CoupledChains::factor(). */
 	int					m_lastFactorResult;
+	/*! gamma of the Newton matrix I - gamma*J to factorise next. */
+	double				m_gamma;
 };
 
 } // namespace VELOX

@@ -152,23 +152,17 @@ void LESSparseCVODE::deserialize(void * & dataPtr) {
 }
 
 
-int CVSlsSparseJacFn_f(double t, N_Vector y, N_Vector fy, SUNMatrix jacMat, void * user_data,
-					   N_Vector tmp1, N_Vector /*tmp2*/, N_Vector /*tmp3*/)
-{
-	IntegratorSundialsCVODEImpl * d = static_cast<IntegratorSundialsCVODEImpl *>(user_data);
+int evaluateSparseJacobian(IntegratorSundialsCVODEImpl * d, double t, N_Vector y, N_Vector scratch) {
 	LESSparseCVODE * les = d != nullptr ? dynamic_cast<LESSparseCVODE *>(d->m_les) : nullptr;
 	if (les == nullptr || les->m_jacobian == nullptr)
 		return -1;
 	JacobianSparseCSR & jac = *les->m_jacobian;
 	ModelInterface * model = d->m_model;
-	if (SUNSparseMatrix_NNZ(jacMat) < static_cast<sunindextype>(jac.m_nnz) ||
-		SUNSparseMatrix_Rows(jacMat) != static_cast<sunindextype>(jac.n()))
-		return -1;
 
 	TimerStart(TIMER_JACOBIAN_GENERATION);
 	// bring the model back to y; the derivatives go to scratch space so that
 	// CVODE's own f(y) stays untouched
-	double * f = N_VGetArrayPointer(tmp1);
+	double * f = N_VGetArrayPointer(scratch);
 	TimerStart(TIMER_FEVAL_JACOBIAN_GENERATION);
 	int res = model->setY(N_VGetArrayPointer(y));
 	if (res == ModelInterface::CALCULATION_SUCCESS)
@@ -177,13 +171,28 @@ int CVSlsSparseJacFn_f(double t, N_Vector y, N_Vector fy, SUNMatrix jacMat, void
 	++les->m_statNumRHSEvals;
 	if (res == ModelInterface::CALCULATION_SUCCESS)
 		res = jac.setup(t, N_VGetArrayPointer(y), f, nullptr, d->m_dt);
-	if (res != ModelInterface::CALCULATION_SUCCESS) {
-		TimerStop(TIMER_JACOBIAN_GENERATION);
-		return res == ModelInterface::CALCULATION_RECOVERABLE_ERROR ? 1 : -1;
-	}
-	copyIntoSUNMatrix(jac, jacMat);
 	TimerStop(TIMER_JACOBIAN_GENERATION);
-	(void)fy;
+	if (res != ModelInterface::CALCULATION_SUCCESS)
+		return res == ModelInterface::CALCULATION_RECOVERABLE_ERROR ? 1 : -1;
+	return 0;
+}
+
+
+int CVSlsSparseJacFn_f(double t, N_Vector y, N_Vector /*fy*/, SUNMatrix jacMat, void * user_data,
+					   N_Vector tmp1, N_Vector /*tmp2*/, N_Vector /*tmp3*/)
+{
+	IntegratorSundialsCVODEImpl * d = static_cast<IntegratorSundialsCVODEImpl *>(user_data);
+	LESSparseCVODE * les = d != nullptr ? dynamic_cast<LESSparseCVODE *>(d->m_les) : nullptr;
+	if (les == nullptr || les->m_jacobian == nullptr)
+		return -1;
+	const JacobianSparseCSR & jac = *les->m_jacobian;
+	if (SUNSparseMatrix_NNZ(jacMat) < static_cast<sunindextype>(jac.m_nnz) ||
+		SUNSparseMatrix_Rows(jacMat) != static_cast<sunindextype>(jac.n()))
+		return -1;
+	const int res = evaluateSparseJacobian(d, t, y, tmp1);
+	if (res != 0)
+		return res;
+	copyIntoSUNMatrix(jac, jacMat);
 	return 0;
 }
 

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include <sundials/sundials_linearsolver.h>
-#include <sunmatrix/sunmatrix_sparse.h>
 
 #include <ZEP_Exception.h>
 
@@ -395,22 +394,23 @@ TEST(LESCoupledChains, SingularMatrixIsRecoverable) {
 	SUNLinearSolver LS = s.integ.impl()->m_linSolver;
 	SUNMatrix A = s.integ.impl()->m_linMatrix;
 	ASSERT_NE(LS, nullptr);
-	ASSERT_NE(A, nullptr);
 	EXPECT_EQ(SUNLinSolGetType(LS), SUNLINEARSOLVER_DIRECT);
-	realtype * v = SUNSparseMatrix_Data(A);
-	const sunindextype nnz = SUNSparseMatrix_IndexPointers(A)[model.n()];
-	for (sunindextype k = 0; k < nnz; ++k)
-		v[k] = (SUNSparseMatrix_IndexValues(A)[k] == 0) ? 0.0 : -0.1;	// first row: zero pivot
-	const int r = SUNLinSolSetup(LS, A);
-	EXPECT_GT(r, 0);	// CVODE retries: a positive result is a recoverable failure
+	LESCoupledChains & les = static_cast<LESCoupledChains &>(*s.les);
+	// the Newton matrix I - gamma*J comes from the Jacobian's values and gamma
+	JacobianSparseCSR & J = *s.jac;
+	auto setJacobian = [&](double diagonal, double offDiagonal) {
+		for (unsigned int i = 0; i < model.n(); ++i)
+			for (unsigned int k = J.m_ia[i]; k < J.m_ia[i + 1]; ++k)
+				J.data()[k] = J.m_ja[k] == i ? diagonal : offDiagonal;
+	};
+	les.m_gamma = 1.0;
+	setJacobian(1.0, 0.5);		// 1 - gamma*1 = 0: the first pivot
+	EXPECT_GT(SUNLinSolSetup(LS, A), 0);	// CVODE retries: a positive result is a recoverable failure
 	EXPECT_EQ(SUNLinSolLastFlag(LS), 1);
-	for (sunindextype k = 0; k < nnz; ++k)
-		v[k] = std::numeric_limits<double>::quiet_NaN();
+	setJacobian(std::numeric_limits<double>::quiet_NaN(), 0.5);
 	EXPECT_GT(SUNLinSolSetup(LS, A), 0);
-	// a sound matrix: solve gives the solution
-	for (unsigned int i = 0; i < model.n(); ++i)
-		for (sunindextype k = SUNSparseMatrix_IndexPointers(A)[i]; k < SUNSparseMatrix_IndexPointers(A)[i + 1]; ++k)
-			v[k] = SUNSparseMatrix_IndexValues(A)[k] == sunindextype(i) ? 4.0 : -1.0;
+	// a sound matrix: M = tridiag(-1, 4, -1)
+	setJacobian(-3.0, 1.0);
 	ASSERT_EQ(SUNLinSolSetup(LS, A), 0);
 	N_Vector x = N_VClone(s.integ.stateVector());
 	N_Vector b = N_VClone(s.integ.stateVector());

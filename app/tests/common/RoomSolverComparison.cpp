@@ -100,7 +100,12 @@ RunResult runRoom(const Configure & configure, const std::string & lesSolverName
 	r.states = m->n();
 	r.steps = cv.stats(VELOX::IntegratorSundialsCVODE::STAT_NUM_STEPS);
 	r.rhsEvals = cv.stats(VELOX::IntegratorSundialsCVODE::STAT_NUM_RHSEVALS);
-	r.jacEvals = cv.stats(VELOX::IntegratorSundialsCVODE::STAT_NUM_DLS_JACEVALS);
+	// the solvers count the Jacobian evaluations (CVODE does not for the coupled chains)
+	VELOX::LESInterfaceDirect * les = dynamic_cast<VELOX::LESInterfaceDirect *>(m->m_lesSolver);
+	if (les != nullptr) {
+		les->updateSUNDIALSStatistics();
+		r.jacEvals = les->m_statNumJacEvals;
+	}
 	r.newtonIters = cv.stats(VELOX::IntegratorSundialsCVODE::STAT_NUM_NITERS);
 	long int setups = 0;
 	if (cv.cvodeMem() != nullptr)
