@@ -117,14 +117,10 @@ int LESSparseCVODE::attach(IntegratorSundialsCVODE & cvode, SUNMatrix A, SUNLine
 
 
 void LESSparseCVODE::updateSUNDIALSStatistics() {
-	IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE *>(m_integrator);
-	if (cvode == nullptr || cvode->cvodeMem() == nullptr)
-		return;
-	long int v = 0;
-	CVodeGetNumJacEvals(cvode->cvodeMem(), &v);
-	m_statNumJacEvals = static_cast<unsigned int>(v);
-	if (m_jacobian != nullptr)
-		m_statNumRHSEvals = m_jacobian->nRHSEvals();
+	const unsigned int rhsEvals = m_statNumRHSEvals;
+	LESInterfaceDirect::updateSUNDIALSStatistics();
+	// the Jacobian's difference quotients, which CVODE does not see
+	m_statNumRHSEvals = m_jacobian != nullptr ? m_jacobian->nRHSEvals() : rhsEvals;
 }
 
 

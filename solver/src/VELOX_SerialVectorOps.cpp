@@ -14,8 +14,10 @@ namespace {
 // roundings stay those of the library
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
 #define VELOX_VECTOR_LOOP __attribute__((target_clones("avx2", "default")))
+#define VELOX_ALWAYS_INLINE __attribute__((always_inline)) inline
 #else
 #define VELOX_VECTOR_LOOP
+#define VELOX_ALWAYS_INLINE inline
 #endif
 
 inline double * data(N_Vector v) { return NV_DATA_S(v); }
@@ -210,14 +212,14 @@ realtype minimum(N_Vector x) {
 
 // --- fused operations: one pass over the data instead of one per vector ---
 
-template <int N>
-inline void combine(const realtype * c, N_Vector * X, double * zd, sunindextype n, bool addToZ) {
-	const double * x[N];
-	for (int k = 0; k < N; ++k)
-		x[k] = data(X[k]);
+// z_i = (addToZ ? z_i : c_0 x_0i) + sum over k >= 1 of c_k x_ki, element by element, so
+// that z may be one of the x; inlined with a constant count for the short combinations
+VELOX_ALWAYS_INLINE void combine(int nvec, const realtype * c, const double * const * x, double * zd,
+								 sunindextype n, bool addToZ)
+{
 	for (sunindextype i = 0; i < n; ++i) {
 		double v = addToZ ? zd[i] : c[0] * x[0][i];
-		for (int k = 1; k < N; ++k)
+		for (int k = 1; k < nvec; ++k)
 			v += c[k] * x[k][i];
 		zd[i] = v;
 	}
@@ -225,7 +227,9 @@ inline void combine(const realtype * c, N_Vector * X, double * zd, sunindextype 
 
 // z = sum c_k X_k; z may be one of the X_k (X_0 with c_0 = 1: z += the others)
 VELOX_VECTOR_LOOP int linearCombination(int nvec, realtype * c, N_Vector * X, N_Vector z) {
-	if (nvec < 1)
+	// BDF of order 5 combines 6 vectors at most; no allocation in a step
+	const int MAX_VECTORS = 64;
+	if (nvec < 1 || nvec > MAX_VECTORS)
 		return -1;
 	if (nvec == 1) {
 		scale(c[0], X[0], z);
@@ -238,25 +242,15 @@ VELOX_VECTOR_LOOP int linearCombination(int nvec, realtype * c, N_Vector * X, N_
 	const sunindextype n = length(z);
 	double * zd = data(z);
 	const bool addToZ = (X[0] == z && c[0] == 1.0);
-	switch (nvec) {
-		case 3: combine<3>(c, X, zd, n, addToZ); return 0;
-		case 4: combine<4>(c, X, zd, n, addToZ); return 0;
-		case 5: combine<5>(c, X, zd, n, addToZ); return 0;
-		case 6: combine<6>(c, X, zd, n, addToZ); return 0;
-		default: break;
-	}
-	// longer combinations (BDF of order 5 needs 6 at most); no allocation in a step
-	const int MAX_VECTORS = 64;
-	if (nvec > MAX_VECTORS)
-		return -1;
 	const double * x[MAX_VECTORS];
 	for (int k = 0; k < nvec; ++k)
 		x[k] = data(X[k]);
-	for (sunindextype i = 0; i < n; ++i) {
-		double v = addToZ ? zd[i] : c[0] * x[0][i];
-		for (int k = 1; k < nvec; ++k)
-			v += c[k] * x[k][i];
-		zd[i] = v;
+	switch (nvec) {
+		case 3: combine(3, c, x, zd, n, addToZ); break;
+		case 4: combine(4, c, x, zd, n, addToZ); break;
+		case 5: combine(5, c, x, zd, n, addToZ); break;
+		case 6: combine(6, c, x, zd, n, addToZ); break;
+		default: combine(nvec, c, x, zd, n, addToZ); break;
 	}
 	return 0;
 }
