@@ -1,13 +1,20 @@
-// One simulated year of the demonstration room and of a heavy room (hourly outputs,
-// no result files) with the model's default CVODE + KLU numerics; and the demonstration
-// room's year through the FMU's co-simulation with hourly communication steps and zero
+// One simulated year of the demonstration room and of heavy rooms (hourly outputs,
+// no result files) with the model's default numerics (CVODE, the wall chains
+// eliminated onto the room node) and the same with KLU. After the benchmarks a table
+// gives the time ratio KLU / default per case, the time per state and whether the two
+// runs agree (step counts, energies, degree hours, hourly room air temperature); a
+// last case counts the allocations inside the integrator's steps. The demonstration room's
+// year also runs through the FMU's co-simulation with hourly communication steps and zero
 // loads, as an FMI host drives it (the library loaded with dlopen from the unpacked FMU),
 // with its time relative to the in-process year of the same run.
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -26,16 +33,50 @@
 
 #include <Pavix_Directories.h>
 
-#include <MV_ConstructionType.h>
+#include <VELOX_IntegratorSundialsCVODE.h>
+
 #include <MV_Database.h>
 #include <MV_FMU2ModelDescription.h>
 #include <MV_MorvaneModelFMU.h>
 #include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
 
-#include "SolverControlFramework.h"
+#include "common/RoomSolverComparison.h"
+
+// --- allocation counter: every malloc of the process while counting is on ---
+
+extern "C" {
+void * __libc_malloc(std::size_t);
+void * __libc_calloc(std::size_t, std::size_t);
+void * __libc_realloc(void *, std::size_t);
+}
 
 namespace {
+std::atomic<bool> s_counting(false);
+std::atomic<unsigned long> s_allocations(0);
+}
+
+extern "C" void * malloc(std::size_t n) {
+	if (s_counting.load(std::memory_order_relaxed))
+		s_allocations.fetch_add(1, std::memory_order_relaxed);
+	return __libc_malloc(n);
+}
+
+extern "C" void * calloc(std::size_t n, std::size_t size) {
+	if (s_counting.load(std::memory_order_relaxed))
+		s_allocations.fetch_add(1, std::memory_order_relaxed);
+	return __libc_calloc(n, size);
+}
+
+extern "C" void * realloc(void * p, std::size_t n) {
+	if (s_counting.load(std::memory_order_relaxed))
+		s_allocations.fetch_add(1, std::memory_order_relaxed);
+	return __libc_realloc(p, n);
+}
+
+namespace {
+
+const double YEAR = 365 * 86400.0;
 
 /*! Wall-clock time of the in-process year of the demonstration room in this run. */
 double g_demonstrationRoomSeconds = 0;
@@ -58,99 +99,133 @@ void prepareEnvironment() {
 	Pavix::Directories::appname = "Morvane";
 }
 
-// Runs one simulated year of the room set up by `configure` and reports the solver's counts;
-// the run's wall-clock time goes to seconds when given.
-template <typename Configure>
-void roomYear(benchmark::State & state, Configure configure, double * seconds = nullptr) {
+/*! Last run of every case, by case name and solver ("" default, "KLU"). */
+std::map<std::string, std::map<std::string, roomsolvers::RunResult> > s_runs;
+/*! Configuration of each case, for the spread runs of the summary. */
+std::map<std::string, roomsolvers::Configure> s_configs;
+
+// Runs one simulated year of the room set up by `configure`; the time is that of the
+// integration alone.
+void roomYear(benchmark::State & state, const std::string & caseName, const roomsolvers::Configure & configure,
+			  const std::string & solver)
+{
 	prepareEnvironment();
-	MV::Database db;
-	db.init();
-	unsigned int steps = 0, rhs = 0, jacEvals = 0, nIters = 0, n = 0;
-	QTemporaryDir logDir;
+	roomsolvers::RunResult r;
 	for (auto _ : state) {
-		state.PauseTiming();
-		std::unique_ptr<MV::MorvaneModelInterface> m(new MV::MorvaneModelInterface);
 		try {
-			configure(*m, db);
-			m->initClimate(Pavix::Directories::databasesDir() + "/DB_climate", QString());
-			m->init(db);
+			r = roomsolvers::runRoom(configure, solver, 0, YEAR);
 		}
 		catch (ZEP::Exception & ex) {
 			state.SkipWithError(ex.what());
 			return;
 		}
-		m->m_integratorCVODE.m_stopTime = m->tEnd();
-		VELOX::SolverControlFramework fw;
-		fw.setModel(m.get());
-		fw.setOutputScheduler(m.get());
-		fw.m_logDirectory = ZEP::Path(logDir.path().toStdString());
-		state.ResumeTiming();
-		const auto start = std::chrono::steady_clock::now();
-		try {
-			fw.restart(0);
-		}
-		catch (ZEP::Exception & ex) {
-			state.SkipWithError(ex.what());
-			return;
-		}
-		if (seconds != nullptr)
-			*seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-		const VELOX::IntegratorSundialsCVODE & cv = m->m_integratorCVODE;
-		steps = cv.stats(VELOX::IntegratorSundialsCVODE::STAT_NUM_STEPS);
-		rhs = cv.stats(VELOX::IntegratorSundialsCVODE::STAT_NUM_RHSEVALS);
-		jacEvals = cv.stats(VELOX::IntegratorSundialsCVODE::STAT_NUM_DLS_JACEVALS);
-		nIters = cv.stats(VELOX::IntegratorSundialsCVODE::STAT_NUM_NITERS);
-		n = m->n();
-		benchmark::DoNotOptimize(m->m_outputManager.m_maxRoomAirTemperature);
+		state.SetIterationTime(r.seconds);
 	}
-	state.counters["states"] = n;
-	state.counters["steps"] = steps;
-	state.counters["rhs"] = rhs;
-	state.counters["jacEvals"] = jacEvals;
-	state.counters["newtonIters"] = nIters;
+	s_configs[caseName] = configure;
+	// with repetitions, the fastest run stands for the case
+	auto & runs = s_runs[caseName];
+	if (runs.find(solver) == runs.end() || r.cpuSeconds < runs[solver].cpuSeconds)
+		runs[solver] = r;
+	state.SetLabel(r.solver);
+	state.counters["states"] = r.states;
+	state.counters["steps"] = r.steps;
+	state.counters["rhs"] = r.rhsEvals;
+	state.counters["jacEvals"] = r.jacEvals;
+	state.counters["linSetups"] = r.linSetups;
+	state.counters["newtonIters"] = r.newtonIters;
+}
+
+roomsolvers::Configure heavyRoom(int layers) {
+	return [layers](MV::MorvaneModelInterface & m, MV::Database & db) { roomsolvers::makeHeavyRoom(m, db, layers); };
 }
 
 void demonstrationRoomYear(benchmark::State & state) {
-	roomYear(state, [](MV::MorvaneModelInterface &, MV::Database &) {}, &g_demonstrationRoomSeconds);
+	roomYear(state, "demonstration room", roomsolvers::Configure(), "");
+	g_demonstrationRoomSeconds = s_runs["demonstration room"][""].seconds;
 }
 
-// Six constructions (two outside walls, one with the demonstration window, four inside)
-// of `layers` alternating concrete / insulation layers each; 4 layers give about
-// 100 elements per construction.
+void demonstrationRoomYearKLU(benchmark::State & state) {
+	roomYear(state, "demonstration room", roomsolvers::Configure(), "KLU");
+}
+
+// about 50, 100 (the heavy room) and 200 elements per construction
 void heavyRoomYear(benchmark::State & state) {
 	const int layers = static_cast<int>(state.range(0));
-	roomYear(state, [layers](MV::MorvaneModelInterface & m, MV::Database & db) {
-		MV::ConstructionType ct;
-		ct.m_id = 9001;
-		ct.m_names["en"] = "heavy test construction";
-		for (int k = 0; k < layers; ++k) {
-			ct.m_materialIds.push_back(k % 2 == 0 ? 1u : 11u);
-			ct.m_d.push_back(0.1);
-		}
-		db.m_constructions[ct.m_id] = ct;
-		std::vector<MV::RoomConstruction> & cs = m.m_room.m_constructions;
-		if (cs.empty())
-			throw ZEP::Exception("The demonstration room has no constructions.", "[heavyRoomYear]");
-		const MV::RoomConstruction outside = cs.front();
-		MV::RoomConstruction inside = outside;
-		inside.m_type = MV::RoomConstruction::INSIDE;
-		inside.m_windowId = 0;
-		inside.m_shadingTypeId = 0;
-		inside.m_windowArea = 0;
-		inside.m_area = 12;
-		cs.assign(1, outside);
-		MV::RoomConstruction plainOutside = inside;
-		plainOutside.m_type = MV::RoomConstruction::OUTSIDE;
-		plainOutside.m_orientation = 180;
-		cs.push_back(plainOutside);
-		for (int k = 0; k < 4; ++k)
-			cs.push_back(inside);
-		for (MV::RoomConstruction & c : cs)
-			c.m_constructionId = ct.m_id;
-		m.m_room.m_shadingControlModel.m_structuralShading.resize(cs.size());
-	});
+	roomYear(state, "heavy room " + std::to_string(layers), heavyRoom(layers), "");
 }
 
+void heavyRoomYearKLU(benchmark::State & state) {
+	const int layers = static_cast<int>(state.range(0));
+	roomYear(state, "heavy room " + std::to_string(layers), heavyRoom(layers), "KLU");
+}
+
+/*! Allocations inside the integrator's steps of the demonstration room over `days`,
+	without the first step (CVODE sets itself up there); the model's output work between
+	the steps is not counted. */
+unsigned long allocationsInSteps(double days, const std::string & solver, unsigned long & steps,
+								 unsigned long & firstStep)
+{
+	MV::Database db;
+	db.init();
+	std::unique_ptr<MV::MorvaneModelInterface> m(new MV::MorvaneModelInterface);
+	m->m_room.m_simulationEndTime = days * 86400;
+	m->initClimate(Pavix::Directories::databasesDir() + "/DB_climate", QString());
+	m->init(db);
+	m->m_lesSolverName = solver;
+	VELOX::IntegratorSundialsCVODE & integ = m->m_integratorCVODE;
+	integ.m_stopTime = m->tEnd();
+	// the components as the solver framework asks for them, then its loop without the files
+	VELOX::IntegratorInterface * ii = m->integratorInterface();
+	VELOX::LESInterface * les = m->lesInterface();
+	ii->init(m.get(), m->t0(), m->y0(), les, m->preconditionerInterface(), m->jacobianInterface());
+	m->stepCompleted(integ.t(), integ.yOut(integ.t()));
+	m->cacheOutputs(m->t0(), m->y0());
+	double tOut = m->nextOutputTime(m->t0());
+	unsigned long allocations = 0;
+	steps = 0;
+	while (integ.t() < m->tEnd()) {
+		const unsigned long before = s_allocations.load();
+		s_counting = true;
+		const int r = integ.step();
+		s_counting = false;
+		if (steps == 0)
+			firstStep = s_allocations.load() - before;
+		else
+			allocations += s_allocations.load() - before;
+		if (r != 1)
+			throw ZEP::Exception("Error during integrator step call.", "[allocationsInSteps]");
+		++steps;
+		const double t = integ.t();
+		m->stepCompleted(t, integ.yOut(t));
+		while (t + 1e-8 >= tOut && tOut <= m->tEnd() + 1e-8) {
+			m->cacheOutputs(tOut, integ.yOut(tOut));
+			tOut = m->nextOutputTime(tOut);
+		}
+	}
+	return allocations;
+}
+
+void demonstrationRoomAllocations(benchmark::State & state) {
+	prepareEnvironment();
+	unsigned long a1 = 0, a10 = 0, s1 = 0, s10 = 0, first = 0, aKLU = 0, sKLU = 0, firstKLU = 0;
+	for (auto _ : state) {
+		try {
+			a1 = allocationsInSteps(1, "", s1, first);
+			a10 = allocationsInSteps(10, "", s10, first);
+			aKLU = allocationsInSteps(10, "KLU", sKLU, firstKLU);
+		}
+		catch (ZEP::Exception & ex) {
+			state.SkipWithError(ex.what());
+			return;
+		}
+	}
+	state.counters["allocsFirstStep"] = first;
+	state.counters["steps1Day"] = s1;
+	state.counters["allocsInSteps1Day"] = a1;
+	state.counters["steps10Days"] = s10;
+	state.counters["allocsInSteps10Days"] = a10;
+	state.counters["allocsInStepsKLU10Days"] = aKLU;
+}
 
 /*! The FMI functions the host needs. */
 struct Library {
@@ -255,10 +330,62 @@ void coSimulationYear(benchmark::State & state) {
 	benchmark::DoNotOptimize(T);
 }
 
+void printSummary() {
+	if (s_runs.empty())
+		return;
+	// processor time: on a loaded machine it varies less than the wall-clock time
+	std::printf("\n%-20s %6s %9s %9s %6s %9s %9s %6s %10s %10s\n", "case", "states", "default s", "KLU s", "ratio",
+				"def cpu s", "KLU cpu s", "ratio", "def us/st", "KLU us/st");
+	for (const auto & c : s_runs) {
+		const auto def = c.second.find("");
+		const auto klu = c.second.find("KLU");
+		if (def == c.second.end() || klu == c.second.end())
+			continue;
+		const roomsolvers::RunResult & a = def->second;
+		const roomsolvers::RunResult & b = klu->second;
+		std::printf("%-20s %6u %9.3f %9.3f %6.2f %9.3f %9.3f %6.2f %10.1f %10.1f\n", c.first.c_str(), a.states,
+					a.seconds, b.seconds, b.seconds / a.seconds, a.cpuSeconds, b.cpuSeconds, b.cpuSeconds / a.cpuSeconds,
+					a.cpuSeconds / a.states * 1e6, b.cpuSeconds / b.states * 1e6);
+	}
+	// the integration's own spread: KLU with the relative tolerance changed in the 12th digit
+	std::printf("\nagreement over the year (relative deviations; room air: largest hourly difference)\n");
+	for (const auto & c : s_runs) {
+		const auto def = c.second.find("");
+		const auto klu = c.second.find("KLU");
+		if (def == c.second.end() || klu == c.second.end())
+			continue;
+		const roomsolvers::Deviation d = roomsolvers::compare(klu->second, def->second);
+		roomsolvers::Deviation spread;
+		try {
+			spread = roomsolvers::noise(klu->second, s_configs[c.first], 0, YEAR);
+		}
+		catch (ZEP::Exception & ex) {
+			std::printf("%s: %s\n", c.first.c_str(), ex.what());
+			continue;
+		}
+		std::printf("%-20s default vs KLU: %s -> limits %s, within 5x spread %s\n", c.first.c_str(), d.text().c_str(),
+					d.holds() ? "hold" : "exceeded", d.withinNoise(spread, 5) ? "yes" : "NO");
+		std::printf("%-20s KLU spread:     %s -> limits %s\n", "", spread.text().c_str(),
+					spread.holds() ? "hold" : "exceeded");
+	}
+}
+
 } // namespace
 
-BENCHMARK(demonstrationRoomYear)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(demonstrationRoomYear)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 // after the in-process year, which it is compared with
 BENCHMARK(coSimulationYear)->Unit(benchmark::kMillisecond)->Iterations(1);
-// cost against wall elements: about 50, 100 (the heavy room) and 200 elements per construction
-BENCHMARK(heavyRoomYear)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(demonstrationRoomYearKLU)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(heavyRoomYear)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(heavyRoomYearKLU)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(demonstrationRoomAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char ** argv) {
+	benchmark::Initialize(&argc, argv);
+	if (benchmark::ReportUnrecognizedArguments(argc, argv))
+		return 1;
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	printSummary();
+	return 0;
+}

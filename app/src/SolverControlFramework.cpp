@@ -238,7 +238,7 @@ void SolverControlFramework::run(double t) {
 					m_precond->writeStatistics(t);
 			}
 
-			if ((m_flushStopWatch.difference() >= m_flushInterval * 1000 && outputsWritten) || t >= tEnd) {
+			if ((outputsWritten && m_flushStopWatch.difference() >= m_flushInterval * 1000) || t >= tEnd) {
 				m_model->flushOutputs();
 				m_flushStopWatch.start();
 				// a last step may end past tEnd: its state would precede the end block out of order

@@ -20,6 +20,7 @@
 
 #include <Pavix_Directories.h>
 
+#include <VELOX_LESCoupledChains.h>
 #include <VELOX_LESKLU.h>
 
 #include <MV_DIN4108_2Assessment.h>
@@ -452,7 +453,11 @@ static void runDemonstrationRoom(bool moistureBalance, unsigned int days, const 
 	ASSERT_EQ(climate.m_data[ARO::ClimateDataLoader::TEMPERATURE].size(), 8760u);
 	// the model's default numerics
 	ASSERT_EQ(m.integratorInterface(), &m.m_integratorCVODE);
-	ASSERT_NE(dynamic_cast<VELOX::LESKLU *>(m.lesInterface()), nullptr);
+	// walls of one state per node are chains on the room node; with moisture KLU takes them
+	if (moistureBalance)
+		ASSERT_NE(dynamic_cast<VELOX::LESKLU *>(m.lesInterface()), nullptr);
+	else
+		ASSERT_NE(dynamic_cast<VELOX::LESCoupledChains *>(m.lesInterface()), nullptr);
 	const double tEnd = m.tEnd();
 	EXPECT_NEAR(tEnd - m.t0(), days * 86400.0, 1e-6);
 	m.m_integratorCVODE.m_stopTime = tEnd;

@@ -19,6 +19,7 @@
 #include <VELOX_LESDense.h>
 #include <VELOX_LESGMRES.h>
 #include <VELOX_LESInterfaceIterative.h>
+#include <VELOX_LESCoupledChains.h>
 #include <VELOX_LESKLU.h>
 #include <VELOX_PrecondBand.h>
 #include <VELOX_PrecondILU.h>
@@ -282,9 +283,18 @@ VELOX::LESInterface * MorvaneModelInterface::lesInterface() {
 		les = iter;
 	}
 	else {
-		ZEP::ZEP_Message("Using KLU sparse LES solver.\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
-		les = new VELOX::LESKLU;
 		buildPattern();
+		// walls are tridiagonal chains on the room node: eliminated directly unless KLU is asked for
+		if (!ZEP::string_nocase_compare(m_lesSolverName, "KLU") &&
+			VELOX::LESCoupledChains::fits(nStates, m_ia.data(), m_ja.data()))
+		{
+			ZEP::ZEP_Message("Using coupled-chain sparse LES solver.\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
+			les = new VELOX::LESCoupledChains;
+		}
+		else {
+			ZEP::ZEP_Message("Using KLU sparse LES solver.\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
+			les = new VELOX::LESKLU;
+		}
 	}
 	m_lesSolver = les;
 	return m_lesSolver;

@@ -23,6 +23,7 @@
 #include <VELOX_IntegratorSundialsCVODE.h>
 #include <VELOX_JacobianSparseCSR.h>
 #include <VELOX_LESDense.h>
+#include <VELOX_LESCoupledChains.h>
 #include <VELOX_LESKLU.h>
 
 #include "MV_ConstructionType.h"
@@ -348,13 +349,38 @@ TEST(RoomModelInterface, SolverSelection) {
 		// Jacobian first creates the solver
 		VELOX::JacobianInterface * jac = m.jacobianInterface();
 		ASSERT_NE(jac, nullptr);
-		EXPECT_NE(dynamic_cast<VELOX::LESKLU *>(m.m_lesSolver), nullptr);
+		// the walls are chains on the room node: eliminated directly
+		EXPECT_NE(dynamic_cast<VELOX::LESCoupledChains *>(m.m_lesSolver), nullptr);
 		EXPECT_EQ(m.preconditionerInterface(), nullptr);
 		EXPECT_EQ(m.lesInterface(), m.m_lesSolver);
 		EXPECT_EQ(m.m_ia.size(), m.n() + 1);
-		size_t pos = q.m_all.find("Using KLU sparse LES solver.\n");
+		size_t pos = q.m_all.find("Using coupled-chain sparse LES solver.\n");
 		ASSERT_NE(pos, std::string::npos);
-		EXPECT_EQ(q.m_all.find("Using KLU sparse LES solver.\n", pos + 1), std::string::npos);
+		EXPECT_EQ(q.m_all.find("Using coupled-chain sparse LES solver.\n", pos + 1), std::string::npos);
+	}
+	{
+		// KLU on request, and wherever the pattern is no set of chains (two states per node)
+		struct Case { const char * name; bool moisture; bool chains; };
+		const Case cases[] = {
+			{"", false, true}, {"anything", false, true}, {"KLU", false, false}, {"klu", false, false},
+			{"", true, false}, {"KLU", true, false},
+		};
+		for (const Case & c : cases) {
+			SCOPED_TRACE(std::string(c.name) + (c.moisture ? " with moisture" : ""));
+			const std::size_t before = q.m_all.size();
+			MV::MorvaneModelInterface m;
+			setupRoom(m);
+			m.m_room.m_moistureBalanceEnabled = c.moisture;
+			m.m_room.m_constructions = {wall(MV::RoomConstruction::OUTSIDE, 10), wall(MV::RoomConstruction::INSIDE, 12)};
+			m.init(db);
+			m.m_lesSolverName = c.name;
+			VELOX::LESInterface * les = m.lesInterface();
+			EXPECT_EQ(dynamic_cast<VELOX::LESCoupledChains *>(les) != nullptr, c.chains);
+			EXPECT_EQ(dynamic_cast<VELOX::LESKLU *>(les) != nullptr, !c.chains);
+			EXPECT_NE(m.m_jacobian, nullptr);
+			EXPECT_NE(q.m_all.find(c.chains ? "Using coupled-chain sparse LES solver.\n"
+											   : "Using KLU sparse LES solver.\n", before), std::string::npos);
+		}
 	}
 	{
 		MV::MorvaneModelInterface m;

@@ -47,6 +47,11 @@ void readValue(void * & ptr, T & v) {
 	ptr = static_cast<char *>(ptr) + sizeof(T);
 }
 
+int scalarEwtFn(N_Vector y, N_Vector ewt, void * user_data) {
+	const IntegratorSundialsCVODEImpl * d = static_cast<const IntegratorSundialsCVODEImpl *>(user_data);
+	return scalarErrorWeights(d->m_ewtRelTol, d->m_ewtAbsTol, y, ewt);
+}
+
 inline IntegratorSundialsCVODEImpl * implOf(void * cvodeMem) {
 	void * ud = nullptr;
 	CVodeGetUserData(cvodeMem, &ud);
@@ -255,7 +260,12 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 		CVodeWFtolerances(d.m_cvodeMem, CVEwtFn_f);
 	}
 	else if (m_absTolVec.empty()) {
-		CVodeSStolerances(d.m_cvodeMem, m_relTol, m_absTol);
+		// CVODE checks the tolerances; the weights are then formed in one pass
+		if (CVodeSStolerances(d.m_cvodeMem, m_relTol, m_absTol) == CV_SUCCESS) {
+			d.m_ewtRelTol = m_relTol;
+			d.m_ewtAbsTol = m_absTol;
+			CVodeWFtolerances(d.m_cvodeMem, scalarEwtFn);
+		}
 	}
 	else {
 		d.m_absTolNVec = N_VNew_Serial(static_cast<sunindextype>(n), d.m_ctx);

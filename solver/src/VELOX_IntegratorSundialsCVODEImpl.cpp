@@ -42,7 +42,9 @@ IntegratorSundialsCVODEImpl::IntegratorSundialsCVODEImpl() :
 	m_carryNumErrFails(0),
 	m_lastOrder(0),
 	m_lastStep(0),
-	m_lsetupFrequency(0)
+	m_lsetupFrequency(0),
+	m_ewtRelTol(0),
+	m_ewtAbsTol(0)
 {
 }
 

@@ -92,6 +92,10 @@ public:
 
 	/*! Stored linear setup frequency (informational only). */
 	long int				m_lsetupFrequency;
+
+	/*! Scalar tolerances for the one-pass error weights (CVODE's own weights take five passes). */
+	double					m_ewtRelTol;
+	double					m_ewtAbsTol;
 };
 
 } // namespace VELOX

@@ -1,23 +1,13 @@
 #include "VELOX_LESKLU.h"
-#include "VELOX_SerialVectorOps.h"
 
-#include <cstdint>
-#include <cstring>
-
-#include <cvode/cvode.h>
 #include <cvode/cvode_ls.h>
-#include <nvector/nvector_serial.h>
 #include <sunlinsol/sunlinsol_klu.h>
 #include <sunmatrix/sunmatrix_sparse.h>
 
 #include <ZEP_Exception.h>
-#include <ZEP_FormatString.h>
 #include <ZEP_messages.h>
 
 #include "VELOX_IntegratorSundialsCVODE.h"
-#include "VELOX_IntegratorSundialsCVODEImpl.h"
-#include "VELOX_JacobianSparseCSR.h"
-#include "VELOX_ModelInterface.h"
 #include "VELOX_TimingCounters.h"
 
 namespace VELOX {
@@ -33,74 +23,21 @@ int timedSetupKLU(SUNLinearSolver S, SUNMatrix A) {
 	return r;
 }
 
-// Copies pattern and values of the Jacobian into CVODE's CSR matrix.
-void copyIntoSUNMatrix(const JacobianSparseCSR & J, SUNMatrix jacMat) {
-	sunindextype * rowPtr = SUNSparseMatrix_IndexPointers(jacMat);
-	sunindextype * colIdx = SUNSparseMatrix_IndexValues(jacMat);
-	double * values = SUNSparseMatrix_Data(jacMat);
-	const unsigned int n = J.n();
-	const unsigned int nnz = J.m_nnz;
-	// CVODE clears the pattern before each call: always copy it, element by
-	// element since the index types differ in width
-	for (unsigned int i = 0; i <= n; ++i)
-		rowPtr[i] = static_cast<sunindextype>(J.m_ia[i]);
-	for (unsigned int k = 0; k < nnz; ++k)
-		colIdx[k] = static_cast<sunindextype>(J.m_ja[k]);
-	std::memcpy(values, J.data(), nnz * sizeof(double));
-}
-
 } // namespace
-
-
-LESKLU::LESKLU() :
-	m_jacobian(nullptr)
-{
-}
 
 
 void LESKLU::init(ModelInterface * model, IntegratorInterface * integrator, PrecondInterface * precond,
 				  JacobianInterface * jacobian)
 {
 	const char * const FUNC_ID = "[LESKLU::init]";
-	m_integrator = integrator;
-	m_model = model;
-	if (model == nullptr)
-		throw ZEP::Exception("Missing model.", FUNC_ID);
-	if (precond != nullptr)
-		ZEP::ZEP_Message("LESKLU linear solver is chosen: Preconditioner will be ignored.", ZEP::MT_WARNING,
-						 FUNC_ID, -1);
-	if (jacobian == nullptr)
-		throw ZEP::Exception("Error initializing LESKLU linear solver: missing Jacobian.", FUNC_ID);
-	JacobianSparseCSR * jac = dynamic_cast<JacobianSparseCSR *>(jacobian);
-	if (jac == nullptr)
-		throw ZEP::Exception("Error initializing LESKLU linear solver: only JacobianSparseCSR  is allowed.", FUNC_ID);
-	m_jacobian = jac;
-	IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE *>(integrator);
-	if (cvode == nullptr)
-		throw ZEP::Exception("Error initializing KLU linear solver: solver is only defined for CVODE integrator",
-							 FUNC_ID);
-
-	const unsigned int nnz = jac->dataSize();
-	const unsigned int n = model->n();
-	if (jac->n() != n)
-		throw ZEP::Exception("Mismatching dimensions in JacobianSparseCSR and model.", FUNC_ID);
-	// CVODE adds the identity in place only when every diagonal is stored;
-	// otherwise it rebuilds the matrix and KLU's analysed pattern no longer fits
-	for (unsigned int i = 0; i < n; ++i) {
-		if (jac->storageIndex(i, i) == nnz)
-			throw ZEP::Exception(ZEP::FormatString("Error initializing LESKLU linear solver: sparsity pattern "
-												   "lacks the diagonal element of row %1.").arg(i), FUNC_ID);
-	}
-
+	IntegratorSundialsCVODE * cvode = initSparse(model, integrator, precond, jacobian,
+												 Names{ FUNC_ID, "LESKLU", "KLU" });
 	int r = 0;
-	SUNMatrix A = SUNSparseMatrix(static_cast<sunindextype>(n), static_cast<sunindextype>(n),
-								  static_cast<sunindextype>(nnz), CSR_MAT, cvode->sunContext());
+	SUNMatrix A = createMatrix(*cvode);
 	if (A == nullptr) {
 		r = CVLS_MEM_FAIL;
 	}
 	else {
-		installSparseMatrixOps(A);
-		copyIntoSUNMatrix(*jac, A);
 		SUNLinearSolver LS = SUNLinSol_KLU(cvode->stateVector(), A, cvode->sunContext());
 		if (LS == nullptr) {
 			SUNMatDestroy(A);
@@ -108,13 +45,11 @@ void LESKLU::init(ModelInterface * model, IntegratorInterface * integrator, Prec
 		}
 		else {
 			LS->ops->setup = timedSetupKLU;
-			r = cvode->attachLinearSolver(A, LS);
+			r = attach(*cvode, A, LS);
 		}
 	}
-	if (r == CVLS_SUCCESS) {
-		CVodeSetJacFn(cvode->cvodeMem(), CVSlsSparseJacFn_f);
+	if (r == CVLS_SUCCESS)
 		return;
-	}
 	if (r == CVLS_MEM_FAIL)
 		ZEP::ZEP_Message("CVKLU memory initialization error (problem too large?)", ZEP::MT_ERROR, FUNC_ID, -1);
 	else if (r == CVLS_ILL_INPUT)
@@ -122,86 +57,6 @@ void LESKLU::init(ModelInterface * model, IntegratorInterface * integrator, Prec
 	else
 		ZEP::ZEP_Message("CVKLU init error", ZEP::MT_ERROR, FUNC_ID, -1);
 	throw ZEP::Exception("Error initializing linear equation solver.", FUNC_ID);
-}
-
-
-void LESKLU::setup(const double *, const double *, const double *, double) {
-}
-
-
-void LESKLU::solve(double *) {
-}
-
-
-void LESKLU::updateSUNDIALSStatistics() {
-	IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE *>(m_integrator);
-	if (cvode == nullptr || cvode->cvodeMem() == nullptr)
-		return;
-	long int v = 0;
-	CVodeGetNumJacEvals(cvode->cvodeMem(), &v);
-	m_statNumJacEvals = static_cast<unsigned int>(v);
-	if (m_jacobian != nullptr)
-		m_statNumRHSEvals = m_jacobian->nRHSEvals();
-}
-
-
-std::size_t LESKLU::serializationSize() const {
-	return 8;
-}
-
-
-void LESKLU::serialize(void * & dataPtr) const {
-	std::uint32_t v[2] = { m_statNumJacEvals, m_statNumRHSEvals };
-	std::memcpy(dataPtr, v, 8);
-	dataPtr = static_cast<char *>(dataPtr) + 8;
-}
-
-
-void LESKLU::deserialize(void * & dataPtr) {
-	std::uint32_t v[2];
-	std::memcpy(v, dataPtr, 8);
-	dataPtr = static_cast<char *>(dataPtr) + 8;
-	m_statNumJacEvals = v[0];
-	m_statNumRHSEvals = v[1];
-	IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE *>(m_integrator);
-	if (cvode != nullptr)
-		cvode->setLinearSetupFrequency(1);
-}
-
-
-int CVSlsSparseJacFn_f(double t, N_Vector y, N_Vector fy, SUNMatrix jacMat, void * user_data,
-					   N_Vector tmp1, N_Vector /*tmp2*/, N_Vector /*tmp3*/)
-{
-	IntegratorSundialsCVODEImpl * d = static_cast<IntegratorSundialsCVODEImpl *>(user_data);
-	LESKLU * les = d != nullptr ? dynamic_cast<LESKLU *>(d->m_les) : nullptr;
-	if (les == nullptr || les->m_jacobian == nullptr)
-		return -1;
-	JacobianSparseCSR & jac = *les->m_jacobian;
-	ModelInterface * model = d->m_model;
-	if (SUNSparseMatrix_NNZ(jacMat) < static_cast<sunindextype>(jac.m_nnz) ||
-		SUNSparseMatrix_Rows(jacMat) != static_cast<sunindextype>(jac.n()))
-		return -1;
-
-	TimerStart(TIMER_JACOBIAN_GENERATION);
-	// bring the model back to y; the derivatives go to scratch space so that
-	// CVODE's own f(y) stays untouched
-	double * f = N_VGetArrayPointer(tmp1);
-	TimerStart(TIMER_FEVAL_JACOBIAN_GENERATION);
-	int res = model->setY(N_VGetArrayPointer(y));
-	if (res == ModelInterface::CALCULATION_SUCCESS)
-		res = model->ydot(f);
-	TimerStop(TIMER_FEVAL_JACOBIAN_GENERATION);
-	++les->m_statNumRHSEvals;
-	if (res == ModelInterface::CALCULATION_SUCCESS)
-		res = jac.setup(t, N_VGetArrayPointer(y), f, nullptr, d->m_dt);
-	if (res != ModelInterface::CALCULATION_SUCCESS) {
-		TimerStop(TIMER_JACOBIAN_GENERATION);
-		return res == ModelInterface::CALCULATION_RECOVERABLE_ERROR ? 1 : -1;
-	}
-	copyIntoSUNMatrix(jac, jacMat);
-	TimerStop(TIMER_JACOBIAN_GENERATION);
-	(void)fy;
-	return 0;
 }
 
 } // namespace VELOX

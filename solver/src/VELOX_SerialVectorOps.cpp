@@ -14,8 +14,10 @@ namespace {
 // roundings stay those of the library
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
 #define VELOX_VECTOR_LOOP __attribute__((target_clones("avx2", "default")))
+#define VELOX_ALWAYS_INLINE __attribute__((always_inline)) inline
 #else
 #define VELOX_VECTOR_LOOP
+#define VELOX_ALWAYS_INLINE inline
 #endif
 
 inline double * data(N_Vector v) { return NV_DATA_S(v); }
@@ -148,13 +150,21 @@ VELOX_VECTOR_LOOP void addConst(N_Vector x, realtype b, N_Vector z) {
 	for (sunindextype i = 0; i < n; ++i) zd[i] = xd[i] + b;
 }
 
-realtype dotProd(N_Vector x, N_Vector y) {
+// Sums run in four interleaved partial sums, so that the loop vectorises and the
+// additions do not wait for each other; the rounding differs from a plain loop
+// by a few units in the last place.
+VELOX_VECTOR_LOOP realtype dotProd(N_Vector x, N_Vector y) {
 	const sunindextype n = length(x);
 	const double * xd = data(x);
 	const double * yd = data(y);
-	double sum = 0;
-	for (sunindextype i = 0; i < n; ++i) sum += xd[i] * yd[i];
-	return sum;
+	double s[4] = {0, 0, 0, 0};
+	sunindextype i = 0;
+	for (; i + 4 <= n; i += 4)
+		for (int k = 0; k < 4; ++k)
+			s[k] += xd[i + k] * yd[i + k];
+	for (; i < n; ++i)
+		s[0] += xd[i] * yd[i];
+	return (s[0] + s[1]) + (s[2] + s[3]);
 }
 
 realtype maxNorm(N_Vector x) {
@@ -166,16 +176,24 @@ realtype maxNorm(N_Vector x) {
 	return m;
 }
 
-realtype wSqrSumLocal(N_Vector x, N_Vector w) {
-	const sunindextype n = length(x);
-	const double * xd = data(x);
-	const double * wd = data(w);
-	double sum = 0;
-	for (sunindextype i = 0; i < n; ++i) {
-		const double p = xd[i] * wd[i];
-		sum += p * p;
+VELOX_VECTOR_LOOP double weightedSquareSum(sunindextype n, const double * xd, const double * wd) {
+	double s[4] = {0, 0, 0, 0};
+	sunindextype i = 0;
+	for (; i + 4 <= n; i += 4) {
+		for (int k = 0; k < 4; ++k) {
+			const double p = xd[i + k] * wd[i + k];
+			s[k] += p * p;
+		}
 	}
-	return sum;
+	for (; i < n; ++i) {
+		const double p = xd[i] * wd[i];
+		s[0] += p * p;
+	}
+	return (s[0] + s[1]) + (s[2] + s[3]);
+}
+
+realtype wSqrSumLocal(N_Vector x, N_Vector w) {
+	return weightedSquareSum(length(x), data(x), data(w));
 }
 
 realtype wrmsNorm(N_Vector x, N_Vector w) {
@@ -190,6 +208,113 @@ realtype minimum(N_Vector x) {
 	for (sunindextype i = 1; i < n; ++i)
 		if (xd[i] < m) m = xd[i];
 	return m;
+}
+
+// --- fused operations: one pass over the data instead of one per vector ---
+
+// z_i = (addToZ ? z_i : c_0 x_0i) + sum over k >= 1 of c_k x_ki, element by element, so
+// that z may be one of the x; inlined with a constant count for the short combinations
+VELOX_ALWAYS_INLINE void combine(int nvec, const realtype * c, const double * const * x, double * zd,
+								 sunindextype n, bool addToZ)
+{
+	for (sunindextype i = 0; i < n; ++i) {
+		double v = addToZ ? zd[i] : c[0] * x[0][i];
+		for (int k = 1; k < nvec; ++k)
+			v += c[k] * x[k][i];
+		zd[i] = v;
+	}
+}
+
+// z = sum c_k X_k; z may be one of the X_k (X_0 with c_0 = 1: z += the others)
+VELOX_VECTOR_LOOP int linearCombination(int nvec, realtype * c, N_Vector * X, N_Vector z) {
+	// BDF of order 5 combines 6 vectors at most; no allocation in a step
+	const int MAX_VECTORS = 64;
+	if (nvec < 1 || nvec > MAX_VECTORS)
+		return -1;
+	if (nvec == 1) {
+		scale(c[0], X[0], z);
+		return 0;
+	}
+	if (nvec == 2) {
+		linearSum(c[0], X[0], c[1], X[1], z);
+		return 0;
+	}
+	const sunindextype n = length(z);
+	double * zd = data(z);
+	const bool addToZ = (X[0] == z && c[0] == 1.0);
+	const double * x[MAX_VECTORS];
+	for (int k = 0; k < nvec; ++k)
+		x[k] = data(X[k]);
+	switch (nvec) {
+		case 3: combine(3, c, x, zd, n, addToZ); break;
+		case 4: combine(4, c, x, zd, n, addToZ); break;
+		case 5: combine(5, c, x, zd, n, addToZ); break;
+		case 6: combine(6, c, x, zd, n, addToZ); break;
+		default: combine(nvec, c, x, zd, n, addToZ); break;
+	}
+	return 0;
+}
+
+// Z_k = a_k x + Y_k
+VELOX_VECTOR_LOOP int scaleAddMulti(int nvec, realtype * a, N_Vector x, N_Vector * Y, N_Vector * Z) {
+	if (nvec < 1)
+		return -1;
+	const sunindextype n = length(x);
+	const double * xd = data(x);
+	for (int k = 0; k < nvec; ++k) {
+		const double ak = a[k];
+		const double * yd = data(Y[k]);
+		double * zd = data(Z[k]);
+		for (sunindextype i = 0; i < n; ++i) zd[i] = ak * xd[i] + yd[i];
+	}
+	return 0;
+}
+
+VELOX_VECTOR_LOOP int dotProdMulti(int nvec, N_Vector x, N_Vector * Y, realtype * d) {
+	if (nvec < 1)
+		return -1;
+	for (int k = 0; k < nvec; ++k)
+		d[k] = dotProd(x, Y[k]);
+	return 0;
+}
+
+VELOX_VECTOR_LOOP int linearSumVectorArray(int nvec, realtype a, N_Vector * X, realtype b, N_Vector * Y,
+										   N_Vector * Z)
+{
+	if (nvec < 1)
+		return -1;
+	for (int k = 0; k < nvec; ++k)
+		linearSum(a, X[k], b, Y[k], Z[k]);
+	return 0;
+}
+
+VELOX_VECTOR_LOOP int scaleVectorArray(int nvec, realtype * c, N_Vector * X, N_Vector * Z) {
+	if (nvec < 1)
+		return -1;
+	for (int k = 0; k < nvec; ++k)
+		scale(c[k], X[k], Z[k]);
+	return 0;
+}
+
+VELOX_VECTOR_LOOP int constVectorArray(int nvec, realtype c, N_Vector * Z) {
+	if (nvec < 1)
+		return -1;
+	for (int k = 0; k < nvec; ++k)
+		constant(c, Z[k]);
+	return 0;
+}
+
+int wrmsNormVectorArray(int nvec, N_Vector * X, N_Vector * W, realtype * nrm) {
+	if (nvec < 1)
+		return -1;
+	for (int k = 0; k < nvec; ++k)
+		nrm[k] = wrmsNorm(X[k], W[k]);
+	return 0;
+}
+
+VELOX_VECTOR_LOOP void errorWeights(sunindextype n, double relTol, double absTol, const double * yd, double * wd) {
+	for (sunindextype i = 0; i < n; ++i)
+		wd[i] = 1.0 / (relTol * std::fabs(yd[i]) + absTol);
 }
 
 // --- sparse matrix ---------------------------------------------------------
@@ -225,9 +350,13 @@ int matCopy(SUNMatrix A, SUNMatrix B) {
 	{
 		return s_libraryCopy(A, B);
 	}
-	matZero(B);
-	std::memcpy(SM_DATA_S(B), SM_DATA_S(A), sizeof(realtype) * static_cast<std::size_t>(nz));
-	std::memcpy(SM_INDEXVALS_S(B), SM_INDEXVALS_S(A), sizeof(sunindextype) * static_cast<std::size_t>(nz));
+	// what the library leaves after zeroing B and copying: only the unused tail is cleared
+	const std::size_t used = static_cast<std::size_t>(nz);
+	const std::size_t tail = static_cast<std::size_t>(SM_NNZ_S(B)) - used;
+	std::memcpy(SM_DATA_S(B), SM_DATA_S(A), sizeof(realtype) * used);
+	std::memset(SM_DATA_S(B) + used, 0, sizeof(realtype) * tail);
+	std::memcpy(SM_INDEXVALS_S(B), SM_INDEXVALS_S(A), sizeof(sunindextype) * used);
+	std::memset(SM_INDEXVALS_S(B) + used, 0, sizeof(sunindextype) * tail);
 	std::memcpy(SM_INDEXPTRS_S(B), SM_INDEXPTRS_S(A), sizeof(sunindextype) * static_cast<std::size_t>(SM_NP_S(A)));
 	SM_INDEXPTRS_S(B)[SM_NP_S(A)] = nz;
 	return SUNMAT_SUCCESS;
@@ -240,11 +369,12 @@ int matScaleAddI(realtype c, SUNMatrix A) {
 	double * v = SM_DATA_S(A);
 	if (SM_ROWS_S(A) != SM_COLUMNS_S(A))
 		return s_libraryScaleAddI(c, A);
-	// every diagonal entry must be stored, else the library reallocates the pattern
+	// every diagonal entry must be stored, else the library reallocates the pattern;
+	// counted without branches, rows are short
 	for (sunindextype j = 0; j < np; ++j) {
-		bool found = false;
+		int found = 0;
 		for (sunindextype k = ptrs[j]; k < ptrs[j + 1]; ++k)
-			if (idx[k] == j) { found = true; break; }
+			found |= (idx[k] == j);
 		if (!found)
 			return s_libraryScaleAddI(c, A);
 	}
@@ -264,7 +394,16 @@ int matScaleAddI(realtype c, SUNMatrix A) {
 void installSerialVectorOps(N_Vector v) {
 	if (v == nullptr || v->ops == nullptr || N_VGetVectorID(v) != SUNDIALS_NVEC_SERIAL)
 		return;
+	// the library's fused operations first, so that those not replaced here are fused as well
+	N_VEnableFusedOps_Serial(v, SUNTRUE);
 	N_Vector_Ops o = v->ops;
+	o->nvlinearcombination = linearCombination;
+	o->nvscaleaddmulti = scaleAddMulti;
+	o->nvdotprodmulti = dotProdMulti;
+	o->nvlinearsumvectorarray = linearSumVectorArray;
+	o->nvscalevectorarray = scaleVectorArray;
+	o->nvconstvectorarray = constVectorArray;
+	o->nvwrmsnormvectorarray = wrmsNormVectorArray;
 	o->nvlinearsum = linearSum;
 	o->nvconst = constant;
 	o->nvprod = prod;
@@ -281,6 +420,20 @@ void installSerialVectorOps(N_Vector v) {
 	o->nvdotprodlocal = dotProd;
 	o->nvmaxnormlocal = maxNorm;
 	o->nvminlocal = minimum;
+}
+
+
+int scalarErrorWeights(double relTol, double absTol, N_Vector y, N_Vector ewt) {
+	const sunindextype n = length(y);
+	const double * yd = data(y);
+	// CVODE rejects non-positive weights, which need a zero absolute tolerance
+	if (absTol == 0) {
+		for (sunindextype i = 0; i < n; ++i)
+			if (!(relTol * std::fabs(yd[i]) > 0))
+				return -1;
+	}
+	errorWeights(n, relTol, absTol, yd, data(ewt));
+	return 0;
 }
 
 

@@ -12,13 +12,28 @@ typedef struct {
 } VeloxTimer;
 
 static VeloxTimer velox_timers[TIMER_COUNT];
+/* off by default: the counters wrap every model evaluation and step, and a clock
+   read each time is measurable in a room's year */
+static int velox_timers_enabled = 0;
+
+void TimerSetEnabled(int enabled) {
+	velox_timers_enabled = enabled != 0;
+}
+
+int TimersEnabled(void) {
+	return velox_timers_enabled;
+}
 
 void TimerStart(int index) {
+	if (!velox_timers_enabled)
+		return;
 	gettimeofday(&velox_timers[index].start, NULL);
 	velox_timers[index].last = 0.0;
 }
 
 void TimerStop(int index) {
+	if (!velox_timers_enabled)
+		return;
 	VeloxTimer * t = &velox_timers[index];
 	gettimeofday(&t->stop, NULL);
 	int64_t us = ((int64_t)t->stop.tv_sec - (int64_t)t->start.tv_sec)*1000000

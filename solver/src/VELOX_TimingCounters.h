@@ -3,6 +3,8 @@
 
 /*! Process-wide wall-clock stop watches with fixed indices 0..24.
 	Each keeps its last interval and the sum since its last reset.
+	They measure only while switched on (TimerSetEnabled); otherwise start and stop
+	do nothing, so that a normal run reads no clock per model evaluation or step.
 	Unsynchronised: all solver work runs on one thread.
 */
 
@@ -27,6 +29,9 @@ enum {
 	TIMER_COUNT						= 25
 };
 
+/* switches all counters on (non-zero) or off (0, the default) */
+void TimerSetEnabled(int enabled);
+int TimersEnabled(void);
 void TimerStart(int index);
 void TimerStop(int index);
 /* last interval in seconds */

@@ -455,6 +455,7 @@ TEST(IntegratorSundialsCVODE, StatisticsFileHeaders) {
 
 
 TEST(IntegratorSundialsCVODE, MetricsLines) {
+	TimerSetEnabled(1);
 	HeatConductionModel model(200, 2 * 86400.0);
 	SolverSet s(KLU, model);
 	IntegratorSundialsCVODE integ;
@@ -483,6 +484,11 @@ TEST(IntegratorSundialsCVODE, MetricsLines) {
 		EXPECT_GT(TimerSum(idx), 0.0) << idx;
 	EXPECT_GE(TimerSum(TIMER_LS_SETUP), TimerSum(TIMER_JACOBIAN_FACTORIZATION));
 	integ.init(&model, 0, model.y0(), s.les.get(), nullptr, s.jac.get());
+	for (int idx = 0; idx < TIMER_COUNT; ++idx)
+		EXPECT_EQ(TimerSum(idx), 0.0) << idx;
+	// switched off (the default), a run reads no clock and the phases stay 0
+	TimerSetEnabled(0);
+	runHourly(integ, model, s, 2 * 86400.0);
 	for (int idx = 0; idx < TIMER_COUNT; ++idx)
 		EXPECT_EQ(TimerSum(idx), 0.0) << idx;
 }

@@ -1,11 +1,13 @@
 // The compiled-in vector and sparse matrix operations must give bit-identical results
-// to the library's serial ones, for every special case the library distinguishes.
+// to the library's serial ones, for every special case the library distinguishes;
+// only sums (dot products, norms) may differ by the rounding of their order.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <nvector/nvector_serial.h>
@@ -90,11 +92,17 @@ TEST_F(SerialVectorOpsTest, ElementwiseOpsAndNormsBitIdentical) {
 	N_VConst(-4.5, zs); N_VConst(-4.5, zf);
 	EXPECT_TRUE(bitEqual(zs, zf));
 
-	EXPECT_TRUE(bitEqual(N_VDotProd(xs, ys), N_VDotProd(xf, yf)));
 	EXPECT_TRUE(bitEqual(N_VMaxNorm(xs), N_VMaxNorm(xf)));
 	EXPECT_TRUE(bitEqual(N_VMin(xs), N_VMin(xf)));
-	EXPECT_TRUE(bitEqual(N_VWrmsNorm(xs, ys), N_VWrmsNorm(xf, yf)));
-	EXPECT_TRUE(bitEqual(N_VWSqrSumLocal(xs, ys), N_VWSqrSumLocal(xf, yf)));
+	// sums run in four partial sums (vectorised): equal up to the rounding of the order
+	const double sums[][2] = {
+		{ N_VDotProd(xs, ys), N_VDotProd(xf, yf) },
+		{ N_VWrmsNorm(xs, ys), N_VWrmsNorm(xf, yf) },
+		{ N_VWSqrSumLocal(xs, ys), N_VWSqrSumLocal(xf, yf) },
+		{ N_VWrmsNorm(xs, xs), N_VWrmsNorm(xf, xf) },
+	};
+	for (const auto & p : sums)
+		EXPECT_NEAR(p[1], p[0], 1e-14 * std::fabs(p[0]));
 	N_VConst(0.0, zs); N_VConst(0.0, zf);
 	EXPECT_TRUE(bitEqual(N_VWrmsNorm(zs, ys), N_VWrmsNorm(zf, yf)));
 
@@ -103,6 +111,90 @@ TEST_F(SerialVectorOpsTest, ElementwiseOpsAndNormsBitIdentical) {
 	EXPECT_EQ(c->ops->nvlinearsum, xf->ops->nvlinearsum);
 	EXPECT_EQ(N_VGetVectorID(c), SUNDIALS_NVEC_SERIAL);
 	N_VDestroy(c);
+}
+
+TEST_F(SerialVectorOpsTest, FusedOpsMatchTheLibrary) {
+	N_Vector probe = make(true, 1);
+	EXPECT_NE(probe->ops->nvlinearcombination, nullptr);
+	EXPECT_NE(probe->ops->nvscaleaddmulti, nullptr);
+	N_Vector c = N_VClone(probe);
+	EXPECT_EQ(c->ops->nvlinearcombination, probe->ops->nvlinearcombination);
+	N_VDestroy(c);
+
+	// the library without fused operations combines vector by vector: same order, same bits
+	double coeffs[8] = {1.0, -0.5, 2.25, -1.0, 0.125, 3.0, -7.5, 0.3};
+	for (int nvec = 1; nvec <= 8; ++nvec) {
+		for (int alias = 0; alias < 3; ++alias) {	// z distinct, z == X[0], z == X[0] with c_0 != 1
+			SCOPED_TRACE("nvec " + std::to_string(nvec) + ", alias " + std::to_string(alias));
+			std::vector<N_Vector> Xs, Xf;
+			for (int k = 0; k < nvec; ++k) {
+				Xs.push_back(make(false, 10 + k));
+				Xf.push_back(make(true, 10 + k));
+			}
+			N_Vector zs = alias == 0 ? make(false, 9) : Xs[0];
+			N_Vector zf = alias == 0 ? make(true, 9) : Xf[0];
+			coeffs[0] = alias == 2 ? 0.75 : 1.0;
+			ASSERT_EQ(N_VLinearCombination(nvec, coeffs, Xs.data(), zs), 0);
+			ASSERT_EQ(N_VLinearCombination(nvec, coeffs, Xf.data(), zf), 0);
+			EXPECT_TRUE(bitEqual(zs, zf));
+		}
+	}
+	coeffs[0] = 1.0;
+
+	// the other fused operations against the library's loops
+	std::vector<N_Vector> Ys, Yf, Zs, Zf;
+	for (int k = 0; k < 4; ++k) {
+		Ys.push_back(make(false, 20 + k)); Yf.push_back(make(true, 20 + k));
+		Zs.push_back(make(false, 30 + k)); Zf.push_back(make(true, 30 + k));
+	}
+	N_Vector xs = make(false, 40), xf = make(true, 40);
+	ASSERT_EQ(N_VScaleAddMulti(4, coeffs, xs, Ys.data(), Zs.data()), 0);
+	ASSERT_EQ(N_VScaleAddMulti(4, coeffs, xf, Yf.data(), Zf.data()), 0);
+	for (int k = 0; k < 4; ++k)
+		EXPECT_TRUE(bitEqual(Zs[k], Zf[k])) << "scale-add-multi " << k;
+	ASSERT_EQ(N_VScaleAddMulti(4, coeffs, xs, Ys.data(), Ys.data()), 0);	// in place
+	ASSERT_EQ(N_VScaleAddMulti(4, coeffs, xf, Yf.data(), Yf.data()), 0);
+	for (int k = 0; k < 4; ++k)
+		EXPECT_TRUE(bitEqual(Ys[k], Yf[k])) << "scale-add-multi in place " << k;
+	ASSERT_EQ(N_VLinearSumVectorArray(4, 0.5, Ys.data(), -1.0, Zs.data(), Zs.data()), 0);
+	ASSERT_EQ(N_VLinearSumVectorArray(4, 0.5, Yf.data(), -1.0, Zf.data(), Zf.data()), 0);
+	for (int k = 0; k < 4; ++k)
+		EXPECT_TRUE(bitEqual(Zs[k], Zf[k])) << "linear sum array " << k;
+	ASSERT_EQ(N_VScaleVectorArray(4, coeffs, Ys.data(), Zs.data()), 0);
+	ASSERT_EQ(N_VScaleVectorArray(4, coeffs, Yf.data(), Zf.data()), 0);
+	for (int k = 0; k < 4; ++k)
+		EXPECT_TRUE(bitEqual(Zs[k], Zf[k])) << "scale array " << k;
+	ASSERT_EQ(N_VConstVectorArray(4, 2.5, Zs.data()), 0);
+	ASSERT_EQ(N_VConstVectorArray(4, 2.5, Zf.data()), 0);
+	for (int k = 0; k < 4; ++k)
+		EXPECT_TRUE(bitEqual(Zs[k], Zf[k])) << "const array " << k;
+	double ns[4], nf[4], ds[4], df[4];
+	ASSERT_EQ(N_VWrmsNormVectorArray(4, Ys.data(), Ys.data(), ns), 0);
+	ASSERT_EQ(N_VWrmsNormVectorArray(4, Yf.data(), Yf.data(), nf), 0);
+	ASSERT_EQ(N_VDotProdMulti(4, xs, Ys.data(), ds), 0);
+	ASSERT_EQ(N_VDotProdMulti(4, xf, Yf.data(), df), 0);
+	for (int k = 0; k < 4; ++k) {
+		EXPECT_NEAR(nf[k], ns[k], 1e-14 * ns[k]) << "wrms norm array " << k;
+		EXPECT_NEAR(df[k], ds[k], 1e-14 * std::fabs(ds[k])) << "dot product multi " << k;
+	}
+}
+
+TEST_F(SerialVectorOpsTest, ScalarErrorWeightsAsCVODEFormsThem) {
+	N_Vector y = make(false, 50), w = make(false, 51), ref = make(false, 52);
+	for (double atol : {1e-6, 0.0}) {
+		// CVODE: |y|, times relTol, plus absTol, inverted
+		N_VAbs(y, ref);
+		N_VScale(1e-6, ref, ref);
+		N_VAddConst(ref, atol, ref);
+		N_VInv(ref, ref);
+		ASSERT_EQ(VELOX::scalarErrorWeights(1e-6, atol, y, w), 0);
+		EXPECT_TRUE(bitEqual(w, ref)) << "absTol " << atol;
+	}
+	// a zero state without absolute tolerance has no weight
+	NV_Ith_S(y, 3) = 0.0;
+	EXPECT_EQ(VELOX::scalarErrorWeights(1e-6, 0.0, y, w), -1);
+	EXPECT_EQ(VELOX::scalarErrorWeights(1e-6, 1e-6, y, w), 0);
+	EXPECT_EQ(NV_Ith_S(w, 3), 1e6);
 }
 
 // 5x5 CSR matrix; with `withDiagonal` false row 2 has no diagonal entry

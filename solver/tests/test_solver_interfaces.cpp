@@ -219,6 +219,7 @@ TEST(VectorKernels, EqualPlainLoopsForAllRemainders) {
 
 TEST(TimingCounters, IntervalsSumsAndReset) {
 	const int IDX = 13; // a free counter
+	TimerSetEnabled(1);
 	TimerSumReset(IDX);
 	TimerStart(IDX);
 	EXPECT_EQ(TimerValue(IDX), 0.0);
@@ -240,6 +241,30 @@ TEST(TimingCounters, IntervalsSumsAndReset) {
 	TimerStart(IDX);
 	EXPECT_EQ(TimerSum(IDX), 0.0);
 	EXPECT_EQ(TimerValue(IDX), 0.0);
+	TimerSetEnabled(0);
+}
+
+TEST(TimingCounters, SwitchedOffByDefault) {
+	const int IDX = 14; // a free counter
+	EXPECT_EQ(TimersEnabled(), 0);
+	TimerSumReset(IDX);
+	TimerStart(IDX);
+	std::this_thread::sleep_for(std::chrono::milliseconds(5));
+	TimerStop(IDX);
+	EXPECT_EQ(TimerSum(IDX), 0.0);
+	EXPECT_EQ(TimerValue(IDX), 0.0);
+	TimerSetEnabled(1);
+	EXPECT_EQ(TimersEnabled(), 1);
+	TimerStart(IDX);
+	std::this_thread::sleep_for(std::chrono::milliseconds(5));
+	TimerStop(IDX);
+	EXPECT_GT(TimerSum(IDX), 0.0);
+	TimerSetEnabled(0);
+	// switched off, the sums keep what was measured
+	const double sum = TimerSum(IDX);
+	TimerStart(IDX);
+	TimerStop(IDX);
+	EXPECT_EQ(TimerSum(IDX), sum);
 }
 
 TEST(TimingCounters, PrintTimingsLayout) {
