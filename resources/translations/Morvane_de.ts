@@ -932,7 +932,7 @@
         <translation>Bitte geben Sie eine Temperaturgrenze in [C] ein (-100 .. 100)!</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Do nothing</source>
         <translation>Nichts tun</translation>
     </message>
@@ -1548,13 +1548,13 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+45"/>
+        <location line="+37"/>
         <source>Width [cm]</source>
         <translation>Dicke [cm]</translation>
     </message>
     <message>
-        <location line="-45"/>
-        <location line="+45"/>
+        <location line="-37"/>
+        <location line="+37"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
@@ -2211,12 +2211,12 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+6"/>
         <location line="+16"/>
-        <location line="+343"/>
+        <location line="+363"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="-349"/>
+        <location line="-369"/>
         <source>Residence time - used for enhanced ventilations</source>
         <translation>Anwesenheitszeit - für erhöhte Lüftung</translation>
     </message>
@@ -2254,12 +2254,12 @@ Sollen sie ersetzt werden?</translation>
         <location line="+6"/>
         <location line="+36"/>
         <location line="+57"/>
-        <location line="+89"/>
+        <location line="+99"/>
         <source>Air change rate in [1/h]</source>
         <translation>Luftwechselrate in [1/h]</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-162"/>
         <source>Outside occupancy hours</source>
         <translation>Außerhalb der Nutzungszeit</translation>
     </message>
@@ -2274,15 +2274,15 @@ Sollen sie ersetzt werden?</translation>
         <translation>Erhöhte Taglüftung aktiviert</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <location line="+89"/>
+        <location line="+41"/>
+        <location line="+99"/>
         <location line="+47"/>
         <location line="+48"/>
         <source>Explanation</source>
         <translation>Erläuterung</translation>
     </message>
     <message>
-        <location line="-173"/>
+        <location line="-183"/>
         <source>Enhanced night ventilation</source>
         <translation>Erhöhte Nachtlüftung</translation>
     </message>
@@ -2307,7 +2307,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Lüftungsanlage (ohne Höchstwert)</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+67"/>
         <source>Shading control</source>
         <translation>Sonnenschutzsteuerung</translation>
     </message>
@@ -2332,7 +2332,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Maximale Kühllast in [W]</translation>
     </message>
     <message>
-        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+50"/>
+        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+64"/>
         <source>Always shaded</source>
         <translation>Immer verschattet</translation>
     </message>
@@ -2365,12 +2365,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+157"/>
+        <location line="+160"/>
         <source>Air change rate must be &gt;= 0 and &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt;</source>
         <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-155"/>
         <source>Cooling load must be higher or equal 0 [W]</source>
         <translation>Die Kühllast muss größer oder gleich 0 [W] sein</translation>
     </message>
@@ -2405,7 +2405,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Täglich, 07:00 Uhr bis 18:00 Uhr</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+131"/>
+        <source>Above the limit: the calculation uses %1 h&lt;sup&gt;-1&lt;/sup&gt;; the entered value is kept.</source>
+        <translation>Über der Obergrenze: Die Berechnung verwendet %1 h&lt;sup&gt;-1&lt;/sup&gt;; der eingegebene Wert bleibt erhalten.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Shading is always enabled. Shading factor depends on selected system (see constructions).</source>
         <translation>Der Sonnenschutz ist immer aktiv. Der Abminderungsfaktor hängt vom gewählten System ab (siehe Konstruktionen).</translation>
     </message>
@@ -2549,7 +2554,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>EnergyRequirementAnnualPlot</name>
     <message>
-        <location filename="../../app/src/EnergyRequirementAnnualPlot.cpp" line="+26"/>
+        <location filename="../../app/src/EnergyRequirementAnnualPlot.cpp" line="+22"/>
         <source>Annual Energy Consumption</source>
         <translation>Jährlicher Energieverbrauch</translation>
     </message>
@@ -6546,7 +6551,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameVentilation</name>
     <message>
-        <location filename="../../app/src/ReportFrameVentilation.cpp" line="+52"/>
+        <location filename="../../app/src/ReportFrameVentilation.cpp" line="+25"/>
+        <source>%1 (upper limit; entered: %2)</source>
+        <translation>%1 (Obergrenze; eingegeben: %2)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Ventilation</source>
         <translation>Lüftung</translation>
     </message>
@@ -6601,7 +6611,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>07:00 - 18:00</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Enhanced night ventilation</source>
         <translation>Erhöhte Nachtlüftung</translation>
     </message>
@@ -6796,7 +6806,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Nichtwohngebäude</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Not defined</source>
         <translation>Nicht festgelegt</translation>
     </message>
@@ -6884,7 +6894,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ResultsWidget</name>
     <message>
-        <location filename="../../app/src/ResultsWidget.cpp" line="+29"/>
+        <location filename="../../app/src/ResultsWidget.cpp" line="+32"/>
         <source>Temperatures</source>
         <translation>Temperaturen</translation>
     </message>
@@ -6910,12 +6920,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>Hourly Moisture Loads</source>
         <translation>Stündliche Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-35"/>
         <source>Monthly Thermal Load</source>
         <translation>Monatliche thermische Lasten</translation>
     </message>
@@ -8014,7 +8024,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ThermalLoadsAnnualPlot</name>
     <message>
-        <location filename="../../app/src/ThermalLoadsAnnualPlot.cpp" line="+64"/>
+        <location filename="../../app/src/ThermalLoadsAnnualPlot.cpp" line="+63"/>
         <source>Annual Energy Balance</source>
         <translation>Jahresenergiebilanz</translation>
     </message>
@@ -8183,7 +8193,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ThermalLoadsMonthlyPlot</name>
     <message>
-        <location filename="../../app/src/ThermalLoadsMonthlyPlot.cpp" line="+80"/>
+        <location filename="../../app/src/ThermalLoadsMonthlyPlot.cpp" line="+79"/>
         <source>Monthly Energy Balance &lt;small&gt;(gains are positive, losses are negative)&lt;/small&gt;</source>
         <translation>Monatliche Energiebilanz &lt;small&gt;(Gewinne positiv, Verluste negativ)&lt;/small&gt;</translation>
     </message>
