@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QSignalBlocker>
 
+#include <cmath>
+
 #include <ZEP_Exception.h>
 
 #include <Pavix_Locale.h>
@@ -26,6 +28,18 @@ bool readEdited(Pavix::ValidatingLineEdit * edit, double & value) {
 	if (!EditedValue::read(edit, value))
 		return false;
 	edit->setModified(false);
+	return true;
+}
+
+/*! An air change the user typed: any finite number from 0 up. Above the limit of the field
+	it is kept all the same (the field stays marked), as the calculation caps it anyway and
+	another night type may allow it again. */
+bool readEditedAirChange(Pavix::ValidatingLineEdit * edit, double & value) {
+	double v = 0;
+	if (!edit->isModified() || !edit->isValidNumber(v) || !std::isfinite(v) || v < 0)
+		return false;
+	edit->setModified(false);
+	value = v;
 	return true;
 }
 
@@ -158,8 +172,10 @@ void DIN4108_2InputWidget2::updateInput() {
 
 void DIN4108_2InputWidget2::changeEvent(QEvent * event) {
 	QWidget::changeEvent(event);
-	if (event->type() == QEvent::LanguageChange)
+	if (event->type() == QEvent::LanguageChange) {
 		m_ui->retranslateUi(this);
+		showAppliedLimits();
+	}
 }
 
 
@@ -199,6 +215,7 @@ void DIN4108_2InputWidget2::on_checkBoxEnhancedDayVentilation_toggled(bool check
 		m_ui->lineEditEnhancedDayVentilation->setText(number(m_assessment->enhancedDayVentilationValue() * 3600));
 		setPlainTextBlocked(m_ui->plainTextEditIEnhancedDayVentilation, m_assessment->m_enhancedDayVentilationExplanation);
 	}
+	showAppliedLimits();
 }
 
 
@@ -215,6 +232,7 @@ void DIN4108_2InputWidget2::on_checkBoxPassiveCooling_toggled(bool checked) {
 void DIN4108_2InputWidget2::on_checkBoxEnhancedNightventilation_toggled(bool checked) {
 	m_assessment->m_enhancedNightVentilation = checked;
 	showInputs(NIGHT_VENTILATION, checked);
+	showAppliedLimits();
 	if (!checked)
 		return;
 	QRadioButton * const buttons[] = {m_ui->radioButtonEnhancedNormal, m_ui->radioButtonEnhancedCrossVentilation,
@@ -222,44 +240,53 @@ void DIN4108_2InputWidget2::on_checkBoxEnhancedNightventilation_toggled(bool che
 	const int type = m_assessment->nightVentilationType();
 	if (type >= 0 && type < 3) {
 		buttons[type]->setChecked(true);
-		// showing the stored state changes nothing: a too large stored value stays marked
-		applyNightType(type, false);
+		applyNightType(type);
 	}
 	m_ui->lineEditEnhancedNightVentilation->setText(number(m_assessment->enhancedNightVentilationValue() * 3600));
 	setPlainTextBlocked(m_ui->plainTextEditEnhancedNightVentilation, m_assessment->m_enhancedNightVentilationExplanation);
 }
 
 
-void DIN4108_2InputWidget2::applyNightType(int type, bool clampStored) {
+void DIN4108_2InputWidget2::applyNightType(int type) {
 	const auto t = static_cast<MV::DIN4108_2Assessment::VentilationType>(type);
 	m_assessment->setNightVentilationType(t);
 	const double limit = MV::DIN4108_2Assessment::maxEnhancedNightVentilation(t);
 	Pavix::ValidatingLineEdit * field = m_ui->lineEditEnhancedNightVentilation;
 	field->setup(0, limit, tr("Air change rate must be >= 0 and <= %1 h<sup>-1</sup>")
 					 .arg(QString::number(limit, 'g', 6)), true, true);
-	// the limit is in 1/h, the stored value in 1/s
-	if (clampStored && m_assessment->enhancedNightVentilationValue() * 3600 > limit) {
-		m_assessment->setEnhancedNightVentilationValue(limit / 3600);
-		field->setText(number(limit));
-	}
-	else {
-		field->setText(field->text());
-	}
+	// the stored air change stays as typed: only its marking and the note follow the type
+	field->setText(field->text());
+	showAppliedLimits();
+}
+
+
+void DIN4108_2InputWidget2::showAppliedLimits() {
+	const QString note = tr("Above the limit: the calculation uses %1 h<sup>-1</sup>; the entered value is kept.");
+	const bool day = m_assessment->m_enhancedDayVentilation
+		&& m_assessment->appliedEnhancedDayVentilationValue() < m_assessment->enhancedDayVentilationValue();
+	m_ui->labelEnhancedDayVentilationLimit->setText(day ? note.arg(number(MV::DIN4108_2Assessment::MaxEnhancedDayVentilation))
+														: QString());
+	m_ui->labelEnhancedDayVentilationLimit->setVisible(day);
+	const bool night = m_assessment->m_enhancedNightVentilation
+		&& m_assessment->appliedEnhancedNightVentilationValue() < m_assessment->enhancedNightVentilationValue();
+	m_ui->labelEnhancedNightVentilationLimit->setText(night ? note.arg(number(m_assessment->maxEnhancedNightVentilation()))
+															: QString());
+	m_ui->labelEnhancedNightVentilationLimit->setVisible(night);
 }
 
 
 void DIN4108_2InputWidget2::on_radioButtonEnhancedNormal_clicked() {
-	applyNightType(MV::DIN4108_2Assessment::NORMAL_VENTILATION, true);
+	applyNightType(MV::DIN4108_2Assessment::NORMAL_VENTILATION);
 }
 
 
 void DIN4108_2InputWidget2::on_radioButtonEnhancedCrossVentilation_clicked() {
-	applyNightType(MV::DIN4108_2Assessment::CROSS_VENTILATION, true);
+	applyNightType(MV::DIN4108_2Assessment::CROSS_VENTILATION);
 }
 
 
 void DIN4108_2InputWidget2::on_radioButtonEnhancedmechanicalVentilation_clicked() {
-	applyNightType(MV::DIN4108_2Assessment::MECHANICAL_VENTILATION, true);
+	applyNightType(MV::DIN4108_2Assessment::MECHANICAL_VENTILATION);
 }
 
 
@@ -279,20 +306,20 @@ void DIN4108_2InputWidget2::on_lineEditPassiveCoolingLoad_editingFinished() {
 
 void DIN4108_2InputWidget2::on_lineEditEnhancedDayVentilation_editingFinished() {
 	double v = 0;
-	// the field's range is the assessment's limit in 1/h
-	if (readEdited(m_ui->lineEditEnhancedDayVentilation, v) && v / 3600 != m_assessment->enhancedDayVentilationValue())
+	if (readEditedAirChange(m_ui->lineEditEnhancedDayVentilation, v) && v / 3600 != m_assessment->enhancedDayVentilationValue())
 		m_assessment->setEnhancedDayVentilationValue(v / 3600);
+	showAppliedLimits();
 }
 
 
 void DIN4108_2InputWidget2::on_lineEditEnhancedNightVentilation_editingFinished() {
 	double v = 0;
-	// the field's range is the limit of the chosen type in 1/h
-	if (readEdited(m_ui->lineEditEnhancedNightVentilation, v)
+	if (readEditedAirChange(m_ui->lineEditEnhancedNightVentilation, v)
 		&& v / 3600 != m_assessment->enhancedNightVentilationValue())
 	{
 		m_assessment->setEnhancedNightVentilationValue(v / 3600);
 	}
+	showAppliedLimits();
 }
 
 

@@ -16,8 +16,9 @@ namespace MV {
 	maximum heating power, enhanced day and night ventilation, shading control and passive
 	cooling, each with an explanation, beside the boundary values that follow from the type
 	of use. Edits the room's assessment in place. Air changes are shown and typed in 1/h and
-	stored in 1/s; values outside a field's range (an air change above the limit of the
-	chosen ventilation, a negative power) are not stored. */
+	stored in 1/s. An air change above its limit (3 1/h by day, the limit of the chosen night
+	ventilation) is stored as typed and marked, with a note of the limit the calculation
+	uses instead; a negative number or power is not stored. */
 class DIN4108_2InputWidget2 : public QWidget {
 	Q_OBJECT
 public:
@@ -59,10 +60,11 @@ private:
 	enum Switch { DAY_VENTILATION, NIGHT_VENTILATION, PASSIVE_COOLING };
 	/*! Shows or hides the inputs that belong to a switch (hidden, not disabled, while it is off). */
 	void showInputs(Switch which, bool visible);
-	/*! Night ventilation type chosen: the field's range follows its limit. With
-		clampStored (a choice of the user) a stored air change above the new limit is
-		lowered to it. */
-	void applyNightType(int type, bool clampStored);
+	/*! Night ventilation type chosen: the field's range and the note follow its limit; the
+		stored air change is not touched. */
+	void applyNightType(int type);
+	/*! Shows, beside an air change above its limit, the limit the calculation uses. */
+	void showAppliedLimits();
 
 	Ui::DIN4108_2InputWidget2	*m_ui;
 	MV::DIN4108_2Assessment		*m_assessment;

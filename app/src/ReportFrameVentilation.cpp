@@ -18,6 +18,13 @@ QString airChange(double perSecond) {
 	return QString("%L1 %2").arg(perSecond * 3600, 5, 'f', 2).arg("h<sup>-1</sup>");
 }
 
+/*! The air change the run used; when that is the limit, the stored value beside it. */
+QString appliedAirChange(double stored, double applied) {
+	if (!(applied < stored))
+		return airChange(stored);
+	return ReportFrameVentilation::tr("%1 (upper limit; entered: %2)").arg(airChange(applied), airChange(stored));
+}
+
 } // namespace
 
 
@@ -95,7 +102,8 @@ void ReportFrameVentilation::update(QPaintDevice * paintDevice, double width) {
 	else {
 		m_dayVentilationTable.setCellText(0, 0, tr("During time of residence (%1)")
 										  .arg(residential ? tr("06:00 - 23:00") : tr("07:00 - 18:00")), Qt::AlignLeft);
-		m_dayVentilationTable.setCellText(1, 0, airChange(din.enhancedDayVentilationValue()), Qt::AlignLeft);
+		m_dayVentilationTable.setCellText(1, 0, appliedAirChange(din.enhancedDayVentilationValue(),
+			din.appliedEnhancedDayVentilationValue()), Qt::AlignLeft);
 	}
 	if (!E.isEmpty()) {
 		m_dayVentilationTable.mergeCells(0, 1, 2, 1);
@@ -121,7 +129,8 @@ void ReportFrameVentilation::update(QPaintDevice * paintDevice, double width) {
 		m_nightVentilationTable.setCellText(0, 0, type, Qt::AlignLeft);
 		m_nightVentilationTable.setCellText(0, 1, tr("Outside time of residence (%1)")
 											.arg(residential ? tr("23:00 - 06:00") : tr("18:00 - 07:00")), Qt::AlignLeft);
-		m_nightVentilationTable.setCellText(1, 1, airChange(din.enhancedNightVentilationValue()), Qt::AlignLeft);
+		m_nightVentilationTable.setCellText(1, 1, appliedAirChange(din.enhancedNightVentilationValue(),
+			din.appliedEnhancedNightVentilationValue()), Qt::AlignLeft);
 	}
 	if (!N.isEmpty()) {
 		m_nightVentilationTable.mergeCells(0, b + 1, 2, 1);

@@ -46,8 +46,9 @@ void ResultsSummaryTabWidget::updateResults(const MV::MorvaneModel * model, cons
 
 	if (din.m_active) {
 		m_buildingType = din.m_residential ? tr("Residential building") : tr("Non-residential building");
-		m_dayAirChange = din.enhancedDayVentilationValue() * 3600;
-		m_nightAirChange = din.enhancedNightVentilationValue() * 3600;
+		// what the run used: a stored value above its limit counts with the limit
+		m_dayAirChange = din.appliedEnhancedDayVentilationValue() * 3600;
+		m_nightAirChange = din.appliedEnhancedNightVentilationValue() * 3600;
 	}
 	else {
 		m_buildingType = tr("Not defined");

@@ -754,6 +754,41 @@ TEST(ReportFrames, VentilationTables) {
 }
 
 
+TEST(ReportFrames, VentilationTablesShowTheAirChangesTheRunUses) {
+	typedef MV::DIN4108_2Assessment D;
+	// stored air changes in 1/h; one above its limit is reported capped, as the run uses it,
+	// with the stored value beside it
+	struct Case { double day; D::VentilationType type; double night; const char * dayCell; const char * nightCell; };
+	const Case cases[] = {
+		{3, D::NORMAL_VENTILATION, 2, "3.00 h-1", "2.00 h-1"},
+		{5, D::NORMAL_VENTILATION, 4, "3.00 h-1 (upper limit; entered: 5.00 h-1)",
+		 "2.00 h-1 (upper limit; entered: 4.00 h-1)"},
+		{1.5, D::CROSS_VENTILATION, 6, "1.50 h-1", "5.00 h-1 (upper limit; entered: 6.00 h-1)"},
+		{0, D::MECHANICAL_VENTILATION, 12.5, "0.00 h-1", "12.50 h-1"},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.nightCell);
+		ReportFixture f;
+		D & din = f.m_model.m_room.m_DIN4108_2Assessment;
+		din.m_active = true;
+		din.m_residential = true;
+		din.m_enhancedDayVentilation = true;
+		din.m_enhancedNightVentilation = true;
+		din.setEnhancedDayVentilationValue(c.day / 3600);
+		din.setNightVentilationType(c.type);
+		din.setEnhancedNightVentilationValue(c.night / 3600);
+		f.refresh();
+		QStringList texts = itemTexts(f.frame<ReportFrameVentilation>(8));
+		for (QString & t : texts)
+			t = t.simplified();
+		ASSERT_EQ(texts.size(), 7);
+		EXPECT_EQ(texts[4], QString("During time of residence (06:00 - 23:00)|%1").arg(c.dayCell));
+		EXPECT_TRUE(texts[6].endsWith(QString("|Outside time of residence (23:00 - 06:00)|%1").arg(c.nightCell)))
+			<< texts[6].toStdString();
+	}
+}
+
+
 TEST(ReportFrames, VentilationWeekChoice) {
 	typedef ReportFrameVentilationPlot P;
 	// cold week: 52 blocks of 168 h, only means below 20 C count, the earliest coldest wins

@@ -33,6 +33,7 @@
 #include "Report.h"
 #include "ReportFrameAnnualLoads.h"
 #include "ReportFrameComponentHeatFlows.h"
+#include "ReportFrameVentilation.h"
 #include "ReportSettings.h"
 #include "SolverControlFramework.h"
 #include "common/ReportTestFixture.h"
@@ -147,6 +148,12 @@ TEST(ReportEndToEnd, DinRunOf31DaysPrintsEverySectionOnce) {
 	din.m_calculationMode = MV::DIN4108_2Assessment::DIN_ASSESSMENT;
 	din.m_residential = true;
 	din.m_climateRegion = MV::DIN4108_2Assessment::REGION_B;
+	// both enhanced air changes above their limits (3 1/h, 2 1/h for window ventilation)
+	din.m_enhancedDayVentilation = true;
+	din.setEnhancedDayVentilationValue(5.0 / 3600);
+	din.m_enhancedNightVentilation = true;
+	din.setNightVentilationType(MV::DIN4108_2Assessment::NORMAL_VENTILATION);
+	din.setEnhancedNightVentilationValue(4.0 / 3600);
 	room.m_climateLocation = "Europe/Germany/DIN4108_2/Region_B.kvb";
 	room.m_simulationEndTime = 31 * 86400.0;
 	room.m_projectInformation.m_projectName = RND;
@@ -274,6 +281,13 @@ TEST(ReportEndToEnd, DinRunOf31DaysPrintsEverySectionOnce) {
 			++row;
 		}
 	EXPECT_EQ(components->m_gainsTable.rowCount(), std::max(2u, row));
+	// the air changes as the run used them, the stored ones beside
+	auto * ventilation = dynamic_cast<ReportFrameVentilation *>(report.frameByKind(8).at(0));
+	ASSERT_NE(ventilation, nullptr);
+	EXPECT_EQ(reporttest::cellText(ventilation->m_dayVentilationTable, 1, 0).simplified(),
+			  "3.00 h-1 (upper limit; entered: 5.00 h-1)");
+	EXPECT_EQ(reporttest::cellText(ventilation->m_nightVentilationTable, 1, 1).simplified(),
+			  "2.00 h-1 (upper limit; entered: 4.00 h-1)");
 	EXPECT_GE(pages, 4);
 	// two refreshes, the second after a settings change
 	printPdf("second.pdf");

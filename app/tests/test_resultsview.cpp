@@ -229,6 +229,25 @@ TEST(ResultsView, EveryPageShowsTheRun) {
 }
 
 
+TEST(ResultsView, SummaryShowsTheAirChangesTheRunUses) {
+	// stored above their limits (3 1/h by day, 2 1/h for window ventilation at night)
+	MV::MorvaneModel m;
+	MV::DIN4108_2Assessment & din = m.m_room.m_DIN4108_2Assessment;
+	din.m_active = true;
+	din.m_enhancedDayVentilation = true;
+	din.m_enhancedNightVentilation = true;
+	din.setEnhancedDayVentilationValue(5.0 / 3600);
+	din.setNightVentilationType(MV::DIN4108_2Assessment::NORMAL_VENTILATION);
+	din.setEnhancedNightVentilationValue(4.0 / 3600);
+	ResultsSummaryTabWidget summary;
+	summary.updateResults(&m, nullptr);
+	EXPECT_EQ(summary.table().cell(0, 4).text(), "Enhanced night ventilation");
+	EXPECT_EQ(summary.table().cell(1, 4).text(), "2.00 h<sup>-1</sup>");
+	EXPECT_EQ(summary.table().cell(0, 5).text(), "Enhanced day ventilation");
+	EXPECT_EQ(summary.table().cell(1, 5).text(), "3.00 h<sup>-1</sup>");
+}
+
+
 TEST(ResultsView, TimeAxesAndTrackersOfTheRun) {
 	DEMONSTRATION_RUN(m);
 	ShownView shown;

@@ -129,7 +129,7 @@ TEST(DIN4108_2Page, InnerLoadLabelAndValuesAgree) {
 }
 
 
-TEST(DIN4108_2Page, AirChangesStayWithinTheLimitOfTheChosenVentilation) {
+TEST(DIN4108_2Page, AirChangesAboveTheLimitAreKeptAndTheAppliedLimitShown) {
 	MV::Room room;
 	room.m_DIN4108_2Assessment.m_enhancedNightVentilation = true;
 	room.m_DIN4108_2Assessment.m_enhancedDayVentilation = true;
@@ -138,57 +138,84 @@ TEST(DIN4108_2Page, AirChangesStayWithinTheLimitOfTheChosenVentilation) {
 	MV::DIN4108_2Assessment & din = room.m_DIN4108_2Assessment;
 	Pavix::ValidatingLineEdit * night = field(&page, "lineEditEnhancedNightVentilation");
 	Pavix::ValidatingLineEdit * day = field(&page, "lineEditEnhancedDayVentilation");
+	QLabel * nightLimit = child<QLabel>(&page, "labelEnhancedNightVentilationLimit");
+	QLabel * dayLimit = child<QLabel>(&page, "labelEnhancedDayVentilationLimit");
 	auto button = [&page](const char * name) { return child<QRadioButton>(&page, name); };
-	child<QTabWidget>(&page, "tabWidgetDIN4108_2")->setCurrentIndex(3);
+	auto note = [](const char * limit) {
+		return QString("Above the limit: the calculation uses %1 h<sup>-1</sup>; the entered value is kept.").arg(limit);
+	};
+	QTabWidget * tabs = child<QTabWidget>(&page, "tabWidgetDIN4108_2");
+	tabs->setCurrentIndex(3);
 
-	// typed in 1/h, stored in 1/s; above the limit of the chosen type nothing is stored
-	struct Case { const char * type; QString typed; double stored; };
+	// typed in 1/h, stored in 1/s; a number above the limit of the chosen type is kept and
+	// marked, and the note names the limit the calculation uses; no number is refused
+	struct Case { const char * type; QString typed; double stored; bool valid; const char * limit; };
 	const Case cases[] = {
-		{"radioButtonEnhancedNormal", "2", 2},
-		{"radioButtonEnhancedNormal", "3", 2},
-		{"radioButtonEnhancedNormal", "-1", 2},
-		{"radioButtonEnhancedNormal", "inf", 2},
-		{"radioButtonEnhancedCrossVentilation", "5", 5},
-		{"radioButtonEnhancedCrossVentilation", "5.5", 5},
-		{"radioButtonEnhancedCrossVentilation", "4", 4},
-		{"radioButtonEnhancedmechanicalVentilation", "40", 40},
+		{"radioButtonEnhancedNormal", "2", 2, true, nullptr},
+		{"radioButtonEnhancedNormal", "3", 3, false, "2"},
+		{"radioButtonEnhancedNormal", "-1", 3, false, "2"},
+		{"radioButtonEnhancedNormal", "inf", 3, false, "2"},
+		{"radioButtonEnhancedNormal", "abc", 3, false, "2"},
+		{"radioButtonEnhancedCrossVentilation", "5", 5, true, nullptr},
+		{"radioButtonEnhancedCrossVentilation", "5.5", 5.5, false, "5"},
+		{"radioButtonEnhancedCrossVentilation", "4", 4, true, nullptr},
+		{"radioButtonEnhancedmechanicalVentilation", "40", 40, true, nullptr},
 	};
 	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string(c.type) + " " + c.typed.toStdString());
 		button(c.type)->click();
 		enterText(night, c.typed);
-		EXPECT_DOUBLE_EQ(din.enhancedNightVentilationValue() * 3600, c.stored) << c.type << " " << c.typed.toStdString();
+		EXPECT_DOUBLE_EQ(din.enhancedNightVentilationValue() * 3600, c.stored);
+		EXPECT_EQ(night->isValid(), c.valid);
+		EXPECT_EQ(nightLimit->isVisible(), c.limit != nullptr);
+		if (c.limit != nullptr) {
+			EXPECT_EQ(nightLimit->text(), note(c.limit));
+		}
 	}
 	EXPECT_EQ(din.nightVentilationType(), MV::DIN4108_2Assessment::MECHANICAL_VENTILATION);
 	enterText(night, "abc");
 	EXPECT_TRUE(night->toolTip().contains("1.79769e+308")) << night->toolTip().toStdString();
 
-	// a type with a lower limit lowers a stored value above it, and the field shows that
-	button("radioButtonEnhancedCrossVentilation")->click();
-	EXPECT_DOUBLE_EQ(din.enhancedNightVentilationValue() * 3600, 5);
-	EXPECT_EQ(night->text(), "5");
+	// choosing a type never changes the stored air change; switching back makes it valid again
+	enterText(night, "4");
 	button("radioButtonEnhancedNormal")->click();
-	EXPECT_DOUBLE_EQ(din.enhancedNightVentilationValue() * 3600, 2);
-	EXPECT_EQ(night->text(), "2");
-	EXPECT_TRUE(night->isValid());
-	enterText(night, "2.5");
-	EXPECT_FALSE(night->isValid());
-	EXPECT_EQ(night->toolTip(), "Air change rate must be >= 0 and <= 2 h<sup>-1</sup>");
-	EXPECT_DOUBLE_EQ(din.enhancedNightVentilationValue() * 3600, 2);
-
-	// a project value above the limit is shown marked, but a refresh does not change it
-	din.setEnhancedNightVentilationValue(4.0 / 3600);
-	page.updateInput();
+	EXPECT_DOUBLE_EQ(din.enhancedNightVentilationValue() * 3600, 4);
 	EXPECT_EQ(night->text(), "4");
 	EXPECT_FALSE(night->isValid());
+	EXPECT_EQ(night->toolTip(), "Air change rate must be >= 0 and <= 2 h<sup>-1</sup>");
+	EXPECT_EQ(nightLimit->text(), note("2"));
+	EXPECT_TRUE(nightLimit->isVisible());
+	button("radioButtonEnhancedCrossVentilation")->click();
+	EXPECT_DOUBLE_EQ(din.enhancedNightVentilationValue() * 3600, 4);
+	EXPECT_TRUE(night->isValid());
+	EXPECT_FALSE(nightLimit->isVisible());
+
+	// a project value above the limit is shown marked with the note; a refresh keeps it
+	din.setNightVentilationType(MV::DIN4108_2Assessment::NORMAL_VENTILATION);
+	din.setEnhancedNightVentilationValue(4.0 / 3600);
+	page.updateInput();
+	tabs->setCurrentIndex(3);
+	EXPECT_EQ(night->text(), "4");
+	EXPECT_FALSE(night->isValid());
+	EXPECT_TRUE(nightLimit->isVisible());
+	EXPECT_DOUBLE_EQ(din.enhancedNightVentilationValue() * 3600, 4);
+	// switched off, nothing of it is shown, and the value stays
+	child<QCheckBox>(&page, "checkBoxEnhancedNightventilation")->click();
+	EXPECT_FALSE(nightLimit->isVisible());
 	EXPECT_DOUBLE_EQ(din.enhancedNightVentilationValue() * 3600, 4);
 
-	// the day air change has the assessment's limit of 3 1/h
-	child<QTabWidget>(&page, "tabWidgetDIN4108_2")->setCurrentIndex(2);
-	for (const auto & c : {std::make_pair("3", 3.0), std::make_pair("3.5", 3.0), std::make_pair("1.5", 1.5),
-						   std::make_pair("nan", 1.5)})
+	// the day air change has the fixed limit of 3 1/h
+	tabs->setCurrentIndex(2);
+	struct DayCase { const char * typed; double stored; bool above; };
+	for (const DayCase & c : {DayCase{"3", 3.0, false}, DayCase{"3.5", 3.5, true}, DayCase{"1.5", 1.5, false},
+							  DayCase{"nan", 1.5, false}})
 	{
-		enterText(day, c.first);
-		EXPECT_DOUBLE_EQ(din.enhancedDayVentilationValue() * 3600, c.second) << c.first;
+		enterText(day, c.typed);
+		EXPECT_DOUBLE_EQ(din.enhancedDayVentilationValue() * 3600, c.stored) << c.typed;
+		EXPECT_EQ(dayLimit->isVisible(), c.above) << c.typed;
+		if (c.above) {
+			EXPECT_EQ(dayLimit->text(), note("3"));
+		}
 	}
 }
 
@@ -630,6 +657,19 @@ TEST(RoomInputPageScreens, DINAndStructuralShadingPages) {
 	child<QTabWidget>(&din, "tabWidgetDIN4108_2")->setCurrentIndex(3);
 	dbpages::waitMs(20);
 	EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(&din, "din4108_2_page_night_ventilation")));
+	// window ventilation allows 2 1/h: the 4 stays, marked, with the note of the limit
+	child<QRadioButton>(&din, "radioButtonEnhancedNormal")->click();
+	dbpages::waitMs(20);
+	EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(&din, "din4108_2_page_night_above_limit")));
+	// a change of language translates the note as well
+	Pavix::LanguageHandler::instance().installTranslator("de");
+	QApplication::processEvents();
+	EXPECT_EQ(child<QLabel>(&din, "labelEnhancedNightVentilationLimit")->text(),
+			  QString::fromUtf8("Über der Obergrenze: Die Berechnung verwendet 2 h<sup>-1</sup>; "
+								"der eingegebene Wert bleibt erhalten."));
+	EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(&din, "din4108_2_page_night_above_limit_de")));
+	Pavix::LanguageHandler::instance().installTranslator("en");
+	QApplication::processEvents();
 
 	room.m_constructions.push_back(room.m_constructions[0]);
 	room.m_constructions.back().m_orientation = 180;

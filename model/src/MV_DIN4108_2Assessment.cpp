@@ -124,6 +124,19 @@ double DIN4108_2Assessment::maxEnhancedNightVentilation(VentilationType type) {
 }
 
 
+double DIN4108_2Assessment::appliedEnhancedDayVentilationValue() const {
+	// the standard allows at most 3 1/h for day ventilation, whatever was entered
+	return std::min(m_enhancedDayVentilationValue, MaxEnhancedDayVentilation / 3600);
+}
+
+
+double DIN4108_2Assessment::appliedEnhancedNightVentilationValue() const {
+	// like the day value: at most the limit (1/h) of the kind of ventilation, whatever a
+	// project file holds
+	return std::min(m_enhancedNightVentilationValue, maxEnhancedNightVentilation() / 3600);
+}
+
+
 bool DIN4108_2Assessment::hasEnhancedDayVentilation(double roomTemperature, double outsideTemperature, double h) const {
 	return m_enhancedDayVentilation
 		&& residentialTime(h)
@@ -136,8 +149,7 @@ bool DIN4108_2Assessment::hasEnhancedDayVentilation(double roomTemperature, doub
 double DIN4108_2Assessment::enhancedDayVentilation(double roomTemperature, double outsideTemperature, double h) const {
 	if (!hasEnhancedDayVentilation(roomTemperature, outsideTemperature, h))
 		return 0;
-	// the standard allows at most 3 1/h for day ventilation, whatever was entered
-	return std::min(m_enhancedDayVentilationValue, MaxEnhancedDayVentilation / 3600);
+	return appliedEnhancedDayVentilationValue();
 }
 
 
@@ -153,9 +165,7 @@ bool DIN4108_2Assessment::hasEnhancedNightVentilation(double roomTemperature, do
 double DIN4108_2Assessment::enhancedNightVentilation(double roomTemperature, double outsideTemperature, double h) const {
 	if (!hasEnhancedNightVentilation(roomTemperature, outsideTemperature, h))
 		return 0;
-	// like the day value: at most the limit (1/h) of the kind of ventilation, whatever a
-	// project file holds
-	return std::min(m_enhancedNightVentilationValue, maxEnhancedNightVentilation() / 3600);
+	return appliedEnhancedNightVentilationValue();
 }
 
 

@@ -81,6 +81,11 @@ public:
 	/*! Air change of the enhanced night ventilation [1/s], stored unchanged. */
 	void setEnhancedNightVentilationValue(double value) { m_enhancedNightVentilationValue = value; }
 	double enhancedNightVentilationValue() const { return m_enhancedNightVentilationValue; }
+	/*! The enhanced day air change [1/s] a run uses: the stored one, at most MaxEnhancedDayVentilation. */
+	double appliedEnhancedDayVentilationValue() const;
+	/*! The enhanced night air change [1/s] a run uses: the stored one, at most
+		maxEnhancedNightVentilation() of the current type. */
+	double appliedEnhancedNightVentilationValue() const;
 
 	/*! Temperatures in C. */
 	bool hasEnhancedDayVentilation(double roomTemperature, double outsideTemperature, double h) const;

@@ -168,6 +168,7 @@ TEST(DIN4108Rules, EnhancedVentilation) {
 	d.setEnhancedDayVentilationValue(5.0 / 3600);
 	EXPECT_EQ(d.enhancedDayVentilationValue(), 5.0 / 3600);
 	EXPECT_DOUBLE_EQ(d.enhancedDayVentilation(25, 20, 12), 3.0 / 3600);
+	EXPECT_DOUBLE_EQ(d.appliedEnhancedDayVentilationValue(), 3.0 / 3600);
 	MV::Room room;
 	EXPECT_DOUBLE_EQ(d.updateVentilationAirChange(25, 20, 12, &room), 3.0 / 3600);
 
@@ -187,6 +188,7 @@ TEST(DIN4108Rules, EnhancedVentilation) {
 		d.setEnhancedNightVentilationValue(l.entered / 3600);
 		EXPECT_EQ(d.enhancedNightVentilationValue(), l.entered / 3600);
 		EXPECT_DOUBLE_EQ(d.enhancedNightVentilation(22, 18, 2), l.used / 3600);
+		EXPECT_DOUBLE_EQ(d.appliedEnhancedNightVentilationValue(), l.used / 3600);
 		EXPECT_DOUBLE_EQ(d.updateVentilationAirChange(22, 18, 2, &room), l.used / 3600);
 	}
 }

@@ -2290,12 +2290,12 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+6"/>
         <location line="+16"/>
-        <location line="+343"/>
+        <location line="+363"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="-349"/>
+        <location line="-369"/>
         <source>Residence time - used for enhanced ventilations</source>
         <translation>Anwesenheitszeit - für erhöhte Lüftung</translation>
     </message>
@@ -2333,12 +2333,12 @@ Sollen sie ersetzt werden?</translation>
         <location line="+6"/>
         <location line="+36"/>
         <location line="+57"/>
-        <location line="+89"/>
+        <location line="+99"/>
         <source>Air change rate in [1/h]</source>
         <translation>Luftwechselrate in [1/h]</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-162"/>
         <source>Outside occupancy hours</source>
         <translation>Außerhalb der Nutzungszeit</translation>
     </message>
@@ -2353,15 +2353,15 @@ Sollen sie ersetzt werden?</translation>
         <translation>Erhöhte Taglüftung aktiviert</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <location line="+89"/>
+        <location line="+41"/>
+        <location line="+99"/>
         <location line="+47"/>
         <location line="+48"/>
         <source>Explanation</source>
         <translation>Erläuterung</translation>
     </message>
     <message>
-        <location line="-173"/>
+        <location line="-183"/>
         <source>Enhanced night ventilation</source>
         <translation>Erhöhte Nachtlüftung</translation>
     </message>
@@ -2386,7 +2386,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Lüftungsanlage (ohne Höchstwert)</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+67"/>
         <source>Shading control</source>
         <translation>Sonnenschutzsteuerung</translation>
     </message>
@@ -2411,7 +2411,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Maximale Kühllast in [W]</translation>
     </message>
     <message>
-        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+50"/>
+        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+64"/>
         <source>Always shaded</source>
         <translation>Immer verschattet</translation>
     </message>
@@ -2444,12 +2444,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+157"/>
+        <location line="+160"/>
         <source>Air change rate must be &gt;= 0 and &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt;</source>
         <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-155"/>
         <source>Cooling load must be higher or equal 0 [W]</source>
         <translation>Die Kühllast muss größer oder gleich 0 [W] sein</translation>
     </message>
@@ -2484,7 +2484,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Täglich, 07:00 Uhr bis 18:00 Uhr</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+131"/>
+        <source>Above the limit: the calculation uses %1 h&lt;sup&gt;-1&lt;/sup&gt;; the entered value is kept.</source>
+        <translation>Über der Obergrenze: Die Berechnung verwendet %1 h&lt;sup&gt;-1&lt;/sup&gt;; der eingegebene Wert bleibt erhalten.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Shading is always enabled. Shading factor depends on selected system (see constructions).</source>
         <translation>Der Sonnenschutz ist immer aktiv. Der Abminderungsfaktor hängt vom gewählten System ab (siehe Konstruktionen).</translation>
     </message>
@@ -6746,7 +6751,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameVentilation</name>
     <message>
-        <location filename="../../app/src/ReportFrameVentilation.cpp" line="+52"/>
+        <location filename="../../app/src/ReportFrameVentilation.cpp" line="+25"/>
+        <source>%1 (upper limit; entered: %2)</source>
+        <translation>%1 (Obergrenze; eingegeben: %2)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Ventilation</source>
         <translation>Lüftung</translation>
     </message>
@@ -6801,7 +6811,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>07:00 - 18:00</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Enhanced night ventilation</source>
         <translation>Erhöhte Nachtlüftung</translation>
     </message>
@@ -6996,7 +7006,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Nichtwohngebäude</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Not defined</source>
         <translation>Nicht festgelegt</translation>
     </message>

@@ -218,6 +218,9 @@ void SparseMatrixCSR::readLayout(void * & dataPtr, const void * dataEnd, bool ad
 	binary::require(dataPtr, dataEnd, 8, functionId);
 	std::uint32_t n = binary::read<std::uint32_t>(dataPtr);
 	std::uint32_t nnz = binary::read<std::uint32_t>(dataPtr);
+	// the rule of resize(): a pattern without rows or values leaves the kernels nothing to read
+	if (n == 0 || nnz == 0)
+		throw ZEP::Exception("Invalid input in n or nnz.", functionId);
 	if (adoptSizes) {
 		m_n = n;
 		m_nnz = nnz;

@@ -38,7 +38,7 @@ public:
 	void deserialize(void * & dataPtr, const void * dataEnd);
 	void recreate(void * & dataPtr) override;
 	/*! Same as recreate(dataPtr), bounded by dataEnd: a truncated buffer throws
-		before anything is allocated. */
+		before anything is allocated. Like resize(), every reader refuses n or nnz 0. */
 	void recreate(void * & dataPtr, const void * dataEnd);
 
 	/*! Copies the pattern (ia: n+1, ja: nnz entries; iaT/jaT likewise or both null). */

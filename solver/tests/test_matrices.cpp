@@ -503,6 +503,44 @@ TEST(SparseMatrixCSR, SerializationRoundTripAndErrors) {
 	expectThrowMsg([&]() { R.recreate(p); }, INCONSISTENT);
 }
 
+TEST(SparseMatrixCSR, LayoutWithoutStoredValuesIsRefused) {
+	// tag, n, nnz, then the counted runs values, ia, ja, iaT, jaT; the pattern is
+	// consistent, but there is nothing to factorise or solve with
+	auto layout = [](uint32_t n, const std::vector<uint32_t> & ia) {
+		std::vector<unsigned char> buf(1, 5);
+		auto put = [&buf](uint32_t v) {
+			const unsigned char * b = reinterpret_cast<const unsigned char *>(&v);
+			buf.insert(buf.end(), b, b + 4);
+		};
+		put(n);
+		put(0);		// nnz
+		put(0);		// values
+		put(static_cast<uint32_t>(ia.size()));
+		for (uint32_t v : ia)
+			put(v);
+		put(0);		// ja
+		put(0);		// iaT
+		put(0);		// jaT
+		return buf;
+	};
+	// the first is the fuzz_layouts finding without its selector byte
+	const std::vector<unsigned char> cases[] = { layout(1, { 0, 0 }), layout(3, { 0, 0, 0, 0 }), layout(0, { 0 }) };
+	ASSERT_EQ(cases[0].size(), 37u);
+	for (const std::vector<unsigned char> & buf : cases) {
+		ZEPMK::SparseMatrixCSR R;
+		void * p = const_cast<unsigned char *>(buf.data());
+		expectThrowMsg([&]() { R.recreate(p, buf.data() + buf.size()); }, "Invalid input in n or nnz.");
+		p = const_cast<unsigned char *>(buf.data());
+		expectThrowMsg([&]() { R.recreate(p); }, "Invalid input in n or nnz.");
+		// an unsized target does not make the empty layout fit
+		p = const_cast<unsigned char *>(buf.data());
+		expectThrowMsg([&]() { R.deserialize(p, buf.data() + buf.size()); }, "Invalid input in n or nnz.");
+	}
+	// resize() draws the same line
+	const unsigned int ia[] = { 0, 0 };
+	expectThrowMsg([&]() { ZEPMK::SparseMatrixCSR(1, 0, ia, nullptr); }, "Invalid input in n or nnz.");
+}
+
 // ---- BlockTridiagMatrix ----
 
 namespace {
