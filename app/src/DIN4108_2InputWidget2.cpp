@@ -93,7 +93,7 @@ DIN4108_2InputWidget2::DIN4108_2InputWidget2(MV::Room * room, QWidget * parent) 
 	// the assessment limits the day air change as well: the field says so
 	m_ui->lineEditEnhancedDayVentilation->setup(0, MV::DIN4108_2Assessment::MaxEnhancedDayVentilation,
 		tr("Air change rate must be >= 0 and <= %1 h<sup>-1</sup>")
-			.arg(QString::number(MV::DIN4108_2Assessment::MaxEnhancedDayVentilation, 'g', 6)), true, true);
+			.arg(number(MV::DIN4108_2Assessment::MaxEnhancedDayVentilation)), true, true);
 	m_ui->lineEditEnhancedNightVentilation->setup(0,
 		MV::DIN4108_2Assessment::maxEnhancedNightVentilation(MV::DIN4108_2Assessment::NORMAL_VENTILATION),
 		tr("Air change rate must be higher or equal 0 h<sup>-1</sup>"), true, true);
@@ -252,8 +252,10 @@ void DIN4108_2InputWidget2::applyNightType(int type) {
 	m_assessment->setNightVentilationType(t);
 	const double limit = MV::DIN4108_2Assessment::maxEnhancedNightVentilation(t);
 	Pavix::ValidatingLineEdit * field = m_ui->lineEditEnhancedNightVentilation;
-	field->setup(0, limit, tr("Air change rate must be >= 0 and <= %1 h<sup>-1</sup>")
-					 .arg(QString::number(limit, 'g', 6)), true, true);
+	// mechanical ventilation has no upper limit: the text names none
+	const QString why = limit < 1e300 ? tr("Air change rate must be >= 0 and <= %1 h<sup>-1</sup>").arg(number(limit))
+									  : tr("Air change rate must be higher or equal 0 h<sup>-1</sup>");
+	field->setup(0, limit, why, true, true);
 	// the stored air change stays as typed: only its marking and the note follow the type
 	field->setText(field->text());
 	showAppliedLimits();

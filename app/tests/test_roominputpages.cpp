@@ -174,7 +174,7 @@ TEST(DIN4108_2Page, AirChangesAboveTheLimitAreKeptAndTheAppliedLimitShown) {
 	}
 	EXPECT_EQ(din.nightVentilationType(), MV::DIN4108_2Assessment::MECHANICAL_VENTILATION);
 	enterText(night, "abc");
-	EXPECT_TRUE(night->toolTip().contains("1.79769e+308")) << night->toolTip().toStdString();
+	EXPECT_EQ(night->toolTip(), "Air change rate must be higher or equal 0 h<sup>-1</sup>");
 
 	// choosing a type never changes the stored air change; switching back makes it valid again
 	enterText(night, "4");

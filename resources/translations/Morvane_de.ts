@@ -2434,22 +2434,23 @@ Sollen sie ersetzt werden?</translation>
         <location line="+3"/>
         <location line="+1"/>
         <location line="+28"/>
+        <location line="+158"/>
         <source>Air change rate must be higher or equal 0 h&lt;sup&gt;-1&lt;/sup&gt;</source>
         <translation>Die Luftwechselrate muss größer oder gleich 0 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-184"/>
         <source>Maximum heating power must be higher or equal 0 W</source>
         <translation>Die maximale Heizleistung muss größer oder gleich 0 W sein</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+160"/>
+        <location line="+161"/>
         <source>Air change rate must be &gt;= 0 and &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt;</source>
         <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
     </message>
     <message>
-        <location line="-155"/>
+        <location line="-156"/>
         <source>Cooling load must be higher or equal 0 [W]</source>
         <translation>Die Kühllast muss größer oder gleich 0 [W] sein</translation>
     </message>
@@ -2484,7 +2485,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Täglich, 07:00 Uhr bis 18:00 Uhr</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+133"/>
         <source>Above the limit: the calculation uses %1 h&lt;sup&gt;-1&lt;/sup&gt;; the entered value is kept.</source>
         <translation>Über der Obergrenze: Die Berechnung verwendet %1 h&lt;sup&gt;-1&lt;/sup&gt;; der eingegebene Wert bleibt erhalten.</translation>
     </message>
