@@ -55,7 +55,8 @@ double Locale::editValueToDouble(const QVariant & value, bool * ok) const {
 
 QString Locale::refusalReason(const QString & text) const {
 	bool ok;
-	if (finiteNumber(ok, toDouble(text, &ok)))
+	const double local = toDouble(text, &ok);
+	if (finiteNumber(ok, local))
 		return QString();
 	double grouped;
 	if (!groupedReading(text, grouped))
@@ -73,7 +74,8 @@ QString Locale::refusalReason(const QString & text) const {
 
 bool Locale::readsOnlyAsC(const QString & text) const {
 	bool ok;
-	if (finiteNumber(ok, toDouble(text, &ok)))
+	const double local = toDouble(text, &ok);
+	if (finiteNumber(ok, local))
 		return false;
 	toDoubleWithFallback(text, &ok);
 	return ok;
