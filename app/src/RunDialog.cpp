@@ -1,6 +1,8 @@
 #include "RunDialog.h"
 #include "ui_RunDialog.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -51,6 +53,8 @@ void RunDialog::addSkipSimulationButton() {
 	connect(skip, SIGNAL(clicked(bool)), this, SLOT(onSkipButtonClicked()));
 	m_ui->buttonBox->addButton(skip, QDialogButtonBox::AcceptRole);
 	m_skipSimulation = false;
+	// a dialog does not grow by itself to the height its wrapped text needs at its width
+	resize(width(), std::max(height(), heightForWidth(width())));
 }
 
 

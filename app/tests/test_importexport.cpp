@@ -483,6 +483,50 @@ TEST_F(ModelExport, ModelTypeChoiceAndConnectors) {
 }
 
 
+// The save dialogs open in the last export folder, else (first use, or that folder is gone)
+// in the project's folder, never in the folder the program was started from.
+TEST_F(ModelExport, FileDialogsStartInTheLastExportOrTheProjectFolder) {
+	const QString projectDir = QFileInfo(m_projectFile).absolutePath();
+	struct Case {
+		const char *	name;
+		int				option;		// 0 Modelica, 1 FMU, 2 Orvalis
+		QString			lastDir;	// stored; empty: none
+		QString			expected;
+	};
+	const Case cases[] = {
+		{"Modelica, first use", 0, QString(), projectDir},
+		{"FMU, first use", 1, QString(), projectDir},
+		{"Orvalis, first use", 2, QString(), projectDir},
+		{"FMU, earlier export folder", 1, m_exportDir, m_exportDir},
+		{"Orvalis, earlier folder removed", 2, m_tmp.path() + "/gone", projectDir},
+	};
+	ASSERT_NE(QDir::currentPath(), projectDir);
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		setSetting("ModelExportOption", c.option);
+		if (c.lastDir.isEmpty())
+			removeSetting("LastExportDirectory");
+		else
+			setSetting("LastExportDirectory", c.lastDir);
+		ExportModelDialog dlg;
+		dlg.setup(&m_room, &m_db, &m_location);
+		dlg.show();
+		QString seen;
+		ModalScript script({[&seen](QWidget * w) {
+			QFileDialog * fd = qobject_cast<QFileDialog *>(w);
+			ASSERT_NE(fd, nullptr) << w->metaObject()->className();
+			seen = fd->directory().absolutePath();
+			fd->reject();
+		}});
+		child<QPushButton>(dlg, "pushButtonExport")->click();
+		EXPECT_EQ(script.done(), 1u);
+		EXPECT_EQ(seen, c.expected);
+		// cancelled: nothing stored
+		EXPECT_EQ(lastExportDirectory(), c.lastDir);
+	}
+}
+
+
 TEST_F(ModelExport, OrvalisProjectWithItsFolders) {
 	struct Case {
 		const char *	name;
@@ -633,6 +677,10 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 		if (c.existingFmu != REPLACE_NO) {
 			EXPECT_EQ(box.title, c.success ? "Export completed" : "Export error");
 			EXPECT_TRUE(box.text.contains(c.text)) << box.text.toStdString();
+		}
+		if (c.mode == nullptr) {
+			// our own words, not the system's ("execvp: No such file or directory")
+			EXPECT_EQ(box.details, "The program file does not exist or cannot be executed.");
 		}
 		if (!c.success && c.mode != nullptr && c.existingFmu != REPLACE_NO) {
 			// only a program that could not be started is reported as such

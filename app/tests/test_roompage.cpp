@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
@@ -839,6 +840,22 @@ TEST(CalculationInputWidget, CalculationModeSwitchesTheClimateList) {
 }
 
 
+// In German the location box reads "Längengrad: 13,07°": German labels and numbers, the degree sign.
+TEST(CalculationInputWidget, LocationBoxInGerman) {
+	Pavix::LanguageHandler::instance().installTranslator("de");
+	{
+		RoomPage p;
+		p.room.m_climateLocation = POTSDAM;
+		p.page->updateInput();
+		const QString text = p.w<QTextBrowser>("textBrowserClimateDataInfo")->toPlainText();
+		EXPECT_TRUE(text.contains(QRegularExpression("L\u00E4ngengrad: 13,[0-9]{2}\u00B0, Breitengrad: 52,[0-9]{2}\u00B0")))
+			<< text.toStdString();
+		EXPECT_FALSE(text.contains("Deg")) << text.toStdString();
+	}
+	Pavix::LanguageHandler::instance().installTranslator("en");
+}
+
+
 TEST(CalculationInputWidget, ClimateDescriptionAndMissingLocation) {
 	// a user climate file whose city names two languages and whose comment holds markup
 	ARO::ClimateDataLoader loader;
@@ -858,7 +875,8 @@ TEST(CalculationInputWidget, ClimateDescriptionAndMissingLocation) {
 	QTextBrowser * info = p.w<QTextBrowser>("textBrowserClimateDataInfo");
 	EXPECT_TRUE(info->toPlainText().contains("City/Country: Berlin town/")) << info->toPlainText().toStdString();
 	EXPECT_TRUE(info->toPlainText().contains("<b>not bold</b>"));	// shown as text
-	EXPECT_TRUE(info->toPlainText().contains("Deg"));
+	EXPECT_TRUE(info->toPlainText().contains(QRegularExpression("Longitude: [0-9]+\\.[0-9]{2}\u00B0, Latitude: [0-9]+\\.[0-9]{2}\u00B0")))
+		<< info->toPlainText().toStdString();
 	EXPECT_EQ(p.room.m_DIN4108_2Assessment.m_climateRegion, MV::DIN4108_2Assessment::REGION_B);	// mode 0
 
 	Pavix::LanguageHandler::setLangId("de");

@@ -932,7 +932,7 @@
         <translation>Bitte geben Sie eine Temperaturgrenze in [C] ein (-100 .. 100)!</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Do nothing</source>
         <translation>Nichts tun</translation>
     </message>
@@ -1548,13 +1548,13 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+45"/>
+        <location line="+37"/>
         <source>Width [cm]</source>
         <translation>Dicke [cm]</translation>
     </message>
     <message>
-        <location line="-45"/>
-        <location line="+45"/>
+        <location line="-37"/>
+        <location line="+37"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
@@ -2549,7 +2549,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>EnergyRequirementAnnualPlot</name>
     <message>
-        <location filename="../../app/src/EnergyRequirementAnnualPlot.cpp" line="+26"/>
+        <location filename="../../app/src/EnergyRequirementAnnualPlot.cpp" line="+22"/>
         <source>Annual Energy Consumption</source>
         <translation>Jährlicher Energieverbrauch</translation>
     </message>
@@ -2691,7 +2691,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Bitte wählen Sie einen Namen für das exportierte Modell!</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <location line="+5"/>
         <source>Error during export, see logfile for details.</source>
         <translation>Fehler beim Export, Einzelheiten finden Sie in der Protokolldatei.</translation>
@@ -2777,7 +2777,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Solver-Programm &apos;%1&apos; wurde nicht innerhalb von %2 s fertig und wurde abgebrochen. Der Export ist fehlgeschlagen, Einzelheiten finden Sie in der Protokolldatei.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
+        <source>The program file does not exist or cannot be executed.</source>
+        <translation>Die Programmdatei existiert nicht oder kann nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <location line="+3"/>
         <source>Export completed</source>
         <translation>Export abgeschlossen</translation>
@@ -5469,7 +5474,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameComponentDetails</name>
     <message>
-        <location filename="../../app/src/ReportFrameComponentDetails.cpp" line="+63"/>
+        <location filename="../../app/src/ReportFrameComponentDetails.cpp" line="+64"/>
         <source>&lt;h2&gt;Component details&lt;/h2&gt;</source>
         <translation>&lt;h2&gt;Bauteildetails&lt;/h2&gt;</translation>
     </message>
@@ -6884,7 +6889,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ResultsWidget</name>
     <message>
-        <location filename="../../app/src/ResultsWidget.cpp" line="+29"/>
+        <location filename="../../app/src/ResultsWidget.cpp" line="+32"/>
         <source>Temperatures</source>
         <translation>Temperaturen</translation>
     </message>
@@ -6910,12 +6915,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>Hourly Moisture Loads</source>
         <translation>Stündliche Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-35"/>
         <source>Monthly Thermal Load</source>
         <translation>Monatliche thermische Lasten</translation>
     </message>
@@ -7287,7 +7292,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Ergebnisse nach der Simulation automatisch in eine Datei schreiben</translation>
     </message>
     <message>
-        <location filename="../../app/src/RunDialog.cpp" line="+23"/>
+        <location filename="../../app/src/RunDialog.cpp" line="+25"/>
         <source>Run simulation</source>
         <translation>Simulation ausführen</translation>
     </message>
@@ -7962,11 +7967,12 @@ Sollen sie ersetzt werden?</translation>
     <name>TemperaturePlot</name>
     <message>
         <location filename="../../app/src/TemperaturePlot.cpp" line="+44"/>
+        <location line="+120"/>
         <source>Climate Data</source>
         <translation>Klimadaten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-119"/>
         <source>Temperature [C]</source>
         <translation>Temperatur [C]</translation>
     </message>
@@ -8010,11 +8016,16 @@ Sollen sie ersetzt werden?</translation>
         <source>Missing temperature climate data.</source>
         <translation>In den Klimadaten fehlen die Temperaturen.</translation>
     </message>
+    <message>
+        <location line="+53"/>
+        <source>Outdoor and Room Climate</source>
+        <translation>Außen- und Raumklima</translation>
+    </message>
 </context>
 <context>
     <name>ThermalLoadsAnnualPlot</name>
     <message>
-        <location filename="../../app/src/ThermalLoadsAnnualPlot.cpp" line="+64"/>
+        <location filename="../../app/src/ThermalLoadsAnnualPlot.cpp" line="+63"/>
         <source>Annual Energy Balance</source>
         <translation>Jahresenergiebilanz</translation>
     </message>
@@ -8183,7 +8194,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ThermalLoadsMonthlyPlot</name>
     <message>
-        <location filename="../../app/src/ThermalLoadsMonthlyPlot.cpp" line="+80"/>
+        <location filename="../../app/src/ThermalLoadsMonthlyPlot.cpp" line="+79"/>
         <source>Monthly Energy Balance &lt;small&gt;(gains are positive, losses are negative)&lt;/small&gt;</source>
         <translation>Monatliche Energiebilanz &lt;small&gt;(Gewinne positiv, Verluste negativ)&lt;/small&gt;</translation>
     </message>
@@ -8284,7 +8295,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>WindowDBModel</name>
     <message>
-        <location filename="../../app/src/WindowDBModel.cpp" line="+61"/>
+        <location filename="../../app/src/WindowDBModel.cpp" line="+13"/>
+        <source>Typical values</source>
+        <translation>Typische Werte</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Id</source>
         <translation>Id</translation>
     </message>
