@@ -60,7 +60,7 @@
         <translation>Keine</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <location line="+27"/>
         <location line="+21"/>
         <location line="+3"/>
@@ -198,7 +198,7 @@
         <translation>Klimadatei</translation>
     </message>
     <message>
-        <location filename="../../climate-gui/src/AROGUI_AddClimateFileWidget.cpp" line="+35"/>
+        <location filename="../../climate-gui/src/AROGUI_AddClimateFileWidget.cpp" line="+38"/>
         <source>Climate files (*.kvb *.wac *.epw *.dat);; All files (*.*)</source>
         <translation>Klimadateien (*.kvb *.wac *.epw *.dat);; Alle Dateien (*.*)</translation>
     </message>
@@ -607,7 +607,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>Europe</source>
         <translation>Europa</translation>
     </message>
@@ -4557,7 +4557,8 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../../widgets/src/Pavix_MaterialDatabaseSelectionWidget.cpp" line="+333"/>
+        <location filename="../../widgets/src/Pavix_MaterialDatabaseSelectionWidget.cpp" line="+383"/>
+        <location line="+20"/>
         <source>Nothing</source>
         <translation>Nichts</translation>
     </message>
@@ -4567,7 +4568,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Bemerkungen</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_MaterialDatabaseSelectionWidget.cpp" line="-216"/>
+        <location filename="../../widgets/src/Pavix_MaterialDatabaseSelectionWidget.cpp" line="-280"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -5653,7 +5654,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Keine Außenwände</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -8661,12 +8662,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>[main]</name>
     <message>
-        <location filename="../../app/src/main.cpp" line="+50"/>
+        <location filename="../../app/src/main.cpp" line="+51"/>
         <source>Error in user interface</source>
         <translation>Fehler in der Benutzeroberfläche</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Error creating log file &apos;%1&apos;.</source>
         <translation>Fehler beim Anlegen der Protokolldatei &apos;%1&apos;.</translation>
     </message>
