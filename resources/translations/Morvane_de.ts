@@ -4944,7 +4944,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ProjectDatabaseImportDialog</name>
     <message>
-        <location filename="../../app/src/ProjectDatabaseImportDialog.cpp" line="+30"/>
+        <location filename="../../app/src/ProjectDatabaseImportDialog.cpp" line="+70"/>
         <source>Store Project Database Items</source>
         <translation>Projekt-Datenbankeinträge speichern</translation>
     </message>
@@ -4969,7 +4969,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
