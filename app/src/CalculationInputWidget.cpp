@@ -271,8 +271,8 @@ void CalculationInputWidget::climateLocationChanged(int index) {
 	html += tr("City/Country") + ": <b>" + MV::ClimateLocationData::localized(loader.m_city, langId).toHtmlEscaped() + "</b>/";
 	html += "<b>" + MV::ClimateLocationData::localized(loader.m_country, langId).toHtmlEscaped() + "</b>, ";
 	html += tr("Source") + ": <b>" + QString::fromStdString(loader.m_source).toHtmlEscaped() + "</b><br>";
-	html += tr("Longitude") + ": <b>" + loc.toString(loader.m_longitude, 'f', 2) + " Deg</b>, ";
-	html += tr("Latitude") + ": <b>" + loc.toString(loader.m_latitude, 'f', 2) + " Deg</b></p>";
+	html += tr("Longitude") + ": <b>" + loc.toString(loader.m_longitude, 'f', 2) + QChar(0x00B0) + "</b>, ";
+	html += tr("Latitude") + ": <b>" + loc.toString(loader.m_latitude, 'f', 2) + QChar(0x00B0) + "</b></p>";
 	html += "<p>" + QString::fromStdString(loader.m_comment).toHtmlEscaped() + "</p>";
 	html += "</body></html>";
 	m_ui->textBrowserClimateDataInfo->setHtml(html);

@@ -317,10 +317,15 @@ bool ConstructionTableDelegate::editorEvent(QEvent * event, QAbstractItemModel *
 
 
 bool ConstructionTableDelegate::eventFilter(QObject * object, QEvent * event) {
-	if (event->type() == QEvent::Close
-		&& (qobject_cast<ConstructionSelectionWidget *>(object) != nullptr
-			|| qobject_cast<WindowSelectionWidget *>(object) != nullptr))
-	{
+	const bool chooser = qobject_cast<ConstructionSelectionWidget *>(object) != nullptr
+						 || qobject_cast<WindowSelectionWidget *>(object) != nullptr;
+	// a wheel turn that nothing in a chooser took would scroll the room table and slide the
+	// chooser away under the header
+	if (chooser && event->type() == QEvent::Wheel) {
+		event->accept();
+		return true;
+	}
+	if (chooser && event->type() == QEvent::Close) {
 		auto * editor = static_cast<QWidget *>(object);
 		emit commitData(editor);
 		emit closeEditor(editor, QAbstractItemDelegate::NoHint);

@@ -244,6 +244,10 @@ void ExportModelDialog::on_pushButtonExport_clicked() {
 			return;
 		}
 		QString lastDir = QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).value(LAST_DIR_KEY).toString();
+		// without a usable earlier export folder the file dialogs start beside the project,
+		// not in whatever folder the program was started from
+		if ((lastDir.isEmpty() || !QFileInfo(lastDir).isDir()) && !m_projectFile.isEmpty())
+			lastDir = QFileInfo(m_projectFile).absolutePath();
 		QString exportDir;
 		const bool done = m_ui->radioButtonOrvalis->isChecked() ? exportOrvalis(lastDir, exportDir)
 																: exportWithSolver(lastDir, exportDir);
@@ -425,11 +429,13 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 			break;
 	}
 	if (!failure.isEmpty()) {
-		const QString details = run.m_outcome == SolverRun::FAILED_TO_START ? run.m_errorText : run.m_output;
-		ZEP::ZEP_Message(utf8(failure + "\n" + details + "\n"), ZEP::MT_ERROR, FUNC_ID, -1);
+		const bool notStarted = run.m_outcome == SolverRun::FAILED_TO_START;
+		// the system's own wording of a start failure goes to the log only
+		ZEP::ZEP_Message(utf8(failure + "\n" + (notStarted ? run.m_errorText : run.m_output) + "\n"), ZEP::MT_ERROR,
+						 FUNC_ID, -1);
 		if (!newPackageDir.isEmpty())
 			QDir(newPackageDir).removeRecursively();
-		showError(failure, details);
+		showError(failure, notStarted ? tr("The program file does not exist or cannot be executed.") : run.m_output);
 		return false;		// an earlier FMU file is put back
 	}
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +19,44 @@ enum Column {
 	COL_STORE,
 	COL_TYPE,
 	COL_NAME
+};
+
+/*! Draws the check box of a cell without text in the middle of the cell, and takes clicks
+	there; at the left it left an empty coloured stripe beside it as wide as the header. */
+class CenteredCheckDelegate : public QStyledItemDelegate {
+public:
+	using QStyledItemDelegate::QStyledItemDelegate;
+
+	void paint(QPainter * painter, const QStyleOptionViewItem & option, const QModelIndex & index) const override {
+		// the cell's background (row colour, selection) over its whole width, then the box
+		QStyleOptionViewItem cell(option);
+		initStyleOption(&cell, index);
+		cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+		cell.text.clear();
+		style(option)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, option.widget);
+		QStyledItemDelegate::paint(painter, centered(option), index);
+	}
+
+	bool editorEvent(QEvent * event, QAbstractItemModel * model, const QStyleOptionViewItem & option,
+					 const QModelIndex & index) override
+	{
+		return QStyledItemDelegate::editorEvent(event, model, centered(option), index);
+	}
+
+private:
+	static QStyle * style(const QStyleOptionViewItem & option) {
+		return option.widget != nullptr ? option.widget->style() : QApplication::style();
+	}
+
+	static QStyleOptionViewItem centered(const QStyleOptionViewItem & option) {
+		QStyleOptionViewItem o(option);
+		QStyle * s = style(option);
+		const int width = s->pixelMetric(QStyle::PM_IndicatorWidth, &option, option.widget)
+				+ 2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, option.widget) + 1);
+		o.rect = QStyle::alignedRect(option.direction, Qt::AlignCenter,
+									 QSize(std::min(width, option.rect.width()), option.rect.height()), option.rect);
+		return o;
+	}
 };
 
 } // namespace
@@ -46,6 +86,7 @@ ProjectDatabaseImportDialog::ProjectDatabaseImportDialog(const QList<MV::Project
 	m_treeWidget->header()->setSectionResizeMode(COL_NAME, QHeaderView::Stretch);
 	m_treeWidget->header()->setStretchLastSection(true);
 	m_treeWidget->setRootIsDecorated(false);
+	m_treeWidget->setItemDelegateForColumn(COL_STORE, new CenteredCheckDelegate(m_treeWidget));
 	m_treeWidget->setAlternatingRowColors(true);
 	for (const MV::ProjectDatabaseItemInfo & info : m_items) {
 		QTreeWidgetItem * row = new QTreeWidgetItem(m_treeWidget);

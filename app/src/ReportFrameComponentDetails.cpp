@@ -13,6 +13,7 @@
 #include "Report.h"
 #include "ReportFrameUtils.h"
 #include "ReportSettings.h"
+#include "WindowDBModel.h"
 
 using namespace ReportFrameUtils;
 
@@ -79,7 +80,7 @@ void ReportFrameComponentDetails::update(QPaintDevice * paintDevice, double widt
 		const MV::WindowType * w = report.m_db->windowById(c.m_windowId);
 		if (w == nullptr)
 			continue;
-		const QString texts[] = {w->name(), w->m_producer, w->m_productID, w->m_dataSource, w->m_userKey};
+		const QString texts[] = {w->name(), w->m_producer, w->m_productID, WindowDBModel::dataSourceText(*w), w->m_userKey};
 		for (unsigned int col = 1; col <= 5; ++col)
 			m_windowsTable.setCellText(col, n + 1, QString("%1").arg(plain(texts[col - 1])), Qt::AlignLeft);
 	}

@@ -25,10 +25,11 @@ void ReportFrameExteriorComponents::update(QPaintDevice * paintDevice, double wi
 	prepareHeaderUnitTable(m_table, reportSettings(m_report), 8, (unsigned int)rows.size(), width,
 						   {1.0 / 20, 7.0 / 20, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}, tr("No outer walls"));
 	const QString phi(QChar(0x03D5));
+	const QString degree(QChar(0x00B0));
 	setHeaderUnitTexts(m_table,
 					   {tr("ID"), tr("Construction name"), tr("A"), tr("%1").arg(phi), tr("&beta;"), tr("a"),
 						tr("R<sub>si</sub>"), tr("R<sub>se</sub>")},
-					   {QString(), QString(), "m<sup>2</sup>", "Deg", "Deg", "-", "m<sup>2</sup>K/W",
+					   {QString(), QString(), "m<sup>2</sup>", degree, degree, "-", "m<sup>2</sup>K/W",
 						"m<sup>2</sup>K/W"});
 
 	for (unsigned int k = 0; k < rows.size(); ++k) {

@@ -1,6 +1,8 @@
 #include "RunDialog.h"
 #include "ui_RunDialog.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -9,8 +11,17 @@
 #include <MV_Constants.h>
 
 namespace {
+
 const char * const AUTO_SAVE_KEY = "OutputAutomaticSave";
+
+// a dialog does not grow by itself to the height its wrapped texts need at its width
+void growToText(QDialog * dialog) {
+	dialog->adjustSize();
+	dialog->resize(dialog->width(), std::max(dialog->height(), dialog->heightForWidth(dialog->width())));
 }
+
+} // namespace
+
 
 RunDialog::RunDialog(QWidget * parent) :
 	QDialog(parent),
@@ -58,8 +69,7 @@ void RunDialog::addSkipSimulationButton(bool inputsChanged) {
 	connect(skip, SIGNAL(clicked(bool)), this, SLOT(onSkipButtonClicked()));
 	m_ui->buttonBox->addButton(skip, QDialogButtonBox::AcceptRole);
 	m_skipSimulation = false;
-	// tall enough for the wrapped texts
-	adjustSize();
+	growToText(this);
 }
 
 
@@ -70,7 +80,7 @@ void RunDialog::addRunRequiredText() {
 	label->setWordWrap(true);
 	m_ui->verticalLayout->insertSpacerItem(0, new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Fixed));
 	m_ui->verticalLayout->insertWidget(0, label);
-	adjustSize();
+	growToText(this);
 }
 
 

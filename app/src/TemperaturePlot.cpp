@@ -162,6 +162,7 @@ void TemperaturePlot::updateLoads(const MV::Climate * climate) {
 
 void TemperaturePlot::updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs) {
 	if (model == nullptr || outputs == nullptr || !outputs->m_resultsComplete) {
+		ResultPlotSetup::setTitle(this, tr("Climate Data"));
 		m_curveOperativeTemperature->setVisible(false);
 		m_curveRoomAirTemperature->setVisible(false);
 		m_curveRoomAirHumidity->setVisible(false);
@@ -175,6 +176,8 @@ void TemperaturePlot::updateResults(const MV::MorvaneModel * model, const MV::Ou
 	const std::vector<double> & air = outputs->m_stateSeries[MV::OutputManager::SQ_RoomAirTemperature];
 	const std::vector<double> & operative = outputs->m_stateSeries[MV::OutputManager::SQ_OperativeTemperature];
 	const std::vector<double> & humidity = outputs->m_stateSeries[MV::OutputManager::SQ_RelativeHumidity];
+	// the room's own curves are shown beside the climate now
+	ResultPlotSetup::setTitle(this, tr("Outdoor and Room Climate"));
 	m_curveOperativeTemperature->setVisible(true);
 	m_curveRoomAirTemperature->setVisible(true);
 	setCurveData(m_curveRoomAirTemperature, time, air, std::min(time.size(), air.size()));

@@ -6,6 +6,15 @@
 
 #include "DBItemRows.h"
 
+namespace {
+
+// the data sources written in the built-in window database
+const char * const BUILTIN_DATA_SOURCES[] = {
+	QT_TRANSLATE_NOOP("WindowDBModel", "Typical values")
+};
+
+} // namespace
+
 WindowDBModel::WindowDBModel(QObject * parent, MV::Database * db) :
 	DBItemTableModel(parent),
 	m_db(db)
@@ -40,7 +49,7 @@ QVariant WindowDBModel::data(const QModelIndex & index, int role) const {
 			case 3: return QString("%L1").arg(wt->m_uValue, 0, 'f', 2);
 			case 4: return QString("%L1").arg(wt->m_shgc, 0, 'f', 2);
 			case 5: return QString("%L1").arg(wt->m_frameFactor, 0, 'f', 2);
-			case 6: return wt->m_dataSource;
+			case 6: return dataSourceText(*wt);
 			case 7: return wt->m_producer;
 			case 8: return wt->m_productID;
 			default: return QVariant();
@@ -90,3 +99,12 @@ void WindowDBModel::windowTypeChanged(unsigned int id) {
 	itemChanged(m_db->m_windows, id);
 }
 
+
+QString WindowDBModel::dataSourceText(const MV::WindowType & type) {
+	if (!type.m_builtin)
+		return type.m_dataSource;
+	for (const char * text : BUILTIN_DATA_SOURCES)
+		if (type.m_dataSource == QLatin1String(text))
+			return tr(text);
+	return type.m_dataSource;
+}

@@ -5,6 +5,7 @@
 
 namespace MV {
 	class Database;
+	class WindowType;
 }
 
 /*! Table of the database's window types, one row per type in ascending id order, read
@@ -27,6 +28,9 @@ public:
 	QModelIndex indexById(unsigned int id) const;
 	/*! Repaints the row of that type; nothing for an id without row. */
 	void windowTypeChanged(unsigned int id);
+
+	/*! The data source as shown: built-in types carry our own English text, which is translated. */
+	static QString dataSourceText(const MV::WindowType & type);
 
 private:
 	MV::Database	*m_db;

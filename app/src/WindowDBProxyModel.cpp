@@ -5,6 +5,7 @@
 #include <MV_WindowType.h>
 
 #include "DBItemRows.h"
+#include "WindowDBModel.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool WindowDBProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex & sou
 		&& m_glazingKindFilter != wt->m_glazingKind)
 		return false;
 	return matchesFilter(wt->m_producer, m_producerFilter) && matchesFilter(wt->m_productID, m_productIDFilter)
-		&& matchesFilter(wt->m_dataSource, m_sourceFilter) && matchesFilter(wt->m_userKey, m_userKeyFilter);
+		&& matchesFilter(WindowDBModel::dataSourceText(*wt), m_sourceFilter) && matchesFilter(wt->m_userKey, m_userKeyFilter);
 }
 
 

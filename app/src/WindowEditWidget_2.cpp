@@ -9,6 +9,7 @@
 #include <MV_WindowType.h>
 
 #include "DBEditHelpers.h"
+#include "WindowDBModel.h"
 
 WindowEditWidget_2::WindowEditWidget_2(QWidget * parent, MV::Database * db, QAbstractItemModel * model) :
 	QWidget(parent),
@@ -65,7 +66,7 @@ void WindowEditWidget_2::updateInput(int id) {
 	m_ui->comboBoxUserKey->setCurrentIndex(key);
 	m_ui->lineEditProducer->setText(wt->m_producer);
 	m_ui->lineEditProductID->setText(wt->m_productID);
-	m_ui->lineEditDataSource->setText(wt->m_dataSource);
+	m_ui->lineEditDataSource->setText(WindowDBModel::dataSourceText(*wt));
 	m_ui->comboBoxGlazingType->setEnabled(!builtin);
 	m_ui->comboBoxUserKey->setEnabled(!builtin);
 	for (QLineEdit * e : {m_ui->lineEditProducer, m_ui->lineEditProductID, m_ui->lineEditDataSource}) {

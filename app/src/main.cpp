@@ -22,6 +22,7 @@
 
 #include <MV_Constants.h>
 
+#include "GroupBoxTitleStyle.h"
 #include "RoomModelDialog.h"
 
 namespace {
@@ -69,6 +70,8 @@ int main(int argc, char * argv[]) {
 	QGuiApplication::setDesktopSettingsAware(false);
 
 	MorvaneApplication app(argc, argv);
+	// the application owns the style
+	QApplication::setStyle(new GroupBoxTitleStyle(QApplication::style()->objectName()));
 	Q_INIT_RESOURCE(MorvaneAppShell);
 	qInstallMessageHandler(qDebugMessageHandler);
 	ZEP::MessageHandler * handler = ZEP::MessageHandlerRegistry::instance().messageHandler();

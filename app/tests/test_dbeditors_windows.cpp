@@ -111,6 +111,30 @@ TEST(DBModelDelegate, BuiltInRowsAreYellowWithDarkRedText) {
 
 // --- window type model and filters --------------------------------------------
 
+// The data source text of the built-in window types is ours and shown translated; a user's
+// own text stays as typed, even when it reads the same.
+TEST(WindowDBModel, BuiltInDataSourceInGerman) {
+	MV::Database db;
+	dbpages::fillDatabase(db);
+	db.m_windows[dbpages::DOUBLE_GLAZING].m_dataSource = "Typical values";
+	db.m_windows[dbpages::USER_WINDOW].m_dataSource = "Typical values";
+	Pavix::LanguageHandler::instance().installTranslator("de");
+	{
+		WindowDBModel model(nullptr, &db);
+		const QModelIndex builtin = model.indexById(dbpages::DOUBLE_GLAZING);
+		const QModelIndex user = model.indexById(dbpages::USER_WINDOW);
+		EXPECT_EQ(builtin.sibling(builtin.row(), 6).data().toString(), "Typische Werte");
+		EXPECT_EQ(user.sibling(user.row(), 6).data().toString(), "Typical values");
+		WindowEditWidget_2 editor(nullptr, &db, &model);
+		editor.updateInput(int(dbpages::DOUBLE_GLAZING));
+		EXPECT_EQ(child<QLineEdit>(&editor, "lineEditDataSource")->text(), "Typische Werte");
+		// the stored text stays as the database file has it
+		EXPECT_EQ(db.m_windows[dbpages::DOUBLE_GLAZING].m_dataSource, "Typical values");
+	}
+	Pavix::LanguageHandler::instance().installTranslator("en");
+}
+
+
 TEST(WindowDBModel, NewTypeRowHeadersAndRoles) {
 	MV::Database db;
 	dbpages::fillDatabase(db);

@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QStyle>
+#include <QTest>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -198,6 +200,35 @@ TEST(ProjectDatabaseImportDialog, ListsItemsAndReturnsTheCheckedRows) {
 	policy->setCurrentIndex(1);
 	dlg.show();
 	apptest::saveScreenshot(&dlg, "ProjectDatabaseImportDialog");
+}
+
+
+// The check boxes stand in the middle of the German "Speichern" column, and a click there
+// toggles them; nothing is left as an empty stripe beside them.
+TEST(ProjectDatabaseImportDialog, CheckBoxesStandInTheMiddleOfTheirColumn) {
+	Pavix::LanguageHandler::instance().installTranslator("de");
+	{
+		const QList<MV::ProjectDatabaseItemInfo> items = {
+			{MV::ProjectDatabaseItemInfo::IT_Material, 20001, "Projektlehm"},
+			{MV::ProjectDatabaseItemInfo::IT_WindowType, 20003, "Projektfenster"}};
+		ProjectDatabaseImportDialog dlg(items, 1);
+		dlg.show();
+		QApplication::processEvents();
+		QTreeWidget * tree = child<QTreeWidget>(dlg, "treeWidget");
+		ASSERT_EQ(tree->headerItem()->text(0), "Speichern");
+		const QRect cell = tree->visualItemRect(tree->topLevelItem(0)).intersected(
+			QRect(tree->header()->sectionViewportPosition(0), 0, tree->header()->sectionSize(0), 100000));
+		const int indicator = tree->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+		ASSERT_GT(cell.width(), 2 * indicator);
+		QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+		EXPECT_EQ(tree->topLevelItem(0)->checkState(0), Qt::Unchecked);
+		// the left edge, where the box used to be, is only the row
+		QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(cell.left() + indicator / 2 + 2, cell.center().y()));
+		EXPECT_EQ(tree->topLevelItem(0)->checkState(0), Qt::Unchecked);
+		EXPECT_EQ(dlg.selectedItems().size(), 1);
+		apptest::saveScreenshot(&dlg, "ProjectDatabaseImportDialog_de");
+	}
+	Pavix::LanguageHandler::instance().installTranslator("en");
 }
 
 
@@ -414,6 +445,50 @@ TEST_F(ModelExport, ModelTypeChoiceAndConnectors) {
 }
 
 
+// The save dialogs open in the last export folder, else (first use, or that folder is gone)
+// in the project's folder, never in the folder the program was started from.
+TEST_F(ModelExport, FileDialogsStartInTheLastExportOrTheProjectFolder) {
+	const QString projectDir = QFileInfo(m_projectFile).absolutePath();
+	struct Case {
+		const char *	name;
+		int				option;		// 0 Modelica, 1 FMU, 2 Orvalis
+		QString			lastDir;	// stored; empty: none
+		QString			expected;
+	};
+	const Case cases[] = {
+		{"Modelica, first use", 0, QString(), projectDir},
+		{"FMU, first use", 1, QString(), projectDir},
+		{"Orvalis, first use", 2, QString(), projectDir},
+		{"FMU, earlier export folder", 1, m_exportDir, m_exportDir},
+		{"Orvalis, earlier folder removed", 2, m_tmp.path() + "/gone", projectDir},
+	};
+	ASSERT_NE(QDir::currentPath(), projectDir);
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		setSetting("ModelExportOption", c.option);
+		if (c.lastDir.isEmpty())
+			removeSetting("LastExportDirectory");
+		else
+			setSetting("LastExportDirectory", c.lastDir);
+		ExportModelDialog dlg;
+		dlg.setup(&m_room, &m_db, &m_location);
+		dlg.show();
+		QString seen;
+		ModalScript script({[&seen](QWidget * w) {
+			QFileDialog * fd = qobject_cast<QFileDialog *>(w);
+			ASSERT_NE(fd, nullptr) << w->metaObject()->className();
+			seen = fd->directory().absolutePath();
+			fd->reject();
+		}});
+		child<QPushButton>(dlg, "pushButtonExport")->click();
+		EXPECT_EQ(script.done(), 1u);
+		EXPECT_EQ(seen, c.expected);
+		// cancelled: nothing stored
+		EXPECT_EQ(lastExportDirectory(), c.lastDir);
+	}
+}
+
+
 TEST_F(ModelExport, OrvalisProjectWithItsFolders) {
 	struct Case {
 		const char *	name;
@@ -571,6 +646,10 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 		if (c.existingFmu != REPLACE_NO) {
 			EXPECT_EQ(box.title, c.success ? "Export completed" : "Export error");
 			EXPECT_TRUE(box.text.contains(c.text)) << box.text.toStdString();
+		}
+		if (c.mode == nullptr) {
+			// our own words, not the system's ("execvp: No such file or directory")
+			EXPECT_EQ(box.details, "The program file does not exist or cannot be executed.");
 		}
 		if (!c.success && c.mode != nullptr && c.existingFmu != REPLACE_NO) {
 			// only a program that could not be started is reported as such

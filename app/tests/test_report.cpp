@@ -396,6 +396,9 @@ TEST(ReportFrames, ComponentTablesUseModelPositions) {
 	ASSERT_EQ(ext->m_table.rowCount(), 4u);
 	EXPECT_EQ(rowText(ext->m_table, 2), QString::fromUtf8("0|Outer wall [ID 5]|12.50|180|90|0.70|0.130|0.040"));
 	EXPECT_EQ(rowText(ext->m_table, 3), QString::fromUtf8("2|Membrane [ID 12]|10.00|-|0|0.70|0.130|0.040"));
+	// the two angles in degrees, with the sign every language reads
+	EXPECT_EQ(cellText(ext->m_table, 3, 1), QString::fromUtf8("\u00b0"));
+	EXPECT_EQ(cellText(ext->m_table, 4, 1), QString::fromUtf8("\u00b0"));
 
 	auto * inner = f.frame<ReportFrameInteriorComponents>(5);
 	ASSERT_EQ(inner->m_table.rowCount(), 3u);

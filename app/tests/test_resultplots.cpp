@@ -447,6 +447,25 @@ TEST(TemperaturePlot, AxisFollowsClimateAndResults) {
 }
 
 
+// The title says what the plot shows: the climate alone, or the room beside it after a run.
+TEST(TemperaturePlot, TitleFollowsTheResultsInGerman) {
+	Pavix::LanguageHandler::instance().installTranslator("de");
+	{
+		TemperaturePlot plot;
+		EXPECT_EQ(plot.title().text(), "Klimadaten");
+		SyntheticRun run;
+		run.m_model.m_room.m_moistureBalanceEnabled = false;
+		run.setState(OutputManager::SQ_OperativeTemperature, [](std::size_t) { return 22.0; });
+		plot.updateResults(&run.m_model, &run.m_outputs);
+		EXPECT_EQ(plot.title().text(), QStringLiteral("Au\u00DFen- und Raumklima"));
+		run.m_outputs.m_resultsComplete = false;
+		plot.updateResults(&run.m_model, &run.m_outputs);
+		EXPECT_EQ(plot.title().text(), "Klimadaten");
+	}
+	Pavix::LanguageHandler::instance().installTranslator("en");
+}
+
+
 TEST(TemperaturePlot, StaleClimateAndResultsLeaveThePlot) {
 	TemperaturePlot plot;
 	plot.resize(900, 400);

@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QStyleOptionGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -29,6 +31,8 @@
 #include "CalculationInputWidget.h"
 #include "ConstructionTableModel.h"
 #include "DIN4108_2InputWidget2.h"
+#include "GroupBoxTitleStyle.h"
+#include "OccupancyLoadModelInputWidget.h"
 #include "ProjectInformationEditWidget.h"
 #include "StructuralShadingInputDialog.h"
 #include "StructuralShadingInputWidget.h"
@@ -55,6 +59,44 @@ Pavix::ValidatingLineEdit * field(QWidget * page, const char * name) {
 
 
 // --- DIN 4108-2 page ------------------------------------------------------------------
+
+// Every German group title on the DIN 4108-2 and occupancy pages fits the room the program's
+// style gives it; Fusion alone measures the ink but lays out the advance, which cut the last
+// letter of a long title.
+TEST(DIN4108_2Page, GermanGroupTitlesFitTheirLabels) {
+	Pavix::LanguageHandler::instance().installTranslator("de");
+	{
+		MV::Room room;
+		DIN4108_2InputWidget2 din(&room, nullptr);
+		OccupancyLoadModelInputWidget occupancy(nullptr, &room.m_userLoads);
+		const GroupBoxTitleStyle style(QApplication::style()->objectName());
+		int titles = 0;
+		for (QWidget * page : {static_cast<QWidget *>(&din), static_cast<QWidget *>(&occupancy)}) {
+			page->resize(1400, 700);
+			page->show();
+			QApplication::processEvents();
+			for (QGroupBox * box : page->findChildren<QGroupBox *>()) {
+				if (box->title().isEmpty())
+					continue;
+				SCOPED_TRACE(box->title().toStdString());
+				++titles;
+				QStyleOptionGroupBox option;
+				option.initFrom(box);
+				option.text = box->title();
+				option.textAlignment = box->alignment();
+				option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+				const QRect label = style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+				const QRect plain = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+				EXPECT_EQ(label.topLeft(), plain.topLeft());
+				EXPECT_EQ(label.height(), plain.height());
+				EXPECT_GE(label.width(), box->fontMetrics().horizontalAdvance(box->title()));
+			}
+		}
+		EXPECT_GT(titles, 4);
+	}
+	Pavix::LanguageHandler::instance().installTranslator("en");
+}
+
 
 TEST(DIN4108_2Page, ConstructionAndRefreshAnnounceTheShadingType) {
 	MV::Room room;

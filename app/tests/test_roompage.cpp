@@ -20,6 +20,11 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QLabel>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
@@ -918,6 +923,22 @@ TEST(CalculationInputWidget, CalculationModeSwitchesTheClimateList) {
 }
 
 
+// In German the location box reads "Längengrad: 13,07°": German labels and numbers, the degree sign.
+TEST(CalculationInputWidget, LocationBoxInGerman) {
+	Pavix::LanguageHandler::instance().installTranslator("de");
+	{
+		RoomPage p;
+		p.room.m_climateLocation = POTSDAM;
+		p.page->updateInput();
+		const QString text = p.w<QTextBrowser>("textBrowserClimateDataInfo")->toPlainText();
+		EXPECT_TRUE(text.contains(QRegularExpression("L\u00E4ngengrad: 13,[0-9]{2}\u00B0, Breitengrad: 52,[0-9]{2}\u00B0")))
+			<< text.toStdString();
+		EXPECT_FALSE(text.contains("Deg")) << text.toStdString();
+	}
+	Pavix::LanguageHandler::instance().installTranslator("en");
+}
+
+
 TEST(CalculationInputWidget, ClimateDescriptionAndMissingLocation) {
 	// a user climate file whose city names two languages and whose comment holds markup
 	ARO::ClimateDataLoader loader;
@@ -937,7 +958,8 @@ TEST(CalculationInputWidget, ClimateDescriptionAndMissingLocation) {
 	QTextBrowser * info = p.w<QTextBrowser>("textBrowserClimateDataInfo");
 	EXPECT_TRUE(info->toPlainText().contains("City/Country: Berlin town/")) << info->toPlainText().toStdString();
 	EXPECT_TRUE(info->toPlainText().contains("<b>not bold</b>"));	// shown as text
-	EXPECT_TRUE(info->toPlainText().contains("Deg"));
+	EXPECT_TRUE(info->toPlainText().contains(QRegularExpression("Longitude: [0-9]+\\.[0-9]{2}\u00B0, Latitude: [0-9]+\\.[0-9]{2}\u00B0")))
+		<< info->toPlainText().toStdString();
 	EXPECT_EQ(p.room.m_DIN4108_2Assessment.m_climateRegion, MV::DIN4108_2Assessment::REGION_B);	// mode 0
 
 	Pavix::LanguageHandler::setLangId("de");
@@ -1092,6 +1114,63 @@ TEST(CalculationInputWidget, ConstructionChooserOverTheTable) {
 	EXPECT_EQ(windows->geometry().width(), int(0.9 * (viewport.width() - left)));
 	child<QDialogButtonBox>(windows, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
 	EXPECT_EQ(p.room.m_constructions[0].m_windowId, 5u);
+}
+
+
+namespace {
+
+/*! One notch of the wheel as the window system delivers it: spontaneous, so that Qt passes it
+	on to the parents while nobody takes it. */
+void wheelNotch(QWidget * target) {
+	QWheelEvent ev(QPointF(5, 5), QPointF(target->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, -120), Qt::NoButton,
+				   Qt::NoModifier, Qt::NoScrollPhase, false);
+	QSpontaneKeyEvent::setSpontaneous(&ev);
+	qApp->notify(target, &ev);
+}
+
+} // namespace
+
+
+// Turning the wheel over an open chooser, on its labels or past the end of its list, leaves
+// the room table where it is; the chooser stays in view.
+TEST(CalculationInputWidget, WheelOverAChooserLeavesTheRoomTable) {
+	RoomPage p;
+	p.page->resize(1200, 500);
+	p.page->show();
+	p.page->updateInput();
+	QTableView * table = p.w<QTableView>("tableViewConstruction");
+	ASSERT_GT(table->verticalScrollBar()->maximum(), 0);
+	// the wheel works on the table itself
+	wheelNotch(table->viewport());
+	EXPECT_GT(table->verticalScrollBar()->value(), 0);
+	table->verticalScrollBar()->setValue(0);
+
+	for (int column : {int(CTM::COL_WINDOW), int(CTM::CONSTRUCTION_TYPE)}) {
+		SCOPED_TRACE(column);
+		const QModelIndex cell = p.page->m_constructionTableModel->index(0, column);
+		table->setCurrentIndex(cell);
+		table->edit(cell);
+		QWidget * chooser = column == CTM::COL_WINDOW
+				? static_cast<QWidget *>(table->viewport()->findChild<WindowSelectionWidget *>())
+				: static_cast<QWidget *>(table->viewport()->findChild<ConstructionSelectionWidget *>());
+		ASSERT_NE(chooser, nullptr);
+		const QRect where = chooser->geometry();
+		QTableView * list = chooser->findChild<QTableView *>();
+		ASSERT_NE(list, nullptr);
+		QLabel * label = chooser->findChild<QLabel *>();
+		ASSERT_NE(label, nullptr);
+		for (int i = 0; i < 20; ++i) {
+			wheelNotch(list->viewport());
+			wheelNotch(label);
+			wheelNotch(chooser);
+		}
+		EXPECT_EQ(table->verticalScrollBar()->value(), 0);
+		EXPECT_EQ(chooser->geometry(), where);
+		// the chooser's own list still scrolls
+		EXPECT_EQ(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
+		child<QDialogButtonBox>(chooser, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	}
 }
 
 

@@ -9,6 +9,9 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include <Pavix_Directories.h>
+#include <Pavix_LanguageHandler.h>
+
 #include <MV_Constants.h>
 
 #include "RunDialog.h"
@@ -118,4 +121,26 @@ TEST_F(RunDialogTest, ReportModeSkipAndOk) {
 		EXPECT_TRUE(hasStoredAutoSave());
 		EXPECT_EQ(storedAutoSave(), useSkip == 1);
 	}
+}
+
+
+// The introduction of the report's variant is shown with all its lines, in English and in the
+// longer German.
+TEST_F(RunDialogTest, ReportIntroductionIsShownWhole) {
+	Pavix::Directories::appname = "Morvane";
+	Pavix::LanguageHandler::setup(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME, "Morvane");
+	for (const char * lang : {"en", "de"}) {
+		SCOPED_TRACE(lang);
+		Pavix::LanguageHandler::instance().installTranslator(lang);
+		RunDialog dlg(nullptr);
+		dlg.addSkipSimulationButton();
+		dlg.show();
+		QApplication::processEvents();
+		QLabel * label = qobject_cast<QLabel*>(dlg.findChild<QVBoxLayout*>("verticalLayout")->itemAt(0)->widget());
+		ASSERT_NE(label, nullptr);
+		if (QString(lang) == "de")
+			EXPECT_TRUE(label->text().startsWith("Vor dem Erstellen des Berichts")) << label->text().toStdString();
+		EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->width();
+	}
+	Pavix::LanguageHandler::instance().installTranslator("en");
 }

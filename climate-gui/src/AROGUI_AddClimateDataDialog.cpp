@@ -73,7 +73,7 @@ AddClimateDataDialog::AddClimateDataDialog(Settings settings, QWidget * parent) 
 
 	m_ui->pushButtonAdd->setEnabled(false);
 	m_ui->tabWidget->setCurrentWidget(m_ui->tabFile);
-	m_ui->groupBoxData->setVisible(false);
+	showDataGroup(false);
 
 	connect(m_ui->treeViewRemote->selectionModel(), &QItemSelectionModel::selectionChanged,
 			this, &AddClimateDataDialog::onSelectedRemote);
@@ -157,8 +157,15 @@ void AddClimateDataDialog::onSelectedFile(QString file) {
 
 
 void AddClimateDataDialog::on_tabWidget_currentChanged(int index) {
-	m_ui->groupBoxData->setVisible(index == 0);
+	showDataGroup(index == 0);
 	updateAddButton();
+}
+
+
+void AddClimateDataDialog::showDataGroup(bool show) {
+	m_ui->groupBoxData->setVisible(show);
+	m_ui->gridLayout_2->removeWidget(m_ui->tabWidget);
+	m_ui->gridLayout_2->addWidget(m_ui->tabWidget, 0, 0, 1, show ? 2 : 4);
 }
 
 

@@ -65,6 +65,8 @@ private:
 	const StationInformation * selectedRemoteStation() const;
 	/*! Enables "Add to local database" by the rule of the current tab. */
 	void updateAddButton();
+	/*! Shows or hides the data group; without it the tabs take the whole width. */
+	void showDataGroup(bool show);
 	void addFromRemote();
 	void addFromFile();
 	/*! Checks the downloaded data and stores it below the user database under the

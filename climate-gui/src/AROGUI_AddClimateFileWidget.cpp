@@ -10,8 +10,11 @@
 
 #include <ARO_ClimateDataLoader.h>
 #include <ZEP_Exception.h>
+#include <ZEP_MultiLanguageString.h>
 #include <ZEP_Path.h>
 
+#include "AROGUI_ClimateTreeModelRemote.h"
+#include "AROGUI_Countries.h"
 #include "AROGUI_ErrorGuard.h"
 
 namespace AROGUI {
@@ -177,11 +180,13 @@ void AddClimateFileWidget::climateFileChanged() {
 		loader.readClimateData(ZEP::Path(f.toStdString()), false);
 		m_ui->groupBoxNameCategory->setEnabled(true);
 		{
+			// the stored file gets its own extension: Brest.epw becomes Brest.kvb
 			const QSignalBlocker blocker(m_ui->lineEditFileName);
-			m_ui->lineEditFileName->setText(QFileInfo(f).fileName());
+			m_ui->lineEditFileName->setText(QFileInfo(f).completeBaseName());
 		}
 		m_ui->lineEditCity->setText(QString::fromStdString(loader.m_city));
 		m_ui->lineEditCountry->setText(QString::fromStdString(loader.m_country));
+		proposeCategories(loader.m_country);
 	});
 	if (!ok) {
 		m_ui->groupBoxNameCategory->setEnabled(false);
@@ -199,6 +204,35 @@ void AddClimateFileWidget::climateFileChanged() {
 	}
 	emit fileSelected(QFileInfo(f).fileName());
 	updateUI();
+}
+
+
+void AddClimateFileWidget::proposeCategories(const std::string & country) {
+	QComboBox * boxes[4] = { m_ui->comboBoxCategory1, m_ui->comboBoxCategory2,
+							 m_ui->comboBoxCategory3, m_ui->comboBoxCategory4 };
+	QStringList current;
+	for (QComboBox * box : boxes)
+		current << box->currentText().trimmed();
+	// categories the user typed stand; an earlier proposal or none gives way
+	const bool chosen = !current.join(QString()).isEmpty();
+	if (chosen && current != m_proposedCategories)
+		return;
+	QStringList proposal = { QString(), QString(), QString(), QString() };
+	// the file names its country by code (EPW), by name, or by name per language
+	const ZEP::MultiLanguageString names(country);
+	const QString text = QString::fromStdString(names.string("en", true)).trimmed();
+	const Countries countries;
+	const Country * c = countries.country(text);
+	// where the climate databases keep the stations of that country
+	if (c != nullptr && c->m_continent != SOMEWHERE && isValidPathElement(c->m_longName)) {
+		proposal[0] = ClimateTreeModelRemote::continentFolderName(c->m_continent);
+		proposal[1] = c->m_longName;
+	}
+	for (int i = 0; i < 4; ++i) {
+		const QSignalBlocker blocker(boxes[i]);
+		boxes[i]->setEditText(proposal[i]);
+	}
+	m_proposedCategories = proposal;
 }
 
 

@@ -1,6 +1,8 @@
 #ifndef AROGUI_AddClimateFileWidgetH
 #define AROGUI_AddClimateFileWidgetH
 
+#include <string>
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -67,11 +69,17 @@ private slots:
 	void on_pushButtonUpdate_clicked();
 
 private:
+	/*! Presets the first two categories with the continent and country folder of a country
+		the country table knows, unless the user has chosen categories already. */
+	void proposeCategories(const std::string & country);
+
 	/*! Station record of the source file, named as the name field says. */
 	StationInformation readSourceStation() const;
 
 	Ui_AddClimateFileWidget *	m_ui;
 	Settings					m_settings;
+	/*! The categories last proposed for a chosen file (four texts); empty before. */
+	QStringList					m_proposedCategories;
 };
 
 } // namespace AROGUI

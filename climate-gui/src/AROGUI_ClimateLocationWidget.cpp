@@ -174,8 +174,8 @@ void ClimateLocationWidget::updateDescription(const StationInformation & station
 		html += "<br>" + (station.m_nonCyclic != 0 ? tr("Non-cyclic data") : tr("Cyclic annual")) + "</p>";
 		html += "<p>" + tr("City/Country") + ": <b>" + station.m_city + "</b>/" + "<b>" + station.m_countryLong + "</b>, ";
 		html += tr("Source") + ": <b>" + station.m_source + "</b><br>";
-		html += tr("Longitude") + ": <b>" + QString("%L1 Deg").arg(station.m_longitude, 0, 'f', 2) + " </b>, ";
-		html += tr("Latitude") + ": <b>" + QString("%L1 Deg").arg(station.m_latitude, 0, 'f', 2) + " </b>, ";
+		html += tr("Longitude") + ": <b>" + QStringLiteral("%L1\u00B0").arg(station.m_longitude, 0, 'f', 2) + " </b>, ";
+		html += tr("Latitude") + ": <b>" + QStringLiteral("%L1\u00B0").arg(station.m_latitude, 0, 'f', 2) + " </b>, ";
 		html += tr("Elevation") + ": <b>" + QString("%L1 m").arg(station.m_elevation, 0, 'f', 0) + " </b></p>";
 		html += "<p>" + station.m_comments + "</p>";
 	}

@@ -1,5 +1,8 @@
 #include "AROGUI_ClimateTreeModelDatabase.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include <QColor>
 #include <QDir>
 #include <QDirIterator>
@@ -134,6 +137,25 @@ void ClimateTreeModelDatabase::scanDatabase(const QString & dirPath, ClimateSour
 }
 
 
+bool ClimateTreeModelDatabase::listedBefore(const StationInformation & a, const StationInformation & b) {
+	QStringList pathA = a.m_categories;
+	QStringList pathB = b.m_categories;
+	pathA << a.m_name;
+	pathB << b.m_name;
+	for (int i = 0; i < pathA.size() && i < pathB.size(); ++i) {
+		// at a level where one has a folder and the other its station, the folder comes first
+		const bool folderA = i < a.m_categories.size();
+		const bool folderB = i < b.m_categories.size();
+		if (folderA != folderB)
+			return folderA;
+		const int c = pathA[i].compare(pathB[i], Qt::CaseInsensitive);
+		if (c != 0)
+			return c < 0;
+	}
+	return false;
+}
+
+
 void ClimateTreeModelDatabase::insertStation(int position) {
 	const QStringList & categories = m_stations[(size_t)position].m_categories;
 	ItemPtr item = m_rootItem;
@@ -159,8 +181,15 @@ void ClimateTreeModelDatabase::updateData(Settings settings) {
 	m_rootItem = newItem(QStringLiteral("World"), true, -1, nullptr);
 	scanDatabase(settings.m_climateDatabaseDir, CLIMATE_DATABASE, settings.m_langId);
 	scanDatabase(settings.m_userClimateDatabaseDir, USER_CLIMATE_DATABASE, settings.m_langId);
-	for (size_t i = 0; i < m_stations.size(); ++i)
-		insertStation((int)i);
+	// the directory iteration has no order of its own (Region_C came before Region_A):
+	// folders and stations are listed alphabetically, standard before user on equal names
+	std::vector<int> order(m_stations.size());
+	std::iota(order.begin(), order.end(), 0);
+	std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+		return listedBefore(m_stations[(size_t)a], m_stations[(size_t)b]);
+	});
+	for (int i : order)
+		insertStation(i);
 	endResetModel();
 }
 

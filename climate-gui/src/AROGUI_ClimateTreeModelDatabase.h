@@ -47,6 +47,8 @@ public:
 private:
 	void scanDatabase(const QString & dir, ClimateSource source, const QString & langId);
 	void insertStation(int position);
+	/*! Tree order: level by level, folders before stations, names alphabetical (case ignored). */
+	static bool listedBefore(const StationInformation & a, const StationInformation & b);
 	QModelIndex findByName(const QModelIndex & parent, const QString & name) const;
 
 	bool												m_requireShortwaveRadiation = true;

@@ -135,18 +135,33 @@ void ClimateTreeModelRemote::update(const ZEP::Path & file, QWidget * progressPa
 }
 
 
+namespace {
+
+// in the order of the Continents values
+const char * const CONTINENT_NAMES[] = {
+	QT_TRANSLATE_NOOP("AROGUI::ClimateTreeModelRemote", "Europe"),
+	QT_TRANSLATE_NOOP("AROGUI::ClimateTreeModelRemote", "Asia"),
+	QT_TRANSLATE_NOOP("AROGUI::ClimateTreeModelRemote", "Africa"),
+	QT_TRANSLATE_NOOP("AROGUI::ClimateTreeModelRemote", "South Pacific"),
+	QT_TRANSLATE_NOOP("AROGUI::ClimateTreeModelRemote", "South America"),
+	QT_TRANSLATE_NOOP("AROGUI::ClimateTreeModelRemote", "North America"),
+	QT_TRANSLATE_NOOP("AROGUI::ClimateTreeModelRemote", "Antarctica"),
+	QT_TRANSLATE_NOOP("AROGUI::ClimateTreeModelRemote", "Somewhere")
+};
+
+} // namespace
+
+
 QString ClimateTreeModelRemote::continentNames(Continents continent) {
-	switch (continent) {
-		case EUROPE:		return tr("Europe");
-		case ASIA:			return tr("Asia");
-		case AFRICA:		return tr("Africa");
-		case SOUTH_PACIFIC:	return tr("South Pacific");
-		case SOUTH_AMERICA:	return tr("South America");
-		case NORTH_AMERICA:	return tr("North America");
-		case ANTARCTICA:	return tr("Antarctica");
-		case SOMEWHERE:		return tr("Somewhere");
-	}
-	return QString();
+	const QString name = continentFolderName(continent);
+	return name.isEmpty() ? name : tr(CONTINENT_NAMES[continent]);
+}
+
+
+QString ClimateTreeModelRemote::continentFolderName(Continents continent) {
+	if (continent < EUROPE || continent > SOMEWHERE)
+		return QString();
+	return QString::fromLatin1(CONTINENT_NAMES[continent]);
 }
 
 } // namespace AROGUI

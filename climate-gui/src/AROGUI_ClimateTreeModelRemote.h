@@ -36,6 +36,9 @@ public:
 
 	/*! Translated display name of a continent; empty for values out of range. */
 	static QString continentNames(Continents continent);
+	/*! The continent's name as the standard climate database names its folder (English);
+		empty for values out of range. */
+	static QString continentFolderName(Continents continent);
 
 private:
 	Settings										m_settings;

@@ -74,6 +74,16 @@ const Country * Countries::find(const QString & countryCode) const {
 }
 
 
+const Country * Countries::country(const QString & codeOrName) const {
+	if (const Country * c = find(codeOrName))
+		return c;
+	for (const Country & c : m_countries)
+		if (c.m_longName.compare(codeOrName, Qt::CaseInsensitive) == 0)
+			return &c;
+	return nullptr;
+}
+
+
 QString Countries::longCountry(const QString & countryCode) const {
 	const Country * c = find(countryCode);
 	return c ? c->m_longName : QString();

@@ -49,6 +49,8 @@ public:
 	QString longCountry(const QString & countryCode) const;
 	/*! Continent of the country with this code; SOMEWHERE when unknown. */
 	Continents continent(const QString & countryCode) const;
+	/*! The country with this code, or else with this long name (case ignored); null when unknown. */
+	const Country * country(const QString & codeOrName) const;
 	/*! Long name of a province of a country; a null string when either is unknown. */
 	QString longProvince(const QString & countryCode, const QString & provinceCode) const;
 

@@ -160,6 +160,48 @@ TEST(AddClimateFileWidgetTest, TargetPathAndNameRules) {
 }
 
 
+// A chosen file is proposed under its own name without the source's extension, in the
+// continent and country folders where the databases keep that country's stations; a file of
+// an unknown country, or categories the user typed, get no folders.
+TEST(AddClimateFileWidgetTest, ProposesNameAndCountryFolders) {
+	Databases db;
+	const QString unknown = db.tmp.filePath("nowhere.kvb");
+	{
+		ARO::ClimateDataLoader l = load(EPW_FILE);
+		l.m_country = "Atlantis";
+		l.writeClimateDataZEP(ZEP::Path(unknown.toStdString()));
+	}
+	const QString named = db.tmp.filePath("Wien.kvb");
+	{
+		ARO::ClimateDataLoader l = load(EPW_FILE);
+		l.m_country = "en:Austria|de:\xC3\x96sterreich";
+		l.writeClimateDataZEP(ZEP::Path(named.toStdString()));
+	}
+	AddClimateFileWidget w;
+	w.setupUI(db.settings);
+	struct Case { const char * what; QString file; QStringList typed; QString name; QStringList categories; };
+	const Case cases[] = {
+		{"EPW, country code", EPW_FILE, {}, "USA_CA_San.Francisco.Intl.AP.724940_TMY3", {"North America", "United States"}},
+		{"test reference year, country name", DWD_FILE, {}, "TRY2015_523938130651_Jahr", {"Europe", "Germany"}},
+		{"country in two languages", named, {}, "Wien", {"Europe", "Austria"}},
+		{"unknown country: the earlier proposal goes", unknown, {}, "nowhere", {}},
+		{"typed categories stay", EPW_FILE, {"Mine"}, "USA_CA_San.Francisco.Intl.AP.724940_TMY3", {"Mine"}},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		if (!c.typed.isEmpty())
+			enterName(&w, "x", c.typed);
+		chooseFile(&w, c.file);
+		EXPECT_EQ(child<QLineEdit>(&w, "lineEditFileName")->text(), c.name);
+		EXPECT_EQ(w.categories(), c.categories);
+		enterName(&w, child<QLineEdit>(&w, "lineEditFileName")->text(), w.categories());
+		QStringList relative = c.categories;
+		relative << c.name + ".kvb";
+		EXPECT_EQ(QString::fromStdString(w.userClimateFile().str()), db.user(relative.join('/')));
+	}
+}
+
+
 TEST(AddClimateFileWidgetTest, ReadsSourceFilesAndRefusesUnreadableOnes) {
 	Databases db;
 	climateguitest::writeClimateFile(db.user("Europe/DEU/x.kvb"), true, true);
@@ -189,7 +231,9 @@ TEST(AddClimateFileWidgetTest, ReadsSourceFilesAndRefusesUnreadableOnes) {
 	ASSERT_EQ(selected.size(), 1);
 	EXPECT_EQ(selected.takeFirst(), QFileInfo(EPW_FILE).fileName());
 	EXPECT_TRUE(child<QGroupBox>(&w, "groupBoxNameCategory")->isEnabled());
-	EXPECT_EQ(child<QLineEdit>(&w, "lineEditFileName")->text(), QFileInfo(EPW_FILE).fileName());
+	// proposed: the name without the source's extension, in the folder of its country
+	EXPECT_EQ(child<QLineEdit>(&w, "lineEditFileName")->text(), QFileInfo(EPW_FILE).completeBaseName());
+	EXPECT_EQ(w.categories(), QStringList({"North America", "United States"}));
 	EXPECT_EQ(child<QLineEdit>(&w, "lineEditCity")->text(), QStringLiteral("San Francisco Intl Ap"));
 	EXPECT_TRUE(w.hasValidStation());
 	EXPECT_EQ(w.originalFile(), ZEP::Path(EPW_FILE.toStdString()));
@@ -300,6 +344,32 @@ TEST(AddClimateDataDialogTest, ImportedFilesAreStoredReadableAndListedAtOnce) {
 		EXPECT_EQ(s.m_name, QFileInfo(stored).completeBaseName());
 		EXPECT_TRUE(s.hasData());
 	}
+}
+
+
+// The file tab has no data group beside it: the tabs take the dialog's whole width, and the
+// name fields grow with them.
+TEST(AddClimateDataDialogTest, FileTabTakesTheWholeWidth) {
+	Databases db;
+	AddClimateDataDialog dlg(db.settings);
+	dlg.resize(831, 544);
+	dlg.show();
+	QApplication::processEvents();
+	QTabWidget * tabs = child<QTabWidget>(&dlg, "tabWidget");
+	QWidget * data = child<QWidget>(&dlg, "groupBoxData");
+	QWidget * cancel = child<QWidget>(&dlg, "pushButtonCancel");
+	ASSERT_EQ(tabs->currentIndex(), 1);
+	EXPECT_FALSE(data->isVisible());
+	EXPECT_GE(tabs->geometry().right(), cancel->geometry().right() - 1);
+	EXPECT_GT(child<QLineEdit>(&dlg, "lineEditCity")->width(), 200);
+
+	tabs->setCurrentIndex(0);
+	QApplication::processEvents();
+	EXPECT_TRUE(data->isVisible());
+	EXPECT_LT(tabs->geometry().right(), data->geometry().left());
+	tabs->setCurrentIndex(1);
+	QApplication::processEvents();
+	EXPECT_GE(tabs->geometry().right(), cancel->geometry().right() - 1);
 }
 
 

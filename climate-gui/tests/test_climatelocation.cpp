@@ -137,7 +137,9 @@ TEST(ClimateLocationWidgetTest, ShowsStandardDatabaseStationAndEmitsPlaceholderP
 	const QString html = child<QTextBrowser>(&w, "textBrowserDescription")->toPlainText();
 	EXPECT_TRUE(html.contains(QStringLiteral("Climate data from standard database."))) << html.toStdString();
 	EXPECT_TRUE(html.contains(QStringLiteral("City/Country: "))) << html.toStdString();
-	EXPECT_TRUE(html.contains(QStringLiteral(" Deg"))) << html.toStdString();
+	// angles with the degree sign, not a word of one language
+	EXPECT_TRUE(html.contains(QStringLiteral("\u00B0"))) << html.toStdString();
+	EXPECT_FALSE(html.contains(QStringLiteral("Deg"))) << html.toStdString();
 	Pavix::ValidatingLineEdit * lat = child<Pavix::ValidatingLineEdit>(&w, "lineEditLatitude");
 	EXPECT_TRUE(lat->isReadOnly());
 	bool ok = false;
@@ -212,8 +214,8 @@ TEST(ClimateLocationWidgetTest, OwnFilesUserDatabaseAndProjectUpdates) {
 	EXPECT_EQ(child<QComboBox>(&w, "comboBoxTimeZone")->currentText(), QStringLiteral("UTC +1"));
 	const QString text = child<QTextBrowser>(&w, "textBrowserDescription")->toPlainText();
 	EXPECT_TRUE(text.contains(QStringLiteral("User climate data file."))) << text.toStdString();
-	EXPECT_TRUE(text.contains(QStringLiteral("Longitude: 13.06 Deg"))) << text.toStdString();
-	EXPECT_TRUE(text.contains(QStringLiteral("Latitude: 52.38 Deg"))) << text.toStdString();
+	EXPECT_TRUE(text.contains(QStringLiteral("Longitude: 13.06\u00B0"))) << text.toStdString();
+	EXPECT_TRUE(text.contains(QStringLiteral("Latitude: 52.38\u00B0"))) << text.toStdString();
 	EXPECT_TRUE(text.contains(QStringLiteral("Elevation: 81 m"))) << text.toStdString();
 	child<QPushButton>(&w, "pushButtonCopyToLocation")->click();
 	ASSERT_EQ(rec.copies.size(), 1);

@@ -149,6 +149,28 @@ TEST(ClimateTreeModelDatabaseTest, ScanSharesFoldersAndNamesStations) {
 }
 
 
+// Whatever order the directories hand out, the tree lists alphabetically (case ignored), the
+// folders of a level before its stations; standard and user stations of one folder mix.
+TEST(ClimateTreeModelDatabaseTest, ListsFoldersAndStationsAlphabetically) {
+	DatabaseDirs dirs;
+	for (const char * f : {"Europe/Germany/DIN4108_2/Region_C.kvb", "Europe/Germany/DIN4108_2/Region_A.kvb",
+						   "Europe/Germany/DIN4108_2/Region_B.kvb", "Europe/Germany/TRY2011/Potsdam.kvb",
+						   "North America/United States/x.kvb", "asia/y.kvb", "Top.kvb"})
+		writeClimateFile(dirs.std + "/" + f);
+	for (const char * f : {"Europe/Germany/DIN4108_2/Region_AB.kvb", "Europe/Austria/Wien.kvb", "Brest.kvb"})
+		writeClimateFile(dirs.user + "/" + f);
+	ClimateTreeModelDatabase m;
+	m.updateData(dirs.settings);
+
+	EXPECT_EQ(childNames(m, QModelIndex()), QStringList({"asia", "Europe", "North America", "Brest", "Top"}));
+	const QModelIndex europe = m.index(1, 0);
+	EXPECT_EQ(childNames(m, europe), QStringList({"Austria", "Germany"}));
+	const QModelIndex germany = m.index(1, 0, europe);
+	EXPECT_EQ(childNames(m, germany), QStringList({"DIN4108_2", "TRY2011"}));
+	EXPECT_EQ(childNames(m, m.index(0, 0, germany)), QStringList({"Region_A", "Region_AB", "Region_B", "Region_C"}));
+}
+
+
 TEST(ClimateTreeModelDatabaseTest, StationToolTipNamesCityAndCountry) {
 	DatabaseDirs dirs;
 	struct Case { const char * file; const char * city; const char * country; const char * tip; };

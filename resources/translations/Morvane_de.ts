@@ -60,7 +60,7 @@
         <translation>Keine</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <location line="+27"/>
         <location line="+21"/>
         <location line="+3"/>
@@ -198,7 +198,7 @@
         <translation>Klimadatei</translation>
     </message>
     <message>
-        <location filename="../../climate-gui/src/AROGUI_AddClimateFileWidget.cpp" line="+35"/>
+        <location filename="../../climate-gui/src/AROGUI_AddClimateFileWidget.cpp" line="+38"/>
         <source>Climate files (*.kvb *.wac *.epw *.dat);; All files (*.*)</source>
         <translation>Klimadateien (*.kvb *.wac *.epw *.dat);; Alle Dateien (*.*)</translation>
     </message>
@@ -607,7 +607,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>Europe</source>
         <translation>Europa</translation>
     </message>
@@ -2776,7 +2776,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Bitte wählen Sie einen Namen für das exportierte Modell!</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <location line="+5"/>
         <source>Error during export, see logfile for details.</source>
         <translation>Fehler beim Export, Einzelheiten finden Sie in der Protokolldatei.</translation>
@@ -2862,7 +2862,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Solver-Programm &apos;%1&apos; wurde nicht innerhalb von %2 s fertig und wurde abgebrochen. Der Export ist fehlgeschlagen, Einzelheiten finden Sie in der Protokolldatei.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
+        <source>The program file does not exist or cannot be executed.</source>
+        <translation>Die Programmdatei existiert nicht oder kann nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <location line="+3"/>
         <source>Export completed</source>
         <translation>Export abgeschlossen</translation>
@@ -4704,7 +4709,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Pavix::Locale</name>
     <message>
-        <location filename="../../widgets/src/Pavix_Locale.cpp" line="+65"/>
+        <location filename="../../widgets/src/Pavix_Locale.cpp" line="+66"/>
         <source>&apos;%1&apos; may mean %2 or %3. Type the number without thousands separators and with &apos;%4&apos; as decimal separator.</source>
         <translation>&apos;%1&apos; kann %2 oder %3 bedeuten. Geben Sie die Zahl ohne Tausendertrennzeichen und mit &apos;%4&apos; als Dezimaltrennzeichen ein.</translation>
     </message>
@@ -4753,7 +4758,8 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../../widgets/src/Pavix_MaterialDatabaseSelectionWidget.cpp" line="+333"/>
+        <location filename="../../widgets/src/Pavix_MaterialDatabaseSelectionWidget.cpp" line="+383"/>
+        <location line="+20"/>
         <source>Nothing</source>
         <translation>Nichts</translation>
     </message>
@@ -4763,7 +4769,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Bemerkungen</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_MaterialDatabaseSelectionWidget.cpp" line="-216"/>
+        <location filename="../../widgets/src/Pavix_MaterialDatabaseSelectionWidget.cpp" line="-280"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -5139,7 +5145,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ProjectDatabaseImportDialog</name>
     <message>
-        <location filename="../../app/src/ProjectDatabaseImportDialog.cpp" line="+30"/>
+        <location filename="../../app/src/ProjectDatabaseImportDialog.cpp" line="+70"/>
         <source>Store Project Database Items</source>
         <translation>Projekt-Datenbankeinträge speichern</translation>
     </message>
@@ -5164,7 +5170,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
@@ -5670,7 +5676,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameComponentDetails</name>
     <message>
-        <location filename="../../app/src/ReportFrameComponentDetails.cpp" line="+63"/>
+        <location filename="../../app/src/ReportFrameComponentDetails.cpp" line="+64"/>
         <source>&lt;h2&gt;Component details&lt;/h2&gt;</source>
         <translation>&lt;h2&gt;Bauteildetails&lt;/h2&gt;</translation>
     </message>
@@ -5849,7 +5855,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Keine Außenwände</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -7531,7 +7537,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Ergebnisse nach der Simulation automatisch in eine Datei schreiben</translation>
     </message>
     <message>
-        <location filename="../../app/src/RunDialog.cpp" line="+23"/>
+        <location filename="../../app/src/RunDialog.cpp" line="+34"/>
         <source>Run simulation</source>
         <translation>Simulation ausführen</translation>
     </message>
@@ -7551,7 +7557,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Simulation überspringen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>The report needs simulation results of the project as it is shown: the simulation runs first.</source>
         <translation>Der Bericht braucht Simulationsergebnisse des angezeigten Projekts: zuerst wird die Simulation ausgeführt.</translation>
     </message>
@@ -8216,11 +8222,12 @@ Das Projekt trotzdem speichern?</translation>
     <name>TemperaturePlot</name>
     <message>
         <location filename="../../app/src/TemperaturePlot.cpp" line="+44"/>
+        <location line="+121"/>
         <source>Climate Data</source>
         <translation>Klimadaten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-120"/>
         <source>Temperature [C]</source>
         <translation>Temperatur [C]</translation>
     </message>
@@ -8258,6 +8265,11 @@ Das Projekt trotzdem speichern?</translation>
         <location line="+66"/>
         <source>Missing temperature climate data.</source>
         <translation>In den Klimadaten fehlen die Temperaturen.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Outdoor and Room Climate</source>
+        <translation>Außen- und Raumklima</translation>
     </message>
 </context>
 <context>
@@ -8533,7 +8545,12 @@ Das Projekt trotzdem speichern?</translation>
 <context>
     <name>WindowDBModel</name>
     <message>
-        <location filename="../../app/src/WindowDBModel.cpp" line="+61"/>
+        <location filename="../../app/src/WindowDBModel.cpp" line="+13"/>
+        <source>Typical values</source>
+        <translation>Typische Werte</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Id</source>
         <translation>Id</translation>
     </message>
@@ -8907,12 +8924,12 @@ Das Projekt trotzdem speichern?</translation>
 <context>
     <name>[main]</name>
     <message>
-        <location filename="../../app/src/main.cpp" line="+50"/>
+        <location filename="../../app/src/main.cpp" line="+51"/>
         <source>Error in user interface</source>
         <translation>Fehler in der Benutzeroberfläche</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Error creating log file &apos;%1&apos;.</source>
         <translation>Fehler beim Anlegen der Protokolldatei &apos;%1&apos;.</translation>
     </message>

@@ -36,6 +36,7 @@ MaterialDatabaseSelectionWidget::MaterialDatabaseSelectionWidget(QWidget * paren
 	m_nameFilterTimer.setInterval(250);
 	connect(&m_nameFilterTimer, &QTimer::timeout, this, [this]() {
 		m_proxyModel->setNameFilter(m_ui->lineEditMaterialNameFilter->text());
+		updateFilteredSelection();
 	});
 }
 
@@ -110,6 +111,11 @@ void MaterialDatabaseSelectionWidget::setup(const QSet<MaterialBase::parameter_t
 		header->setSectionResizeMode(m_nameColumn, QHeaderView::Stretch);
 	header->setHighlightSections(false);
 	header->setMinimumSectionSize(30);
+	connect(header, &QHeaderView::sectionResized, this, [this](int logicalIndex, int, int) {
+		if (logicalIndex != m_nameColumn)
+			fitNameColumn();
+	});
+	view->viewport()->installEventFilter(this);
 
 	m_model->m_rowHeight = view->verticalHeader()->defaultSectionSize();
 
@@ -251,18 +257,19 @@ void MaterialDatabaseSelectionWidget::updateColumnSizes(bool hasSettings) {
 	if (m_model == nullptr)
 		return;
 	QTableView * view = m_ui->tableView;
-	if (!hasSettings) {
-		const int w = view->viewport()->width() - view->verticalScrollBar()->sizeHint().width();
-		m_columnWidths[MaterialBase::MP_ID] = (int)(0.0448 * w);
-		m_columnWidths[MaterialBase::MP_PARA_VIEW] = 36;
-		m_columnWidths[MaterialBase::MP_NAME] = (int)(0.206 * w);
-		m_columnWidths[MaterialBase::MP_CATEGORY] = (int)(0.1165 * w);
-		m_columnWidths[MaterialBase::MP_PRODUCT_ID] = (int)(0.151 * w);
-		m_columnWidths[MaterialBase::MP_PRODUCER] = (int)(0.1792 * w);
-		m_columnWidths[MaterialBase::MP_SOURCE] = (int)(0.151 * w);
-		for (int p = MaterialBase::MP_RHO; p <= MaterialBase::MP_KAIR; ++p)
-			m_columnWidths[static_cast<MaterialBase::parameter_t>(p)] = (int)(0.03 * w);
-	}
+	const int w = view->viewport()->width() - view->verticalScrollBar()->sizeHint().width();
+	std::map<MaterialBase::parameter_t, int> shares;
+	shares[MaterialBase::MP_ID] = (int)(0.0448 * w);
+	shares[MaterialBase::MP_PARA_VIEW] = 36;
+	shares[MaterialBase::MP_NAME] = (int)(0.206 * w);
+	shares[MaterialBase::MP_CATEGORY] = (int)(0.1165 * w);
+	shares[MaterialBase::MP_PRODUCT_ID] = (int)(0.151 * w);
+	shares[MaterialBase::MP_PRODUCER] = (int)(0.1792 * w);
+	shares[MaterialBase::MP_SOURCE] = (int)(0.151 * w);
+	for (int p = MaterialBase::MP_RHO; p <= MaterialBase::MP_KAIR; ++p)
+		shares[static_cast<MaterialBase::parameter_t>(p)] = (int)(0.03 * w);
+	if (!hasSettings)
+		m_columnWidths = shares;
 	QHeaderView * header = view->horizontalHeader();
 	int column = 0;
 	for (int i = 0; i < MaterialBase::NUM_MP; ++i) {
@@ -272,9 +279,13 @@ void MaterialDatabaseSelectionWidget::updateColumnSizes(bool hasSettings) {
 		if (column < (int)m_columnParameters.size())
 			m_columnParameters[(size_t)column] = p;
 		int width = m_columnWidths[p];
+		// a stored width too narrow to read the column (squeezed once, say) is not taken
+		const bool computed = !hasSettings || width < columnMinimum(p);
+		if (computed)
+			width = std::max(shares[p], columnMinimum(p));
 		// Computed widths are shares of the view; the id, the category and the numbers must
 		// still show whole, and so must the headers naming quantity and unit.
-		if (!hasSettings && (p == MaterialBase::MP_ID || p == MaterialBase::MP_CATEGORY || p >= MaterialBase::MP_RHO))
+		if (computed && (p == MaterialBase::MP_ID || p == MaterialBase::MP_CATEGORY || p >= MaterialBase::MP_RHO))
 			width = std::max({width, static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column), header->sectionSizeHint(column)});
 		// the size hint measures the rows in view only: every listed id must show whole
 		if (p == MaterialBase::MP_ID) {
@@ -289,6 +300,45 @@ void MaterialDatabaseSelectionWidget::updateColumnSizes(bool hasSettings) {
 		view->setColumnWidth(column, width);
 		++column;
 	}
+	fitNameColumn();
+}
+
+
+int MaterialDatabaseSelectionWidget::columnMinimum(MaterialBase::parameter_t p) const {
+	// a user may narrow a column below its header, not below a few letters; names need words
+	const int minimum = m_ui->tableView->horizontalHeader()->minimumSectionSize();
+	if (p == MaterialBase::MP_NAME)
+		return std::max(minimum, 20 * m_ui->tableView->fontMetrics().averageCharWidth());
+	return minimum;
+}
+
+
+void MaterialDatabaseSelectionWidget::fitNameColumn() {
+	if (m_model == nullptr || m_nameColumn < 0 || m_nameColumn >= m_model->columnCount())
+		return;
+	QHeaderView * header = m_ui->tableView->horizontalHeader();
+	int others = 0;
+	for (int c = 0; c < header->count(); ++c)
+		if (c != m_nameColumn && !header->isSectionHidden(c))
+			others += header->sectionSize(c);
+	const int minimum = columnMinimum(MaterialBase::MP_NAME);
+	if (m_ui->tableView->viewport()->width() - others >= minimum) {
+		if (header->sectionResizeMode(m_nameColumn) != QHeaderView::Stretch)
+			header->setSectionResizeMode(m_nameColumn, QHeaderView::Stretch);
+	}
+	else {
+		if (header->sectionResizeMode(m_nameColumn) != QHeaderView::Interactive)
+			header->setSectionResizeMode(m_nameColumn, QHeaderView::Interactive);
+		if (header->sectionSize(m_nameColumn) < minimum)
+			header->resizeSection(m_nameColumn, minimum);
+	}
+}
+
+
+bool MaterialDatabaseSelectionWidget::eventFilter(QObject * watched, QEvent * event) {
+	if (event->type() == QEvent::Resize && watched == m_ui->tableView->viewport())
+		fitNameColumn();
+	return QWidget::eventFilter(watched, event);
 }
 
 
@@ -347,6 +397,15 @@ void MaterialDatabaseSelectionWidget::onMaterialSelectionChanged(const QItemSele
 }
 
 
+void MaterialDatabaseSelectionWidget::updateFilteredSelection() {
+	// rows that a filter hides leave the selection model without a selectionChanged signal
+	const QItemSelectionModel * selection = m_ui->tableView->selectionModel();
+	if (selection == nullptr || selection->hasSelection() || m_ui->labelSelectedMaterial->text() == tr("Nothing"))
+		return;
+	onMaterialSelectionChanged(QItemSelection(), QItemSelection());
+}
+
+
 void MaterialDatabaseSelectionWidget::onMaterialDoubleClicked(QModelIndex index) {
 	const QModelIndex src = m_proxyModel->mapToSource(index);
 	const MaterialBase * mat = src.isValid() ? static_cast<const MaterialBase*>(src.internalPointer()) : nullptr;
@@ -358,6 +417,7 @@ void MaterialDatabaseSelectionWidget::on_comboBoxCategories_currentIndexChanged(
 	m_proxyModel->setCategoryFilter(index - 1);
 	if (!m_ui->tableView->selectionModel() || !m_ui->tableView->selectionModel()->hasSelection())
 		m_ui->textEditAdditional->clear();
+	updateFilteredSelection();
 }
 
 
@@ -368,16 +428,19 @@ void MaterialDatabaseSelectionWidget::on_lineEditMaterialNameFilter_textChanged(
 
 void MaterialDatabaseSelectionWidget::on_lineEditProducerFilter_textChanged(const QString & text) {
 	m_proxyModel->setProducerFilter(text);
+	updateFilteredSelection();
 }
 
 
 void MaterialDatabaseSelectionWidget::on_lineEditSourceFilter_textChanged(const QString & text) {
 	m_proxyModel->setSourceFilter(text);
+	updateFilteredSelection();
 }
 
 
 void MaterialDatabaseSelectionWidget::on_lineEditCommentFilter_textChanged(const QString & text) {
 	m_proxyModel->setCommentFilter(text);
+	updateFilteredSelection();
 }
 
 } // namespace Pavix

@@ -89,10 +89,18 @@ private slots:
 protected:
 	void showEvent(QShowEvent * event) override;
 	void hideEvent(QHideEvent * event) override;
+	bool eventFilter(QObject * watched, QEvent * event) override;
 
 private:
 	/*! Width the id column needs to show id whole. */
 	int idColumnWidth(int id) const;
+	/*! Narrowest width a column gets, and the narrowest stored width that is taken. */
+	int columnMinimum(MaterialBase::parameter_t p) const;
+	/*! The name column fills the remaining width, but never gets narrower than its minimum;
+		then the table scrolls sideways instead. */
+	void fitNameColumn();
+	/*! After a filter hid the selected row: nothing is selected any more, and the label says so. */
+	void updateFilteredSelection();
 
 	Ui::MaterialDatabaseSelectionWidget				*m_ui;
 	QTimer											m_nameFilterTimer;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include <QApplication>
@@ -381,7 +382,7 @@ TEST_F(MaterialSelectionWidgetTest, ColumnWidthsPersist) {
 		EXPECT_EQ(v->columnWidth(3), std::max((int)(0.1165 * avail), header->sectionSizeHint(3)));
 		w.hide();
 	}
-	// a broken value reads as 0 (clamped by the view's minimum section size)
+	// a broken value reads as 0, too narrow to be taken: the computed width instead
 	{
 		QSettings s3(ORG, APP);
 		s3.setValue("Persist/MaterialIDColumn", 55);
@@ -391,8 +392,87 @@ TEST_F(MaterialSelectionWidgetTest, ColumnWidthsPersist) {
 		MaterialDatabaseSelectionWidget w(APP_PARAMS, ORG, APP, "Persist");
 		w.show();
 		EXPECT_EQ(view(w)->columnWidth(0), 55);
-		EXPECT_LE(view(w)->columnWidth(3), 30);
+		EXPECT_GE(view(w)->columnWidth(3), view(w)->horizontalHeader()->sectionSizeHint(3));
 		w.hide();
+	}
+}
+
+
+// The name column never opens narrower than a few words: in a narrow table it stops
+// stretching and the table scrolls sideways; a squeezed width stored once is not taken again.
+TEST_F(MaterialSelectionWidgetTest, NameColumnKeepsItsMinimum) {
+	const int nameColumn = 2;
+	int minimum = 0;
+	{
+		QSettings s(ORG, APP);
+		s.setValue("Narrow/MaterialIDColumn", 40);
+		s.setValue("Narrow/MaterialNameColumn", 31);
+		s.setValue("Narrow/MaterialCategoryColumn", 12);	// below any readable width
+		s.setValue("Narrow/MaterialProducerColumn", 400);
+	}
+	struct Case { const char * name; int width; bool stretches; };
+	const Case cases[] = {{"narrow", 500, false}, {"wide", 1400, true}};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		MaterialDatabaseSelectionWidget w(APP_PARAMS, ORG, APP, "Narrow");
+		w.setMaterials(sampleMaterials());
+		w.resize(c.width, 400);
+		w.show();
+		QApplication::processEvents();
+		QTableView * v = view(w);
+		minimum = 20 * v->fontMetrics().averageCharWidth();
+		EXPECT_GE(v->columnWidth(nameColumn), minimum);
+		EXPECT_EQ(v->horizontalHeader()->sectionResizeMode(nameColumn) == QHeaderView::Stretch, c.stretches);
+		EXPECT_EQ(v->columnWidth(4), 400);
+		EXPECT_GE(v->columnWidth(3), v->horizontalHeader()->sectionSizeHint(3));
+		w.hide();
+		EXPECT_GE(QSettings(ORG, APP).value("Narrow/MaterialNameColumn").toInt(), minimum);
+		QSettings(ORG, APP).setValue("Narrow/MaterialNameColumn", 31);
+	}
+	// a narrow table that is widened lets the name fill the width again
+	MaterialDatabaseSelectionWidget w(APP_PARAMS, ORG, APP, "Narrow");
+	w.resize(500, 400);
+	w.show();
+	QApplication::processEvents();
+	EXPECT_EQ(view(w)->horizontalHeader()->sectionResizeMode(nameColumn), QHeaderView::Interactive);
+	w.resize(1400, 400);
+	QApplication::processEvents();
+	EXPECT_EQ(view(w)->horizontalHeader()->sectionResizeMode(nameColumn), QHeaderView::Stretch);
+	EXPECT_GT(view(w)->columnWidth(nameColumn), minimum);
+}
+
+
+// A filter that hides the selected row ends the selection: the label says "Nothing" and
+// the page hears of it, as when the user clears the selection.
+TEST_F(MaterialSelectionWidgetTest, FilterHidingTheSelectionSelectsNothing) {
+	MaterialDatabaseSelectionWidget w(APP_PARAMS, ORG, APP, "Sel");
+	w.resize(900, 500);
+	w.show();
+	w.setMaterials(sampleMaterials());
+	std::vector<int> selected;
+	QObject::connect(&w, &MaterialDatabaseSelectionWidget::materialSelected, [&](int id) { selected.push_back(id); });
+	QLabel * label = child<QLabel>(w, "labelSelectedMaterial");
+	struct Case { const char * name; std::function<void()> hide; std::function<void()> undo; };
+	const Case cases[] = {
+		{"name", [&]() { w.setMaterialNameFilter("Spruce"); processEventsFor(400); },
+				 [&]() { w.setMaterialNameFilter(QString()); processEventsFor(400); }},
+		{"producer", [&]() { w.setProducerFilter("nobody"); }, [&]() { w.setProducerFilter(QString()); }},
+		{"category", [&]() { child<QComboBox>(w, "comboBoxCategories")->setCurrentIndex(8); },
+					 [&]() { child<QComboBox>(w, "comboBoxCategories")->setCurrentIndex(0); }},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		w.selectMaterial(1);
+		ASSERT_EQ(label->text(), "1 - Solid brick");
+		selected.clear();
+		c.hide();
+		EXPECT_FALSE(view(w)->selectionModel()->hasSelection());
+		EXPECT_EQ(label->text(), "Nothing");
+		EXPECT_EQ(selected, std::vector<int>{-1});
+		EXPECT_TRUE(child<QTextEdit>(w, "textEditAdditional")->toPlainText().isEmpty());
+		c.undo();
+		// a filter change while nothing is selected says nothing
+		EXPECT_EQ(selected, std::vector<int>{-1});
 	}
 }
 
