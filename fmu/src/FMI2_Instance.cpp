@@ -125,7 +125,10 @@ Instance::Instance(const std::string & name, fmi2Type type, const char * guid, c
 	m_radiantLoad(0),
 	m_liquidWaterFlow(0),
 	m_inputsChanged(false),
-	m_inputsChangedSinceStep(false)
+	m_inputsChangedSinceStep(false),
+	m_modelChangedAtStep(false),
+	m_nextOutputTime(0),
+	m_stepTime(0)
 {
 	if (type != fmi2ModelExchange && type != fmi2CoSimulation)
 		throw CallError("Unknown FMU type " + std::to_string(static_cast<int>(type)) + ".");
@@ -287,6 +290,8 @@ void Instance::enterInitializationMode() {
 	// the run ends where the host stops, not at the project's end time
 	m_model->m_room.m_cyclicTwoYearSimulation = false;
 	m_model->m_room.m_simulationEndTime = 1e30;
+	// the output times of the application's run, at which the model updates its DIN 4108-2 air change
+	m_model->m_room.m_outputTimeStep = 3600;
 	m_model->setRealParameter(MV::FMU2_IN_CONVECTIVE_THERMAL_LOAD, m_convectiveLoad);
 	m_model->setRealParameter(MV::FMU2_IN_RADIANT_THERMAL_LOAD, m_radiantLoad);
 	m_model->setRealParameter(MV::FMU2_IN_LIQUID_WATER_MASS_FLOW_RATE, m_liquidWaterFlow);
@@ -294,6 +299,7 @@ void Instance::enterInitializationMode() {
 	m_states.assign(m_model->y0(), m_model->y0() + m_model->n());
 	m_inputsChanged = true;
 	m_inputsChangedSinceStep = false;
+	m_modelChangedAtStep = false;
 	updateModel();
 	m_state = INITIALIZATION_MODE;
 }
@@ -301,18 +307,64 @@ void Instance::enterInitializationMode() {
 
 void Instance::exitInitializationMode() {
 	requireState("fmi2ExitInitializationMode", {INITIALIZATION_MODE});
+	updateModel();
 	if (m_type == fmi2ModelExchange) {
+		startRun();
 		m_state = EVENT_MODE;
 		return;
 	}
-	updateModel();
 	VELOX::IntegratorInterface * integrator = m_model->integratorInterface();
 	integrator->init(m_model.get(), m_time, m_states.data(), m_model->lesInterface(), m_model->preconditionerInterface(),
 					 m_model->jacobianInterface());
-	// as a run of the solver framework starts: controllers and extreme values from the initial state
-	m_model->completedIntegratorStep(m_time, m_states.data());
+	startRun();
 	m_inputsChangedSinceStep = false;
 	m_state = STEP_COMPLETE;
+}
+
+
+void Instance::startRun() {
+	// as a run of the solver framework starts: controllers and extreme values from the
+	// initial state, which is also the first output
+	m_model->completedIntegratorStep(m_time, m_states.data());
+	m_model->updateAtOutputTime(m_time, m_states.data());
+	m_nextOutputTime = m_model->nextOutputTime(m_time);
+	m_stepTime = m_time;
+	m_stepStates = m_states;
+	m_modelChangedAtStep = true;
+}
+
+
+void Instance::stepCompleted(double t, const double * y, VELOX::IntegratorInterface * integrator) {
+	m_model->completedIntegratorStep(t, y);
+	// the solver framework's order: the step, then the output times it reached (an output
+	// time may lie up to 1e-8 s after the step). Each of them sets the air change anew from
+	// its own state, so the last one decides, however long the host's step was.
+	if (m_nextOutputTime <= t + 1e-8) {
+		const double dt = m_model->m_room.m_outputTimeStep;
+		double tOut = m_nextOutputTime;
+		const double last = std::floor((t + 1e-8) / dt) * dt;
+		if (last > tOut && last <= t + 1e-8)
+			tOut = last;
+		const double * yOut = y;
+		if (integrator != nullptr)
+			yOut = integrator->yOut(tOut);
+		else if (tOut < t && t > m_stepTime) {
+			const double w = std::max(0.0, (tOut - m_stepTime) / (t - m_stepTime));
+			m_outputStates.resize(m_states.size());
+			for (std::size_t i = 0; i < m_outputStates.size(); ++i)
+				m_outputStates[i] = m_stepStates[i] + w * (y[i] - m_stepStates[i]);
+			yOut = m_outputStates.data();
+		}
+		m_model->updateAtOutputTime(tOut, yOut);
+		const double next = m_model->nextOutputTime(tOut);
+		m_nextOutputTime = next > tOut ? next : tOut + dt;
+	}
+	if (integrator == nullptr) {
+		m_stepTime = t;
+		m_stepStates.assign(y, y + m_states.size());
+	}
+	// the step may have changed the air change or a controller: not the same model at the same state
+	m_modelChangedAtStep = true;
 }
 
 
@@ -332,6 +384,10 @@ void Instance::reset() {
 	m_time = 0;
 	m_inputsChanged = false;
 	m_inputsChangedSinceStep = false;
+	m_modelChangedAtStep = false;
+	m_nextOutputTime = 0;
+	m_stepTime = 0;
+	m_stepStates.clear();
 	m_state = INSTANTIATED;
 }
 
@@ -339,8 +395,9 @@ void Instance::reset() {
 void Instance::updateModel() {
 	if (m_model == nullptr)
 		throw CallError("The model is not initialised.");
-	m_model->updateIfModified(m_time, m_states.data(), m_inputsChanged);
+	m_model->updateIfModified(m_time, m_states.data(), m_inputsChanged || m_modelChangedAtStep);
 	m_inputsChanged = false;
+	m_modelChangedAtStep = false;
 }
 
 
@@ -490,7 +547,7 @@ void Instance::completedIntegratorStep(fmi2Boolean * enterEventMode, fmi2Boolean
 	if (enterEventMode == nullptr || terminateSimulation == nullptr)
 		throw CallError("fmi2CompletedIntegratorStep: no result flags given.");
 	updateModel();
-	m_model->completedIntegratorStep(m_time, m_states.data());
+	stepCompleted(m_time, m_states.data(), nullptr);
 	*enterEventMode = fmi2False;
 	*terminateSimulation = fmi2False;
 }
@@ -590,7 +647,7 @@ void Instance::doStep(double currentCommunicationPoint, double communicationStep
 												   "%2 s to %3 s.").arg(integrator->t()).arg(m_time).arg(tEnd), FUNC_ID);
 		}
 		const double t = integrator->t();
-		m_model->completedIntegratorStep(t, integrator->yOut(t));
+		stepCompleted(t, integrator->yOut(t), integrator);
 	}
 	const double * y = integrator->yOut(tEnd);
 	std::copy(y, y + m_states.size(), m_states.begin());

@@ -17,6 +17,10 @@ namespace MV {
 	class MorvaneModelFMU;
 }
 
+namespace VELOX {
+	class IntegratorInterface;
+}
+
 namespace MorvaneFMI2 {
 
 /*! A refused call (wrong argument or wrong state): reported, the instance stays usable. */
@@ -94,6 +98,12 @@ private:
 	void requireStateCount(std::size_t nx, const char * function) const;
 	/*! Brings the model to the instance's time, states and inputs. */
 	void updateModel();
+	/*! The start of a run at the instance's time and states: as the solver framework starts one. */
+	void startRun();
+	/*! After a completed step: the model's updates there and at the output times up to t,
+		with the integrator's states there (co-simulation) or those between the host's
+		steps (model exchange, integrator null). */
+	void stepCompleted(double t, const double * y, VELOX::IntegratorInterface * integrator);
 	void openLogFile();
 	void callLogger(fmi2Status status, const char * category, const std::string & text);
 	void applyStartValues();
@@ -121,6 +131,16 @@ private:
 	bool							m_inputsChanged;
 	/*! Inputs set since the last communication step: the integrator restarts there. */
 	bool							m_inputsChangedSinceStep;
+	/*! A completed step changed the model (air change, controllers): it is evaluated anew
+		even at the same time and states. */
+	bool							m_modelChangedAtStep;
+	/*! Output times of the model's run (hourly): the model updates itself there as in a run. */
+	double							m_nextOutputTime;
+	/*! Time and states of the last completed step (model exchange: the state at an output
+		time between two steps lies on the line between them). */
+	double							m_stepTime;
+	std::vector<double>				m_stepStates;
+	std::vector<double>				m_outputStates;
 
 	std::unique_ptr<MV::MorvaneModelFMU>	m_model;
 };

@@ -4,7 +4,10 @@
 // loads through model exchange (our own CVODE integration of the FMU's derivatives)
 // and co-simulation must give the room air temperature of the in-process model; two
 // instances run side by side; wrong calls are errors with a message, never a crash.
+// In the DIN 4108-2 mode the model changes its air change at completed steps and output
+// times: the FMU does so where a run of the solver framework does.
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdarg>
@@ -43,6 +46,7 @@
 #include <VELOX_LESDense.h>
 #include <VELOX_ModelInterface.h>
 
+#include <MV_DIN4108_2Assessment.h>
 #include <MV_Database.h>
 #include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
@@ -137,6 +141,7 @@ struct Description {
 	std::map<std::string, std::string>	starts;
 
 	bool read(const std::string & file, std::string & error) {
+		*this = Description();
 		TiXmlDocument doc;
 		if (!doc.LoadFile(file.c_str())) {
 			error = doc.ErrorDesc();
@@ -168,36 +173,79 @@ std::string fileUri(const QString & dir) {
 
 // --- the in-process model ------------------------------------------------------
 
-/*! Room air temperature (K) at 0, 1, ..., 24 h of the in-process model of the project,
-	driven as the solver framework drives it. */
-std::vector<double> inProcessDay(const QString & project) {
+/*! The built-in database of the source tree, which holds the demonstration room's items. */
+MV::Database sourceDatabase() {
 	MV::Database db;
 	db.readDBMaterials(SOURCE_RESOURCES + "/db_materials.xml");
 	db.readDBConstructions(SOURCE_RESOURCES + "/db_constructions.xml");
 	db.readDBShadingTypes(SOURCE_RESOURCES + "/db_shadingTypes.xml");
 	db.readDBWindows(SOURCE_RESOURCES + "/db_windows.xml");
+	return db;
+}
+
+/*! Room air temperature (K) of the in-process model of the project from its start time
+	over span, driven as the solver framework drives it: stepCompleted after every step,
+	cacheOutputs at every output time. With communicationStep 0 the integrator stops only
+	at the end, as in the application, and the temperatures are those of the hourly
+	outputs; otherwise it stops at every communication point, as the FMU's co-simulation
+	does, and the temperatures are those there. Empty when the integration fails. */
+std::vector<double> inProcessRun(const QString & project, double span, double communicationStep = 0) {
+	MV::Database db = sourceDatabase();
 	MV::MorvaneModelInterface m;
 	m.readProject(project, db);
 	m.initClimate(SOURCE_RESOURCES + "/DB_climate", QString());
 	m.init(db);
+	const double t0 = m.t0();
+	const double tEnd = t0 + span;
 	VELOX::IntegratorSundialsCVODE & integ = m.m_integratorCVODE;
-	integ.m_stopTime = DAY;
-	integ.init(&m, 0, m.y0(), m.lesInterface(), m.preconditionerInterface(), m.jacobianInterface());
-	m.stepCompleted(0, m.y0());
+	integ.m_stopTime = communicationStep > 0 ? t0 + communicationStep : tEnd;
+	integ.init(&m, t0, m.y0(), m.lesInterface(), m.preconditionerInterface(), m.jacobianInterface());
+	m.stepCompleted(t0, m.y0());
+	m.cacheOutputs(t0, m.y0());
 	std::vector<double> temperatures(1, m.m_roomTemperature);
-	double next = 3600;
-	while (integ.t() < DAY) {
+	double next = m.nextOutputTime(t0);
+	while (integ.t() < tEnd) {
 		if (integ.step() != 1)
 			return std::vector<double>();
-		m.stepCompleted(integ.t(), integ.yOut(integ.t()));
-		while (next <= integ.t() + 1e-8) {
-			m.setTime(next);
-			m.setY(integ.yOut(next));
+		const double t = integ.t();
+		m.stepCompleted(t, integ.yOut(t));
+		while (next <= t + 1e-8) {
+			m.cacheOutputs(next, integ.yOut(next));
+			if (communicationStep == 0)
+				temperatures.push_back(m.m_roomTemperature);
+			next = m.nextOutputTime(next);
+		}
+		if (communicationStep > 0 && t >= integ.m_stopTime) {
+			m.setTime(t);
+			m.setY(integ.yOut(t));
 			temperatures.push_back(m.m_roomTemperature);
-			next += 3600;
+			integ.m_stopTime = t + communicationStep;
 		}
 	}
 	return temperatures;
+}
+
+/*! A DIN 4108-2 mode project of the demonstration room starting at the given day, with
+	enhanced day and night ventilation of 3 1/h; adjust changes the room further. An
+	error text or nothing. */
+std::string writeDINProject(const QString & file, unsigned int day, const std::function<void(MV::Room &)> & adjust) {
+	MV::Database db = sourceDatabase();
+	MV::Room r;
+	MV::DIN4108_2Assessment & din = r.m_DIN4108_2Assessment;
+	din.m_active = true;
+	din.m_calculationMode = MV::DIN4108_2Assessment::DIN_ASSESSMENT;
+	din.m_enhancedDayVentilation = true;
+	din.setEnhancedDayVentilationValue(3.0 / 3600);
+	din.m_enhancedNightVentilation = true;
+	din.setNightVentilationType(MV::DIN4108_2Assessment::CROSS_VENTILATION);
+	din.setEnhancedNightVentilationValue(3.0 / 3600);
+	r.m_simulationStartTime = day * DAY;
+	if (adjust)
+		adjust(r);
+	QString err;
+	if (!r.writeProjectFile(file, &db, err))
+		return "project: " + err.toStdString();
+	return std::string();
 }
 
 // --- fixture -------------------------------------------------------------------
@@ -214,11 +262,7 @@ protected:
 		qputenv("XDG_DATA_HOME", QFile::encodeName(tmp + "/home/.local/share"));
 		ZEP::MessageHandlerRegistry::instance().messageHandler()->setConsoleVerbosityLevel(0);
 
-		MV::Database db;
-		db.readDBMaterials(SOURCE_RESOURCES + "/db_materials.xml");
-		db.readDBConstructions(SOURCE_RESOURCES + "/db_constructions.xml");
-		db.readDBShadingTypes(SOURCE_RESOURCES + "/db_shadingTypes.xml");
-		db.readDBWindows(SOURCE_RESOURCES + "/db_windows.xml");
+		MV::Database db = sourceDatabase();
 		s_project = tmp + "/demo room.rmxml";
 		QString err;
 		if (!MV::Room().writeProjectFile(s_project, &db, err)) {
@@ -240,7 +284,7 @@ protected:
 			s_setupError = "library: " + error;
 			return;
 		}
-		s_reference = inProcessDay(s_project);
+		s_reference = inProcessRun(s_project, DAY);
 	}
 
 	/*! Exports the project with the solver program and unpacks the FMU; an error text
@@ -775,5 +819,176 @@ TEST_F(FMUImport, BrokenProjectFailsTheInitialisation) {
 	EXPECT_TRUE(m_logs.hasError("fmi2DoStep is not allowed in the state 'error'.")) << m_logs.all();
 	EXPECT_EQ(s_lib.fmi2Reset(c), fmi2OK);
 	EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2Error);
+	s_lib.fmi2FreeInstance(c);
+}
+
+
+// --- the DIN 4108-2 mode ---------------------------------------------------------
+
+/*! The FMU of a DIN 4108-2 mode project of the demonstration room (residential, enhanced
+	day and night ventilation, a summer day), exported and unpacked once. In this mode the
+	model changes its air change at completed steps and at output times. */
+class FMUImportDIN : public FMUImport {
+protected:
+	static void SetUpTestSuite() {
+		FMUImport::SetUpTestSuite();
+		if (!s_setupError.empty())
+			return;
+		s_dinProject = s_tmp->path() + "/din room.rmxml";
+		s_setupError = writeDINProject(s_dinProject, DIN_DAY, nullptr);
+		if (s_setupError.empty())
+			s_setupError = exportFMU(s_dinProject, s_tmp->path() + "/din room.fmu", s_tmp->path() + "/din FMU");
+	}
+
+	fmi2Component instantiateDIN(const char * name, fmi2Type type, double start) {
+		fmi2Component c = instantiate(name, type, fileUri(s_tmp->path() + "/din FMU/resources"));
+		EXPECT_NE(c, nullptr) << m_logs.all();
+		if (c == nullptr)
+			return c;
+		zeroLoads(c);
+		EXPECT_EQ(s_lib.fmi2SetupExperiment(c, fmi2False, 0, start, fmi2False, 0), fmi2OK) << m_logs.all();
+		EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2OK) << m_logs.all();
+		EXPECT_EQ(s_lib.fmi2ExitInitializationMode(c), fmi2OK) << m_logs.all();
+		return c;
+	}
+
+	/*! Room air temperature (K) at the start and after each of count co-simulation steps. */
+	std::vector<double> coSimulate(fmi2Component c, double start, double step, unsigned int count) {
+		const unsigned int roomTemperature = vr("ZoneMeanAirTemperature");
+		std::vector<double> temperatures(1, real(c, roomTemperature));
+		for (unsigned int i = 0; i < count; ++i) {
+			if (s_lib.fmi2DoStep(c, start + i * step, step, fmi2True) != fmi2OK) {
+				ADD_FAILURE() << m_logs.all();
+				break;
+			}
+			temperatures.push_back(real(c, roomTemperature));
+		}
+		return temperatures;
+	}
+
+	static const unsigned int		DIN_DAY = 190;
+	static QString					s_dinProject;
+};
+
+QString FMUImportDIN::s_dinProject;
+
+
+TEST_F(FMUImportDIN, CoSimulationFollowsTheInProcessRun) {
+	const double start = DIN_DAY * DAY;
+	fmi2Component c = instantiateDIN("din", fmi2CoSimulation, start);
+	ASSERT_NE(c, nullptr);
+	const std::vector<double> fmu = coSimulate(c, start, 3600, 24);
+	s_lib.fmi2FreeInstance(c);
+	// as the application runs the project, and as a run that stops at the same communication points
+	const std::vector<double> run = inProcessRun(s_dinProject, DAY);
+	const std::vector<double> stopping = inProcessRun(s_dinProject, DAY, 3600);
+	ASSERT_EQ(run.size(), 25u);
+	ASSERT_EQ(stopping.size(), 25u);
+	ASSERT_EQ(fmu.size(), 25u);
+	double maxDeviation = 0;
+	for (unsigned int hour = 0; hour <= 24; ++hour) {
+		EXPECT_NEAR(fmu[hour], run[hour], ROOM_TOLERANCE) << "hour " << hour;
+		EXPECT_NEAR(fmu[hour], stopping[hour], 1e-9) << "hour " << hour;
+		maxDeviation = std::max(maxDeviation, std::fabs(fmu[hour] - run[hour]));
+	}
+	RecordProperty("maxDeviationK", std::to_string(maxDeviation));
+}
+
+
+// Output times inside a communication step: there the model updates its air change from
+// the state at the output time, as in a run. A warmer (office) room whose air change
+// changes at such an output time on this day.
+TEST_F(FMUImportDIN, OutputTimesInsideCommunicationStepsAsInTheRun) {
+	const QString project = s_tmp->path() + "/din office.rmxml";
+	const unsigned int day = 225;
+	ASSERT_EQ(writeDINProject(project, day, [](MV::Room & r) {
+		r.m_DIN4108_2Assessment.m_residential = false;
+		r.m_DIN4108_2Assessment.m_shadingControlType = MV::DIN4108_2Assessment::NO_SHADING;
+		r.m_constructions[0].m_windowArea = 5;
+	}), "");
+	const QString unpacked = s_tmp->path() + "/din office FMU";
+	ASSERT_EQ(exportFMU(project, s_tmp->path() + "/din office.fmu", unpacked), "");
+	const double step = 5400;
+	fmi2Component c = instantiate("office", fmi2CoSimulation, fileUri(unpacked + "/resources"));
+	ASSERT_NE(c, nullptr) << m_logs.all();
+	zeroLoads(c);
+	ASSERT_EQ(s_lib.fmi2SetupExperiment(c, fmi2False, 0, day * DAY, fmi2False, 0), fmi2OK);
+	ASSERT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2OK) << m_logs.all();
+	ASSERT_EQ(s_lib.fmi2ExitInitializationMode(c), fmi2OK) << m_logs.all();
+	const std::vector<double> fmu = coSimulate(c, day * DAY, step, 16);
+	s_lib.fmi2FreeInstance(c);
+	const std::vector<double> stopping = inProcessRun(project, DAY, step);
+	ASSERT_EQ(stopping.size(), 17u);
+	ASSERT_EQ(fmu.size(), 17u);
+	for (unsigned int i = 0; i < fmu.size(); ++i)
+		EXPECT_NEAR(fmu[i], stopping[i], 1e-9) << "at " << i * step / 3600 << " h";
+}
+
+
+// Model exchange: a host's completed step updates the air change, from the state at the
+// step and, for an output time the step passed, from the state there (linear between the
+// host's steps); the derivatives that follow are those of the updated model, as the
+// solver framework's calls give them in process.
+TEST_F(FMUImportDIN, ModelExchangeUpdatesAtCompletedStepsAndOutputTimes) {
+	// a summer night cool outside (below 13 C from 21 to 23:30 h)
+	const double t0 = 182 * DAY + 21 * 3600;
+	fmi2Component c = instantiateDIN("me", fmi2ModelExchange, t0);
+	ASSERT_NE(c, nullptr);
+	ASSERT_EQ(s_lib.fmi2EnterContinuousTimeMode(c), fmi2OK) << m_logs.all();
+	const unsigned int n = s_description.stateCount;
+	std::vector<double> x0(n);
+	ASSERT_EQ(s_lib.fmi2GetContinuousStates(c, x0.data(), n), fmi2OK) << m_logs.all();
+	const double T0 = real(c, vr("ZoneMeanAirTemperature"));
+
+	MV::Database db = sourceDatabase();
+	MV::MorvaneModelInterface m;
+	m.readProject(s_dinProject, db);
+	m.initClimate(SOURCE_RESOURCES + "/DB_climate", QString());
+	m.init(db);
+	m.stepCompleted(t0, x0.data());
+	m.cacheOutputs(t0, x0.data());
+	const MV::DIN4108_2Assessment & din = m.m_room.m_DIN4108_2Assessment;
+
+	// the host's steps: the room warms above 23 C (enhanced day ventilation from 21:40),
+	// and cools to 21 C by 23:30 (enhanced night ventilation of the same rate); at the
+	// output time 23:00, still day, the room between the steps is below 23 C. Then a step
+	// over 40 days, past thousands of output times (air change not checked: -1).
+	struct HostStep { double minutes; double celsius; double airChange; };
+	const HostStep steps[] = { {40, 23.5, 3}, {80, 23.5, 3}, {150, 21.0, 0.5}, {40 * 1440 + 170, 22.0, -1} };
+	std::vector<double> previous = x0;
+	double tPrevious = t0;
+	double nextOutput = m.nextOutputTime(t0);
+	for (const HostStep & s : steps) {
+		const double t = t0 + 60 * s.minutes;
+		std::vector<double> x = x0;
+		x[n - 1] = x0[n - 1] * (273.15 + s.celsius) / T0;
+		ASSERT_EQ(s_lib.fmi2SetTime(c, t), fmi2OK);
+		ASSERT_EQ(s_lib.fmi2SetContinuousStates(c, x.data(), n), fmi2OK);
+		fmi2Boolean enterEventMode = fmi2True, terminate = fmi2True;
+		ASSERT_EQ(s_lib.fmi2CompletedIntegratorStep(c, fmi2True, &enterEventMode, &terminate), fmi2OK) << m_logs.all();
+		std::vector<double> der(n);
+		ASSERT_EQ(s_lib.fmi2GetDerivatives(c, der.data(), n), fmi2OK) << m_logs.all();
+
+		m.stepCompleted(t, x.data());
+		for (; nextOutput <= t + 1e-8; nextOutput = m.nextOutputTime(nextOutput)) {
+			std::vector<double> y(n);
+			const double w = (nextOutput - tPrevious) / (t - tPrevious);
+			for (unsigned int i = 0; i < n; ++i)
+				y[i] = previous[i] + w * (x[i] - previous[i]);
+			m.cacheOutputs(nextOutput, y.data());
+		}
+		// the project file keeps 3 1/h to 7 digits
+		if (s.airChange >= 0) {
+			EXPECT_NEAR(din.m_ventilationAirChange * 3600, s.airChange, 1e-5) << s.minutes << " min";
+		}
+		m.setTime(t);
+		m.setY(x.data());
+		std::vector<double> expected(n);
+		ASSERT_EQ(m.ydot(expected.data()), VELOX::ModelInterface::CALCULATION_SUCCESS);
+		for (unsigned int i = 0; i < n; ++i)
+			ASSERT_NEAR(der[i], expected[i], 1e-9 * std::max(1.0, std::fabs(expected[i]))) << s.minutes << " min, i = " << i;
+		previous = x;
+		tPrevious = t;
+	}
 	s_lib.fmi2FreeInstance(c);
 }

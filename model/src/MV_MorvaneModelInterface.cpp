@@ -140,14 +140,19 @@ VELOX::ModelInterface::CalculationResult MorvaneModelInterface::ydot(double * yd
 
 
 void MorvaneModelInterface::cacheOutputs(double t, const double * y) {
+	updateAtOutputTime(t, y);
+	m_outputManager.appendOutputs();
+	if (m_notificationHandler != nullptr)
+		m_notificationHandler->notify(t);
+}
+
+
+void MorvaneModelInterface::updateAtOutputTime(double t, const double * y) {
 	setTime(t);
 	setY(y);
 	DIN4108_2Assessment & din = m_room.m_DIN4108_2Assessment;
 	if (din.m_active && (m_DINVentilationUpdateTime == -1 || t > m_DINVentilationUpdateTime + 1800))
 		din.updateVentilationAirChange(m_roomTemperature - 273.15, m_ambientTemperature - 273.15, t / 3600, &m_room);
-	m_outputManager.appendOutputs();
-	if (m_notificationHandler != nullptr)
-		m_notificationHandler->notify(t);
 }
 
 

@@ -47,6 +47,10 @@ public:
 	CalculationResult setY(const double * y) override;
 	CalculationResult ydot(double * ydot) override;
 	void cacheOutputs(double t, const double * y) override;
+	/*! What cacheOutputs does to the model besides recording: time and states set and, in
+		the DIN 4108-2 mode, the air change updated. A host that records no outputs (the FMU)
+		calls it at the output times, so that the model behaves as in a run. */
+	void updateAtOutputTime(double t, const double * y);
 	void stepCompleted(double t, const double * y) override;
 	VELOX::LESInterface * lesInterface() override;
 	VELOX::IntegratorInterface * integratorInterface() override;

@@ -5081,6 +5081,14 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>Pavix::SpinBox</name>
+    <message>
+        <location filename="../../widgets/src/Pavix_SpinBox.cpp" line="+82"/>
+        <source>&apos;%1&apos; is not a whole number. Type it without decimal and thousands separators.</source>
+        <translation>&apos;%1&apos; ist keine ganze Zahl. Geben Sie sie ohne Dezimal- und Tausendertrennzeichen ein.</translation>
+    </message>
+</context>
+<context>
     <name>Pavix::ThumbnailHoverToSelect</name>
     <message>
         <location filename="../../widgets/src/Pavix_ThumbnailHoverToSelect.cpp" line="+18"/>

@@ -21,9 +21,11 @@
 #include <ZEP_Parameter.h>
 #include <ZEP_Unit.h>
 
+#include <Pavix_CoordinateIndexEdit.h>
 #include <Pavix_DoubleSpinBox.h>
 #include <Pavix_FormatterBase.h>
 #include <Pavix_Locale.h>
+#include <Pavix_SpinBox.h>
 #include <Pavix_Style.h>
 #include <Pavix_ValidatingInputBase.h>
 #include <Pavix_ValidatingLineEdit.h>
@@ -750,4 +752,78 @@ TEST(DoubleSpinBox, readsTypedTextAsTheNumberFields) {
 			EXPECT_EQ(QToolTip::text(), Pavix::Locale().refusalReason("1.800"));
 		}
 	}
+}
+
+
+// ---- SpinBox ----
+
+// Whole numbers: a text with a decimal or group separator is refused with its reason (a
+// plain QSpinBox read "1.5" and "1,5" as 15 in German), and values are shown without
+// group separators, so that what is shown reads back.
+TEST(SpinBox, typedTextIsAWholeNumberOrRefused) {
+	struct Case { QLocale::Language lang; const char * typed; int value; bool refused; };
+	const Case cases[] = {
+		{ QLocale::German,  "1.5",   7,   true },
+		{ QLocale::German,  "1.500", 7,   true },
+		{ QLocale::German,  "15",    15,  false },
+		{ QLocale::German,  "1,5",   7,   true },
+		{ QLocale::German,  "-3",    -3,  false },
+		{ QLocale::German,  "6000",  600, false },	// the digit beyond the range is refused
+		{ QLocale::English, "1.5",   7,   true },
+		{ QLocale::English, "1,500", 7,   true },
+		{ QLocale::English, "15",    15,  false },
+		{ QLocale::English, "1,5",   7,   true },
+	};
+	for (const Case & c : cases) {
+		LocaleGuard g(c.lang);
+		QWidget window;
+		Pavix::SpinBox box(&window);
+		box.setRange(-5, 5000);
+		box.setValue(7);
+		window.show();
+		QApplication::setActiveWindow(&window);
+		QToolTip::hideText();
+		box.setFocus();
+		box.selectAll();
+		typeText(&box, c.typed);
+		// the value follows only when the edit ends
+		EXPECT_EQ(box.value(), 7) << c.typed;
+		sendKey(&box, Qt::Key_Return);
+		EXPECT_EQ(box.value(), c.value) << c.typed;
+		EXPECT_EQ(box.text(), QString::number(c.value)) << c.typed;
+		EXPECT_EQ(QToolTip::text(), c.refused ? Pavix::SpinBox::refusalReason(c.typed) : QString()) << c.typed;
+	}
+	LocaleGuard g(QLocale::German);
+	Pavix::SpinBox box;
+	box.setRange(0, 5000);
+	box.setValue(1500);
+	EXPECT_EQ(box.text(), "1500");
+	EXPECT_EQ(Pavix::SpinBox::refusalReason(" 1.500 "),
+			  "'1.500' is not a whole number. Type it without decimal and thousands separators.");
+	for (const char * other : {"", "-", "15", "abc", "1.5x", ".", "1e3"})
+		EXPECT_EQ(Pavix::SpinBox::refusalReason(other), QString()) << other;
+}
+
+
+TEST(SpinBox, coordinateIndexEditRefusesADecimalIndex) {
+	LocaleGuard g(QLocale::German);
+	QWidget window;
+	Pavix::CoordinateIndexEdit e(&window);
+	QList<double> coordinates;
+	for (int i = 0; i < 20; ++i)
+		coordinates << i;
+	e.set(coordinates);
+	e.setIndex(12);
+	window.show();
+	QSpinBox * spin = e.findChild<QSpinBox *>("spinBox");
+	ASSERT_NE(spin, nullptr);
+	spin->setFocus();
+	spin->selectAll();
+	typeText(spin, "1.5");
+	sendKey(spin, Qt::Key_Return);
+	EXPECT_EQ(e.index(), 12);
+	spin->selectAll();
+	typeText(spin, "15");
+	sendKey(spin, Qt::Key_Return);
+	EXPECT_EQ(e.index(), 15);
 }
