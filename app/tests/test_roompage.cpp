@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTcpServer>
@@ -1114,6 +1115,41 @@ TEST(CalculationInputWidget, ConstructionChooserOverTheTable) {
 	EXPECT_EQ(windows->geometry().width(), int(0.9 * (viewport.width() - left)));
 	child<QDialogButtonBox>(windows, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
 	EXPECT_EQ(p.room.m_constructions[0].m_windowId, 5u);
+}
+
+
+// The name columns are wide enough for the texts the table shows in them besides the
+// database's names, in either language.
+TEST(CalculationInputWidget, NameColumnsFitTheTextsForNoAndForUnknownTypes) {
+	for (const char * lang : {"en", "de"}) {
+		SCOPED_TRACE(lang);
+		Pavix::LanguageHandler::instance().installTranslator(lang);
+		RoomPage p;
+		p.page->resize(900, 600);
+		p.page->show();
+		p.page->updateInput();
+		p.page->resizeTableColumns();
+		QTableView * table = p.w<QTableView>("tableViewConstruction");
+		const QFontMetrics fm(table->font());
+		// the delegate keeps a margin on either side of the text
+		const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+		const struct { int column; QString text; } cases[] = {
+			{CTM::CONSTRUCTION_TYPE, MV::Database::invalidConstructionText()},
+			{CTM::CONSTRUCTION_TYPE, CTM::unknownConstructionTypeText()},
+			{CTM::COL_WINDOW, MV::Database::noWindowText()},
+			{CTM::COL_WINDOW, CTM::unknownWindowTypeText()},
+			{CTM::COL_SHADING, MV::Database::noShadingText()},
+			{CTM::COL_SHADING, CTM::unknownShadingTypeText()},
+		};
+		for (const auto & c : cases) {
+			SCOPED_TRACE(c.text.toStdString());
+			EXPECT_GE(table->columnWidth(c.column) - margins, fm.horizontalAdvance(c.text));
+		}
+		if (QString(lang) == "de") {
+			EXPECT_EQ(CTM::unknownWindowTypeText(), "<unbekannter Fenstertyp>");
+		}
+	}
+	Pavix::LanguageHandler::instance().installTranslator("en");
 }
 
 
