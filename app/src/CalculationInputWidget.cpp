@@ -134,6 +134,12 @@ QRect CalculationInputWidget::constructionTableViewportRect() const {
 }
 
 
+QRect CalculationInputWidget::constructionTableViewportInPage() const {
+	const QWidget * viewport = m_ui->tableViewConstruction->viewport();
+	return QRect(viewport->mapTo(this, QPoint(0, 0)), viewport->size());
+}
+
+
 int CalculationInputWidget::calculationMode() const {
 	return m_ui->comboBoxCalculationMode->currentData(Qt::UserRole).toInt();
 }
