@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include <ZEP_Exception.h>
 #include <ZEP_messages.h>
@@ -37,14 +38,15 @@ QString fixed(double v, int decimals) {
 	return Pavix::Locale().toString(v, 'f', decimals);
 }
 
-/*! Width of the widest item name of a database map in the table's column. */
+/*! Width of a name column: its widest text, the database's item names or the texts the
+	column shows for no item and for an item the database does not hold. */
 template <typename T>
-int nameColumnWidth(const std::map<unsigned int, T> & items, const QFontMetrics & fm) {
-	if (items.empty())
-		return 160;
+int nameColumnWidth(const std::map<unsigned int, T> & items, const QStringList & ownTexts, const QFontMetrics & fm) {
 	int widest = 0;
 	for (const auto & item : items)
 		widest = std::max(widest, fm.horizontalAdvance(item.second.name()) + 25);
+	for (const QString & text : ownTexts)
+		widest = std::max(widest, fm.horizontalAdvance(text) + 25);
 	return std::max(100, widest) + 60;
 }
 
@@ -132,6 +134,12 @@ QRect CalculationInputWidget::constructionTableViewportRect() const {
 }
 
 
+QRect CalculationInputWidget::constructionTableViewportInPage() const {
+	const QWidget * viewport = m_ui->tableViewConstruction->viewport();
+	return QRect(viewport->mapTo(this, QPoint(0, 0)), viewport->size());
+}
+
+
 int CalculationInputWidget::calculationMode() const {
 	return m_ui->comboBoxCalculationMode->currentData(Qt::UserRole).toInt();
 }
@@ -178,9 +186,12 @@ void CalculationInputWidget::updateInput() {
 void CalculationInputWidget::resizeTableColumns() {
 	QTableView * table = m_ui->tableViewConstruction;
 	const QFontMetrics fm(table->font());
-	table->setColumnWidth(2, nameColumnWidth(m_db->m_constructions, fm));
-	table->setColumnWidth(7, nameColumnWidth(m_db->m_windows, fm));
-	table->setColumnWidth(9, nameColumnWidth(m_db->m_shadingTypes, fm));
+	table->setColumnWidth(ConstructionTableModel::CONSTRUCTION_TYPE, nameColumnWidth(m_db->m_constructions,
+		{MV::Database::invalidConstructionText(), ConstructionTableModel::unknownConstructionTypeText()}, fm));
+	table->setColumnWidth(ConstructionTableModel::COL_WINDOW, nameColumnWidth(m_db->m_windows,
+		{MV::Database::noWindowText(), ConstructionTableModel::unknownWindowTypeText()}, fm));
+	table->setColumnWidth(ConstructionTableModel::COL_SHADING, nameColumnWidth(m_db->m_shadingTypes,
+		{MV::Database::noShadingText(), ConstructionTableModel::unknownShadingTypeText()}, fm));
 	table->setColumnWidth(3, 150);
 	table->setColumnWidth(10, 70);
 	int sum = 0;

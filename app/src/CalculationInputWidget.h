@@ -42,6 +42,8 @@ public:
 	void resizeTableColumns();
 	/*! Geometry of the construction table's viewport; the table's choosers fill it. */
 	QRect constructionTableViewportRect() const;
+	/*! The same viewport in the page's own coordinates (for a chooser laid over the page). */
+	QRect constructionTableViewportInPage() const;
 
 	ConstructionTableModel		*m_constructionTableModel;
 

@@ -137,6 +137,11 @@ void ConstructionDBWidget::updateFromDatabase() {
 }
 
 
+void ConstructionDBWidget::showAddedItems() {
+	DBPageHelpers::resetKeepingCurrent(m_tableView, m_model);
+}
+
+
 void ConstructionDBWidget::setRoom(const MV::Room * room) {
 	m_room = room;
 }

@@ -30,6 +30,8 @@ namespace {
 
 // below this height a chooser that starts at a low cell is moved up, so it stays usable
 const int MIN_CHOOSER_HEIGHT = 300;
+// window types the window chooser shows at once when the page has the room
+const int WINDOW_CHOOSER_ROWS = 15;
 
 QDoubleSpinBox * spinBox(QWidget * parent, int decimals, double minimum, double maximum) {
 	auto * box = new Pavix::DoubleSpinBox(parent);
@@ -152,8 +154,12 @@ QWidget * ConstructionTableDelegate::createEditor(QWidget * parent, const QStyle
 			return angleBox(parent, {0, 90, 180, 270});
 		case ConstructionTableModel::COL_INCLINATION :
 			return angleBox(parent, {0, 45, 90});
-		case ConstructionTableModel::COL_WINDOW :
-			return new WindowSelectionWidget(parent, m_db);
+		case ConstructionTableModel::COL_WINDOW : {
+			// on the room page the chooser lies over the page, so that it can reach above a
+			// low table; it still goes with the page when another page is shown
+			auto * page = qobject_cast<CalculationInputWidget *>(this->parent());
+			return new WindowSelectionWidget(page != nullptr ? page : parent, m_db);
+		}
 		case ConstructionTableModel::COL_SHADING : {
 			auto * box = new QComboBox(parent);
 			box->addItem(MV::Database::noShadingText(), 0u);
@@ -279,12 +285,21 @@ void ConstructionTableDelegate::updateEditorGeometry(QWidget * editor, const QSt
 			editor->setGeometry(cell.left(), cell.top(), 1000, 600);
 			return;
 		}
+		// placed as over the viewport, in the page's coordinates: from the cell down to the
+		// viewport's bottom, moved up (at most to the page's top) until its list shows as
+		// many types as it lists, up to WINDOW_CHOOSER_ROWS
 		const QRect viewport = page->constructionTableViewportRect();
+		const QRect inPage = page->constructionTableViewportInPage();
 		const int left = static_cast<int>(0.1 * viewport.width() + viewport.left());
 		const int width = static_cast<int>(0.9 * (viewport.width() - left));
-		int top = cell.top();
-		const int height = fitHeight(top, viewport.height());
-		editor->setGeometry(left, top, width, height);
+		const auto * chooser = static_cast<const WindowSelectionWidget *>(editor);
+		const int wanted = std::max(MIN_CHOOSER_HEIGHT,
+			chooser->heightForRows(std::min(WINDOW_CHOOSER_ROWS, chooser->listedWindowCount())));
+		const int bottom = inPage.top() + inPage.height();
+		int top = inPage.top() + cell.top();
+		if (bottom - top < wanted)
+			top = std::max(0, bottom - wanted);
+		editor->setGeometry(inPage.left() + left, top, width, bottom - top);
 	}
 	else {
 		QItemDelegate::updateEditorGeometry(editor, option, index);

@@ -15,7 +15,8 @@ namespace MV {
 class ConstructionTableDelegate : public QItemDelegate {
 	Q_OBJECT
 public:
-	/*! db is not owned. With the room page as parent the choosers fill its table's viewport. */
+	/*! db is not owned. With the room page as parent the construction chooser fills its
+		table's viewport; the window chooser lies over the page and reaches above a low table. */
 	ConstructionTableDelegate(QObject * parent, MV::Database * db);
 
 	void paint(QPainter * painter, const QStyleOptionViewItem & option, const QModelIndex & index) const override;

@@ -145,6 +145,16 @@ QString ConstructionTableModel::unknownConstructionTypeText() {
 }
 
 
+QString ConstructionTableModel::unknownWindowTypeText() {
+	return tr("<unknown window type>");
+}
+
+
+QString ConstructionTableModel::unknownShadingTypeText() {
+	return tr("<unknown shading type>");
+}
+
+
 bool ConstructionTableModel::isCellEnabled(const QModelIndex & index) const {
 	const int col = index.column();
 	const MV::RoomConstruction * c = constructionWithType(index.row());
@@ -260,7 +270,7 @@ QVariant ConstructionTableModel::data(const QModelIndex & index, int role) const
 				if (c->m_windowId == 0)
 					return MV::Database::noWindowText();
 				const MV::WindowType * wt = m_db->windowById(c->m_windowId);
-				return wt != nullptr ? wt->name() : tr("<unknown window type>");
+				return wt != nullptr ? wt->name() : unknownWindowTypeText();
 			}
 			case COL_WINDOW_AREA :
 				return fixed(c->m_windowArea, 2);
@@ -268,7 +278,7 @@ QVariant ConstructionTableModel::data(const QModelIndex & index, int role) const
 				if (c->m_shadingTypeId == 0)
 					return MV::Database::noShadingText();
 				const MV::ShadingType * st = m_db->shadingTypeById(c->m_shadingTypeId);
-				return st != nullptr ? st->name() : tr("<unknown shading type>");
+				return st != nullptr ? st->name() : unknownShadingTypeText();
 			}
 			case COL_ABSORPTION :
 				return fixed(c->m_absorption, 2);

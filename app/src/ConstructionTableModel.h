@@ -62,6 +62,10 @@ public:
 
 	/*! Column 2 of a construction whose construction type the database does not hold. */
 	static QString unknownConstructionTypeText();
+	/*! Column 7 of a window whose window type the database does not hold. */
+	static QString unknownWindowTypeText();
+	/*! Column 9 of a shading whose shading type the database does not hold. */
+	static QString unknownShadingTypeText();
 
 	/*! "%L1 - North" and its seven siblings for an orientation in degrees; negative angles
 		are raised by whole turns; 360 and more give an empty text. */

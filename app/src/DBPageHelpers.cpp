@@ -12,6 +12,7 @@
 
 #include <MV_Database.h>
 
+#include "DBItemTableModel.h"
 #include "ProjectDatabaseImport.h"
 
 QToolButton * DBPageHelpers::toolButton(QWidget * parent, const char * objectName, const char * iconFile,
@@ -61,6 +62,24 @@ void DBPageHelpers::selectRow(QItemSelectionModel * selection, const QModelIndex
 void DBPageHelpers::clearCurrent(QItemSelectionModel * selection) {
 	selection->clearSelection();
 	selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select | QItemSelectionModel::Current);
+}
+
+
+void DBPageHelpers::resetKeepingCurrent(QTableView * view, DBItemTableModel * model) {
+	const QModelIndex current = view->selectionModel()->currentIndex();
+	const QVariant id = current.isValid() ? current.data(Qt::UserRole) : QVariant();
+	model->resetModel();
+	if (!id.isValid())
+		return;
+	const QAbstractItemModel * shown = view->model();
+	for (int row = 0; row < shown->rowCount(); ++row) {
+		const QModelIndex first = shown->index(row, 0);
+		if (first.data(Qt::UserRole) == id) {
+			selectRow(view->selectionModel(), first, shown->index(row, shown->columnCount() - 1));
+			view->scrollTo(first);
+			return;
+		}
+	}
 }
 
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 class QAbstractItemModel;
+class DBItemTableModel;
 class QHBoxLayout;
 class QItemSelectionModel;
 class QShowEvent;
@@ -38,6 +39,9 @@ public:
 	static void selectRow(QItemSelectionModel * selection, const QModelIndex & first, const QModelIndex & last);
 	/*! Clears the selection and the current index (the page's editor empties). */
 	static void clearCurrent(QItemSelectionModel * selection);
+	/*! Reads model (view's model or the source of view's proxy) anew after the database
+		gained items; the item that was current (by its Qt::UserRole id) is current again. */
+	static void resetKeepingCurrent(QTableView * view, DBItemTableModel * model);
 };
 
 

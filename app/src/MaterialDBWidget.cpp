@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include <Pavix_MaterialDatabaseSelectionWidget.h>
 
 #include <MV_Constants.h>
@@ -79,6 +81,16 @@ void MaterialDBWidget::updateFromDatabase() {
 	m_pendingId = -1;
 	setSelectedMaterial(-1);
 	m_selectionWidget->setMaterials(MaterialTransfer::fromDatabase(*m_db));
+}
+
+
+void MaterialDBWidget::showAddedItems() {
+	for (const auto & p : m_db->m_materials) {
+		std::unique_ptr<MaterialTransfer> adapter(new MaterialTransfer(static_cast<int>(p.first), p.second));
+		// the table refuses a material it lists already; it owns what it takes
+		if (m_selectionWidget->addMaterial(adapter.get()))
+			adapter.release();
+	}
 }
 
 

@@ -27,6 +27,9 @@ public:
 
 	/*! Lists the database's materials anew; nothing is selected afterwards. */
 	void updateFromDatabase();
+	/*! The database gained materials (the project's own ones stored as user items): the
+		table lists them too and keeps its filters, order and selection. */
+	void showAddedItems();
 
 public slots:
 	/*! The table's selection: a material id or -1. */

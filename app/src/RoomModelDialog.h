@@ -216,6 +216,10 @@ private:
 		"<file>.bak" (temporary file, then rename over an older backup). A failure is shown
 		and the user decides whether to save anyway; false when not. */
 	bool makeBackup(const QString & file);
+	/*! Stores the project's own database items by the import policy and writes the user
+		database (ProjectDatabaseImport); the database pages then list the user items this
+		added. False when the user cancelled or the user database could not be written. */
+	bool storeProjectDatabaseItems();
 	/*! Drops the results of the last run: a fresh model interface and solver framework, the
 		results view showing that no results exist. */
 	void clearResults();

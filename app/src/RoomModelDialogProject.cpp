@@ -66,6 +66,11 @@ bool copyThroughTemporaryFile(const QString & file, const QString & backup, QStr
 	return true;
 }
 
+/*! Items of all four kinds; storing project items only adds. */
+std::size_t itemCount(const MV::Database & db) {
+	return db.m_materials.size() + db.m_constructions.size() + db.m_windows.size() + db.m_shadingTypes.size();
+}
+
 } // namespace
 
 
@@ -216,8 +221,22 @@ bool RoomModelDialog::saveAs() {
 }
 
 
+bool RoomModelDialog::storeProjectDatabaseItems() {
+	const std::size_t before = itemCount(*m_db);
+	const bool stored = ProjectDatabaseImport::storeEmbeddedDatabaseItems(*m_db, *m_room, this);
+	// the pages' lists were told nothing of the user copies
+	if (itemCount(*m_db) != before && m_materialDBWidget != nullptr) {
+		m_materialDBWidget->showAddedItems();
+		m_constructionDBWidget->showAddedItems();
+		m_windowDBWidget->showAddedItems();
+		m_shadingDBWidget->showAddedItems();
+	}
+	return stored;
+}
+
+
 bool RoomModelDialog::saveTo(const QString & file) {
-	if (!ProjectDatabaseImport::storeEmbeddedDatabaseItems(*m_db, *m_room, this))
+	if (!storeProjectDatabaseItems())
 		return false;
 	if (!makeBackup(file) || !writeProjectFile(file))
 		return false;
@@ -318,13 +337,13 @@ void RoomModelDialog::closeEvent(QCloseEvent * event) {
 				return;
 			}
 		}
-		if (!ProjectDatabaseImport::storeEmbeddedDatabaseItems(*m_db, *m_room, this) || !makeBackup(file)
+		if (!storeProjectDatabaseItems() || !makeBackup(file)
 				|| !writeProjectFile(file)) {
 			event->ignore();
 			return;
 		}
 	}
-	else if (!ProjectDatabaseImport::storeEmbeddedDatabaseItems(*m_db, *m_room, this)) {
+	else if (!storeProjectDatabaseItems()) {
 		event->ignore();
 		return;
 	}

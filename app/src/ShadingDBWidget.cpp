@@ -61,6 +61,11 @@ void ShadingDBWidget::updateFromDatabase() {
 }
 
 
+void ShadingDBWidget::showAddedItems() {
+	DBPageHelpers::resetKeepingCurrent(m_tableView, m_model);
+}
+
+
 void ShadingDBWidget::setRoom(const MV::Room * room) {
 	m_room = room;
 }

@@ -26,6 +26,9 @@ public:
 
 	/*! The database contents changed: nothing is current afterwards and the table is read anew. */
 	void updateFromDatabase();
+	/*! The database gained items (the project's own ones stored as user items): the list
+		shows them; the current type stays current. */
+	void showAddedItems();
 	/*! The room whose constructions are named before a type they use is removed; not
 		owned, must outlive the page (null: no room is asked). */
 	void setRoom(const MV::Room * room);

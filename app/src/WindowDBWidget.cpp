@@ -70,6 +70,11 @@ void WindowDBWidget::updateFromDatabase() {
 }
 
 
+void WindowDBWidget::showAddedItems() {
+	DBPageHelpers::resetKeepingCurrent(m_tableView, m_model);
+}
+
+
 void WindowDBWidget::setRoom(const MV::Room * room) {
 	m_room = room;
 }

@@ -73,6 +73,19 @@ void WindowSelectionWidget::setSelectedWindow(int id) {
 }
 
 
+int WindowSelectionWidget::heightForRows(int rows) const {
+	const QTableView * view = m_ui->tableView;
+	const int list = view->horizontalHeader()->sizeHint().height()
+					 + rows * view->verticalHeader()->defaultSectionSize() + 2 * view->frameWidth();
+	return sizeHint().height() - view->sizeHint().height() + list;
+}
+
+
+int WindowSelectionWidget::listedWindowCount() const {
+	return m_proxy->rowCount();
+}
+
+
 int WindowSelectionWidget::windowIdAt(const QModelIndex & proxyIndex) const {
 	return DBItemRows::idAt<MV::WindowType>(*m_proxy, proxyIndex);
 }

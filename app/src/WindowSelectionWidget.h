@@ -33,6 +33,10 @@ public:
 
 	/*! Makes the type the table's current row; nothing when it is unknown or filtered out. */
 	void setSelectedWindow(int id);
+	/*! Height of the panel whose table shows rows rows in full (and the filters and buttons). */
+	int heightForRows(int rows) const;
+	/*! Number of window types the filters let through. */
+	int listedWindowCount() const;
 
 	/*! The result: the chosen id, -1 for no choice, -2 for "No Window". */
 	int						m_selectedId;

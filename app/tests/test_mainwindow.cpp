@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProgressBar>
@@ -45,6 +46,7 @@
 #include <ZEP_messages.h>
 
 #include <Pavix_AutoUpdater.h>
+#include <Pavix_MaterialDatabaseSelectionWidget.h>
 #include <Pavix_ReportPreview.h>
 
 #include <MV_Climate.h>
@@ -75,6 +77,7 @@
 #include "PlotCurveWithFramedLegendIcon.h"
 #include "ResultPlotSetup.h"
 #include "ResultsWidget.h"
+#include "ShadingDBWidget.h"
 #include "RoomModelDialog.h"
 #include "RunDialog.h"
 #include "TemperaturePlot.h"
@@ -512,6 +515,98 @@ TEST(MainWindowProject, ProjectItemsOfAFileGoThroughTheImportPolicy) {
 	w->m_buttonBar->toolButtonNew->click();
 	EXPECT_TRUE(w->m_db->m_projectConstructionIds.isEmpty());
 	EXPECT_TRUE(w->m_db->m_projectMaterialIds.isEmpty());
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+}
+
+
+namespace {
+
+/*! The item table of database page 1..4 of the window. */
+QTableView * dbPageTable(RoomModelDialog * w, int page) {
+	if (page == 1)
+		return w->m_materialDBWidget->findChild<Pavix::MaterialDatabaseSelectionWidget *>()->findChild<QTableView *>();
+	QWidget * pages[] = {w->m_constructionDBWidget, w->m_windowDBWidget, w->m_shadingDBWidget};
+	return pages[page - 2]->findChild<QTableView *>("tableView");
+}
+
+/*! The ids in the rows the table shows (the material table keeps them in Qt::UserRole + 1). */
+QSet<unsigned int> listedIds(QTableView * view, int page) {
+	QSet<unsigned int> ids;
+	for (int row = 0; row < view->verticalHeader()->count(); ++row)
+		ids.insert(view->model()->index(row, 0).data(page == 1 ? Qt::UserRole + 1 : Qt::UserRole).toUInt());
+	return ids;
+}
+
+template <typename T>
+QSet<unsigned int> keys(const std::map<unsigned int, T> & items) {
+	QSet<unsigned int> ids;
+	for (const auto & p : items)
+		ids.insert(p.first);
+	return ids;
+}
+
+QSet<unsigned int> databaseIds(const MV::Database & db, int page) {
+	switch (page) {
+		case 1 : return keys(db.m_materials);
+		case 2 : return keys(db.m_constructions);
+		case 3 : return keys(db.m_windows);
+		default : return keys(db.m_shadingTypes);
+	}
+}
+
+} // namespace
+
+
+// Saving stores the project's own items as user items: the database page on screen lists the
+// copies at once and keeps its current item, and the other pages list them when shown.
+TEST(MainWindowProject, StoredProjectItemsAppearInTheDatabasePages) {
+	QTemporaryDir tmp;
+	for (int visible = 1; visible <= 4; ++visible) {
+		SCOPED_TRACE(visible);
+		clearSettings();
+		ProjectDatabaseImport::setProjectDatabaseImportPolicy(2);
+		std::unique_ptr<RoomModelDialog> w = openWindow();
+		// a wall, its material, a window and a shading known only to the file; named anew
+		// each round, so that no user item of an earlier round equals them
+		const QString round = QString::number(visible);
+		MV::Database db = *w->m_db;
+		MV::Material clay;
+		clay.setNameString("en:Project clay " + round);
+		MV::ConstructionType wall;
+		wall.setNameString("en:Project wall " + round);
+		wall.m_materialIds = {db.importProjectMaterial(clay, 20001)};
+		wall.m_d = {0.3};
+		MV::WindowType window("en:Project window " + round, 0.7, 0.5, 1.1);
+		MV::ShadingType blind("en:Project blind " + round, 0.3);
+		MV::Room room;
+		room.m_constructions[0].m_constructionId = db.importProjectConstructionType(wall, 20002);
+		room.m_constructions[0].m_windowId = db.importProjectWindowType(window, 20003);
+		room.m_constructions[0].m_shadingTypeId = db.importProjectShadingType(blind, 20004);
+		const QString file = tmp.path() + "/project" + round + ".rmxml";
+		QString err;
+		ASSERT_TRUE(room.writeProjectFile(file, &db, err)) << err.toStdString();
+		ASSERT_TRUE(w->loadProject(file, false));
+
+		w->setCurrentPage(visible);
+		QTableView * view = dbPageTable(w.get(), visible);
+		view->selectRow(0);
+		const QVariant current = view->selectionModel()->currentIndex().data(visible == 1 ? Qt::UserRole + 1
+																							: Qt::UserRole);
+		ASSERT_TRUE(current.isValid());
+		const QSet<unsigned int> before = databaseIds(*w->m_db, visible);
+		auto box = closeNextBox();
+		w->save();
+		EXPECT_EQ(box->title, "Room-Model");
+		EXPECT_EQ(databaseIds(*w->m_db, visible).size(), before.size() + 1);
+		EXPECT_EQ(listedIds(view, visible), databaseIds(*w->m_db, visible));
+		EXPECT_EQ(view->selectionModel()->currentIndex().data(visible == 1 ? Qt::UserRole + 1 : Qt::UserRole),
+				  current);
+		for (int page = 1; page <= 4; ++page) {
+			SCOPED_TRACE(page);
+			w->setCurrentPage(page);
+			EXPECT_EQ(listedIds(dbPageTable(w.get(), page), page), databaseIds(*w->m_db, page));
+		}
+	}
 	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 }
 

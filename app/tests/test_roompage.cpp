@@ -4,6 +4,7 @@
 // edited, saved and opened again.
 #include "AppGuiTestUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,12 +22,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QLabel>
+#include <QLayout>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTcpServer>
@@ -1104,16 +1107,94 @@ TEST(CalculationInputWidget, ConstructionChooserOverTheTable) {
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 	EXPECT_EQ(table->viewport()->findChild<ConstructionSelectionWidget *>(), nullptr);
 
-	// the window chooser sits at a tenth of the viewport
+	// the window chooser sits at a tenth of the viewport; it lies over the page
 	const QModelIndex windowCell = p.page->m_constructionTableModel->index(0, CTM::COL_WINDOW);
 	table->edit(windowCell);
-	auto * windows = table->viewport()->findChild<WindowSelectionWidget *>();
+	auto * windows = p.page->findChild<WindowSelectionWidget *>();
 	ASSERT_NE(windows, nullptr);
+	EXPECT_EQ(windows->parentWidget(), p.page.get());
 	const int left = int(0.1 * viewport.width() + viewport.left());
-	EXPECT_EQ(windows->geometry().left(), left);
+	const QRect inPage = p.page->constructionTableViewportInPage();
+	EXPECT_EQ(windows->geometry().left(), inPage.left() + left);
 	EXPECT_EQ(windows->geometry().width(), int(0.9 * (viewport.width() - left)));
+	EXPECT_EQ(windows->geometry().bottom(), inPage.bottom());
 	child<QDialogButtonBox>(windows, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
 	EXPECT_EQ(p.room.m_constructions[0].m_windowId, 5u);
+}
+
+
+// In a low table the window chooser reaches up over the page until its list shows every
+// window type, up to 15; it never leaves the page and ends at the table's bottom.
+TEST(CalculationInputWidget, WindowChooserListShowsUpTo15TypesInALowTable) {
+	for (int pageHeight : {600, 380}) {
+		SCOPED_TRACE(pageHeight);
+		RoomPage p(true);
+		p.page->resize(1300, pageHeight);
+		p.page->show();
+		p.page->updateInput();
+		p.page->resizeTableColumns();
+		QCoreApplication::processEvents();
+		QTableView * table = p.w<QTableView>("tableViewConstruction");
+		const QRect inPage = p.page->constructionTableViewportInPage();
+		const QModelIndex cell = p.page->m_constructionTableModel->index(0, CTM::COL_WINDOW);
+		table->setCurrentIndex(cell);
+		table->edit(cell);
+		auto * chooser = p.page->findChild<WindowSelectionWidget *>();
+		ASSERT_NE(chooser, nullptr);
+		chooser->layout()->activate();
+		QTableView * list = chooser->findChild<QTableView *>("tableView");
+		ASSERT_NE(list, nullptr);
+		const int rows = std::min(15, list->model()->rowCount());
+		ASSERT_GE(rows, 8);
+		// the table alone leaves room for a few rows only
+		ASSERT_LT(inPage.height(), chooser->heightForRows(rows));
+		EXPECT_EQ(chooser->geometry().bottom(), inPage.bottom());
+		const int rowHeight = list->verticalHeader()->defaultSectionSize();
+		if (p.page->height() >= chooser->heightForRows(rows)) {
+			EXPECT_GT(chooser->geometry().top(), 0);
+			EXPECT_GE(list->viewport()->height(), rows * rowHeight);
+		}
+		else {
+			EXPECT_EQ(chooser->geometry().top(), 0);
+		}
+		child<QDialogButtonBox>(chooser, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	}
+}
+
+
+// The name columns are wide enough for the texts the table shows in them besides the
+// database's names, in either language.
+TEST(CalculationInputWidget, NameColumnsFitTheTextsForNoAndForUnknownTypes) {
+	for (const char * lang : {"en", "de"}) {
+		SCOPED_TRACE(lang);
+		Pavix::LanguageHandler::instance().installTranslator(lang);
+		RoomPage p;
+		p.page->resize(900, 600);
+		p.page->show();
+		p.page->updateInput();
+		p.page->resizeTableColumns();
+		QTableView * table = p.w<QTableView>("tableViewConstruction");
+		const QFontMetrics fm(table->font());
+		// the delegate keeps a margin on either side of the text
+		const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+		const struct { int column; QString text; } cases[] = {
+			{CTM::CONSTRUCTION_TYPE, MV::Database::invalidConstructionText()},
+			{CTM::CONSTRUCTION_TYPE, CTM::unknownConstructionTypeText()},
+			{CTM::COL_WINDOW, MV::Database::noWindowText()},
+			{CTM::COL_WINDOW, CTM::unknownWindowTypeText()},
+			{CTM::COL_SHADING, MV::Database::noShadingText()},
+			{CTM::COL_SHADING, CTM::unknownShadingTypeText()},
+		};
+		for (const auto & c : cases) {
+			SCOPED_TRACE(c.text.toStdString());
+			EXPECT_GE(table->columnWidth(c.column) - margins, fm.horizontalAdvance(c.text));
+		}
+		if (QString(lang) == "de") {
+			EXPECT_EQ(CTM::unknownWindowTypeText(), "<unbekannter Fenstertyp>");
+		}
+	}
+	Pavix::LanguageHandler::instance().installTranslator("en");
 }
 
 
@@ -1151,7 +1232,7 @@ TEST(CalculationInputWidget, WheelOverAChooserLeavesTheRoomTable) {
 		table->setCurrentIndex(cell);
 		table->edit(cell);
 		QWidget * chooser = column == CTM::COL_WINDOW
-				? static_cast<QWidget *>(table->viewport()->findChild<WindowSelectionWidget *>())
+				? static_cast<QWidget *>(p.page->findChild<WindowSelectionWidget *>())
 				: static_cast<QWidget *>(table->viewport()->findChild<ConstructionSelectionWidget *>());
 		ASSERT_NE(chooser, nullptr);
 		const QRect where = chooser->geometry();

@@ -236,9 +236,10 @@ void AddClimateDataDialog::storeDownload(const QByteArray & body, const StationI
 	loader.m_country = station.m_countryLong.toStdString();
 
 	// catalogue values become directory and file names: each must stay exactly one
-	// path element below the user database
+	// path element below the user database; the continent folder is named as in the
+	// standard database, whatever the interface language
 	QStringList categories;
-	for (const QString & c : { ClimateTreeModelRemote::continentNames(station.m_continent), station.m_countryLong,
+	for (const QString & c : { ClimateTreeModelRemote::continentFolderName(station.m_continent), station.m_countryLong,
 							   station.m_provinceLong, station.m_city })
 	{
 		const QString text = c.trimmed();

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -32,6 +33,7 @@
 
 #include <AROGUI_AddClimateDataDialog.h>
 #include <AROGUI_AddClimateFileWidget.h>
+#include <AROGUI_ClimateTreeModelRemote.h>
 #include <AROGUI_ClimateTreeSelector.h>
 #include <AROGUI_RemoteStations.h>
 
@@ -608,6 +610,49 @@ TEST(AddClimateDataDialogTest, DownloadCases) {
 		EXPECT_EQ(QString::fromStdString(back.m_city), s.m_categories.last());
 		EXPECT_EQ(QString::fromStdString(back.m_country), s.m_categories.value(1));
 	}
+}
+
+
+// In the German interface the tree shows "Europa", but the download is filed under the
+// folder names of the standard database.
+TEST(AddClimateDataDialogTest, DownloadInGermanIsFiledUnderTheStandardFolderNames) {
+	QTranslator german;
+	ASSERT_TRUE(german.load(QStringLiteral(MV_BINARY_DIR "/resources/translations/Morvane_de.qm")));
+	QCoreApplication::installTranslator(&german);
+	struct Uninstall {
+		QTranslator & t;
+		~Uninstall() { QCoreApplication::removeTranslator(&t); }
+	} uninstall{german};
+	ASSERT_EQ(ClimateTreeModelRemote::continentNames(EUROPE), QStringLiteral("Europa"));
+
+	Databases fixtures;
+	const QString kvb = fixtures.tmp.filePath("station.kvb");
+	climateguitest::writeClimateFile(kvb, true, true);
+	Databases db;
+	HttpResponder server;
+	ASSERT_TRUE(server.isListening());
+	server.m_body = fileBytes(kvb);
+	db.settings.m_remoteBaseUrl = server.baseUrl();
+	db.settings.m_langId = QStringLiteral("de");
+
+	AddClimateDataDialog dlg(db.settings);
+	dlg.setTransferTimeout(5000);
+	dlg.setJsonConfig(QLatin1Char('[') + station("Potsdam", "DEU", "", "Potsdam", "DEU_Potsdam.kvb")
+					  + QLatin1Char(']'), &dlg);
+	QList<StationInformation> stations;
+	QObject::connect(&dlg, &AddClimateDataDialog::addStation, [&](StationInformation s) { stations << s; });
+	child<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(0);
+	QTreeView * tree = child<QTreeView>(&dlg, "treeViewRemote");
+	EXPECT_EQ(tree->model()->index(0, 0).data().toString(), QStringLiteral("Europa"));
+	selectRemote(dlg, "Potsdam");
+	MessageBoxCloser closer;
+	child<QPushButton>(&dlg, "pushButtonAdd")->click();
+	ASSERT_TRUE(waitFor([&]() { return !closer.titles.isEmpty(); }, 10000));
+	QCoreApplication::processEvents();
+
+	EXPECT_EQ(db.allFiles(), QStringList({"user/Europe/Germany/Potsdam/Potsdam.kvb"}));
+	ASSERT_EQ(stations.size(), 1);
+	EXPECT_EQ(stations.front().m_categories, QStringList({"Europe", "Germany", "Potsdam"}));
 }
 
 

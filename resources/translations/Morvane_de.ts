@@ -64,14 +64,14 @@
         <location line="+27"/>
         <location line="+21"/>
         <location line="+3"/>
-        <location line="+43"/>
+        <location line="+44"/>
         <location line="+17"/>
         <location line="+17"/>
         <source>Climate data import</source>
         <translation>Klimadatenimport</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-101"/>
         <source>No response from remote server. Cannot read climate data.</source>
         <translation>Keine Antwort vom Server. Die Klimadaten können nicht gelesen werden.</translation>
     </message>
@@ -87,7 +87,7 @@
         <translation>Die Klimadaten können nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Climate file already exist. Climate not added.</source>
         <translation>Die Klimadatei existiert bereits. Das Klima wurde nicht hinzugefügt.</translation>
     </message>
@@ -1125,13 +1125,13 @@
         <translation>Einstellungen nach DIN 4108-2 mit eigenem Klima</translation>
     </message>
     <message>
-        <location filename="../../app/src/CalculationInputWidget.cpp" line="+68"/>
-        <location line="+239"/>
+        <location filename="../../app/src/CalculationInputWidget.cpp" line="+70"/>
+        <location line="+248"/>
         <source>Open climate data management.</source>
         <translation>Klimadatenverwaltung öffnen.</translation>
     </message>
     <message>
-        <location line="-236"/>
+        <location line="-245"/>
         <source>Area must be a valid size in [m&lt;sup&gt;2&lt;/sup&gt;] (higher than 0.001 mm&lt;sup&gt;2&lt;/sup&gt;).</source>
         <translation>Die Fläche muss eine gültige Größe in [m&lt;sup&gt;2&lt;/sup&gt;] sein (größer als 0,001 mm&lt;sup&gt;2&lt;/sup&gt;).</translation>
     </message>
@@ -1156,7 +1156,7 @@
         <translation>Die Albedo muss eine Zahl zwischen 0 und 1 (0 und 100 %%) sein.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+90"/>
         <source>Missing climate data</source>
         <translation>Fehlende Klimadaten</translation>
     </message>
@@ -1166,7 +1166,7 @@
         <translation>Die Klimadaten für den Standort bzw. die Datei &apos;%1&apos; wurden nicht gefunden.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+84"/>
         <source>Error loading climatic data</source>
         <translation>Fehler beim Laden der Klimadaten</translation>
     </message>
@@ -1610,7 +1610,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ConstructionTableDelegate</name>
     <message>
-        <location filename="../../app/src/ConstructionTableDelegate.cpp" line="+138"/>
+        <location filename="../../app/src/ConstructionTableDelegate.cpp" line="+140"/>
         <source>Outside construction</source>
         <translation>Außenbauteil</translation>
     </message>
@@ -1625,12 +1625,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Bauteil zu Zone mit fester Temperatur</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+155"/>
         <source>Other side temperature</source>
         <translation>Temperatur der Gegenseite</translation>
     </message>
@@ -1773,7 +1773,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>&lt;unbekannter Konstruktionstyp&gt;</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+50"/>
         <source>%L1 - North</source>
         <translation>%L1 - Nord</translation>
     </message>
@@ -1843,17 +1843,17 @@ Sollen sie ersetzt werden?</translation>
         <translation>90 - Vertikal</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-118"/>
         <source>&lt;unknown window type&gt;</source>
         <translation>&lt;unbekannter Fenstertyp&gt;</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>&lt;unknown shading type&gt;</source>
         <translation>&lt;unbekannter Sonnenschutz&gt;</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+354"/>
         <location line="+16"/>
         <source>Invalid input</source>
         <translation>Ungültige Eingabe</translation>
@@ -3466,7 +3466,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MaterialDBWidget</name>
     <message>
-        <location filename="../../app/src/MaterialDBWidget.cpp" line="+33"/>
+        <location filename="../../app/src/MaterialDBWidget.cpp" line="+35"/>
         <source>Adds a new material.</source>
         <translation>Fügt ein neues Material hinzu.</translation>
     </message>
@@ -7324,7 +7324,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+49"/>
         <location line="+13"/>
         <location line="+7"/>
         <source>Read Error</source>
@@ -7380,7 +7380,7 @@ Save the project anyway?</source>
 Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+46"/>
         <source>Room-Model</source>
         <translation>Raummodell</translation>
     </message>
