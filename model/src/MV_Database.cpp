@@ -36,11 +36,11 @@ auto findItem(Map & items, unsigned int id) -> decltype(&items.begin()->second) 
 	return it == items.end() ? nullptr : &it->second;
 }
 
-/*! The one adding algorithm of all kinds. An item stored under a user id loses the
-	built-in flag it may have been copied with: it can be deleted and is written. */
+/*! The one adding algorithm of all kinds. With clearUserBuiltin an item stored under a
+	user id loses the built-in flag it may have been copied with. */
 template <typename T>
 unsigned int addItem(std::map<unsigned int, T> & items, unsigned int & counter, QSet<unsigned int> & projectIds,
-					 T & item, unsigned int id, bool projectItem)
+					 T & item, unsigned int id, bool projectItem, bool clearUserBuiltin = false)
 {
 	unsigned int finalId = id;
 	if (id == 0 || items.find(id) != items.end()) {
@@ -51,7 +51,7 @@ unsigned int addItem(std::map<unsigned int, T> & items, unsigned int & counter, 
 	}
 	item.m_id = finalId;
 	// the flag must be cleared before the copy is stored
-	if (finalId >= USER_ID_START)
+	if (clearUserBuiltin && finalId >= USER_ID_START)
 		item.m_builtin = false;
 	items[finalId] = item;
 	if (projectItem)
@@ -323,7 +323,7 @@ unsigned int Database::addShadingType(ShadingType & item, unsigned int id) {
 unsigned int Database::addMaterialInternal(Material & item, unsigned int id, bool setModified, bool projectItem) {
 	if (setModified)
 		m_modified = true;
-	return addItem(m_materials, m_lastMaterialId, m_projectMaterialIds, item, id, projectItem);
+	return addItem(m_materials, m_lastMaterialId, m_projectMaterialIds, item, id, projectItem, true);
 }
 
 

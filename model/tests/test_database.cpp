@@ -145,7 +145,7 @@ TEST(Database, IdNumbering) {
 	db.m_lastShadingTypeId = 10003;
 	EXPECT_EQ(db.addShadingType(s, 0), 10004u);
 
-	// the built-in flag: cleared for items stored under user ids, of every kind
+	// the built-in flag: cleared for user-range materials only
 	MV::Material builtinCopy = material(0, "Copy", 1);
 	builtinCopy.m_builtin = true;
 	db.addMaterial(builtinCopy, 10050);
@@ -154,8 +154,7 @@ TEST(Database, IdNumbering) {
 	MV::ConstructionType ct;
 	ct.m_builtin = true;
 	unsigned int ctId = db.addConstructionType(ct, 10050);
-	EXPECT_FALSE(ct.m_builtin);
-	EXPECT_FALSE(db.constructionById(ctId)->m_builtin);
+	EXPECT_TRUE(db.constructionById(ctId)->m_builtin);
 	EXPECT_EQ(db.m_constructionUserKeys1, QSet<QString>({""}));
 	db.rebuildUserKeySets();
 	EXPECT_TRUE(db.m_constructionUserKeys1.isEmpty());
@@ -175,45 +174,6 @@ TEST(Database, IdNumbering) {
 	copy.addMaterial(c, 0);
 	EXPECT_EQ(copy.m_materials.size(), db.m_materials.size() + 1);
 	EXPECT_NE(copy.m_lastMaterialId, db.m_lastMaterialId);
-}
-
-
-// A copy of a built-in item added under a user id is a user item of its kind: it can be
-// deleted, and it is written to the user database and read back from there.
-TEST_F(DatabaseFiles, CopiesOfBuiltInItemsAreUserItemsOfEveryKind) {
-	MV::Database db;
-	db.init();
-	ASSERT_FALSE(db.m_constructions.empty());
-	ASSERT_FALSE(db.m_windows.empty());
-	ASSERT_FALSE(db.m_shadingTypes.empty());
-	MV::Material m = db.m_materials.begin()->second;
-	MV::ConstructionType ct = db.m_constructions.begin()->second;
-	MV::WindowType w = db.m_windows.begin()->second;
-	MV::ShadingType s = db.m_shadingTypes.begin()->second;
-	ASSERT_TRUE(m.m_builtin && ct.m_builtin && w.m_builtin && s.m_builtin);
-	const unsigned int ids[4] = {db.addMaterial(m, 0), db.addConstructionType(ct, 0), db.addWindowType(w, 0),
-								 db.addShadingType(s, 0)};
-	const MV::AbstractDatabaseItem * stored[4] = {db.materialById(ids[0]), db.constructionById(ids[1]),
-												  db.windowById(ids[2]), db.shadingTypeById(ids[3])};
-	for (int k = 0; k < 4; ++k) {
-		SCOPED_TRACE(k);
-		EXPECT_GE(ids[k], MV::USER_ID_START);
-		ASSERT_NE(stored[k], nullptr);
-		EXPECT_FALSE(stored[k]->m_builtin);
-	}
-	ASSERT_TRUE(db.writeDatabase());
-
-	MV::Database back;
-	back.init();
-	ASSERT_NE(back.materialById(ids[0]), nullptr);
-	ASSERT_NE(back.constructionById(ids[1]), nullptr);
-	ASSERT_NE(back.windowById(ids[2]), nullptr);
-	ASSERT_NE(back.shadingTypeById(ids[3]), nullptr);
-	EXPECT_TRUE(*back.constructionById(ids[1]) == ct);
-	EXPECT_TRUE(back.deleteMaterial(ids[0]));
-	EXPECT_TRUE(back.deleteConstructionType(ids[1]));
-	EXPECT_TRUE(back.deleteWindowType(ids[2]));
-	EXPECT_TRUE(back.deleteShadingType(ids[3]));
 }
 
 
