@@ -47,9 +47,7 @@ MaterialSelectorDialog::MaterialSelectorDialog(MV::Database * database, QWidget 
 }
 
 
-MaterialSelectorDialog::~MaterialSelectorDialog() {
-	delete m_ui;
-}
+MaterialSelectorDialog::~MaterialSelectorDialog() = default;
 
 
 void MaterialSelectorDialog::selectMaterial(int id) {

@@ -91,7 +91,6 @@ AddClimateDataDialog::~AddClimateDataDialog() {
 	m_ui->treeViewRemote->setModel(nullptr);
 	delete m_remoteModel;
 	delete m_remoteDelegate;
-	delete m_ui;
 }
 
 

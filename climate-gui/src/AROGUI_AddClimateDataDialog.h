@@ -2,6 +2,7 @@
 #define AROGUI_AddClimateDataDialogH
 
 #include <map>
+#include <memory>
 
 #include <QDialog>
 #include <QItemSelection>
@@ -73,7 +74,7 @@ private:
 		station it was requested for; throws ZEP::Exception when it cannot be used. */
 	void storeDownload(const QByteArray & body, const StationInformation & station);
 
-	Ui_AddClimateDataDialog *		m_ui;
+	std::unique_ptr<Ui_AddClimateDataDialog>		m_ui;
 	ClimateTreeModelRemote *		m_remoteModel;
 	ClimateItemDelegate *			m_remoteDelegate;
 	Settings						m_settings;

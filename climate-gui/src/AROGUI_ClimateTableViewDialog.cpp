@@ -21,7 +21,6 @@ ClimateTableViewDialog::~ClimateTableViewDialog() {
 	// the view must not outlive its model's data; the model goes first
 	m_ui->tableViewClimateData->setModel(nullptr);
 	delete m_model;
-	delete m_ui;
 }
 
 

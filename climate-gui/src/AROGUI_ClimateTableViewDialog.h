@@ -1,6 +1,8 @@
 #ifndef AROGUI_ClimateTableViewDialogH
 #define AROGUI_ClimateTableViewDialogH
 
+#include <memory>
+
 #include <QDialog>
 
 namespace ARO {
@@ -26,7 +28,7 @@ private slots:
 	void on_toolButtonCopyToClipboard_clicked();
 
 private:
-	Ui_ClimateTableViewDialog *		m_ui;
+	std::unique_ptr<Ui_ClimateTableViewDialog>		m_ui;
 	ClimateDataTableModel *			m_model;
 };
 

@@ -62,7 +62,6 @@ ClimateTreeSelector::~ClimateTreeSelector() {
 	m_ui->treeView->setModel(nullptr);
 	delete m_dbModel;
 	delete m_delegate;
-	delete m_ui;
 }
 
 

@@ -1,6 +1,8 @@
 #ifndef AROGUI_ClimateTreeSelectorH
 #define AROGUI_ClimateTreeSelectorH
 
+#include <memory>
+
 #include <QItemSelection>
 #include <QList>
 #include <QNetworkReply>
@@ -75,7 +77,7 @@ private:
 	void restoreExpandedOnLevel(const QModelIndex & index);
 	int expansionKey(const QModelIndex & index) const;
 
-	Ui_ClimateTreeSelector *		m_ui;
+	std::unique_ptr<Ui_ClimateTreeSelector>		m_ui;
 	Settings						m_settings;
 	QString							m_catalogueText;
 	ClimateTreeModelDatabase *		m_dbModel;

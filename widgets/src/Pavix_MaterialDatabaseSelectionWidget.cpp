@@ -49,9 +49,7 @@ MaterialDatabaseSelectionWidget::MaterialDatabaseSelectionWidget(const QSet<Mate
 }
 
 
-MaterialDatabaseSelectionWidget::~MaterialDatabaseSelectionWidget() {
-	delete m_ui;
-}
+MaterialDatabaseSelectionWidget::~MaterialDatabaseSelectionWidget() = default;
 
 
 void MaterialDatabaseSelectionWidget::setup(const QSet<MaterialBase::parameter_t> & parameters,

@@ -157,7 +157,6 @@ ReportPreview::~ReportPreview() {
 	// the page view refers to the printer, so it goes first
 	delete m_printPreview;
 	delete m_printer;
-	delete m_ui;
 }
 
 

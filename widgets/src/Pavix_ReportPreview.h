@@ -2,6 +2,7 @@
 #define Pavix_ReportPreviewH
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <QDialog>
@@ -88,7 +89,7 @@ private:
 	/*! Prints the current preview page into a fresh A4 PDF printer writing filePath. */
 	void writePagePdf(const QString & filePath);
 
-	Ui_ReportPreview						*m_ui;
+	std::unique_ptr<Ui_ReportPreview>						m_ui;
 	QPrintPreviewWidget						*m_printPreview;
 	QPrinter								*m_printer;
 	Report									*m_report;
