@@ -75,10 +75,11 @@ private:
 	void storeDownload(const QByteArray & body, const StationInformation & station);
 
 	std::unique_ptr<Ui_AddClimateDataDialog>		m_ui;
-	ClimateTreeModelRemote *		m_remoteModel;
-	ClimateItemDelegate *			m_remoteDelegate;
+	/*! A child of the remote tree view, owned here so that it goes before the view. */
+	std::unique_ptr<ClimateTreeModelRemote>		m_remoteModel;
+	std::unique_ptr<ClimateItemDelegate>		m_remoteDelegate;
 	Settings						m_settings;
-	QNetworkAccessManager *			m_networkManager;
+	std::unique_ptr<QNetworkAccessManager>		m_networkManager;
 	/*! The station each outstanding download was requested for. */
 	std::map<QNetworkReply *, StationInformation>	m_requests;
 	int								m_transferTimeout;

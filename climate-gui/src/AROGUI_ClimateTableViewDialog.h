@@ -29,7 +29,8 @@ private slots:
 
 private:
 	std::unique_ptr<Ui_ClimateTableViewDialog>		m_ui;
-	ClimateDataTableModel *			m_model;
+	/*! A child of the dialog, owned here so that it goes before the table view. */
+	std::unique_ptr<ClimateDataTableModel>	m_model;
 };
 
 } // namespace AROGUI
