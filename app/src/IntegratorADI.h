@@ -2,6 +2,7 @@
 #define IntegratorADIH
 
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include <VELOX_IntegratorErrorControlled.h>
@@ -58,7 +59,7 @@ public:
 	/*! Maximum step size in s. */
 	double					m_dtMax;
 	/*! The own line solver, owned. */
-	LESADIDirect			*m_lesADI;
+	std::unique_ptr<LESADIDirect>	m_lesADI;
 
 	ModelInterfaceADI		*m_model;
 	PrecondInterface		*m_precond;
@@ -113,7 +114,7 @@ public:
 	double					m_errTrapNorm;
 
 	/*! Statistics file, owned; null until writeStatisticsHeader(). */
-	std::ostream			*m_statsFileStream;
+	std::unique_ptr<std::ostream>	m_statsFileStream;
 
 private:
 	/*! Results of a half-step. */

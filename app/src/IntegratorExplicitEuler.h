@@ -2,6 +2,7 @@
 #define IntegratorExplicitEulerH
 
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include <VELOX_IntegratorInterface.h>
@@ -46,7 +47,7 @@ public:
 	std::vector<double>		m_ydot;
 	mutable std::vector<double>	m_yOut;
 	/*! Statistics file, owned; null until writeStatisticsHeader(). */
-	std::ostream			*m_statsFileStream;
+	std::unique_ptr<std::ostream>	m_statsFileStream;
 
 	unsigned int			m_statNumSteps;
 	unsigned int			m_statNumRHSEvals;

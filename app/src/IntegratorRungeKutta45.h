@@ -2,6 +2,7 @@
 #define IntegratorRungeKutta45H
 
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include <VELOX_IntegratorErrorControlled.h>
@@ -64,7 +65,7 @@ public:
 	/*! Local error estimate of the last trial. */
 	std::vector<double>		m_e;
 	/*! Statistics file, owned; null until writeStatisticsHeader(). */
-	std::ostream			*m_statsFileStream;
+	std::unique_ptr<std::ostream>	m_statsFileStream;
 
 	unsigned int			m_statNumSteps;
 	unsigned int			m_statNumRHSEvals;
