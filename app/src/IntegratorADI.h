@@ -58,7 +58,7 @@ public:
 	int						m_jacobianUpdateStrategy;
 	/*! Maximum step size in s. */
 	double					m_dtMax;
-	/*! The own line solver, owned. */
+	/*! The own line solver. */
 	std::unique_ptr<LESADIDirect>	m_lesADI;
 
 	ModelInterfaceADI		*m_model;
@@ -113,7 +113,7 @@ public:
 	double					m_errDiffNorm;
 	double					m_errTrapNorm;
 
-	/*! Statistics file, owned; null until writeStatisticsHeader(). */
+	/*! Statistics file; null until writeStatisticsHeader(). */
 	std::unique_ptr<std::ostream>	m_statsFileStream;
 
 private:

@@ -46,7 +46,7 @@ public:
 	std::vector<double>		m_yPrev;
 	std::vector<double>		m_ydot;
 	mutable std::vector<double>	m_yOut;
-	/*! Statistics file, owned; null until writeStatisticsHeader(). */
+	/*! Statistics file; null until writeStatisticsHeader(). */
 	std::unique_ptr<std::ostream>	m_statsFileStream;
 
 	unsigned int			m_statNumSteps;

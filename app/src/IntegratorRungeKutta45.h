@@ -64,7 +64,7 @@ public:
 	std::vector<double>		m_k6;
 	/*! Local error estimate of the last trial. */
 	std::vector<double>		m_e;
-	/*! Statistics file, owned; null until writeStatisticsHeader(). */
+	/*! Statistics file; null until writeStatisticsHeader(). */
 	std::unique_ptr<std::ostream>	m_statsFileStream;
 
 	unsigned int			m_statNumSteps;
