@@ -79,9 +79,7 @@ AdvancedSettingsInputWidget::AdvancedSettingsInputWidget(QWidget * parent, MV::R
 }
 
 
-AdvancedSettingsInputWidget::~AdvancedSettingsInputWidget() {
-	delete m_ui;
-}
+AdvancedSettingsInputWidget::~AdvancedSettingsInputWidget() = default;
 
 
 void AdvancedSettingsInputWidget::updateInput() {

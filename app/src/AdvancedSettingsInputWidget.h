@@ -1,6 +1,8 @@
 #ifndef AdvancedSettingsInputWidgetH
 #define AdvancedSettingsInputWidgetH
 
+#include <memory>
+
 #include <QWidget>
 
 namespace Ui {
@@ -54,7 +56,7 @@ private slots:
 	void on_comboBoxSaveInUserDatabase_currentIndexChanged(int index);
 
 private:
-	Ui::AdvancedSettingsInputWidget	*m_ui;
+	std::unique_ptr<Ui::AdvancedSettingsInputWidget>	m_ui;
 	MV::Room						*m_room;
 };
 

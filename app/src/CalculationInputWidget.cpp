@@ -124,9 +124,7 @@ CalculationInputWidget::CalculationInputWidget(QWidget * parent, MV::Database * 
 }
 
 
-CalculationInputWidget::~CalculationInputWidget() {
-	delete m_ui;
-}
+CalculationInputWidget::~CalculationInputWidget() = default;
 
 
 QRect CalculationInputWidget::constructionTableViewportRect() const {

@@ -1,6 +1,8 @@
 #ifndef CalculationInputWidgetH
 #define CalculationInputWidgetH
 
+#include <memory>
+
 #include <QModelIndex>
 #include <QRect>
 #include <QWidget>
@@ -82,7 +84,7 @@ private:
 	int calculationMode() const;
 	void showAdvancedRoomProperties(bool visible);
 
-	Ui::CalculationInputWidget	*m_ui;
+	std::unique_ptr<Ui::CalculationInputWidget>	m_ui;
 	MV::Database				*m_db;
 	MV::Climate					*m_climate;
 	MV::Room					*m_room;

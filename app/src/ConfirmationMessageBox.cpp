@@ -16,9 +16,7 @@ ConfirmationMessageBox::ConfirmationMessageBox(QWidget * parent) :
 }
 
 
-ConfirmationMessageBox::~ConfirmationMessageBox() {
-	delete m_ui;
-}
+ConfirmationMessageBox::~ConfirmationMessageBox() = default;
 
 
 int ConfirmationMessageBox::showConfirmation(const ZEP::Path & textFile, QSettings & settings,

@@ -1,6 +1,8 @@
 #ifndef ConfirmationMessageBoxH
 #define ConfirmationMessageBoxH
 
+#include <memory>
+
 #include <QDialog>
 
 class QAbstractButton;
@@ -38,7 +40,7 @@ private slots:
 	void on_buttonBox_clicked(QAbstractButton * button);
 
 private:
-	Ui::ConfirmationMessageBox	*m_ui;
+	std::unique_ptr<Ui::ConfirmationMessageBox>	m_ui;
 };
 
 #endif // ConfirmationMessageBoxH

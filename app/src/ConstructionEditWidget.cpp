@@ -154,9 +154,7 @@ ConstructionEditWidget::ConstructionEditWidget(QWidget * parent, MV::Database * 
 }
 
 
-ConstructionEditWidget::~ConstructionEditWidget() {
-	delete m_ui;
-}
+ConstructionEditWidget::~ConstructionEditWidget() = default;
 
 
 void ConstructionEditWidget::updateInput(int id) {

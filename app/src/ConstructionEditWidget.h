@@ -1,6 +1,8 @@
 #ifndef ConstructionEditWidgetH
 #define ConstructionEditWidgetH
 
+#include <memory>
+
 #include <QColor>
 #include <QWidget>
 
@@ -90,7 +92,7 @@ private:
 	/*! Runs the export for the hygrothermal tool into a folder the user picks. */
 	void exportVarnelModel();
 
-	Ui::ConstructionEditWidget		*m_ui;
+	std::unique_ptr<Ui::ConstructionEditWidget>		m_ui;
 	MV::Database					*m_db;
 	ConstructionDBModel				*m_dbModel;
 	/*! Points into the database; null while no type is shown. */

@@ -81,9 +81,7 @@ ConstructionSelectionWidget::ConstructionSelectionWidget(QWidget * parent, MV::D
 }
 
 
-ConstructionSelectionWidget::~ConstructionSelectionWidget() {
-	delete m_ui;
-}
+ConstructionSelectionWidget::~ConstructionSelectionWidget() = default;
 
 
 void ConstructionSelectionWidget::setSelectedConstruction(int id) {

@@ -1,6 +1,8 @@
 #ifndef ConstructionSelectionWidgetH
 #define ConstructionSelectionWidgetH
 
+#include <memory>
+
 #include <QFrame>
 #include <QItemSelection>
 #include <QModelIndex>
@@ -52,7 +54,7 @@ private:
 	int constructionIdAt(const QModelIndex & proxyIndex) const;
 	void showLayers(int id);
 
-	Ui::ConstructionSelectionWidget		*m_ui;
+	std::unique_ptr<Ui::ConstructionSelectionWidget>		m_ui;
 	MV::Database						*m_db;
 	ConstructionSelectionListModel		*m_model;
 	ConstructionSelectionListProxyModel	*m_proxy;

@@ -19,9 +19,7 @@ ConstructionViewDialog::ConstructionViewDialog(QWidget * parent) :
 }
 
 
-ConstructionViewDialog::~ConstructionViewDialog() {
-	delete m_ui;
-}
+ConstructionViewDialog::~ConstructionViewDialog() = default;
 
 
 void ConstructionViewDialog::setLayers(const QList<Pavix::ConstructionLayer> & layers) {

@@ -1,6 +1,8 @@
 #ifndef ConstructionViewDialogH
 #define ConstructionViewDialogH
 
+#include <memory>
+
 #include <QDialog>
 #include <QList>
 
@@ -34,7 +36,7 @@ protected:
 	void changeEvent(QEvent * event) override;
 
 private:
-	Ui::ConstructionViewDialog	*m_ui;
+	std::unique_ptr<Ui::ConstructionViewDialog>	m_ui;
 };
 
 #endif // ConstructionViewDialogH

@@ -37,7 +37,6 @@ CoolingModelInputWidget::~CoolingModelInputWidget() {
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	settings.setValue("CoolingModelMaxTemperature", m_ui->scheduleWidgetSetPoints->maximumValue());
 	settings.setValue("CoolingModelMaxRH", m_ui->scheduleWidgetRHSetPoints->maximumValue());
-	delete m_ui;
 }
 
 

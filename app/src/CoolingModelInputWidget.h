@@ -1,6 +1,8 @@
 #ifndef CoolingModelInputWidgetH
 #define CoolingModelInputWidgetH
 
+#include <memory>
+
 #include <QWidget>
 
 namespace Ui {
@@ -30,7 +32,7 @@ private slots:
 	void on_lineEditMaxLoad_editingFinished();
 
 private:
-	Ui::CoolingModelInputWidget	*m_ui;
+	std::unique_ptr<Ui::CoolingModelInputWidget>	m_ui;
 	MV::CoolingModel			*m_model;
 };
 

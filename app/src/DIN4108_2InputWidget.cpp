@@ -83,9 +83,7 @@ DIN4108_2InputWidget::DIN4108_2InputWidget(MV::Room * room, QWidget * parent) :
 }
 
 
-DIN4108_2InputWidget::~DIN4108_2InputWidget() {
-	delete m_ui;
-}
+DIN4108_2InputWidget::~DIN4108_2InputWidget() = default;
 
 
 void DIN4108_2InputWidget::updateInput() {

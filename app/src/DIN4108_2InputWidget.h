@@ -1,6 +1,8 @@
 #ifndef DIN4108_2InputWidgetH
 #define DIN4108_2InputWidgetH
 
+#include <memory>
+
 #include <QWidget>
 
 namespace MV {
@@ -55,7 +57,7 @@ private:
 	void setNightVentilationType(int type);
 	void showBasicVentilation();
 
-	Ui::DIN4108_2InputWidget	*m_ui;
+	std::unique_ptr<Ui::DIN4108_2InputWidget>	m_ui;
 	MV::DIN4108_2Assessment		*m_assessment;
 	MV::Room					*m_room;
 };

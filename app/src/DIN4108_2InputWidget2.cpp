@@ -106,9 +106,7 @@ DIN4108_2InputWidget2::DIN4108_2InputWidget2(MV::Room * room, QWidget * parent) 
 }
 
 
-DIN4108_2InputWidget2::~DIN4108_2InputWidget2() {
-	delete m_ui;
-}
+DIN4108_2InputWidget2::~DIN4108_2InputWidget2() = default;
 
 
 void DIN4108_2InputWidget2::updateInput() {

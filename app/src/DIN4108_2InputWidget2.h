@@ -1,6 +1,8 @@
 #ifndef DIN4108_2InputWidget2H
 #define DIN4108_2InputWidget2H
 
+#include <memory>
+
 #include <QWidget>
 
 namespace Ui {
@@ -66,7 +68,7 @@ private:
 	/*! Shows, beside an air change above its limit, the limit the calculation uses. */
 	void showAppliedLimits();
 
-	Ui::DIN4108_2InputWidget2	*m_ui;
+	std::unique_ptr<Ui::DIN4108_2InputWidget2>	m_ui;
 	MV::DIN4108_2Assessment		*m_assessment;
 	MV::Room					*m_room;
 };

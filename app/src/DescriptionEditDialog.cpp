@@ -11,9 +11,7 @@ DescriptionEditDialog::DescriptionEditDialog(QWidget * parent) :
 }
 
 
-DescriptionEditDialog::~DescriptionEditDialog() {
-	delete m_ui;
-}
+DescriptionEditDialog::~DescriptionEditDialog() = default;
 
 
 QString DescriptionEditDialog::description() const {

@@ -1,6 +1,8 @@
 #ifndef DescriptionEditDialogH
 #define DescriptionEditDialogH
 
+#include <memory>
+
 #include <QDialog>
 
 namespace Ui {
@@ -25,7 +27,7 @@ protected:
 	void changeEvent(QEvent * event) override;
 
 private:
-	Ui::DescriptionEditDialog	*m_ui;
+	std::unique_ptr<Ui::DescriptionEditDialog>	m_ui;
 };
 
 #endif // DescriptionEditDialogH

@@ -24,7 +24,6 @@ EquipmentLoadModelInputWidget::EquipmentLoadModelInputWidget(QWidget * parent, M
 EquipmentLoadModelInputWidget::~EquipmentLoadModelInputWidget() {
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	settings.setValue("EquipmentLoadModelMaxLoad", m_ui->scheduleWidget->maximumValue());
-	delete m_ui;
 }
 
 

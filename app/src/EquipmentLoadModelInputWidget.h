@@ -1,6 +1,8 @@
 #ifndef EquipmentLoadModelInputWidgetH
 #define EquipmentLoadModelInputWidgetH
 
+#include <memory>
+
 #include <QWidget>
 
 namespace Ui {
@@ -25,7 +27,7 @@ public:
 	void updateInput();
 
 private:
-	Ui::EquipmentLoadModelInputWidget	*m_ui;
+	std::unique_ptr<Ui::EquipmentLoadModelInputWidget>	m_ui;
 	MV::UserLoads	*m_loads;
 };
 

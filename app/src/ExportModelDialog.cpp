@@ -203,9 +203,7 @@ ExportModelDialog::ExportModelDialog(QWidget * parent) :
 }
 
 
-ExportModelDialog::~ExportModelDialog() {
-	delete m_ui;
-}
+ExportModelDialog::~ExportModelDialog() = default;
 
 
 void ExportModelDialog::setup(MV::Room * room, MV::Database * db, const MV::ClimateLocationData * location) {

@@ -1,6 +1,8 @@
 #ifndef ExportModelDialogH
 #define ExportModelDialogH
 
+#include <memory>
+
 #include <QDialog>
 #include <QString>
 
@@ -57,7 +59,7 @@ private:
 
 	void showError(const QString & text, const QString & details = QString());
 
-	Ui::ExportModelDialog			*m_ui;
+	std::unique_ptr<Ui::ExportModelDialog>			m_ui;
 	/*! The room's project file when setup was called. */
 	QString							m_projectFile;
 	MV::Room						*m_room;

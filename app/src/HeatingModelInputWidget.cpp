@@ -34,7 +34,6 @@ HeatingModelInputWidget::HeatingModelInputWidget(QWidget * parent, MV::HeatingMo
 HeatingModelInputWidget::~HeatingModelInputWidget() {
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	settings.setValue("HeatingModelTemperature", m_ui->scheduleWidget->maximumValue());
-	delete m_ui;
 }
 
 

@@ -1,6 +1,8 @@
 #ifndef HeatingModelInputWidgetH
 #define HeatingModelInputWidgetH
 
+#include <memory>
+
 #include <QWidget>
 
 namespace Ui {
@@ -29,7 +31,7 @@ private slots:
 	void on_lineEditMaxLoad_editingFinished();
 
 private:
-	Ui::HeatingModelInputWidget	*m_ui;
+	std::unique_ptr<Ui::HeatingModelInputWidget>	m_ui;
 	MV::HeatingModel			*m_model;
 };
 

@@ -60,8 +60,7 @@ IntegratorADI::IntegratorADI() :
 	m_statNumErrFails(0),
 	m_errNorm(0),
 	m_errDiffNorm(0),
-	m_errTrapNorm(0),
-	m_statsFileStream(nullptr)
+	m_errTrapNorm(0)
 {
 	for (int d = 0; d < 2; ++d) {
 		m_dtJac[d] = 0;
@@ -77,10 +76,7 @@ IntegratorADI::IntegratorADI() :
 }
 
 
-IntegratorADI::~IntegratorADI() {
-	delete m_lesADI;
-	delete m_statsFileStream;
-}
+IntegratorADI::~IntegratorADI() = default;
 
 
 const char * IntegratorADI::identifier() const {
@@ -129,7 +125,7 @@ void IntegratorADI::init(ModelInterface * model, double t0, const double * y0, L
 
 	checkAbsTolVec(m_n, FUNC_ID);
 	reportNewtonSettings(m_nonlinConvCoef, m_maxNonLinIters, FUNC_ID);
-	initLinearSolverComponents(m_lesADI, model, this, precond, jacobian);
+	initLinearSolverComponents(m_lesADI.get(), model, this, precond, jacobian);
 
 	for (int d = 0; d < 2; ++d) {
 		m_jacUpdateRequired[d] = true;
@@ -412,7 +408,10 @@ const double * IntegratorADI::yOut(double t) const {
 
 
 void IntegratorADI::writeStatisticsHeader(const ZEP::Path & logDir, bool restart) {
-	openStatisticsFile(m_statsFileStream, logDir, "integrator_ADI_stats.tsv", restart);
+	// the helper deletes the old stream and opens the new one
+	std::ostream * stream = m_statsFileStream.release();
+	openStatisticsFile(stream, logDir, "integrator_ADI_stats.tsv", restart);
+	m_statsFileStream.reset(stream);
 	if (restart)
 		return;
 	std::ostream & o = *m_statsFileStream;
@@ -434,7 +433,7 @@ void IntegratorADI::writeStatisticsHeader(const ZEP::Path & logDir, bool restart
 
 
 void IntegratorADI::writeStatistics() {
-	std::ostream & o = statisticsStream(m_statsFileStream, "[IntegratorADI::writeStatistics]");
+	std::ostream & o = statisticsStream(m_statsFileStream.get(), "[IntegratorADI::writeStatistics]");
 	// a tab after the time too, so the rows have as many fields as the header
 	o << std::right << std::fixed << std::setprecision(4) << std::setw(25) << m_t << '\t'
 	  << std::setw(10) << m_statNumSteps << '\t'

@@ -2,6 +2,7 @@
 #define IntegratorADIH
 
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include <VELOX_IntegratorErrorControlled.h>
@@ -57,8 +58,8 @@ public:
 	int						m_jacobianUpdateStrategy;
 	/*! Maximum step size in s. */
 	double					m_dtMax;
-	/*! The own line solver, owned. */
-	LESADIDirect			*m_lesADI;
+	/*! The own line solver. */
+	std::unique_ptr<LESADIDirect>	m_lesADI;
 
 	ModelInterfaceADI		*m_model;
 	PrecondInterface		*m_precond;
@@ -112,8 +113,8 @@ public:
 	double					m_errDiffNorm;
 	double					m_errTrapNorm;
 
-	/*! Statistics file, owned; null until writeStatisticsHeader(). */
-	std::ostream			*m_statsFileStream;
+	/*! Statistics file; null until writeStatisticsHeader(). */
+	std::unique_ptr<std::ostream>	m_statsFileStream;
 
 private:
 	/*! Results of a half-step. */

@@ -18,16 +18,13 @@ IntegratorExplicitEuler::IntegratorExplicitEuler() :
 	m_model(nullptr),
 	m_n(0),
 	m_t(0),
-	m_statsFileStream(nullptr),
 	m_statNumSteps(0),
 	m_statNumRHSEvals(0)
 {
 }
 
 
-IntegratorExplicitEuler::~IntegratorExplicitEuler() {
-	delete m_statsFileStream;
-}
+IntegratorExplicitEuler::~IntegratorExplicitEuler() = default;
 
 
 const char * IntegratorExplicitEuler::identifier() const {
@@ -117,7 +114,10 @@ const double * IntegratorExplicitEuler::yOut(double t) const {
 
 
 void IntegratorExplicitEuler::writeStatisticsHeader(const ZEP::Path & logDir, bool restart) {
-	openStatisticsFile(m_statsFileStream, logDir, "integrator_ExplicitEuler_stats.tsv", restart);
+	// the helper deletes the old stream and opens the new one
+	std::ostream * stream = m_statsFileStream.release();
+	openStatisticsFile(stream, logDir, "integrator_ExplicitEuler_stats.tsv", restart);
+	m_statsFileStream.reset(stream);
 	if (restart)
 		return;
 	std::ostream & o = *m_statsFileStream;
@@ -127,7 +127,7 @@ void IntegratorExplicitEuler::writeStatisticsHeader(const ZEP::Path & logDir, bo
 
 
 void IntegratorExplicitEuler::writeStatistics() {
-	std::ostream & o = statisticsStream(m_statsFileStream, "[IntegratorExplicitEuler::writeStatistics]");
+	std::ostream & o = statisticsStream(m_statsFileStream.get(), "[IntegratorExplicitEuler::writeStatistics]");
 	o << std::right << std::fixed << std::setprecision(4) << std::setw(25) << m_t << '\t'
 	  << std::setw(7) << m_statNumSteps << '\t'
 	  << std::setw(10) << m_statNumRHSEvals << '\t';

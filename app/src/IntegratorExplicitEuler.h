@@ -2,6 +2,7 @@
 #define IntegratorExplicitEulerH
 
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include <VELOX_IntegratorInterface.h>
@@ -45,8 +46,8 @@ public:
 	std::vector<double>		m_yPrev;
 	std::vector<double>		m_ydot;
 	mutable std::vector<double>	m_yOut;
-	/*! Statistics file, owned; null until writeStatisticsHeader(). */
-	std::ostream			*m_statsFileStream;
+	/*! Statistics file; null until writeStatisticsHeader(). */
+	std::unique_ptr<std::ostream>	m_statsFileStream;
 
 	unsigned int			m_statNumSteps;
 	unsigned int			m_statNumRHSEvals;

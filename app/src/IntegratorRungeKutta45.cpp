@@ -49,7 +49,6 @@ IntegratorRungeKutta45::IntegratorRungeKutta45(double dt) :
 	m_t(0),
 	m_dt(dt),
 	m_dtNext(dt),
-	m_statsFileStream(nullptr),
 	m_statNumSteps(0),
 	m_statNumRHSEvals(0),
 	m_statNumErrFails(0),
@@ -59,9 +58,7 @@ IntegratorRungeKutta45::IntegratorRungeKutta45(double dt) :
 }
 
 
-IntegratorRungeKutta45::~IntegratorRungeKutta45() {
-	delete m_statsFileStream;
-}
+IntegratorRungeKutta45::~IntegratorRungeKutta45() = default;
 
 
 const char * IntegratorRungeKutta45::identifier() const {
@@ -242,7 +239,10 @@ const double * IntegratorRungeKutta45::yOut(double t) const {
 
 
 void IntegratorRungeKutta45::writeStatisticsHeader(const ZEP::Path & logDir, bool restart) {
-	openStatisticsFile(m_statsFileStream, logDir, "integrator_RK45_stats.tsv", restart);
+	// the helper deletes the old stream and opens the new one
+	std::ostream * stream = m_statsFileStream.release();
+	openStatisticsFile(stream, logDir, "integrator_RK45_stats.tsv", restart);
+	m_statsFileStream.reset(stream);
 	if (restart)
 		return;
 	std::ostream & o = *m_statsFileStream;
@@ -252,7 +252,7 @@ void IntegratorRungeKutta45::writeStatisticsHeader(const ZEP::Path & logDir, boo
 
 
 void IntegratorRungeKutta45::writeStatistics() {
-	std::ostream & o = statisticsStream(m_statsFileStream, "[IntegratorRungeKutta45::writeStatistics]");
+	std::ostream & o = statisticsStream(m_statsFileStream.get(), "[IntegratorRungeKutta45::writeStatistics]");
 	o << std::right << std::fixed << std::setprecision(4) << std::setw(25) << m_t << '\t'
 	  << std::setw(7) << m_statNumSteps << '\t'
 	  << std::setw(10) << m_statNumRHSEvals << '\t'

@@ -2,6 +2,7 @@
 #define IntegratorRungeKutta45H
 
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include <VELOX_IntegratorErrorControlled.h>
@@ -63,8 +64,8 @@ public:
 	std::vector<double>		m_k6;
 	/*! Local error estimate of the last trial. */
 	std::vector<double>		m_e;
-	/*! Statistics file, owned; null until writeStatisticsHeader(). */
-	std::ostream			*m_statsFileStream;
+	/*! Statistics file; null until writeStatisticsHeader(). */
+	std::unique_ptr<std::ostream>	m_statsFileStream;
 
 	unsigned int			m_statNumSteps;
 	unsigned int			m_statNumRHSEvals;

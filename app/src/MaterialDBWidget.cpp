@@ -1,5 +1,7 @@
 #include "MaterialDBWidget.h"
 
+#include <memory>
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -128,9 +130,9 @@ void MaterialDBWidget::materialChanged(int id) {
 	if (mat == nullptr)
 		return;
 	m_currentId = id;
-	MaterialTransfer * adapter = new MaterialTransfer(id, *mat);
-	if (!m_selectionWidget->changeMaterial(adapter))
-		delete adapter;
+	std::unique_ptr<MaterialTransfer> adapter(new MaterialTransfer(id, *mat));
+	if (m_selectionWidget->changeMaterial(adapter.get()))
+		adapter.release(); // the table took it
 	m_writer.changed();
 }
 
@@ -175,12 +177,12 @@ void MaterialDBWidget::onToolButtonRemoveClicked() {
 
 void MaterialDBWidget::listNewMaterial(unsigned int id, bool nameFilterCleared) {
 	const int tableId = static_cast<int>(id);
-	MaterialTransfer * adapter = new MaterialTransfer(tableId, *m_db->materialById(id));
-	if (!m_selectionWidget->addMaterial(adapter)) {
-		delete adapter;
+	std::unique_ptr<MaterialTransfer> adapter(new MaterialTransfer(tableId, *m_db->materialById(id)));
+	if (!m_selectionWidget->addMaterial(adapter.get())) {
 		m_db->deleteMaterial(id);
 		return;
 	}
+	adapter.release(); // the table took it
 	m_writer.changed();
 	m_selectionWidget->selectMaterial(tableId);
 	if (nameFilterCleared && m_currentId != tableId) {

@@ -45,9 +45,7 @@ MaterialEditWidget::MaterialEditWidget(QWidget * parent, MV::Database * database
 }
 
 
-MaterialEditWidget::~MaterialEditWidget() {
-	delete m_ui;
-}
+MaterialEditWidget::~MaterialEditWidget() = default;
 
 
 void MaterialEditWidget::updateInput(int id) {

@@ -1,6 +1,8 @@
 #ifndef MaterialEditWidgetH
 #define MaterialEditWidgetH
 
+#include <memory>
+
 #include <QWidget>
 
 namespace Ui {
@@ -56,7 +58,7 @@ private:
 	void storeNumber(Pavix::ValidatingLineEdit * edit, double & member, double factor, int decimals, bool physical);
 	void announce();
 
-	Ui::MaterialEditWidget	*m_ui;
+	std::unique_ptr<Ui::MaterialEditWidget>	m_ui;
 	MV::Database			*m_db;
 	/*! Points into the database; null while no material is shown. */
 	MV::Material			*m_current;

@@ -33,9 +33,6 @@ MaterialSelectorDialog::MaterialSelectorDialog(MV::Database * database, QWidget 
 	const QSet<Pavix::MaterialBase::parameter_t> columns = MaterialTransfer::tableColumns();
 	m_selectionWidget = new Pavix::MaterialDatabaseSelectionWidget(columns, MV::INSTITUTION,
 		MV::PROGRAM_VERSION_NAME, "MaterialSelection", this);
-	m_ui->verticalLayout->removeWidget(m_ui->widgetMaterialSelector);
-	delete m_ui->widgetMaterialSelector;
-	m_ui->widgetMaterialSelector = nullptr;
 	m_ui->verticalLayout->insertWidget(0, m_selectionWidget);
 
 	m_selectionWidget->setMaterials(MaterialTransfer::fromDatabase(*m_db));
@@ -47,9 +44,7 @@ MaterialSelectorDialog::MaterialSelectorDialog(MV::Database * database, QWidget 
 }
 
 
-MaterialSelectorDialog::~MaterialSelectorDialog() {
-	delete m_ui;
-}
+MaterialSelectorDialog::~MaterialSelectorDialog() = default;
 
 
 void MaterialSelectorDialog::selectMaterial(int id) {

@@ -1,6 +1,8 @@
 #ifndef MaterialSelectorDialogH
 #define MaterialSelectorDialogH
 
+#include <memory>
+
 #include <QDialog>
 
 namespace Ui {
@@ -40,7 +42,7 @@ protected:
 	void changeEvent(QEvent * event) override;
 
 private:
-	Ui::MaterialSelectorDialog				*m_ui;
+	std::unique_ptr<Ui::MaterialSelectorDialog>				m_ui;
 	Pavix::MaterialDatabaseSelectionWidget	*m_selectionWidget;
 	MV::Database							*m_db;
 };

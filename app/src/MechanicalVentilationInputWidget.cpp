@@ -49,7 +49,6 @@ MechanicalVentilationInputWidget::~MechanicalVentilationInputWidget() {
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	settings.setValue("MechanicalVentilationMaxTemperature", m_ui->scheduleWidgetSetPoints->maximumValue());
 	settings.setValue("MechanicalVentilationMaxAirFlow", m_ui->scheduleWidgetFlowRates->maximumValue());
-	delete m_ui;
 }
 
 

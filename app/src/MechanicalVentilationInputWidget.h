@@ -1,6 +1,8 @@
 #ifndef MechanicalVentilationInputWidgetH
 #define MechanicalVentilationInputWidgetH
 
+#include <memory>
+
 #include <QWidget>
 
 namespace Ui {
@@ -33,7 +35,7 @@ private slots:
 	void on_lineEditHeatRecoverySetpoint_editingFinished();
 
 private:
-	Ui::MechanicalVentilationInputWidget	*m_ui;
+	std::unique_ptr<Ui::MechanicalVentilationInputWidget>	m_ui;
 	MV::MechanicalVentilationModel			*m_model;
 };
 

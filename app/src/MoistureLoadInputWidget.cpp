@@ -23,7 +23,6 @@ MoistureLoadInputWidget::MoistureLoadInputWidget(QWidget * parent, MV::MoistureL
 MoistureLoadInputWidget::~MoistureLoadInputWidget() {
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	settings.setValue("MoistureLoadModelMaxLoad", m_ui->scheduleWidget->maximumValue());
-	delete m_ui;
 }
 
 

@@ -1,6 +1,8 @@
 #ifndef MoistureLoadInputWidgetH
 #define MoistureLoadInputWidgetH
 
+#include <memory>
+
 #include <QWidget>
 
 namespace Ui {
@@ -25,7 +27,7 @@ public:
 	void updateInput();
 
 private:
-	Ui::MoistureLoadInputWidget	*m_ui;
+	std::unique_ptr<Ui::MoistureLoadInputWidget>	m_ui;
 	MV::MoistureLoads	*m_loads;
 };
 

@@ -68,7 +68,6 @@ NaturalVentilationModelInputWidget::NaturalVentilationModelInputWidget(QWidget *
 NaturalVentilationModelInputWidget::~NaturalVentilationModelInputWidget() {
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	settings.setValue("NaturalVentilationModelAirChange", m_ui->scheduleWidget->maximumValue());
-	delete m_ui;
 }
 
 

@@ -1,6 +1,8 @@
 #ifndef NaturalVentilationModelInputWidgetH
 #define NaturalVentilationModelInputWidgetH
 
+#include <memory>
+
 #include <QWidget>
 
 namespace Ui {
@@ -55,7 +57,7 @@ private:
 	/*! Commits field into target; shows the value in the twin field (may be null). */
 	void commit(Pavix::ValidatingLineEdit * field, Pavix::ValidatingLineEdit * twin, double & target);
 
-	Ui::NaturalVentilationModelInputWidget	*m_ui;
+	std::unique_ptr<Ui::NaturalVentilationModelInputWidget>	m_ui;
 	MV::NaturalVentilationModel				*m_model;
 	MV::Room								*m_room;
 };

@@ -30,7 +30,6 @@ OccupancyLoadModelInputWidget::OccupancyLoadModelInputWidget(QWidget * parent, M
 OccupancyLoadModelInputWidget::~OccupancyLoadModelInputWidget() {
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	settings.setValue("OccupancyLoadModelMaxOccupants", m_ui->scheduleWidget->maximumValue());
-	delete m_ui;
 }
 
 

@@ -1,6 +1,8 @@
 #ifndef OccupancyLoadModelInputWidgetH
 #define OccupancyLoadModelInputWidgetH
 
+#include <memory>
+
 #include <QWidget>
 
 namespace Ui {
@@ -28,7 +30,7 @@ private slots:
 	void on_lineEditPersonLoad_editingFinished();
 
 private:
-	Ui::OccupancyLoadModelInputWidget	*m_ui;
+	std::unique_ptr<Ui::OccupancyLoadModelInputWidget>	m_ui;
 	MV::UserLoads						*m_loads;
 };
 

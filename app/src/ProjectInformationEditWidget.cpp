@@ -33,9 +33,7 @@ ProjectInformationEditWidget::ProjectInformationEditWidget(QWidget * parent, MV:
 }
 
 
-ProjectInformationEditWidget::~ProjectInformationEditWidget() {
-	delete m_ui;
-}
+ProjectInformationEditWidget::~ProjectInformationEditWidget() = default;
 
 
 void ProjectInformationEditWidget::updateInput() {

@@ -1,6 +1,8 @@
 #ifndef ProjectInformationEditWidgetH
 #define ProjectInformationEditWidgetH
 
+#include <memory>
+
 #include <QWidget>
 
 namespace Ui {
@@ -31,7 +33,7 @@ public slots:
 	void onEditingFinished();
 
 private:
-	Ui::ProjectInformationEditWidget	*m_ui;
+	std::unique_ptr<Ui::ProjectInformationEditWidget>	m_ui;
 	MV::ProjectInformation				*m_info;
 };
 

@@ -66,7 +66,7 @@ void Report::setReportData(Pavix::ReportData * data) {
 
 void Report::createFrames() {
 	cleanFrameList();
-	QTextDocument * doc = m_textDocument;
+	QTextDocument * doc = m_textDocument.get();
 	registerFrame(new ReportFrameProjectInfo(this, doc), 2);
 	registerFrame(new ReportFrameRoomData(this, doc), 3);
 	registerFrame(new ReportFrameClimate(this, doc), 4);

@@ -28,18 +28,18 @@ ReportFrameHelperSchedule::ReportFrameHelperSchedule(Report * report, QTextDocum
 	m_chartSpacing(0),
 	m_chartMargin(0),
 	m_dayModel1(new LMP::LineSeriesContentModel),
-	m_dayChart1(new LMP::Chart),
 	m_dayModel2(new LMP::LineSeriesContentModel),
-	m_dayChart2(new LMP::Chart),
 	m_yearModel(new LMP::LineSeriesContentModel),
+	m_dayChart1(new LMP::Chart),
+	m_dayChart2(new LMP::Chart),
 	m_yearChart(new LMP::Chart),
 	m_schedule(nullptr),
 	m_valueUnit(0)
 {
 	QFont font = m_dayChart1->font();
 	font.setPointSize(10);
-	LMP::LineSeriesContentModel * models[] = {m_dayModel1, m_dayModel2, m_yearModel};
-	LMP::Chart * charts[] = {m_dayChart1, m_dayChart2, m_yearChart};
+	LMP::LineSeriesContentModel * models[] = {m_dayModel1.get(), m_dayModel2.get(), m_yearModel.get()};
+	LMP::Chart * charts[] = {m_dayChart1.get(), m_dayChart2.get(), m_yearChart.get()};
 	for (LMP::Chart * c : charts)
 		setupReportChart(*c);
 	for (LMP::LineSeriesContentModel * m : models) {
@@ -60,7 +60,7 @@ ReportFrameHelperSchedule::ReportFrameHelperSchedule(Report * report, QTextDocum
 		qFatal("ReportFrameHelperSchedule: assertion 'dateTimeFormatsDay.size() == 8' failed");
 	dayFormats[3] = "hh";
 	dayFormats[4] = "hh";
-	for (LMP::LineSeriesContentModel * m : {m_dayModel1, m_dayModel2}) {
+	for (LMP::LineSeriesContentModel * m : {m_dayModel1.get(), m_dayModel2.get()}) {
 		setDateAxis(*m, dayFormats, -1000, DAY_MS + 1000);
 		m->setAxisData(tr("Time in [h]"), CM::AXIS_X, CM::AXIS_TITLE_TEXT);
 	}
@@ -75,14 +75,7 @@ ReportFrameHelperSchedule::ReportFrameHelperSchedule(Report * report, QTextDocum
 }
 
 
-ReportFrameHelperSchedule::~ReportFrameHelperSchedule() {
-	delete m_dayChart1;
-	delete m_dayChart2;
-	delete m_yearChart;
-	delete m_dayModel1;
-	delete m_dayModel2;
-	delete m_yearModel;
-}
+ReportFrameHelperSchedule::~ReportFrameHelperSchedule() = default;
 
 
 void ReportFrameHelperSchedule::setSchedule(const MV::Schedule * schedule, const QString & valueTitle,
@@ -98,13 +91,15 @@ void ReportFrameHelperSchedule::setSchedule(const MV::Schedule * schedule, const
 	std::vector<Chart> charts;
 	switch (schedule->m_type) {
 		case MV::Schedule::DAILY_SEASONAL:
-			charts = {{m_dayModel1, tr("Day schedule for winter time")}, {m_dayModel2, tr("Day schedule for summer time")}};
+			charts = {{m_dayModel1.get(), tr("Day schedule for winter time")},
+					  {m_dayModel2.get(), tr("Day schedule for summer time")}};
 			break;
 		case MV::Schedule::DAILY_WEEK:
-			charts = {{m_dayModel1, tr("Day schedule for week day")}, {m_dayModel2, tr("Day schedule for weekend day")}};
+			charts = {{m_dayModel1.get(), tr("Day schedule for week day")},
+					  {m_dayModel2.get(), tr("Day schedule for weekend day")}};
 			break;
 		case MV::Schedule::ANNUAL:
-			charts = {{m_yearModel, tr("Year schedule with hourly values")}};
+			charts = {{m_yearModel.get(), tr("Year schedule with hourly values")}};
 			break;
 		default:
 			return;
@@ -163,8 +158,8 @@ int ReportFrameHelperSchedule::update(double width) {
 		}
 		setSeries(*m_dayModel1, x, y1, seasonal ? tr("Day schedule for wintertime") : tr("Weekday schedule"), 4.0);
 		setSeries(*m_dayModel2, x, y2, seasonal ? tr("Day schedule for summertime") : tr("Weekend schedule"), 4.0);
-		m_dayChart1->setModel(m_dayModel1);
-		m_dayChart2->setModel(m_dayModel2);
+		m_dayChart1->setModel(m_dayModel1.get());
+		m_dayChart2->setModel(m_dayModel2.get());
 		m_dayChart1->setGeometry(0, 0, w, h);
 		m_dayChart2->setGeometry(0, 0, w, h);
 		return (int)(m_chartMargin + m_chartMargin + width * 0.5 + width * 0.5 + m_chartSpacing);
@@ -179,7 +174,7 @@ int ReportFrameHelperSchedule::update(double width) {
 			x.m_data.push_back(i * 3600000.0);
 		y.m_data.assign(s.m_annualSchedule.begin(), s.m_annualSchedule.begin() + n);
 		setSeries(*m_yearModel, x, y, tr("Annual hourly data"), 2.0);
-		m_yearChart->setModel(m_yearModel);
+		m_yearChart->setModel(m_yearModel.get());
 		m_yearChart->setGeometry(0, 0, w, h);
 		return (int)(m_chartMargin + m_chartMargin + width * 0.5);
 	}

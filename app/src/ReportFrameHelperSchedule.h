@@ -1,6 +1,8 @@
 #ifndef ReportFrameHelperScheduleH
 #define ReportFrameHelperScheduleH
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -36,12 +38,13 @@ public:
 	bool						m_chartsValid;
 	double						m_chartSpacing;
 	double						m_chartMargin;
-	LMP::LineSeriesContentModel	*m_dayModel1;
-	LMP::Chart					*m_dayChart1;
-	LMP::LineSeriesContentModel	*m_dayModel2;
-	LMP::Chart					*m_dayChart2;
-	LMP::LineSeriesContentModel	*m_yearModel;
-	LMP::Chart					*m_yearChart;
+	std::unique_ptr<LMP::LineSeriesContentModel>	m_dayModel1;
+	std::unique_ptr<LMP::LineSeriesContentModel>	m_dayModel2;
+	std::unique_ptr<LMP::LineSeriesContentModel>	m_yearModel;
+	// declared after the models they show, so that they go first
+	std::unique_ptr<LMP::Chart>		m_dayChart1;
+	std::unique_ptr<LMP::Chart>		m_dayChart2;
+	std::unique_ptr<LMP::Chart>		m_yearChart;
 	const MV::Schedule			*m_schedule;
 	unsigned int				m_valueUnit;
 };

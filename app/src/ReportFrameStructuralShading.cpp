@@ -26,8 +26,8 @@ ReportFrameStructuralShading::ReportFrameStructuralShading(Report * report, QTex
 	m_windowHeading(textDocument, nullptr),
 	m_spacing(0),
 	m_outerSpacing(0),
-	m_chart(new LMP::Chart),
 	m_chartModel(new LMP::LineSeriesContentModel),
+	m_chart(new LMP::Chart),
 	m_notes(textDocument, nullptr),
 	m_first(first),
 	m_constructionNumber(constructionNumber)
@@ -53,14 +53,11 @@ ReportFrameStructuralShading::ReportFrameStructuralShading(Report * report, QTex
 	setAxisFonts(m, font);
 	m.setAxisData(gridPen(Qt::gray, 0), CM::AXIS_X, CM::AXIS_GRID_PEN);
 	m.setAxisData(gridPen(Qt::lightGray, 0), CM::AXIS_X, CM::AXIS_MINOR_GRID_PEN);
-	m_chart->setModel(m_chartModel);
+	m_chart->setModel(m_chartModel.get());
 }
 
 
-ReportFrameStructuralShading::~ReportFrameStructuralShading() {
-	delete m_chart;
-	delete m_chartModel;
-}
+ReportFrameStructuralShading::~ReportFrameStructuralShading() = default;
 
 
 namespace {

@@ -1,6 +1,8 @@
 #ifndef ReportFrameStructuralShadingH
 #define ReportFrameStructuralShadingH
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QRectF>
 
@@ -35,8 +37,9 @@ public:
 	QRectF						m_windowHeadingRect;
 	double						m_spacing;
 	double						m_outerSpacing;
-	LMP::Chart					*m_chart;
-	LMP::LineSeriesContentModel	*m_chartModel;
+	std::unique_ptr<LMP::LineSeriesContentModel>	m_chartModel;
+	/*! Declared after the model it shows, so that it goes first. */
+	std::unique_ptr<LMP::Chart>		m_chart;
 	QRectF						m_chartRect;
 	Pavix::TextFrame			m_notes;
 	QRectF						m_notesRect;

@@ -72,7 +72,7 @@ ReportFrameTemperaturePlot::ReportFrameTemperaturePlot(Report * report, QTextDoc
 	m.setAxisData(ZEP::Unit("C").id(), CM::AXIS_Y1, CM::AXIS_UNIT);
 	m.setAxisData(gridPen(Qt::gray, 0), CM::AXIS_X, CM::AXIS_GRID_PEN);
 	m.setAxisData(gridPen(Qt::lightGray, 0), CM::AXIS_X, CM::AXIS_MINOR_GRID_PEN);
-	m_chart->setModel(m_chartModel);
+	m_chart->setModel(m_chartModel.get());
 
 	const double ref = report->m_model != nullptr
 			? report->m_model->m_room.m_DIN4108_2Assessment.referenceRoomTemperature()
@@ -88,10 +88,7 @@ ReportFrameTemperaturePlot::ReportFrameTemperaturePlot(Report * report, QTextDoc
 }
 
 
-ReportFrameTemperaturePlot::~ReportFrameTemperaturePlot() {
-	delete m_chart;
-	delete m_chartModel;
-}
+ReportFrameTemperaturePlot::~ReportFrameTemperaturePlot() = default;
 
 
 void ReportFrameTemperaturePlot::update(QPaintDevice * paintDevice, double width) {

@@ -1,6 +1,8 @@
 #ifndef ReportFrameTemperaturePlotH
 #define ReportFrameTemperaturePlotH
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QRectF>
 
@@ -30,8 +32,9 @@ public:
 	QRectF						m_chartRect;
 	double						m_headingSpace;
 	double						m_topSpace;
-	LMP::LineSeriesContentModel	*m_chartModel;
-	LMP::Chart					*m_chart;
+	std::unique_ptr<LMP::LineSeriesContentModel>	m_chartModel;
+	/*! Declared after the model it shows, so that it goes first. */
+	std::unique_ptr<LMP::Chart>		m_chart;
 	/*! Shown instead of the chart when the climate data are incomplete. */
 	Pavix::TextFrame			m_notice;
 	QRectF						m_noticeRect;

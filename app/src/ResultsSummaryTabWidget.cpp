@@ -31,7 +31,7 @@ ResultsSummaryTabWidget::ResultsSummaryTabWidget(QWidget * parent) :
 	m_degreeHours(0),
 	m_degreeHours2K(0),
 	m_degreeHours4K(0),
-	m_table(m_textDocument, true, QSize(-1, -1), nullptr),
+	m_table(m_textDocument.get(), true, QSize(-1, -1), nullptr),
 	m_tableRect(0, 0, 0, 0)
 {
 }

@@ -11,9 +11,7 @@ ResultsTabWidgetDIN4108::ResultsTabWidgetDIN4108(QWidget * parent) :
 }
 
 
-ResultsTabWidgetDIN4108::~ResultsTabWidgetDIN4108() {
-	delete m_ui;
-}
+ResultsTabWidgetDIN4108::~ResultsTabWidgetDIN4108() = default;
 
 
 void ResultsTabWidgetDIN4108::updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs) {

@@ -1,6 +1,8 @@
 #ifndef ResultsTabWidgetDIN4108H
 #define ResultsTabWidgetDIN4108H
 
+#include <memory>
+
 #include <QWidget>
 
 namespace Ui {
@@ -32,7 +34,7 @@ protected:
 	void changeEvent(QEvent * event) override;
 
 private:
-	Ui::ResultsTabWidgetDIN4108	*m_ui;
+	std::unique_ptr<Ui::ResultsTabWidgetDIN4108>	m_ui;
 };
 
 #endif // ResultsTabWidgetDIN4108H

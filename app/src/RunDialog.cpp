@@ -35,9 +35,7 @@ RunDialog::RunDialog(QWidget * parent) :
 }
 
 
-RunDialog::~RunDialog() {
-	delete m_ui;
-}
+RunDialog::~RunDialog() = default;
 
 
 bool RunDialog::isTwoYearSimulation() const {

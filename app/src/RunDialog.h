@@ -1,6 +1,8 @@
 #ifndef RunDialogH
 #define RunDialogH
 
+#include <memory>
+
 #include <QDialog>
 
 namespace Ui {
@@ -36,7 +38,7 @@ private slots:
 	void onSkipButtonClicked();
 
 private:
-	Ui::RunDialog	*m_ui;
+	std::unique_ptr<Ui::RunDialog>	m_ui;
 };
 
 #endif // RunDialogH

@@ -100,9 +100,7 @@ ScheduleInputWidget::ScheduleInputWidget(QWidget * parent) :
 }
 
 
-ScheduleInputWidget::~ScheduleInputWidget() {
-	delete m_ui;
-}
+ScheduleInputWidget::~ScheduleInputWidget() = default;
 
 
 void ScheduleInputWidget::buildAnnualPage() {

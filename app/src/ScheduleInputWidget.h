@@ -1,6 +1,7 @@
 #ifndef ScheduleInputWidgetH
 #define ScheduleInputWidgetH
 
+#include <memory>
 #include <vector>
 
 #include <QWidget>
@@ -75,7 +76,7 @@ private:
 	/*! Shows the paste error box. */
 	void pasteError(const QString & message);
 
-	Ui::ScheduleInputWidget	*m_ui;
+	std::unique_ptr<Ui::ScheduleInputWidget>	m_ui;
 	SchedulePlot			*m_schedulePlot;
 	QTableWidget			*m_annualTable;
 	QTabWidget				*m_tabWidget;

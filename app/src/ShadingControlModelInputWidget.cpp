@@ -37,9 +37,7 @@ ShadingControlModelInputWidget::ShadingControlModelInputWidget(QWidget * parent,
 }
 
 
-ShadingControlModelInputWidget::~ShadingControlModelInputWidget() {
-	delete m_ui;
-}
+ShadingControlModelInputWidget::~ShadingControlModelInputWidget() = default;
 
 
 void ShadingControlModelInputWidget::updateInput() {

@@ -1,6 +1,8 @@
 #ifndef ShadingControlModelInputWidgetH
 #define ShadingControlModelInputWidgetH
 
+#include <memory>
+
 #include <QWidget>
 
 namespace Ui {
@@ -40,7 +42,7 @@ private slots:
 	void on_lineEditMaxRadIntensityNorth_editingFinished();
 
 private:
-	Ui::ShadingControlModelInputWidget	*m_ui;
+	std::unique_ptr<Ui::ShadingControlModelInputWidget>	m_ui;
 	MV::ShadingControlModel				*m_shadingControl;
 	MV::DIN4108_2Assessment				*m_assessment;
 };

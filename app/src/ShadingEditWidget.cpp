@@ -26,9 +26,7 @@ ShadingEditWidget::ShadingEditWidget(QWidget * parent, MV::Database * database, 
 }
 
 
-ShadingEditWidget::~ShadingEditWidget() {
-	delete m_ui;
-}
+ShadingEditWidget::~ShadingEditWidget() = default;
 
 
 void ShadingEditWidget::updateInput(const QModelIndex & index) {

@@ -1,6 +1,8 @@
 #ifndef ShadingEditWidgetH
 #define ShadingEditWidgetH
 
+#include <memory>
+
 #include <QModelIndex>
 #include <QWidget>
 
@@ -39,7 +41,7 @@ private:
 	void storeName(const QString & langId, const QString & text);
 	void announce();
 
-	Ui::ShadingEditWidget	*m_ui;
+	std::unique_ptr<Ui::ShadingEditWidget>	m_ui;
 	MV::Database			*m_db;
 	ShadingDBModel			*m_model;
 	/*! Points into the database; null while no shading type is shown. */

@@ -124,7 +124,7 @@ void SolverControlFramework::setModel(ModelInterface * model) {
 
 	m_lesSolver = model->lesInterface();
 	if (IntegratorADI * adi = dynamic_cast<IntegratorADI*>(m_integrator))
-		m_lesSolver = adi->m_lesADI;
+		m_lesSolver = adi->m_lesADI.get();
 
 	if (dynamic_cast<IntegratorRungeKutta45*>(m_integrator) != nullptr ||
 		dynamic_cast<IntegratorExplicitEuler*>(m_integrator) != nullptr)

@@ -73,9 +73,7 @@ StructuralShadingInputDialog::StructuralShadingInputDialog(MV::StructuralShading
 }
 
 
-StructuralShadingInputDialog::~StructuralShadingInputDialog() {
-	delete m_ui;
-}
+StructuralShadingInputDialog::~StructuralShadingInputDialog() = default;
 
 
 void StructuralShadingInputDialog::loadDrawings() {

@@ -1,6 +1,8 @@
 #ifndef StructuralShadingInputDialogH
 #define StructuralShadingInputDialogH
 
+#include <memory>
+
 #include <QDialog>
 
 #include <MV_StructuralShading.h>
@@ -65,7 +67,7 @@ private:
 	/*! The stored number a field writes to; null for the window fields. */
 	double * targetOf(QObject * field) const;
 
-	Ui::StructuralShadingInputDialog	*m_ui;
+	std::unique_ptr<Ui::StructuralShadingInputDialog>	m_ui;
 	QGraphicsScene						*m_scene;
 	QGraphicsItemGroup					*m_groupOverhang;
 	QGraphicsItemGroup					*m_groupWindow;

@@ -76,9 +76,7 @@ StructuralShadingInputWidget::StructuralShadingInputWidget(QWidget * parent, MV:
 }
 
 
-StructuralShadingInputWidget::~StructuralShadingInputWidget() {
-	delete m_ui;
-}
+StructuralShadingInputWidget::~StructuralShadingInputWidget() = default;
 
 
 void StructuralShadingInputWidget::updateInput() {

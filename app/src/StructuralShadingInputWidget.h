@@ -1,6 +1,8 @@
 #ifndef StructuralShadingInputWidgetH
 #define StructuralShadingInputWidgetH
 
+#include <memory>
+
 #include <QModelIndex>
 #include <QWidget>
 
@@ -50,7 +52,7 @@ protected:
 	void resizeEvent(QResizeEvent * event) override;
 
 private:
-	Ui::StructuralShadingInputWidget	*m_ui;
+	std::unique_ptr<Ui::StructuralShadingInputWidget>	m_ui;
 	MV::Database						*m_db;
 	MV::Climate							*m_climate;
 	MV::Room							*m_room;

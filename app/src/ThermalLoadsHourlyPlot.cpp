@@ -74,18 +74,14 @@ ThermalLoadsHourlyPlot::ThermalLoadsHourlyPlot(QWidget * parent) :
 	m_curves.assign(NUM_CURVES, nullptr);
 	for (const CurveDef & d : defs)
 		m_curves[static_cast<std::size_t>(d.index)] = createCurve(d.title, d.color);
+	m_dehumidificationCurve.reset(curve(Dehumidification));
 	for (int i = 0; i < NUM_CURVES; ++i)
 		connectLegendEntry(i, i != OuterWallSurfaces);
 	updateAxisUnits(false);
 }
 
 
-ThermalLoadsHourlyPlot::~ThermalLoadsHourlyPlot() {
-	// the plot deletes its attached items only; a detached dehumidification curve is ours
-	PlotCurveWithFramedLegendIcon * dehumidification = curve(Dehumidification);
-	if (dehumidification->plot() == nullptr)
-		delete dehumidification;
-}
+ThermalLoadsHourlyPlot::~ThermalLoadsHourlyPlot() = default;
 
 
 void ThermalLoadsHourlyPlot::updateAxisUnits(bool perFloorArea) {

@@ -1,11 +1,13 @@
 #ifndef ThermalLoadsHourlyPlotH
 #define ThermalLoadsHourlyPlotH
 
+#include <memory>
 #include <vector>
 
 #include "HourlyLoadsPlot.h"
 
 class QColor;
+class PlotCurveWithFramedLegendIcon;
 
 namespace MV {
 	class MorvaneModel;
@@ -46,6 +48,9 @@ private:
 		constructions, in W at every output. */
 	std::vector<double>		m_roomSideHeatFlow;
 	std::vector<double>		m_outerSideHeatFlow;
+	/*! The curve of the dehumidification load, owned here and lent to the plot while the
+		moisture balance is on (it detaches itself when it goes); the plot owns the others. */
+	std::unique_ptr<PlotCurveWithFramedLegendIcon>	m_dehumidificationCurve;
 };
 
 #endif // ThermalLoadsHourlyPlotH

@@ -23,9 +23,7 @@ WindowEditWidget::WindowEditWidget(QWidget * parent, MV::Database * db, QAbstrac
 }
 
 
-WindowEditWidget::~WindowEditWidget() {
-	delete m_ui;
-}
+WindowEditWidget::~WindowEditWidget() = default;
 
 
 void WindowEditWidget::updateInput(const QModelIndex & index) {

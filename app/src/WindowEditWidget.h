@@ -1,6 +1,8 @@
 #ifndef WindowEditWidgetH
 #define WindowEditWidgetH
 
+#include <memory>
+
 #include <QModelIndex>
 #include <QWidget>
 
@@ -41,7 +43,7 @@ private slots:
 	void on_tableWidget_itemChanged(QTableWidgetItem * item);
 
 private:
-	Ui::WindowEditWidget	*m_ui;
+	std::unique_ptr<Ui::WindowEditWidget>	m_ui;
 	MV::Database			*m_db;
 	WindowEditorCore		m_core;
 };

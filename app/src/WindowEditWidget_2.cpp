@@ -36,9 +36,7 @@ WindowEditWidget_2::WindowEditWidget_2(QWidget * parent, MV::Database * db, QAbs
 }
 
 
-WindowEditWidget_2::~WindowEditWidget_2() {
-	delete m_ui;
-}
+WindowEditWidget_2::~WindowEditWidget_2() = default;
 
 
 void WindowEditWidget_2::updateInput(int id) {

@@ -1,6 +1,8 @@
 #ifndef WindowEditWidget_2H
 #define WindowEditWidget_2H
 
+#include <memory>
+
 #include <QWidget>
 
 #include "WindowEditorCore.h"
@@ -48,7 +50,7 @@ private slots:
 	void onUserKeyEditingFinished();
 
 private:
-	Ui::WindowEditWidget_2	*m_ui;
+	std::unique_ptr<Ui::WindowEditWidget_2>	m_ui;
 	MV::Database			*m_db;
 	WindowEditorCore		m_core;
 };

@@ -63,9 +63,7 @@ WindowSelectionWidget::WindowSelectionWidget(QWidget * parent, MV::Database * db
 }
 
 
-WindowSelectionWidget::~WindowSelectionWidget() {
-	delete m_ui;
-}
+WindowSelectionWidget::~WindowSelectionWidget() = default;
 
 
 void WindowSelectionWidget::setSelectedWindow(int id) {

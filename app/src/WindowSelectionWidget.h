@@ -1,6 +1,8 @@
 #ifndef WindowSelectionWidgetH
 #define WindowSelectionWidgetH
 
+#include <memory>
+
 #include <QFrame>
 #include <QItemSelection>
 #include <QModelIndex>
@@ -55,7 +57,7 @@ private:
 	/*! Id of the window type behind a proxy index, -1 when it carries none. */
 	int windowIdAt(const QModelIndex & proxyIndex) const;
 
-	Ui::WindowSelectionWidget	*m_ui;
+	std::unique_ptr<Ui::WindowSelectionWidget>	m_ui;
 	MV::Database				*m_db;
 	WindowDBModel				*m_model;
 	WindowDBProxyModel			*m_proxy;

@@ -148,7 +148,7 @@ TEST(SolverControlFramework, SetModelChoosesComponents) {
 	IntegratorADI adi;
 	model.m_integrator = &adi;
 	fw.setModel(&model);
-	EXPECT_EQ(fw.m_lesSolver, adi.m_lesADI);
+	EXPECT_EQ(fw.m_lesSolver, adi.m_lesADI.get());
 }
 
 

@@ -154,20 +154,19 @@ bool MessageHandler::openLog(const std::string & file, bool append, std::string 
 	try {
 		const Path logPath(file);
 		if (append) {
-			m_logfile = create_ofstream(logPath, std::ios_base::app);
+			m_logfile.reset(create_ofstream(logPath, std::ios_base::app));
 			if (m_logfile->good()) {
 				*m_logfile << "\n----------- continued -------------\n" << '\n';
 				m_logfile->flush();
 			}
 		}
 		else {
-			m_logfile = create_ofstream(logPath, std::ios_base::trunc);
+			m_logfile.reset(create_ofstream(logPath, std::ios_base::trunc));
 		}
 	}
 	catch (Exception &) {
 		// a name the path type refuses cannot be opened either
-		delete m_logfile;
-		m_logfile = nullptr;
+		m_logfile.reset();
 	}
 
 	if (m_logfile == nullptr || !m_logfile->good()) {
@@ -183,8 +182,7 @@ void MessageHandler::closeLogFile() {
 	if (m_logfile == nullptr)
 		return;
 	m_logfile->close();
-	delete m_logfile;
-	m_logfile = nullptr;
+	m_logfile.reset();
 }
 
 } // namespace ZEP

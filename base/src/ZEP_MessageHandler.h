@@ -1,7 +1,8 @@
 #ifndef ZEP_MessageHandlerH
 #define ZEP_MessageHandlerH
 
-#include <iosfwd>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "ZEP_messages.h"
@@ -96,7 +97,7 @@ private:
 	int				m_functionIdWidth = 40;
 	int				m_verbosityLevelConsole = 4;
 	int				m_verbosityLevelLogfile = 2;
-	std::ofstream	*m_logfile = nullptr;
+	std::unique_ptr<std::ofstream>	m_logfile;
 	std::string		m_timeStampFormat = "%Y-%m-%d %H:%M:%S";
 };
 

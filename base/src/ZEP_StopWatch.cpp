@@ -60,9 +60,7 @@ StopWatch & StopWatch::operator=(const StopWatch & other) {
 }
 
 
-StopWatch::~StopWatch() {
-	delete m_times;
-}
+StopWatch::~StopWatch() = default;
 
 
 void StopWatch::start() {

@@ -1,6 +1,7 @@
 #ifndef ZEP_StopWatchH
 #define ZEP_StopWatchH
 
+#include <memory>
 #include <string>
 
 namespace ZEP {
@@ -50,7 +51,7 @@ private:
 	/*! Elapsed seconds at which the last completed interval ended. */
 	double		m_lastIntervalEnd;
 	/*! Start and stop readings of the clock. */
-	Readings	*m_times;
+	std::unique_ptr<Readings>	m_times;
 };
 
 } // namespace ZEP

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "ZEP_Exception.h"
 #include "ZEP_FileUtils.h"
@@ -113,8 +114,7 @@ void UnitList::readLines(std::istream & in) {
 			throw Exception(FormatString("Duplicate unit '%1' defined.").arg(baseName), "[UnitList::read]");
 		const unsigned int baseId = static_cast<unsigned int>(size());
 		std::unique_ptr<UnitData> base(new UnitData(baseId, baseName, baseId, 1, 0));
-		add(base.get());
-		base.release();
+		add(std::move(base));
 
 		for (;;) {
 			char opChar;
@@ -134,8 +134,7 @@ void UnitList::readLines(std::istream & in) {
 			if (!names.insert(name).second)
 				throw Exception(FormatString("Duplicate unit '%1' defined.").arg(name), "[UnitList::read]");
 			std::unique_ptr<UnitData> row(new UnitData(static_cast<unsigned int>(size()), name, baseId, factor, op));
-			add(row.get());
-			row.release();
+			add(std::move(row));
 		}
 	}
 }

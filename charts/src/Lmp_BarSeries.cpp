@@ -1,5 +1,7 @@
 #include "Lmp_BarSeries.h"
 
+#include <memory>
+
 #include <QVector>
 
 #include <qwt_series_data.h>
@@ -13,21 +15,20 @@
 namespace LMP {
 
 BarSeries::BarSeries(LMP::Chart * chart, const QString & title) :
-	ChartSeries(new QwtPlotMultiBarChart(title), chart),
+	ChartSeries(std::make_unique<QwtPlotMultiBarChart>(title), chart),
 	m_sampleCount(0),
 	m_valueCount(0)
 {
-	BarLabelScaleDraw * scaleDraw = new BarLabelScaleDraw;
+	if (chart == nullptr)
+		return;
+	std::unique_ptr<BarLabelScaleDraw> scaleDraw(new BarLabelScaleDraw);
 	scaleDraw->setTickLength(QwtScaleDiv::MinorTick, 0);
 	scaleDraw->setTickLength(QwtScaleDiv::MediumTick, 0);
 	scaleDraw->setTickLength(QwtScaleDiv::MajorTick, 2.0);
 	scaleDraw->enableComponent(QwtAbstractScaleDraw::Backbone, false);
 	scaleDraw->setLabelRotation(-90);
 	scaleDraw->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-	if (chart != nullptr)
-		chart->setAxisScaleDraw(QwtPlot::xBottom, scaleDraw);
-	else
-		delete scaleDraw;
+	chart->setAxisScaleDraw(QwtPlot::xBottom, scaleDraw.release()); // the axis takes it
 }
 
 
@@ -39,7 +40,7 @@ BarSeries::~BarSeries() {
 
 
 QwtPlotMultiBarChart * BarSeries::barChart() const {
-	return static_cast<QwtPlotMultiBarChart *>(m_ser);
+	return static_cast<QwtPlotMultiBarChart *>(m_ser.get());
 }
 
 

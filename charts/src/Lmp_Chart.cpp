@@ -4,6 +4,7 @@
 #include <climits>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,7 @@
 
 #include <tinyxml.h>
 
+#include <qwt_color_map.h>
 #include <qwt_legend_label.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_grid.h>
@@ -115,14 +117,12 @@ Chart::Chart(QWidget * parent) :
 	m_scaleItems(),
 	m_grid(new QwtPlotGrid),
 	m_legend(nullptr),
-	m_legendItem(nullptr),
 	m_rightAxisWidget(nullptr),
 	m_startTime(2000, 0),
 	m_currentTimeIdx(UINT_MAX),
 	m_zoomer(nullptr),
 	m_panner(nullptr),
 	m_curveTracker(nullptr),
-	m_currentTimeMarker(nullptr),
 	m_rescaler(nullptr),
 	m_formatDialog(nullptr),
 	m_replotCount(0),
@@ -172,11 +172,13 @@ Chart::Chart(QWidget * parent) :
 
 
 Chart::~Chart() {
-	qDeleteAll(m_series);
+	// the series and items owned here detach from the plot while it is whole
 	m_series.clear();
-	// the plot deletes its attached items (markers, grid, legend item)
 	m_markers.clear();
-	m_legendItem = nullptr;
+	m_legendItem.reset();
+	m_currentTimeMarker.reset();
+	m_constructionLines.clear();
+	// the plot deletes the rest of its attached items (grid, inside scales)
 	m_model = nullptr;
 	m_grid = nullptr;
 	m_legend = nullptr;
@@ -233,9 +235,7 @@ void Chart::disconnectModel() {
 
 
 void Chart::deleteSeriesAndMarkers() {
-	qDeleteAll(m_series);
 	m_series.clear();
-	qDeleteAll(m_markers);
 	m_markers.clear();
 	removeVerticalConstructionLines();
 }
@@ -244,14 +244,14 @@ void Chart::deleteSeriesAndMarkers() {
 LMP::ChartSeries * Chart::seriesAt(unsigned int index) const {
 	if (index >= static_cast<unsigned int>(m_series.size()))
 		return nullptr;
-	return m_series[static_cast<int>(index)];
+	return m_series[index].get();
 }
 
 
 LMP::PlotMarker * Chart::markerAt(unsigned int index) const {
 	if (index >= static_cast<unsigned int>(m_markers.size()))
 		return nullptr;
-	return m_markers[static_cast<int>(index)];
+	return m_markers[index].get();
 }
 
 
@@ -353,7 +353,7 @@ void Chart::resetView() {
 		for (int role = 0; role < CM::NUM_AXIS_DATA_ROLES; ++role)
 			onAxisChanged(position, role);
 
-	const int n = m_series.size();
+	const int n = static_cast<int>(m_series.size());
 	if (n > 0) {
 		switch (type) {
 			case 1 :
@@ -401,7 +401,7 @@ void Chart::resetView() {
 
 
 void Chart::onModelAboutToBeReset() {
-	for (ChartSeries * s : m_series)
+	for (const std::unique_ptr<ChartSeries> & s : m_series)
 		s->lockSeries();
 }
 
@@ -457,13 +457,12 @@ ZEP::Time Chart::currentDate() const {
 // *** series from the model ***
 
 bool Chart::insertLineSeriesFromModel(int index) {
-	Q_ASSERT_X(index >= 0 && index <= m_series.count(), "[Chart::insertLineSeriesFromModel]",
-			   "index >= 0 && index <= m_series.count()");
+	Q_ASSERT_X(index >= 0 && index <= static_cast<int>(m_series.size()), "[Chart::insertLineSeriesFromModel]",
+			   "index >= 0 && index <= m_series.size()");
 	AbstractLineSeriesModel * model = qobject_cast<AbstractLineSeriesModel *>(m_model);
-	if (model == nullptr || index < 0 || index > m_series.count())
+	if (model == nullptr || index < 0 || index > static_cast<int>(m_series.size()))
 		return false;
 	using L = AbstractLineSeriesModel;
-	LineSeries * series = nullptr;
 	try {
 		const bool left = model->seriesData(index, L::LS_LEFT_AXIS).toBool();
 		const QString title = model->seriesData(index, L::LS_TITLE).toString();
@@ -483,7 +482,7 @@ bool Chart::insertLineSeriesFromModel(int index) {
 		const int n = model->seriesData(index, L::LS_SERIES_SIZE).toInt();
 		const double * x = model->xValues(static_cast<unsigned int>(index));
 		const double * y = model->yValues(static_cast<unsigned int>(index));
-		series = new LineSeries(this, n, x, y, title, splitAtNaN, pen.color());
+		std::unique_ptr<LineSeries> series(new LineSeries(this, n, x, y, title, splitAtNaN, pen.color()));
 		series->setPen(pen);
 		series->setBrush(model->seriesData(index, L::LS_BRUSH).value<QBrush>());
 
@@ -516,11 +515,10 @@ bool Chart::insertLineSeriesFromModel(int index) {
 			m_zoomer->m_yRightUnit = yName;
 			m_curveTracker->m_yRightUnit = yName;
 		}
-		m_series.insert(index, series);
+		m_series.insert(m_series.begin() + index, std::move(series));
 		return true;
 	}
 	catch (std::exception &) {
-		delete series;
 		qDebug() << "Exception caught while creating new line series.";
 		return false;
 	}
@@ -551,7 +549,7 @@ bool Chart::insertBarSeriesFromModel() {
 	if (barModel->seriesCount() != 1)
 		return false;
 
-	BarSeries * series = new BarSeries(this, title);
+	std::unique_ptr<BarSeries> series(new BarSeries(this, title));
 	try {
 		series->setData(barModel);
 	}
@@ -576,7 +574,7 @@ bool Chart::insertBarSeriesFromModel() {
 	if (xUnitId != 0)
 		m_zoomer->m_xUnit = unitName(xUnitId);
 	m_zoomer->m_yLeftUnit = unitName(yUnitId);
-	m_series.append(series);
+	m_series.push_back(std::move(series));
 	return true;
 }
 
@@ -625,14 +623,14 @@ void Chart::loadFieldData(LMP::ChartSeries * series, const char * functionId) {
 }
 
 
-void Chart::addFieldSeries(LMP::ChartSeries * series, const ZEP::Unit units[3]) {
+void Chart::addFieldSeries(std::unique_ptr<LMP::ChartSeries> series, const ZEP::Unit units[3]) {
 	// the colour bar lives on the right axis
 	m_model->setAxisData(true, POS_Y2, CM::AXIS_ENABLED);
 	m_rightAxisWidget->setColorBarEnabled(true);
 	m_zoomer->m_xUnit = QString::fromStdString(units[0].name());
 	m_zoomer->m_yLeftUnit = QString::fromStdString(units[1].name());
 	m_zoomer->m_valueUnit = QString::fromStdString(units[2].name());
-	m_series.append(series);
+	m_series.push_back(std::move(series));
 }
 
 
@@ -647,9 +645,9 @@ bool Chart::insertColorGridSeriesFromModel() {
 		return false;
 	if (m_model->seriesCount() != 1)
 		return false;
-	ColorGridSeries * series = new ColorGridSeries(this, QString());
-	loadFieldData(series, FUNC_ID);
-	addFieldSeries(series, units);
+	std::unique_ptr<ColorGridSeries> series(new ColorGridSeries(this, QString()));
+	loadFieldData(series.get(), FUNC_ID);
+	addFieldSeries(std::move(series), units);
 	return true;
 }
 
@@ -665,19 +663,18 @@ bool Chart::insertVectorFieldSeriesFromModel() {
 		return false;
 	if (m_model->seriesCount() != 1)
 		return false;
-	VectorFieldSeries * series = new VectorFieldSeries(this, QString());
-	loadFieldData(series, FUNC_ID);
-	addFieldSeries(series, units);
+	std::unique_ptr<VectorFieldSeries> series(new VectorFieldSeries(this, QString()));
+	loadFieldData(series.get(), FUNC_ID);
+	addFieldSeries(std::move(series), units);
 	return true;
 }
 
 
 bool Chart::removeSeries(unsigned int index) {
-	Q_ASSERT_X(static_cast<int>(index) < m_series.size(), "[Chart::removeSeries]",
-			   "static_cast<int>(index) < m_series.size()");
-	if (static_cast<int>(index) >= m_series.size())
+	Q_ASSERT_X(index < m_series.size(), "[Chart::removeSeries]", "index < m_series.size()");
+	if (index >= m_series.size())
 		return false;
-	delete m_series.takeAt(static_cast<int>(index));
+	m_series.erase(m_series.begin() + index);
 	return true;
 }
 
@@ -741,7 +738,7 @@ void Chart::onSeriesAboutToBeRemoved(int start, int end) {
 	}
 	for (int i = end; i >= start; --i) {
 		// a series the chart could not build has no wrapper to remove
-		if (i < 0 || i >= m_series.size())
+		if (i < 0 || i >= seriesCount())
 			continue;
 		const bool ok = removeSeries(static_cast<unsigned int>(i));
 		Q_ASSERT_X(ok, "[Chart::onSeriesAboutToBeRemoved]", "Error in SeriesModel. Series cannot be removed");
@@ -752,20 +749,20 @@ void Chart::onSeriesAboutToBeRemoved(int start, int end) {
 
 
 void Chart::onSeriesAboutToBeChanged(int start, int end) {
-	for (int i = qMax(start, 0); i <= end && i < m_series.size(); ++i)
+	for (int i = qMax(start, 0); i <= end && i < seriesCount(); ++i)
 		m_series[i]->lockSeries();
 }
 
 
 void Chart::onSeriesChanged(int start, int end) {
-	if (m_model != nullptr && end < m_series.size() && start <= end && start >= 0) {
+	if (m_model != nullptr && end < seriesCount() && start <= end && start >= 0) {
 		const int type = m_model->chartType();
 		AbstractLineSeriesModel * lineModel = qobject_cast<AbstractLineSeriesModel *>(m_model);
 		AbstractBarSeriesModel * barModel = qobject_cast<AbstractBarSeriesModel *>(m_model);
 		for (int i = start; i <= end; ++i) {
 			m_series[i]->unlockSeries();
 			if (type == 1 && lineModel != nullptr) {
-				LineSeries * ls = qobject_cast<LineSeries *>(m_series[i]);
+				LineSeries * ls = qobject_cast<LineSeries *>(m_series[i].get());
 				if (ls != nullptr)
 					ls->setData(lineModel->seriesData(i, AbstractLineSeriesModel::LS_SERIES_SIZE).toInt(),
 								lineModel->xValues(static_cast<unsigned int>(i)),
@@ -773,7 +770,7 @@ void Chart::onSeriesChanged(int start, int end) {
 			}
 			else if (type == 4 || type == 6) {
 				// the arrays may be new: take them again, with the colours of the new range
-				loadFieldData(m_series[i], "[Chart::onSeriesChanged]");
+				loadFieldData(m_series[i].get(), "[Chart::onSeriesChanged]");
 				if (type == 4) {
 					for (int role = AbstractColorGridSeriesModel::CG_COLOR_MAP;
 						 role < AbstractColorGridSeriesModel::NUM_CG_ROLES; ++role)
@@ -783,7 +780,7 @@ void Chart::onSeriesChanged(int start, int end) {
 					updateVectorFieldColors();
 			}
 			else if (type == 5 && barModel != nullptr) {
-				BarSeries * bs = qobject_cast<BarSeries *>(m_series[i]);
+				BarSeries * bs = qobject_cast<BarSeries *>(m_series[i].get());
 				Q_ASSERT_X(bs != nullptr, "[Chart::onSeriesChanged]", "barSeries != nullptr");
 				if (bs != nullptr) {
 					try {
@@ -811,10 +808,10 @@ void Chart::onSeriesViewChanged(int start, int end, int role) {
 			if (role < 0 || role > L::LS_BRUSH)
 				return;
 			for (int i = qMax(start, 0); i <= end; ++i) {
-				Q_ASSERT_X(i < m_series.size(), "[Chart::onSeriesViewChanged]", "index < m_series.size()");
-				if (i >= m_series.size())
+				Q_ASSERT_X(i < seriesCount(), "[Chart::onSeriesViewChanged]", "index < m_series.size()");
+				if (i >= seriesCount())
 					break;
-				LineSeries * s = qobject_cast<LineSeries *>(m_series[i]);
+				LineSeries * s = qobject_cast<LineSeries *>(m_series[i].get());
 				if (s == nullptr)
 					continue;
 				const QVariant v = m_model->seriesData(i, role == L::LS_TITLE_TEXT ? L::LS_TITLE : role);
@@ -847,7 +844,7 @@ void Chart::onSeriesViewChanged(int start, int end, int role) {
 		case 5 : {
 			using B = AbstractBarSeriesModel;
 			Q_ASSERT_X(start == 0 && end == 0, "[Chart::onSeriesViewChanged]", "start == 0 && end == 0");
-			BarSeries * s = qobject_cast<BarSeries *>(m_series.front());
+			BarSeries * s = qobject_cast<BarSeries *>(m_series.front().get());
 			AbstractBarSeriesModel * model = qobject_cast<AbstractBarSeriesModel *>(m_model);
 			Q_ASSERT_X(s != nullptr && model != nullptr, "[Chart::onSeriesViewChanged]", "barSeries && barModel");
 			if (s == nullptr || model == nullptr)
@@ -894,7 +891,7 @@ void Chart::onSeriesViewChanged(int start, int end, int role) {
 
 void Chart::applyColorGridLook(int role) {
 	using G = AbstractColorGridSeriesModel;
-	ColorGridSeries * s = qobject_cast<ColorGridSeries *>(m_series.front());
+	ColorGridSeries * s = qobject_cast<ColorGridSeries *>(m_series.front().get());
 	Q_ASSERT_X(s != nullptr, "[Chart::onSeriesViewChanged]", "colorGridSeries != nullptr");
 	if (s == nullptr)
 		return;
@@ -940,7 +937,7 @@ void Chart::applyColorGridLook(int role) {
 
 void Chart::updateColorGridColors() {
 	using G = AbstractColorGridSeriesModel;
-	ColorGridSeries * s = qobject_cast<ColorGridSeries *>(m_series.front());
+	ColorGridSeries * s = qobject_cast<ColorGridSeries *>(m_series.front().get());
 	if (s == nullptr)
 		return;
 	const QVariant mapValue = m_model->seriesData(0, G::CG_COLOR_MAP);
@@ -952,8 +949,9 @@ void Chart::updateColorGridColors() {
 	const QwtInterval interval(range.first, range.second);
 	setAxisScale(QwtPlot::yRight, range.first, range.second);
 	const bool fixed = (m_model->seriesData(0, G::CG_INTERPOLATION_MODE).toInt() == 1);
-	m_rightAxisWidget->setColorMap(interval, ColorMapCreator::createColorMap(map, fixed));
-	s->spectrogram()->setColorMap(ColorMapCreator::createColorMap(map, fixed));
+	// the Qwt objects take the colour maps over
+	m_rightAxisWidget->setColorMap(interval, ColorMapCreator::createColorMap(map, fixed).release());
+	s->spectrogram()->setColorMap(ColorMapCreator::createColorMap(map, fixed).release());
 	if (s->spectrogram()->data() != nullptr)
 		s->setZValueRange(interval);
 	s->setContourInterval(m_model->seriesData(0, G::CG_CONTOUR_INTERVAL).toDouble());
@@ -966,7 +964,7 @@ void Chart::updateColorGridColors() {
 
 void Chart::applyVectorFieldLook(int role) {
 	using V = AbstractVectorFieldSeriesModel;
-	VectorFieldSeries * s = qobject_cast<VectorFieldSeries *>(m_series.front());
+	VectorFieldSeries * s = qobject_cast<VectorFieldSeries *>(m_series.front().get());
 	Q_ASSERT_X(s != nullptr, "[Chart::onSeriesViewChanged]", "vectorFieldSeries != nullptr");
 	if (s == nullptr)
 		return;
@@ -1013,7 +1011,7 @@ void Chart::applyVectorFieldLook(int role) {
 
 void Chart::updateVectorFieldColors() {
 	using V = AbstractVectorFieldSeriesModel;
-	VectorFieldSeries * s = qobject_cast<VectorFieldSeries *>(m_series.front());
+	VectorFieldSeries * s = qobject_cast<VectorFieldSeries *>(m_series.front().get());
 	if (s == nullptr)
 		return;
 	PlotVectorField * field = s->vectorField();
@@ -1030,7 +1028,7 @@ void Chart::updateVectorFieldColors() {
 	const V::Range range = rangeValue.value<V::Range>();
 	const QwtInterval interval(range.first, range.second);
 	setAxisScale(QwtPlot::yRight, range.first, range.second);
-	m_rightAxisWidget->setColorMap(interval, ColorMapCreator::createColorMap(map, false));
+	m_rightAxisWidget->setColorMap(interval, ColorMapCreator::createColorMap(map, false).release());
 	field->setColorMap(ColorMapCreator::createColorMap(map, false));
 	s->setZValueRange(interval);
 	int startDist = 0;
@@ -1050,8 +1048,7 @@ void Chart::removeLegendWidget() {
 
 
 void Chart::deleteLegendItem() {
-	delete m_legendItem;
-	m_legendItem = nullptr;
+	m_legendItem.reset();
 }
 
 
@@ -1092,7 +1089,7 @@ void Chart::onChartChanged(int role) {
 			}
 			else if (wanted == 4) {
 				removeLegendWidget();
-				m_legendItem = new LegendItem;
+				m_legendItem.reset(new LegendItem);
 				m_legendItem->attach(this);
 			}
 			else {
@@ -1126,8 +1123,8 @@ void Chart::onChartChanged(int role) {
 			const int width = m_model->data(A::CHART_LEGEND_ICON_WIDTH).toInt();
 			if (role == A::CHART_LEGEND_ICON_WIDTH && style != 1)
 				break;
-			for (ChartSeries * cs : m_series) {
-				LineSeries * s = qobject_cast<LineSeries *>(cs);
+			for (const std::unique_ptr<ChartSeries> & cs : m_series) {
+				LineSeries * s = qobject_cast<LineSeries *>(cs.get());
 				if (s == nullptr)
 					continue;
 				if (role == A::CHART_LEGEND_ICON_STYLE)
@@ -1146,7 +1143,7 @@ void Chart::onChartChanged(int role) {
 			break;
 
 		case A::CHART_LEGEND_OFFSET :
-			if (LegendItem * item = dynamic_cast<LegendItem *>(m_legendItem)) {
+			if (LegendItem * item = dynamic_cast<LegendItem *>(m_legendItem.get())) {
 				const QSize s = m_model->data(A::CHART_LEGEND_OFFSET).toSize();
 				item->setOffsetInCanvas(Qt::Horizontal, s.width());
 				item->setOffsetInCanvas(Qt::Vertical, s.height());
@@ -1235,12 +1232,11 @@ void Chart::updateCurrentTimeMarker() {
 	catch (std::exception &) {
 	}
 	if (!show || !timeUnit) {
-		delete m_currentTimeMarker;
-		m_currentTimeMarker = nullptr;
+		m_currentTimeMarker.reset();
 		return;
 	}
 	if (m_currentTimeMarker == nullptr) {
-		m_currentTimeMarker = new QwtPlotMarker;
+		m_currentTimeMarker.reset(new QwtPlotMarker);
 		m_currentTimeMarker->setLineStyle(QwtPlotMarker::VLine);
 		m_currentTimeMarker->setLinePen(QPen(QBrush(Qt::black, Qt::SolidPattern), 2.0, Qt::SolidLine,
 											 Qt::SquareCap, Qt::BevelJoin));
@@ -1523,26 +1519,24 @@ void Chart::onAxisChanged(int axisPosition, int role) {
 // *** markers ***
 
 bool Chart::insertMarkerFromModel(unsigned int index) {
-	Q_ASSERT_X(index <= (unsigned int)m_markers.count(), "[Chart::insertMarkerFromModel]",
-			   "index <= (unsigned int)m_markers.count()");
+	Q_ASSERT_X(index <= m_markers.size(), "[Chart::insertMarkerFromModel]", "index <= m_markers.size()");
 	AbstractCartesianChartModel * model = qobject_cast<AbstractCartesianChartModel *>(m_model);
-	if (model == nullptr || index > static_cast<unsigned int>(m_markers.count()))
+	if (model == nullptr || index > m_markers.size())
 		return false;
-	PlotMarker * marker = new PlotMarker;
+	std::unique_ptr<PlotMarker> marker(new PlotMarker);
 	const QVariant v = model->markerData(static_cast<int>(index), CM::MARKER_PROPERTIES);
 	marker->setProperties(v.canConvert<Marker>() ? v.value<Marker>() : Marker());
 	marker->attach(this);
-	m_markers.insert(static_cast<int>(index), marker);
+	m_markers.insert(m_markers.begin() + index, std::move(marker));
 	return true;
 }
 
 
 bool Chart::removeMarker(unsigned int index) {
-	Q_ASSERT_X(index < (unsigned int)m_markers.size(), "[Chart::removeMarker]",
-			   "index < (unsigned int)m_markers.size()");
-	if (index >= static_cast<unsigned int>(m_markers.size()))
+	Q_ASSERT_X(index < m_markers.size(), "[Chart::removeMarker]", "index < m_markers.size()");
+	if (index >= m_markers.size())
 		return false;
-	delete m_markers.takeAt(static_cast<int>(index));
+	m_markers.erase(m_markers.begin() + index);
 	return true;
 }
 
@@ -1562,7 +1556,7 @@ void Chart::onMarkerInserted(unsigned int start, unsigned int end) {
 
 void Chart::onMarkerAboutToBeRemoved(unsigned int start, unsigned int end) {
 	for (unsigned int i = end + 1; i-- > start;) {
-		if (i >= static_cast<unsigned int>(m_markers.size()))
+		if (i >= m_markers.size())
 			continue;
 		const bool ok = removeMarker(i);
 		Q_ASSERT_X(ok, "Chart::onMarkerAboutToBeRemoved", "Error in CartesianModel. Marker cannot be removed");
@@ -1575,9 +1569,9 @@ void Chart::onMarkerAboutToBeRemoved(unsigned int start, unsigned int end) {
 void Chart::onMarkerChanged(unsigned int start, unsigned int end) {
 	AbstractCartesianChartModel * model = qobject_cast<AbstractCartesianChartModel *>(m_model);
 	if (model != nullptr) {
-		for (unsigned int i = start; i <= end && i < static_cast<unsigned int>(m_markers.size()); ++i) {
+		for (unsigned int i = start; i <= end && i < m_markers.size(); ++i) {
 			const QVariant v = model->markerData(static_cast<int>(i), CM::MARKER_PROPERTIES);
-			m_markers[static_cast<int>(i)]->setProperties(v.canConvert<Marker>() ? v.value<Marker>() : Marker());
+			m_markers[i]->setProperties(v.canConvert<Marker>() ? v.value<Marker>() : Marker());
 		}
 	}
 	replot();
@@ -1588,8 +1582,8 @@ void Chart::onMarkerDataChanged(unsigned int start, unsigned int end, int role) 
 	if (m_markers.empty())
 		return;
 	if (m_model != nullptr) {
-		for (unsigned int i = start; i <= end && i < static_cast<unsigned int>(m_markers.size()); ++i)
-			m_markers[static_cast<int>(i)]->setPropertyFromRole(role, m_model->markerData(static_cast<int>(i), role));
+		for (unsigned int i = start; i <= end && i < m_markers.size(); ++i)
+			m_markers[i]->setPropertyFromRole(role, m_model->markerData(static_cast<int>(i), role));
 	}
 	replot();
 }
@@ -1598,23 +1592,27 @@ void Chart::onMarkerDataChanged(unsigned int start, unsigned int end, int role) 
 // *** construction lines ***
 
 void Chart::addVerticalConstructionLine(double x, const QPen & pen) {
-	QwtPlotMarker * m = new QwtPlotMarker;
+	std::unique_ptr<QwtPlotMarker> m(new QwtPlotMarker);
 	m->setLineStyle(QwtPlotMarker::VLine);
 	m->setZ(5);
 	m->setXValue(x);
 	m->setItemAttribute(QwtPlotItem::AutoScale, true);
 	m->setLinePen(pen);
-	m_constructionLines.append(m);
 	m->attach(this);
+	m_constructionLines.push_back(std::move(m));
+}
+
+
+QList<QwtPlotMarker *> Chart::constructionLineMarkers() const {
+	QList<QwtPlotMarker *> markers;
+	for (const std::unique_ptr<QwtPlotMarker> & m : m_constructionLines)
+		markers.append(m.get());
+	return markers;
 }
 
 
 void Chart::removeVerticalConstructionLines() {
-	for (QwtPlotMarker * m : m_constructionLines) {
-		m->detach();
-		delete m;
-	}
-	m_constructionLines.clear();
+	m_constructionLines.clear(); // each detaches as it goes
 }
 
 
@@ -1640,8 +1638,8 @@ void Chart::updateConstructionLines() {
 		case 4 :
 		case 6 : {
 			// colour grids and vector fields draw both directions themselves
-			ColorGridSeries * grid = qobject_cast<ColorGridSeries *>(m_series.front());
-			VectorFieldSeries * field = qobject_cast<VectorFieldSeries *>(m_series.front());
+			ColorGridSeries * grid = qobject_cast<ColorGridSeries *>(m_series.front().get());
+			VectorFieldSeries * field = qobject_cast<VectorFieldSeries *>(m_series.front().get());
 			Q_ASSERT_X(m_model->chartType() == 4 ? grid != nullptr : field != nullptr,
 					   "[Chart::updateConstructionLines]", "colorGridSeries or vectorFieldSeries");
 			TABULA::ConstructionLines2D set(ZEP::Unit(1));
@@ -1710,8 +1708,8 @@ void Chart::setCurvesFitted(bool fitted) {
 	// the fitter of a line series thins out its points only while the curve is fitted
 	if (qobject_cast<AbstractLineSeriesModel *>(m_model) == nullptr)
 		return;
-	for (ChartSeries * s : m_series)
-		if (LineSeries * ls = qobject_cast<LineSeries *>(s))
+	for (const std::unique_ptr<ChartSeries> & s : m_series)
+		if (LineSeries * ls = qobject_cast<LineSeries *>(s.get()))
 			ls->curve()->setCurveAttribute(QwtPlotCurve::Fitted, fitted);
 }
 

@@ -1,6 +1,7 @@
 #ifndef Lmp_ChartH
 #define Lmp_ChartH
 
+#include <memory>
 #include <vector>
 
 #include <QList>
@@ -57,7 +58,7 @@ public:
 
 	/*! Series wrapper at index; null outside the list. */
 	LMP::ChartSeries * seriesAt(unsigned int index) const;
-	int seriesCount() const { return m_series.size(); }
+	int seriesCount() const { return static_cast<int>(m_series.size()); }
 
 	/*! Rebuilds series, axes, series looks, chart properties and markers from the model. */
 	void resetView();
@@ -128,14 +129,14 @@ public:
 		cartesian model. */
 	bool insertMarkerFromModel(unsigned int index);
 	bool removeMarker(unsigned int index);
-	int markerCount() const { return m_markers.size(); }
+	int markerCount() const { return static_cast<int>(m_markers.size()); }
 	LMP::PlotMarker * markerAt(unsigned int index) const;
 
 	void addVerticalConstructionLine(double x, const QPen & pen);
 	void removeVerticalConstructionLines();
 	/*! Rebuilds the construction lines from the model; no replot. */
 	void updateConstructionLines();
-	const QList<QwtPlotMarker *> & constructionLineMarkers() const { return m_constructionLines; }
+	QList<QwtPlotMarker *> constructionLineMarkers() const;
 
 	// *** time frame ***
 
@@ -152,9 +153,9 @@ public:
 	// *** view objects (for report items, export and tests) ***
 
 	LMP::Legend * legendWidget() const { return m_legend; }
-	QwtPlotLegendItem * legendItem() const { return m_legendItem; }
+	QwtPlotLegendItem * legendItem() const { return m_legendItem.get(); }
 	QwtPlotGrid * grid() const { return m_grid; }
-	QwtPlotMarker * currentTimeMarker() const { return m_currentTimeMarker; }
+	QwtPlotMarker * currentTimeMarker() const { return m_currentTimeMarker.get(); }
 	LMP::PlotZoomer * zoomer() const { return m_zoomer; }
 	LMP::PlotPanner * panner() const { return m_panner; }
 	LMP::CurveTracker * curveTracker() const { return m_curveTracker; }
@@ -208,7 +209,7 @@ private:
 	/*! Hands the model's grid or field arrays to the series; errors are logged. */
 	void loadFieldData(LMP::ChartSeries * series, const char * functionId);
 	/*! Colour bar on, unit texts of the zoomer, series appended. */
-	void addFieldSeries(LMP::ChartSeries * series, const ZEP::Unit units[3]);
+	void addFieldSeries(std::unique_ptr<LMP::ChartSeries> series, const ZEP::Unit units[3]);
 	/*! Colour bar and series colours from the colour map and z range of the model. */
 	void updateColorGridColors();
 	/*! Arrow colours and colour bar of a vector field. */
@@ -218,10 +219,13 @@ private:
 	/*! Takes the chosen groups of the style model over into the chart's model. */
 	void transferChartStyle(const LMP::AbstractChartModel * style, const QSet<int> & groups);
 
+	// Plot items attached to the chart are deleted by the plot unless owned here: the series,
+	// markers, legend item, current-time marker and construction lines are owned here (each
+	// detaches itself when it goes); the grid and the inside scales are left to the plot.
 	LMP::AbstractChartModel *		m_model;
 	int								m_noUpdateCounter;
-	QList<LMP::ChartSeries *>		m_series;
-	QList<LMP::PlotMarker *>		m_markers;
+	std::vector<std::unique_ptr<LMP::ChartSeries>>	m_series;
+	std::vector<std::unique_ptr<LMP::PlotMarker>>	m_markers;
 	LMP::ChartAxis					m_leftAxis;
 	LMP::ChartAxis					m_rightAxis;
 	LMP::ChartAxis					m_topAxis;
@@ -230,7 +234,7 @@ private:
 	LMP::PlotScaleItem *			m_scaleItems[4];
 	QwtPlotGrid *					m_grid;
 	LMP::Legend *					m_legend;
-	QwtPlotLegendItem *				m_legendItem;
+	std::unique_ptr<QwtPlotLegendItem>	m_legendItem;
 	QwtScaleWidget *				m_rightAxisWidget;
 	ZEP::Time						m_startTime;
 	unsigned int					m_currentTimeIdx;
@@ -238,11 +242,11 @@ private:
 	LMP::PlotZoomer *				m_zoomer;
 	LMP::PlotPanner *				m_panner;
 	LMP::CurveTracker *				m_curveTracker;
-	QwtPlotMarker *					m_currentTimeMarker;
+	std::unique_ptr<QwtPlotMarker>	m_currentTimeMarker;
 	LMP::PlotRescaler *				m_rescaler;
 	/*! Chart style selection, created on first use. */
 	LMP::ChartFormatSelectionDialog *	m_formatDialog;
-	QList<QwtPlotMarker *>			m_constructionLines;
+	std::vector<std::unique_ptr<QwtPlotMarker>>	m_constructionLines;
 	int								m_replotCount;
 	int								m_openModelBrackets;
 };

@@ -19,9 +19,7 @@ ChartFormatSelectionDialog::ChartFormatSelectionDialog(QWidget * parent) :
 }
 
 
-ChartFormatSelectionDialog::~ChartFormatSelectionDialog() {
-	delete m_ui;
-}
+ChartFormatSelectionDialog::~ChartFormatSelectionDialog() = default;
 
 
 void ChartFormatSelectionDialog::setLineFormatOptionEnabled(bool enabled) {

@@ -1,6 +1,8 @@
 #ifndef Lmp_ChartFormatSelectionDialogH
 #define Lmp_ChartFormatSelectionDialogH
 
+#include <memory>
+
 #include <QDialog>
 #include <QSet>
 #include <QtGlobal>
@@ -43,7 +45,7 @@ private slots:
 	void onCheckboxToggled(bool checked);
 
 private:
-	Ui::ChartFormatSelectionDialog * m_ui;
+	std::unique_ptr<Ui::ChartFormatSelectionDialog> m_ui;
 };
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)

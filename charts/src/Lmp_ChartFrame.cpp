@@ -16,9 +16,7 @@ ChartFrame::ChartFrame(QObject * parent) :
 }
 
 
-ChartFrame::~ChartFrame() {
-	delete m_chart;
-}
+ChartFrame::~ChartFrame() = default;
 
 
 void ChartFrame::setChartModel(AbstractChartModel * model) {
@@ -43,7 +41,7 @@ void ChartFrame::drawFrame(QPainter * painter, const QPointF & pos, double width
 	const double height = frameHeight(painter->device(), width);
 	QwtPlotRenderer renderer;
 	renderer.setDiscardFlags(QwtPlotRenderer::DiscardBackground);
-	renderer.render(m_chart, painter, QRectF(pos.x(), pos.y(), width, height));
+	renderer.render(m_chart.get(), painter, QRectF(pos.x(), pos.y(), width, height));
 }
 
 } // namespace LMP

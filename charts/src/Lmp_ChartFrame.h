@@ -1,6 +1,8 @@
 #ifndef Lmp_ChartFrameH
 #define Lmp_ChartFrameH
 
+#include <memory>
+
 #include <QObject>
 
 class QPainter;
@@ -29,10 +31,11 @@ public:
 	/*! Renders the chart without widget background at pos; nothing without a device. */
 	void drawFrame(QPainter * painter, const QPointF & pos, double width);
 
-	LMP::Chart * chart() const { return m_chart; }
+	LMP::Chart * chart() const { return m_chart.get(); }
 
 private:
-	LMP::Chart	*m_chart;
+	/*! A widget without parent that is never shown. */
+	std::unique_ptr<LMP::Chart>	m_chart;
 };
 
 } // namespace LMP

@@ -1,5 +1,7 @@
 #include "Lmp_ChartSeries.h"
 
+#include <utility>
+
 #include <qwt_plot_item.h>
 #include <qwt_text.h>
 
@@ -7,15 +9,15 @@
 
 namespace LMP {
 
-ChartSeries::ChartSeries(QwtPlotItem * item) :
-	m_ser(item),
+ChartSeries::ChartSeries(std::unique_ptr<QwtPlotItem> item) :
+	m_ser(std::move(item)),
 	m_chart(nullptr)
 {
 }
 
 
-ChartSeries::ChartSeries(QwtPlotItem * item, LMP::Chart * chart) :
-	m_ser(item),
+ChartSeries::ChartSeries(std::unique_ptr<QwtPlotItem> item, LMP::Chart * chart) :
+	m_ser(std::move(item)),
 	m_chart(nullptr)
 {
 	addToChart(chart);
@@ -25,7 +27,6 @@ ChartSeries::ChartSeries(QwtPlotItem * item, LMP::Chart * chart) :
 ChartSeries::~ChartSeries() {
 	if (m_ser != nullptr && m_chart != nullptr)
 		m_ser->detach();
-	delete m_ser;
 }
 
 

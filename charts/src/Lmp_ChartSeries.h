@@ -1,6 +1,8 @@
 #ifndef Lmp_ChartSeriesH
 #define Lmp_ChartSeriesH
 
+#include <memory>
+
 #include <QObject>
 #include <QString>
 
@@ -14,10 +16,10 @@ class Chart;
 class ChartSeries : public QObject {
 	Q_OBJECT
 public:
-	/*! Keeps the item (owned) without attaching it. */
-	explicit ChartSeries(QwtPlotItem * item);
-	/*! Keeps the item (owned); attaches it when item and chart are not null. */
-	ChartSeries(QwtPlotItem * item, LMP::Chart * chart);
+	/*! Keeps the item without attaching it. */
+	explicit ChartSeries(std::unique_ptr<QwtPlotItem> item);
+	/*! Keeps the item; attaches it when item and chart are not null. */
+	ChartSeries(std::unique_ptr<QwtPlotItem> item, LMP::Chart * chart);
 	/*! Detaches the item from the plot and deletes it. */
 	~ChartSeries() override;
 
@@ -38,16 +40,17 @@ public:
 	void attachToRightAxis();
 	void setShowInLegend(bool show);
 
-	/*! The wrapped plot item (owned by the series). */
-	QwtPlotItem * plotItem() const { return m_ser; }
+	/*! The wrapped plot item. */
+	QwtPlotItem * plotItem() const { return m_ser.get(); }
 
 public slots:
 	virtual void lockSeries() {}
 	virtual void unlockSeries() {}
 
 protected:
-	QwtPlotItem *	m_ser;
-	LMP::Chart *	m_chart;
+	/*! Owned here even while attached: the series detaches it before it goes. */
+	std::unique_ptr<QwtPlotItem>	m_ser;
+	LMP::Chart *					m_chart;
 };
 
 } // namespace LMP

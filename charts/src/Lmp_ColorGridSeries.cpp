@@ -22,7 +22,7 @@ const int MAX_CONTOUR_LEVELS = 1000;
 
 
 ColorGridSeries::ColorGridSeries() :
-	ChartSeries(new PlotSpectrogram(QString())),
+	ChartSeries(std::make_unique<PlotSpectrogram>(QString())),
 	m_contourInterval(std::numeric_limits<double>::quiet_NaN()),
 	m_contourIntervalColor(true)
 {
@@ -30,7 +30,7 @@ ColorGridSeries::ColorGridSeries() :
 
 
 ColorGridSeries::ColorGridSeries(LMP::Chart * chart, const QString & title) :
-	ChartSeries(new PlotSpectrogram(title), chart),
+	ChartSeries(std::make_unique<PlotSpectrogram>(title), chart),
 	m_contourInterval(std::numeric_limits<double>::quiet_NaN()),
 	m_contourIntervalColor(true)
 {
@@ -38,7 +38,7 @@ ColorGridSeries::ColorGridSeries(LMP::Chart * chart, const QString & title) :
 
 
 LMP::PlotSpectrogram * ColorGridSeries::spectrogram() const {
-	return static_cast<PlotSpectrogram *>(m_ser);
+	return static_cast<PlotSpectrogram *>(m_ser.get());
 }
 
 

@@ -7,14 +7,14 @@
 
 namespace LMP {
 
-QwtColorMap * ColorMapCreator::createColorMap(const ColorMap & map, bool fixed) {
+std::unique_ptr<QwtColorMap> ColorMapCreator::createColorMap(const ColorMap & map, bool fixed) {
 	const char * const FUNC_ID = "[ColorMapCreator::createColorMap]";
 	if (map.m_type == ColorMap::AlphaMap)
-		return new QwtAlphaColorMap(map.m_alphaColor);
+		return std::make_unique<QwtAlphaColorMap>(map.m_alphaColor);
 	if (map.m_type != ColorMap::LinearMap)
 		return nullptr;
 
-	QwtLinearColorMap * cm = new QwtLinearColorMap(QwtColorMap::RGB);
+	std::unique_ptr<QwtLinearColorMap> cm = std::make_unique<QwtLinearColorMap>(QwtColorMap::RGB);
 	cm->setMode(fixed ? QwtLinearColorMap::FixedColors : QwtLinearColorMap::ScaledColors);
 	const QList<ColorMap::ColorStop> & stops = map.m_colorStops;
 	if (stops.size() < 2) {

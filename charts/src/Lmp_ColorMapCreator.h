@@ -1,6 +1,8 @@
 #ifndef Lmp_ColorMapCreatorH
 #define Lmp_ColorMapCreatorH
 
+#include <memory>
+
 #include "Lmp_ColorMap.h"
 
 class QwtColorMap;
@@ -10,10 +12,10 @@ namespace LMP {
 /*! Turns a ColorMap into a Qwt colour map. */
 class ColorMapCreator {
 public:
-	/*! Returns a new Qwt colour map owned by the caller (null for an unknown type).
+	/*! Returns a new Qwt colour map (null for an unknown type).
 		With fixed the linear map uses Qwt's fixed-colour mode. Invalid stop lists
 		are reported and give Qwt's default colours. */
-	static QwtColorMap * createColorMap(const ColorMap & map, bool fixed);
+	static std::unique_ptr<QwtColorMap> createColorMap(const ColorMap & map, bool fixed);
 };
 
 } // namespace LMP

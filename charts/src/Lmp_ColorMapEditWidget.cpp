@@ -134,9 +134,7 @@ ColorMapEditWidget::ColorMapEditWidget(QWidget * parent, const QString & colorMa
 }
 
 
-ColorMapEditWidget::~ColorMapEditWidget() {
-	delete m_ui;
-}
+ColorMapEditWidget::~ColorMapEditWidget() = default;
 
 
 void ColorMapEditWidget::setModel(AbstractChartModel * model) {

@@ -1,6 +1,8 @@
 #ifndef Lmp_ColorMapEditWidgetH
 #define Lmp_ColorMapEditWidgetH
 
+#include <memory>
+
 #include <QFrame>
 #include <QList>
 #include <QMap>
@@ -66,7 +68,7 @@ private:
 		for an empty table. */
 	bool firstAndLastColor(QColor & first, QColor & last) const;
 
-	Ui::ColorMapEditWidget					*m_ui;
+	std::unique_ptr<Ui::ColorMapEditWidget>					m_ui;
 	AbstractChartModel						*m_model;
 	QString									m_colorMapDirectory;
 	int										m_chartType;

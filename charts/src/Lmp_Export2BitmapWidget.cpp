@@ -66,9 +66,7 @@ Export2BitmapWidget::Export2BitmapWidget(QWidget * parent) :
 }
 
 
-Export2BitmapWidget::~Export2BitmapWidget() {
-	delete m_ui;
-}
+Export2BitmapWidget::~Export2BitmapWidget() = default;
 
 
 void Export2BitmapWidget::setChart(Chart * chart) {

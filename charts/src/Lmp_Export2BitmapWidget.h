@@ -1,6 +1,8 @@
 #ifndef Lmp_Export2BitmapWidgetH
 #define Lmp_Export2BitmapWidgetH
 
+#include <memory>
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -60,7 +62,7 @@ private slots:
 private:
 	void clearPreviews(const QString & text);
 
-	Ui_Export2BitmapWidget *		m_ui;
+	std::unique_ptr<Ui_Export2BitmapWidget>		m_ui;
 	LMP::Chart *					m_chart;
 	QwtPlotRenderer::DiscardFlags	m_discardFlags;
 	/*! Width divided by height of the last valid size; 0 while unknown. */

@@ -57,9 +57,7 @@ Export2VectorWidget::Export2VectorWidget(QWidget * parent) :
 }
 
 
-Export2VectorWidget::~Export2VectorWidget() {
-	delete m_ui;
-}
+Export2VectorWidget::~Export2VectorWidget() = default;
 
 
 void Export2VectorWidget::setChart(Chart * chart) {

@@ -1,6 +1,8 @@
 #ifndef Lmp_Export2VectorWidgetH
 #define Lmp_Export2VectorWidgetH
 
+#include <memory>
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -82,7 +84,7 @@ private:
 	/*! Shows "Dimensions too large!" for a side above the largest size. */
 	bool refuseTooLarge();
 
-	Ui_Export2VectorWidget *					m_ui;
+	std::unique_ptr<Ui_Export2VectorWidget>					m_ui;
 	LMP::Chart *								m_chart;
 	QwtPlotRenderer::DiscardFlags				m_discardFlags;
 	/*! Width divided by height of the last valid size; 0 while unknown. */

@@ -57,9 +57,7 @@ ExportDialog::ExportDialog(QWidget * parent) :
 }
 
 
-ExportDialog::~ExportDialog() {
-	delete m_ui;
-}
+ExportDialog::~ExportDialog() = default;
 
 
 Export2VectorWidget * ExportDialog::export2VectorWidget() {

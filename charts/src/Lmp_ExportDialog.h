@@ -1,6 +1,7 @@
 #ifndef Lmp_ExportDialogH
 #define Lmp_ExportDialogH
 
+#include <memory>
 #include <string>
 
 #include <QDialog>
@@ -49,7 +50,7 @@ private:
 		slot the form's set-up would warn that nothing connects to it. */
 	void on_lineEditExportFilename_returnPressed();
 
-	Ui_ExportDialog *	m_ui;
+	std::unique_ptr<Ui_ExportDialog>	m_ui;
 	static QString		m_lastExportDirectory;
 };
 

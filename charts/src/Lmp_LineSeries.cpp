@@ -20,7 +20,7 @@ const double ZERO_Y = 0;
 
 
 LineSeries::LineSeries(LMP::Chart * chart, const QString & title, bool splitAtNaN) :
-	ChartSeries(new PlotCurve(title), chart)
+	ChartSeries(std::make_unique<PlotCurve>(title), chart)
 {
 	init(splitAtNaN);
 	setColor(Qt::black);
@@ -29,7 +29,7 @@ LineSeries::LineSeries(LMP::Chart * chart, const QString & title, bool splitAtNa
 
 LineSeries::LineSeries(LMP::Chart * chart, int size, const double * x, const double * y, const QString & title,
 					   bool splitAtNaN, const QColor & color) :
-	ChartSeries(new PlotCurve(title), chart)
+	ChartSeries(std::make_unique<PlotCurve>(title), chart)
 {
 	init(splitAtNaN);
 	setData(size, x, y);
@@ -55,7 +55,7 @@ void LineSeries::init(bool splitAtNaN) {
 
 
 PlotCurve * LineSeries::curve() const {
-	return static_cast<PlotCurve *>(m_ser);
+	return static_cast<PlotCurve *>(m_ser.get());
 }
 
 

@@ -29,15 +29,10 @@ LineSeriesContentModel::LineSeriesContentModel(QObject * parent) :
 }
 
 
-LineSeriesContentModel::~LineSeriesContentModel() {
-	deleteAll();
-}
+LineSeriesContentModel::~LineSeriesContentModel() = default;
 
 
 void LineSeriesContentModel::deleteAll() {
-	for (ZEP::UnitVector * v : m_xValues) delete v;
-	for (ZEP::UnitVector * v : m_xValuesConverted) delete v;
-	for (ZEP::UnitVector * v : m_yValues) delete v;
 	m_xValues.clear();
 	m_xValuesConverted.clear();
 	m_yValues.clear();
@@ -145,14 +140,14 @@ void LineSeriesContentModel::addDataSet(const ZEP::UnitVector & x, const ZEP::Un
 	const unsigned int n = static_cast<unsigned int>(m_yValues.size());
 	beginInsertSeries(static_cast<int>(n), static_cast<int>(n));
 
-	m_xValues.push_back(new ZEP::UnitVector(x));
-	m_xValuesConverted.push_back(new ZEP::UnitVector(x));
+	m_xValues.push_back(std::make_unique<ZEP::UnitVector>(x));
+	m_xValuesConverted.push_back(std::make_unique<ZEP::UnitVector>(x));
 	if (dateTime)
 		convertXValues(n);
 	else if (xUnit.id() != x.m_unit.id())
 		m_xValuesConverted.back()->convert(xUnit);
 
-	m_yValues.push_back(new ZEP::UnitVector(y));
+	m_yValues.push_back(std::make_unique<ZEP::UnitVector>(y));
 	const ZEP::Unit & sideUnit = left ? leftUnit : rightUnit;
 	if (sideUnit.id() != y.m_unit.id())
 		m_yValues.back()->convert(sideUnit);
@@ -271,9 +266,6 @@ void LineSeriesContentModel::removeDataSet(unsigned int index) {
 		throw ZEP::Exception(ZEP::FormatString("Series index %1 out of range [seriesCount=%2]")
 								 .arg(index).arg(seriesCount()), "[LineSeriesContentModel::removeDataSet]");
 	beginRemoveSeries(static_cast<int>(index), static_cast<int>(index));
-	delete m_xValues[index];
-	delete m_xValuesConverted[index];
-	delete m_yValues[index];
 	m_xValues.erase(m_xValues.begin() + index);
 	m_xValuesConverted.erase(m_xValuesConverted.begin() + index);
 	m_yValues.erase(m_yValues.begin() + index);

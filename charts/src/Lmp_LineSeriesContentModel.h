@@ -1,6 +1,7 @@
 #ifndef Lmp_LineSeriesContentModelH
 #define Lmp_LineSeriesContentModelH
 
+#include <memory>
 #include <vector>
 
 #include <ZEP_Unit.h>
@@ -56,12 +57,14 @@ private:
 	/*! Target unit and offset (ms) of the converted x values. */
 	void xTarget(ZEP::Unit & unit, double & offset) const;
 
-	/*! x values as the caller passed them (owned). */
-	std::vector<ZEP::UnitVector*>	m_xValues;
-	/*! x values in the x-axis unit or in ms since the epoch (owned); drawn by the chart. */
-	std::vector<ZEP::UnitVector*>	m_xValuesConverted;
-	/*! y values in the unit of their axis (owned). */
-	std::vector<ZEP::UnitVector*>	m_yValues;
+	// One vector per data set, each on the heap so that the arrays the chart draws stay
+	// where they are while data sets come and go.
+	/*! x values as the caller passed them. */
+	std::vector<std::unique_ptr<ZEP::UnitVector>>	m_xValues;
+	/*! x values in the x-axis unit or in ms since the epoch; drawn by the chart. */
+	std::vector<std::unique_ptr<ZEP::UnitVector>>	m_xValuesConverted;
+	/*! y values in the unit of their axis. */
+	std::vector<std::unique_ptr<ZEP::UnitVector>>	m_yValues;
 };
 
 } // namespace LMP

@@ -33,9 +33,7 @@ PlotCurve::PlotCurve(const QwtText & title) :
 }
 
 
-PlotCurve::~PlotCurve() {
-	delete m_emptyData;
-}
+PlotCurve::~PlotCurve() = default;
 
 
 void PlotCurve::lockData() {
@@ -68,14 +66,14 @@ bool PlotCurve::setRawSamples(const double * x, const double * y, int size, std:
 
 QwtSeriesData<QPointF> * PlotCurve::data() {
 	if (isLocked())
-		return m_emptyData;
+		return m_emptyData.get();
 	return QwtPlotCurve::data();
 }
 
 
 const QwtSeriesData<QPointF> * PlotCurve::data() const {
 	if (isLocked())
-		return m_emptyData;
+		return m_emptyData.get();
 	return QwtPlotCurve::data();
 }
 

@@ -1,6 +1,7 @@
 #ifndef Lmp_PlotCurveH
 #define Lmp_PlotCurveH
 
+#include <memory>
 #include <string>
 
 #include <qwt_plot_curve.h>
@@ -66,7 +67,7 @@ protected:
 
 private:
 	int					m_lockCount;
-	SeriesDataEmpty *	m_emptyData;
+	std::unique_ptr<SeriesDataEmpty>	m_emptyData;
 	bool				m_tracked;
 };
 

@@ -35,9 +35,9 @@ double PlotVectorField::arrowLength(double magnitude) const {
 
 void PlotVectorField::setArrowAttributes(bool thinArrow, double maxLength, double minLength, double scaleFactor) {
 	if (thinArrow)
-		setSymbol(new VectorFieldThinArrow(6.0));
+		setSymbol(std::make_unique<VectorFieldThinArrow>(6.0));
 	else
-		setSymbol(new VectorFieldArrow(6.0, 1.0));
+		setSymbol(std::make_unique<VectorFieldArrow>(6.0, 1.0));
 	m_maxArrowLength = maxLength;
 	m_minArrowLength = minLength;
 	setMagnitudeScaleFactor(scaleFactor);

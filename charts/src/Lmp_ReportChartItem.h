@@ -1,6 +1,7 @@
 #ifndef Lmp_ReportChartItemH
 #define Lmp_ReportChartItemH
 
+#include <memory>
 #include <vector>
 
 #include <Pavix_ReportFrameItemBase.h>
@@ -17,11 +18,7 @@ namespace LMP {
 template <typename Model>
 class ReportChartItem : public Pavix::ReportFrameItemBase {
 public:
-	/*! The chart goes before its model. */
-	~ReportChartItem() override {
-		delete m_chart;
-		delete m_model;
-	}
+	~ReportChartItem() override = default;
 
 	/*! Empties the model; its chart and axis settings return to the defaults. */
 	void clearLineData() { m_model->clear(); }
@@ -30,13 +27,13 @@ public:
 		ReportChartItemUtils::appendChartBlock(*this, m_sourceType, "Chart.", blocks);
 	}
 	void drawItem(QPainter * painter, QPointF & pos) override {
-		ReportChartItemUtils::drawChart(m_chart, painter, pos, true);
+		ReportChartItemUtils::drawChart(m_chart.get(), painter, pos, true);
 	}
 	/*! The chart widget's geometry. */
-	void setCurrentRect() override { m_currentRect = ReportChartItemUtils::chartRect(m_chart); }
+	void setCurrentRect() override { m_currentRect = ReportChartItemUtils::chartRect(m_chart.get()); }
 
-	Model * model() const { return m_model; }
-	LMP::Chart * chart() const { return m_chart; }
+	Model * model() const { return m_model.get(); }
+	LMP::Chart * chart() const { return m_chart.get(); }
 
 protected:
 	/*! sourceType names the item in the figure block (a literal). */
@@ -49,8 +46,9 @@ protected:
 	{
 	}
 
-	Model			*m_model;
-	LMP::Chart		*m_chart;
+	std::unique_ptr<Model>			m_model;
+	/*! Declared after the model it shows, so that it goes first. */
+	std::unique_ptr<LMP::Chart>		m_chart;
 
 private:
 	const char		*m_sourceType;

@@ -15,16 +15,16 @@ ReportFrameItemBarDataChart::ReportFrameItemBarDataChart(QPaintDevice * paintDev
 														 bool breakAfter) :
 	ReportChartItem("ReportFrameItemBarDataChart", paintDevice, width, spaceBelow, spaceAbove, breakAfter)
 {
-	const QFont font = U::chartFont(m_chart, 10);
-	U::setupChartWidget(m_chart, int(width), int(width / 2));
+	const QFont font = U::chartFont(m_chart.get(), 10);
+	U::setupChartWidget(m_chart.get(), int(width), int(width / 2));
 	setCurrentRect();
 
-	U::setTitlesWithoutLegend(m_model, xAxisTitle, yAxisTitle);
+	U::setTitlesWithoutLegend(m_model.get(), xAxisTitle, yAxisTitle);
 	m_model->setAxisData(true, CM::AXIS_Y1, CM::AXIS_AUTOSCALE);
-	U::setAxisFonts(m_model, font);
+	U::setAxisFonts(m_model.get(), font);
 	// the y axis' grid pens (the model keeps one grid for the whole chart)
-	U::setGridPens(m_model, {CM::AXIS_Y1});
-	m_chart->setModel(m_model);
+	U::setGridPens(m_model.get(), {CM::AXIS_Y1});
+	m_chart->setModel(m_model.get());
 }
 
 

@@ -12,16 +12,16 @@ ReportFrameItemLineDataChart::ReportFrameItemLineDataChart(QPaintDevice * paintD
 														   bool breakAfter) :
 	ReportChartItem("ReportFrameItemLineDataChart", paintDevice, width, spaceBelow, spaceAbove, breakAfter)
 {
-	const QFont font = U::chartFont(m_chart, 10);
-	U::setupChartWidget(m_chart, int(width), int(width / 2));
+	const QFont font = U::chartFont(m_chart.get(), 10);
+	U::setupChartWidget(m_chart.get(), int(width), int(width / 2));
 	setCurrentRect();
 
-	U::setTitlesWithoutLegend(m_model, xAxisTitle, yAxisTitle);
+	U::setTitlesWithoutLegend(m_model.get(), xAxisTitle, yAxisTitle);
 	m_model->setAxisData(true, CM::AXIS_X, CM::AXIS_AUTOSCALE);
 	m_model->setAxisData(true, CM::AXIS_Y1, CM::AXIS_AUTOSCALE);
-	U::setAxisFonts(m_model, font);
-	U::setGridPens(m_model, {CM::AXIS_X, CM::AXIS_Y1});
-	m_chart->setModel(m_model);
+	U::setAxisFonts(m_model.get(), font);
+	U::setGridPens(m_model.get(), {CM::AXIS_X, CM::AXIS_Y1});
+	m_chart->setModel(m_model.get());
 }
 
 
@@ -39,14 +39,14 @@ void ReportFrameItemLineDataChart::setAxis(bool xAxis, bool autoscale, const ZEP
 
 
 void ReportFrameItemLineDataChart::setChartTitle(const QString & title, QFont * font) {
-	U::setChartTitle(m_model, title, font);
+	U::setChartTitle(m_model.get(), title, font);
 }
 
 
 void ReportFrameItemLineDataChart::addLineData(const ZEP::UnitVector & x, const ZEP::UnitVector & y,
 											   const QString & title, const QColor & color, int width)
 {
-	U::addLine(m_model, x, y, title, color, width);
+	U::addLine(m_model.get(), x, y, title, color, width);
 }
 
 

@@ -13,27 +13,27 @@ ReportFrameItemTimeLineDataChart::ReportFrameItemTimeLineDataChart(QPaintDevice 
 																   int fontPointSize, double height) :
 	ReportChartItem("ReportFrameItemTimeLineDataChart", paintDevice, width, spaceBelow, spaceAbove, breakAfter)
 {
-	const QFont font = U::chartFont(m_chart, fontPointSize, "Roboto");
+	const QFont font = U::chartFont(m_chart.get(), fontPointSize, "Roboto");
 	if (height < 10.0)
 		height = width / 2;
-	U::setupChartWidget(m_chart, int(width), int(height));
+	U::setupChartWidget(m_chart.get(), int(width), int(height));
 	setCurrentRect();
-	U::setupTimeLineModel(m_model, font, dateTimeAxis, xAxisTitle, yAxisTitle, true);
-	m_chart->setModel(m_model);
+	U::setupTimeLineModel(m_model.get(), font, dateTimeAxis, xAxisTitle, yAxisTitle, true);
+	m_chart->setModel(m_model.get());
 }
 
 
 void ReportFrameItemTimeLineDataChart::addLineData(const ZEP::UnitVector & x, const ZEP::UnitVector & y,
 												   const QString & title, const QColor & color, int width)
 {
-	U::addLine(m_model, x, y, title, color, width);
+	U::addLine(m_model.get(), x, y, title, color, width);
 }
 
 
 void ReportFrameItemTimeLineDataChart::setValueAxis(bool autoscale, double maxValue, double minValue,
 													const ZEP::Unit & unit)
 {
-	U::setValueAxis(m_model, autoscale, maxValue, minValue, unit);
+	U::setValueAxis(m_model.get(), autoscale, maxValue, minValue, unit);
 }
 
 
@@ -41,7 +41,7 @@ void ReportFrameItemTimeLineDataChart::setTimeAxis(bool autoscale, bool dateTime
 												   double maxValue, double minValue, const ZEP::Unit & unit,
 												   const QString & format)
 {
-	U::setTimeAxis(m_model, autoscale, dateTimeAxis, year, month, day, maxValue, minValue, unit, format);
+	U::setTimeAxis(m_model.get(), autoscale, dateTimeAxis, year, month, day, maxValue, minValue, unit, format);
 }
 
 
@@ -52,13 +52,13 @@ void ReportFrameItemTimeLineDataChart::setAxisScaleLimits(int maxMinor, int maxM
 
 
 void ReportFrameItemTimeLineDataChart::setChartTitle(const QString & title, QFont * font) {
-	U::setChartTitle(m_model, title, font);
+	U::setChartTitle(m_model.get(), title, font);
 }
 
 
 void ReportFrameItemTimeLineDataChart::drawItem(QPainter * painter, QPointF & pos) {
-	U::setBlackTextPalette(m_chart);
-	U::drawChart(m_chart, painter, pos, true);
+	U::setBlackTextPalette(m_chart.get());
+	U::drawChart(m_chart.get(), painter, pos, true);
 }
 
 } // namespace LMP

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <QPainter>
@@ -63,7 +64,6 @@ VectorFieldItem::VectorFieldItem(const QString & title) :
 	m_brush(Qt::black, Qt::SolidPattern),
 	m_rasterSize(20, 20),
 	m_indicatorOrigin(OriginCenter),
-	m_colorMap(nullptr),
 	m_magnitudeScaleFactor(1.0)
 {
 	setData(new VectorFieldData(QVector<VectorFieldSample>()));
@@ -73,10 +73,7 @@ VectorFieldItem::VectorFieldItem(const QString & title) :
 }
 
 
-VectorFieldItem::~VectorFieldItem() {
-	delete m_symbol;
-	delete m_colorMap;
-}
+VectorFieldItem::~VectorFieldItem() = default;
 
 
 void VectorFieldItem::setPaintAttribute(PaintAttribute attribute, bool on) {
@@ -101,11 +98,10 @@ void VectorFieldItem::setMagnitudeMode(MagnitudeMode mode, bool on) {
 }
 
 
-void VectorFieldItem::setSymbol(LMP::VectorFieldSymbol * symbol) {
-	if (symbol == nullptr || symbol == m_symbol)
+void VectorFieldItem::setSymbol(std::unique_ptr<LMP::VectorFieldSymbol> symbol) {
+	if (symbol == nullptr)
 		return;
-	delete m_symbol;
-	m_symbol = symbol;
+	m_symbol = std::move(symbol);
 	itemChanged();
 }
 
@@ -141,11 +137,10 @@ void VectorFieldItem::setSamples(const QVector<VectorFieldSample> & samples) {
 }
 
 
-void VectorFieldItem::setColorMap(QwtColorMap * colorMap) {
-	if (colorMap == m_colorMap)
+void VectorFieldItem::setColorMap(std::unique_ptr<QwtColorMap> colorMap) {
+	if (colorMap == nullptr && m_colorMap == nullptr)
 		return;
-	delete m_colorMap;
-	m_colorMap = colorMap;
+	m_colorMap = std::move(colorMap);
 	itemChanged();
 }
 

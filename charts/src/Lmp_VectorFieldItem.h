@@ -1,6 +1,8 @@
 #ifndef Lmp_VectorFieldItemH
 #define Lmp_VectorFieldItemH
 
+#include <memory>
+
 #include <QBrush>
 #include <QPen>
 #include <QSizeF>
@@ -54,9 +56,9 @@ public:
 	void setMagnitudeMode(MagnitudeMode mode, bool on = true);
 	bool testMagnitudeMode(MagnitudeMode mode) const { return (m_magnitudeModes & mode) != 0; }
 
-	/*! Takes ownership; null keeps the current symbol. */
-	void setSymbol(LMP::VectorFieldSymbol * symbol);
-	const LMP::VectorFieldSymbol * symbol() const { return m_symbol; }
+	/*! Null keeps the current symbol. */
+	void setSymbol(std::unique_ptr<LMP::VectorFieldSymbol> symbol);
+	const LMP::VectorFieldSymbol * symbol() const { return m_symbol.get(); }
 	void setPen(const QPen & pen);
 	const QPen & pen() const { return m_pen; }
 	void setBrush(const QBrush & brush);
@@ -69,9 +71,8 @@ public:
 
 	void setSamples(const QVector<VectorFieldSample> & samples);
 
-	/*! Takes ownership. */
-	void setColorMap(QwtColorMap * colorMap);
-	const QwtColorMap * colorMap() const { return m_colorMap; }
+	void setColorMap(std::unique_ptr<QwtColorMap> colorMap);
+	const QwtColorMap * colorMap() const { return m_colorMap.get(); }
 	/*! Magnitudes the colour map spreads over; invalid: those of the samples. */
 	void setMagnitudeRange(const QwtInterval & range);
 	QwtInterval magnitudeRange() const { return m_magnitudeRange; }
@@ -97,12 +98,12 @@ private:
 
 	int						m_paintAttributes;
 	int						m_magnitudeModes;
-	LMP::VectorFieldSymbol *	m_symbol;
+	std::unique_ptr<LMP::VectorFieldSymbol>	m_symbol;
 	QPen					m_pen;
 	QBrush					m_brush;
 	QSizeF					m_rasterSize;
 	IndicatorOrigin			m_indicatorOrigin;
-	QwtColorMap *			m_colorMap;
+	std::unique_ptr<QwtColorMap>	m_colorMap;
 	QwtInterval				m_magnitudeRange;
 	double					m_magnitudeScaleFactor;
 };

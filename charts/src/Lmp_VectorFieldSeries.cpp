@@ -9,19 +9,19 @@
 namespace LMP {
 
 VectorFieldSeries::VectorFieldSeries() :
-	ChartSeries(new PlotVectorField(QString()))
+	ChartSeries(std::make_unique<PlotVectorField>(QString()))
 {
 }
 
 
 VectorFieldSeries::VectorFieldSeries(LMP::Chart * chart, const QString & title) :
-	ChartSeries(new PlotVectorField(title), chart)
+	ChartSeries(std::make_unique<PlotVectorField>(title), chart)
 {
 }
 
 
 LMP::PlotVectorField * VectorFieldSeries::vectorField() const {
-	return static_cast<PlotVectorField *>(m_ser);
+	return static_cast<PlotVectorField *>(m_ser.get());
 }
 
 

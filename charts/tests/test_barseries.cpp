@@ -27,7 +27,7 @@ namespace {
 class TestBarSeries : public LMP::BarSeries {
 public:
 	using LMP::BarSeries::BarSeries;
-	const QwtPlotMultiBarChart * item() const { return static_cast<const QwtPlotMultiBarChart *>(m_ser); }
+	const QwtPlotMultiBarChart * item() const { return static_cast<const QwtPlotMultiBarChart *>(m_ser.get()); }
 };
 
 LMP::BarLabelScaleDraw * labelDraw(LMP::Chart & chart) {

@@ -54,7 +54,6 @@ bool writeReplacing(const QString & target, const std::function<bool(const ZEP::
 AddClimateDataDialog::AddClimateDataDialog(Settings settings, QWidget * parent) :
 	QDialog(parent),
 	m_ui(new Ui_AddClimateDataDialog),
-	m_remoteModel(nullptr),
 	m_remoteDelegate(new ClimateItemDelegate(settings)),
 	m_settings(settings),
 	m_networkManager(new QNetworkAccessManager),
@@ -63,9 +62,9 @@ AddClimateDataDialog::AddClimateDataDialog(Settings settings, QWidget * parent) 
 	m_ui->setupUi(this);
 	m_ui->widgetAddFromFile->setupUI(m_settings);
 
-	m_remoteModel = new ClimateTreeModelRemote(m_settings, m_ui->treeViewRemote);
-	m_ui->treeViewRemote->setModel(m_remoteModel);
-	m_ui->treeViewRemote->setItemDelegateForColumn(0, m_remoteDelegate);
+	m_remoteModel.reset(new ClimateTreeModelRemote(m_settings, m_ui->treeViewRemote));
+	m_ui->treeViewRemote->setModel(m_remoteModel.get());
+	m_ui->treeViewRemote->setItemDelegateForColumn(0, m_remoteDelegate.get());
 	m_ui->treeViewRemote->setUniformRowHeights(true);
 	m_ui->treeViewRemote->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 	// without a catalogue address nothing is ever requested; the tab says so
@@ -86,12 +85,10 @@ AddClimateDataDialog::~AddClimateDataDialog() {
 	// outstanding downloads go with the manager; they must not call back into a half-destroyed dialog
 	for (auto & r : m_requests)
 		r.first->disconnect(this);
-	delete m_networkManager;
+	m_networkManager.reset();
+	// model and delegate go with the members, before the view
 	m_ui->treeViewRemote->setItemDelegateForColumn(0, nullptr);
 	m_ui->treeViewRemote->setModel(nullptr);
-	delete m_remoteModel;
-	delete m_remoteDelegate;
-	delete m_ui;
 }
 
 

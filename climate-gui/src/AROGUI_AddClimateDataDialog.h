@@ -2,6 +2,7 @@
 #define AROGUI_AddClimateDataDialogH
 
 #include <map>
+#include <memory>
 
 #include <QDialog>
 #include <QItemSelection>
@@ -73,11 +74,12 @@ private:
 		station it was requested for; throws ZEP::Exception when it cannot be used. */
 	void storeDownload(const QByteArray & body, const StationInformation & station);
 
-	Ui_AddClimateDataDialog *		m_ui;
-	ClimateTreeModelRemote *		m_remoteModel;
-	ClimateItemDelegate *			m_remoteDelegate;
+	std::unique_ptr<Ui_AddClimateDataDialog>		m_ui;
+	/*! A child of the remote tree view, owned here so that it goes before the view. */
+	std::unique_ptr<ClimateTreeModelRemote>		m_remoteModel;
+	std::unique_ptr<ClimateItemDelegate>		m_remoteDelegate;
 	Settings						m_settings;
-	QNetworkAccessManager *			m_networkManager;
+	std::unique_ptr<QNetworkAccessManager>		m_networkManager;
 	/*! The station each outstanding download was requested for. */
 	std::map<QNetworkReply *, StationInformation>	m_requests;
 	int								m_transferTimeout;

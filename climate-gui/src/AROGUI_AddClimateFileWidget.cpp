@@ -27,9 +27,7 @@ AddClimateFileWidget::AddClimateFileWidget(QWidget * parent) :
 }
 
 
-AddClimateFileWidget::~AddClimateFileWidget() {
-	delete m_ui;
-}
+AddClimateFileWidget::~AddClimateFileWidget() = default;
 
 
 void AddClimateFileWidget::setupUI(Settings settings) {

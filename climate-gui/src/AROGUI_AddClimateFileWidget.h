@@ -1,6 +1,7 @@
 #ifndef AROGUI_AddClimateFileWidgetH
 #define AROGUI_AddClimateFileWidgetH
 
+#include <memory>
 #include <string>
 
 #include <QString>
@@ -76,7 +77,7 @@ private:
 	/*! Station record of the source file, named as the name field says. */
 	StationInformation readSourceStation() const;
 
-	Ui_AddClimateFileWidget *	m_ui;
+	std::unique_ptr<Ui_AddClimateFileWidget>	m_ui;
 	Settings					m_settings;
 	/*! The categories last proposed for a chosen file (four texts); empty before. */
 	QStringList					m_proposedCategories;

@@ -67,9 +67,7 @@ ClimateLocationWidget::ClimateLocationWidget(QWidget * parent) :
 }
 
 
-ClimateLocationWidget::~ClimateLocationWidget() {
-	delete m_ui;
-}
+ClimateLocationWidget::~ClimateLocationWidget() = default;
 
 
 void ClimateLocationWidget::setupUI(Settings settings) {

@@ -1,6 +1,8 @@
 #ifndef AROGUI_ClimateLocationWidgetH
 #define AROGUI_ClimateLocationWidgetH
 
+#include <memory>
+
 #include <QString>
 #include <QWidget>
 
@@ -97,7 +99,7 @@ private:
 	QString informationAddress() const;
 	QString helpAddress() const;
 
-	Ui_ClimateLocationWidget *	m_ui;
+	std::unique_ptr<Ui_ClimateLocationWidget>	m_ui;
 	StationInformation			m_userFileStation;
 	Settings					m_settings;
 	/*! 0 database station, 1 file of the user's own, 2 no climate data. */

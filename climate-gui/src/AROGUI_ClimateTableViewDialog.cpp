@@ -13,15 +13,13 @@ ClimateTableViewDialog::ClimateTableViewDialog(QWidget * parent) :
 	m_model(new ClimateDataTableModel(this))
 {
 	m_ui->setupUi(this);
-	m_ui->tableViewClimateData->setModel(m_model);
+	m_ui->tableViewClimateData->setModel(m_model.get());
 }
 
 
 ClimateTableViewDialog::~ClimateTableViewDialog() {
-	// the view must not outlive its model's data; the model goes first
+	// the view must not outlive its model's data; the model goes first, with the members
 	m_ui->tableViewClimateData->setModel(nullptr);
-	delete m_model;
-	delete m_ui;
 }
 
 

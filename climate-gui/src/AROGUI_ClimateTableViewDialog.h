@@ -1,6 +1,8 @@
 #ifndef AROGUI_ClimateTableViewDialogH
 #define AROGUI_ClimateTableViewDialogH
 
+#include <memory>
+
 #include <QDialog>
 
 namespace ARO {
@@ -26,8 +28,9 @@ private slots:
 	void on_toolButtonCopyToClipboard_clicked();
 
 private:
-	Ui_ClimateTableViewDialog *		m_ui;
-	ClimateDataTableModel *			m_model;
+	std::unique_ptr<Ui_ClimateTableViewDialog>		m_ui;
+	/*! A child of the dialog, owned here so that it goes before the table view. */
+	std::unique_ptr<ClimateDataTableModel>	m_model;
 };
 
 } // namespace AROGUI

@@ -1,6 +1,9 @@
 #include "AROGUI_ClimateTreeSelector.h"
 #include "ui_AROGUI_ClimateTreeSelector.h"
 
+#include <memory>
+#include <utility>
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QHeaderView>
@@ -34,13 +37,12 @@ ClimateTreeSelector::ClimateTreeSelector(QWidget * parent) :
 	QWidget(parent),
 	m_ui(new Ui_ClimateTreeSelector),
 	m_dbModel(new ClimateTreeModelDatabase(this)),
-	m_delegate(nullptr),
 	m_networkManager(new QNetworkAccessManager)
 {
 	initSelectorResources();
 	m_ui->setupUi(this);
-	m_ui->treeView->setModel(m_dbModel);
-	m_ui->treeView->setItemDelegateForColumn(0, m_delegate);
+	m_ui->treeView->setModel(m_dbModel.get());
+	m_ui->treeView->setItemDelegateForColumn(0, m_delegate.get());
 	m_ui->treeView->setUniformRowHeights(true);
 	m_ui->treeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 	connect(m_ui->treeView->selectionModel(), &QItemSelectionModel::selectionChanged,
@@ -57,21 +59,19 @@ ClimateTreeSelector::~ClimateTreeSelector() {
 	const QList<QNetworkReply *> replies = m_networkManager->findChildren<QNetworkReply *>();
 	for (QNetworkReply * reply : replies)
 		reply->disconnect(this);
-	delete m_networkManager;
+	m_networkManager.reset();
+	// model and delegate go with the members, before the view
 	m_ui->treeView->setItemDelegateForColumn(0, nullptr);
 	m_ui->treeView->setModel(nullptr);
-	delete m_dbModel;
-	delete m_delegate;
-	delete m_ui;
 }
 
 
 void ClimateTreeSelector::setupUI(Settings settings) {
 	m_settings = settings;
-	ClimateItemDelegate * previous = m_delegate; // a second set-up must not leak the first delegate
-	m_delegate = new ClimateItemDelegate(m_settings);
-	m_ui->treeView->setItemDelegateForColumn(0, m_delegate);
-	delete previous;
+	// a second set-up replaces the first delegate once the view no longer uses it
+	std::unique_ptr<ClimateItemDelegate> previous = std::move(m_delegate);
+	m_delegate.reset(new ClimateItemDelegate(m_settings));
+	m_ui->treeView->setItemDelegateForColumn(0, m_delegate.get());
 	updateData();
 	m_ui->treeView->expandAll();
 

@@ -1,6 +1,8 @@
 #ifndef AROGUI_ClimateTreeSelectorH
 #define AROGUI_ClimateTreeSelectorH
 
+#include <memory>
+
 #include <QItemSelection>
 #include <QList>
 #include <QNetworkReply>
@@ -75,12 +77,13 @@ private:
 	void restoreExpandedOnLevel(const QModelIndex & index);
 	int expansionKey(const QModelIndex & index) const;
 
-	Ui_ClimateTreeSelector *		m_ui;
+	std::unique_ptr<Ui_ClimateTreeSelector>		m_ui;
 	Settings						m_settings;
 	QString							m_catalogueText;
-	ClimateTreeModelDatabase *		m_dbModel;
-	ClimateItemDelegate *			m_delegate;
-	QNetworkAccessManager *			m_networkManager;
+	/*! A child of this widget, owned here so that it goes before the tree view. */
+	std::unique_ptr<ClimateTreeModelDatabase>	m_dbModel;
+	std::unique_ptr<ClimateItemDelegate>		m_delegate;
+	std::unique_ptr<QNetworkAccessManager>		m_networkManager;
 	QList<int>						m_expandedItems;
 };
 

@@ -87,9 +87,7 @@ ClimateViewWidget::ClimateViewWidget(QWidget * parent) :
 }
 
 
-ClimateViewWidget::~ClimateViewWidget() {
-	delete m_ui;
-}
+ClimateViewWidget::~ClimateViewWidget() = default;
 
 
 void ClimateViewWidget::setPlotWidget(QwtPlot * plot) {

@@ -1,6 +1,8 @@
 #ifndef AROGUI_ClimateViewWidgetH
 #define AROGUI_ClimateViewWidgetH
 
+#include <memory>
+
 #include <QString>
 #include <QWidget>
 
@@ -32,7 +34,7 @@ public:
 	void setClimate(const StationInformation & station);
 
 private:
-	Ui_ClimateViewWidget *	m_ui;
+	std::unique_ptr<Ui_ClimateViewWidget>	m_ui;
 	/*! One curve per plotted component (null for those not shown); owned by the plots. */
 	QwtPlotCurve *			m_curves[ARO::ClimateDataLoader::NUM_COMPONENTS];
 	/*! Plotted values; the curves read them in place. */

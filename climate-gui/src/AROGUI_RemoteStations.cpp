@@ -56,8 +56,7 @@ void Worker::run() {
 
 
 RemoteStations::RemoteStations() :
-	m_fileCount(0),
-	m_worker(nullptr)
+	m_fileCount(0)
 {
 }
 
@@ -72,7 +71,7 @@ RemoteStations::~RemoteStations() {
 		m_thread->wait();
 		delete m_thread.data(); // its pending deferred deletion goes with it
 	}
-	delete m_worker;
+	// the worker goes with the members, its thread being gone
 }
 
 
@@ -82,14 +81,15 @@ bool RemoteStations::addFromDirectory(QDir dir) {
 	dir.setFilter(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
 	dir.setNameFilters(QStringList() << QStringLiteral("*.json"));
 
-	m_worker = new Worker(dir, nullptr);
+	m_worker.reset(new Worker(dir, nullptr));
 	m_thread = new QThread(nullptr);
 	m_worker->moveToThread(m_thread);
 
-	connect(m_worker, &Worker::fileCountChanged, this, &RemoteStations::fileCountChange);
-	connect(m_worker, &Worker::error, this, &RemoteStations::errorString);
-	connect(m_thread, &QThread::started, m_worker, &Worker::run);
-	connect(m_worker, &Worker::finished, this, &RemoteStations::finish);
+	Worker * worker = m_worker.get();
+	connect(worker, &Worker::fileCountChanged, this, &RemoteStations::fileCountChange);
+	connect(worker, &Worker::error, this, &RemoteStations::errorString);
+	connect(m_thread, &QThread::started, worker, &Worker::run);
+	connect(worker, &Worker::finished, this, &RemoteStations::finish);
 	connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
 	m_thread->start(QThread::InheritPriority);
 	return true;
@@ -117,8 +117,7 @@ void RemoteStations::finish() {
 	m_jsonDoc = QJsonDocument(array);
 	// run() has returned once its finished() arrives here; the thread deletes the
 	// worker when it ends and then itself
-	m_worker->deleteLater();
-	m_worker = nullptr;
+	m_worker.release()->deleteLater();
 	if (m_thread != nullptr)
 		m_thread->quit();
 	emit finished();

@@ -2,6 +2,7 @@
 #define AROGUI_RemoteStationsH
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 #include <QDir>
@@ -82,7 +83,7 @@ private:
 	std::vector<StationInformation>		m_stations;
 	int									m_fileCount;
 	/*! Worker of the running build; null when none runs. */
-	Worker *							m_worker;
+	std::unique_ptr<Worker>				m_worker;
 	/*! Thread of the last build; it deletes itself once it has finished. */
 	QPointer<QThread>					m_thread;
 	QStringList							m_files;

@@ -42,9 +42,7 @@ AutoUpdateDialog::AutoUpdateDialog(QWidget * parent) :
 }
 
 
-AutoUpdateDialog::~AutoUpdateDialog() {
-	delete m_ui;
-}
+AutoUpdateDialog::~AutoUpdateDialog() = default;
 
 
 int AutoUpdateDialog::run(const QString & currentVersion, const QString & newVersion, const QString & changeLogText,

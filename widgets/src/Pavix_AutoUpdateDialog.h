@@ -1,6 +1,8 @@
 #ifndef Pavix_AutoUpdateDialogH
 #define Pavix_AutoUpdateDialogH
 
+#include <memory>
+
 #include <QDialog>
 #include <QMap>
 #include <QString>
@@ -41,7 +43,7 @@ private:
 	bool					m_skipUpdate = false;
 	/*! Chosen folder; after a stored download the installer's path. */
 	QString					m_downloadLocation;
-	Ui::AutoUpdateDialog	*m_ui;
+	std::unique_ptr<Ui::AutoUpdateDialog>	m_ui;
 	QString					m_installerUrl;
 	QNetworkAccessManager	*m_networkManager;
 };

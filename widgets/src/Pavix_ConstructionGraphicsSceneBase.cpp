@@ -87,20 +87,17 @@ ConstructionGraphicsSceneBase::ConstructionGraphicsSceneBase(bool onScreen, QPai
 	m_printLargeFont(sizedFont(8)),
 	m_onScreen(onScreen),
 	m_device(device),
-	m_pens(new InternalPens(this)),
-	m_stringItems(new InternalStringItems(this))
+	m_pens(this),
+	m_stringItems(this)
 {
 	Q_ASSERT_X(m_device, "ConstructionGraphicsSceneBase", "m_device");
 	const QColor window = QApplication::style()->standardPalette().color(QPalette::Window);
-	m_pens->setPens(window);
-	m_stringItems->setStrings(window);
+	m_pens.setPens(window);
+	m_stringItems.setStrings(window);
 }
 
 
-ConstructionGraphicsSceneBase::~ConstructionGraphicsSceneBase() {
-	delete m_pens;
-	delete m_stringItems;
-}
+ConstructionGraphicsSceneBase::~ConstructionGraphicsSceneBase() = default;
 
 
 void ConstructionGraphicsSceneBase::setup(QRect frame, QPaintDevice * device, double resolution,
@@ -170,9 +167,9 @@ void ConstructionGraphicsSceneBase::setup(QRect frame, QPaintDevice * device, do
 
 void ConstructionGraphicsSceneBase::clear() {
 	QGraphicsScene::clear();
-	m_stringItems->m_unitText = nullptr;
-	m_pens->setPens(m_backgroundColor);
-	m_stringItems->setStrings(m_backgroundColor);
+	m_stringItems.m_unitText = nullptr;
+	m_pens.setPens(m_backgroundColor);
+	m_stringItems.setStrings(m_backgroundColor);
 	m_layers.clear();
 }
 
@@ -334,7 +331,7 @@ int ConstructionGraphicsSceneBase::hatchDistance(HatchingType hatch) const {
 	if (hatch == HT_INSULATION)
 		return 3;
 	// about half a line of the small font: the same density on screen and in print
-	return std::max(int(3*m_pens->m_hatchPen.widthF()), int(0.5*m_charHeight));
+	return std::max(int(3*m_pens.m_hatchPen.widthF()), int(0.5*m_charHeight));
 }
 
 

@@ -146,8 +146,8 @@ public:
 	double						m_scale = 1;
 	QPaintDevice				*m_device;
 	QColor						m_backgroundColor = QColor(Qt::white);
-	InternalPens				*m_pens;
-	InternalStringItems			*m_stringItems;
+	InternalPens				m_pens;
+	InternalStringItems			m_stringItems;
 	QString						m_leadingLabel;
 	QString						m_trailingLabel;
 	bool						m_showDimensions = true;

@@ -55,7 +55,7 @@ void ConstructionGraphicsSceneHorizontal::drawDimensions() {
 	const std::vector<double> & p = m_layerPositions;
 	const int n = m_layers.size();
 	const double m = m_tickSize;
-	const QPen & pen = m_pens->m_dimensionPen;
+	const QPen & pen = m_pens.m_dimensionPen;
 
 	QList<LabelProperties> fitting, nonFitting;
 	double maxH = addDimensionLabels(fitting, nonFitting);
@@ -104,7 +104,7 @@ void ConstructionGraphicsSceneHorizontal::drawDimensions() {
 	const QRectF tb = total->boundingRect();
 	total->setDefaultTextColor(contrast());
 	total->setPos(int(cm - tb.width()/2), y0 - tb.height());
-	QGraphicsTextItem * unit = m_stringItems->m_unitText;
+	QGraphicsTextItem * unit = m_stringItems.m_unitText;
 	unit->setVisible(true);
 	unit->setPos(int(cm - unit->boundingRect().width()/2), y0 + m);
 
@@ -143,7 +143,7 @@ void ConstructionGraphicsSceneHorizontal::drawWall() {
 		const int w = int(p[i+1] - x);
 		HatchingType hatch = layer.m_hatch;
 		int dist = hatchDistance(hatch);
-		QPen hatchPen = m_pens->m_hatchPen;
+		QPen hatchPen = m_pens.m_hatchPen;
 		if (i == k) {
 			dist = std::max(int(3*hatchPen.widthF()), w/20);
 			hatchPen.setColor(contrastColor(layer.m_color, Qt::black));
@@ -171,11 +171,11 @@ void ConstructionGraphicsSceneHorizontal::drawWall() {
 
 	const int p0 = int(p[0]);
 	const int pn = int(p[n]);
-	addLine(QLineF(p0, m_wallTop, p0, m_wallBottom), m_pens->m_boundaryPen);
-	addLine(QLineF(pn, m_wallTop, pn, m_wallBottom), m_pens->m_boundaryPen);
-	const int pw = m_pens->m_cutEdgePen.width();
-	addLine(QLineF(p0, m_wallTop + pw, pn, m_wallTop + pw), m_pens->m_cutEdgePen);
-	addLine(QLineF(p0, m_wallBottom, pn, m_wallBottom), m_pens->m_cutEdgePen);
+	addLine(QLineF(p0, m_wallTop, p0, m_wallBottom), m_pens.m_boundaryPen);
+	addLine(QLineF(pn, m_wallTop, pn, m_wallBottom), m_pens.m_boundaryPen);
+	const int pw = m_pens.m_cutEdgePen.width();
+	addLine(QLineF(p0, m_wallTop + pw, pn, m_wallTop + pw), m_pens.m_cutEdgePen);
+	addLine(QLineF(p0, m_wallBottom, pn, m_wallBottom), m_pens.m_cutEdgePen);
 
 	if (!m_showBoundaryLabels)
 		return;
@@ -250,7 +250,7 @@ void ConstructionGraphicsSceneHorizontal::drawMarkerArea() {
 	const int g = int(a.m_startPos*m_scale);
 	const int x = int(m_layerPositions.front()) + g;
 	const int w = int(a.m_endPos*m_scale) - g;
-	QPen & hatchPen = m_pens->m_hatchPen;
+	QPen & hatchPen = m_pens.m_hatchPen;
 	const int dist = std::max(int(3*hatchPen.widthF()), w/20);
 	hatchPen.setColor(Qt::gray);
 	addHatchedRect(x, m_wallTop, w, m_wallBottom - m_wallTop, HT_CROSS_OBLIQUE, dist, hatchPen, pen, a.m_brush);

@@ -61,7 +61,7 @@ void ConstructionGraphicsSceneVertical::drawDimensions() {
 	const std::vector<double> & p = m_layerPositions;
 	const int n = m_layers.size();
 	const double m = m_tickSize;
-	const QPen & pen = m_pens->m_dimensionPen;
+	const QPen & pen = m_pens.m_dimensionPen;
 
 	QList<LabelProperties> fitting, nonFitting;
 	double maxH = addDimensionLabels(fitting, nonFitting);
@@ -105,7 +105,7 @@ void ConstructionGraphicsSceneVertical::drawDimensions() {
 	total->setDefaultTextColor(contrast());
 	total->setRotation(-90);
 	total->setPos(xT - tb.height(), int(cm + tb.width()/2));
-	QGraphicsTextItem * unit = m_stringItems->m_unitText;
+	QGraphicsTextItem * unit = m_stringItems.m_unitText;
 	unit->setVisible(true);
 	unit->setRotation(-90);
 	unit->setPos(xT + m, int(cm + unit->boundingRect().width()/2));
@@ -146,7 +146,7 @@ void ConstructionGraphicsSceneVertical::drawWall() {
 		const int h = int(p[i+1] - y);
 		HatchingType hatch = layer.m_hatch;
 		int dist = hatchDistance(hatch);
-		QPen hatchPen = m_pens->m_hatchPen;
+		QPen hatchPen = m_pens.m_hatchPen;
 		if (index == k) {
 			dist = 10;
 			hatchPen.setColor(contrastColor(layer.m_color, Qt::black));
@@ -176,11 +176,11 @@ void ConstructionGraphicsSceneVertical::drawWall() {
 
 	const double p0 = p[0];
 	const double pn = p[n];
-	addLine(QLineF(m_wallLeft, p0, m_wallRight, p0), m_pens->m_boundaryPen);
-	addLine(QLineF(m_wallLeft, pn, m_wallRight, pn), m_pens->m_boundaryPen);
-	const int pw = m_pens->m_cutEdgePen.width();
-	addLine(QLineF(m_wallLeft + pw, p0, m_wallLeft + pw, pn), m_pens->m_cutEdgePen);
-	addLine(QLineF(m_wallRight, p0, m_wallRight, pn), m_pens->m_cutEdgePen);
+	addLine(QLineF(m_wallLeft, p0, m_wallRight, p0), m_pens.m_boundaryPen);
+	addLine(QLineF(m_wallLeft, pn, m_wallRight, pn), m_pens.m_boundaryPen);
+	const int pw = m_pens.m_cutEdgePen.width();
+	addLine(QLineF(m_wallLeft + pw, p0, m_wallLeft + pw, pn), m_pens.m_cutEdgePen);
+	addLine(QLineF(m_wallRight, p0, m_wallRight, pn), m_pens.m_cutEdgePen);
 
 	if (!m_showBoundaryLabels)
 		return;
@@ -235,7 +235,7 @@ void ConstructionGraphicsSceneVertical::drawMarkerArea() {
 	const int y = int(m_layerPositions.front()) + g;
 	const int h = int((m_totalThickness - a.m_startPos)*m_scale) - g;
 	const int w = m_wallRight - m_wallLeft;
-	QPen & hatchPen = m_pens->m_hatchPen;
+	QPen & hatchPen = m_pens.m_hatchPen;
 	const int dist = std::max(int(3*hatchPen.widthF()), w/20);
 	hatchPen.setColor(Qt::gray);
 	addHatchedRect(m_wallLeft, y, w, h, HT_CROSS_OBLIQUE, dist, hatchPen, pen, a.m_brush);

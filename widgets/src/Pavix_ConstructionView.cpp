@@ -47,15 +47,13 @@ ConstructionView::ConstructionView(QWidget * parent) :
 }
 
 
-ConstructionView::~ConstructionView() {
-	delete m_scene;
-}
+ConstructionView::~ConstructionView() = default;
 
 
-ConstructionGraphicsSceneBase * ConstructionView::createScene(bool onScreen, QPaintDevice * device) const {
+std::unique_ptr<ConstructionGraphicsSceneBase> ConstructionView::createScene(bool onScreen, QPaintDevice * device) const {
 	if (m_horizontal)
-		return new ConstructionGraphicsSceneHorizontal(onScreen, device, nullptr);
-	return new ConstructionGraphicsSceneVertical(onScreen, device, nullptr);
+		return std::make_unique<ConstructionGraphicsSceneHorizontal>(onScreen, device, nullptr);
+	return std::make_unique<ConstructionGraphicsSceneVertical>(onScreen, device, nullptr);
 }
 
 
@@ -64,11 +62,11 @@ void ConstructionView::setData(QPaintDevice * device, const QList<ConstructionLa
 {
 	Q_ASSERT_X(device, "ConstructionView::setData", "m_device");
 	setScene(nullptr);
-	delete m_scene;
+	m_scene.reset();
 	m_horizontal = horizontal;
 	m_scene = createScene(true, this);
-	setScene(m_scene);
-	connect(m_scene, &QGraphicsScene::selectionChanged, this, &ConstructionView::sceneSelectionChanged);
+	setScene(m_scene.get());
+	connect(m_scene.get(), &QGraphicsScene::selectionChanged, this, &ConstructionView::sceneSelectionChanged);
 	m_layers = layers;
 	m_device = device;
 	m_visibleParts = visibleParts;
@@ -279,11 +277,10 @@ QSize ConstructionView::exportSize(QPrinter & printer) const {
 
 
 void ConstructionView::renderSketch(QPainter & painter, QPaintDevice * device, const QSize & size) {
-	ConstructionGraphicsSceneBase * scene = createScene(true, device);
+	const std::unique_ptr<ConstructionGraphicsSceneBase> scene = createScene(true, device);
 	scene->setup(QRect(0, 0, size.width(), size.height()), device, 1, m_layers, m_firstLabel, m_secondLabel,
 				 m_visibleParts);
 	scene->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
-	delete scene;
 }
 
 

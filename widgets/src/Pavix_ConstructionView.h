@@ -1,6 +1,8 @@
 #ifndef Pavix_ConstructionViewH
 #define Pavix_ConstructionViewH
 
+#include <memory>
+
 #include <QColor>
 #include <QGraphicsView>
 #include <QList>
@@ -60,7 +62,7 @@ public:
 
 	const QList<ConstructionLayer> & layers() const { return m_layers; }
 	int selectedLayer() const { return m_selectedLayer; }
-	ConstructionGraphicsSceneBase * constructionScene() const { return m_scene; }
+	ConstructionGraphicsSceneBase * constructionScene() const { return m_scene.get(); }
 
 	QString		m_firstLabel;
 	QString		m_secondLabel;
@@ -84,7 +86,7 @@ protected:
 	void resizeEvent(QResizeEvent * event) override;
 
 private:
-	ConstructionGraphicsSceneBase * createScene(bool onScreen, QPaintDevice * device) const;
+	std::unique_ptr<ConstructionGraphicsSceneBase> createScene(bool onScreen, QPaintDevice * device) const;
 	/*! Frame for a view of the given size, m_margin pixels free on every side. */
 	QRect frameFor(const QSize & size) const;
 	/*! Selectable layer rectangle under a view position, or null. */
@@ -95,7 +97,7 @@ private:
 	void renderSketch(QPainter & painter, QPaintDevice * device, const QSize & size);
 
 	QList<ConstructionLayer>		m_layers;
-	ConstructionGraphicsSceneBase	*m_scene = nullptr;
+	std::unique_ptr<ConstructionGraphicsSceneBase>	m_scene;
 	int								m_margin = 5;
 	QPaintDevice					*m_device = nullptr;
 	double							m_resolution = 1;

@@ -25,9 +25,7 @@ ConstructionViewWidget::ConstructionViewWidget(QWidget * parent) :
 }
 
 
-ConstructionViewWidget::~ConstructionViewWidget() {
-	delete m_ui;
-}
+ConstructionViewWidget::~ConstructionViewWidget() = default;
 
 
 ConstructionView * ConstructionViewWidget::view() const {

@@ -1,6 +1,8 @@
 #ifndef Pavix_ConstructionViewWidgetH
 #define Pavix_ConstructionViewWidgetH
 
+#include <memory>
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -68,7 +70,7 @@ private slots:
 private:
 	void setupUI();
 
-	Ui_ConstructionViewWidget	*m_ui;
+	std::unique_ptr<Ui_ConstructionViewWidget>	m_ui;
 	QToolBar					*m_toolBar;
 	bool						m_readOnly = true;
 	ColorButton					*m_colorButton;

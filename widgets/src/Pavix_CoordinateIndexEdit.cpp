@@ -23,9 +23,7 @@ CoordinateIndexEdit::CoordinateIndexEdit(QWidget * parent) :
 }
 
 
-CoordinateIndexEdit::~CoordinateIndexEdit() {
-	delete m_ui;
-}
+CoordinateIndexEdit::~CoordinateIndexEdit() = default;
 
 
 void CoordinateIndexEdit::set(const QList<double> & coordinates) {

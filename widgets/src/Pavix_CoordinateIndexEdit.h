@@ -1,6 +1,8 @@
 #ifndef Pavix_CoordinateIndexEditH
 #define Pavix_CoordinateIndexEditH
 
+#include <memory>
+
 #include <QList>
 #include <QWidget>
 
@@ -57,7 +59,7 @@ private slots:
 	void onIndexChanged(int index);
 
 private:
-	Ui::CoordinateIndexEdit	*m_ui;
+	std::unique_ptr<Ui::CoordinateIndexEdit>	m_ui;
 	QList<double>			m_coordinates;
 	bool					m_ascending = true;
 	int						m_maxIndex = -1;

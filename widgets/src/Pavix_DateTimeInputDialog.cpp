@@ -13,9 +13,7 @@ DateTimeInputDialog::DateTimeInputDialog(QWidget * parent) :
 }
 
 
-DateTimeInputDialog::~DateTimeInputDialog() {
-	delete m_ui;
-}
+DateTimeInputDialog::~DateTimeInputDialog() = default;
 
 
 void DateTimeInputDialog::setup(const QString & title, const QString & label, const QString & format,

@@ -1,6 +1,8 @@
 #ifndef Pavix_DateTimeInputDialogH
 #define Pavix_DateTimeInputDialogH
 
+#include <memory>
+
 #include <QDialog>
 #include <QDate>
 
@@ -25,7 +27,7 @@ public:
 	QDate date() const;
 
 private:
-	Ui::DateTimeInputDialog * m_ui;
+	std::unique_ptr<Ui::DateTimeInputDialog> m_ui;
 };
 
 } // namespace Pavix

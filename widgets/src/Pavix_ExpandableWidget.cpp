@@ -1,5 +1,7 @@
 #include "Pavix_ExpandableWidget.h"
 
+#include <memory>
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QPropertyAnimation>
@@ -29,7 +31,6 @@ ExpandableWidget::ExpandableWidget(QWidget * parent) :
 	m_mainLayout(nullptr),
 	m_toolButton(nullptr),
 	m_contentFrame(nullptr),
-	m_spacer(nullptr),
 	m_animation(nullptr),
 	m_animationDuration(250),
 	m_expanded(false),
@@ -39,9 +40,9 @@ ExpandableWidget::ExpandableWidget(QWidget * parent) :
 
 
 ExpandableWidget::~ExpandableWidget() {
-	// the spacer is owned by the layout only while it is in it
-	if (m_spacer != nullptr && m_mainLayout->indexOf(m_spacer) == -1)
-		delete m_spacer;
+	// the layout only borrows the spacer: taken back, it cannot be deleted twice
+	if (m_spacer != nullptr)
+		m_mainLayout->removeItem(m_spacer.get());
 }
 
 
@@ -62,10 +63,8 @@ void ExpandableWidget::setExpanded(bool expanded) {
 void ExpandableWidget::setContentWidget(QWidget * w) {
 	initLayout();
 	QLayout * lay = m_contentFrame->layout();
-	while (QLayoutItem * item = lay->takeAt(0)) {
-		delete item->widget();
-		delete item;
-	}
+	while (std::unique_ptr<QLayoutItem> item{lay->takeAt(0)})
+		delete item->widget(); // the old content, a child of the frame
 	if (w != nullptr)
 		lay->addWidget(w);
 }
@@ -96,37 +95,35 @@ void ExpandableWidget::initLayout() {
 			while (grid->count() > 0) {
 				int row, col, rowSpan, colSpan;
 				grid->getItemPosition(0, &row, &col, &rowSpan, &colSpan);
-				QLayoutItem * item = grid->takeAt(0);
-				if (QWidget * w = item->widget()) {
+				std::unique_ptr<QLayoutItem> item(grid->takeAt(0));
+				if (QWidget * w = item->widget())
 					newGrid->addWidget(w, row, col, rowSpan, colSpan);
-					delete item;
-				}
 				else if (QLayout * l = item->layout()) {
+					item.release(); // a layout is its own item
 					l->setParent(nullptr);
 					newGrid->addLayout(l, row, col, rowSpan, colSpan);
 				}
 				else
-					newGrid->addItem(item, row, col, rowSpan, colSpan);
+					newGrid->addItem(item.release(), row, col, rowSpan, colSpan);
 			}
 		}
 		else {
 			QVBoxLayout * vbox = new QVBoxLayout(container);
 			vbox->setContentsMargins(0, 0, 0, 0);
 			vbox->setSpacing(0);
-			while (QLayoutItem * item = old->takeAt(0)) {
-				if (QWidget * w = item->widget()) {
+			while (std::unique_ptr<QLayoutItem> item{old->takeAt(0)}) {
+				if (QWidget * w = item->widget())
 					vbox->addWidget(w);
-					delete item;
-				}
 				else if (QLayout * l = item->layout()) {
+					item.release(); // a layout is its own item
 					l->setParent(nullptr);
 					vbox->addLayout(l);
 				}
 				else
-					vbox->addItem(item);
+					vbox->addItem(item.release());
 			}
 		}
-		delete old;
+		delete old; // a child of this widget; it must go before the new layout is set
 	}
 
 	m_toolButton = new QToolButton(this);
@@ -158,9 +155,9 @@ void ExpandableWidget::initLayout() {
 	m_mainLayout->setContentsMargins(0, 0, 0, 0);
 	m_mainLayout->setSpacing(5);
 
-	m_spacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+	m_spacer.reset(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 	if (!m_expanded)
-		m_mainLayout->addItem(m_spacer);
+		m_mainLayout->addItem(m_spacer.get());
 
 	connect(m_toolButton, &QToolButton::toggled, this, &ExpandableWidget::onToggled);
 
@@ -177,7 +174,7 @@ void ExpandableWidget::onToggled(bool checked) {
 		if (m_animation != nullptr) {
 			m_animation->disconnect(this);
 			m_animation->stop();
-			m_mainLayout->removeItem(m_spacer);
+			m_mainLayout->removeItem(m_spacer.get());
 			m_animation->deleteLater();
 			m_animation = nullptr;
 		}
@@ -194,8 +191,8 @@ void ExpandableWidget::onToggled(bool checked) {
 			m_animation->deleteLater();
 			m_animation = nullptr;
 		}
-		m_mainLayout->removeItem(m_spacer);
-		m_mainLayout->addItem(m_spacer);
+		m_mainLayout->removeItem(m_spacer.get());
+		m_mainLayout->addItem(m_spacer.get());
 		startHeight = m_contentFrame->sizeHint().height();
 		endHeight = 0;
 	}
@@ -209,7 +206,7 @@ void ExpandableWidget::onToggled(bool checked) {
 	connect(anim, &QPropertyAnimation::finished, this, [this, checked]() {
 		if (checked) {
 			m_contentFrame->setMaximumHeight(MAX_HEIGHT);
-			m_mainLayout->removeItem(m_spacer);
+			m_mainLayout->removeItem(m_spacer.get());
 			m_animation = nullptr;
 			emit expanded();
 		}

@@ -1,6 +1,8 @@
 #ifndef Pavix_ExpandableWidgetH
 #define Pavix_ExpandableWidgetH
 
+#include <memory>
+
 #include <QWidget>
 
 class QFrame;
@@ -51,7 +53,8 @@ private:
 	QVBoxLayout			*m_mainLayout;
 	QToolButton			*m_toolButton;
 	QFrame				*m_contentFrame;
-	QSpacerItem			*m_spacer;
+	/*! Owned here; lent to the main layout while collapsed. */
+	std::unique_ptr<QSpacerItem>	m_spacer;
 	QPropertyAnimation	*m_animation;
 	QString				m_title;
 	int					m_animationDuration;

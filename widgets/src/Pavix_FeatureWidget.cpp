@@ -137,15 +137,7 @@ FeatureWidget::FeatureWidget(QWidget * parent, QWidget * contentWidget, int visi
 }
 
 
-FeatureWidget::~FeatureWidget() {
-	delete m_shadeButton;
-	delete m_plusButton;
-	delete m_minusButton;
-	delete m_copyButton;
-	delete m_recycleButton;
-	delete m_moveUpButton;
-	delete m_moveDownButton;
-}
+FeatureWidget::~FeatureWidget() = default;
 
 
 void FeatureWidget::setVisibleButtons(int visibleButtons) {

@@ -80,6 +80,7 @@ public slots:
 	void on_recycleButton_clicked();
 
 private:
+	// all widgets below are Qt children (the buttons and the label of the title bar)
 	QVBoxLayout		*m_mainLayout;
 	QWidget			*m_contentWidget;
 	bool			m_exclusive;

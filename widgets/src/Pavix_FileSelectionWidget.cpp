@@ -29,9 +29,7 @@ FileSelectionWidget::FileSelectionWidget(QWidget * parent) :
 }
 
 
-FileSelectionWidget::~FileSelectionWidget() {
-	delete m_ui;
-}
+FileSelectionWidget::~FileSelectionWidget() = default;
 
 
 void FileSelectionWidget::setRootDir(const QDir & rootDir) {

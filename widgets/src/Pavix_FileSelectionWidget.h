@@ -1,6 +1,8 @@
 #ifndef Pavix_FileSelectionWidgetH
 #define Pavix_FileSelectionWidgetH
 
+#include <memory>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -50,7 +52,7 @@ private slots:
 	void on_listViewFiles_clicked(const QModelIndex & index);
 
 private:
-	Ui::FileSelectionWidget	*m_ui;
+	std::unique_ptr<Ui::FileSelectionWidget>	m_ui;
 	QFileSystemModel		*m_dirModel;
 	FileListModel			*m_fileModel;
 };

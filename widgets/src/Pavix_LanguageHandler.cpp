@@ -1,5 +1,8 @@
 #include "Pavix_LanguageHandler.h"
 
+#include <memory>
+#include <utility>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
@@ -43,10 +46,7 @@ LanguageHandler::LanguageHandler() {
 }
 
 
-LanguageHandler::~LanguageHandler() {
-	delete m_appTranslator;
-	delete m_qtTranslator;
-}
+LanguageHandler::~LanguageHandler() = default;
 
 
 void LanguageHandler::setup(const QString & organization, const QString & program, const QString & languageFilePrefix) {
@@ -94,14 +94,12 @@ void LanguageHandler::installTranslator(QString langId) {
 	const char * const FUNC_ID = "[LanguageHandler::installTranslator]";
 
 	if (m_appTranslator != nullptr) {
-		QCoreApplication::removeTranslator(m_appTranslator);
-		delete m_appTranslator;
-		m_appTranslator = nullptr;
+		QCoreApplication::removeTranslator(m_appTranslator.get());
+		m_appTranslator.reset();
 	}
 	if (m_qtTranslator != nullptr) {
-		QCoreApplication::removeTranslator(m_qtTranslator);
-		delete m_qtTranslator;
-		m_qtTranslator = nullptr;
+		QCoreApplication::removeTranslator(m_qtTranslator.get());
+		m_qtTranslator.reset();
 	}
 
 	if (langId == "en") {
@@ -126,29 +124,27 @@ void LanguageHandler::installTranslator(QString langId) {
 	ZEP::ZEP_Message(ZEP::FormatString("Qt translation file path  = '%1'.\n").arg(utf8(qtPath)),
 					 ZEP::MT_PROGRESS, FUNC_ID, 1);
 
-	m_qtTranslator = new QTranslator;
-	if (loadTranslator(*m_qtTranslator, qtPath)) {
-		QCoreApplication::installTranslator(m_qtTranslator);
+	std::unique_ptr<QTranslator> qtTranslator(new QTranslator);
+	if (loadTranslator(*qtTranslator, qtPath)) {
+		m_qtTranslator = std::move(qtTranslator);
+		QCoreApplication::installTranslator(m_qtTranslator.get());
 		ZEP::ZEP_Message("Qt translation file loaded successfully\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
 	}
 	else {
 		ZEP::ZEP_Message(ZEP::FormatString("Could not load system translator file: 'qt_%1'.\n").arg(utf8(langId)),
 						 ZEP::MT_PROGRESS, FUNC_ID, 1);
-		delete m_qtTranslator;
-		m_qtTranslator = nullptr;
 	}
 
-	m_appTranslator = new QTranslator;
-	if (loadTranslator(*m_appTranslator, appPath)) {
+	std::unique_ptr<QTranslator> appTranslator(new QTranslator);
+	if (loadTranslator(*appTranslator, appPath)) {
+		m_appTranslator = std::move(appTranslator);
 		ZEP::ZEP_Message("Application translator loaded successfully\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
-		QCoreApplication::installTranslator(m_appTranslator);
+		QCoreApplication::installTranslator(m_appTranslator.get());
 		setLangId(langId);
 	}
 	else {
 		ZEP::ZEP_Message(ZEP::FormatString("Could not load application translator file: '%1'.\n").arg(utf8(appPath)),
 						 ZEP::MT_PROGRESS, FUNC_ID, 1);
-		delete m_appTranslator;
-		m_appTranslator = nullptr;
 	}
 
 	if (langId == "de")

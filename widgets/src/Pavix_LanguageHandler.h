@@ -1,6 +1,8 @@
 #ifndef Pavix_LanguageHandlerH
 #define Pavix_LanguageHandlerH
 
+#include <memory>
+
 #include <QString>
 
 class QTranslator;
@@ -45,9 +47,9 @@ private:
 	static QString	m_languageFilePrefix;
 
 	/*! Translator of the application's own texts, null while none is installed. */
-	QTranslator		*m_appTranslator = nullptr;
+	std::unique_ptr<QTranslator>	m_appTranslator;
 	/*! Translator of Qt's texts, null while none is installed. */
-	QTranslator		*m_qtTranslator = nullptr;
+	std::unique_ptr<QTranslator>	m_qtTranslator;
 };
 
 } // namespace Pavix

@@ -18,9 +18,7 @@ LanguageStringEditWidget1::LanguageStringEditWidget1(QWidget * parent) :
 }
 
 
-LanguageStringEditWidget1::~LanguageStringEditWidget1() {
-	delete m_ui;
-}
+LanguageStringEditWidget1::~LanguageStringEditWidget1() = default;
 
 
 void LanguageStringEditWidget1::initLanguages(const std::string & currentLang, const std::string & thirdLang,

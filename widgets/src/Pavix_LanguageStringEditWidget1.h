@@ -1,6 +1,7 @@
 #ifndef Pavix_LanguageStringEditWidget1H
 #define Pavix_LanguageStringEditWidget1H
 
+#include <memory>
 #include <string>
 
 #include <QWidget>
@@ -45,7 +46,7 @@ private slots:
 	void on_toolButton_clicked();
 
 private:
-	Ui::LanguageStringEditWidget1	*m_ui;
+	std::unique_ptr<Ui::LanguageStringEditWidget1>	m_ui;
 	ZEP::MultiLanguageString		m_string;
 	std::string						m_currentLang;
 	std::string						m_3rdLang;

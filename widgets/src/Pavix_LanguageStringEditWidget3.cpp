@@ -30,9 +30,7 @@ LanguageStringEditWidget3::LanguageStringEditWidget3(const std::string & current
 }
 
 
-LanguageStringEditWidget3::~LanguageStringEditWidget3() {
-	delete m_ui;
-}
+LanguageStringEditWidget3::~LanguageStringEditWidget3() = default;
 
 
 void LanguageStringEditWidget3::set(const ZEP::MultiLanguageString & str) {

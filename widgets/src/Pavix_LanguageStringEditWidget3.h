@@ -1,6 +1,7 @@
 #ifndef Pavix_LanguageStringEditWidget3H
 #define Pavix_LanguageStringEditWidget3H
 
+#include <memory>
 #include <string>
 
 #include <QWidget>
@@ -40,7 +41,7 @@ private slots:
 	void on_comboBoxThirdLanguage_currentTextChanged(const QString & arg1);
 
 private:
-	Ui::LanguageStringEditWidget3	*m_ui;
+	std::unique_ptr<Ui::LanguageStringEditWidget3>	m_ui;
 	ZEP::MultiLanguageString		m_string;
 	std::string						m_currentLang;
 	std::string						m_3rdLang;

@@ -49,9 +49,7 @@ MaterialDatabaseSelectionWidget::MaterialDatabaseSelectionWidget(const QSet<Mate
 }
 
 
-MaterialDatabaseSelectionWidget::~MaterialDatabaseSelectionWidget() {
-	delete m_ui;
-}
+MaterialDatabaseSelectionWidget::~MaterialDatabaseSelectionWidget() = default;
 
 
 void MaterialDatabaseSelectionWidget::setup(const QSet<MaterialBase::parameter_t> & parameters,
@@ -161,9 +159,9 @@ QString MaterialDatabaseSelectionWidget::parameterDescription(MaterialBase::para
 
 void MaterialDatabaseSelectionWidget::setMaterials(const std::vector<MaterialBase*> & materials) {
 	if (m_model == nullptr) {
-		// without a table nobody would own them
+		// without a table nobody would own them: they end here
 		for (MaterialBase * m : materials)
-			delete m;
+			std::unique_ptr<MaterialBase> discarded(m);
 		return;
 	}
 	m_model->setMaterials(materials);

@@ -2,6 +2,7 @@
 #define Pavix_MaterialDatabaseSelectionWidgetH
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <QItemSelection>
@@ -102,7 +103,7 @@ private:
 	/*! After a filter hid the selected row: nothing is selected any more, and the label says so. */
 	void updateFilteredSelection();
 
-	Ui::MaterialDatabaseSelectionWidget				*m_ui;
+	std::unique_ptr<Ui::MaterialDatabaseSelectionWidget>				m_ui;
 	QTimer											m_nameFilterTimer;
 	MaterialTableModel								*m_model = nullptr;
 	MaterialTableProxyModel							*m_proxyModel;

@@ -29,9 +29,7 @@ MsgBox::MsgBox(QMessageBox::Icon icon, const QString & title, const QString & te
 }
 
 
-MsgBox::~MsgBox() {
-	delete m_ui;
-}
+MsgBox::~MsgBox() = default;
 
 
 void MsgBox::setup(QMessageBox::Icon icon, const QString & title, const QString & text, const QString & details) {

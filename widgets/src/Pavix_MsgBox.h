@@ -1,6 +1,8 @@
 #ifndef Pavix_MsgBoxH
 #define Pavix_MsgBoxH
 
+#include <memory>
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QList>
@@ -62,7 +64,7 @@ private:
 	static QDialogButtonBox::StandardButton run(QMessageBox::Icon icon, QWidget * parent, const QString & title,
 		const QString & text, const QString & details, QDialogButtonBox::StandardButtons buttons);
 
-	Ui::MsgBox *			m_ui;
+	std::unique_ptr<Ui::MsgBox>			m_ui;
 	QTextEdit *				m_detailsTextEdit = nullptr;
 	QSize					m_collapsedSize;
 	int						m_result = 0;

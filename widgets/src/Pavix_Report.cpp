@@ -25,15 +25,14 @@ static QString fontFamilyOf(const ReportSettingsBase * settings) {
 Report::Report(ReportSettingsBase * settings, int fontPointSize) :
 	m_textDocument(new QTextDocument),
 	m_settings(settings),
-	m_reportData(nullptr),
-	m_textProperties(fontFamilyOf(settings), fontPointSize, m_textDocument, nullptr, TextProperties::LineHeight),
+	m_textProperties(fontFamilyOf(settings), fontPointSize, m_textDocument.get(), nullptr, TextProperties::LineHeight),
 	m_pixelsPerMM(1.0),
 	m_pageSize(-1, -1),
 	m_pageMargins(0, 0, 0, 0),
 	m_pageCount(0),
 	m_showPageNumbers(false),
-	m_headerFrame(this, m_textDocument),
-	m_footerFrame(this, m_textDocument),
+	m_headerFrame(this, m_textDocument.get()),
+	m_footerFrame(this, m_textDocument.get()),
 	m_headerRect(),
 	m_footerRect(),
 	m_semanticExport(false),
@@ -47,8 +46,6 @@ Report::Report(ReportSettingsBase * settings, int fontPointSize) :
 
 Report::~Report() {
 	cleanFrameList();
-	delete m_reportData;
-	delete m_textDocument;
 }
 
 
@@ -57,13 +54,11 @@ void Report::registerFrame(ReportFrameBase * newFrame, int kind) {
 		qFatal("Report::registerFrame: assertion 'newFrame != nullptr' failed");
 	newFrame->m_hidden = m_settings != nullptr && !m_settings->hasFrameId(kind);
 	newFrame->setDrawItemRect(m_drawItemRect);
-	m_frames.push_back(std::make_pair(kind, newFrame));
+	m_frames.emplace_back(kind, std::unique_ptr<ReportFrameBase>(newFrame));
 }
 
 
 void Report::cleanFrameList() {
-	for (std::pair<int, ReportFrameBase *> & f : m_frames)
-		delete f.second;
 	m_frames.clear();
 	m_frameInfos.clear();
 }
@@ -76,7 +71,7 @@ bool Report::hasSpecialVisibility(ReportFrameBase * /*frame*/, int /*kind*/, boo
 
 std::set<int> Report::frameKinds() const {
 	std::set<int> kinds;
-	for (const std::pair<int, ReportFrameBase *> & f : m_frames)
+	for (const KindAndFrame & f : m_frames)
 		kinds.insert(f.first);
 	return kinds;
 }
@@ -84,9 +79,9 @@ std::set<int> Report::frameKinds() const {
 
 std::vector<ReportFrameBase *> Report::frameByKind(int kind) const {
 	std::vector<ReportFrameBase *> frames;
-	for (const std::pair<int, ReportFrameBase *> & f : m_frames)
+	for (const KindAndFrame & f : m_frames)
 		if (f.first == kind)
-			frames.push_back(f.second);
+			frames.push_back(f.second.get());
 	return frames;
 }
 
@@ -138,8 +133,8 @@ void Report::setFooterVisible(bool visible) {
 
 
 void Report::setFrameVisibility(ReportFrameBase * frame, bool visible) {
-	for (std::pair<int, ReportFrameBase *> & f : m_frames) {
-		if (f.second == frame) {
+	for (const KindAndFrame & f : m_frames) {
+		if (f.second.get() == frame) {
 			frame->m_hidden = !visible;
 			return;
 		}
@@ -148,7 +143,7 @@ void Report::setFrameVisibility(ReportFrameBase * frame, bool visible) {
 
 
 void Report::setFrameVisibility(const std::set<int> & kinds, bool visible) {
-	for (std::pair<int, ReportFrameBase *> & f : m_frames)
+	for (const KindAndFrame & f : m_frames)
 		if (kinds.count(f.first) > 0)
 			f.second->m_hidden = !visible;
 }
@@ -175,7 +170,7 @@ void Report::updateVisibility() {
 	m_showPageNumbers = m_settings->m_pageNumbersVisible;
 	const int n = m_settings->frameTypeNumber();
 	if (n <= 0) {
-		for (std::pair<int, ReportFrameBase *> & f : m_frames)
+		for (const KindAndFrame & f : m_frames)
 			f.second->m_hidden = false;
 		return;
 	}
@@ -225,7 +220,7 @@ void Report::setCurrentFrameInfo(FrameInfo & info, QRect & freeArea, int page) {
 
 
 void Report::updateFrames(QPaintDevice * paintDevice) {
-	m_textProperties.update(m_textDocument, paintDevice);
+	m_textProperties.update(m_textDocument.get(), paintDevice);
 	const int pageWidth = m_pageSize.width();
 	const int pageHeight = m_pageSize.height();
 
@@ -256,8 +251,8 @@ void Report::updateFrames(QPaintDevice * paintDevice) {
 	int page = 1;
 	unsigned long progressCounter = 1;
 
-	for (std::pair<int, ReportFrameBase *> & f : m_frames) {
-		ReportFrameBase * frame = f.second;
+	for (const KindAndFrame & f : m_frames) {
+		ReportFrameBase * frame = f.second.get();
 		m_frameInfos.push_back(FrameInfo{QRect(), 0, frame, f.first});
 		if (frame->m_hidden)
 			continue;

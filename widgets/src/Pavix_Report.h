@@ -1,6 +1,7 @@
 #ifndef Pavix_ReportH
 #define Pavix_ReportH
 
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -95,7 +96,7 @@ public:
 
 	// read by the header and footer frames and by callers inspecting the layout
 	ReportSettingsBase * settings() const { return m_settings; }
-	QTextDocument * textDocument() const { return m_textDocument; }
+	QTextDocument * textDocument() const { return m_textDocument.get(); }
 	const TextProperties & textProperties() const { return m_textProperties; }
 	double pixelsPerMM() const { return m_pixelsPerMM; }
 	QSize pageSize() const { return m_pageSize; }
@@ -113,9 +114,12 @@ signals:
 	void progress(unsigned long value) const;
 
 protected:
-	QTextDocument		*m_textDocument;
+	/*! The kind of a frame and the frame. */
+	typedef std::pair<int, std::unique_ptr<ReportFrameBase>>	KindAndFrame;
+
+	/*! Declared first: the frames and the header and footer lay their texts out in it. */
+	std::unique_ptr<QTextDocument>	m_textDocument;
 	ReportSettingsBase	*m_settings;
-	ReportData			*m_reportData;
 	TextProperties		m_textProperties;
 	double				m_pixelsPerMM;
 	QSize				m_pageSize;
@@ -128,7 +132,7 @@ protected:
 	QRect				m_headerRect;
 	QRect				m_footerRect;
 	bool				m_semanticExport;
-	std::vector<std::pair<int, ReportFrameBase *> >	m_frames;
+	std::vector<KindAndFrame>	m_frames;
 	std::string			m_logfile;
 	bool				m_drawItemRect;
 };

@@ -1,6 +1,7 @@
 #include "Pavix_ReportFrameBase.h"
 
 #include <typeinfo>
+#include <utility>
 
 #include <QPainter>
 
@@ -166,23 +167,29 @@ std::vector<ReportFrameBase *> ReportFrameBase::subFrames(QPaintDevice * paintDe
 	clearSubFrames();
 	const std::vector<size_t> lastItems = lastItemOnPageList(paintDevice, heightFirst, heightOther);
 	if (lastItems.size() == 1)
-		return m_subFrames;
+		return subFramePointers();
 	size_t start = 0;
 	for (size_t last : lastItems) {
-		ReportFrameBase * part = new ReportFrameBase(m_report, m_textDocument);
+		std::unique_ptr<ReportFrameBase> part(new ReportFrameBase(m_report, m_textDocument));
 		part->m_drawItemRect = m_drawItemRect;
 		for (size_t i = start; i <= last && i < m_items.size(); ++i)
 			part->m_items.push_back(m_items[i]);
-		m_subFrames.push_back(part);
+		m_subFrames.push_back(std::move(part));
 		start = last + 1;
 	}
-	return m_subFrames;
+	return subFramePointers();
+}
+
+
+std::vector<ReportFrameBase *> ReportFrameBase::subFramePointers() const {
+	std::vector<ReportFrameBase *> parts;
+	for (const std::unique_ptr<ReportFrameBase> & part : m_subFrames)
+		parts.push_back(part.get());
+	return parts;
 }
 
 
 void ReportFrameBase::clearSubFrames() {
-	for (ReportFrameBase * part : m_subFrames)
-		delete part;
 	m_subFrames.clear();
 }
 

@@ -32,7 +32,7 @@ public:
 	virtual void print(QPainter * painter, const QRectF & frame);
 	/*! Number of pages the frame needs. */
 	virtual unsigned int numberOfSubFrames(QPaintDevice * paintDevice, double heightFirst, double heightOther) const;
-	/*! Page-sized parts of the frame (owned by the frame); empty when it stays whole. */
+	/*! Page-sized parts of the frame (kept by the frame); empty when it stays whole. */
 	virtual std::vector<ReportFrameBase *> subFrames(QPaintDevice * paintDevice, double heightFirst,
 													 double heightOther);
 
@@ -69,8 +69,11 @@ public:
 
 protected:
 	std::vector<std::shared_ptr<ReportFrameItemBase> >	m_items;
-	/*! Parts of the last split; owned. */
-	std::vector<ReportFrameBase *>		m_subFrames;
+	/*! The parts in m_subFrames. */
+	std::vector<ReportFrameBase *> subFramePointers() const;
+
+	/*! Parts of the last split. */
+	std::vector<std::unique_ptr<ReportFrameBase>>	m_subFrames;
 	bool								m_drawItemRect;
 
 private:

@@ -12,13 +12,12 @@ ReportFrameItemConstructionView::ReportFrameItemConstructionView(const Construct
 																 QPaintDevice * paintDevice, double width,
 																 bool horizontal, double spaceAfter,
 																 double spaceBefore, bool breakAfter) :
-	ReportFrameItemBase(paintDevice, width, spaceAfter, spaceBefore, breakAfter),
-	m_scene(nullptr)
+	ReportFrameItemBase(paintDevice, width, spaceAfter, spaceBefore, breakAfter)
 {
 	if (horizontal)
-		m_scene = new ConstructionGraphicsSceneHorizontal(false, paintDevice, nullptr);
+		m_scene.reset(new ConstructionGraphicsSceneHorizontal(false, paintDevice, nullptr));
 	else
-		m_scene = new ConstructionGraphicsSceneVertical(false, paintDevice, nullptr);
+		m_scene.reset(new ConstructionGraphicsSceneVertical(false, paintDevice, nullptr));
 	const double height = setup.m_height > 0 ? setup.m_height : width * 0.5;
 	m_currentRect = QRectF(0, 0, (int)width, (int)height);
 	for (const ConstructionGraphicsSceneBase::LineMarker & marker : setup.m_lineMarkers)
@@ -32,9 +31,7 @@ ReportFrameItemConstructionView::ReportFrameItemConstructionView(const Construct
 }
 
 
-ReportFrameItemConstructionView::~ReportFrameItemConstructionView() {
-	delete m_scene;
-}
+ReportFrameItemConstructionView::~ReportFrameItemConstructionView() = default;
 
 
 void ReportFrameItemConstructionView::appendSemanticBlocks(std::vector<SemanticBlock> & blocks) const {

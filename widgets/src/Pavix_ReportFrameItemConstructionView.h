@@ -1,6 +1,8 @@
 #ifndef Pavix_ReportFrameItemConstructionViewH
 #define Pavix_ReportFrameItemConstructionViewH
 
+#include <memory>
+
 #include "Pavix_ReportFrameItemBase.h"
 
 namespace Pavix {
@@ -8,7 +10,7 @@ namespace Pavix {
 class ConstructionGraphicsSceneBase;
 struct ConstructionViewSetup1D;
 
-/*! A construction sketch of fixed size, drawn for print output. Owns its scene. */
+/*! A construction sketch of fixed size, drawn for print output. */
 class ReportFrameItemConstructionView : public ReportFrameItemBase {
 public:
 	ReportFrameItemConstructionView(const ConstructionViewSetup1D & setup, QPaintDevice * paintDevice,
@@ -17,7 +19,7 @@ public:
 	~ReportFrameItemConstructionView() override;
 
 	void appendSemanticBlocks(std::vector<SemanticBlock> & blocks) const override;
-	ConstructionGraphicsSceneBase * scene() const { return m_scene; }
+	ConstructionGraphicsSceneBase * scene() const { return m_scene.get(); }
 
 	void drawItem(QPainter * painter, QPointF & pos) override;
 	/*! Size is fixed by the constructor. */
@@ -27,7 +29,7 @@ private:
 	ReportFrameItemConstructionView(const ReportFrameItemConstructionView &) = delete;
 	ReportFrameItemConstructionView & operator=(const ReportFrameItemConstructionView &) = delete;
 
-	ConstructionGraphicsSceneBase	*m_scene;
+	std::unique_ptr<ConstructionGraphicsSceneBase>	m_scene;
 };
 
 } // namespace Pavix

@@ -1,6 +1,8 @@
 #include "Pavix_ReportFrameLongTable.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "Pavix_ReportFrameItemTable.h"
 #include "Pavix_ReportFrameItemTextFrame.h"
@@ -56,15 +58,15 @@ unsigned int ReportFrameLongTable::numberOfSubFrames(QPaintDevice * paintDevice,
 std::vector<ReportFrameBase *> ReportFrameLongTable::subFrames(QPaintDevice * paintDevice, double heightFirst,
 															   double heightOther)
 {
-	const std::vector<Table *> tables = m_table.fittingTables(paintDevice, firstTableHeight(heightFirst), heightOther);
+	std::vector<std::unique_ptr<Table>> tables =
+		m_table.fittingTables(paintDevice, firstTableHeight(heightFirst), heightOther);
 	clearSubFrames();
-	m_subFrames.push_back(new ReportFrameTablePart(m_report, m_textDocument, m_textFrame.clone(),
-												   tables.empty() ? nullptr : tables.front(),
-												   m_spaceAfter, m_spaceBefore));
+	m_subFrames.push_back(std::make_unique<ReportFrameTablePart>(m_report, m_textDocument, m_textFrame.clone(),
+		tables.empty() ? nullptr : std::move(tables.front()), m_spaceAfter, m_spaceBefore));
 	for (size_t i = 1; i < tables.size(); ++i)
-		m_subFrames.push_back(new ReportFrameTablePart(m_report, m_textDocument, nullptr, tables[i],
-													   m_spaceAfter, 0));
-	return m_subFrames;
+		m_subFrames.push_back(std::make_unique<ReportFrameTablePart>(m_report, m_textDocument, nullptr,
+																	 std::move(tables[i]), m_spaceAfter, 0));
+	return subFramePointers();
 }
 
 } // namespace Pavix

@@ -1,6 +1,8 @@
 #ifndef Pavix_ReportFrameTablePartH
 #define Pavix_ReportFrameTablePartH
 
+#include <memory>
+
 #include "Pavix_ReportFrameBase.h"
 
 namespace Pavix {
@@ -8,11 +10,11 @@ namespace Pavix {
 class Table;
 class TextFrame;
 
-/*! One page-sized part of a long table, with an optional caption. Owns caption and table. */
+/*! One page-sized part of a long table, with an optional caption. */
 class ReportFrameTablePart : public ReportFrameBase {
 public:
-	ReportFrameTablePart(Report * report, QTextDocument * textDocument, TextFrame * textFrame, Table * table,
-						 double spaceAfter, double spaceBefore);
+	ReportFrameTablePart(Report * report, QTextDocument * textDocument, std::unique_ptr<TextFrame> textFrame,
+						 std::unique_ptr<Table> table, double spaceAfter, double spaceBefore);
 	~ReportFrameTablePart() override;
 
 	void update(QPaintDevice * paintDevice, double width) override;
@@ -21,12 +23,12 @@ public:
 		return std::vector<ReportFrameBase *>{this};
 	}
 
-	TextFrame * textFrame() const { return m_textFrame; }
-	Table * table() const { return m_table; }
+	TextFrame * textFrame() const { return m_textFrame.get(); }
+	Table * table() const { return m_table.get(); }
 
 private:
-	TextFrame	*m_textFrame;
-	Table		*m_table;
+	std::unique_ptr<TextFrame>	m_textFrame;
+	std::unique_ptr<Table>		m_table;
 	double		m_spaceAfter;
 	double		m_spaceBefore;
 	/*! Items added by the last update, replaced by the next one. */

@@ -80,8 +80,6 @@ static void writePdfViaTemporary(const QString & target, Paint paint) {
 ReportPreview::ReportPreview(Report * report, ReportData * reportData, QWidget * parent) :
 	QDialog(parent, Qt::Window),
 	m_ui(new Ui_ReportPreview),
-	m_printPreview(nullptr),
-	m_printer(nullptr),
 	m_report(report),
 	m_reportData(reportData),
 	m_reportSettings(report != nullptr ? report->settings() : nullptr),
@@ -100,14 +98,12 @@ ReportPreview::ReportPreview(Report * report, ReportData * reportData, QWidget *
 		resize(qRound(0.8 * geometry.width()), qRound(0.8 * geometry.height()));
 	}
 
-	m_printer = new QPrinter(QPrinter::HighResolution);
+	m_printer.reset(new QPrinter(QPrinter::HighResolution));
 	m_printer->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
 
-	m_printPreview = new QPrintPreviewWidget(m_printer, this);
+	m_printPreview.reset(new QPrintPreviewWidget(m_printer.get(), this));
 	m_printPreview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-	m_ui->mainLayout->insertWidget(0, m_printPreview);
-	delete m_ui->widgetPreview;
-	m_ui->widgetPreview = nullptr;
+	m_ui->mainLayout->insertWidget(0, m_printPreview.get());
 
 	connect(this, &ReportPreview::visibilityChanged, this, &ReportPreview::onVisibilityChanged);
 
@@ -147,18 +143,11 @@ ReportPreview::ReportPreview(Report * report, ReportData * reportData, QWidget *
 	registerDocumentWriter(new HtmlReportWriter);
 	registerDocumentWriter(new OdtReportWriter);
 
-	connect(m_printPreview, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::printReport);
+	connect(m_printPreview.get(), &QPrintPreviewWidget::paintRequested, this, &ReportPreview::printReport);
 }
 
 
-ReportPreview::~ReportPreview() {
-	for (ReportDocumentWriter * writer : m_documentWriters)
-		delete writer;
-	// the page view refers to the printer, so it goes first
-	delete m_printPreview;
-	delete m_printer;
-	delete m_ui;
-}
+ReportPreview::~ReportPreview() = default;
 
 
 void ReportPreview::set(const QString & headerText, const QString & /*infoText*/, const QString & footerText,
@@ -191,7 +180,7 @@ void ReportPreview::registerCheckBox(QCheckBox * checkBox, int frameKind) {
 void ReportPreview::registerDocumentWriter(ReportDocumentWriter * writer) {
 	if (writer == nullptr)
 		qFatal("ReportPreview::registerDocumentWriter: assertion 'writer != nullptr' failed");
-	m_documentWriters.push_back(writer);
+	m_documentWriters.emplace_back(writer);
 }
 
 
@@ -293,9 +282,9 @@ void ReportPreview::checkBoxStateChanged(int state) {
 
 
 void ReportPreview::on_pushButtonPrint_clicked() {
-	QPrintDialog dialog(m_printer, this);
+	QPrintDialog dialog(m_printer.get(), this);
 	if (dialog.exec() == QDialog::Accepted)
-		printReport(m_printer);
+		printReport(m_printer.get());
 }
 
 
@@ -323,7 +312,7 @@ void ReportPreview::on_checkBoxPageNumbers_toggled(bool checked) {
 
 
 void ReportPreview::on_pushButtonPageSetup_clicked() {
-	QPageSetupDialog dialog(m_printer, this);
+	QPageSetupDialog dialog(m_printer.get(), this);
 	dialog.exec();
 	updatePreview();
 }
@@ -367,7 +356,7 @@ void ReportPreview::on_pushButtonExportPage_clicked() {
 	dialog.setOption(QFileDialog::DontUseNativeDialog, true);
 	QStringList filters;
 	filters << "Pdf file (*.pdf)";
-	for (const ReportDocumentWriter * writer : m_documentWriters)
+	for (const std::unique_ptr<ReportDocumentWriter> & writer : m_documentWriters)
 		filters << writer->fileFilter();
 	dialog.setNameFilters(filters);
 	dialog.setDirectory("./");
@@ -393,7 +382,7 @@ void ReportPreview::on_pushButtonExportPage_clicked() {
 	QString message;
 	bool ok;
 	try {
-		const SemanticDocument document = m_report->semanticDocument(m_printer,
+		const SemanticDocument document = m_report->semanticDocument(m_printer.get(),
 																	 QFont(m_reportSettings->m_reportFont));
 		ok = writer->write(document, fileName, &message);
 	}
@@ -441,20 +430,20 @@ void ReportPreview::onReportSettingsChanged() {
 ReportDocumentWriter * ReportPreview::semanticDocumentWriter(const QString & selectedFilter,
 															  const QString & filePath) const
 {
-	for (ReportDocumentWriter * writer : m_documentWriters)
+	for (const std::unique_ptr<ReportDocumentWriter> & writer : m_documentWriters)
 		if (writer->fileFilter() == selectedFilter)
-			return writer;
+			return writer.get();
 	const QString filterExtension = extensionFromNameFilter(selectedFilter);
 	if (!filterExtension.isEmpty()) {
-		for (ReportDocumentWriter * writer : m_documentWriters)
+		for (const std::unique_ptr<ReportDocumentWriter> & writer : m_documentWriters)
 			if (writer->fileExtensions().contains(filterExtension, Qt::CaseInsensitive))
-				return writer;
+				return writer.get();
 	}
 	const QString suffix = QFileInfo(filePath).suffix();
 	if (!suffix.isEmpty()) {
-		for (ReportDocumentWriter * writer : m_documentWriters)
+		for (const std::unique_ptr<ReportDocumentWriter> & writer : m_documentWriters)
 			if (writer->fileExtensions().contains(suffix, Qt::CaseInsensitive))
-				return writer;
+				return writer.get();
 	}
 	return nullptr;
 }

@@ -2,6 +2,7 @@
 #define Pavix_ReportPreviewH
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <QDialog>
@@ -88,9 +89,10 @@ private:
 	/*! Prints the current preview page into a fresh A4 PDF printer writing filePath. */
 	void writePagePdf(const QString & filePath);
 
-	Ui_ReportPreview						*m_ui;
-	QPrintPreviewWidget						*m_printPreview;
-	QPrinter								*m_printer;
+	std::unique_ptr<Ui_ReportPreview>		m_ui;
+	std::unique_ptr<QPrinter>				m_printer;
+	/*! A child of the window, owned here so that it goes before the printer it shows. */
+	std::unique_ptr<QPrintPreviewWidget>	m_printPreview;
 	Report									*m_report;
 	ReportData								*m_reportData;
 	ReportSettingsBase						*m_reportSettings;
@@ -99,7 +101,7 @@ private:
 	bool									m_ready;
 	QString									m_headerText;
 	QString									m_footerText;
-	std::vector<ReportDocumentWriter *>		m_documentWriters;
+	std::vector<std::unique_ptr<ReportDocumentWriter>>	m_documentWriters;
 };
 
 } // namespace Pavix

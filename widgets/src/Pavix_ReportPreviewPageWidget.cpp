@@ -17,9 +17,7 @@ ReportPreviewPageWidget::ReportPreviewPageWidget(QWidget * parent) :
 }
 
 
-ReportPreviewPageWidget::~ReportPreviewPageWidget() {
-	delete m_ui;
-}
+ReportPreviewPageWidget::~ReportPreviewPageWidget() = default;
 
 
 void ReportPreviewPageWidget::setSettings(ReportSettingsBase * settings) {

@@ -1,6 +1,8 @@
 #ifndef Pavix_ReportPreviewPageWidgetH
 #define Pavix_ReportPreviewPageWidgetH
 
+#include <memory>
+
 #include <QWidget>
 
 namespace Pavix {
@@ -33,7 +35,7 @@ protected:
 	ReportPreview					*m_preview;
 
 private:
-	Ui_ReportPreviewPageWidget		*m_ui;
+	std::unique_ptr<Ui_ReportPreviewPageWidget>		m_ui;
 };
 
 } // namespace Pavix

@@ -16,18 +16,18 @@ SplitWidget::SplitWidget(QWidget * parent) :
 
 void SplitWidget::setRootWidget(QWidget * w) {
 	Q_ASSERT(w != nullptr);
-	delete releaseRootWidget();
+	releaseRootWidget(); // the old root goes with the pointer returned
 	m_rootWidget = w;
 	w->setParent(this);
 	m_mainLayout->addWidget(w);
 }
 
 
-QWidget * SplitWidget::releaseRootWidget() {
+std::unique_ptr<QWidget> SplitWidget::releaseRootWidget() {
 	if (m_rootWidget == nullptr)
 		return nullptr;
-	QWidget * w = m_rootWidget;
-	m_mainLayout->removeWidget(w);
+	std::unique_ptr<QWidget> w(m_rootWidget);
+	m_mainLayout->removeWidget(w.get());
 	w->setParent(nullptr);
 	m_rootWidget = nullptr;
 	return w;

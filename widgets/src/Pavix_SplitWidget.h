@@ -1,6 +1,8 @@
 #ifndef Pavix_SplitWidgetH
 #define Pavix_SplitWidgetH
 
+#include <memory>
+
 #include <QWidget>
 
 class QSplitter;
@@ -18,8 +20,8 @@ public:
 
 	/*! Deletes the current root and makes w (not null) the root. */
 	void setRootWidget(QWidget * w);
-	/*! Takes the root out; the caller owns it. Null when there is none. */
-	QWidget * releaseRootWidget();
+	/*! Takes the root out (without parent). Null when there is none. */
+	std::unique_ptr<QWidget> releaseRootWidget();
 	QWidget * rootWidget() const { return m_rootWidget; }
 
 	/*! Replaces leaf w by a splitter holding w and newWidget; orientation names the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
@@ -18,19 +19,17 @@ Table::Table(QTextDocument * document, bool directTextLayout, QSize size, QObjec
 	QObject(parent),
 	m_defaultCell(0),
 	m_document(document),
-	m_ownsDocument(document == nullptr),
 	m_tableSize(size),
 	m_directTextLayout(directTextLayout)
 {
-	if (m_document == nullptr)
-		m_document = new QTextDocument;
+	if (m_document == nullptr) {
+		m_ownDocument.reset(new QTextDocument);
+		m_document = m_ownDocument.get();
+	}
 }
 
 
-Table::~Table() {
-	if (m_ownsDocument)
-		delete m_document;
-}
+Table::~Table() = default;
 
 
 void Table::clear() {
@@ -1090,8 +1089,10 @@ std::vector<unsigned> Table::fittingTableRows(QPaintDevice * /*device*/, double 
 }
 
 
-std::vector<Table *> Table::fittingTables(QPaintDevice * device, double firstHeight, double otherHeight) {
-	std::vector<Table *> tables;
+std::vector<std::unique_ptr<Table>> Table::fittingTables(QPaintDevice * device, double firstHeight,
+														  double otherHeight)
+{
+	std::vector<std::unique_ptr<Table>> tables;
 	const std::vector<unsigned> ends = fittingTableRows(device, firstHeight, otherHeight);
 	unsigned start = 0;
 	for (unsigned e : ends) {
@@ -1099,21 +1100,21 @@ std::vector<Table *> Table::fittingTables(QPaintDevice * device, double firstHei
 		// made of heading rows alone must still give one piece instead of vanishing
 		if (e < start || (e < m_headerRows && e + 1 < m_rows))
 			continue;
-		Table * sub = createSubTable(start, e);
+		std::unique_ptr<Table> sub = createSubTable(start, e);
 		if (sub == nullptr)
 			continue;
 		sub->adjust(device);
-		tables.push_back(sub);
+		tables.push_back(std::move(sub));
 		start = e + 1;
 	}
 	return tables;
 }
 
 
-Table * Table::createSubTable(unsigned firstRow, unsigned lastRow) {
+std::unique_ptr<Table> Table::createSubTable(unsigned firstRow, unsigned lastRow) {
 	if (lastRow < firstRow || lastRow >= m_rows)
 		return nullptr;
-	Table * sub = new Table(m_document, m_directTextLayout, m_tableSize, parent());
+	std::unique_ptr<Table> sub(new Table(m_document, m_directTextLayout, m_tableSize, parent()));
 
 	const unsigned h = std::min(m_headerRows, m_rows);
 	const bool startsInHeading = h > 0 && firstRow < h;

@@ -1,6 +1,7 @@
 #ifndef Pavix_TableH
 #define Pavix_TableH
 
+#include <memory>
 #include <vector>
 
 #include <QByteArray>
@@ -177,11 +178,12 @@ public:
 	/*! Last row of each piece when the first piece may be firstHeight high and the others otherHeight;
 		uses the current layout. */
 	std::vector<unsigned> fittingTableRows(QPaintDevice * device, double firstHeight, double otherHeight) const;
-	/*! The pieces as new tables laid out for the device, owned by the caller. */
-	std::vector<Table *> fittingTables(QPaintDevice * device, double firstHeight, double otherHeight);
-	/*! New table with the heading rows and the rows firstRow..lastRow, owned by the caller; null for an
-		invalid range. */
-	Table * createSubTable(unsigned firstRow, unsigned lastRow);
+	/*! The pieces as new tables laid out for the device, on the same document and with the same
+		parent (they must go before a parent does). */
+	std::vector<std::unique_ptr<Table>> fittingTables(QPaintDevice * device, double firstHeight,
+													  double otherHeight);
+	/*! New table with the heading rows and the rows firstRow..lastRow; null for an invalid range. */
+	std::unique_ptr<Table> createSubTable(unsigned firstRow, unsigned lastRow);
 
 	// *** Format-neutral model (Pavix_TableExport.cpp) ***
 
@@ -202,8 +204,9 @@ private:
 	QSizeF mergedTextSize(const MergedCells & block, double maxWidth);
 
 	TableCell							m_defaultCell;
+	/*! The document made here when none was given. */
+	std::unique_ptr<QTextDocument>		m_ownDocument;
 	QTextDocument						*m_document = nullptr;
-	bool								m_ownsDocument = false;
 	unsigned							m_cols = 0;
 	unsigned							m_rows = 0;
 	unsigned							m_headerRows = 0;

@@ -14,16 +14,13 @@ TextFrame::TextFrame(QTextDocument * textDocument, QObject * parent) :
 	m_textDocument(textDocument)
 {
 	if (m_textDocument == nullptr) {
-		m_textDocument = new QTextDocument;
-		m_ownsDocument = true;
+		m_ownDocument.reset(new QTextDocument);
+		m_textDocument = m_ownDocument.get();
 	}
 }
 
 
-TextFrame::~TextFrame() {
-	if (m_ownsDocument)
-		delete m_textDocument;
-}
+TextFrame::~TextFrame() = default;
 
 
 void TextFrame::setText(const QString & html) {
@@ -98,8 +95,8 @@ void TextFrame::drawFrame(QPainter * painter, const QPointF & pos, double width)
 }
 
 
-TextFrame * TextFrame::clone() const {
-	TextFrame * frame = new TextFrame(m_textDocument, parent());
+std::unique_ptr<TextFrame> TextFrame::clone() const {
+	std::unique_ptr<TextFrame> frame(new TextFrame(m_textDocument, parent()));
 	frame->m_leftMargin = m_leftMargin;
 	frame->m_rightMargin = m_rightMargin;
 	frame->m_alignment = m_alignment;

@@ -1,6 +1,8 @@
 #ifndef Pavix_TextFrameH
 #define Pavix_TextFrameH
 
+#include <memory>
+
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -60,8 +62,8 @@ public:
 	void drawFrame(QPainter * painter, const QPointF & pos, double width);
 
 	/*! New frame with the same parent and document (not owned by the clone) and copies
-		of all settings. The clone must not outlive the document. Caller owns it. */
-	TextFrame * clone() const;
+		of all settings. The clone must not outlive the document (nor a parent). */
+	std::unique_ptr<TextFrame> clone() const;
 
 	QTextDocument * textDocument() const { return m_textDocument; }
 
@@ -69,8 +71,9 @@ signals:
 	void changed();
 
 private:
+	/*! The document made here when none was given. */
+	std::unique_ptr<QTextDocument>	m_ownDocument;
 	QTextDocument	*m_textDocument;
-	bool			m_ownsDocument = false;
 	double			m_leftMargin = 0;
 	double			m_rightMargin = 0;
 	Qt::Alignment	m_alignment = Qt::Alignment();

@@ -14,9 +14,7 @@ TextFrameWidgetBase::TextFrameWidgetBase(QWidget * parent) :
 }
 
 
-TextFrameWidgetBase::~TextFrameWidgetBase() {
-	delete m_textDocument;
-}
+TextFrameWidgetBase::~TextFrameWidgetBase() = default;
 
 
 void TextFrameWidgetBase::paintEvent(QPaintEvent * event) {

@@ -1,6 +1,8 @@
 #ifndef Pavix_TextFrameWidgetBaseH
 #define Pavix_TextFrameWidgetBaseH
 
+#include <memory>
+
 #include <QWidget>
 
 class QPainter;
@@ -21,8 +23,8 @@ public:
 protected:
 	void paintEvent(QPaintEvent * event) override;
 
-	/*! Owned document; its default font is the widget's font at construction. */
-	QTextDocument	*m_textDocument;
+	/*! Its default font is the widget's font at construction. */
+	std::unique_ptr<QTextDocument>	m_textDocument;
 };
 
 } // namespace Pavix

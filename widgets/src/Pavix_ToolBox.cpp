@@ -1,5 +1,8 @@
 #include "Pavix_ToolBox.h"
 
+#include <memory>
+#include <utility>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
@@ -37,9 +40,7 @@ ToolBox::ToolBox(QWidget * parent) :
 }
 
 
-ToolBox::~ToolBox() {
-	qDeleteAll(m_pages);
-}
+ToolBox::~ToolBox() = default;
 
 
 void ToolBox::setArrow(ClickableLabel * label, bool expanded) {
@@ -49,8 +50,9 @@ void ToolBox::setArrow(ClickableLabel * label, bool expanded) {
 
 
 void ToolBox::addPage(const QString & title, QWidget * widget, QIcon * icon) {
-	unsigned int n = static_cast<unsigned int>(m_pages.count());
-	Page * page = new Page;
+	unsigned int n = static_cast<unsigned int>(m_pages.size());
+	std::unique_ptr<Page> ownedPage(new Page);
+	Page * page = ownedPage.get();
 
 	QVBoxLayout * pageLayout = new QVBoxLayout;
 	pageLayout->setContentsMargins(0, 0, 0, 0);
@@ -123,14 +125,14 @@ void ToolBox::addPage(const QString & title, QWidget * widget, QIcon * icon) {
 	page->m_widget = widget;
 	page->m_toolBox = this;
 	page->m_label->setActive(false);
-	m_pages.append(page);
+	m_pages.push_back(std::move(ownedPage));
 
 	connect(page->m_arrowLabel, &ClickableLabel::clicked, this, &ToolBox::onLabelClicked);
 	connect(page->m_label, &ClickableLabel::clicked, this, &ToolBox::onLabelClicked);
 	if (page->m_iconLabel != nullptr)
 		connect(page->m_iconLabel, &ClickableLabel::clicked, this, &ToolBox::onLabelClicked);
 	connect(page->m_checkBox, &QCheckBox::toggled, this, [this, n](bool checked) {
-		m_pages[int(n)]->m_widget->setEnabled(checked);
+		m_pages[n]->m_widget->setEnabled(checked);
 		emit pageCheckedChanged(n, checked);
 	});
 
@@ -140,17 +142,17 @@ void ToolBox::addPage(const QString & title, QWidget * widget, QIcon * icon) {
 
 
 QWidget * ToolBox::widget(unsigned int index) const {
-	Q_ASSERT(index < static_cast<unsigned int>(m_pages.count()));
-	return m_pages[int(index)]->m_widget;
+	Q_ASSERT(index < static_cast<unsigned int>(m_pages.size()));
+	return m_pages[index]->m_widget;
 }
 
 
 void ToolBox::setCurrentIndex(unsigned int index) {
-	Q_ASSERT(index < static_cast<unsigned int>(m_pages.count()));
+	Q_ASSERT(index < static_cast<unsigned int>(m_pages.size()));
 	m_currentIndex = index;
-	Page * current = m_pages[int(index)];
+	Page * current = m_pages[index].get();
 	if (!m_enableMultiplePages) {
-		for (Page * p : m_pages) {
+		for (const std::unique_ptr<Page> & p : m_pages) {
 			p->m_widget->hide();
 			setArrow(p->m_arrowLabel, false);
 			p->m_label->setActive(false);
@@ -181,7 +183,7 @@ void ToolBox::onLabelClicked() {
 		setCurrentIndex(index);
 		return;
 	}
-	Page * p = m_pages[int(index)];
+	Page * p = m_pages[index].get();
 	// relative to the tool box, so that the toggle works before it is shown, too
 	bool becomesVisible = !p->m_widget->isVisibleTo(this);
 	p->m_widget->setVisible(becomesVisible);
@@ -194,22 +196,22 @@ void ToolBox::onLabelClicked() {
 
 
 void ToolBox::setPageVisibility(int index, bool visible) {
-	Q_ASSERT(index >= 0 && index < m_pages.count());
+	Q_ASSERT(index >= 0 && index < static_cast<int>(m_pages.size()));
 	m_pages[index]->m_verticalFrame->setVisible(visible);
 }
 
 
 void ToolBox::setPageToolTip(unsigned int index, const QString & text) {
-	Q_ASSERT(index < static_cast<unsigned int>(m_pages.count()));
-	TooltipLabel * l = m_pages[int(index)]->m_tooltipLabel;
+	Q_ASSERT(index < static_cast<unsigned int>(m_pages.size()));
+	TooltipLabel * l = m_pages[index]->m_tooltipLabel;
 	l->setVisible(!text.isEmpty());
 	l->setTooltipText(text);
 }
 
 
 void ToolBox::setPageCheckable(unsigned int index, bool checkable, const QString & toolTip) {
-	Q_ASSERT(index < static_cast<unsigned int>(m_pages.count()));
-	Page * p = m_pages[int(index)];
+	Q_ASSERT(index < static_cast<unsigned int>(m_pages.size()));
+	Page * p = m_pages[index].get();
 	p->m_checkBox->setToolTip(toolTip);
 	p->m_checkBox->setVisible(checkable);
 	p->m_widget->setEnabled(!checkable || p->m_checkBox->isChecked());
@@ -217,20 +219,20 @@ void ToolBox::setPageCheckable(unsigned int index, bool checkable, const QString
 
 
 void ToolBox::setPageChecked(unsigned int index, bool checked) {
-	Q_ASSERT(index < static_cast<unsigned int>(m_pages.count()));
-	m_pages[int(index)]->m_checkBox->setChecked(checked);
+	Q_ASSERT(index < static_cast<unsigned int>(m_pages.size()));
+	m_pages[index]->m_checkBox->setChecked(checked);
 }
 
 
 bool ToolBox::isPageChecked(unsigned int index) const {
-	Q_ASSERT(index < static_cast<unsigned int>(m_pages.count()));
-	return m_pages[int(index)]->m_checkBox->isChecked();
+	Q_ASSERT(index < static_cast<unsigned int>(m_pages.size()));
+	return m_pages[index]->m_checkBox->isChecked();
 }
 
 
 void ToolBox::setPageColor(unsigned int index, const QColor & colour) {
-	Q_ASSERT(index < static_cast<unsigned int>(m_pages.count()));
-	QFrame * stripe = m_pages[int(index)]->m_colorStripe;
+	Q_ASSERT(index < static_cast<unsigned int>(m_pages.size()));
+	QFrame * stripe = m_pages[index]->m_colorStripe;
 	if (colour.isValid()) {
 		stripe->setStyleSheet(QString("QFrame#%1 { background-color: %2; border-radius: 2px; }")
 							  .arg(stripe->objectName(), colour.name()));
@@ -250,7 +252,7 @@ void ToolBox::updatePageBackgroundColorFromStyle() {
 	if (window.red() + 14 <= 255 && window.green() + 14 <= 255 && window.blue() + 14 <= 255)
 		background = QColor(window.red() + 14, window.green() + 14, window.blue() + 14);
 	QColor border = pal.color(QPalette::Shadow);
-	for (Page * p : m_pages) {
+	for (const std::unique_ptr<Page> & p : m_pages) {
 		p->m_verticalFrame->setStyleSheet(QString("QFrame#%1 {border-radius: 5px; background-color: %2; border: 0px solid %3}")
 										  .arg(p->m_verticalFrame->objectName(), background.name(), border.name()));
 		p->m_headerFrame->setStyleSheet(QString("QFrame#Header {border-radius: 5px; background-color: %1; border: 0px solid %3}")
@@ -260,7 +262,7 @@ void ToolBox::updatePageBackgroundColorFromStyle() {
 
 
 void ToolBox::updateStretchFactors() {
-	for (Page * p : m_pages)
+	for (const std::unique_ptr<Page> & p : m_pages)
 		m_layout->setStretchFactor(p->m_verticalFrame, p->m_widget->isVisible() ? 1 : 0);
 }
 

@@ -1,6 +1,9 @@
 #ifndef Pavix_ToolBoxH
 #define Pavix_ToolBoxH
 
+#include <memory>
+#include <vector>
+
 #include <QIcon>
 #include <QList>
 #include <QWidget>
@@ -57,7 +60,7 @@ public:
 
 	/*! The newest filler widget (null before the first page). */
 	QWidget * filler() const { return m_filler; }
-	const Page * page(unsigned int index) const { return m_pages.at(int(index)); }
+	const Page * page(unsigned int index) const { return m_pages.at(index).get(); }
 
 signals:
 	void indexChanged(unsigned int currentIndex);
@@ -71,7 +74,7 @@ private:
 
 	bool			m_enableMultiplePages;
 	unsigned int	m_currentIndex;
-	QList<Page*>	m_pages;
+	std::vector<std::unique_ptr<Page>>	m_pages;
 	QVBoxLayout		*m_layout;
 	QIcon			m_arrowRight;
 	QIcon			m_arrowDown;

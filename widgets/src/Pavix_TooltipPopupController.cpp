@@ -17,9 +17,7 @@ TooltipPopupController::TooltipPopupController(QObject * parent) :
 }
 
 
-TooltipPopupController::~TooltipPopupController() {
-	delete m_popup;
-}
+TooltipPopupController::~TooltipPopupController() = default;
 
 
 void TooltipPopupController::setContent(const QString & content) {
@@ -35,14 +33,14 @@ void TooltipPopupController::scheduleShow(QWidget * anchor, const QPoint & globa
 	m_anchor = anchor;
 	m_anchorPos = globalPos;
 	if (m_popup == nullptr) {
-		m_popup = new TooltipPopup(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+		m_popup.reset(new TooltipPopup(nullptr, Qt::ToolTip | Qt::FramelessWindowHint));
 		m_popup->setAttribute(Qt::WA_TranslucentBackground, true);
 		m_popup->setAttribute(Qt::WA_ShowWithoutActivating, true);
-		m_popup->m_label = new QLabel(m_popup);
+		m_popup->m_label = new QLabel(m_popup.get());
 		m_popup->m_label->setTextFormat(Qt::RichText);
 		m_popup->m_label->setWordWrap(true);
 		m_popup->m_label->setMaximumWidth(360);
-		QVBoxLayout * lay = new QVBoxLayout(m_popup);
+		QVBoxLayout * lay = new QVBoxLayout(m_popup.get());
 		lay->setContentsMargins(16, 14, 16, 14);
 		lay->addWidget(m_popup->m_label);
 

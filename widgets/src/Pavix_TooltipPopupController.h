@@ -1,6 +1,8 @@
 #ifndef Pavix_TooltipPopupControllerH
 #define Pavix_TooltipPopupControllerH
 
+#include <memory>
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -30,7 +32,7 @@ public:
 	/*! Timer target: fills, colours, places and shows the bubble. */
 	void showNow();
 
-	TooltipPopup * popup() const { return m_popup; }
+	TooltipPopup * popup() const { return m_popup.get(); }
 	QTimer * timer() const { return m_timer; }
 
 	/*! Top-left of a bubble of popupSize for the pointer at anchorPos, kept inside available
@@ -43,7 +45,8 @@ private:
 	QString				m_content;
 	QPoint				m_anchorPos;
 	QPointer<QWidget>	m_anchor;
-	TooltipPopup *		m_popup = nullptr;
+	/*! A window of its own: no widget parent. */
+	std::unique_ptr<TooltipPopup>	m_popup;
 	QTimer *			m_timer = nullptr;
 };
 

@@ -14,10 +14,7 @@ ValidatingInputBase::ValidatingInputBase() {
 }
 
 
-ValidatingInputBase::~ValidatingInputBase() {
-	delete m_formatter;
-	delete m_validator;
-}
+ValidatingInputBase::~ValidatingInputBase() = default;
 
 
 void ValidatingInputBase::setup(double minVal, double maxVal, const QString & toolTip,
@@ -44,16 +41,14 @@ void ValidatingInputBase::setMaximum(double value, bool inclusive) {
 
 
 void ValidatingInputBase::setValidator(ValidatorBase * validator) {
-	if (validator != m_validator)
-		delete m_validator;
-	m_validator = validator;
+	if (validator != m_validator.get())
+		m_validator.reset(validator);
 }
 
 
 void ValidatingInputBase::setFormatter(FormatterBase * formatter) {
-	if (formatter != m_formatter)
-		delete m_formatter;
-	m_formatter = formatter;
+	if (formatter != m_formatter.get())
+		m_formatter.reset(formatter);
 }
 
 

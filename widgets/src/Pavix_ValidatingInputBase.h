@@ -2,6 +2,7 @@
 #define Pavix_ValidatingInputBaseH
 
 #include <limits>
+#include <memory>
 
 #include <QString>
 
@@ -29,11 +30,11 @@ public:
 
 	/*! Takes ownership; null removes (and deletes) the installed one. */
 	void setValidator(ValidatorBase * validator);
-	ValidatorBase * validator() const { return m_validator; }
+	ValidatorBase * validator() const { return m_validator.get(); }
 
 	/*! Takes ownership; null removes (and deletes) the installed one. */
 	void setFormatter(FormatterBase * formatter);
-	FormatterBase * formatter() const { return m_formatter; }
+	FormatterBase * formatter() const { return m_formatter.get(); }
 
 	/*! Format 'e', 'E', 'f', 'g' or 'G'; any other character means automatic ('a'). */
 	void setFormat(char format, int precision);
@@ -80,8 +81,8 @@ protected:
 	bool			m_maxInclusive	= false;
 	bool			m_emptyAllowed	= false;
 	bool			m_acceptOnlyInteger = false;
-	ValidatorBase	*m_validator	= nullptr;
-	FormatterBase	*m_formatter	= nullptr;
+	std::unique_ptr<ValidatorBase>	m_validator;
+	std::unique_ptr<FormatterBase>	m_formatter;
 	char			m_format		= 'a';
 	int				m_precision		= 0;
 	/*! Updated by the const check, hence mutable. */

@@ -34,7 +34,6 @@ ValidatingLineEditUnit::ValidatingLineEditUnit(QWidget * parent) :
 
 ValidatingLineEditUnit::~ValidatingLineEditUnit() {
 	emit unregister(this);
-	delete m_ui;
 }
 
 

@@ -1,6 +1,7 @@
 #ifndef Pavix_ValidatingLineEditUnitH
 #define Pavix_ValidatingLineEditUnitH
 
+#include <memory>
 #include <string>
 
 #include <QWidget>
@@ -78,7 +79,7 @@ signals:
 	void unregister(ValidatingLineEditUnit * myself);
 
 private:
-	Ui::ValidatingLineEditUnit	*m_ui;
+	std::unique_ptr<Ui::ValidatingLineEditUnit>	m_ui;
 	ZEP::Unit					m_unit;
 };
 

@@ -7,34 +7,31 @@ namespace Pavix {
 WorkerThreadCommandLineTool::WorkerThreadCommandLineTool(QObject * parent) :
 	WorkerThread(parent),
 	m_exitCode(0),
-	m_processError(QProcess::UnknownError),
-	m_process(nullptr)
+	m_processError(QProcess::UnknownError)
 {
 }
 
 
-WorkerThreadCommandLineTool::~WorkerThreadCommandLineTool() {
-	delete m_process;
-}
+WorkerThreadCommandLineTool::~WorkerThreadCommandLineTool() = default;
 
 
 void WorkerThreadCommandLineTool::run() {
 	// a new run replaces the process object of an earlier run
-	delete m_process;
+	m_process.reset();
 	// no parent: the process belongs to this thread
-	m_process = new QProcess;
-	connect(m_process, &QProcess::readyReadStandardOutput, this, &WorkerThreadCommandLineTool::onReadyRead);
-	connect(m_process, &QProcess::readyReadStandardError, this, &WorkerThreadCommandLineTool::onReadyRead);
+	m_process.reset(new QProcess);
+	QProcess * proc = m_process.get();
+	connect(proc, &QProcess::readyReadStandardOutput, this, &WorkerThreadCommandLineTool::onReadyRead);
+	connect(proc, &QProcess::readyReadStandardError, this, &WorkerThreadCommandLineTool::onReadyRead);
 	// finished(int) alone is deprecated; the status travels queued, too
 	qRegisterMetaType<QProcess::ExitStatus>("QProcess::ExitStatus");
-	connect(m_process, static_cast<void (QProcess::*)(int, QProcess::ExitStatus)>(&QProcess::finished),
+	connect(proc, static_cast<void (QProcess::*)(int, QProcess::ExitStatus)>(&QProcess::finished),
 			this, [this](int exitCode, QProcess::ExitStatus) { onFinished(exitCode); });
 	// the output is not used: drop it in the process's own thread so it does not pile up
-	QProcess * proc = m_process;
 	connect(proc, &QProcess::readyReadStandardOutput, proc, [proc]() { proc->readAllStandardOutput(); });
 	connect(proc, &QProcess::readyReadStandardError, proc, [proc]() { proc->readAllStandardError(); });
 	qRegisterMetaType<QProcess::ProcessError>("QProcess::ProcessError");
-	connect(m_process, &QProcess::errorOccurred, this, &WorkerThreadCommandLineTool::onErrorOccurred);
+	connect(proc, &QProcess::errorOccurred, this, &WorkerThreadCommandLineTool::onErrorOccurred);
 	m_process->start(m_cmd, m_args, QIODevice::ReadWrite);
 	m_exitCode = exec();
 	m_processError = m_process->error();

@@ -1,6 +1,8 @@
 #ifndef Pavix_WorkerThreadCommandLineToolH
 #define Pavix_WorkerThreadCommandLineToolH
 
+#include <memory>
+
 #include <QProcess>
 #include <QStringList>
 
@@ -31,7 +33,7 @@ public:
 	/*! Last QProcess::ProcessError when the loop ended. */
 	int				m_processError;
 	/*! Created by run(), deleted with the worker (ending a still running program). */
-	QProcess		*m_process;
+	std::unique_ptr<QProcess>	m_process;
 
 public slots:
 	void onReadyRead();

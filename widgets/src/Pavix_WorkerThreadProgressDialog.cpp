@@ -16,8 +16,7 @@ namespace Pavix {
 WorkerThreadProgressDialog::WorkerThreadProgressDialog(QWidget * parent, QString title) :
 	QDialog(parent),
 	m_closeWhenFinished(true),
-	m_maxWaitSeconds(10),
-	m_worker(nullptr)
+	m_maxWaitSeconds(10)
 {
 	setWindowTitle(title);
 	QVBoxLayout * lay = new QVBoxLayout(this);
@@ -39,21 +38,20 @@ WorkerThreadProgressDialog::~WorkerThreadProgressDialog() {
 	// a thread object must not be destroyed while its thread still runs: leak it then
 	if (m_worker != nullptr && m_worker->isRunning()) {
 		m_worker->setParent(nullptr);
+		m_worker.release();
 		qCritical() << "Worker thread could not be ended.";
 	}
-	else
-		delete m_worker;
 }
 
 
 int WorkerThreadProgressDialog::run(WorkerThread * worker) {
 	Q_ASSERT(worker != nullptr);
-	if (worker != m_worker) {
+	if (worker != m_worker.get()) {
 		Q_ASSERT(m_worker == nullptr || !m_worker->isRunning());
-		delete m_worker;
-		m_worker = worker;
-		connect(m_worker, &WorkerThread::progress, this, &WorkerThreadProgressDialog::onProgress);
-		connect(m_worker, &QThread::finished, this, &WorkerThreadProgressDialog::onWorkerFinished);
+		m_worker.reset();
+		m_worker.reset(worker);
+		connect(worker, &WorkerThread::progress, this, &WorkerThreadProgressDialog::onProgress);
+		connect(worker, &QThread::finished, this, &WorkerThreadProgressDialog::onWorkerFinished);
 	}
 	m_progressBar->setMaximum(m_worker->max());
 	m_progressBar->setValue(0);
@@ -63,11 +61,9 @@ int WorkerThreadProgressDialog::run(WorkerThread * worker) {
 
 
 WorkerThread * WorkerThreadProgressDialog::releaseWorker() {
-	WorkerThread * w = m_worker;
-	if (w != nullptr)
-		disconnect(w, nullptr, this, nullptr);
-	m_worker = nullptr;
-	return w;
+	if (m_worker != nullptr)
+		disconnect(m_worker.get(), nullptr, this, nullptr);
+	return m_worker.release();
 }
 
 

@@ -1,6 +1,8 @@
 #ifndef Pavix_WorkerThreadProgressDialogH
 #define Pavix_WorkerThreadProgressDialogH
 
+#include <memory>
+
 #include <QDialog>
 
 class QLabel;
@@ -28,7 +30,7 @@ public:
 
 	bool					m_closeWhenFinished;
 	int						m_maxWaitSeconds;
-	Pavix::WorkerThread		*m_worker;
+	std::unique_ptr<Pavix::WorkerThread>	m_worker;
 	QProgressBar			*m_progressBar;
 	QLabel					*m_label;
 

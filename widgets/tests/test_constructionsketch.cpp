@@ -350,14 +350,14 @@ TEST_F(SceneFixture, NonPositiveThicknessGivesEmptySketch) {
 TEST_F(SceneFixture, PenWidthsOnScreenAndInPrint) {
 	ConstructionGraphicsSceneHorizontal screen(true, &device, nullptr);
 	screen.setup(QRect(0, 0, 500, 300), &device, 10, makeLayers({0.2}), "", "", 7);
-	EXPECT_DOUBLE_EQ(screen.m_pens->m_boundaryPen.widthF(), 2);
-	EXPECT_EQ(screen.m_pens->m_hatchPen.color(), QColor(Qt::white));
+	EXPECT_DOUBLE_EQ(screen.m_pens.m_boundaryPen.widthF(), 2);
+	EXPECT_EQ(screen.m_pens.m_hatchPen.color(), QColor(Qt::white));
 	ConstructionGraphicsSceneHorizontal print(false, &device, nullptr);
 	print.setup(QRect(0, 0, 500, 300), &device, 10, makeLayers({0.2}), "", "", 7);
-	EXPECT_DOUBLE_EQ(print.m_pens->m_boundaryPen.widthF(), 3);
-	EXPECT_DOUBLE_EQ(print.m_pens->m_cutEdgePen.widthF(), 2);
-	EXPECT_EQ(print.m_pens->m_cutEdgePen.style(), Qt::DashLine);
-	EXPECT_EQ(print.m_pens->m_hatchPen.color(), QColor(Qt::gray));
+	EXPECT_DOUBLE_EQ(print.m_pens.m_boundaryPen.widthF(), 3);
+	EXPECT_DOUBLE_EQ(print.m_pens.m_cutEdgePen.widthF(), 2);
+	EXPECT_EQ(print.m_pens.m_cutEdgePen.style(), Qt::DashLine);
+	EXPECT_EQ(print.m_pens.m_hatchPen.color(), QColor(Qt::gray));
 	EXPECT_DOUBLE_EQ(print.m_tickSize, 8);
 	EXPECT_EQ(print.m_smallFont.pointSize(), 6);
 	EXPECT_EQ(screen.m_largeFont.pointSize(), 10);
@@ -370,9 +370,9 @@ TEST_F(SceneFixture, DarkBackgroundTurnsTextsAndLinesWhiteButLayerNamesFollowThe
 	QList<ConstructionLayer> layers = makeLayers({0.1, 0.3});
 	layers[1].m_color = QColor(Qt::black);
 	scene.setup(QRect(0, 0, 500, 300), &device, 1, layers, "Outside", "Inside", 7);
-	for (const QPen & pen : {scene.m_pens->m_dimensionPen, scene.m_pens->m_boundaryPen, scene.m_pens->m_cutEdgePen})
+	for (const QPen & pen : {scene.m_pens.m_dimensionPen, scene.m_pens.m_boundaryPen, scene.m_pens.m_cutEdgePen})
 		EXPECT_EQ(pen.color(), QColor(Qt::white));
-	EXPECT_EQ(scene.m_stringItems->m_unitText->defaultTextColor(), QColor(Qt::white));
+	EXPECT_EQ(scene.m_stringItems.m_unitText->defaultTextColor(), QColor(Qt::white));
 	for (const char * text : {"Outside", "10", "40"})
 		EXPECT_EQ(textItems(scene, text).at(0)->defaultTextColor(), QColor(Qt::white)) << text;
 	EXPECT_EQ(textItems(scene, "Layer 0").at(0)->defaultTextColor(), QColor(Qt::black));
@@ -390,13 +390,13 @@ TEST_F(SceneFixture, HorizontalGeometry) {
 	EXPECT_EQ(scene.m_wallBottom, 285);
 	EXPECT_DOUBLE_EQ(scene.m_scale, 950);
 	EXPECT_EQ(scene.sceneRect(), QRectF(0, 0, 500, 300));
-	EXPECT_FALSE(scene.m_stringItems->m_unitText->isVisible());
+	EXPECT_FALSE(scene.m_stringItems.m_unitText->isVisible());
 
 	// dimensions take their rows below the wall; the unit legend shows
 	scene.setup(QRect(0, 0, 500, 300), &device, 1, makeLayers({0.1, 0.3}), "Outside", "Inside", 7);
 	EXPECT_LT(scene.m_wallBottom, 285);
-	EXPECT_TRUE(scene.m_stringItems->m_unitText->isVisible());
-	EXPECT_EQ(scene.m_stringItems->m_unitText->toPlainText(), QString("Layer widths in [cm]"));
+	EXPECT_TRUE(scene.m_stringItems.m_unitText->isVisible());
+	EXPECT_EQ(scene.m_stringItems.m_unitText->toPlainText(), QString("Layer widths in [cm]"));
 
 	// no boundary labels: no room reserved, the wall starts at the left margin
 	scene.setup(QRect(0, 0, 500, 300), &device, 1, makeLayers({0.1, 0.3}), "Outside", "Inside", 3);

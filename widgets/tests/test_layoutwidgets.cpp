@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -145,12 +147,11 @@ TEST(SplitWidget, SplitNeighborRemove) {
 	QPointer<QWidget> bp = b;
 	sw.setRootWidget(new QWidget);
 	EXPECT_TRUE(bp.isNull());
-	QWidget * released = sw.releaseRootWidget();
+	std::unique_ptr<QWidget> released = sw.releaseRootWidget();
 	ASSERT_NE(released, nullptr);
 	EXPECT_EQ(released->parent(), nullptr);
 	EXPECT_EQ(sw.rootWidget(), nullptr);
 	EXPECT_EQ(sw.releaseRootWidget(), nullptr);
-	delete released;
 }
 
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -606,7 +607,7 @@ TEST(TableSplitting, PiecesRepeatTheHeading) {
 	QImage img = deviceImage(200, 200);
 	t->adjust(&img);
 	EXPECT_EQ(t->fittingTableRows(&img, 100, 100), (std::vector<unsigned>{3, 6, 9}));
-	std::vector<Table *> pieces = t->fittingTables(&img, 100, 100);
+	std::vector<std::unique_ptr<Table>> pieces = t->fittingTables(&img, 100, 100);
 	ASSERT_EQ(pieces.size(), 3u);
 	const unsigned firstRows[] = {1, 4, 7};
 	for (unsigned i = 0; i < 3; ++i) {
@@ -616,7 +617,6 @@ TEST(TableSplitting, PiecesRepeatTheHeading) {
 		EXPECT_EQ(pieces[i]->cell(0, 1).text(), QString("row %1").arg(firstRows[i]));
 		EXPECT_EQ(pieces[i]->document(), t->document());
 		EXPECT_EQ(pieces[i]->tableSize().height(), 80);
-		delete pieces[i];
 	}
 
 	// different first page height
@@ -632,9 +632,9 @@ TEST(TableSplitting, TableThatFitsGivesOneEqualPiece) {
 	QImage img = deviceImage(200, 200);
 	t->adjust(&img);
 	EXPECT_EQ(t->fittingTableRows(&img, 80, 10), (std::vector<unsigned>{3}));
-	std::vector<Table *> pieces = t->fittingTables(&img, 80, 10);
+	std::vector<std::unique_ptr<Table>> pieces = t->fittingTables(&img, 80, 10);
 	ASSERT_EQ(pieces.size(), 1u);
-	std::unique_ptr<Table> piece(pieces[0]);
+	std::unique_ptr<Table> piece(std::move(pieces[0]));
 	EXPECT_EQ(piece->rowCount(), 4u);
 	EXPECT_EQ(piece->tableSize(), t->tableSize());
 	for (unsigned r = 0; r < 4; ++r)
@@ -647,10 +647,9 @@ TEST(TableSplitting, TableThatFitsGivesOneEqualPiece) {
 	for (double height : {100.0, 10.0}) {
 		std::unique_ptr<Table> heading = rowTable(2, 2);
 		heading->adjust(&img);
-		std::vector<Table *> p = heading->fittingTables(&img, height, height);
+		std::vector<std::unique_ptr<Table>> p = heading->fittingTables(&img, height, height);
 		ASSERT_EQ(p.size(), 1u) << height;
 		EXPECT_EQ(p[0]->rowCount(), 2u);
-		delete p[0];
 	}
 }
 

@@ -340,7 +340,7 @@ class RecordingFrameWidget : public Pavix::TextFrameWidgetBase {
 public:
 	using Pavix::TextFrameWidgetBase::TextFrameWidgetBase;
 	void drawFrame(QPainter *, const QRectF & rect) override { m_rect = rect; ++m_calls; }
-	QTextDocument * document() const { return m_textDocument; }
+	QTextDocument * document() const { return m_textDocument.get(); }
 	QRectF	m_rect;
 	int		m_calls = 0;
 };
