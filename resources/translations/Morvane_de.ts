@@ -54,7 +54,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../climate-gui/src/AROGUI_AddClimateDataDialog.cpp" line="+136"/>
+        <location filename="../../climate-gui/src/AROGUI_AddClimateDataDialog.cpp" line="+133"/>
         <location line="+19"/>
         <source>None</source>
         <translation>Keine</translation>
@@ -198,7 +198,7 @@
         <translation>Klimadatei</translation>
     </message>
     <message>
-        <location filename="../../climate-gui/src/AROGUI_AddClimateFileWidget.cpp" line="+38"/>
+        <location filename="../../climate-gui/src/AROGUI_AddClimateFileWidget.cpp" line="+36"/>
         <source>Climate files (*.kvb *.wac *.epw *.dat);; All files (*.*)</source>
         <translation>Klimadateien (*.kvb *.wac *.epw *.dat);; Alle Dateien (*.*)</translation>
     </message>
@@ -480,7 +480,7 @@
         <translation>Trockener Neuschnee - 0,82</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
         <source>Climate data container files (*.kvb *.epw *.wac);;All files (*.*)</source>
         <translation>Klimadatendateien (*.kvb *.epw *.wac);;Alle Dateien (*.*)</translation>
     </message>
@@ -581,7 +581,7 @@
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../climate-gui/src/AROGUI_ClimateTableViewDialog.cpp" line="+31"/>
+        <location filename="../../climate-gui/src/AROGUI_ClimateTableViewDialog.cpp" line="+29"/>
         <source>Climate table view %1</source>
         <translation>Klimadatentabelle %1</translation>
     </message>
@@ -1126,12 +1126,12 @@
     </message>
     <message>
         <location filename="../../app/src/CalculationInputWidget.cpp" line="+70"/>
-        <location line="+248"/>
+        <location line="+246"/>
         <source>Open climate data management.</source>
         <translation>Klimadatenverwaltung öffnen.</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-243"/>
         <source>Area must be a valid size in [m&lt;sup&gt;2&lt;/sup&gt;] (higher than 0.001 mm&lt;sup&gt;2&lt;/sup&gt;).</source>
         <translation>Die Fläche muss eine gültige Größe in [m&lt;sup&gt;2&lt;/sup&gt;] sein (größer als 0,001 mm&lt;sup&gt;2&lt;/sup&gt;).</translation>
     </message>
@@ -1156,7 +1156,7 @@
         <translation>Die Albedo muss eine Zahl zwischen 0 und 1 (0 und 100 %%) sein.</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+88"/>
         <source>Missing climate data</source>
         <translation>Fehlende Klimadaten</translation>
     </message>
@@ -1438,7 +1438,7 @@
         <translation>lambda [W/mK]</translation>
     </message>
     <message>
-        <location line="+340"/>
+        <location line="+338"/>
         <source>---</source>
         <translation>---</translation>
     </message>
@@ -1548,13 +1548,13 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+37"/>
+        <location line="+35"/>
         <source>Width [cm]</source>
         <translation>Dicke [cm]</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location line="+37"/>
+        <location line="-35"/>
+        <location line="+35"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
@@ -1975,7 +1975,7 @@ Sollen sie ersetzt werden?</translation>
     <name>ConstructionViewDialog</name>
     <message>
         <location filename="../../app/src/ConstructionViewDialog.ui" line="+14"/>
-        <location filename="../../app/src/ConstructionViewDialog.cpp" line="+61"/>
+        <location filename="../../app/src/ConstructionViewDialog.cpp" line="+59"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -2250,7 +2250,7 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+171"/>
+        <location line="+169"/>
         <source>Air change rate must be &gt;= 0 and &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt;</source>
         <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
     </message>
@@ -2434,23 +2434,23 @@ Sollen sie ersetzt werden?</translation>
         <location line="+3"/>
         <location line="+1"/>
         <location line="+28"/>
-        <location line="+158"/>
+        <location line="+156"/>
         <source>Air change rate must be higher or equal 0 h&lt;sup&gt;-1&lt;/sup&gt;</source>
         <translation>Die Luftwechselrate muss größer oder gleich 0 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
     </message>
     <message>
-        <location line="-184"/>
+        <location line="-182"/>
         <source>Maximum heating power must be higher or equal 0 W</source>
         <translation>Die maximale Heizleistung muss größer oder gleich 0 W sein</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+161"/>
+        <location line="+159"/>
         <source>Air change rate must be &gt;= 0 and &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt;</source>
         <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
     </message>
     <message>
-        <location line="-156"/>
+        <location line="-154"/>
         <source>Cooling load must be higher or equal 0 [W]</source>
         <translation>Die Kühllast muss größer oder gleich 0 [W] sein</translation>
     </message>
@@ -2465,7 +2465,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Heizsolltemperatur muss größer als 0 C und kleiner als 100 C sein</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>Daily, 00:00h until 24:00h</source>
         <translation>Täglich, 00:00 Uhr bis 24:00 Uhr</translation>
     </message>
@@ -2537,7 +2537,7 @@ Sollen sie ersetzt werden?</translation>
     <name>DescriptionEditDialog</name>
     <message>
         <location filename="../../app/src/DescriptionEditDialog.ui" line="+14"/>
-        <location filename="../../app/src/DescriptionEditDialog.cpp" line="+32"/>
+        <location filename="../../app/src/DescriptionEditDialog.cpp" line="+30"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -2771,7 +2771,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Modellexport</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+43"/>
         <source>Please select a name for the exported model!</source>
         <translation>Bitte wählen Sie einen Namen für das exportierte Modell!</translation>
     </message>
@@ -2973,7 +2973,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>LMP::Chart</name>
     <message>
-        <location filename="../../charts/src/Lmp_Chart.cpp" line="+1793"/>
+        <location filename="../../charts/src/Lmp_Chart.cpp" line="+1791"/>
         <source>Image has been copied to the clipboard.</source>
         <translation>Das Bild wurde in die Zwischenablage kopiert.</translation>
     </message>
@@ -3098,7 +3098,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Farbskala speichern...</translation>
     </message>
     <message>
-        <location filename="../../charts/src/Lmp_ColorMapEditWidget.cpp" line="+331"/>
+        <location filename="../../charts/src/Lmp_ColorMapEditWidget.cpp" line="+329"/>
         <location line="+35"/>
         <source>Select Color Map File</source>
         <translation>Farbskalendatei wählen</translation>
@@ -3189,7 +3189,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Eine positive Zahl ist erforderlich.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+89"/>
         <location line="+5"/>
         <source>Bitmap too large to preview.</source>
         <translation>Die Bitmap ist für eine Vorschau zu groß.</translation>
@@ -3249,7 +3249,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Eine positive Zahl ist erforderlich.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
         <source>%1x%2</source>
         <translation>%1x%2</translation>
     </message>
@@ -3354,7 +3354,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>In Datei exportieren...</translation>
     </message>
     <message>
-        <location filename="../../charts/src/Lmp_ExportDialog.cpp" line="+149"/>
+        <location filename="../../charts/src/Lmp_ExportDialog.cpp" line="+147"/>
         <source>PNG (*.png);;Bitmap (*.bmp);;Gif (*.gif);;JPeg(*.jpg)</source>
         <translation>PNG (*.png);;Bitmap (*.bmp);;Gif (*.gif);;JPeg(*.jpg)</translation>
     </message>
@@ -3466,7 +3466,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MaterialDBWidget</name>
     <message>
-        <location filename="../../app/src/MaterialDBWidget.cpp" line="+35"/>
+        <location filename="../../app/src/MaterialDBWidget.cpp" line="+37"/>
         <source>Adds a new material.</source>
         <translation>Fügt ein neues Material hinzu.</translation>
     </message>
@@ -3573,7 +3573,7 @@ Sollen sie ersetzt werden?</translation>
     <name>MaterialSelectorDialog</name>
     <message>
         <location filename="../../app/src/MaterialSelectorDialog.ui" line="+14"/>
-        <location filename="../../app/src/MaterialSelectorDialog.cpp" line="+74"/>
+        <location filename="../../app/src/MaterialSelectorDialog.cpp" line="+69"/>
         <source>Select Material</source>
         <translation>Material auswählen</translation>
     </message>
@@ -3717,7 +3717,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Volumenstromgeregelte Lüftung (ohne Feuchte)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>Schedule for air flow rates</source>
         <translation>Zeitplan der Luftvolumenströme</translation>
     </message>
@@ -4314,7 +4314,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Temperaturdifferenz muss zwischen 0 und 40 K liegen.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+72"/>
         <source>Start time must not be later than end time.</source>
         <translation>Die Anfangszeit darf nicht nach der Endzeit liegen.</translation>
     </message>
@@ -4429,7 +4429,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Änderungen:</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_AutoUpdateDialog.cpp" line="+80"/>
+        <location filename="../../widgets/src/Pavix_AutoUpdateDialog.cpp" line="+78"/>
         <source>Select folder</source>
         <translation>Ordner wählen</translation>
     </message>
@@ -4551,7 +4551,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Pavix::ConstructionView</name>
     <message>
-        <location filename="../../widgets/src/Pavix_ConstructionView.cpp" line="+324"/>
+        <location filename="../../widgets/src/Pavix_ConstructionView.cpp" line="+321"/>
         <source>Construction Sketch</source>
         <translation>Konstruktionsskizze</translation>
     </message>
@@ -4758,7 +4758,7 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../../widgets/src/Pavix_MaterialDatabaseSelectionWidget.cpp" line="+383"/>
+        <location filename="../../widgets/src/Pavix_MaterialDatabaseSelectionWidget.cpp" line="+381"/>
         <location line="+20"/>
         <source>Nothing</source>
         <translation>Nichts</translation>
@@ -4862,7 +4862,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Meldungstext</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_MsgBox.cpp" line="+57"/>
+        <location filename="../../widgets/src/Pavix_MsgBox.cpp" line="+55"/>
         <source>Details</source>
         <translation>Details</translation>
     </message>
@@ -4870,7 +4870,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Pavix::Report</name>
     <message>
-        <location filename="../../widgets/src/Pavix_Report.cpp" line="+353"/>
+        <location filename="../../widgets/src/Pavix_Report.cpp" line="+348"/>
         <source>Cannot print report.</source>
         <translation>Der Bericht kann nicht gedruckt werden.</translation>
     </message>
@@ -4888,7 +4888,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Eingabebericht 1D</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+36"/>
         <source>General Appearance</source>
         <translation>Allgemeines Erscheinungsbild</translation>
     </message>
@@ -4958,7 +4958,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportPreview.cpp" line="+114"/>
+        <location filename="../../widgets/src/Pavix_ReportPreview.cpp" line="+110"/>
         <source>Fit Page in View</source>
         <translation>Ganze Seite</translation>
     </message>
@@ -4973,7 +4973,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Benutzerdefinierter Zoom</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+210"/>
         <source>Export PDF</source>
         <translation>PDF exportieren</translation>
     </message>
@@ -5136,7 +5136,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Pavix::WorkerThreadProgressDialog</name>
     <message>
-        <location filename="../../widgets/src/Pavix_WorkerThreadProgressDialog.cpp" line="+86"/>
+        <location filename="../../widgets/src/Pavix_WorkerThreadProgressDialog.cpp" line="+82"/>
         <source>Abort process?</source>
         <translation>Vorgang abbrechen?</translation>
     </message>
@@ -6019,12 +6019,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Zeit in [h]</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+29"/>
         <source>Day schedule for winter time</source>
         <translation>Tagesgang für den Winter</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Day schedule for summer time</source>
         <translation>Tagesgang für den Sommer</translation>
     </message>
@@ -6034,7 +6034,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Tagesgang für Werktage</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Day schedule for weekend day</source>
         <translation>Tagesgang für Wochenendtage</translation>
     </message>
@@ -6648,7 +6648,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Verschattungsgrad (1 - zF) [-]</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+49"/>
         <source>Structural shading</source>
         <translation>Bauliche Verschattung</translation>
     </message>
@@ -6748,7 +6748,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Operative Raumtemperatur</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Temperatures</source>
         <translation>Temperaturen</translation>
     </message>
@@ -7101,7 +7101,7 @@ Sollen sie ersetzt werden?</translation>
     <name>ResultsTabWidgetDIN4108</name>
     <message>
         <location filename="../../app/src/ResultsTabWidgetDIN4108.ui" line="+14"/>
-        <location filename="../../app/src/ResultsTabWidgetDIN4108.cpp" line="+32"/>
+        <location filename="../../app/src/ResultsTabWidgetDIN4108.cpp" line="+30"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -7550,7 +7550,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Simulation ausführen</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>The room was changed since the last simulation. Without a new simulation, the report shows the results of the last simulation with the inputs it used.</source>
         <translation>Der Raum wurde seit der letzten Simulation geändert. Ohne neue Simulation zeigt der Bericht die Ergebnisse der letzten Simulation mit den Eingaben, mit denen sie berechnet wurden.</translation>
     </message>
@@ -7682,7 +7682,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Stündlicher Jahreszeitplan</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>Copy the schedule into the clipboard, then press the matching import button!</source>
         <translation>Kopieren Sie den Zeitplan in die Zwischenablage und drücken Sie dann die passende Einfügen-Schaltfläche!</translation>
     </message>
@@ -8368,18 +8368,18 @@ Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+43"/>
+        <location line="+39"/>
         <source>Heat flow [W]</source>
         <translation>Wärmestrom [W]</translation>
     </message>
     <message>
-        <location line="-43"/>
-        <location line="+43"/>
+        <location line="-39"/>
+        <location line="+39"/>
         <source>[W]</source>
         <translation>[W]</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-30"/>
         <source>Total heat flux - room-side wall surface</source>
         <translation>Gesamtwärmestrom - raumseitige Wandoberfläche</translation>
     </message>
@@ -8439,7 +8439,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Energie zur Entfeuchtung bei der Kühlung</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+17"/>
         <source>Heat flow [W/m2]</source>
         <translation>Flächenbezogener Wärmestrom [W/m2]</translation>
     </message>
