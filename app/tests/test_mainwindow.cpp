@@ -48,6 +48,8 @@
 #include <Pavix_AutoUpdater.h>
 #include <Pavix_MaterialDatabaseSelectionWidget.h>
 #include <Pavix_ReportPreview.h>
+#include <Pavix_RichTextEditWidget.h>
+#include <Pavix_SignalingTextEdit.h>
 
 #include <MV_Climate.h>
 #include <MV_Database.h>
@@ -74,6 +76,7 @@
 #include "MoistureLoadInputWidget.h"
 #include "ProjectDatabaseImport.h"
 #include "ProjectDatabaseImportDialog.h"
+#include "ProjectInformationEditWidget.h"
 #include "PlotCurveWithFramedLegendIcon.h"
 #include "ResultPlotSetup.h"
 #include "ResultsWidget.h"
@@ -1325,6 +1328,92 @@ TEST(MainWindowPages, TypedValuesSurviveModesRunsAndReload) {
 	EXPECT_EQ(w->m_room->m_area, 20.5);
 	EXPECT_EQ(w->m_room->m_heatingModel.m_maxPower, 3000);
 	EXPECT_EQ(w->findChild<QLineEdit *>("lineEditArea")->text(), "20.5");
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+}
+
+
+namespace {
+
+/*! Collects the Qt warnings while alive. */
+class WarningCatcher {
+public:
+	WarningCatcher() { s_messages.clear(); m_old = qInstallMessageHandler(&WarningCatcher::handler); }
+	~WarningCatcher() { qInstallMessageHandler(m_old); }
+	static QStringList s_messages;
+private:
+	static void handler(QtMsgType type, const QMessageLogContext &, const QString & msg) {
+		if (type == QtWarningMsg)
+			s_messages << msg;
+	}
+	QtMessageHandler m_old = nullptr;
+};
+QStringList WarningCatcher::s_messages;
+
+} // namespace
+
+
+// The window's Ctrl+R (run) and Ctrl+E (model export) on the project information page, whose
+// description editor uses the same keys for its alignment: with the focus in another field
+// they open their dialogs, with the focus in the description they align its paragraph and
+// open nothing. No key is ambiguous. (A line edit keeps Ctrl+E for itself in the X11 key
+// scheme, end of line, so Ctrl+E is pressed in the editor's list style box instead.)
+TEST(MainWindowPages, RunAndExportKeysOnTheProjectInformationPage) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	ASSERT_TRUE(w->loadProject(writeDemoProject(tmp.path() + "/keys.rmxml", *w->m_db, 2), false));
+	w->m_tabWidget->setCurrentIndex(w->m_tabIndex.value(w->m_projectInformationEditWidget, -1));
+	QLineEdit * projectName = w->m_projectInformationEditWidget->findChild<QLineEdit *>("lineEditProjectName");
+	Pavix::RichTextEditWidget * editor =
+		w->m_projectInformationEditWidget->findChild<Pavix::RichTextEditWidget *>("textEditDescription");
+	ASSERT_NE(projectName, nullptr);
+	ASSERT_NE(editor, nullptr);
+	QTextEdit * text = editor->m_textEdit;
+	QComboBox * listStyle = nullptr;
+	for (QComboBox * box : editor->findChildren<QComboBox *>())
+		if (box->count() > 0 && box->itemText(0) == "No list")
+			listStyle = box;
+	ASSERT_NE(listStyle, nullptr);
+
+	// a key press as the user makes it, to the focus widget; the buttons click after a short animation
+	auto pressWithFocusIn = [&w](QWidget * focus, Qt::Key key) {
+		// a closed dialog leaves no window active on the offscreen platform
+		w->activateWindow();
+		QApplication::setActiveWindow(w.get());
+		EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+		focus->setFocus();
+		EXPECT_EQ(QApplication::focusWidget(), focus);
+		if (QApplication::focusWidget() != focus)
+			return std::vector<mainwindowtest::SeenModal>();
+		return modalsDuring([&]() {
+			QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+			QTest::qWait(400);
+		});
+	};
+	struct Case { Qt::Key key; QWidget * elsewhere; const char * dialog; Qt::Alignment alignment; };
+	const Case cases[] = {
+		{Qt::Key_R, projectName, "RunDialog", Qt::AlignRight | Qt::AlignAbsolute},
+		{Qt::Key_E, listStyle, "ExportModelDialog", Qt::AlignHCenter},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.dialog);
+		WarningCatcher warnings;
+		text->setPlainText("A room on the ground floor.");
+		text->setAlignment(Qt::AlignJustify);
+		const QString description = text->toHtml();
+
+		std::vector<mainwindowtest::SeenModal> seen = pressWithFocusIn(c.elsewhere, c.key);
+		EXPECT_EQ(seen.size(), 1u);
+		EXPECT_EQ(seen.empty() ? QString() : seen[0].className, QString(c.dialog));
+		EXPECT_EQ(text->toHtml(), description);
+
+		seen = pressWithFocusIn(text, c.key);
+		EXPECT_TRUE(seen.empty()) << seen[0].className.toStdString();
+		EXPECT_EQ(text->alignment(), c.alignment);
+		EXPECT_EQ(w->m_room->m_projectInformation.m_description, editor->htmlText());
+		EXPECT_TRUE(warnings.s_messages.filter("Ambiguous").isEmpty()) << warnings.s_messages.join('\n').toStdString();
+	}
 	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 }
 

@@ -52,6 +52,17 @@ RichTextEditWidget::RichTextEditWidget(QWidget * parent) :
 	setupEditActions();
 	setupTextActions();
 
+	// The keys act on the text only while it has the focus: there the text edit claims them
+	// before the window's shortcuts; elsewhere (the tool bars' combo boxes, the rest of the
+	// window) they are left to the window, so nothing there is ambiguous.
+	for (QAction * a : {m_actionUndo, m_actionRedo, m_actionCut, m_actionCopy, m_actionPaste,
+						m_actionTextBold, m_actionTextItalic, m_actionTextUnderline,
+						m_actionAlignLeft, m_actionAlignCenter, m_actionAlignRight, m_actionAlignJustify})
+	{
+		a->setShortcutContext(Qt::WidgetShortcut);
+		m_textEdit->addAction(a);
+	}
+
 	QFont textFont("Ubuntu");
 	textFont.setStyleHint(QFont::SansSerif, QFont::PreferDefault);
 	m_textEdit->setFont(textFont);

@@ -18,7 +18,8 @@ class SignalingTextEdit;
 
 /*! Small rich-text editor: a text edit with tool bars for edit actions, character
 	formats and alignment, list style, font family and size. Callers set the HTML of
-	m_textEdit directly and read the result with htmlText().
+	m_textEdit directly and read the result with htmlText(). The actions' shortcuts act
+	while the text edit has the focus and take precedence there over the window's.
 */
 class RichTextEditWidget : public QWidget {
 	Q_OBJECT

@@ -1,8 +1,11 @@
 // Rich text edit widget: formats, lists, tool bar state and the HTML it hands out.
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
@@ -10,6 +13,7 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTest>
 #include <QTextList>
 #include <QTimer>
 #include <QToolBar>
@@ -285,4 +289,132 @@ TEST_F(RichTextEditTest, ColorDialogPicksOrCancels) {
 	colour->trigger();
 	EXPECT_EQ(formatAt(1).foreground().color(), QColor("#12a0c3"));
 	EXPECT_EQ(colour->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor("#12a0c3"));
+}
+
+
+namespace {
+
+// Collects the Qt warnings while alive.
+class WarningCatcher {
+public:
+	WarningCatcher() { s_messages.clear(); m_old = qInstallMessageHandler(&WarningCatcher::handler); }
+	~WarningCatcher() { qInstallMessageHandler(m_old); }
+	static QStringList s_messages;
+private:
+	static void handler(QtMsgType type, const QMessageLogContext &, const QString & msg) {
+		if (type == QtWarningMsg)
+			s_messages << msg;
+	}
+	QtMessageHandler m_old = nullptr;
+};
+QStringList WarningCatcher::s_messages;
+
+/*! Presses the single-key sequence as a user does: to the focus widget, through the shortcut map. */
+void press(const QKeySequence & seq) {
+	QWidget * focus = QApplication::focusWidget();
+	ASSERT_NE(focus, nullptr);
+	const int code = seq[0];
+	QTest::keyClick(focus, Qt::Key(code & ~Qt::KeyboardModifierMask),
+					Qt::KeyboardModifiers(code & Qt::KeyboardModifierMask));
+	QApplication::processEvents();
+}
+
+} // namespace
+
+
+// The editor's keys in a window whose own actions use the same keys: with the focus in the
+// text the editor acts and the window's action does not; with the focus elsewhere (another
+// widget of the window, a combo box of the editor's tool bar) the window's action fires and
+// the text stays as it was. No key is ambiguous.
+TEST(RichTextEditKeys, EditorKeysInTheTextWindowKeysElsewhere) {
+	QWidget window;
+	QVBoxLayout * lay = new QVBoxLayout(&window);
+	Pavix::RichTextEditWidget * editor = new Pavix::RichTextEditWidget(&window);
+	QCheckBox * other = new QCheckBox("other", &window);
+	lay->addWidget(editor);
+	lay->addWidget(other);
+	QComboBox * listStyle = nullptr;
+	for (QComboBox * c : editor->findChildren<QComboBox *>())
+		if (c->count() > 0 && c->itemText(0) == "No list")
+			listStyle = c;
+	ASSERT_NE(listStyle, nullptr);
+	window.show();
+	window.activateWindow();
+	QApplication::setActiveWindow(&window);
+	ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+	QTextEdit * edit = editor->m_textEdit;
+
+	auto select = [edit](int from, int to) {
+		QTextCursor c = edit->textCursor();
+		c.setPosition(from);
+		c.setPosition(to, QTextCursor::KeepAnchor);
+		edit->setTextCursor(c);
+	};
+	auto charAt = [edit](int pos) {
+		QTextCursor c(edit->document());
+		c.setPosition(pos + 1);
+		return c.charFormat();
+	};
+	// "one two" with "two" selected; undo and redo get a step to take back or repeat
+	auto prepare = [&](const QString & key) {
+		edit->setPlainText("one two");
+		edit->setAlignment(key == "Ctrl+E" ? Qt::AlignJustify : Qt::AlignHCenter);
+		if (key == "undo" || key == "redo") {
+			select(7, 7);
+			edit->textCursor().insertText("X");
+			if (key == "redo")
+				edit->undo();
+		}
+		select(4, 7);
+		QApplication::clipboard()->setText("pasted");
+	};
+	struct Case {
+		const char * name;
+		QKeySequence key;
+		std::function<bool()> editorActed;
+	};
+	const Case cases[] = {
+		{"Ctrl+B", QKeySequence("Ctrl+B"), [&]{ return charAt(5).fontWeight() == Pavix::fontWeight(700); }},
+		{"Ctrl+I", QKeySequence("Ctrl+I"), [&]{ return charAt(5).fontItalic(); }},
+		{"Ctrl+U", QKeySequence("Ctrl+U"), [&]{ return charAt(5).fontUnderline(); }},
+		{"Ctrl+L", QKeySequence("Ctrl+L"), [&]{ return edit->alignment() == (Qt::AlignLeft | Qt::AlignAbsolute); }},
+		{"Ctrl+E", QKeySequence("Ctrl+E"), [&]{ return edit->alignment() == Qt::AlignHCenter; }},
+		{"Ctrl+R", QKeySequence("Ctrl+R"), [&]{ return edit->alignment() == (Qt::AlignRight | Qt::AlignAbsolute); }},
+		{"Ctrl+J", QKeySequence("Ctrl+J"), [&]{ return edit->alignment() == Qt::AlignJustify; }},
+		{"undo", QKeySequence(QKeySequence::Undo), [&]{ return edit->toPlainText() == "one two"; }},
+		{"redo", QKeySequence(QKeySequence::Redo), [&]{ return edit->toPlainText() == "one twoX"; }},
+		{"cut", QKeySequence(QKeySequence::Cut), [&]{ return edit->toPlainText() == "one "; }},
+		{"paste", QKeySequence(QKeySequence::Paste), [&]{ return edit->toPlainText() == "one pasted"; }},
+	};
+
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		QAction competing(&window);
+		competing.setShortcut(c.key);
+		window.addAction(&competing);
+		int fired = 0;
+		QObject::connect(&competing, &QAction::triggered, [&fired]{ ++fired; });
+		WarningCatcher warnings;
+
+		prepare(c.name);
+		edit->setFocus();
+		ASSERT_EQ(QApplication::focusWidget(), edit);
+		press(c.key);
+		EXPECT_TRUE(c.editorActed()) << edit->toHtml().toStdString();
+		EXPECT_EQ(fired, 0);
+
+		for (QWidget * elsewhere : {static_cast<QWidget *>(other), static_cast<QWidget *>(listStyle)}) {
+			SCOPED_TRACE(elsewhere->metaObject()->className());
+			prepare(c.name);
+			const QString before = edit->toHtml();
+			elsewhere->setFocus();
+			ASSERT_EQ(QApplication::focusWidget(), elsewhere);
+			fired = 0;
+			press(c.key);
+			EXPECT_EQ(fired, 1);
+			EXPECT_EQ(edit->toHtml(), before);
+		}
+		EXPECT_TRUE(warnings.s_messages.filter("Ambiguous").isEmpty()) << warnings.s_messages.join('\n').toStdString();
+		window.removeAction(&competing);
+	}
 }
