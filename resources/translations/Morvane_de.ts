@@ -5004,7 +5004,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Pavix::RichTextEditWidget</name>
     <message>
-        <location filename="../../widgets/src/Pavix_RichTextEditWidget.cpp" line="+101"/>
+        <location filename="../../widgets/src/Pavix_RichTextEditWidget.cpp" line="+112"/>
         <source>Edit Actions</source>
         <translation>Bearbeiten</translation>
     </message>
