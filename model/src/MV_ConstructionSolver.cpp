@@ -209,6 +209,32 @@ void ConstructionSolver::computeIC(double T0, double phi0, double * y) {
 }
 
 
+double ConstructionSolver::pcmTemperature(std::uint32_t i, double u) const {
+	const Material & mat = *m_elements[i].material;
+	const double rhoC = mat.m_rho * mat.m_cT;
+	const double TL = pcmLow(mat);
+	if (mat.m_HPCM != 0 && u > rhoC * TL) {
+		const double h = rhoC * (TL + 3) + mat.m_rho * mat.m_HPCM;
+		if (u < h)
+			return (u - rhoC * TL) / (mat.m_rho * mat.m_HPCM / 3 + rhoC) + TL;
+		return (u - h) / rhoC + (TL + 3);
+	}
+	return u / rhoC;
+}
+
+
+void ConstructionSolver::decomposeElement(std::uint32_t i, const double * y) {
+	const unsigned int stride = m_moistureBalanceEnabled ? 2 : 1;
+	const double u = y[i * stride];
+	m_T[i] = m_hasPCM ? pcmTemperature(i, u) : u / m_rhoC[i];
+	if (m_moistureBalanceEnabled) {
+		const double phi = m_elements[i].material->m_sorptionIsothermReverse.value(y[2 * i + 1]);
+		m_phi[i] = phi;
+		m_pv[i] = phi * pSat(m_T[i]);
+	}
+}
+
+
 void ConstructionSolver::decompose(const double * y) {
 	const unsigned int stride = m_moistureBalanceEnabled ? 2 : 1;
 	if (!m_hasPCM) {
@@ -223,23 +249,8 @@ void ConstructionSolver::decompose(const double * y) {
 				T[i] = y[2 * i] / rhoC[i];
 		}
 	}
-	else for (unsigned int i = 0; i < m_n; ++i) {
-		const Material & mat = *m_elements[i].material;
-		const double u = y[i * stride];
-		const double rhoC = mat.m_rho * mat.m_cT;
-		double T;
-		const double TL = pcmLow(mat);
-		if (mat.m_HPCM != 0 && u > rhoC * TL) {
-			const double h = rhoC * (TL + 3) + mat.m_rho * mat.m_HPCM;
-			if (u < h)
-				T = (u - rhoC * TL) / (mat.m_rho * mat.m_HPCM / 3 + rhoC) + TL;
-			else
-				T = (u - h) / rhoC + (TL + 3);
-		}
-		else
-			T = u / rhoC;
-		m_T[i] = T;
-	}
+	else for (unsigned int i = 0; i < m_n; ++i)
+		m_T[i] = pcmTemperature(i, y[i * stride]);
 	if (m_moistureBalanceEnabled) {
 		for (unsigned int i = 0; i < m_n; ++i) {
 			const double phi = m_elements[i].material->m_sorptionIsothermReverse.value(y[2 * i + 1]);
@@ -250,11 +261,20 @@ void ConstructionSolver::decompose(const double * y) {
 }
 
 
-void ConstructionSolver::computeDivergences(double heatFluxRoomConvective, double heatFluxRoomRadiation,
-											double vaporFluxRoom, double /*enthalpyFluxRoom*/,
-											double heatFluxOutsideRadiation, double outsideTemperature,
-											double roomTemperature, double outsideVaporPressure,
-											double roomVaporPressure, double * ydot)
+void ConstructionSolver::decomposeSurfaces(const double * y) {
+	// the same arithmetic per element as decompose(), so the surface values agree to the bit
+	const std::uint32_t n = m_n;
+	for (std::uint32_t i = 0; i < n && i < 2; ++i)
+		decomposeElement(i, y);
+	for (std::uint32_t i = std::max<std::uint32_t>(n, 4) - 2; i < n; ++i)
+		decomposeElement(i, y);
+}
+
+
+void ConstructionSolver::computeBoundaryFluxes(double heatFluxRoomConvective, double heatFluxRoomRadiation,
+											   double vaporFluxRoom, double heatFluxOutsideRadiation,
+											   double outsideTemperature, double roomTemperature,
+											   double outsideVaporPressure, double roomVaporPressure)
 {
 	const RoomConstruction & c = *m_construction;
 	const double Tso = outsideSurfaceTemperature();
@@ -294,7 +314,18 @@ void ConstructionSolver::computeDivergences(double heatFluxRoomConvective, doubl
 		m_vaporFluxRoom = -vaporFluxRoom;
 		m_g[n] = -vaporFluxRoom;
 	}
+}
 
+
+void ConstructionSolver::computeDivergences(double heatFluxRoomConvective, double heatFluxRoomRadiation,
+											double vaporFluxRoom, double /*enthalpyFluxRoom*/,
+											double heatFluxOutsideRadiation, double outsideTemperature,
+											double roomTemperature, double outsideVaporPressure,
+											double roomVaporPressure, double * ydot)
+{
+	computeBoundaryFluxes(heatFluxRoomConvective, heatFluxRoomRadiation, vaporFluxRoom, heatFluxOutsideRadiation,
+						  outsideTemperature, roomTemperature, outsideVaporPressure, roomVaporPressure);
+	const unsigned int n = m_n;
 	{
 		double * q = m_q.data();
 		const double * T = m_T.data();

@@ -40,6 +40,18 @@ public:
 		pressures) from the state block. */
 	void decompose(const double * y);
 
+	/*! Temperatures (with moisture also relative humidities and vapour pressures) of the
+		two outermost elements on either side, bit for bit as decompose() gives them: all
+		that the surface values and boundary fluxes need. The other elements keep their values. */
+	void decomposeSurfaces(const double * y);
+
+	/*! The fluxes through both surfaces (m_heatFlux..., m_vaporFlux..., the first and last
+		face of m_q and m_g); needs the surface elements decomposed. */
+	void computeBoundaryFluxes(double heatFluxRoomConvective, double heatFluxRoomRadiation,
+							   double vaporFluxRoom, double heatFluxOutsideRadiation,
+							   double outsideTemperature, double roomTemperature,
+							   double outsideVaporPressure, double roomVaporPressure);
+
 	/*! Boundary and inner fluxes and the time derivatives of the state block; needs
 		decompose() for the same states first. */
 	void computeDivergences(double heatFluxRoomConvective, double heatFluxRoomRadiation,
@@ -97,6 +109,11 @@ public:
 	double							m_roomSurfaceFactor;
 
 private:
+	/*! Temperature of element i with latent heat, from its energy density u. */
+	double pcmTemperature(std::uint32_t i, double u) const;
+	/*! Temperature (and moisture values) of element i from the state block. */
+	void decomposeElement(std::uint32_t i, const double * y);
+
 	/*! Per face (n+1, inner faces only used): conductance of the two half elements in
 		W/m2K and vapour permeance in kg/(m2 s Pa); fixed by mesh(). */
 	std::vector<double>				m_faceConductance;

@@ -145,6 +145,10 @@ void MorvaneModelFMU::updateIfModified(double t, const double * y, bool inputsMo
 		updateLoads();
 		updateDerivatives();
 	}
+	else if (m_derivativesPending) {
+		// a completed step evaluated the surfaces only: the loads are those of these states
+		updateDerivatives();
+	}
 }
 
 

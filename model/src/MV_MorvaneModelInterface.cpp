@@ -153,7 +153,12 @@ void MorvaneModelInterface::cacheOutputs(double t, const double * y) {
 
 void MorvaneModelInterface::stepCompleted(double t, const double * y) {
 	setTime(t);
-	setY(y);
+	// the controllers and the outputs read the room, the walls' surfaces and the loads; the
+	// walls' interiors and the derivatives wait for the next evaluation that needs them
+	std::copy(y, y + m_n, m_y.begin());
+	updateStatesAtSurfaces();
+	updateLoads();
+	updateBoundaryFluxes();
 	// a run rarely completes a step at exactly t = 0: the first completed step also sets the extremes
 	const bool firstStep = (t == 0.0 || m_outputManager.m_tStepCompleted == 0.0);
 	m_outputManager.integrateOutputs(t);
