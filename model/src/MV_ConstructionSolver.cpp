@@ -326,28 +326,38 @@ void ConstructionSolver::computeDivergences(double heatFluxRoomConvective, doubl
 	computeBoundaryFluxes(heatFluxRoomConvective, heatFluxRoomRadiation, vaporFluxRoom, heatFluxOutsideRadiation,
 						  outsideTemperature, roomTemperature, outsideVaporPressure, roomVaporPressure);
 	const unsigned int n = m_n;
-	{
-		double * q = m_q.data();
-		const double * T = m_T.data();
-		const double * k = m_faceConductance.data();
+	double * q = m_q.data();
+	const double * T = m_T.data();
+	const double * k = m_faceConductance.data();
+	const double * dx = m_dx.data();
+	if (m_moistureBalanceEnabled) {
 		for (unsigned int j = 1; j < n; ++j)
 			q[j] = (T[j - 1] - T[j]) * k[j];
-	}
-
-	if (m_moistureBalanceEnabled) {
 		for (unsigned int j = 1; j < n; ++j)
 			m_g[j] = m_facePermeance[j] * (m_pv[j - 1] - m_pv[j]);
 		for (unsigned int i = 0; i < n; ++i) {
-			ydot[2 * i] = (m_q[i] - m_q[i + 1]) / m_dx[i];
-			ydot[2 * i + 1] = (m_g[i] - m_g[i + 1]) / m_dx[i];
+			ydot[2 * i] = (m_q[i] - m_q[i + 1]) / dx[i];
+			ydot[2 * i + 1] = (m_g[i] - m_g[i + 1]) / dx[i];
 		}
+		return;
 	}
-	else {
-		const double * q = m_q.data();
-		const double * dx = m_dx.data();
-		for (unsigned int i = 0; i < n; ++i)
-			ydot[i] = (q[i] - q[i + 1]) / dx[i];
+	if (n < 2) {
+		ydot[0] = (q[0] - q[1]) / dx[0];
+		return;
 	}
+	// each inner flux from the temperatures where it is needed: reading back the fluxes
+	// just stored would wait for the stores to complete
+	const double q1 = (T[0] - T[1]) * k[1];
+	q[1] = q1;
+	ydot[0] = (q[0] - q1) / dx[0];
+	for (unsigned int i = 1; i + 1 < n; ++i) {
+		const double qi = (T[i - 1] - T[i]) * k[i];
+		const double qNext = (T[i] - T[i + 1]) * k[i + 1];
+		q[i + 1] = qNext;
+		ydot[i] = (qi - qNext) / dx[i];
+	}
+	const double qLast = (T[n - 2] - T[n - 1]) * k[n - 1];
+	ydot[n - 1] = (qLast - q[n]) / dx[n - 1];
 }
 
 
