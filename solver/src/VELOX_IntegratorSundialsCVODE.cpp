@@ -417,17 +417,17 @@ void IntegratorSundialsCVODE::writeStatistics() {
 	if (d.m_statNumSteps == 0)
 		return;
 	std::ostream & o = *d.m_statsFileStream;
-	o << std::right << std::fixed << std::setprecision(10)
-	  << std::setw(25) << d.m_t << '\t'
-	  << std::setw(10) << d.m_statNumSteps << '\t'
-	  << std::setw(10) << d.m_statNumRhsEvals << '\t'
-	  << std::setw(10) << d.m_statNumLinSetups << '\t'
-	  << std::setw(8) << d.m_statNumNIters << '\t'
-	  << std::setw(11) << d.m_statNumNCFails << '\t'
-	  << std::setw(11) << d.m_statNumErrFails << '\t'
-	  << std::setw(6) << d.m_lastOrder << '\t';
-	writeStepSize(o, d.m_lastStep, 8, 6);
-	o << '\n';
+	StatisticsRow row;
+	row.fixed(d.m_t, 25, 10).character('\t')
+	   .integer(d.m_statNumSteps, 10).character('\t')
+	   .integer(d.m_statNumRhsEvals, 10).character('\t')
+	   .integer(d.m_statNumLinSetups, 10).character('\t')
+	   .integer(d.m_statNumNIters, 8).character('\t')
+	   .integer(d.m_statNumNCFails, 11).character('\t')
+	   .integer(d.m_statNumErrFails, 11).character('\t')
+	   .integer(d.m_lastOrder, 6).character('\t')
+	   .stepSize(d.m_lastStep, 8, 6).character('\n');
+	row.writeTo(o);
 	o.flush();
 }
 

@@ -1,6 +1,7 @@
 #ifndef VELOX_SolverUtilsH
 #define VELOX_SolverUtilsH
 
+#include <cstddef>
 #include <iosfwd>
 #include <vector>
 
@@ -42,6 +43,31 @@ std::ostream & statisticsStream(std::ostream * stream, const char * fid);
 
 /*! Writes the step-size column (width 14): scientific below 1e-5 s, fixed otherwise. */
 void writeStepSize(std::ostream & o, double dt, int scientificPrecision, int fixedPrecision);
+
+/*! One row of a statistics file: the text the stream manipulators give (right-aligned in
+	the field width, fixed and scientific notation as printf writes them), formatted
+	without the stream's locale machinery, which costs more than the rest of a step's
+	bookkeeping. */
+class StatisticsRow {
+public:
+	StatisticsRow & fixed(double value, int width, int precision);
+	StatisticsRow & scientific(double value, int width, int precision);
+	StatisticsRow & integer(long long value, int width);
+	StatisticsRow & character(char c);
+	/*! The step-size column (width 14): scientific below 1e-5 s, fixed otherwise. */
+	StatisticsRow & stepSize(double dt, int scientificPrecision, int fixedPrecision);
+	/*! Writes the row (without a line end of its own) to o. */
+	void writeTo(std::ostream & o) const;
+	const char * data() const { return m_text; }
+	std::size_t size() const { return m_size; }
+
+private:
+	/*! Appends text[0, n) right-aligned in width characters. */
+	void appendRight(const char * text, std::size_t n, int width);
+
+	char			m_text[512];
+	std::size_t		m_size = 0;
+};
 
 /*! Sends a summary line whose text holds %1 for the count. */
 void sendCountLine(const char * text, unsigned int count, const char * fid);
