@@ -38,7 +38,9 @@ public:
 
 	/*! Element temperatures (and with moisture relative humidities and vapour
 		pressures) from the state block. */
-	void decompose(const double * y);
+	void decompose(const double * y) { decompose(y, nullptr); }
+	/*! The same, and the state block copied into copy (unless null) in the same pass. */
+	void decompose(const double * y, double * copy);
 
 	/*! Temperatures (with moisture also relative humidities and vapour pressures) of the
 		two outermost elements on either side, bit for bit as decompose() gives them: all
@@ -118,10 +120,11 @@ private:
 		W/m2K and vapour permeance in kg/(m2 s Pa); fixed by mesh(). */
 	std::vector<double>				m_faceConductance;
 	std::vector<double>				m_facePermeance;
-	/*! Per element heat capacity rho*c in J/m3K and width in m, copied out of the
-		materials by mesh() so that the right-hand side reads them contiguously. */
-	std::vector<double>				m_rhoC;
-	std::vector<double>				m_dx;
+	/*! Per element the inverse heat capacity 1/(rho*c) in m3K/J and the inverse width in
+		1/m, taken from the materials and the mesh by mesh() so that the right-hand side
+		reads them contiguously and multiplies. */
+	std::vector<double>				m_inverseRhoC;
+	std::vector<double>				m_inverseDx;
 	/*! True when any element's material stores latent heat. */
 	bool							m_hasPCM;
 };

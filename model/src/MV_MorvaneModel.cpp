@@ -427,6 +427,23 @@ void MorvaneModel::updateStates() {
 }
 
 
+void MorvaneModel::updateStates(const double * y) {
+	if (y == m_y.data()) {
+		updateStates();
+		return;
+	}
+	// the walls copy their blocks while they read them, the room's values follow
+	for (unsigned int i = 0; i < m_constructionCount; ++i) {
+		const std::size_t offset = std::size_t(m_wallStateOffsets[i]) * m_balanceCount;
+		m_constructionSolvers[i].decompose(y + offset, &m_y[offset]);
+	}
+	for (unsigned int i = m_n - m_balanceCount; i < m_n; ++i)
+		m_y[i] = y[i];
+	updateRoomStates();
+	m_derivativesPending = false;
+}
+
+
 void MorvaneModel::updateStatesAtSurfaces() {
 	updateRoomStates();
 	for (unsigned int i = 0; i < m_constructionCount; ++i)

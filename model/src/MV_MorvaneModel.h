@@ -39,6 +39,8 @@ public:
 	void updateClimate();
 	/*! Room and wall values from m_y. */
 	void updateStates();
+	/*! The same for the states y (n() values), which are copied into m_y on the way. */
+	void updateStates(const double * y);
 	/*! Room values and the walls' surface elements from m_y, bit for bit as updateStates()
 		gives them: enough for updateLoads(), updateBoundaryFluxes() and the outputs. The
 		walls' interiors and m_ydot stay behind (m_derivativesPending) until updateDerivatives(). */

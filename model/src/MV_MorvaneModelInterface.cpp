@@ -123,8 +123,7 @@ VELOX::ModelInterface::CalculationResult MorvaneModelInterface::setTime(double t
 
 
 VELOX::ModelInterface::CalculationResult MorvaneModelInterface::setY(const double * y) {
-	std::copy(y, y + m_n, m_y.begin());
-	updateStates();
+	updateStates(y);
 	updateLoads();
 	updateDerivatives();
 	return CALCULATION_SUCCESS;
