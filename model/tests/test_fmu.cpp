@@ -279,7 +279,7 @@ TEST_F(FMUModelTest, HostRunMatchesDirectModel) {
 		fmu.init(toPath(project), m_climateDir);
 		// the process had no application object, so the model made one
 		ASSERT_NE(fmu.m_application, nullptr);
-		EXPECT_EQ(QCoreApplication::instance(), fmu.m_application);
+		EXPECT_EQ(QCoreApplication::instance(), fmu.m_application.get());
 		EXPECT_EQ(fmu.m_heatingLoad, 0);
 
 		double v = 0;
