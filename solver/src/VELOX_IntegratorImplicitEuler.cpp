@@ -67,8 +67,7 @@ IntegratorImplicitEuler::IntegratorImplicitEuler() :
 	m_residualNorm(0),
 	m_nIterations(0),
 	m_nItJac(0),
-	m_nStepsJac(0),
-	m_statsFileStream(nullptr)
+	m_nStepsJac(0)
 {
 	m_relTol = 1e-5;
 	m_absTol = 1e-6;
@@ -76,7 +75,6 @@ IntegratorImplicitEuler::IntegratorImplicitEuler() :
 
 
 IntegratorImplicitEuler::~IntegratorImplicitEuler() {
-	delete m_statsFileStream;
 }
 
 

@@ -39,10 +39,7 @@ void LESInterfaceDirect::updateSUNDIALSStatistics() {
 
 
 void LESInterfaceDirect::writeStatisticsHeader(const ZEP::Path & logfilePath, bool doRestart) {
-	delete m_statsFileStream;
-	m_statsFileStream = nullptr;
-	std::ios_base::openmode mode = doRestart ? std::ios_base::app : std::ios_base::trunc;
-	m_statsFileStream = ZEP::create_ofstream(logfilePath / "LES_direct_stats.tsv", mode);
+	openStatisticsFile(m_statsFileStream, logfilePath, "LES_direct_stats.tsv", doRestart);
 	if (doRestart)
 		return;
 	std::ostream & o = *m_statsFileStream;

@@ -95,11 +95,20 @@ const double * interpolateLinear(double t, double tNow, double dt, unsigned int 
 }
 
 
+void openStatisticsFile(std::unique_ptr<std::ostream> & stream, const ZEP::Path & logDir, const char * fileName,
+						bool restart)
+{
+	// the old stream closes before the file is opened again; none is left when opening throws
+	stream.reset();
+	stream.reset(ZEP::create_ofstream(logDir / fileName, restart ? std::ios_base::app : std::ios_base::trunc));
+}
+
+
 void openStatisticsFile(std::ostream * & stream, const ZEP::Path & logDir, const char * fileName, bool restart) {
-	delete stream;
-	// no dangling pointer when opening throws
+	std::unique_ptr<std::ostream> owned(stream);
 	stream = nullptr;
-	stream = ZEP::create_ofstream(logDir / fileName, restart ? std::ios_base::app : std::ios_base::trunc);
+	openStatisticsFile(owned, logDir, fileName, restart);
+	stream = owned.release();
 }
 
 

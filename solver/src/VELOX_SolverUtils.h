@@ -1,8 +1,10 @@
 #ifndef VELOX_SolverUtilsH
 #define VELOX_SolverUtilsH
 
+#include <memory>
 #include <cstddef>
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 // declares the solver components the helpers take
@@ -34,8 +36,11 @@ void reportNewtonSettings(double nonLinConvCoeff, unsigned int maxNonLinIters, c
 const double * interpolateLinear(double t, double tNow, double dt, unsigned int n, const std::vector<double> & y,
 								 const std::vector<double> & yPrev, std::vector<double> & yOut);
 
-/*! Replaces the owned statistics stream with logDir/fileName, appended on restart
-	and truncated otherwise. The stream is null while the file is being opened. */
+/*! Replaces the statistics stream with logDir/fileName, appended on restart and
+	truncated otherwise. The stream is null while the file is being opened. */
+void openStatisticsFile(std::unique_ptr<std::ostream> & stream, const ZEP::Path & logDir, const char * fileName,
+						bool restart);
+/*! The same for the integrators of the application, which hold their streams by plain pointer. */
 void openStatisticsFile(std::ostream * & stream, const ZEP::Path & logDir, const char * fileName, bool restart);
 
 /*! The open statistics stream; throws with fid when writeStatisticsHeader() was not called. */
