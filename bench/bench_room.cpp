@@ -13,7 +13,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -330,6 +332,25 @@ void coSimulationYear(benchmark::State & state) {
 	benchmark::DoNotOptimize(T);
 }
 
+/*! Counts, energies and degree hours in full precision, and an FNV-1a hash of the bits of
+	the hourly room air temperatures. */
+std::string fingerprint(const roomsolvers::RunResult & r) {
+	std::uint64_t h = 14695981039346656037ull;
+	for (double v : r.roomAirTemperature) {
+		std::uint64_t bits;
+		std::memcpy(&bits, &v, sizeof(bits));
+		for (int k = 0; k < 8; ++k) {
+			h ^= (bits >> (8 * k)) & 0xff;
+			h *= 1099511628211ull;
+		}
+	}
+	char buf[256];
+	std::snprintf(buf, sizeof(buf), "steps %u rhs %u newton %u jac %u setups %u heating %.17g cooling %.17g "
+				  "degree hours %.17g air %016llx", r.steps, r.rhsEvals, r.newtonIters, r.jacEvals, r.linSetups,
+				  r.heatingEnergy, r.coolingEnergy, r.degreeHours, static_cast<unsigned long long>(h));
+	return buf;
+}
+
 void printSummary() {
 	if (s_runs.empty())
 		return;
@@ -368,6 +389,12 @@ void printSummary() {
 		std::printf("%-20s KLU spread:     %s -> limits %s\n", "", spread.text().c_str(),
 					spread.holds() ? "hold" : "exceeded");
 	}
+	// a change that keeps the numerics keeps these lines to the last bit
+	std::printf("\nfingerprints (counts, energies, degree hours, hash of the hourly room air temperatures)\n");
+	for (const auto & c : s_runs)
+		for (const auto & s : c.second)
+			std::printf("%-20s %-4s %s\n", c.first.c_str(), s.first.empty() ? "def" : s.first.c_str(),
+						fingerprint(s.second).c_str());
 }
 
 } // namespace

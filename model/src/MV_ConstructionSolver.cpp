@@ -27,6 +27,53 @@ inline double pcmLow(const Material & mat) {
 	return mat.m_TPCMLow + 273.15;
 }
 
+// The walls' loops in wider registers where the processor has them; no fused
+// multiply-add, so that every variant rounds alike.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+#define MV_WALL_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define MV_WALL_LOOP
+#endif
+
+/*! T_i = u_i / (rho c)_i of n elements, u every stride-th value of y; y copied into copy
+	(stride values per element) on the way when copy is not null. */
+MV_WALL_LOOP void temperatures(std::uint32_t n, unsigned int stride, const double * y, const double * inverseRhoC,
+							   double * T, double * copy)
+{
+	if (stride == 1) {
+		if (copy != nullptr)
+			for (std::uint32_t i = 0; i < n; ++i) {
+				const double u = y[i];
+				copy[i] = u;
+				T[i] = u * inverseRhoC[i];
+			}
+		else
+			for (std::uint32_t i = 0; i < n; ++i)
+				T[i] = y[i] * inverseRhoC[i];
+	}
+	else {
+		if (copy != nullptr)
+			for (std::uint32_t i = 0; i < 2 * n; ++i)
+				copy[i] = y[i];
+		for (std::uint32_t i = 0; i < n; ++i)
+			T[i] = y[2 * i] * inverseRhoC[i];
+	}
+}
+
+/*! The inner faces' fluxes q_1 ... q_(n-1) from the temperatures and the divergences of
+	the elements 1 ... n-2; each flux is taken from the temperatures where it is needed,
+	reading back a flux just stored would wait for the store. */
+MV_WALL_LOOP void innerDivergences(std::uint32_t n, const double * T, const double * k, const double * inverseDx,
+								   double * q, double * ydot)
+{
+	for (std::uint32_t i = 1; i + 1 < n; ++i) {
+		const double qi = (T[i - 1] - T[i]) * k[i];
+		const double qNext = (T[i] - T[i + 1]) * k[i + 1];
+		q[i + 1] = qNext;
+		ydot[i] = (qi - qNext) * inverseDx[i];
+	}
+}
+
 } // namespace
 
 
@@ -155,13 +202,14 @@ void ConstructionSolver::mesh(const std::map<unsigned int, Material> & materials
 	m_outsideSurfaceFactor = m_elements[0].dx / (m_elements[0].dx + m_elements[1].dx);
 	m_roomSurfaceFactor = m_elements[n - 1].dx / (m_elements[n - 2].dx + m_elements[n - 1].dx);
 
-	m_rhoC.resize(n);
-	m_dx.resize(n);
+	m_inverseRhoC.resize(n);
+	m_inverseDx.resize(n);
 	m_hasPCM = false;
 	for (std::size_t i = 0; i < n; ++i) {
 		const Material & mat = *m_elements[i].material;
-		m_rhoC[i] = mat.m_rho * mat.m_cT;
-		m_dx[i] = m_elements[i].dx;
+		// the right-hand side multiplies: a division costs as much as the rest of an element
+		m_inverseRhoC[i] = 1.0 / (mat.m_rho * mat.m_cT);
+		m_inverseDx[i] = 1.0 / m_elements[i].dx;
 		if (mat.m_HPCM != 0)
 			m_hasPCM = true;
 	}
@@ -209,36 +257,41 @@ void ConstructionSolver::computeIC(double T0, double phi0, double * y) {
 }
 
 
-void ConstructionSolver::decompose(const double * y) {
-	const unsigned int stride = m_moistureBalanceEnabled ? 2 : 1;
-	if (!m_hasPCM) {
-		const double * rhoC = m_rhoC.data();
-		double * T = m_T.data();
-		if (stride == 1) {
-			for (unsigned int i = 0; i < m_n; ++i)
-				T[i] = y[i] / rhoC[i];
-		}
-		else {
-			for (unsigned int i = 0; i < m_n; ++i)
-				T[i] = y[2 * i] / rhoC[i];
-		}
+double ConstructionSolver::pcmTemperature(std::uint32_t i, double u) const {
+	const Material & mat = *m_elements[i].material;
+	const double rhoC = mat.m_rho * mat.m_cT;
+	const double TL = pcmLow(mat);
+	if (mat.m_HPCM != 0 && u > rhoC * TL) {
+		const double h = rhoC * (TL + 3) + mat.m_rho * mat.m_HPCM;
+		if (u < h)
+			return (u - rhoC * TL) / (mat.m_rho * mat.m_HPCM / 3 + rhoC) + TL;
+		return (u - h) / rhoC + (TL + 3);
 	}
-	else for (unsigned int i = 0; i < m_n; ++i) {
-		const Material & mat = *m_elements[i].material;
-		const double u = y[i * stride];
-		const double rhoC = mat.m_rho * mat.m_cT;
-		double T;
-		const double TL = pcmLow(mat);
-		if (mat.m_HPCM != 0 && u > rhoC * TL) {
-			const double h = rhoC * (TL + 3) + mat.m_rho * mat.m_HPCM;
-			if (u < h)
-				T = (u - rhoC * TL) / (mat.m_rho * mat.m_HPCM / 3 + rhoC) + TL;
-			else
-				T = (u - h) / rhoC + (TL + 3);
-		}
-		else
-			T = u / rhoC;
-		m_T[i] = T;
+	return u / rhoC;
+}
+
+
+void ConstructionSolver::decomposeElement(std::uint32_t i, const double * y) {
+	const unsigned int stride = m_moistureBalanceEnabled ? 2 : 1;
+	const double u = y[i * stride];
+	m_T[i] = m_hasPCM ? pcmTemperature(i, u) : u * m_inverseRhoC[i];
+	if (m_moistureBalanceEnabled) {
+		const double phi = m_elements[i].material->m_sorptionIsothermReverse.value(y[2 * i + 1]);
+		m_phi[i] = phi;
+		m_pv[i] = phi * pSat(m_T[i]);
+	}
+}
+
+
+void ConstructionSolver::decompose(const double * y, double * copy) {
+	const unsigned int stride = m_moistureBalanceEnabled ? 2 : 1;
+	if (!m_hasPCM)
+		temperatures(m_n, stride, y, m_inverseRhoC.data(), m_T.data(), copy);
+	else {
+		if (copy != nullptr)
+			std::copy(y, y + m_n * stride, copy);
+		for (unsigned int i = 0; i < m_n; ++i)
+			m_T[i] = pcmTemperature(i, y[i * stride]);
 	}
 	if (m_moistureBalanceEnabled) {
 		for (unsigned int i = 0; i < m_n; ++i) {
@@ -250,11 +303,20 @@ void ConstructionSolver::decompose(const double * y) {
 }
 
 
-void ConstructionSolver::computeDivergences(double heatFluxRoomConvective, double heatFluxRoomRadiation,
-											double vaporFluxRoom, double /*enthalpyFluxRoom*/,
-											double heatFluxOutsideRadiation, double outsideTemperature,
-											double roomTemperature, double outsideVaporPressure,
-											double roomVaporPressure, double * ydot)
+void ConstructionSolver::decomposeSurfaces(const double * y) {
+	// the same arithmetic per element as decompose(), so the surface values agree to the bit
+	const std::uint32_t n = m_n;
+	for (std::uint32_t i = 0; i < n && i < 2; ++i)
+		decomposeElement(i, y);
+	for (std::uint32_t i = std::max<std::uint32_t>(n, 4) - 2; i < n; ++i)
+		decomposeElement(i, y);
+}
+
+
+void ConstructionSolver::computeBoundaryFluxes(double heatFluxRoomConvective, double heatFluxRoomRadiation,
+											   double vaporFluxRoom, double heatFluxOutsideRadiation,
+											   double outsideTemperature, double roomTemperature,
+											   double outsideVaporPressure, double roomVaporPressure)
 {
 	const RoomConstruction & c = *m_construction;
 	const double Tso = outsideSurfaceTemperature();
@@ -294,29 +356,43 @@ void ConstructionSolver::computeDivergences(double heatFluxRoomConvective, doubl
 		m_vaporFluxRoom = -vaporFluxRoom;
 		m_g[n] = -vaporFluxRoom;
 	}
+}
 
-	{
-		double * q = m_q.data();
-		const double * T = m_T.data();
-		const double * k = m_faceConductance.data();
+
+void ConstructionSolver::computeDivergences(double heatFluxRoomConvective, double heatFluxRoomRadiation,
+											double vaporFluxRoom, double /*enthalpyFluxRoom*/,
+											double heatFluxOutsideRadiation, double outsideTemperature,
+											double roomTemperature, double outsideVaporPressure,
+											double roomVaporPressure, double * ydot)
+{
+	computeBoundaryFluxes(heatFluxRoomConvective, heatFluxRoomRadiation, vaporFluxRoom, heatFluxOutsideRadiation,
+						  outsideTemperature, roomTemperature, outsideVaporPressure, roomVaporPressure);
+	const unsigned int n = m_n;
+	double * q = m_q.data();
+	const double * T = m_T.data();
+	const double * k = m_faceConductance.data();
+	const double * inverseDx = m_inverseDx.data();
+	if (m_moistureBalanceEnabled) {
 		for (unsigned int j = 1; j < n; ++j)
 			q[j] = (T[j - 1] - T[j]) * k[j];
-	}
-
-	if (m_moistureBalanceEnabled) {
 		for (unsigned int j = 1; j < n; ++j)
 			m_g[j] = m_facePermeance[j] * (m_pv[j - 1] - m_pv[j]);
 		for (unsigned int i = 0; i < n; ++i) {
-			ydot[2 * i] = (m_q[i] - m_q[i + 1]) / m_dx[i];
-			ydot[2 * i + 1] = (m_g[i] - m_g[i + 1]) / m_dx[i];
+			ydot[2 * i] = (m_q[i] - m_q[i + 1]) * inverseDx[i];
+			ydot[2 * i + 1] = (m_g[i] - m_g[i + 1]) * inverseDx[i];
 		}
+		return;
 	}
-	else {
-		const double * q = m_q.data();
-		const double * dx = m_dx.data();
-		for (unsigned int i = 0; i < n; ++i)
-			ydot[i] = (q[i] - q[i + 1]) / dx[i];
+	if (n < 2) {
+		ydot[0] = (q[0] - q[1]) * inverseDx[0];
+		return;
 	}
+	const double q1 = (T[0] - T[1]) * k[1];
+	q[1] = q1;
+	ydot[0] = (q[0] - q1) * inverseDx[0];
+	innerDivergences(n, T, k, inverseDx, q, ydot);
+	const double qLast = (T[n - 2] - T[n - 1]) * k[n - 1];
+	ydot[n - 1] = (qLast - q[n]) * inverseDx[n - 1];
 }
 
 

@@ -38,7 +38,21 @@ public:
 
 	/*! Element temperatures (and with moisture relative humidities and vapour
 		pressures) from the state block. */
-	void decompose(const double * y);
+	void decompose(const double * y) { decompose(y, nullptr); }
+	/*! The same, and the state block copied into copy (unless null) in the same pass. */
+	void decompose(const double * y, double * copy);
+
+	/*! Temperatures (with moisture also relative humidities and vapour pressures) of the
+		two outermost elements on either side, bit for bit as decompose() gives them: all
+		that the surface values and boundary fluxes need. The other elements keep their values. */
+	void decomposeSurfaces(const double * y);
+
+	/*! The fluxes through both surfaces (m_heatFlux..., m_vaporFlux..., the first and last
+		face of m_q and m_g); needs the surface elements decomposed. */
+	void computeBoundaryFluxes(double heatFluxRoomConvective, double heatFluxRoomRadiation,
+							   double vaporFluxRoom, double heatFluxOutsideRadiation,
+							   double outsideTemperature, double roomTemperature,
+							   double outsideVaporPressure, double roomVaporPressure);
 
 	/*! Boundary and inner fluxes and the time derivatives of the state block; needs
 		decompose() for the same states first. */
@@ -97,14 +111,20 @@ public:
 	double							m_roomSurfaceFactor;
 
 private:
+	/*! Temperature of element i with latent heat, from its energy density u. */
+	double pcmTemperature(std::uint32_t i, double u) const;
+	/*! Temperature (and moisture values) of element i from the state block. */
+	void decomposeElement(std::uint32_t i, const double * y);
+
 	/*! Per face (n+1, inner faces only used): conductance of the two half elements in
 		W/m2K and vapour permeance in kg/(m2 s Pa); fixed by mesh(). */
 	std::vector<double>				m_faceConductance;
 	std::vector<double>				m_facePermeance;
-	/*! Per element heat capacity rho*c in J/m3K and width in m, copied out of the
-		materials by mesh() so that the right-hand side reads them contiguously. */
-	std::vector<double>				m_rhoC;
-	std::vector<double>				m_dx;
+	/*! Per element the inverse heat capacity 1/(rho*c) in m3K/J and the inverse width in
+		1/m, taken from the materials and the mesh by mesh() so that the right-hand side
+		reads them contiguously and multiplies. */
+	std::vector<double>				m_inverseRhoC;
+	std::vector<double>				m_inverseDx;
 	/*! True when any element's material stores latent heat. */
 	bool							m_hasPCM;
 };

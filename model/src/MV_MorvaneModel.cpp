@@ -94,7 +94,8 @@ MorvaneModel::MorvaneModel() :
 	m_windowTransmissionTotal(0),
 	m_wallConvectiveGainTotal(0),
 	m_wallVaporGainTotal(0),
-	m_wallVaporEnthalpyGainTotal(0)
+	m_wallVaporEnthalpyGainTotal(0),
+	m_derivativesPending(false)
 {
 }
 
@@ -419,6 +420,39 @@ void MorvaneModel::updateClimate() {
 
 
 void MorvaneModel::updateStates() {
+	updateRoomStates();
+	for (unsigned int i = 0; i < m_constructionCount; ++i)
+		m_constructionSolvers[i].decompose(&m_y[m_wallStateOffsets[i] * m_balanceCount]);
+	m_derivativesPending = false;
+}
+
+
+void MorvaneModel::updateStates(const double * y) {
+	if (y == m_y.data()) {
+		updateStates();
+		return;
+	}
+	// the walls copy their blocks while they read them, the room's values follow
+	for (unsigned int i = 0; i < m_constructionCount; ++i) {
+		const std::size_t offset = std::size_t(m_wallStateOffsets[i]) * m_balanceCount;
+		m_constructionSolvers[i].decompose(y + offset, &m_y[offset]);
+	}
+	for (unsigned int i = m_n - m_balanceCount; i < m_n; ++i)
+		m_y[i] = y[i];
+	updateRoomStates();
+	m_derivativesPending = false;
+}
+
+
+void MorvaneModel::updateStatesAtSurfaces() {
+	updateRoomStates();
+	for (unsigned int i = 0; i < m_constructionCount; ++i)
+		m_constructionSolvers[i].decomposeSurfaces(&m_y[m_wallStateOffsets[i] * m_balanceCount]);
+	m_derivativesPending = true;
+}
+
+
+void MorvaneModel::updateRoomStates() {
 	const double V = m_room.volume();
 	const double rhoc = ZEP::RHO_AIR * ZEP::C_AIR;
 	const double Cm = m_room.m_additionalMassHeatCapacity * m_room.m_additionalMass;
@@ -437,8 +471,6 @@ void MorvaneModel::updateStates() {
 		m_roomVaporPressure = 0;
 		m_dryAirDensity = 0;
 	}
-	for (unsigned int i = 0; i < m_constructionCount; ++i)
-		m_constructionSolvers[i].decompose(&m_y[m_wallStateOffsets[i] * m_balanceCount]);
 }
 
 
@@ -641,12 +673,29 @@ void MorvaneModel::updateDerivatives() {
 	}
 	else
 		m_ydot[n - 1] = Q;
+	if (m_derivativesPending) {
+		// the last evaluation stopped at the surfaces
+		for (unsigned int i = 0; i < m_constructionCount; ++i)
+			m_constructionSolvers[i].decompose(&m_y[m_wallStateOffsets[i] * m_balanceCount]);
+		m_derivativesPending = false;
+	}
 	for (unsigned int i = 0; i < m_constructionCount; ++i) {
 		const double A = m_constructions[i].m_area;
 		m_constructionSolvers[i].computeDivergences(m_insideConvectiveHeatFlows[i] / A,
 			m_insideRadiantHeatFlows[i] / A, m_insideVaporFlows[i] / A, m_insideVaporEnthalpyFlows[i] / A,
 			m_absorbedRadiation[i], m_ambientTemperature, m_roomTemperature, m_ambientVaporPressure,
 			m_roomVaporPressure, &m_ydot[m_wallStateOffsets[i] * m_balanceCount]);
+	}
+}
+
+
+void MorvaneModel::updateBoundaryFluxes() {
+	// the arguments of updateDerivatives(), so that the fluxes agree to the bit
+	for (unsigned int i = 0; i < m_constructionCount; ++i) {
+		const double A = m_constructions[i].m_area;
+		m_constructionSolvers[i].computeBoundaryFluxes(m_insideConvectiveHeatFlows[i] / A,
+			m_insideRadiantHeatFlows[i] / A, m_insideVaporFlows[i] / A, m_absorbedRadiation[i],
+			m_ambientTemperature, m_roomTemperature, m_ambientVaporPressure, m_roomVaporPressure);
 	}
 }
 

@@ -39,10 +39,19 @@ public:
 	void updateClimate();
 	/*! Room and wall values from m_y. */
 	void updateStates();
+	/*! The same for the states y (n() values), which are copied into m_y on the way. */
+	void updateStates(const double * y);
+	/*! Room values and the walls' surface elements from m_y, bit for bit as updateStates()
+		gives them: enough for updateLoads(), updateBoundaryFluxes() and the outputs. The
+		walls' interiors and m_ydot stay behind (m_derivativesPending) until updateDerivatives(). */
+	void updateStatesAtSurfaces();
 	/*! All loads and boundary flows of the current evaluation. */
 	void updateLoads();
-	/*! m_ydot from the loads. */
+	/*! m_ydot from the loads; completes the walls first when only their surfaces were updated. */
 	void updateDerivatives();
+	/*! The walls' surface fluxes from the loads, as updateDerivatives() sets them, without
+		the walls' interiors. */
+	void updateBoundaryFluxes();
 
 	void printVersionStrings();
 
@@ -131,7 +140,13 @@ public:
 	/*! Per construction: position of the room construction it was copied from. */
 	std::vector<unsigned int>			m_roomConstructionIndices;
 
+	/*! True after updateStatesAtSurfaces(): the walls' interiors and m_ydot still belong to
+		an earlier state; updateDerivatives() brings them up to m_y. */
+	bool								m_derivativesPending;
+
 private:
+	/*! The room air node's values from m_y. */
+	void updateRoomStates();
 	/*! Reads the adjacent-zone temperature file of a fixed-temperature construction. */
 	void prepareZoneTemperatureSeries(RoomConstruction & c, const QString & projectDir);
 	/*! Structural shading entry of construction j, or nullptr. */

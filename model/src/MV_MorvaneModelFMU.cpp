@@ -1,6 +1,7 @@
 #include "MV_MorvaneModelFMU.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QString>
@@ -14,7 +15,6 @@ namespace MV {
 
 MorvaneModelFMU::MorvaneModelFMU() :
 	m_moistureInputs(false),
-	m_application(nullptr),
 	m_argc(1),
 	m_argv{nullptr, nullptr}
 {
@@ -22,7 +22,8 @@ MorvaneModelFMU::MorvaneModelFMU() :
 
 
 MorvaneModelFMU::~MorvaneModelFMU() {
-	delete m_application;
+	// before the arguments it was given
+	m_application.reset();
 }
 
 
@@ -36,7 +37,7 @@ void MorvaneModelFMU::init(const ZEP::Path & projectFile, const ZEP::Path & clim
 			m_argv[0] = m_argv0.data();
 			m_argv[1] = nullptr;
 			m_argc = 1;
-			m_application = new QCoreApplication(m_argc, m_argv);
+			m_application = std::make_unique<QCoreApplication>(m_argc, m_argv);
 		}
 		readProject(QString::fromStdString(projectFile.str()), m_database);
 		m_moistureInputs = (m_room.m_interfaceDefinition & 48) != 0 && m_room.m_moistureBalanceEnabled;
@@ -143,6 +144,10 @@ void MorvaneModelFMU::updateIfModified(double t, const double * y, bool inputsMo
 	}
 	if (changed || statesChanged) {
 		updateLoads();
+		updateDerivatives();
+	}
+	else if (m_derivativesPending) {
+		// a completed step evaluated the surfaces only: the loads are those of these states
 		updateDerivatives();
 	}
 }

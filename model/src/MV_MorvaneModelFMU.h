@@ -1,6 +1,8 @@
 #ifndef MV_MorvaneModelFMUH
 #define MV_MorvaneModelFMUH
 
+#include <memory>
+
 #include <QByteArray>
 
 #include <VELOX_FMUModelInterface.h>
@@ -55,8 +57,8 @@ public:
 	FMUInputCache			m_inputCache;
 	/*! The moisture inputs enter the balance (moisture interface and moisture balance on). */
 	bool					m_moistureInputs;
-	/*! Application object created by init() when the process had none; owned. */
-	QCoreApplication *		m_application;
+	/*! Application object created by init() when the process had none. */
+	std::unique_ptr<QCoreApplication>	m_application;
 	/*! Receives the project's embedded items. */
 	Database				m_database;
 

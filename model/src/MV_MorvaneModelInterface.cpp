@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <sstream>
 
 #include <ZEP_Constants.h>
@@ -34,9 +35,6 @@ const double SECONDS_PER_YEAR = 31536000;
 MorvaneModelInterface::MorvaneModelInterface() :
 	m_notificationHandler(nullptr),
 	m_abort(false),
-	m_lesSolver(nullptr),
-	m_jacobian(nullptr),
-	m_precond(nullptr),
 	m_outputEveryStep(false),
 	m_DINVentilationUpdateTime(-1),
 	m_lastClimateTime(std::numeric_limits<double>::quiet_NaN())
@@ -45,9 +43,10 @@ MorvaneModelInterface::MorvaneModelInterface() :
 
 
 MorvaneModelInterface::~MorvaneModelInterface() {
-	delete m_lesSolver;
-	delete m_precond;
-	delete m_jacobian;
+	// the linear solver may still refer to the preconditioner and the Jacobian
+	m_lesSolver.reset();
+	m_precond.reset();
+	m_jacobian.reset();
 }
 
 
@@ -123,8 +122,7 @@ VELOX::ModelInterface::CalculationResult MorvaneModelInterface::setTime(double t
 
 
 VELOX::ModelInterface::CalculationResult MorvaneModelInterface::setY(const double * y) {
-	std::copy(y, y + m_n, m_y.begin());
-	updateStates();
+	updateStates(y);
 	updateLoads();
 	updateDerivatives();
 	return CALCULATION_SUCCESS;
@@ -158,7 +156,12 @@ void MorvaneModelInterface::updateAtOutputTime(double t, const double * y) {
 
 void MorvaneModelInterface::stepCompleted(double t, const double * y) {
 	setTime(t);
-	setY(y);
+	// the controllers and the outputs read the room, the walls' surfaces and the loads; the
+	// walls' interiors and the derivatives wait for the next evaluation that needs them
+	std::copy(y, y + m_n, m_y.begin());
+	updateStatesAtSurfaces();
+	updateLoads();
+	updateBoundaryFluxes();
 	// a run rarely completes a step at exactly t = 0: the first completed step also sets the extremes
 	const bool firstStep = (t == 0.0 || m_outputManager.m_tStepCompleted == 0.0);
 	m_outputManager.integrateOutputs(t);
@@ -208,7 +211,7 @@ VELOX::IntegratorInterface * MorvaneModelInterface::integratorInterface() {
 VELOX::LESInterface * MorvaneModelInterface::lesInterface() {
 	const char * const FUNC_ID = "[MorvaneModelInterface::lesInterface]";
 	if (m_lesSolver != nullptr)
-		return m_lesSolver;
+		return m_lesSolver.get();
 	const bool moisture = m_room.m_moistureBalanceEnabled;
 	const unsigned int nStates = n();
 
@@ -220,33 +223,32 @@ VELOX::LESInterface * MorvaneModelInterface::lesInterface() {
 		}
 		else
 			generateIndexVector();
-		delete m_jacobian;
-		m_jacobian = new VELOX::JacobianSparseCSR(nStates, static_cast<unsigned int>(m_ja.size()),
-												  m_ia.data(), m_ja.data(), nullptr, nullptr);
+		m_jacobian = std::make_unique<VELOX::JacobianSparseCSR>(nStates, static_cast<unsigned int>(m_ja.size()),
+													  m_ia.data(), m_ja.data(), nullptr, nullptr);
 	};
 
-	VELOX::LESInterface * les = nullptr;
+	std::unique_ptr<VELOX::LESInterface> les;
 	if (ZEP::string_nocase_compare(m_lesSolverName, "Dense")) {
-		les = new VELOX::LESDense;
+		les = std::make_unique<VELOX::LESDense>();
 		ZEP::ZEP_Message("Using Dense LES solver.\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
 	}
 	else if (ZEP::string_nocase_compare(m_lesSolverName, "BTridiag")) {
 		if (moisture) {
-			les = new VELOX::LESBTridiag(nStates / 2, 2);
+			les = std::make_unique<VELOX::LESBTridiag>(nStates / 2, 2);
 			ZEP::ZEP_Message("Using block-tridiagonal LES solver (block size 2).\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
 		}
 		else {
-			les = new VELOX::LESBTridiag(nStates, 1);
+			les = std::make_unique<VELOX::LESBTridiag>(nStates, 1);
 			ZEP::ZEP_Message("Using tridiagonal LES solver.\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
 		}
 	}
 	else if (ZEP::string_nocase_compare(m_lesSolverName, "Band")) {
 		if (moisture) {
-			les = new VELOX::LESBand(3, 3);
+			les = std::make_unique<VELOX::LESBand>(3, 3);
 			ZEP::ZEP_Message("Using banded LES solver (half-bandwidth 3).\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
 		}
 		else {
-			les = new VELOX::LESBand(1, 1);
+			les = std::make_unique<VELOX::LESBand>(1, 1);
 			ZEP::ZEP_Message("Using banded LES solver (half-bandwidth 1).\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
 		}
 	}
@@ -255,7 +257,7 @@ VELOX::LESInterface * MorvaneModelInterface::lesInterface() {
 	{
 		buildPattern();
 		if (m_precondName.empty() || ZEP::string_nocase_compare(m_precondName, "ILU")) {
-			m_precond = new VELOX::PrecondILU(VELOX::PrecondInterface::PRECOND_RIGHT);
+			m_precond = std::make_unique<VELOX::PrecondILU>(VELOX::PrecondInterface::PRECOND_RIGHT);
 			ZEP::ZEP_Message("Using ILU preconditioner.\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
 		}
 		else {
@@ -270,22 +272,22 @@ VELOX::LESInterface * MorvaneModelInterface::lesInterface() {
 			}
 			if (!ZEP::string_nocase_compare(m_precondName, "band"))
 				throw ZEP::Exception("Unknown or unsupported preconditioner selected.", FUNC_ID);
-			m_precond = new VELOX::PrecondBand(N, N, VELOX::PrecondInterface::PRECOND_RIGHT);
+			m_precond = std::make_unique<VELOX::PrecondBand>(N, N, VELOX::PrecondInterface::PRECOND_RIGHT);
 			ZEP::ZEP_Message(ZEP::FormatString("Using Band preconditioner (half-bandwidth %1).\n").arg(N),
 							 ZEP::MT_PROGRESS, FUNC_ID, 1);
 		}
-		VELOX::LESInterfaceIterative * iter = nullptr;
+		std::unique_ptr<VELOX::LESInterfaceIterative> iter;
 		if (ZEP::string_nocase_compare(m_lesSolverName, "BiCGStab")) {
 			ZEP::ZEP_Message("Using iterative BiCGStab (Krylow subspace dimension = 10) LES solver.\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
-			iter = new VELOX::LESBiCGStab;
+			iter = std::make_unique<VELOX::LESBiCGStab>();
 		}
 		else {
 			ZEP::ZEP_Message("Using iterative GMRES (Krylow subspace dimension = 10) LES solver.\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
-			iter = new VELOX::LESGMRES;
+			iter = std::make_unique<VELOX::LESGMRES>();
 		}
 		iter->m_maxKrylovDim = 10;
 		iter->m_linIterConvCoeff = 0.05;
-		les = iter;
+		les = std::move(iter);
 	}
 	else {
 		buildPattern();
@@ -294,27 +296,27 @@ VELOX::LESInterface * MorvaneModelInterface::lesInterface() {
 			VELOX::LESCoupledChains::fits(nStates, m_ia.data(), m_ja.data()))
 		{
 			ZEP::ZEP_Message("Using coupled-chain sparse LES solver.\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
-			les = new VELOX::LESCoupledChains;
+			les = std::make_unique<VELOX::LESCoupledChains>();
 		}
 		else {
 			ZEP::ZEP_Message("Using KLU sparse LES solver.\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
-			les = new VELOX::LESKLU;
+			les = std::make_unique<VELOX::LESKLU>();
 		}
 	}
-	m_lesSolver = les;
-	return m_lesSolver;
+	m_lesSolver = std::move(les);
+	return m_lesSolver.get();
 }
 
 
 VELOX::PrecondInterface * MorvaneModelInterface::preconditionerInterface() {
 	lesInterface();
-	return m_precond;
+	return m_precond.get();
 }
 
 
 VELOX::JacobianInterface * MorvaneModelInterface::jacobianInterface() {
 	lesInterface();
-	return m_jacobian;
+	return m_jacobian.get();
 }
 
 

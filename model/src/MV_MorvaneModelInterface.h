@@ -1,6 +1,7 @@
 #ifndef MV_MorvaneModelInterfaceH
 #define MV_MorvaneModelInterfaceH
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,9 +80,11 @@ public:
 
 	ZEP::NotificationHandler *			m_notificationHandler;
 	bool								m_abort;
-	VELOX::LESInterface *				m_lesSolver;
-	VELOX::JacobianSparseCSR *			m_jacobian;
-	VELOX::PrecondInterface *			m_precond;
+	/*! Created by lesInterface() on the first request, with the Jacobian and
+		preconditioner it needs (null when it needs none). */
+	std::unique_ptr<VELOX::LESInterface>		m_lesSolver;
+	std::unique_ptr<VELOX::JacobianSparseCSR>	m_jacobian;
+	std::unique_ptr<VELOX::PrecondInterface>	m_precond;
 	std::string							m_lesSolverName;
 	std::string							m_integratorName;
 	std::string							m_precondName;

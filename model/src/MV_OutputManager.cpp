@@ -369,8 +369,6 @@ void OutputManager::updateOutputQuantities() {
 		m_states[SQ_AmbientVaporPressure] = m.m_ambientVaporPressure;
 		m_states[SQ_RoomAirWaterContent] = m.m_dryAirDensity != 0 ? m.m_roomVaporDensity / m.m_dryAirDensity : 0;
 	}
-	m_fluxes[FQ_VentilationRate] = m.m_ventilationRate / 3600;
-	m_fluxes[FQ_MoistureSourceVaporFlow] = m.m_moistureSourceVaporFlow;
 
 	const unsigned int nc = std::min<unsigned int>(m_constructionCount,
 		static_cast<unsigned int>(m.m_constructionSolvers.size()));
@@ -388,6 +386,14 @@ void OutputManager::updateOutputQuantities() {
 			m_wallStates[WSQ_InsideSurfaceRelativeHumidity][i] = s.roomSurfaceRelativeHumidity() * 100;
 	}
 
+	updateFluxQuantities();
+}
+
+
+void OutputManager::updateFluxQuantities() {
+	const MorvaneModel & m = *m_model;
+	m_fluxes[FQ_VentilationRate] = m.m_ventilationRate / 3600;
+	m_fluxes[FQ_MoistureSourceVaporFlow] = m.m_moistureSourceVaporFlow;
 	m_fluxes[FQ_NaturalVentilationHeatFlow] = m.m_naturalVentilationHeatFlow;
 	m_fluxes[FQ_HeatingLoad] = m.m_heatingLoad;
 	m_fluxes[FQ_CoolingLoad] = m.m_coolingLoad;
@@ -408,6 +414,8 @@ void OutputManager::updateOutputQuantities() {
 	m_fluxes[FQ_MechanicalVentilationVaporFlow] = m.m_mechanicalVentilationVaporFlow;
 	m_fluxes[FQ_NaturalVentilationVaporFlow] = m.m_naturalVentilationVaporFlow;
 
+	const unsigned int nc = std::min<unsigned int>(m_constructionCount,
+		static_cast<unsigned int>(m.m_constructionSolvers.size()));
 	const unsigned int ncc = std::min<unsigned int>(nc, static_cast<unsigned int>(m.m_constructions.size()));
 	for (unsigned int i = 0; i < ncc; ++i) {
 		const ConstructionSolver & s = m.m_constructionSolvers[i];
@@ -432,7 +440,8 @@ void OutputManager::updateOutputQuantities() {
 
 
 void OutputManager::integrateOutputs(double t) {
-	updateOutputQuantities();
+	// the states are taken at the output times only
+	updateFluxQuantities();
 	// the first step of a run that does not start at 0 begins at the start time
 	const double tPrevious = (m_tStepCompleted == 0 && m_model != nullptr) ? m_model->m_room.m_simulationStartTime
 																		   : m_tStepCompleted;

@@ -104,6 +104,8 @@ public:
 	void initOutputs();
 	/*! Copies the current model values into the current-value members. */
 	void updateOutputQuantities();
+	/*! Only the fluxes of them (m_fluxes, m_wallFluxes): what the integrals need. */
+	void updateFluxQuantities();
 	/*! Integrates the fluxes up to the completed step at t [s]. */
 	void integrateOutputs(double t);
 	/*! Appends one entry to every series (at an output time). */

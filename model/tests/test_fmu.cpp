@@ -279,7 +279,7 @@ TEST_F(FMUModelTest, HostRunMatchesDirectModel) {
 		fmu.init(toPath(project), m_climateDir);
 		// the process had no application object, so the model made one
 		ASSERT_NE(fmu.m_application, nullptr);
-		EXPECT_EQ(QCoreApplication::instance(), fmu.m_application);
+		EXPECT_EQ(QCoreApplication::instance(), fmu.m_application.get());
 		EXPECT_EQ(fmu.m_heatingLoad, 0);
 
 		double v = 0;
@@ -396,6 +396,40 @@ TEST_F(FMUModelTest, UpdatesOnlyWhatChanged) {
 	double v = 0;
 	fmu.getRealParameter(1008, v);
 	EXPECT_NEAR(v, ZEP::PI, 1e-12);
+}
+
+
+// A completed step evaluates only what its bookkeeping needs; a host that asks for the
+// derivatives of the same states afterwards must still get those of a full evaluation.
+TEST_F(FMUModelTest, DerivativesAfterACompletedStep) {
+	const QString project = writeProject(m_tmp, demoRoom());
+	MV::MorvaneModelFMU fmu;
+	fmu.init(toPath(project), m_climateDir);
+	Host host(fmu);
+	VELOX::IntegratorSundialsCVODE & integ = fmu.m_integratorCVODE;
+	integ.m_stopTime = 3 * 3600;
+	integ.init(&host, 0, fmu.y0(), host.lesInterface(), nullptr, host.jacobianInterface());
+	unsigned int steps = 0;
+	while (integ.t() < integ.m_stopTime) {
+		ASSERT_EQ(integ.step(), 1);
+		const double t = integ.t();
+		const std::vector<double> y(integ.yOut(t), integ.yOut(t) + fmu.n());
+		fmu.setTime(t);
+		fmu.setY(y.data());
+		const std::vector<double> full = fmu.m_ydot;
+		// the model's last evaluation at other states, as in a Newton iteration
+		std::vector<double> other = y;
+		for (double & v : other)
+			v *= 1.0001;
+		fmu.setY(other.data());
+		fmu.completedIntegratorStep(t, y.data());
+		fmu.updateIfModified(t, y.data(), false);
+		ASSERT_EQ(fmu.m_ydot.size(), full.size());
+		for (std::size_t i = 0; i < full.size(); ++i)
+			ASSERT_EQ(fmu.m_ydot[i], full[i]) << "state " << i << ", t = " << t;
+		++steps;
+	}
+	EXPECT_GT(steps, 10u);
 }
 
 

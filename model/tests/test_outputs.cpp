@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -367,4 +369,130 @@ TEST(Outputs, IntegralsOfRunStartingLater) {
 	EXPECT_EQ(vent.front(), 0.0);
 	// one day at 0.5 1/h gives 12 air changes, not two days' worth
 	EXPECT_NEAR(vent.back(), 12, 1e-6);
+}
+
+
+namespace {
+
+/*! Every value that the bookkeeping of a completed step and the outputs read from the
+	model: room and load values, the walls' surfaces and boundary fluxes, the current
+	output quantities. */
+std::vector<double> evaluatedValues(const MV::MorvaneModelInterface & m) {
+	std::vector<double> v = {
+		m.m_t, m.m_hourOfYear, m.m_ambientTemperature, m.m_ambientRelativeHumidity, m.m_ambientVaporPressure,
+		m.m_ambientSaturationPressure, m.m_ambientVaporDensity, m.m_roomTemperature, m.m_operativeTemperature,
+		m.m_radiantTemperature, m.m_roomRelativeHumidity, m.m_roomVaporPressure, m.m_roomVaporDensity,
+		m.m_dryAirDensity, m.m_heatingLoad, m.m_coolingLoad, m.m_dehumidificationVaporFlow,
+		m.m_mechanicalVentilationHeatFlow, m.m_mechanicalVentilationVaporFlow, m.m_personLoad, m.m_equipmentLoad,
+		m.m_naturalVentilationHeatFlow, m.m_naturalVentilationVaporFlow, m.m_moistureSourceEnthalpyFlow,
+		m.m_moistureSourceVaporFlow, m.m_ventilationRate, m.m_dehumidificationLatentLoad,
+		m.m_dehumidificationEnthalpyFlow, m.m_airConditioningPower, m.m_supplyFlowRate, m.m_occupancy,
+		m.m_windowSolarGainsTotal, m.m_windowTransmissionTotal, m.m_wallConvectiveGainTotal, m.m_wallVaporGainTotal,
+		m.m_wallVaporEnthalpyGainTotal
+	};
+	for (const std::vector<double> * l : {&m.m_windowSolarGains, &m.m_incidenceAngles, &m.m_windowSHGC,
+			&m.m_structuralShadingFileFactors, &m.m_structuralShadingFactors, &m.m_shadingFactors,
+			&m.m_windowTransmissionHeatFlows, &m.m_insideRadiantHeatFlows, &m.m_insideConvectiveHeatFlows,
+			&m.m_insideVaporFlows, &m.m_insideVaporEnthalpyFlows, &m.m_windowSurfaceTemperatures,
+			&m.m_directRadiation, &m.m_diffuseRadiation, &m.m_globalRadiation, &m.m_absorbedRadiation})
+		v.insert(v.end(), l->begin(), l->end());
+	for (const MV::ConstructionSolver & s : m.m_constructionSolvers) {
+		const unsigned int n = s.m_n;
+		v.insert(v.end(), {s.m_T[0], s.m_T[1], s.m_T[n - 2], s.m_T[n - 1], s.m_phi[0], s.m_phi[n - 1], s.m_pv[0],
+				 s.m_pv[n - 1], s.m_q[0], s.m_q[n], s.m_g[0], s.m_g[n], s.m_heatFluxOutside, s.m_heatFluxRoomConvective,
+				 s.m_heatFluxOutsideRadiation, s.m_heatFluxRoomRadiation, s.m_vaporFluxOutside, s.m_vaporFluxRoom,
+				 s.outsideSurfaceTemperature(), s.roomSurfaceTemperature()});
+	}
+	const MV::OutputManager & om = m.m_outputManager;
+	v.insert(v.end(), om.m_states, om.m_states + MV::OutputManager::NUM_SQ);
+	v.insert(v.end(), om.m_fluxes, om.m_fluxes + MV::OutputManager::NUM_FQ);
+	for (unsigned int j = 0; j < MV::OutputManager::NUM_WSQ; ++j)
+		v.insert(v.end(), om.m_wallStates[j].begin(), om.m_wallStates[j].end());
+	for (unsigned int j = 0; j < MV::OutputManager::NUM_WFQ; ++j)
+		v.insert(v.end(), om.m_wallFluxes[j].begin(), om.m_wallFluxes[j].end());
+	return v;
+}
+
+/*! Index of the first value whose bits differ, or -1. */
+int firstDifference(const std::vector<double> & a, const std::vector<double> & b) {
+	if (a.size() != b.size())
+		return 0;
+	for (std::size_t i = 0; i < a.size(); ++i)
+		if (std::memcmp(&a[i], &b[i], sizeof(double)) != 0)
+			return static_cast<int>(i);
+	return -1;
+}
+
+} // namespace
+
+
+// A completed step evaluates the room, the walls' surfaces and the loads only; every value
+// it leaves must be the one a full evaluation of the same state gives, bit for bit, and
+// the derivatives it leaves behind must follow when asked for.
+TEST(Outputs, CompletedStepEvaluatesAsAFullEvaluation) {
+	enum Variant { PLAIN, MOISTURE, DIN, LATENT_HEAT, NUM_VARIANTS };
+	for (int variant = 0; variant < NUM_VARIANTS; ++variant) {
+		SCOPED_TRACE(testing::Message() << "variant " << variant);
+		CollectingHandler h;
+		MV::Database db = makeDatabase();
+		if (variant == LATENT_HEAT) {
+			MV::Material & mat = db.m_materials[CONCRETE];
+			mat.m_TPCMLow = 19;
+			mat.m_HPCM = 20000;
+		}
+		MV::MorvaneModelInterface m;
+		setupRoom(m);
+		MV::Room & r = m.m_room;
+		r.m_moistureBalanceEnabled = (variant == MOISTURE);
+		r.m_coolingModel.m_modelType = MV::CoolingModel::SIMPLE;
+		r.m_coolingModel.m_maxPower = 1e6;
+		r.m_coolingModel.m_setpointSchedule.m_type = MV::Schedule::CONSTANT;
+		r.m_coolingModel.m_setpointSchedule.m_constantValue = 23;
+		if (variant == DIN) {
+			MV::DIN4108_2Assessment & d = r.m_DIN4108_2Assessment;
+			d.m_active = true;
+			d.m_residential = false;
+			d.m_passiveCooling = true;
+			d.m_enhancedNightVentilation = true;
+		}
+		// a daily swing of outside temperature and sun, so that the controllers act
+		ARO::ClimateDataLoader & cl = m.m_climate.m_solarRadiationModel.m_climateDataLoader;
+		for (unsigned int hour = 0; hour < 8760; ++hour) {
+			const double day = std::sin(2 * 3.14159265358979 * (hour % 24) / 24.0);
+			cl.m_data[ARO::ClimateDataLoader::TEMPERATURE][hour] = 18 + 12 * day;
+			cl.m_data[ARO::ClimateDataLoader::DIRECT_RADIATION][hour] = std::max(0.0, 600 * day);
+		}
+		m.init(db);
+
+		VELOX::IntegratorSundialsCVODE & integ = m.m_integratorCVODE;
+		integ.m_stopTime = m.tEnd();
+		integ.init(&m, m.t0(), m.y0(), m.lesInterface(), m.preconditionerInterface(), m.jacobianInterface());
+		unsigned int steps = 0;
+		while (integ.t() < m.tEnd()) {
+			ASSERT_EQ(integ.step(), 1);
+			const double t = integ.t();
+			const double * y = integ.yOut(t);
+			// the full evaluation of the accepted state first; the step's own evaluation
+			// then finds its values and must reproduce them
+			m.setTime(t);
+			m.setY(y);
+			const std::vector<double> ydot = m.m_ydot;
+			m.m_outputManager.updateOutputQuantities();
+			const std::vector<double> full = evaluatedValues(m);
+			// the derivatives of another state, to see that they are brought up to date
+			std::vector<double> other(y, y + m.n());
+			for (double & u : other)
+				u *= 1.0001;
+			m.setY(other.data());
+			m.stepCompleted(t, y);
+			ASSERT_EQ(firstDifference(evaluatedValues(m), full), -1) << "step " << steps << ", t = " << t;
+			ASSERT_TRUE(m.m_derivativesPending);
+			m.updateDerivatives();
+			EXPECT_FALSE(m.m_derivativesPending);
+			ASSERT_EQ(firstDifference(m.m_ydot, ydot), -1) << "step " << steps << ", t = " << t;
+			++steps;
+		}
+		EXPECT_GT(steps, 100u);
+		EXPECT_TRUE(h.m_errors.empty());
+	}
 }

@@ -350,9 +350,9 @@ TEST(RoomModelInterface, SolverSelection) {
 		VELOX::JacobianInterface * jac = m.jacobianInterface();
 		ASSERT_NE(jac, nullptr);
 		// the walls are chains on the room node: eliminated directly
-		EXPECT_NE(dynamic_cast<VELOX::LESCoupledChains *>(m.m_lesSolver), nullptr);
+		EXPECT_NE(dynamic_cast<VELOX::LESCoupledChains *>(m.m_lesSolver.get()), nullptr);
 		EXPECT_EQ(m.preconditionerInterface(), nullptr);
-		EXPECT_EQ(m.lesInterface(), m.m_lesSolver);
+		EXPECT_EQ(m.lesInterface(), m.m_lesSolver.get());
 		EXPECT_EQ(m.m_ia.size(), m.n() + 1);
 		size_t pos = q.m_all.find("Using coupled-chain sparse LES solver.\n");
 		ASSERT_NE(pos, std::string::npos);

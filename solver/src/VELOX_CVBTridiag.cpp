@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include <cvode/cvode.h>
 #include <nvector/nvector_serial.h>
@@ -123,11 +124,10 @@ SUNMatrix matClone(SUNMatrix A) {
 void matDestroy(SUNMatrix A) {
 	if (A == nullptr)
 		return;
-	BTridiagMatContent * c = matContent(A);
-	if (c != nullptr) {
+	// the matrix owns its content (made in SUNMatrix_BTridiag)
+	const std::unique_ptr<BTridiagMatContent> c(matContent(A));
+	if (c != nullptr)
 		VELOX_DestroyMat(c->rec);
-		delete c;
-	}
 	A->content = nullptr;
 	SUNMatFreeEmpty(A);
 }
@@ -240,7 +240,8 @@ int lsSpace(SUNLinearSolver, long int * lenrwLS, long int * leniwLS) {
 int lsFree(SUNLinearSolver S) {
 	if (S == nullptr)
 		return SUNLS_SUCCESS;
-	delete static_cast<BTridiagLSContent *>(S->content);
+	// the solver owns its content (made in SUNLinSol_BTridiag)
+	const std::unique_ptr<BTridiagLSContent> content(static_cast<BTridiagLSContent *>(S->content));
 	S->content = nullptr;
 	SUNLinSolFreeEmpty(S);
 	return SUNLS_SUCCESS;
@@ -389,7 +390,7 @@ SUNMatrix SUNMatrix_BTridiag(sunindextype N, sunindextype m, CVBTridiagMem modul
 		VELOX_DestroyMat(rec);
 		return nullptr;
 	}
-	A->content = new BTridiagMatContent{ rec, module };
+	A->content = std::make_unique<BTridiagMatContent>(BTridiagMatContent{ rec, module }).release();
 	A->ops->getid = matGetID;
 	A->ops->clone = matClone;
 	A->ops->destroy = matDestroy;
@@ -413,7 +414,7 @@ SUNLinearSolver SUNLinSol_BTridiag(sunindextype N, sunindextype m, SUNContext ct
 	SUNLinearSolver S = SUNLinSolNewEmpty(ctx);
 	if (S == nullptr)
 		return nullptr;
-	BTridiagLSContent * c = new BTridiagLSContent;
+	BTridiagLSContent * c = std::make_unique<BTridiagLSContent>().release();
 	std::memset(&c->mem, 0, sizeof(c->mem));
 	c->mem.d_type = SUNDIALS_BTRIDIAG;
 	c->mem.d_N = N;

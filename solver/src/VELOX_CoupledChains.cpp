@@ -65,19 +65,22 @@ VELOX_INLINE void bySegments(unsigned int count, const unsigned int * len, unsig
 	}
 }
 
-// z_k = x_k - lower_k z_(k-1)
+// z_k = x_k - lower_k z_(k-1), x_k read from the lane's source
 VELOX_CHAIN_KERNEL void forwardGroup(const Lane * lanes, unsigned int count, const double * lower) {
 	unsigned int order[GROUP], len[GROUP];
 	byDecreasingLength(count, order, [lanes](unsigned int a) { return lanes[a].len; });
 	double * x[GROUP];
+	const double * src[GROUP];
 	const double * lo[GROUP];
 	double p[GROUP];
 	for (unsigned int a = 0; a < count; ++a) {
 		const Lane & l = lanes[order[a]];
 		x[a] = l.x;
+		src[a] = l.source != nullptr ? l.source : l.x;
 		lo[a] = lower + l.s;
 		len[a] = l.len;
-		p[a] = x[a][0];
+		p[a] = src[a][0];
+		x[a][0] = p[a];
 	}
 	bySegments(count, len, 1, [&](auto lanesActive, unsigned int k0, unsigned int k1) {
 		constexpr int A = decltype(lanesActive)::value;
@@ -86,7 +89,7 @@ VELOX_CHAIN_KERNEL void forwardGroup(const Lane * lanes, unsigned int count, con
 			q[g] = p[g];
 		for (unsigned int k = k0; k < k1; ++k) {
 			for (int g = 0; g < A; ++g) {
-				q[g] = x[g][k] - lo[g][k] * q[g];
+				q[g] = src[g][k] - lo[g][k] * q[g];
 				x[g][k] = q[g];
 			}
 		}
@@ -524,23 +527,24 @@ int CoupledChains::factor(const double * values, double scale, double shift) {
 }
 
 
-void CoupledChains::solve(double * b) const {
+void CoupledChains::solve(const double * b, double * x) const {
 	const unsigned int h = static_cast<unsigned int>(m_hubs.size());
 	const unsigned int chainCount = static_cast<unsigned int>(m_chainStart.size()) - 1;
 	const unsigned int nc = static_cast<unsigned int>(m_unknown.size());
 	const unsigned int * g = m_unknown.data();
 
-	// chain values in elimination order: b itself, or a gathered copy
+	// chain values in elimination order: x itself (the forward sweep reads b), or a gathered copy
 	double * y = m_work.data();
 	if (!m_contiguous)
 		for (unsigned int k = 0; k < nc; ++k)
 			y[k] = b[g[k]];
 	auto chainValues = [&](unsigned int c) {
-		return m_contiguous ? b + g[m_chainStart[c]] : y + m_chainStart[c];
+		return m_contiguous ? x + g[m_chainStart[c]] : y + m_chainStart[c];
 	};
 	Lane * lanes = m_lanes.data();
 	for (unsigned int c = 0; c < chainCount; ++c)
-		lanes[c] = Lane{ chainValues(c), m_chainStart[c], m_chainStart[c + 1] - m_chainStart[c] };
+		lanes[c] = Lane{ chainValues(c), m_chainStart[c], m_chainStart[c + 1] - m_chainStart[c],
+						 m_contiguous ? b + g[m_chainStart[c]] : nullptr };
 	// y = T^-1 b on every chain
 	forwardSweeps(lanes, chainCount, m_lower.data());
 	backSweeps(lanes, chainCount, m_invPivot.data(), m_upper.data());
@@ -553,7 +557,7 @@ void CoupledChains::solve(double * b) const {
 		const unsigned int nRow = static_cast<unsigned int>(m_rowEntries.size());
 		for (unsigned int q = 0; q < nRow; ++q) {
 			const unsigned int k = m_rowEntries[q].k;
-			r[m_rowEntries[q].hub] -= m_rowValues[q] * (m_contiguous ? b[g[k]] : y[k]);
+			r[m_rowEntries[q].hub] -= m_rowValues[q] * (m_contiguous ? x[g[k]] : y[k]);
 		}
 		// the factors hold whole swapped rows: permute first, then eliminate
 		for (unsigned int j = 0; j < h; ++j)
@@ -569,7 +573,7 @@ void CoupledChains::solve(double * b) const {
 			r[i] = v / m_S[i * h + i];
 		}
 		for (unsigned int j = 0; j < h; ++j)
-			b[m_hubs[j]] = r[j];
+			x[m_hubs[j]] = r[j];
 
 		// x_c = y - W x_h
 		for (unsigned int c = 0; c < chainCount; ++c) {
@@ -581,7 +585,7 @@ void CoupledChains::solve(double * b) const {
 	}
 	if (!m_contiguous)
 		for (unsigned int k = 0; k < nc; ++k)
-			b[g[k]] = y[k];
+			x[g[k]] = y[k];
 }
 
 } // namespace VELOX

@@ -12,6 +12,8 @@ struct CoupledChainsLane {
 	double *		x;
 	unsigned int	s;
 	unsigned int	len;
+	/*! Where the forward sweep reads the chain's values; x itself when null. */
+	const double *	source = nullptr;
 };
 
 /*! Direct solver for sparse matrices whose unknowns split into chains and a few
@@ -53,7 +55,9 @@ public:
 	int factor(const double * values, double scale, double shift);
 
 	/*! Overwrites b (n values) with the solution of A x = b for the last successful factor(). */
-	void solve(double * b) const;
+	void solve(double * b) const { solve(b, b); }
+	/*! Writes the solution of A x = b into x (n values; x may be b). */
+	void solve(const double * b, double * x) const;
 
 	bool analysed() const { return m_n > 0; }
 	unsigned int n() const { return m_n; }

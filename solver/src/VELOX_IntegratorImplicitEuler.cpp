@@ -67,8 +67,7 @@ IntegratorImplicitEuler::IntegratorImplicitEuler() :
 	m_residualNorm(0),
 	m_nIterations(0),
 	m_nItJac(0),
-	m_nStepsJac(0),
-	m_statsFileStream(nullptr)
+	m_nStepsJac(0)
 {
 	m_relTol = 1e-5;
 	m_absTol = 1e-6;
@@ -76,7 +75,6 @@ IntegratorImplicitEuler::IntegratorImplicitEuler() :
 
 
 IntegratorImplicitEuler::~IntegratorImplicitEuler() {
-	delete m_statsFileStream;
 }
 
 
@@ -497,17 +495,17 @@ void IntegratorImplicitEuler::writeStatistics() {
 	if (m_statsFileStream == nullptr)
 		return;
 	std::ostream & o = *m_statsFileStream;
-	o << std::right << std::fixed << std::setprecision(4)
-	  << std::setw(25) << m_t << '\t'
-	  << std::setw(10) << m_statNumSteps << '\t'
-	  << std::setw(10) << m_statNumRHSEvals << '\t'
-	  << std::setw(11) << m_statNumLESSetups << '\t'
-	  << std::setw(8) << m_statNumNewtonIters << '\t'
-	  << std::setw(11) << m_statNumDivergences << '\t'
-	  << std::setw(11) << m_statNumConvFails << '\t'
-	  << std::setw(11) << m_statNumErrFails << '\t';
-	writeStepSize(o, m_dt, 8, 6);
-	o << '\n';
+	StatisticsRow row;
+	row.fixed(m_t, 25, 4).character('\t')
+	   .integer(m_statNumSteps, 10).character('\t')
+	   .integer(m_statNumRHSEvals, 10).character('\t')
+	   .integer(m_statNumLESSetups, 11).character('\t')
+	   .integer(m_statNumNewtonIters, 8).character('\t')
+	   .integer(m_statNumDivergences, 11).character('\t')
+	   .integer(m_statNumConvFails, 11).character('\t')
+	   .integer(m_statNumErrFails, 11).character('\t')
+	   .stepSize(m_dt, 8, 6).character('\n');
+	row.writeTo(o);
 	o.flush();
 }
 

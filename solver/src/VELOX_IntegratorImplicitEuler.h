@@ -1,6 +1,7 @@
 #ifndef VELOX_IntegratorImplicitEulerH
 #define VELOX_IntegratorImplicitEulerH
 
+#include <memory>
 #include <iosfwd>
 #include <vector>
 
@@ -91,7 +92,7 @@ public:
 
 	mutable std::vector<double>	m_yOut;
 
-	std::ostream			*m_statsFileStream;
+	std::unique_ptr<std::ostream>	m_statsFileStream;
 
 protected:
 	/*! Results of tryStep() and newtonIteration(). */

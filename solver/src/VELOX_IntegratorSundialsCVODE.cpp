@@ -180,14 +180,12 @@ IntegratorSundialsCVODE::IntegratorSundialsCVODE() :
 	m_maxNonLinIters(0),
 	m_nonLinConvCoeff(0),
 	m_stabLimDet(false),
-	m_reinitRequested(false),
-	m_impl(nullptr)
+	m_reinitRequested(false)
 {
 }
 
 
 IntegratorSundialsCVODE::~IntegratorSundialsCVODE() {
-	delete m_impl;
 }
 
 
@@ -201,12 +199,11 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 {
 	const char * const FUNC_ID = "[IntegratorSundialsCVODE::init]";
 
-	delete m_impl;
-	m_impl = nullptr;
+	m_impl.reset();
 	if (model == nullptr)
 		throw ZEP::Exception("Missing model.", FUNC_ID);
 
-	m_impl = new IntegratorSundialsCVODEImpl;
+	m_impl = std::make_unique<IntegratorSundialsCVODEImpl>();
 	IntegratorSundialsCVODEImpl & d = *m_impl;
 	d.m_integrator = this;
 	d.m_model = model;
@@ -244,7 +241,7 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 	if (CVodeInit(d.m_cvodeMem, IntegratorSundialsCVODE_f, t0, d.m_y) != CV_SUCCESS)
 		throw ZEP::Exception("CVodeInit init error.", FUNC_ID);
 
-	CVodeSetUserData(d.m_cvodeMem, m_impl);
+	CVodeSetUserData(d.m_cvodeMem, m_impl.get());
 	CVodeSetMaxOrd(d.m_cvodeMem, m_maxOrder);
 	CVodeSetMaxNumSteps(d.m_cvodeMem, m_maxSteps);
 	CVodeSetInitStep(d.m_cvodeMem, d.m_dt);
@@ -252,7 +249,7 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 	CVodeSetMinStep(d.m_cvodeMem, m_minDt);
 
 	// Newton solver with timed linear setup/solve
-	d.m_nls = createTimedNewton(m_impl);
+	d.m_nls = createTimedNewton(m_impl.get());
 	if (d.m_nls == nullptr || CVodeSetNonlinearSolver(d.m_cvodeMem, d.m_nls) != CV_SUCCESS)
 		throw ZEP::Exception("CVodeInit init error.", FUNC_ID);
 
@@ -275,7 +272,7 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 		CVodeSVtolerances(d.m_cvodeMem, m_relTol, d.m_absTolNVec);
 	}
 
-	CVodeSetErrHandlerFn(d.m_cvodeMem, CVErrHandlerFn_f, m_impl);
+	CVodeSetErrHandlerFn(d.m_cvodeMem, CVErrHandlerFn_f, m_impl.get());
 
 	if (m_nonLinConvCoeff != 0) {
 		ZEP::ZEP_Message(ZEP::FormatString("Setting NonlinConvCoef to %1.\n").arg(m_nonLinConvCoeff),
@@ -417,17 +414,17 @@ void IntegratorSundialsCVODE::writeStatistics() {
 	if (d.m_statNumSteps == 0)
 		return;
 	std::ostream & o = *d.m_statsFileStream;
-	o << std::right << std::fixed << std::setprecision(10)
-	  << std::setw(25) << d.m_t << '\t'
-	  << std::setw(10) << d.m_statNumSteps << '\t'
-	  << std::setw(10) << d.m_statNumRhsEvals << '\t'
-	  << std::setw(10) << d.m_statNumLinSetups << '\t'
-	  << std::setw(8) << d.m_statNumNIters << '\t'
-	  << std::setw(11) << d.m_statNumNCFails << '\t'
-	  << std::setw(11) << d.m_statNumErrFails << '\t'
-	  << std::setw(6) << d.m_lastOrder << '\t';
-	writeStepSize(o, d.m_lastStep, 8, 6);
-	o << '\n';
+	StatisticsRow row;
+	row.fixed(d.m_t, 25, 10).character('\t')
+	   .integer(d.m_statNumSteps, 10).character('\t')
+	   .integer(d.m_statNumRhsEvals, 10).character('\t')
+	   .integer(d.m_statNumLinSetups, 10).character('\t')
+	   .integer(d.m_statNumNIters, 8).character('\t')
+	   .integer(d.m_statNumNCFails, 11).character('\t')
+	   .integer(d.m_statNumErrFails, 11).character('\t')
+	   .integer(d.m_lastOrder, 6).character('\t')
+	   .stepSize(d.m_lastStep, 8, 6).character('\n');
+	row.writeTo(o);
 	o.flush();
 }
 
@@ -575,7 +572,7 @@ int IntegratorSundialsCVODE::setLinearSetupFrequency(int frequency) {
 	}
 	if (frequency < 0) {
 		char msg[] = "A negative setup frequency was provided";
-		CVErrHandlerFn_f(-22, "CVODE", "CVodeSetLSetupFrequency", msg, m_impl);
+		CVErrHandlerFn_f(-22, "CVODE", "CVodeSetLSetupFrequency", msg, m_impl.get());
 		return -22;
 	}
 	m_impl->m_lsetupFrequency = frequency == 0 ? 20 : static_cast<long int>(frequency);

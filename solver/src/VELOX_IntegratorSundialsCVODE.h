@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <memory>
 
 #include <sundials/sundials_context.h>
 #include <sundials/sundials_linearsolver.h>
@@ -84,7 +85,7 @@ public:
 	int attachLinearSolver(SUNMatrix A, SUNLinearSolver LS);
 
 	/*! The implementation object (callback user data), null before init(). */
-	IntegratorSundialsCVODEImpl * impl() const { return m_impl; }
+	IntegratorSundialsCVODEImpl * impl() const { return m_impl.get(); }
 
 	double	m_minDt;
 	double	m_maxDt;
@@ -96,7 +97,7 @@ public:
 	bool	m_reinitRequested;
 
 private:
-	IntegratorSundialsCVODEImpl * m_impl;
+	std::unique_ptr<IntegratorSundialsCVODEImpl> m_impl;
 };
 
 

@@ -27,7 +27,6 @@ IntegratorSundialsCVODEImpl::IntegratorSundialsCVODEImpl() :
 	m_phase(PHASE_STEP),
 	m_t(0),
 	m_dt(0),
-	m_statsFileStream(nullptr),
 	m_statNumSteps(0),
 	m_statNumRhsEvals(0),
 	m_statNumLinSetups(0),
@@ -67,7 +66,7 @@ IntegratorSundialsCVODEImpl::~IntegratorSundialsCVODEImpl() {
 		N_VDestroy_Serial(m_yOut);
 	if (m_absTolNVec != nullptr)
 		N_VDestroy_Serial(m_absTolNVec);
-	delete m_statsFileStream;
+	m_statsFileStream.reset();
 	if (m_ctx != nullptr)
 		SUNContext_Free(&m_ctx);
 }

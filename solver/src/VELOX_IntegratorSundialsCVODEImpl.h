@@ -1,6 +1,7 @@
 #ifndef VELOX_IntegratorSundialsCVODEImplH
 #define VELOX_IntegratorSundialsCVODEImplH
 
+#include <memory>
 #include <iosfwd>
 
 #include <sundials/sundials_context.h>
@@ -71,7 +72,7 @@ public:
 	double					m_t;
 	double					m_dt;
 
-	std::ostream			*m_statsFileStream;
+	std::unique_ptr<std::ostream>	m_statsFileStream;
 
 	long int				m_statNumSteps;
 	long int				m_statNumRhsEvals;

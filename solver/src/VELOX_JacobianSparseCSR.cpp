@@ -194,8 +194,8 @@ void JacobianSparseCSR::recreate(void * & dataPtr) {
 }
 
 
-ZEPMK::SparseMatrix * JacobianSparseCSR::createAndReleaseJacobianCopy() const {
-	ZEPMK::SparseMatrixCSR * copy = new ZEPMK::SparseMatrixCSR;
+std::unique_ptr<ZEPMK::SparseMatrix> JacobianSparseCSR::createAndReleaseJacobianCopy() const {
+	std::unique_ptr<ZEPMK::SparseMatrixCSR> copy = std::make_unique<ZEPMK::SparseMatrixCSR>();
 	copy->resize(m_n, m_nnz, m_ia.data(), m_ja.data(), nullptr, nullptr);
 	return copy;
 }

@@ -31,7 +31,7 @@ public:
 	/*! As deserialize(), adopting the stored dimensions. */
 	void recreate(void * & dataPtr) override;
 
-	ZEPMK::SparseMatrix * createAndReleaseJacobianCopy() const override;
+	std::unique_ptr<ZEPMK::SparseMatrix> createAndReleaseJacobianCopy() const override;
 	const ZEPMK::SparseMatrix * jacobian() const override;
 
 	/*! Number of colours found by init(). */

@@ -17,16 +17,12 @@ namespace VELOX {
 LESADI::LESADI(unsigned int nElements, unsigned int nEquationsPerElement) :
 	m_nElements(nElements),
 	m_m(nEquationsPerElement),
-	m_modelADI(nullptr),
-	m_matX(nullptr),
-	m_matY(nullptr)
+	m_modelADI(nullptr)
 {
 }
 
 
 LESADI::~LESADI() {
-	delete m_matX;
-	delete m_matY;
 }
 
 
@@ -56,10 +52,8 @@ void LESADI::init(ModelInterface * model, IntegratorInterface * integrator, Prec
 	m_model = model;
 	m_modelADI = adi;
 
-	delete m_matX;
-	delete m_matY;
-	m_matX = new ZEPMK::BlockTridiagMatrix;
-	m_matY = new ZEPMK::BlockTridiagMatrix;
+	m_matX = std::make_unique<ZEPMK::BlockTridiagMatrix>();
+	m_matY = std::make_unique<ZEPMK::BlockTridiagMatrix>();
 	m_matX->resize(m_nElements, m_m);
 	m_matY->resize(m_nElements, m_m);
 	std::fill(m_matX->m_data.begin(), m_matX->m_data.end(), 0.0);
@@ -132,7 +126,7 @@ void LESADI::setup(const double * y, const double * /*ydot*/, const double * /*r
 
 	const unsigned int N = m_nElements;
 	const unsigned int m = m_m;
-	for (ZEPMK::BlockTridiagMatrix * mat : { m_matX, m_matY }) {
+	for (ZEPMK::BlockTridiagMatrix * mat : { m_matX.get(), m_matY.get() }) {
 		for (double & v : mat->m_data)
 			v *= -gamma;
 		for (unsigned int k = 0; k < N; ++k) {

@@ -1,6 +1,7 @@
 #ifndef VELOX_LESADIH
 #define VELOX_LESADIH
 
+#include <memory>
 #include <vector>
 
 #include "VELOX_LESInterfaceDirect.h"
@@ -35,9 +36,9 @@ public:
 	unsigned int				m_m;
 	ModelInterfaceADI			*m_modelADI;
 	/*! Matrix of the first direction, owned. */
-	ZEPMK::BlockTridiagMatrix	*m_matX;
+	std::unique_ptr<ZEPMK::BlockTridiagMatrix>	m_matX;
 	/*! Matrix of the second direction, owned. */
-	ZEPMK::BlockTridiagMatrix	*m_matY;
+	std::unique_ptr<ZEPMK::BlockTridiagMatrix>	m_matY;
 
 	std::vector<double>			m_ydotX;
 	std::vector<double>			m_ydotY;

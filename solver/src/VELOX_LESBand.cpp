@@ -38,14 +38,12 @@ int timedSetupBand(SUNLinearSolver S, SUNMatrix A) {
 
 LESBand::LESBand(unsigned int mu, unsigned int ml) :
 	m_mu(mu),
-	m_ml(ml),
-	m_jacobian(nullptr)
+	m_ml(ml)
 {
 }
 
 
 LESBand::~LESBand() {
-	delete m_jacobian;
 }
 
 
@@ -100,8 +98,7 @@ void LESBand::init(ModelInterface * model, IntegratorInterface * integrator, Pre
 	}
 	else if (isImplicitEuler(integrator)) {
 		const unsigned int smu = n > 0 ? std::min(n - 1, m_mu + m_ml) : 0;
-		delete m_jacobian;
-		m_jacobian = new ZEPMK::BandMatrix;
+		m_jacobian = std::make_unique<ZEPMK::BandMatrix>();
 		m_jacobian->resize(n, m_mu, m_ml, std::max(smu, m_mu));
 		m_yMod.assign(n, 0);
 		m_ydotMod.assign(n, 0);

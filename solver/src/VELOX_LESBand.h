@@ -1,6 +1,7 @@
 #ifndef VELOX_LESBandH
 #define VELOX_LESBandH
 
+#include <memory>
 #include <vector>
 
 #include "VELOX_LESInterfaceDirect.h"
@@ -32,7 +33,7 @@ public:
 	unsigned int			m_mu;
 	unsigned int			m_ml;
 	/*! Newton matrix of the own-matrix mode, owned; null under CVODE. */
-	ZEPMK::BandMatrix		*m_jacobian;
+	std::unique_ptr<ZEPMK::BandMatrix>	m_jacobian;
 	std::vector<double>		m_yMod;
 	std::vector<double>		m_ydotMod;
 	std::vector<double>		m_incr;

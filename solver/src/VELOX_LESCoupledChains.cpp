@@ -70,11 +70,8 @@ int lsSetup(SUNLinearSolver S, SUNMatrix) {
 }
 
 int lsSolve(SUNLinearSolver S, SUNMatrix, N_Vector x, N_Vector b, realtype) {
-	double * xd = N_VGetArrayPointer(x);
-	const double * bd = N_VGetArrayPointer(b);
-	if (xd != bd)
-		N_VScale(1.0, b, x);
-	solverOf(S).m_chains.solve(xd);
+	// the first sweep reads b: no copy into x first
+	solverOf(S).m_chains.solve(N_VGetArrayPointer(b), N_VGetArrayPointer(x));
 	return SUNLS_SUCCESS;
 }
 

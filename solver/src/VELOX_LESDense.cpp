@@ -37,14 +37,12 @@ int timedSetupDense(SUNLinearSolver S, SUNMatrix A) {
 
 
 LESDense::LESDense() :
-	m_n(0),
-	m_jacobian(nullptr)
+	m_n(0)
 {
 }
 
 
 LESDense::~LESDense() {
-	delete m_jacobian;
 }
 
 
@@ -92,8 +90,7 @@ void LESDense::init(ModelInterface * model, IntegratorInterface * integrator, Pr
 		if (model == nullptr)
 			throw ZEP::Exception("Missing model.", FUNC_ID);
 		m_n = model->n();
-		delete m_jacobian;
-		m_jacobian = new ZEPMK::DenseMatrix;
+		m_jacobian = std::make_unique<ZEPMK::DenseMatrix>();
 		m_jacobian->resize(m_n);
 		m_yMod.assign(m_n, 0);
 		m_ydotMod.assign(m_n, 0);

@@ -1,6 +1,7 @@
 #ifndef VELOX_LESDenseH
 #define VELOX_LESDenseH
 
+#include <memory>
 #include <vector>
 
 #include "VELOX_LESInterfaceDirect.h"
@@ -31,7 +32,7 @@ public:
 	/*! Number of equations (own-matrix mode). */
 	unsigned int			m_n;
 	/*! Newton matrix of the own-matrix mode, owned; null under CVODE. */
-	ZEPMK::DenseMatrix		*m_jacobian;
+	std::unique_ptr<ZEPMK::DenseMatrix>	m_jacobian;
 	std::vector<double>		m_yMod;
 	std::vector<double>		m_ydotMod;
 	std::vector<double>		m_incr;

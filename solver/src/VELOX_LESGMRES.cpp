@@ -21,7 +21,6 @@
 namespace VELOX {
 
 LESGMRES::LESGMRES() :
-	m_hessenberg(nullptr),
 	m_gamma(0.1),
 	m_tolerance(0.1),
 	m_ownMode(false)
@@ -30,7 +29,6 @@ LESGMRES::LESGMRES() :
 
 
 LESGMRES::~LESGMRES() {
-	delete m_hessenberg;
 }
 
 
@@ -60,8 +58,7 @@ void LESGMRES::init(ModelInterface * model, IntegratorInterface * integrator, Pr
 	// own GMRES for the implicit Euler integrator
 	const unsigned int m = m_maxKrylovDim;
 	const unsigned int n = model->n();
-	delete m_hessenberg;
-	m_hessenberg = new ZEPMK::BandMatrix;
+	m_hessenberg = std::make_unique<ZEPMK::BandMatrix>();
 	m_hessenberg->resize(m + 1, m, 1, m + 1);
 	m_krylovBasis.assign(m + 1, std::vector<double>(n, 0.0));
 	m_tmp.assign(n, 0);

@@ -1,6 +1,7 @@
 #ifndef VELOX_LESGMRESH
 #define VELOX_LESGMRESH
 
+#include <memory>
 #include <vector>
 
 #include "VELOX_LESInterfaceIterative.h"
@@ -47,7 +48,7 @@ public:
 	static double norm2(const double * a, unsigned int n);
 
 	/*! Upper Hessenberg matrix of the Arnoldi process (m+1 rows and columns). */
-	ZEPMK::BandMatrix					*m_hessenberg;
+	std::unique_ptr<ZEPMK::BandMatrix>	m_hessenberg;
 	/*! Krylov basis V[0..m]. */
 	std::vector<std::vector<double> >	m_krylovBasis;
 	std::vector<double>					m_tmp;

@@ -8,7 +8,6 @@ LESInterface::LESInterface() :
 	m_statNumRHSEvals(0),
 	m_integrator(nullptr),
 	m_model(nullptr),
-	m_statsFileStream(nullptr),
 	m_relToldY(1e-7),
 	m_absToldY(1e-8),
 	m_setupResult(0)
@@ -16,7 +15,6 @@ LESInterface::LESInterface() :
 }
 
 LESInterface::~LESInterface() {
-	delete m_statsFileStream; // a file stream closes itself
 }
 
 void LESInterface::writeStatisticsHeader(const ZEP::Path &, bool) {

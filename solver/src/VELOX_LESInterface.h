@@ -1,6 +1,7 @@
 #ifndef VELOX_LESInterfaceH
 #define VELOX_LESInterfaceH
 
+#include <memory>
 #include <cstddef>
 #include <iosfwd>
 
@@ -46,7 +47,7 @@ public:
 	IntegratorInterface *	m_integrator;
 	ModelInterface *		m_model;
 	/*! Statistics file stream, owned; null until a header is written. */
-	std::ostream *			m_statsFileStream;
+	std::unique_ptr<std::ostream>	m_statsFileStream;
 	/*! Relative increment factor of difference quotients. */
 	double					m_relToldY;
 	/*! Absolute increment of difference quotients. */

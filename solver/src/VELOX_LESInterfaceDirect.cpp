@@ -14,6 +14,7 @@
 #include <ZEP_messages.h>
 
 #include "VELOX_IntegratorSundialsCVODE.h"
+#include "VELOX_SolverUtils.h"
 #include "VELOX_TimingCounters.h"
 
 namespace VELOX {
@@ -38,10 +39,7 @@ void LESInterfaceDirect::updateSUNDIALSStatistics() {
 
 
 void LESInterfaceDirect::writeStatisticsHeader(const ZEP::Path & logfilePath, bool doRestart) {
-	delete m_statsFileStream;
-	m_statsFileStream = nullptr;
-	std::ios_base::openmode mode = doRestart ? std::ios_base::app : std::ios_base::trunc;
-	m_statsFileStream = ZEP::create_ofstream(logfilePath / "LES_direct_stats.tsv", mode);
+	openStatisticsFile(m_statsFileStream, logfilePath, "LES_direct_stats.tsv", doRestart);
 	if (doRestart)
 		return;
 	std::ostream & o = *m_statsFileStream;
@@ -55,10 +53,11 @@ void LESInterfaceDirect::writeStatistics(double t) {
 		throw ZEP::Exception("Statistics file is not open, call writeStatisticsHeader() first.",
 							 "[LESInterfaceDirect::writeStatistics]");
 	updateSUNDIALSStatistics();
-	std::ostream & o = *m_statsFileStream;
-	o << std::right << std::fixed << std::setprecision(10) << std::setw(25) << t << '\t'
-	  << std::setw(13) << m_statNumJacEvals << '\t'
-	  << std::setw(13) << m_statNumRHSEvals << std::endl;
+	StatisticsRow row;
+	row.fixed(t, 25, 10).character('\t').integer(m_statNumJacEvals, 13).character('\t')
+	   .integer(m_statNumRHSEvals, 13).character('\n');
+	row.writeTo(*m_statsFileStream);
+	m_statsFileStream->flush();
 }
 
 

@@ -22,16 +22,12 @@ PrecondBand::PrecondBand(unsigned int ml, unsigned int mu, PreconditionerType pr
 	m_n(0),
 	m_ml(ml),
 	m_mu(mu),
-	m_jacobian(nullptr),
-	m_bandMatrix(nullptr),
-	m_jacobianBand(nullptr)
+	m_jacobian(nullptr)
 {
 }
 
 
 PrecondBand::~PrecondBand() {
-	delete m_bandMatrix;
-	delete m_jacobianBand;
 }
 
 
@@ -43,17 +39,16 @@ void PrecondBand::init(ModelInterface * model, IntegratorInterface * integrator,
 	if (model == nullptr)
 		throw ZEP::Exception("Missing model.", FUNC_ID);
 	m_n = model->n();
-	delete m_bandMatrix;
-	delete m_jacobianBand;
-	m_bandMatrix = m_jacobianBand = nullptr;
+	m_bandMatrix.reset();
+	m_jacobianBand.reset();
 
 	if (m_ml == m_mu && jacobian != nullptr) {
 		ZEP::ZEP_Message("PrecondBand uses provided JacobianInterface implementation to retrieve Jacobian data.\n",
 						 ZEP::MT_PROGRESS, FUNC_ID, 2);
 		// room for the fill-in of the pivoting LU; never below the upper bandwidth
 		const unsigned int smu = std::max(std::min(m_n, m_ml + m_mu + 1), m_mu);
-		m_bandMatrix = new ZEPMK::BandMatrix(m_n, m_mu, m_ml, smu);
-		m_jacobianBand = new ZEPMK::BandMatrix(m_n, m_mu, m_ml, smu);
+		m_bandMatrix = std::make_unique<ZEPMK::BandMatrix>(m_n, m_mu, m_ml, smu);
+		m_jacobianBand = std::make_unique<ZEPMK::BandMatrix>(m_n, m_mu, m_ml, smu);
 		return;
 	}
 

@@ -1,6 +1,8 @@
 #ifndef VELOX_PrecondBandH
 #define VELOX_PrecondBandH
 
+#include <memory>
+
 #include "VELOX_PrecondInterface.h"
 
 namespace ZEPMK {
@@ -40,9 +42,9 @@ public:
 	unsigned int				m_mu;
 	const JacobianInterface		*m_jacobian;
 	/*! I - gamma*J_band, factorised in place; null on CVODE's module path. */
-	ZEPMK::BandMatrix			*m_bandMatrix;
+	std::unique_ptr<ZEPMK::BandMatrix>	m_bandMatrix;
 	/*! Band of J of the last transfer. */
-	ZEPMK::BandMatrix			*m_jacobianBand;
+	std::unique_ptr<ZEPMK::BandMatrix>	m_jacobianBand;
 };
 
 } // namespace VELOX

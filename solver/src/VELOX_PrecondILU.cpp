@@ -12,14 +12,12 @@ namespace VELOX {
 
 PrecondILU::PrecondILU(PreconditionerType precondType) :
 	PrecondInterface(precondType),
-	m_jacobianSparse(nullptr),
-	m_ilu(nullptr)
+	m_jacobianSparse(nullptr)
 {
 }
 
 
 PrecondILU::~PrecondILU() {
-	delete m_ilu;
 }
 
 
@@ -27,18 +25,15 @@ void PrecondILU::init(ModelInterface * model, IntegratorInterface * integrator, 
 	const char * const FUNC_ID = "[PrecondILU::init]";
 	m_integrator = integrator;
 	m_model = model;
-	delete m_ilu;
-	m_ilu = nullptr;
+	m_ilu.reset();
 	m_jacobianSparse = dynamic_cast<const JacobianSparse *>(jacobian);
 	if (m_jacobianSparse == nullptr)
 		throw ZEP::Exception("ILU preconditioner requires a sparse Jacobian implementation (JacobianSparse).",
 							 FUNC_ID);
-	ZEPMK::SparseMatrix * copy = m_jacobianSparse->createAndReleaseJacobianCopy();
-	m_ilu = dynamic_cast<ZEPMK::SparseMatrixCSR *>(copy);
-	if (m_ilu == nullptr) {
-		delete copy;
+	std::unique_ptr<ZEPMK::SparseMatrix> copy = m_jacobianSparse->createAndReleaseJacobianCopy();
+	if (dynamic_cast<ZEPMK::SparseMatrixCSR *>(copy.get()) == nullptr)
 		throw ZEP::Exception("ILU preconditioner requires a Jacobian in CSR format.", FUNC_ID);
-	}
+	m_ilu.reset(static_cast<ZEPMK::SparseMatrixCSR *>(copy.release()));
 }
 
 

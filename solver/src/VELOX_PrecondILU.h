@@ -1,6 +1,8 @@
 #ifndef VELOX_PrecondILUH
 #define VELOX_PrecondILUH
 
+#include <memory>
+
 #include "VELOX_PrecondInterface.h"
 
 namespace ZEPMK {
@@ -37,7 +39,7 @@ public:
 
 	const JacobianSparse		*m_jacobianSparse;
 	/*! Copy of the Jacobian's matrix that holds the ILU factors (owned). */
-	ZEPMK::SparseMatrixCSR		*m_ilu;
+	std::unique_ptr<ZEPMK::SparseMatrixCSR>	m_ilu;
 };
 
 } // namespace VELOX

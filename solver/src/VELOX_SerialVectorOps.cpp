@@ -1,6 +1,7 @@
 #include "VELOX_SerialVectorOps.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include <nvector/nvector_serial.h>
@@ -391,12 +392,37 @@ int matScaleAddI(realtype c, SUNMatrix A) {
 } // namespace
 
 
+namespace {
+
+// CVODE's work vectors are clones of the state vector: their data start on a cache line,
+// so that no wide load or store of the loops above straddles two lines
+N_Vector alignedClone(N_Vector w) {
+	N_Vector v = N_VCloneEmpty(w);
+	if (v == nullptr)
+		return nullptr;
+	const sunindextype n = length(w);
+	const std::size_t bytes = static_cast<std::size_t>(n > 0 ? n : 1) * sizeof(realtype);
+	void * p = std::aligned_alloc(64, (bytes + 63) / 64 * 64);
+	if (p == nullptr) {
+		N_VDestroy(v);
+		return nullptr;
+	}
+	// the serial vector's destructor releases owned data with free()
+	NV_OWN_DATA_S(v) = SUNTRUE;
+	NV_DATA_S(v) = static_cast<realtype *>(p);
+	return v;
+}
+
+} // namespace
+
+
 void installSerialVectorOps(N_Vector v) {
 	if (v == nullptr || v->ops == nullptr || N_VGetVectorID(v) != SUNDIALS_NVEC_SERIAL)
 		return;
 	// the library's fused operations first, so that those not replaced here are fused as well
 	N_VEnableFusedOps_Serial(v, SUNTRUE);
 	N_Vector_Ops o = v->ops;
+	o->nvclone = alignedClone;
 	o->nvlinearcombination = linearCombination;
 	o->nvscaleaddmulti = scaleAddMulti;
 	o->nvdotprodmulti = dotProdMulti;

@@ -1,6 +1,7 @@
 #include "VELOX_SolverUtils.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iomanip>
 #include <ostream>
 
@@ -94,11 +95,20 @@ const double * interpolateLinear(double t, double tNow, double dt, unsigned int 
 }
 
 
+void openStatisticsFile(std::unique_ptr<std::ostream> & stream, const ZEP::Path & logDir, const char * fileName,
+						bool restart)
+{
+	// the old stream closes before the file is opened again; none is left when opening throws
+	stream.reset();
+	stream.reset(ZEP::create_ofstream(logDir / fileName, restart ? std::ios_base::app : std::ios_base::trunc));
+}
+
+
 void openStatisticsFile(std::ostream * & stream, const ZEP::Path & logDir, const char * fileName, bool restart) {
-	delete stream;
-	// no dangling pointer when opening throws
+	std::unique_ptr<std::ostream> owned(stream);
 	stream = nullptr;
-	stream = ZEP::create_ofstream(logDir / fileName, restart ? std::ios_base::app : std::ios_base::trunc);
+	openStatisticsFile(owned, logDir, fileName, restart);
+	stream = owned.release();
 }
 
 
@@ -115,6 +125,60 @@ void writeStepSize(std::ostream & o, double dt, int scientificPrecision, int fix
 	else
 		o << std::fixed << std::setprecision(fixedPrecision);
 	o << std::setw(14) << dt;
+}
+
+
+void StatisticsRow::appendRight(const char * text, std::size_t n, int width) {
+	// a row never comes near the buffer's size; a field that would not fit is cut
+	const std::size_t pad = width > 0 && static_cast<std::size_t>(width) > n ? static_cast<std::size_t>(width) - n : 0;
+	const std::size_t room = sizeof(m_text) - m_size;
+	const std::size_t padded = std::min(pad, room);
+	std::fill(m_text + m_size, m_text + m_size + padded, ' ');
+	m_size += padded;
+	const std::size_t copied = std::min(n, sizeof(m_text) - m_size);
+	std::copy(text, text + copied, m_text + m_size);
+	m_size += copied;
+}
+
+
+StatisticsRow & StatisticsRow::fixed(double value, int width, int precision) {
+	char buf[400];
+	const std::to_chars_result r = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::fixed, precision);
+	appendRight(buf, r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - buf) : 0, width);
+	return *this;
+}
+
+
+StatisticsRow & StatisticsRow::scientific(double value, int width, int precision) {
+	char buf[64];
+	const std::to_chars_result r = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::scientific,
+												 precision);
+	appendRight(buf, r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - buf) : 0, width);
+	return *this;
+}
+
+
+StatisticsRow & StatisticsRow::integer(long long value, int width) {
+	char buf[24];
+	const std::to_chars_result r = std::to_chars(buf, buf + sizeof(buf), value);
+	appendRight(buf, static_cast<std::size_t>(r.ptr - buf), width);
+	return *this;
+}
+
+
+StatisticsRow & StatisticsRow::character(char c) {
+	appendRight(&c, 1, 0);
+	return *this;
+}
+
+
+StatisticsRow & StatisticsRow::stepSize(double dt, int scientificPrecision, int fixedPrecision) {
+	return dt < 1e-5 ? scientific(dt, 14, scientificPrecision) : fixed(dt, 14, fixedPrecision);
+}
+
+
+void StatisticsRow::writeTo(std::ostream & o) const {
+	o.write(m_text, static_cast<std::streamsize>(m_size));
 }
 
 

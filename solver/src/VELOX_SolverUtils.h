@@ -1,7 +1,10 @@
 #ifndef VELOX_SolverUtilsH
 #define VELOX_SolverUtilsH
 
+#include <memory>
+#include <cstddef>
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 // declares the solver components the helpers take
@@ -33,8 +36,11 @@ void reportNewtonSettings(double nonLinConvCoeff, unsigned int maxNonLinIters, c
 const double * interpolateLinear(double t, double tNow, double dt, unsigned int n, const std::vector<double> & y,
 								 const std::vector<double> & yPrev, std::vector<double> & yOut);
 
-/*! Replaces the owned statistics stream with logDir/fileName, appended on restart
-	and truncated otherwise. The stream is null while the file is being opened. */
+/*! Replaces the statistics stream with logDir/fileName, appended on restart and
+	truncated otherwise. The stream is null while the file is being opened. */
+void openStatisticsFile(std::unique_ptr<std::ostream> & stream, const ZEP::Path & logDir, const char * fileName,
+						bool restart);
+/*! The same for the integrators of the application, which hold their streams by plain pointer. */
 void openStatisticsFile(std::ostream * & stream, const ZEP::Path & logDir, const char * fileName, bool restart);
 
 /*! The open statistics stream; throws with fid when writeStatisticsHeader() was not called. */
@@ -42,6 +48,31 @@ std::ostream & statisticsStream(std::ostream * stream, const char * fid);
 
 /*! Writes the step-size column (width 14): scientific below 1e-5 s, fixed otherwise. */
 void writeStepSize(std::ostream & o, double dt, int scientificPrecision, int fixedPrecision);
+
+/*! One row of a statistics file: the text the stream manipulators give (right-aligned in
+	the field width, fixed and scientific notation as printf writes them), formatted
+	without the stream's locale machinery, which costs more than the rest of a step's
+	bookkeeping. */
+class StatisticsRow {
+public:
+	StatisticsRow & fixed(double value, int width, int precision);
+	StatisticsRow & scientific(double value, int width, int precision);
+	StatisticsRow & integer(long long value, int width);
+	StatisticsRow & character(char c);
+	/*! The step-size column (width 14): scientific below 1e-5 s, fixed otherwise. */
+	StatisticsRow & stepSize(double dt, int scientificPrecision, int fixedPrecision);
+	/*! Writes the row (without a line end of its own) to o. */
+	void writeTo(std::ostream & o) const;
+	const char * data() const { return m_text; }
+	std::size_t size() const { return m_size; }
+
+private:
+	/*! Appends text[0, n) right-aligned in width characters. */
+	void appendRight(const char * text, std::size_t n, int width);
+
+	char			m_text[512];
+	std::size_t		m_size = 0;
+};
 
 /*! Sends a summary line whose text holds %1 for the count. */
 void sendCountLine(const char * text, unsigned int count, const char * fid);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -137,6 +138,12 @@ void expectSolvesLikeDense(TestMatrix & m, unsigned int chains, unsigned int cou
 	c.solve(x.data());
 	for (unsigned int i = 0; i < m.n; ++i)
 		EXPECT_NEAR(x[i], expected[i], 1e-12 * (1 + std::fabs(expected[i]))) << "unknown " << i;
+	// from b into another vector: the same solution to the bit, b untouched
+	const std::vector<double> bCopy = b;
+	std::vector<double> out(m.n, -7.0);
+	c.solve(b.data(), out.data());
+	EXPECT_EQ(std::memcmp(out.data(), x.data(), sizeof(double) * m.n), 0);
+	EXPECT_EQ(b, bCopy);
 	// the factors stay usable for further right-hand sides
 	std::vector<double> y(m.n, 1.0);
 	c.solve(y.data());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
@@ -68,6 +69,29 @@ TEST_F(SerialVectorOpsTest, LinearSumAllCasesBitIdentical) {
 			}
 		}
 	}
+}
+
+TEST_F(SerialVectorOpsTest, ClonesStartOnACacheLineAndKeepTheOperations) {
+	N_Vector v = make(true, 11);
+	for (int k = 0; k < 3; ++k) {
+		N_Vector c = N_VClone(v);
+		ASSERT_NE(c, nullptr);
+		m_vectors.push_back(c);
+		EXPECT_EQ(N_VGetLength(c), sunindextype(N));
+		EXPECT_EQ(reinterpret_cast<std::uintptr_t>(NV_DATA_S(c)) % 64, 0u);
+		EXPECT_TRUE(NV_OWN_DATA_S(c));
+		EXPECT_EQ(c->ops->nvlinearsum, v->ops->nvlinearsum);
+		N_VScale(1.0, v, c);
+		EXPECT_TRUE(bitEqual(c, v));
+		// clones of clones too
+		v = c;
+	}
+	N_Vector arrayOwner = make(true, 12);
+	N_Vector * array = N_VCloneVectorArray(4, arrayOwner);
+	ASSERT_NE(array, nullptr);
+	for (int k = 0; k < 4; ++k)
+		EXPECT_EQ(reinterpret_cast<std::uintptr_t>(NV_DATA_S(array[k])) % 64, 0u);
+	N_VDestroyVectorArray(array, 4);
 }
 
 TEST_F(SerialVectorOpsTest, ElementwiseOpsAndNormsBitIdentical) {

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <iomanip>
+#include <limits>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -14,6 +19,7 @@
 #include "VELOX_ModelInterface.h"
 #include "VELOX_OutputScheduler.h"
 #include "VELOX_PrecondInterface.h"
+#include "VELOX_SolverUtils.h"
 #include "VELOX_TimingCounters.h"
 #include "VELOX_VectorKernels.h"
 
@@ -292,4 +298,42 @@ TEST(TimingCounters, PrintTimingsLayout) {
 		"  Preconditioner setup/generation              : PRE_SETUP                 = 0 s\n"
 		"  Function evaluations during setup            : FEVAL_PRE_SETUP           = 0 s\n"
 		"  Preconditioner solves                        : PRE_SOLVE                 = 0 s\n");
+}
+
+
+// The statistics rows are formatted without the stream; the files must read as before.
+TEST(StatisticsRow, AsTheStreamManipulatorsWriteIt) {
+	const double values[] = {0, -0.0, 1, 3600, 31536000, 0.1, 2.5e-6, 9.999999e-6, 1e-5, 1.00000001e-5, 123456.78901234567,
+							 -42.125, 1e-300, 4.9e-324, 1e22, 1e200, std::numeric_limits<double>::infinity(),
+							 -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+							 std::nextafter(0.5, 1.0), 0.000000000049999999, 0.00000000005, 2.675e-5, 1.0e-5 / 3};
+	for (double v : values) {
+		for (int precision : {0, 4, 6, 8, 10}) {
+			std::ostringstream fixed, scientific, step;
+			fixed << std::right << std::fixed << std::setprecision(precision) << std::setw(25) << v;
+			scientific << std::right << std::scientific << std::setprecision(precision) << std::setw(14) << v;
+			if (v < 1e-5)
+				step << std::right << std::scientific << std::setprecision(8) << std::setw(14) << v;
+			else
+				step << std::right << std::fixed << std::setprecision(precision) << std::setw(14) << v;
+			VELOX::StatisticsRow a, b, c;
+			a.fixed(v, 25, precision);
+			b.scientific(v, 14, precision);
+			c.stepSize(v, 8, precision);
+			EXPECT_EQ(std::string(a.data(), a.size()), fixed.str()) << v << " " << precision;
+			EXPECT_EQ(std::string(b.data(), b.size()), scientific.str()) << v << " " << precision;
+			EXPECT_EQ(std::string(c.data(), c.size()), step.str()) << v << " " << precision;
+		}
+	}
+	const long long counts[] = {0, 7, -7, 1234567890, 98765432101LL, -2147483648LL};
+	std::ostringstream s;
+	VELOX::StatisticsRow row;
+	for (long long n : counts) {
+		s << std::right << std::setw(10) << n << '\t';
+		row.integer(n, 10).character('\t');
+	}
+	EXPECT_EQ(std::string(row.data(), row.size()), s.str());
+	std::ostringstream out;
+	row.writeTo(out);
+	EXPECT_EQ(out.str(), s.str());
 }

@@ -90,9 +90,9 @@ RunResult runRoom(const Configure & configure, const std::string & lesSolverName
 	RunResult r;
 	r.seconds = std::chrono::duration<double>(stop - start).count();
 	r.cpuSeconds = double(cpu1.tv_sec - cpu0.tv_sec) + 1e-9 * double(cpu1.tv_nsec - cpu0.tv_nsec);
-	if (dynamic_cast<VELOX::LESCoupledChains *>(m->m_lesSolver) != nullptr)
+	if (dynamic_cast<VELOX::LESCoupledChains *>(m->m_lesSolver.get()) != nullptr)
 		r.solver = "coupled chains";
-	else if (dynamic_cast<VELOX::LESKLU *>(m->m_lesSolver) != nullptr)
+	else if (dynamic_cast<VELOX::LESKLU *>(m->m_lesSolver.get()) != nullptr)
 		r.solver = "KLU";
 	else
 		r.solver = "other";
@@ -101,7 +101,7 @@ RunResult runRoom(const Configure & configure, const std::string & lesSolverName
 	r.steps = cv.stats(VELOX::IntegratorSundialsCVODE::STAT_NUM_STEPS);
 	r.rhsEvals = cv.stats(VELOX::IntegratorSundialsCVODE::STAT_NUM_RHSEVALS);
 	// the solvers count the Jacobian evaluations (CVODE does not for the coupled chains)
-	VELOX::LESInterfaceDirect * les = dynamic_cast<VELOX::LESInterfaceDirect *>(m->m_lesSolver);
+	VELOX::LESInterfaceDirect * les = dynamic_cast<VELOX::LESInterfaceDirect *>(m->m_lesSolver.get());
 	if (les != nullptr) {
 		les->updateSUNDIALSStatistics();
 		r.jacEvals = les->m_statNumJacEvals;
