@@ -1572,7 +1572,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ConstructionSolver</name>
     <message>
-        <location filename="../../model/src/MV_ConstructionSolver.cpp" line="+62"/>
+        <location filename="../../model/src/MV_ConstructionSolver.cpp" line="+109"/>
         <source>Error during mesh generation.</source>
         <translation>Fehler bei der Gittererzeugung.</translation>
     </message>
@@ -3935,7 +3935,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MorvaneModel</name>
     <message>
-        <location filename="../../model/src/MV_MorvaneModel.cpp" line="+125"/>
+        <location filename="../../model/src/MV_MorvaneModel.cpp" line="+126"/>
         <source>Room volume must not be negative or zero.</source>
         <translation>Das Raumvolumen muss größer als null sein.</translation>
     </message>
