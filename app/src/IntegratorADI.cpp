@@ -408,10 +408,7 @@ const double * IntegratorADI::yOut(double t) const {
 
 
 void IntegratorADI::writeStatisticsHeader(const ZEP::Path & logDir, bool restart) {
-	// the helper deletes the old stream and opens the new one
-	std::ostream * stream = m_statsFileStream.release();
-	openStatisticsFile(stream, logDir, "integrator_ADI_stats.tsv", restart);
-	m_statsFileStream.reset(stream);
+	openStatisticsFile(m_statsFileStream, logDir, "integrator_ADI_stats.tsv", restart);
 	if (restart)
 		return;
 	std::ostream & o = *m_statsFileStream;

@@ -114,10 +114,7 @@ const double * IntegratorExplicitEuler::yOut(double t) const {
 
 
 void IntegratorExplicitEuler::writeStatisticsHeader(const ZEP::Path & logDir, bool restart) {
-	// the helper deletes the old stream and opens the new one
-	std::ostream * stream = m_statsFileStream.release();
-	openStatisticsFile(stream, logDir, "integrator_ExplicitEuler_stats.tsv", restart);
-	m_statsFileStream.reset(stream);
+	openStatisticsFile(m_statsFileStream, logDir, "integrator_ExplicitEuler_stats.tsv", restart);
 	if (restart)
 		return;
 	std::ostream & o = *m_statsFileStream;

@@ -41,15 +41,15 @@ bool open_ifstream(std::ifstream & in, const Path & p, std::ios_base::openmode m
 }
 
 
-std::ofstream * create_ofstream(const Path & p, std::ios_base::openmode mode) {
-	std::ofstream * out = new std::ofstream;
+std::unique_ptr<std::ofstream> create_ofstream(const Path & p, std::ios_base::openmode mode) {
+	auto out = std::make_unique<std::ofstream>();
 	open_ofstream(*out, p, mode);
 	return out;
 }
 
 
-std::ifstream * create_ifstream(const Path & p, std::ios_base::openmode mode) {
-	std::ifstream * in = new std::ifstream;
+std::unique_ptr<std::ifstream> create_ifstream(const Path & p, std::ios_base::openmode mode) {
+	auto in = std::make_unique<std::ifstream>();
 	open_ifstream(*in, p, mode);
 	return in;
 }

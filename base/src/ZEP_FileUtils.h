@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <ios>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,10 @@ bool open_ofstream(std::ofstream & out, const Path & p, std::ios_base::openmode 
 /*! Opens the stream on the path with mode | in. Returns true when the stream is good. */
 bool open_ifstream(std::ifstream & in, const Path & p, std::ios_base::openmode mode = std::ios_base::openmode());
 
-/*! New output stream opened on the path (never null; in fail state when not opened). Caller owns it. */
-std::ofstream * create_ofstream(const Path & p, std::ios_base::openmode mode = std::ios_base::openmode());
-/*! New input stream opened on the path (never null; in fail state when not opened). Caller owns it. */
-std::ifstream * create_ifstream(const Path & p, std::ios_base::openmode mode = std::ios_base::openmode());
+/*! New output stream opened on the path (never null; in fail state when not opened). */
+std::unique_ptr<std::ofstream> create_ofstream(const Path & p, std::ios_base::openmode mode = std::ios_base::openmode());
+/*! New input stream opened on the path (never null; in fail state when not opened). */
+std::unique_ptr<std::ifstream> create_ifstream(const Path & p, std::ios_base::openmode mode = std::ios_base::openmode());
 
 /*! First line of the file without the line feed; throws when nothing can be read. */
 std::string read_one_line(const Path & p);

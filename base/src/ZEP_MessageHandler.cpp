@@ -154,14 +154,14 @@ bool MessageHandler::openLog(const std::string & file, bool append, std::string 
 	try {
 		const Path logPath(file);
 		if (append) {
-			m_logfile.reset(create_ofstream(logPath, std::ios_base::app));
+			m_logfile = create_ofstream(logPath, std::ios_base::app);
 			if (m_logfile->good()) {
 				*m_logfile << "\n----------- continued -------------\n" << '\n';
 				m_logfile->flush();
 			}
 		}
 		else {
-			m_logfile.reset(create_ofstream(logPath, std::ios_base::trunc));
+			m_logfile = create_ofstream(logPath, std::ios_base::trunc);
 		}
 	}
 	catch (Exception &) {

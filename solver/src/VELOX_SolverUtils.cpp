@@ -100,15 +100,7 @@ void openStatisticsFile(std::unique_ptr<std::ostream> & stream, const ZEP::Path 
 {
 	// the old stream closes before the file is opened again; none is left when opening throws
 	stream.reset();
-	stream.reset(ZEP::create_ofstream(logDir / fileName, restart ? std::ios_base::app : std::ios_base::trunc));
-}
-
-
-void openStatisticsFile(std::ostream * & stream, const ZEP::Path & logDir, const char * fileName, bool restart) {
-	std::unique_ptr<std::ostream> owned(stream);
-	stream = nullptr;
-	openStatisticsFile(owned, logDir, fileName, restart);
-	stream = owned.release();
+	stream = ZEP::create_ofstream(logDir / fileName, restart ? std::ios_base::app : std::ios_base::trunc);
 }
 
 

@@ -40,8 +40,6 @@ const double * interpolateLinear(double t, double tNow, double dt, unsigned int 
 	truncated otherwise. The stream is null while the file is being opened. */
 void openStatisticsFile(std::unique_ptr<std::ostream> & stream, const ZEP::Path & logDir, const char * fileName,
 						bool restart);
-/*! The same for the integrators of the application, which hold their streams by plain pointer. */
-void openStatisticsFile(std::ostream * & stream, const ZEP::Path & logDir, const char * fileName, bool restart);
 
 /*! The open statistics stream; throws with fid when writeStatisticsHeader() was not called. */
 std::ostream & statisticsStream(std::ostream * stream, const char * fid);
