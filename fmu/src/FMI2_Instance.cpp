@@ -29,7 +29,9 @@ const char * const PROJECT_FILE = "morvane_project.rmxml";
 const unsigned int STATE_REFERENCE = 10000;
 const unsigned int DERIVATIVE_REFERENCE = 20000;
 
-thread_local Instance * t_current = nullptr;
+// In the static TLS block: dynamic TLS of a library that the host unloads again is left as a
+// stale entry that leak checkers then scan; one pointer fits the space glibc keeps for this.
+thread_local Instance * t_current __attribute__((tls_model("initial-exec"))) = nullptr;
 
 /*! Sends the model code's messages to the instance at work in this thread. */
 class MessageRouter : public ZEP::MessageHandler {
