@@ -5083,7 +5083,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Pavix::SpinBox</name>
     <message>
-        <location filename="../../widgets/src/Pavix_SpinBox.cpp" line="+82"/>
+        <location filename="../../widgets/src/Pavix_SpinBox.cpp" line="+67"/>
         <source>&apos;%1&apos; is not a whole number. Type it without decimal and thousands separators.</source>
         <translation>&apos;%1&apos; ist keine ganze Zahl. Geben Sie sie ohne Dezimal- und Tausendertrennzeichen ein.</translation>
     </message>

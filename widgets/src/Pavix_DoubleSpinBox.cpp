@@ -1,9 +1,7 @@
 #include "Pavix_DoubleSpinBox.h"
 
-#include <QLineEdit>
-#include <QToolTip>
-
 #include "Pavix_Locale.h"
+#include "Pavix_SpinBoxText.h"
 
 namespace Pavix {
 
@@ -20,20 +18,8 @@ QValidator::State DoubleSpinBox::validate(QString & input, int & pos) const {
 	const QString number = numberPart(input);
 	bool ok;
 	const double v = Locale().toDoubleWithFallback(number, &ok);
-	if (ok) {
-		if (v >= minimum() && v <= maximum())
-			return QValidator::Acceptable;
-		// further digits only take the number further out, as in QDoubleSpinBox
-		if ((v > maximum() && maximum() >= 0) || (v < minimum() && minimum() <= 0))
-			return QValidator::Invalid;
-		return QValidator::Intermediate;
-	}
-	if (!Locale().refusalReason(number).isEmpty())
-		return QValidator::Intermediate;
-	// the base class knows the partial texts ("-", "1,") and refuses other keys; what it
-	// would accept beyond that it reads with group separators
-	const QValidator::State base = QDoubleSpinBox::validate(input, pos);
-	return base == QValidator::Acceptable ? QValidator::Intermediate : base;
+	return SpinBoxText::validate(*this, ok, v, ok ? QString() : Locale().refusalReason(number),
+								 [&] { return QDoubleSpinBox::validate(input, pos); });
 }
 
 
@@ -46,19 +32,12 @@ double DoubleSpinBox::valueFromText(const QString & text) const {
 
 void DoubleSpinBox::fixup(QString & input) const {
 	// not QDoubleSpinBox::fixup: it removes the group separators, which makes 1800 of "1.800"
-	const QString reason = Locale().refusalReason(numberPart(input));
-	if (!reason.isEmpty())
-		QToolTip::showText(mapToGlobal(QPoint(0, height())), reason, const_cast<DoubleSpinBox *>(this));
+	SpinBoxText::showRefusal(this, Locale().refusalReason(numberPart(input)));
 }
 
 
 QString DoubleSpinBox::numberPart(const QString & input) const {
-	QString t = input;
-	if (!prefix().isEmpty() && t.startsWith(prefix()))
-		t.remove(0, prefix().size());
-	if (!suffix().isEmpty() && t.endsWith(suffix()))
-		t.chop(suffix().size());
-	return t.trimmed();
+	return SpinBoxText::numberPart(*this, input);
 }
 
 } // namespace Pavix

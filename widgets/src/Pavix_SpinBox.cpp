@@ -1,9 +1,9 @@
 #include "Pavix_SpinBox.h"
 
 #include <QCoreApplication>
-#include <QToolTip>
 
 #include "Pavix_Locale.h"
+#include "Pavix_SpinBoxText.h"
 
 namespace Pavix {
 
@@ -20,21 +20,8 @@ QValidator::State SpinBox::validate(QString & input, int & pos) const {
 	const QString number = numberPart(input);
 	bool ok;
 	const int v = Locale().toInt(number, &ok);
-	if (ok) {
-		if (v >= minimum() && v <= maximum())
-			return QValidator::Acceptable;
-		// further digits only take the number further out, as in QSpinBox
-		if ((v > maximum() && maximum() >= 0) || (v < minimum() && minimum() <= 0))
-			return QValidator::Invalid;
-		return QValidator::Intermediate;
-	}
-	// kept as typed, so that the edit can end with the reason instead of another number
-	if (!refusalReason(number).isEmpty())
-		return QValidator::Intermediate;
-	// the base class knows the partial texts ("-") and refuses other keys; what it would
-	// accept beyond that it reads with group separators
-	const QValidator::State base = QSpinBox::validate(input, pos);
-	return base == QValidator::Acceptable ? QValidator::Intermediate : base;
+	return SpinBoxText::validate(*this, ok, v, ok ? QString() : refusalReason(number),
+								 [&] { return QSpinBox::validate(input, pos); });
 }
 
 
@@ -53,9 +40,7 @@ QString SpinBox::textFromValue(int value) const {
 
 void SpinBox::fixup(QString & input) const {
 	// not QSpinBox::fixup: it removes the group separators, which makes 1500 of "1.500"
-	const QString reason = refusalReason(numberPart(input));
-	if (!reason.isEmpty())
-		QToolTip::showText(mapToGlobal(QPoint(0, height())), reason, const_cast<SpinBox *>(this));
+	SpinBoxText::showRefusal(this, refusalReason(numberPart(input)));
 }
 
 
@@ -85,12 +70,7 @@ QString SpinBox::refusalReason(const QString & text) {
 
 
 QString SpinBox::numberPart(const QString & input) const {
-	QString t = input;
-	if (!prefix().isEmpty() && t.startsWith(prefix()))
-		t.remove(0, prefix().size());
-	if (!suffix().isEmpty() && t.endsWith(suffix()))
-		t.chop(suffix().size());
-	return t.trimmed();
+	return SpinBoxText::numberPart(*this, input);
 }
 
 } // namespace Pavix
