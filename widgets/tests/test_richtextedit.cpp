@@ -23,6 +23,7 @@
 #include <Pavix_SignalingTextEdit.h>
 
 #include "AppSupportTestUtils.h"
+#include "WarningCatcherTestUtils.h"
 
 namespace {
 
@@ -293,21 +294,6 @@ TEST_F(RichTextEditTest, ColorDialogPicksOrCancels) {
 
 
 namespace {
-
-// Collects the Qt warnings while alive.
-class WarningCatcher {
-public:
-	WarningCatcher() { s_messages.clear(); m_old = qInstallMessageHandler(&WarningCatcher::handler); }
-	~WarningCatcher() { qInstallMessageHandler(m_old); }
-	static QStringList s_messages;
-private:
-	static void handler(QtMsgType type, const QMessageLogContext &, const QString & msg) {
-		if (type == QtWarningMsg)
-			s_messages << msg;
-	}
-	QtMessageHandler m_old = nullptr;
-};
-QStringList WarningCatcher::s_messages;
 
 /*! Presses the single-key sequence as a user does: to the focus widget, through the shortcut map. */
 void press(const QKeySequence & seq) {

@@ -14,6 +14,7 @@
 #include <Pavix_Table.h>
 
 #include "AppSupportTestUtils.h"
+#include "WarningCatcherTestUtils.h"
 
 namespace {
 
@@ -23,21 +24,6 @@ testing::Environment * const testEnv =
 using Pavix::CellSizeFormater;
 using Pavix::Table;
 using Pavix::TableCell;
-
-// Collects Qt warnings while alive.
-class WarningCatcher {
-public:
-	WarningCatcher() { s_messages.clear(); m_old = qInstallMessageHandler(&WarningCatcher::handler); }
-	~WarningCatcher() { qInstallMessageHandler(m_old); }
-	static QStringList s_messages;
-private:
-	static void handler(QtMsgType type, const QMessageLogContext &, const QString & msg) {
-		if (type == QtWarningMsg)
-			s_messages << msg;
-	}
-	QtMessageHandler m_old = nullptr;
-};
-QStringList WarningCatcher::s_messages;
 
 // An image whose logical DPI is factor times the screen's.
 QImage deviceImage(int w, int h, double factor = 1) {
