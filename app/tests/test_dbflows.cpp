@@ -40,6 +40,7 @@
 #include "WindowDBModel.h"
 #include "WindowDBWidget.h"
 #include "common/DBPagesFixture.h"
+#include "common/ModalScript.h"
 
 static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
 static const bool resources = (dbpages::initResources(), true);
@@ -339,13 +340,9 @@ TEST(DatabasePageFlows, RemovingAUsedEntryAsksFirstAndNamesWhere) {
 		ASSERT_TRUE(remove->isEnabled());
 
 		// the question names the use and keeps the entry unless the user says otherwise
-		QString text;
-		apptest::onNextModal([&text](QWidget * w) {
-			auto * box = qobject_cast<QMessageBox *>(w);
-			ASSERT_NE(box, nullptr);
-			text = box->text();
-			box->reject();
-		});
+		apptest::BoxText question;
+		apptest::onNextModal(apptest::answerBox(question, QMessageBox::Cancel));
+		const QString & text = question.text;
 		remove->click();
 		EXPECT_TRUE(text.contains(c.use)) << text.toStdString();
 		EXPECT_NE(k.item(used.db, c.id), nullptr);
@@ -397,13 +394,9 @@ TEST(DBItemUsage, UsesThatCountAreNamedAndLongListsAreCut) {
 	}
 	const QStringList uses = DBItemUsage::materialUses(used.db, dbpages::USER_PLASTER);
 	ASSERT_EQ(uses.size(), copies + 1);
-	QString text;
-	apptest::onNextModal([&text](QWidget * w) {
-		auto * box = qobject_cast<QMessageBox *>(w);
-		ASSERT_NE(box, nullptr);
-		text = box->text();
-		box->reject();
-	});
+	apptest::BoxText question;
+	apptest::onNextModal(apptest::answerBox(question, QMessageBox::Cancel));
+	const QString & text = question.text;
 	EXPECT_FALSE(DBItemUsage::confirmRemoval(nullptr, DBItemUsage::MATERIAL,
 											 used.db.materialById(dbpages::USER_PLASTER), uses));
 	EXPECT_TRUE(text.contains(uses[DBItemUsage::MAX_LISTED - 1]));
