@@ -48,7 +48,7 @@ int chainsLinSys(realtype t, N_Vector y, N_Vector /*fy*/, SUNMatrix /*A*/, boole
 	if (les == nullptr)
 		return -1;
 	if (!jok) {
-		const int r = evaluateSparseJacobian(d, t, y, tmp1);
+		const int r = evaluateSparseJacobian(*les, *d, t, y, tmp1);
 		if (r != 0)
 			return r;
 		++les->m_statNumJacEvals;

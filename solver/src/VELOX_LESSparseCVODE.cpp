@@ -148,12 +148,13 @@ void LESSparseCVODE::deserialize(void * & dataPtr) {
 }
 
 
-int evaluateSparseJacobian(IntegratorSundialsCVODEImpl * d, double t, N_Vector y, N_Vector scratch) {
-	LESSparseCVODE * les = d != nullptr ? dynamic_cast<LESSparseCVODE *>(d->m_les) : nullptr;
-	if (les == nullptr || les->m_jacobian == nullptr)
+int evaluateSparseJacobian(LESSparseCVODE & les, IntegratorSundialsCVODEImpl & d, double t, N_Vector y,
+						   N_Vector scratch)
+{
+	if (les.m_jacobian == nullptr)
 		return -1;
-	JacobianSparseCSR & jac = *les->m_jacobian;
-	ModelInterface * model = d->m_model;
+	JacobianSparseCSR & jac = *les.m_jacobian;
+	ModelInterface * model = d.m_model;
 
 	TimerStart(TIMER_JACOBIAN_GENERATION);
 	// bring the model back to y; the derivatives go to scratch space so that
@@ -164,9 +165,9 @@ int evaluateSparseJacobian(IntegratorSundialsCVODEImpl * d, double t, N_Vector y
 	if (res == ModelInterface::CALCULATION_SUCCESS)
 		res = model->ydot(f);
 	TimerStop(TIMER_FEVAL_JACOBIAN_GENERATION);
-	++les->m_statNumRHSEvals;
+	++les.m_statNumRHSEvals;
 	if (res == ModelInterface::CALCULATION_SUCCESS)
-		res = jac.setup(t, N_VGetArrayPointer(y), f, nullptr, d->m_dt);
+		res = jac.setup(t, N_VGetArrayPointer(y), f, nullptr, d.m_dt);
 	TimerStop(TIMER_JACOBIAN_GENERATION);
 	if (res != ModelInterface::CALCULATION_SUCCESS)
 		return res == ModelInterface::CALCULATION_RECOVERABLE_ERROR ? 1 : -1;
@@ -185,7 +186,7 @@ int CVSlsSparseJacFn_f(double t, N_Vector y, N_Vector /*fy*/, SUNMatrix jacMat, 
 	if (SUNSparseMatrix_NNZ(jacMat) < static_cast<sunindextype>(jac.m_nnz) ||
 		SUNSparseMatrix_Rows(jacMat) != static_cast<sunindextype>(jac.n()))
 		return -1;
-	const int res = evaluateSparseJacobian(d, t, y, tmp1);
+	const int res = evaluateSparseJacobian(*les, *d, t, y, tmp1);
 	if (res != 0)
 		return res;
 	copyIntoSUNMatrix(jac, jacMat);

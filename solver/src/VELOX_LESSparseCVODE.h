@@ -61,10 +61,11 @@ protected:
 
 class IntegratorSundialsCVODEImpl;
 
-/*! Fills the sparse Jacobian of the solver in the run data d at state y (the model's time
-	is t already); scratch receives f(y). Returns 0, 1 when the model reports a
+/*! Fills the sparse Jacobian of les, attached to the run data d, at state y (the model's
+	time is t already); scratch receives f(y). Returns 0, 1 when the model reports a
 	recoverable error and -1 otherwise. */
-int evaluateSparseJacobian(IntegratorSundialsCVODEImpl * d, double t, N_Vector y, N_Vector scratch);
+int evaluateSparseJacobian(LESSparseCVODE & les, IntegratorSundialsCVODEImpl & d, double t, N_Vector y,
+						   N_Vector scratch);
 
 /*! CVODE's Jacobian callback for the sparse solvers; user data is the CVODE
 	integrator's implementation object. Returns 0, 1 when the model reports a

@@ -211,7 +211,7 @@ realtype minimum(N_Vector x) {
 	return m;
 }
 
-// --- fused operations: one pass over the data instead of one per vector ---
+// --- fused operations: several vectors per call, linear combinations in one pass over the data ---
 
 // z_i = (addToZ ? z_i : c_0 x_0i) + sum over k >= 1 of c_k x_ki, element by element, so
 // that z may be one of the x; inlined with a constant count for the short combinations

@@ -1,7 +1,6 @@
 #ifndef VELOX_SolverUtilsH
 #define VELOX_SolverUtilsH
 
-#include <memory>
 #include <cstddef>
 #include <iosfwd>
 #include <memory>

@@ -238,25 +238,26 @@ TEST(CoupledChains, ReportsUnusablePivots) {
 		unsigned int	row, col;
 		double			value;
 		bool			exactPosition;	///< the result names the chain position row+1
+		bool			wholeRow;		///< every entry of the row becomes value, not only (row, col)
 	};
 	// one chain 0..5 coupled at 4 and 5 to the room 6, and two more walls to make 6 the hub
 	const Case cases[] = {
-		{ "zero first pivot", 0, 0, 0.0, true },
-		{ "non-finite diagonal", 3, 3, nan, true },
-		{ "infinite diagonal", 2, 2, inf, true },
-		{ "non-finite neighbour entry", 2, 1, nan, true },
-		{ "non-finite coupling column", 5, 12, inf, false },
-		{ "non-finite coupling row", 12, 4, nan, false },
-		{ "zero coupling diagonal", 12, 12, 0.0, false },
+		{ "zero first pivot", 0, 0, 0.0, true, false },
+		{ "non-finite diagonal", 3, 3, nan, true, false },
+		{ "infinite diagonal", 2, 2, inf, true, false },
+		{ "non-finite neighbour entry", 2, 1, nan, true, false },
+		{ "non-finite coupling column", 5, 12, inf, false, false },
+		{ "non-finite coupling row", 12, 4, nan, false, false },
+		{ "zero coupling diagonal", 12, 12, 0.0, false, true },
 	};
 	for (const Case & cs : cases) {
 		SCOPED_TRACE(cs.what);
 		TestMatrix m = roomLike({6, 3, 3}, {false, false, false});
 		m.fill(7);
-		if (std::string(cs.what) == "zero coupling diagonal") {
+		if (cs.wholeRow) {
 			// a room row without any coupling left: its Schur pivot is exactly 0
-			for (unsigned int k = m.ia[12]; k < m.ia[13]; ++k)
-				m.values[k] = 0.0;
+			for (unsigned int k = m.ia[cs.row]; k < m.ia[cs.row + 1]; ++k)
+				m.values[k] = cs.value;
 		}
 		else
 			m.set(cs.row, cs.col, cs.value);
