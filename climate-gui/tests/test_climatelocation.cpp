@@ -431,13 +431,9 @@ TEST(ClimateViewWidgetTest, PlotsTheYearAndItsAnnualValues) {
 
 
 TEST(ClimateViewWidgetTest, AnnualValuesInTheInterfaceLocale) {
-	const QLocale before;
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-	{
-		View v;
-		StationInformation s = memoryStation("/mem/hourly.kvb", 8760, true);
-		v.w.setClimate(s);
-		EXPECT_EQ(v.mean(), QStringLiteral("10,00 C"));
-	}
-	QLocale::setDefault(before);
+	apptest::LocaleGuard german(QLocale::German);
+	View v;
+	StationInformation s = memoryStation("/mem/hourly.kvb", 8760, true);
+	v.w.setClimate(s);
+	EXPECT_EQ(v.mean(), QStringLiteral("10,00 C"));
 }

@@ -39,16 +39,7 @@ namespace {
 testing::Environment * const testEnv =
 	testing::AddGlobalTestEnvironment(new apptest::QtTestEnvironment<QApplication>);
 
-/*! Sets the default locale for one test and restores it. */
-class LocaleGuard {
-public:
-	explicit LocaleGuard(QLocale::Language lang) : m_old(QLocale()) {
-		QLocale::setDefault(QLocale(lang, lang == QLocale::German ? QLocale::Germany : QLocale::UnitedStates));
-	}
-	~LocaleGuard() { QLocale::setDefault(m_old); }
-private:
-	QLocale m_old;
-};
+using apptest::LocaleGuard;
 
 /*! Accepts only even integers; counts its own destruction. */
 class EvenValidator : public Pavix::ValidatorBase {
