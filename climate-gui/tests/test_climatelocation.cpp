@@ -230,7 +230,6 @@ TEST(ClimateLocationWidgetTest, OwnFilesUserDatabaseAndProjectUpdates) {
 	EXPECT_EQ(rec.copies.back().m_name, QStringLiteral("USA_CA_San.Francisco.Intl.AP.724940_TMY3"));
 	chooser->setFilename(ownFile);
 	emit chooser->editingFinished();
-	rec.paths.clear();
 
 	// an unreadable file typed into the chooser: a box, no path, the station shown as not valid
 	rec.paths.clear();
