@@ -230,7 +230,6 @@ TEST(ClimateLocationWidgetTest, OwnFilesUserDatabaseAndProjectUpdates) {
 	EXPECT_EQ(rec.copies.back().m_name, QStringLiteral("USA_CA_San.Francisco.Intl.AP.724940_TMY3"));
 	chooser->setFilename(ownFile);
 	emit chooser->editingFinished();
-	rec.paths.clear();
 
 	// an unreadable file typed into the chooser: a box, no path, the station shown as not valid
 	rec.paths.clear();
@@ -431,13 +430,9 @@ TEST(ClimateViewWidgetTest, PlotsTheYearAndItsAnnualValues) {
 
 
 TEST(ClimateViewWidgetTest, AnnualValuesInTheInterfaceLocale) {
-	const QLocale before;
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-	{
-		View v;
-		StationInformation s = memoryStation("/mem/hourly.kvb", 8760, true);
-		v.w.setClimate(s);
-		EXPECT_EQ(v.mean(), QStringLiteral("10,00 C"));
-	}
-	QLocale::setDefault(before);
+	apptest::LocaleGuard german(QLocale::German);
+	View v;
+	StationInformation s = memoryStation("/mem/hourly.kvb", 8760, true);
+	v.w.setClimate(s);
+	EXPECT_EQ(v.mean(), QStringLiteral("10,00 C"));
 }

@@ -20,7 +20,7 @@
 #include <AROGUI_ClimateTableViewDialog.h>
 #include <AROGUI_ZoomingTableView.h>
 
-#include "ClimateGuiTestUtils.h"
+#include "../../widgets/tests/AppSupportTestUtils.h"
 
 using namespace AROGUI;
 typedef ARO::ClimateDataLoader L;
@@ -158,13 +158,14 @@ TEST(ClimateDataTableModel, setData) {
 	ClimateDataTableModel m;
 	m.setClimateDataLoader(&c);
 
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-	EXPECT_TRUE(m.setData(m.index(0, 1), "12,5"));
-	// 12500 or 12,5: refused, not read as 12.5; a number value is no text to read
-	EXPECT_FALSE(m.setData(m.index(0, 1), "12.500"));
-	EXPECT_TRUE(m.setData(m.index(1, 1), QVariant(1.125)));
-	EXPECT_DOUBLE_EQ(c.m_data[L::TEMPERATURE][1], 1.125);
-	QLocale::setDefault(QLocale::c());
+	{
+		apptest::LocaleGuard german(QLocale::German);
+		EXPECT_TRUE(m.setData(m.index(0, 1), "12,5"));
+		// 12500 or 12,5: refused, not read as 12.5; a number value is no text to read
+		EXPECT_FALSE(m.setData(m.index(0, 1), "12.500"));
+		EXPECT_TRUE(m.setData(m.index(1, 1), QVariant(1.125)));
+		EXPECT_DOUBLE_EQ(c.m_data[L::TEMPERATURE][1], 1.125);
+	}
 	EXPECT_DOUBLE_EQ(c.m_data[L::TEMPERATURE][0], 12.5);
 	EXPECT_TRUE(m.setData(m.index(1, 1), QVariant(7.25)));
 	EXPECT_DOUBLE_EQ(c.m_data[L::TEMPERATURE][1], 7.25);
@@ -310,7 +311,7 @@ TEST_F(ZoomingTableViewTest, pasteErrorsWriteNothing) {
 TEST_F(ZoomingTableViewTest, germanPasteWithTwoReadingsSaysWhy) {
 	setData(timePointLoader({ 0, 3600, 7200 }));
 	const std::vector<double> before = m_loader.m_data[L::TEMPERATURE];
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	apptest::LocaleGuard german(QLocale::German);
 	select(0, 1, 0, 1);
 	EXPECT_EQ(paste("1,5\n1.125\n"), "Value 1.125 in column 1 of row #2 is not a valid number.\n"
 									 "'1.125' may mean 1125 or 1,125. Type the number without thousands "
@@ -318,7 +319,6 @@ TEST_F(ZoomingTableViewTest, germanPasteWithTwoReadingsSaysWhy) {
 	EXPECT_EQ(m_loader.m_data[L::TEMPERATURE], before);
 	EXPECT_EQ(paste("1,5\n2.5\n"), "");
 	EXPECT_EQ(m_loader.m_data[L::TEMPERATURE], (std::vector<double>{ 1.5, 2.5, 5 }));
-	QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(ZoomingTableViewTest, pasteTimeColumn) {

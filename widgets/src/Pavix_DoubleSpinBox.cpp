@@ -1,6 +1,7 @@
 #include "Pavix_DoubleSpinBox.h"
 
 #include "Pavix_Locale.h"
+#include "Pavix_RefusalToolTip.h"
 #include "Pavix_SpinBoxText.h"
 
 namespace Pavix {
@@ -15,7 +16,7 @@ DoubleSpinBox::DoubleSpinBox(QWidget * parent) :
 
 
 QValidator::State DoubleSpinBox::validate(QString & input, int & pos) const {
-	const QString number = numberPart(input);
+	const QString number = SpinBoxText::numberPart(*this, input);
 	bool ok;
 	const double v = Locale().toDoubleWithFallback(number, &ok);
 	return SpinBoxText::validate(*this, ok, v, ok ? QString() : Locale().refusalReason(number),
@@ -25,19 +26,14 @@ QValidator::State DoubleSpinBox::validate(QString & input, int & pos) const {
 
 double DoubleSpinBox::valueFromText(const QString & text) const {
 	bool ok;
-	const double v = Locale().toDoubleWithFallback(numberPart(text), &ok);
+	const double v = Locale().toDoubleWithFallback(SpinBoxText::numberPart(*this, text), &ok);
 	return ok ? v : value();
 }
 
 
 void DoubleSpinBox::fixup(QString & input) const {
 	// not QDoubleSpinBox::fixup: it removes the group separators, which makes 1800 of "1.800"
-	SpinBoxText::showRefusal(this, Locale().refusalReason(numberPart(input)));
-}
-
-
-QString DoubleSpinBox::numberPart(const QString & input) const {
-	return SpinBoxText::numberPart(*this, input);
+	showRefusal(this, Locale().refusalReason(SpinBoxText::numberPart(*this, input)));
 }
 
 } // namespace Pavix

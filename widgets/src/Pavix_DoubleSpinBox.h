@@ -21,10 +21,6 @@ public:
 		so that the box returns to its value, and a refused number-like text gets its
 		reason shown. */
 	void fixup(QString & input) const override;
-
-private:
-	/*! input without prefix and suffix, trimmed. */
-	QString numberPart(const QString & input) const;
 };
 
 } // namespace Pavix

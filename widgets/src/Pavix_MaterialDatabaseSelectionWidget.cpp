@@ -159,9 +159,9 @@ QString MaterialDatabaseSelectionWidget::parameterDescription(MaterialBase::para
 
 void MaterialDatabaseSelectionWidget::setMaterials(const std::vector<MaterialBase*> & materials) {
 	if (m_model == nullptr) {
-		// without a table nobody would own them: they end here
+		// the table would own them; without one they are deleted here
 		for (MaterialBase * m : materials)
-			std::unique_ptr<MaterialBase> discarded(m);
+			delete m;
 		return;
 	}
 	m_model->setMaterials(materials);

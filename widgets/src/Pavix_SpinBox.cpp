@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "Pavix_Locale.h"
+#include "Pavix_RefusalToolTip.h"
 #include "Pavix_SpinBoxText.h"
 
 namespace Pavix {
@@ -17,7 +18,7 @@ SpinBox::SpinBox(QWidget * parent) :
 
 
 QValidator::State SpinBox::validate(QString & input, int & pos) const {
-	const QString number = numberPart(input);
+	const QString number = SpinBoxText::numberPart(*this, input);
 	bool ok;
 	const int v = Locale().toInt(number, &ok);
 	return SpinBoxText::validate(*this, ok, v, ok ? QString() : refusalReason(number),
@@ -27,7 +28,7 @@ QValidator::State SpinBox::validate(QString & input, int & pos) const {
 
 int SpinBox::valueFromText(const QString & text) const {
 	bool ok;
-	const int v = Locale().toInt(numberPart(text), &ok);
+	const int v = Locale().toInt(SpinBoxText::numberPart(*this, text), &ok);
 	return ok ? v : value();
 }
 
@@ -40,7 +41,7 @@ QString SpinBox::textFromValue(int value) const {
 
 void SpinBox::fixup(QString & input) const {
 	// not QSpinBox::fixup: it removes the group separators, which makes 1500 of "1.500"
-	SpinBoxText::showRefusal(this, refusalReason(numberPart(input)));
+	showRefusal(this, refusalReason(SpinBoxText::numberPart(*this, input)));
 }
 
 
@@ -66,11 +67,6 @@ QString SpinBox::refusalReason(const QString & text) {
 		return QString();
 	return QCoreApplication::translate("Pavix::SpinBox",
 		"'%1' is not a whole number. Type it without decimal and thousands separators.").arg(t);
-}
-
-
-QString SpinBox::numberPart(const QString & input) const {
-	return SpinBoxText::numberPart(*this, input);
 }
 
 } // namespace Pavix

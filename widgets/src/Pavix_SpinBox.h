@@ -28,10 +28,6 @@ public:
 		or group separator, of the interface locale or of the C locale); empty for every
 		other text. */
 	static QString refusalReason(const QString & text);
-
-private:
-	/*! input without prefix and suffix, trimmed. */
-	QString numberPart(const QString & input) const;
 };
 
 } // namespace Pavix

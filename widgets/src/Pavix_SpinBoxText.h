@@ -1,11 +1,8 @@
 #ifndef Pavix_SpinBoxTextH
 #define Pavix_SpinBoxTextH
 
-#include <QPoint>
 #include <QString>
-#include <QToolTip>
 #include <QValidator>
-#include <QWidget>
 
 namespace Pavix {
 
@@ -43,12 +40,6 @@ QValidator::State validate(const Box & box, bool ok, T v, const QString & reason
 	// would accept beyond that it reads with group separators
 	const QValidator::State s = base();
 	return s == QValidator::Acceptable ? QValidator::Intermediate : s;
-}
-
-/*! Shows why the text of an ended edit was refused, below the box. */
-inline void showRefusal(const QWidget * box, const QString & reason) {
-	if (!reason.isEmpty())
-		QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), reason, const_cast<QWidget *>(box));
 }
 
 } // namespace SpinBoxText

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <QIcon>
-#include <QList>
 #include <QWidget>
 
 class QCheckBox;

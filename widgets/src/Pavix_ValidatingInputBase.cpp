@@ -139,4 +139,18 @@ QString ValidatingInputBase::formattedValue(double value, int automaticPrecision
 	return Locale().toString(value, m_format, m_precision);
 }
 
+
+ValidatingInputBase::EndedEdit ValidatingInputBase::endedEdit(const QString & text) const {
+	EndedEdit e;
+	if (m_acceptOnlyInteger)
+		return e;
+	e.refusal = refusalReason(text);
+	if (!e.refusal.isEmpty())
+		return e;
+	double v;
+	if (Locale().readsOnlyAsC(text) && parseNumber(text, v))
+		e.localeText = formattedValue(v, 15);
+	return e;
+}
+
 } // namespace Pavix

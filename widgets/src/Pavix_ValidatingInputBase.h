@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include <QString>
 
@@ -73,6 +74,17 @@ protected:
 	QString refusalReason(const QString & text) const;
 	/*! The number as the widget shows it: formatter, else the number format. */
 	QString formattedValue(double value, int automaticPrecision) const;
+
+	/*! What the end of an edit leads to, the same in every input; nothing in one for whole
+		numbers. */
+	struct EndedEdit {
+		/*! Why the number-like text is refused; empty otherwise. */
+		QString					refusal;
+		/*! The number in the interface locale, shown instead of a text that reads only
+			in the C locale ("1.5" in German); none when the text stays. */
+		std::optional<QString>	localeText;
+	};
+	EndedEdit endedEdit(const QString & text) const;
 
 	double			m_minValue		= std::numeric_limits<double>::lowest();
 	double			m_maxValue		= std::numeric_limits<double>::max();

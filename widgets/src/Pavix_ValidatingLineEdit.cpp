@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QPalette>
 #include <QTimer>
-#include <QToolTip>
 
 #include <ZEP_Exception.h>
 #include <ZEP_FormatString.h>
@@ -13,7 +12,7 @@
 #include <ZEP_Unit.h>
 
 #include "Pavix_FormatterBase.h"
-#include "Pavix_Locale.h"
+#include "Pavix_RefusalToolTip.h"
 #include "Pavix_Style.h"
 #include "Pavix_ValidatorBase.h"
 
@@ -176,22 +175,15 @@ void ValidatingLineEdit::onTextChanged(const QString & /*text*/) {
 
 
 void ValidatingLineEdit::showTypedNumberInLocale() {
-	if (isReadOnly() || m_acceptOnlyInteger)
+	if (isReadOnly())
 		return;
-	const QString reason = refusalReason(text());
-	if (!reason.isEmpty()) {
-		// the colour alone does not say that the text has two readings
-		QToolTip::showText(mapToGlobal(QPoint(0, height())), reason, this);
-		return;
-	}
-	if (!Locale().readsOnlyAsC(text()))
-		return;
-	double v;
-	if (!isValidNumber(v))
+	const EndedEdit e = endedEdit(text());
+	showRefusal(this, e.refusal);
+	if (!e.localeText)
 		return;
 	// the handlers after this one ask whether the user changed the text
 	const bool modified = isModified();
-	setText(formattedValue(v, 15));
+	setText(*e.localeText);
 	setModified(modified);
 }
 

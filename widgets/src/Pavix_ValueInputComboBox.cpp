@@ -6,17 +6,15 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPalette>
-#include <QToolTip>
 
 #include <ZEP_Exception.h>
 #include <ZEP_Parameter.h>
 #include <ZEP_Unit.h>
 
-#include "Pavix_FormatterBase.h"
 #include "Pavix_Locale.h"
+#include "Pavix_RefusalToolTip.h"
 #include "Pavix_Style.h"
 #include "Pavix_ValidatorBase.h"
 
@@ -83,14 +81,7 @@ double ValueInputComboBox::value() const {
 
 
 void ValueInputComboBox::setValue(double value) {
-	QString txt;
-	if (m_formatter != nullptr)
-		txt = m_formatter->formatted(value);
-	else if (m_format == 'a')
-		txt = QLocale().toString(value, 'g', 6);
-	else
-		txt = QLocale().toString(value, m_format, m_precision);
-	setCurrentText(txt);
+	setCurrentText(formattedValue(value, 6));
 	if (lineEdit()->isReadOnly() || !isEnabled())
 		m_value = value;
 }
@@ -157,16 +148,10 @@ void ValueInputComboBox::onEditingFinished() {
 
 
 void ValueInputComboBox::showTypedNumberInLocale() {
-	if (m_acceptOnlyInteger)
-		return;
-	const QString reason = refusalReason(currentText());
-	if (!reason.isEmpty()) {
-		QToolTip::showText(mapToGlobal(QPoint(0, height())), reason, this);
-		return;
-	}
-	double v;
-	if (Locale().readsOnlyAsC(currentText()) && isValidNumber(v))
-		setCurrentText(formattedValue(v, 15));
+	const EndedEdit e = endedEdit(currentText());
+	showRefusal(this, e.refusal);
+	if (e.localeText)
+		setCurrentText(*e.localeText);
 }
 
 

@@ -16,9 +16,8 @@ WorkerThreadCommandLineTool::~WorkerThreadCommandLineTool() = default;
 
 
 void WorkerThreadCommandLineTool::run() {
-	// a new run replaces the process object of an earlier run
-	m_process.reset();
-	// no parent: the process belongs to this thread
+	// a new run replaces the process object of an earlier run; no parent: the process
+	// belongs to this thread
 	m_process.reset(new QProcess);
 	QProcess * proc = m_process.get();
 	connect(proc, &QProcess::readyReadStandardOutput, this, &WorkerThreadCommandLineTool::onReadyRead);

@@ -48,7 +48,6 @@ int WorkerThreadProgressDialog::run(WorkerThread * worker) {
 	Q_ASSERT(worker != nullptr);
 	if (worker != m_worker.get()) {
 		Q_ASSERT(m_worker == nullptr || !m_worker->isRunning());
-		m_worker.reset();
 		m_worker.reset(worker);
 		connect(worker, &WorkerThread::progress, this, &WorkerThreadProgressDialog::onProgress);
 		connect(worker, &QThread::finished, this, &WorkerThreadProgressDialog::onWorkerFinished);

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QString>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -66,6 +67,22 @@ public:
 	}
 
 	std::vector<Entry> m_entries;
+};
+
+/*! Sets the default locale for one scope and restores the one before. */
+class LocaleGuard {
+public:
+	explicit LocaleGuard(const QLocale & locale) : m_old(QLocale()) { QLocale::setDefault(locale); }
+	/*! German as in Germany, any other language as in the United States. */
+	explicit LocaleGuard(QLocale::Language lang) :
+		LocaleGuard(QLocale(lang, lang == QLocale::German ? QLocale::Germany : QLocale::UnitedStates)) {}
+	~LocaleGuard() { QLocale::setDefault(m_old); }
+
+	LocaleGuard(const LocaleGuard &) = delete;
+	LocaleGuard & operator=(const LocaleGuard &) = delete;
+
+private:
+	QLocale m_old;
 };
 
 /*! Process-wide test set-up: a temporary HOME, isolated settings (QStandardPaths test

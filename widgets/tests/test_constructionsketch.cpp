@@ -272,13 +272,11 @@ TEST_F(SceneFixture, DimLabels) {
 
 
 TEST_F(SceneFixture, DimLabelsInTheInterfaceLocale) {
-	const QLocale before;
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	apptest::LocaleGuard german(QLocale::German);
 	ConstructionGraphicsSceneHorizontal scene(true, &device, nullptr);
 	EXPECT_EQ(scene.dimLabel(0.015), QString("1,5"));
 	EXPECT_EQ(scene.dimLabel(0.205), QString("20,5"));
 	EXPECT_EQ(scene.dimLabel(12.0), QString("1200"));	// no thousands separator
-	QLocale::setDefault(before);
 }
 
 

@@ -40,16 +40,11 @@ QSet<MaterialBase::parameter_t> params(std::initializer_list<int> ps) {
 const QSet<MaterialBase::parameter_t> ALL_PARAMS =
 	params({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
 
-/*! Restores the default locale at scope end. */
-struct LocaleGuard {
-	QLocale m_old;
-	explicit LocaleGuard(QLocale::Language lang, QLocale::Country country) {
-		QLocale l(lang, country);
-		l.setNumberOptions(QLocale::OmitGroupSeparator);
-		QLocale::setDefault(l);
-	}
-	~LocaleGuard() { QLocale::setDefault(m_old); }
-};
+QLocale withoutGroupSeparator(QLocale::Language lang, QLocale::Country country) {
+	QLocale l(lang, country);
+	l.setNumberOptions(QLocale::OmitGroupSeparator);
+	return l;
+}
 
 QString cell(const QAbstractItemModel & m, int row, int col, int role = Qt::DisplayRole) {
 	return m.data(m.index(row, col), role).toString();
@@ -133,7 +128,7 @@ TEST(MaterialTableModelTest, DisplayTextsFollowTheLocale) {
 		{ QLocale::German, QLocale::Germany, "800,0", "0,040" },
 	};
 	for (const Case & c : cases) {
-		LocaleGuard guard(c.lang, c.country);
+		apptest::LocaleGuard guard(withoutGroupSeparator(c.lang, c.country));
 		MaterialTableModel m(ALL_PARAMS, nullptr);
 		TestMaterial * mat = new TestMaterial(12345, "Brick", 800, MaterialCategory::MC_BUILDING_BRICK);
 		mat->m_lambda = 0.04;
@@ -149,7 +144,7 @@ TEST(MaterialTableModelTest, DisplayTextsFollowTheLocale) {
 
 
 TEST(MaterialTableModelTest, CellRoles) {
-	LocaleGuard guard(QLocale::English, QLocale::UnitedStates);
+	apptest::LocaleGuard guard(withoutGroupSeparator(QLocale::English, QLocale::UnitedStates));
 	MaterialTableModel m(ALL_PARAMS, nullptr);
 	// a material that keeps every default
 	TestMaterial * plain = new TestMaterial(5, "Plain", 500, MaterialCategory::MC_TIMBER);

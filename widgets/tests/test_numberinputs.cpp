@@ -39,16 +39,7 @@ namespace {
 testing::Environment * const testEnv =
 	testing::AddGlobalTestEnvironment(new apptest::QtTestEnvironment<QApplication>);
 
-/*! Sets the default locale for one test and restores it. */
-class LocaleGuard {
-public:
-	explicit LocaleGuard(QLocale::Language lang) : m_old(QLocale()) {
-		QLocale::setDefault(QLocale(lang, lang == QLocale::German ? QLocale::Germany : QLocale::UnitedStates));
-	}
-	~LocaleGuard() { QLocale::setDefault(m_old); }
-private:
-	QLocale m_old;
-};
+using apptest::LocaleGuard;
 
 /*! Accepts only even integers; counts its own destruction. */
 class EvenValidator : public Pavix::ValidatorBase {
@@ -376,15 +367,15 @@ TEST(ValidatingLineEdit, parsingModes) {
 // number is shown again the German way.
 TEST(ValidatingLineEdit, finishedEditShowsNumberInLocaleOrWhyItIsRefused) {
 	LocaleGuard g(QLocale::German);
-	struct Case { const char * typed; bool valid; const char * shown; double value; const char * toolTip; };
+	struct Case { const char * typed; bool valid; const char * shown; double value; const char * toolTip; bool refused; };
 	const Case cases[] = {
 		{ "1.800", false, "1.800", 0,    "'1.800' may mean 1800 or 1,8. Type the number without thousands "
-										 "separators and with ',' as decimal separator." },
-		{ "1.5",   true,  "1,5",   1.5,  "" },
-		{ "1,5",   true,  "1,5",   1.5,  "" },
-		{ "1800",  true,  "1800",  1800, "" },
-		{ "0.05",  true,  "0,05",  0.05, "" },
-		{ "2e5",   false, "2e5",   0,    "up to 10000" },	// out of range: shown as typed
+										 "separators and with ',' as decimal separator.", true },
+		{ "1.5",   true,  "1,5",   1.5,  "", false },
+		{ "1,5",   true,  "1,5",   1.5,  "", false },
+		{ "1800",  true,  "1800",  1800, "", false },
+		{ "0.05",  true,  "0,05",  0.05, "", false },
+		{ "2e5",   false, "2e5",   0,    "up to 10000", false },	// out of range: shown as typed
 	};
 	for (const Case & c : cases) {
 		Pavix::ValidatingLineEdit e;
@@ -399,6 +390,10 @@ TEST(ValidatingLineEdit, finishedEditShowsNumberInLocaleOrWhyItIsRefused) {
 		EXPECT_EQ(e.isValid(), c.valid) << c.typed;
 		EXPECT_EQ(finished.count(), c.valid ? 1 : 0) << c.typed;
 		EXPECT_EQ(e.toolTip(), QString(c.toolTip)) << c.typed;
+		// the reason is shown at once, not only when the pointer rests on the field
+		if (c.refused) {
+			EXPECT_EQ(QToolTip::text(), QString(c.toolTip)) << c.typed;
+		}
 		// the pages ask whether the user changed the text: showing it again keeps that
 		EXPECT_TRUE(e.isModified()) << c.typed;
 		if (c.valid) {
@@ -614,6 +609,7 @@ TEST(ValueInputComboBox, finishedEditShowsNumberInLocaleOrWhyItIsRefused) {
 	EXPECT_EQ(finished.count(), accepted);
 	EXPECT_EQ(b.toolTip(), QString("'2.400' may mean 2400 or 2,4. Type the number without thousands separators "
 								   "and with ',' as decimal separator."));
+	EXPECT_EQ(QToolTip::text(), b.toolTip());	// shown at once
 	b.hide();
 }
 
@@ -721,15 +717,15 @@ TEST(ValueInputComboBox, interactiveCheck) {
 // The spin box of the construction table reads typed text as the number fields do; a
 // plain QDoubleSpinBox takes the point for a group separator ("1.5" became 15).
 TEST(DoubleSpinBox, readsTypedTextAsTheNumberFields) {
-	struct Case { QLocale::Language lang; const char * typed; double value; const char * text; };
+	struct Case { QLocale::Language lang; const char * typed; double value; const char * text; bool refused; };
 	const Case cases[] = {
-		{ QLocale::German,  "1,5",   1.5,  "1,50" },
-		{ QLocale::German,  "1.5",   1.5,  "1,50" },
-		{ QLocale::German,  "12",    12,   "12,00" },
-		{ QLocale::German,  "1.800", 7,    "7,00" },	// two readings: the box keeps its value
-		{ QLocale::German,  "20000", 2000, "2000,00" },	// the digit beyond the range is refused
-		{ QLocale::English, "1.5",   1.5,  "1.50" },
-		{ QLocale::English, "1,5",   7,    "7.00" },
+		{ QLocale::German,  "1,5",   1.5,  "1,50",    false },
+		{ QLocale::German,  "1.5",   1.5,  "1,50",    false },
+		{ QLocale::German,  "12",    12,   "12,00",   false },
+		{ QLocale::German,  "1.800", 7,    "7,00",    true },	// two readings: the box keeps its value
+		{ QLocale::German,  "20000", 2000, "2000,00", false },	// the digit beyond the range is refused
+		{ QLocale::English, "1.5",   1.5,  "1.50",    false },
+		{ QLocale::English, "1,5",   7,    "7.00",    false },
 	};
 	for (const Case & c : cases) {
 		LocaleGuard g(c.lang);
@@ -748,8 +744,8 @@ TEST(DoubleSpinBox, readsTypedTextAsTheNumberFields) {
 		EXPECT_DOUBLE_EQ(box.value(), c.value) << c.typed;
 		sendKey(&box, Qt::Key_Return);
 		EXPECT_EQ(box.text(), QString(c.text)) << c.typed;
-		if (QString(c.typed) == "1.800") {
-			EXPECT_EQ(QToolTip::text(), Pavix::Locale().refusalReason("1.800"));
+		if (c.refused) {
+			EXPECT_EQ(QToolTip::text(), Pavix::Locale().refusalReason(c.typed)) << c.typed;
 		}
 	}
 }

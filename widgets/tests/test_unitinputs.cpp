@@ -31,15 +31,7 @@ namespace {
 testing::Environment * const testEnv =
 	testing::AddGlobalTestEnvironment(new apptest::QtTestEnvironment<QApplication>);
 
-class LocaleGuard {
-public:
-	explicit LocaleGuard(QLocale::Language lang) : m_old(QLocale()) {
-		QLocale::setDefault(QLocale(lang, lang == QLocale::German ? QLocale::Germany : QLocale::UnitedStates));
-	}
-	~LocaleGuard() { QLocale::setDefault(m_old); }
-private:
-	QLocale m_old;
-};
+using apptest::LocaleGuard;
 
 QString unitLabel(Pavix::ValidatingLineEditUnit & e) {
 	return e.findChild<QLabel*>("labelUnit")->text();
