@@ -12,7 +12,6 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
-#include <ZEP_Exception.h>
 #include <ZEP_messages.h>
 
 #include <Pavix_Directories.h>

@@ -110,14 +110,8 @@ void UserDatabaseWriter::flush() {
 	m_timer.stop();
 	if (!m_db->m_modified)
 		return;
-	if (!m_failureShown) {
-		m_failureShown = !ProjectDatabaseImport::saveUserDatabase(*m_db, m_page);
-		return;
-	}
-	if (m_db->writeDatabase()) {
-		m_db->setModified(false);
-		m_failureShown = false;
-	}
+	// after a shown failure the retries of this visit stay silent
+	m_failureShown = !ProjectDatabaseImport::saveUserDatabase(*m_db, m_page, !m_failureShown);
 }
 
 

@@ -4,8 +4,6 @@
 #include <QEvent>
 #include <QSignalBlocker>
 
-#include <cmath>
-
 #include <ZEP_Exception.h>
 
 #include <Pavix_Locale.h>
@@ -36,7 +34,7 @@ bool readEdited(Pavix::ValidatingLineEdit * edit, double & value) {
 	another night type may allow it again. */
 bool readEditedAirChange(Pavix::ValidatingLineEdit * edit, double & value) {
 	double v = 0;
-	if (!edit->isModified() || !edit->isValidNumber(v) || !std::isfinite(v) || v < 0)
+	if (!edit->isModified() || !edit->isValidNumber(v) || v < 0)
 		return false;
 	edit->setModified(false);
 	value = v;

@@ -8,8 +8,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <memory>
-
 #include <Pavix_MaterialDatabaseSelectionWidget.h>
 
 #include <MV_Constants.h>

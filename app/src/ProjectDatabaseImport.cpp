@@ -70,14 +70,15 @@ bool ProjectDatabaseImport::storeEmbeddedDatabaseItems(MV::Database & db, const 
 }
 
 
-bool ProjectDatabaseImport::saveUserDatabase(MV::Database & db, QWidget * parent) {
+bool ProjectDatabaseImport::saveUserDatabase(MV::Database & db, QWidget * parent, bool showFailure) {
 	if (!db.m_modified)
 		return true;
 	// the database logs which file failed; the box names the directory
 	if (!db.writeDatabase()) {
-		QMessageBox::information(parent, QCoreApplication::translate("RoomModelDialog", "Error saving user database"),
-								 QCoreApplication::translate("RoomModelDialog", "Couldn't save database to directory: %1")
-								 .arg(Pavix::Directories::userDataDir()));
+		if (showFailure)
+			QMessageBox::information(parent, QCoreApplication::translate("RoomModelDialog", "Error saving user database"),
+									 QCoreApplication::translate("RoomModelDialog", "Couldn't save database to directory: %1")
+									 .arg(Pavix::Directories::userDataDir()));
 		return false;
 	}
 	db.setModified(false);

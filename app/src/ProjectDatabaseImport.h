@@ -27,8 +27,9 @@ public:
 
 	/*! Writes the user database when it is marked modified and clears the mark. True when
 		nothing needed writing or the write succeeded; on failure an error box (parented to
-		parent) names the user data directory, the mark stays set and false is returned. */
-	static bool saveUserDatabase(MV::Database & db, QWidget * parent);
+		parent, left out without showFailure) names the user data directory, the mark stays
+		set and false is returned. */
+	static bool saveUserDatabase(MV::Database & db, QWidget * parent, bool showFailure = true);
 };
 
 #endif // ProjectDatabaseImportH

@@ -207,8 +207,10 @@ private:
 	QString askSaveFileName();
 	/*! Save under a chosen name, with backup and success box; false when cancelled or failed. */
 	bool saveAs();
-	/*! Stores project database items, makes the backup, writes file and confirms; false
-		when cancelled or failed. */
+	/*! Stores project database items, makes the backup and writes file; false when
+		cancelled or failed. */
+	bool storeAndWrite(const QString & file);
+	/*! storeAndWrite() and a confirmation box; false when cancelled or failed. */
 	bool saveTo(const QString & file);
 	/*! Save under the current project file; false when cancelled or failed. */
 	bool saveCurrent();
@@ -229,6 +231,9 @@ private:
 	void storeSettings(bool withRejectedVersion);
 	/*! Replaces the project by the demonstration room without file. */
 	void resetToNewProject();
+	/*! Shows the room and database now held as an unchanged project of path (empty: none)
+		without the results of the project before. */
+	void showNewProject(const QString & path);
 	/*! The save question; returns the QMessageBox button chosen. */
 	int askSaveProject();
 	/*! Working directory of runs: the project file without extension, else
@@ -237,8 +242,6 @@ private:
 	/*! Writes the result files of the last run into dir while a small note is shown;
 		returns the files that could not be written. */
 	QStringList writeResults(const QString & dir);
-	/*! Results of the last run are complete. */
-	bool resultsComplete() const;
 };
 
 #endif // RoomModelDialogH

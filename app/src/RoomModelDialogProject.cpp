@@ -107,6 +107,12 @@ bool RoomModelDialog::loadProject(const QString & path, bool silent) {
 
 	*m_db = db;
 	*m_room = room;
+	showNewProject(path);
+	return true;
+}
+
+
+void RoomModelDialog::showNewProject(const QString & path) {
 	m_room->m_projectFile = path;
 	m_projectFilePath = path;
 	// the results belong to the project before
@@ -118,9 +124,9 @@ bool RoomModelDialog::loadProject(const QString & path, bool silent) {
 	m_shadingDBWidget->updateFromDatabase();
 	setWindowTitle(windowTitleText(QFileInfo(path).fileName()));
 	updateInput();
+	// a project counts as unchanged until it is edited
 	m_savedState = projectState();
 	m_backedUpFiles.clear();
-	return true;
 }
 
 
@@ -235,10 +241,13 @@ bool RoomModelDialog::storeProjectDatabaseItems() {
 }
 
 
+bool RoomModelDialog::storeAndWrite(const QString & file) {
+	return storeProjectDatabaseItems() && makeBackup(file) && writeProjectFile(file);
+}
+
+
 bool RoomModelDialog::saveTo(const QString & file) {
-	if (!storeProjectDatabaseItems())
-		return false;
-	if (!makeBackup(file) || !writeProjectFile(file))
+	if (!storeAndWrite(file))
 		return false;
 	QMessageBox::information(this, tr("Room-Model"), tr("Wrote project file '%1'.").arg(file));
 	return true;
@@ -286,19 +295,7 @@ void RoomModelDialog::resetToNewProject() {
 	MV::Room room;
 	room.setTestData();
 	*m_room = room;
-	m_room->m_projectFile.clear();
-	m_projectFilePath.clear();
-	clearResults();
-	setCurrentPage(0);
-	m_materialDBWidget->updateFromDatabase();
-	m_constructionDBWidget->updateFromDatabase();
-	m_windowDBWidget->updateFromDatabase();
-	m_shadingDBWidget->updateFromDatabase();
-	setWindowTitle(windowTitleText(QString()));
-	updateInput();
-	// a new project counts as unchanged until it is edited
-	m_savedState = projectState();
-	m_backedUpFiles.clear();
+	showNewProject(QString());
 }
 
 
@@ -337,8 +334,7 @@ void RoomModelDialog::closeEvent(QCloseEvent * event) {
 				return;
 			}
 		}
-		if (!storeProjectDatabaseItems() || !makeBackup(file)
-				|| !writeProjectFile(file)) {
+		if (!storeAndWrite(file)) {
 			event->ignore();
 			return;
 		}

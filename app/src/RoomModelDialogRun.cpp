@@ -76,15 +76,10 @@ QString RoomModelDialog::workingDirectory() const {
 }
 
 
-bool RoomModelDialog::resultsComplete() const {
-	const MV::OutputManager & om = m_modelInterface->m_outputManager;
-	return om.m_resultsComplete && !om.m_stateSeries[MV::OutputManager::SQ_Time].empty();
-}
-
-
 bool RoomModelDialog::hasProjectResults() const {
 	// Load and New drop the results, so complete ones belong to the project on screen
-	return resultsComplete();
+	const MV::OutputManager & om = m_modelInterface->m_outputManager;
+	return om.m_resultsComplete && !om.m_stateSeries[MV::OutputManager::SQ_Time].empty();
 }
 
 
@@ -194,10 +189,13 @@ bool RoomModelDialog::runSimulation() {
 		handler->openLogFile(Pavix::Directories::globalLogFile().toStdString(), true, err);
 		m_buttonBar->setButtonsEnabled(true);
 	};
-	// a failed run leaves no full progress bar behind
-	auto fail = [&](const QString & message, const ZEP::Exception & ex) {
+	// a failed or aborted run leaves no full progress bar behind
+	auto finishWithEmptyBar = [&]() {
 		finish();
 		m_progressBar->setValue(0);
+	};
+	auto fail = [&](const QString & message, const ZEP::Exception & ex) {
+		finishWithEmptyBar();
 		QMessageBox::critical(this, tr("Solver error"), runErrorText(message, ex, screenLog));
 	};
 
@@ -240,8 +238,7 @@ bool RoomModelDialog::runSimulation() {
 		catch (ZEP::Exception & ex) {
 			if (m.m_abort) {
 				ZEP::ZEP_Message("Simulation aborted.\n", ZEP::MT_PROGRESS, RUN_FUNC_ID, -1);
-				finish();
-				m_progressBar->setValue(0);
+				finishWithEmptyBar();
 			}
 			else {
 				ex.writeMsgStackToError();

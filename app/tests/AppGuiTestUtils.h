@@ -4,7 +4,8 @@
 // Shared set-up of the application's widget tests (header only): a QApplication
 // with a temporary HOME and isolated settings, the C locale without group
 // separators, a URL handler that records instead of starting a browser, a helper
-// that acts on the next modal dialog, and screenshots into the build folder.
+// that acts on the next modal dialog, scopes of locale and language, and screenshots
+// into the build folder.
 
 #include <functional>
 #include <memory>
@@ -116,6 +117,30 @@ void onNextModalOf(std::function<void(T *)> action, int timeoutMs = 10000) {
 inline void onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 10000) {
 	onNextModalOf<QWidget>(action, timeoutMs);
 }
+
+/*! The default locale for the lifetime of the object; the previous one afterwards. */
+class LocaleScope {
+public:
+	explicit LocaleScope(const QLocale & locale) : m_previous(QLocale()) { QLocale::setDefault(locale); }
+	explicit LocaleScope(QLocale::Language language, QLocale::NumberOptions options = QLocale::DefaultNumberOptions)
+		: LocaleScope(withOptions(QLocale(language), options)) {}
+	~LocaleScope() { QLocale::setDefault(m_previous); }
+	LocaleScope(const LocaleScope &) = delete;
+	LocaleScope & operator=(const LocaleScope &) = delete;
+private:
+	static QLocale withOptions(QLocale l, QLocale::NumberOptions options) { l.setNumberOptions(options); return l; }
+	QLocale m_previous;
+};
+
+/*! The translators of langId for the lifetime of the object, English ones afterwards, so a
+	failed assertion does not leave the language on for later tests. */
+class LanguageScope {
+public:
+	explicit LanguageScope(const QString & langId) { Pavix::LanguageHandler::instance().installTranslator(langId); }
+	~LanguageScope() { Pavix::LanguageHandler::instance().installTranslator("en"); }
+	LanguageScope(const LanguageScope &) = delete;
+	LanguageScope & operator=(const LanguageScope &) = delete;
+};
 
 /*! Saves a grab of w as <build>/screenshots/<name>.png; returns the file path. */
 inline QString saveScreenshot(QWidget * w, const QString & name) {

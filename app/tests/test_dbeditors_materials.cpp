@@ -42,19 +42,6 @@ namespace {
 
 using dbpages::child;
 
-/*! Sets the default locale for the lifetime of the object. */
-class LocaleScope {
-public:
-	explicit LocaleScope(QLocale::Language language) : m_previous(QLocale()) {
-		QLocale l(language);
-		l.setNumberOptions(QLocale::OmitGroupSeparator);
-		QLocale::setDefault(l);
-	}
-	~LocaleScope() { QLocale::setDefault(m_previous); }
-private:
-	QLocale m_previous;
-};
-
 } // namespace
 
 
@@ -213,7 +200,7 @@ TEST(MaterialEditWidget, ReturnInAnUntouchedFieldKeepsTheStoredPrecision) {
 
 
 TEST(MaterialEditWidget, GermanLatentHeatCategoryAndEmptyName) {
-	LocaleScope german(QLocale::German);
+	apptest::LocaleScope german(QLocale::German, QLocale::OmitGroupSeparator);
 	MV::Database db;
 	dbpages::fillDatabase(db);
 	MV::Material & m = *db.materialById(dbpages::USER_PLASTER);
@@ -243,7 +230,7 @@ TEST(MaterialEditWidget, GermanLatentHeatCategoryAndEmptyName) {
 
 // "2.400" in German may be 2400 or 2,4: refused with both readings, never stored as 2.4
 TEST(MaterialEditWidget, GermanNumbersWithTwoReadingsAreRefused) {
-	LocaleScope german(QLocale::German);
+	apptest::LocaleScope german(QLocale::German, QLocale::OmitGroupSeparator);
 	struct Case { const char * field; QString text; bool stored; double expected; QString shown; };
 	const Case cases[] = {
 		{"lineEditRho", "2.400", false, 1400, "2.400"},
@@ -543,7 +530,7 @@ TEST(ConstructionEditWidget, WidthEntriesRefuseImpossibleAndNonFiniteValues) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.text.toStdString());
-		LocaleScope locale(c.lang);
+		apptest::LocaleScope locale(c.lang, QLocale::OmitGroupSeparator);
 		ConstructionEditorFixture f;
 		f.editor.updateInput(dbpages::USER_WALL);
 		f.table->item(1, 1)->setText(c.text);

@@ -118,20 +118,17 @@ TEST(WindowDBModel, BuiltInDataSourceInGerman) {
 	dbpages::fillDatabase(db);
 	db.m_windows[dbpages::DOUBLE_GLAZING].m_dataSource = "Typical values";
 	db.m_windows[dbpages::USER_WINDOW].m_dataSource = "Typical values";
-	Pavix::LanguageHandler::instance().installTranslator("de");
-	{
-		WindowDBModel model(nullptr, &db);
-		const QModelIndex builtin = model.indexById(dbpages::DOUBLE_GLAZING);
-		const QModelIndex user = model.indexById(dbpages::USER_WINDOW);
-		EXPECT_EQ(builtin.sibling(builtin.row(), 6).data().toString(), "Typische Werte");
-		EXPECT_EQ(user.sibling(user.row(), 6).data().toString(), "Typical values");
-		WindowEditWidget_2 editor(nullptr, &db, &model);
-		editor.updateInput(int(dbpages::DOUBLE_GLAZING));
-		EXPECT_EQ(child<QLineEdit>(&editor, "lineEditDataSource")->text(), "Typische Werte");
-		// the stored text stays as the database file has it
-		EXPECT_EQ(db.m_windows[dbpages::DOUBLE_GLAZING].m_dataSource, "Typical values");
-	}
-	Pavix::LanguageHandler::instance().installTranslator("en");
+	const apptest::LanguageScope german("de");
+	WindowDBModel model(nullptr, &db);
+	const QModelIndex builtin = model.indexById(dbpages::DOUBLE_GLAZING);
+	const QModelIndex user = model.indexById(dbpages::USER_WINDOW);
+	EXPECT_EQ(builtin.sibling(builtin.row(), 6).data().toString(), "Typische Werte");
+	EXPECT_EQ(user.sibling(user.row(), 6).data().toString(), "Typical values");
+	WindowEditWidget_2 editor(nullptr, &db, &model);
+	editor.updateInput(int(dbpages::DOUBLE_GLAZING));
+	EXPECT_EQ(child<QLineEdit>(&editor, "lineEditDataSource")->text(), "Typische Werte");
+	// the stored text stays as the database file has it
+	EXPECT_EQ(db.m_windows[dbpages::DOUBLE_GLAZING].m_dataSource, "Typical values");
 }
 
 
@@ -304,23 +301,19 @@ TEST(WindowEditWidget_2, PointCountBeyondWhatTheCurveCanHoldIsRefused) {
 // German cells: "0.500" is 0.5 (a leading zero is no thousands group), "1.000" has two
 // readings and is refused, its reason in the cell's tool tip
 TEST(WindowEditWidget_2, GermanCellsAreReadAsMeant) {
-	const QLocale before;
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-	{
-		WindowEditorFixture f;
-		MV::WindowType & t = f.type(dbpages::USER_WINDOW);
-		t.m_relativeSHGC.setValues({0, 45, 90}, {1, 0.8, 0.8});
-		f.editor.updateInput(dbpages::USER_WINDOW);
-		f.table->item(1, 1)->setText("0.500");
-		EXPECT_EQ(t.m_relativeSHGC.y(), (std::vector<double>{1, 0.5, 0.8}));
-		EXPECT_EQ(f.table->item(1, 1)->text(), "0,5");
-		f.table->item(2, 1)->setText("1.000");
-		EXPECT_EQ(t.m_relativeSHGC.y(), (std::vector<double>{1, 0.5, 0.8}));
-		EXPECT_EQ(f.table->item(2, 1)->background().color(), QColor(Qt::red));
-		EXPECT_TRUE(f.table->item(2, 1)->toolTip().startsWith("'1.000' may mean 1000 or 1"))
-			<< f.table->item(2, 1)->toolTip().toStdString();
-	}
-	QLocale::setDefault(before);
+	const apptest::LocaleScope german(QLocale::German);
+	WindowEditorFixture f;
+	MV::WindowType & t = f.type(dbpages::USER_WINDOW);
+	t.m_relativeSHGC.setValues({0, 45, 90}, {1, 0.8, 0.8});
+	f.editor.updateInput(dbpages::USER_WINDOW);
+	f.table->item(1, 1)->setText("0.500");
+	EXPECT_EQ(t.m_relativeSHGC.y(), (std::vector<double>{1, 0.5, 0.8}));
+	EXPECT_EQ(f.table->item(1, 1)->text(), "0,5");
+	f.table->item(2, 1)->setText("1.000");
+	EXPECT_EQ(t.m_relativeSHGC.y(), (std::vector<double>{1, 0.5, 0.8}));
+	EXPECT_EQ(f.table->item(2, 1)->background().color(), QColor(Qt::red));
+	EXPECT_TRUE(f.table->item(2, 1)->toolTip().startsWith("'1.000' may mean 1000 or 1"))
+		<< f.table->item(2, 1)->toolTip().toStdString();
 }
 
 

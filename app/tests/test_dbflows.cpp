@@ -266,14 +266,6 @@ TEST(DatabasePageFlows, RemoveDeletesAUserItemAndIsRefusedForBuiltInIds) {
 
 namespace {
 
-/*! The destructive button of the question before a used entry is removed. */
-QAbstractButton * removeButton(QMessageBox * box) {
-	for (QAbstractButton * b : box->buttons())
-		if (box->buttonRole(b) == QMessageBox::DestructiveRole)
-			return b;
-	return nullptr;
-}
-
 /*! The fixture database with every user item in use: the user wall has a layer of the
 	user plaster, and the room's two constructions use the user wall, the user window and
 	the user shading type. */
@@ -349,12 +341,7 @@ TEST(DatabasePageFlows, RemovingAUsedEntryAsksFirstAndNamesWhere) {
 		EXPECT_FALSE(used.db.m_modified);
 		EXPECT_EQ(currentId(page.get()), static_cast<int>(c.id));
 
-		apptest::onNextModal([](QWidget * w) {
-			auto * box = qobject_cast<QMessageBox *>(w);
-			ASSERT_NE(box, nullptr);
-			ASSERT_NE(removeButton(box), nullptr);
-			removeButton(box)->click();
-		});
+		apptest::onNextModal(apptest::confirmRemoval());
 		remove->click();
 		EXPECT_EQ(k.item(used.db, c.id), nullptr);
 	}
@@ -521,7 +508,7 @@ TEST(DatabasePageFlows, EditorShowsWhatTheDatabaseHoldsWhenThePageIsShownAgain) 
 	constructions.hide();
 	materials.show();
 	selectItem(&materials, dbpages::USER_PLASTER);
-	apptest::onNextModal([](QWidget * w) { removeButton(qobject_cast<QMessageBox *>(w))->click(); });
+	apptest::onNextModal(apptest::confirmRemoval());
 	button(&materials, "toolButtonRemove")->click();
 	ASSERT_EQ(db.materialById(dbpages::USER_PLASTER), nullptr);
 	materials.hide();
@@ -728,7 +715,7 @@ TEST(DatabasePageScreens, FourPagesWithTheBuiltInDatabase) {
 TEST(DatabasePageScreens, QuestionBeforeAUsedEntryIsRemoved) {
 	for (const char * lang : {"en", "de"}) {
 		SCOPED_TRACE(lang);
-		Pavix::LanguageHandler::instance().installTranslator(lang);
+		const apptest::LanguageScope language(lang);
 		struct Shot { const char * kind; unsigned int id; const char * file; };
 		const Shot shots[] = {
 			{"construction types", dbpages::USER_WALL, "dbpage_remove_used_construction_type"},
@@ -753,5 +740,4 @@ TEST(DatabasePageScreens, QuestionBeforeAUsedEntryIsRemoved) {
 			EXPECT_TRUE(QFileInfo(file).size() > 0);
 		}
 	}
-	Pavix::LanguageHandler::instance().installTranslator("en");
 }

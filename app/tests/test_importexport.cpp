@@ -206,29 +206,26 @@ TEST(ProjectDatabaseImportDialog, ListsItemsAndReturnsTheCheckedRows) {
 // The check boxes stand in the middle of the German "Speichern" column, and a click there
 // toggles them; nothing is left as an empty stripe beside them.
 TEST(ProjectDatabaseImportDialog, CheckBoxesStandInTheMiddleOfTheirColumn) {
-	Pavix::LanguageHandler::instance().installTranslator("de");
-	{
-		const QList<MV::ProjectDatabaseItemInfo> items = {
-			{MV::ProjectDatabaseItemInfo::IT_Material, 20001, "Projektlehm"},
-			{MV::ProjectDatabaseItemInfo::IT_WindowType, 20003, "Projektfenster"}};
-		ProjectDatabaseImportDialog dlg(items, 1);
-		dlg.show();
-		QApplication::processEvents();
-		QTreeWidget * tree = child<QTreeWidget>(dlg, "treeWidget");
-		ASSERT_EQ(tree->headerItem()->text(0), "Speichern");
-		const QRect cell = tree->visualItemRect(tree->topLevelItem(0)).intersected(
-			QRect(tree->header()->sectionViewportPosition(0), 0, tree->header()->sectionSize(0), 100000));
-		const int indicator = tree->style()->pixelMetric(QStyle::PM_IndicatorWidth);
-		ASSERT_GT(cell.width(), 2 * indicator);
-		QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-		EXPECT_EQ(tree->topLevelItem(0)->checkState(0), Qt::Unchecked);
-		// the left edge, where the box used to be, is only the row
-		QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(cell.left() + indicator / 2 + 2, cell.center().y()));
-		EXPECT_EQ(tree->topLevelItem(0)->checkState(0), Qt::Unchecked);
-		EXPECT_EQ(dlg.selectedItems().size(), 1);
-		apptest::saveScreenshot(&dlg, "ProjectDatabaseImportDialog_de");
-	}
-	Pavix::LanguageHandler::instance().installTranslator("en");
+	const apptest::LanguageScope german("de");
+	const QList<MV::ProjectDatabaseItemInfo> items = {
+		{MV::ProjectDatabaseItemInfo::IT_Material, 20001, "Projektlehm"},
+		{MV::ProjectDatabaseItemInfo::IT_WindowType, 20003, "Projektfenster"}};
+	ProjectDatabaseImportDialog dlg(items, 1);
+	dlg.show();
+	QApplication::processEvents();
+	QTreeWidget * tree = child<QTreeWidget>(dlg, "treeWidget");
+	ASSERT_EQ(tree->headerItem()->text(0), "Speichern");
+	const QRect cell = tree->visualItemRect(tree->topLevelItem(0)).intersected(
+		QRect(tree->header()->sectionViewportPosition(0), 0, tree->header()->sectionSize(0), 100000));
+	const int indicator = tree->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+	ASSERT_GT(cell.width(), 2 * indicator);
+	QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+	EXPECT_EQ(tree->topLevelItem(0)->checkState(0), Qt::Unchecked);
+	// the left edge, where the box used to be, is only the row
+	QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(cell.left() + indicator / 2 + 2, cell.center().y()));
+	EXPECT_EQ(tree->topLevelItem(0)->checkState(0), Qt::Unchecked);
+	EXPECT_EQ(dlg.selectedItems().size(), 1);
+	apptest::saveScreenshot(&dlg, "ProjectDatabaseImportDialog_de");
 }
 
 

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QSpinBox>
@@ -31,33 +30,12 @@ static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironmen
 
 namespace {
 
-/*! The interface locale of one language (as the program sets it) while it lives. */
-class InterfaceLocale {
-public:
-	explicit InterfaceLocale(QLocale::Language lang) : m_old(QLocale()) {
-		QLocale::setDefault(QLocale(lang, lang == QLocale::German ? QLocale::Germany : QLocale::UnitedStates));
-	}
-	~InterfaceLocale() { QLocale::setDefault(m_old); }
-	InterfaceLocale(const InterfaceLocale &) = delete;
-	InterfaceLocale & operator=(const InterfaceLocale &) = delete;
-private:
-	QLocale m_old;
-};
-
-void sendKey(QWidget * w, int key, const QString & text = QString()) {
-	QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-	QApplication::sendEvent(w, &press);
-	QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-	QApplication::sendEvent(w, &release);
-}
-
 /*! Replaces the box's text by typing and ends the edit with Return. */
 void typeAndFinish(QSpinBox * box, const QString & text) {
 	box->setFocus();
 	box->selectAll();
-	for (QChar c : text)
-		sendKey(box, 0, QString(c));
-	sendKey(box, Qt::Key_Return);
+	dbpages::typeText(box, text);
+	dbpages::pressReturn(box);
 }
 
 /*! Every editor with whole-number spin boxes, shown, with items a user may edit. */
@@ -128,7 +106,7 @@ TEST(IntegerInputs, TypedTextIsTheWholeNumberOrRefusedWithItsReason) {
 		ASSERT_TRUE(box->isEnabled()) << name;
 		ASSERT_TRUE(box->minimum() <= before && box->maximum() >= 15) << name;
 		for (const Case & c : cases) {
-			const InterfaceLocale locale(c.lang);
+			const apptest::LocaleScope locale(c.lang);
 			const std::string what = name + ", " + QLocale::languageToString(c.lang).toStdString() +
 									 ", typed " + c.typed;
 			box->setValue(before);
@@ -148,8 +126,8 @@ TEST(IntegerInputs, TypedTextIsTheWholeNumberOrRefusedWithItsReason) {
 // The German refusal as the user sees it: the layer count keeps its value and the tool
 // tip below the box says why (the screenshot is looked at by hand).
 TEST(IntegerInputs, GermanRefusalScreenshot) {
-	const InterfaceLocale locale(QLocale::German);
-	Pavix::LanguageHandler::instance().installTranslator("de");
+	const apptest::LocaleScope locale(QLocale::German);
+	const apptest::LanguageScope german("de");
 	{
 		Editors e;
 		QSpinBox * box = e.construction.findChild<QSpinBox *>("spinBoxLayerCount");
@@ -175,5 +153,4 @@ TEST(IntegerInputs, GermanRefusalScreenshot) {
 		p.end();
 		shot.save(QString(MV_BINARY_DIR) + "/screenshots/layer_count_refuses_1.5_de_" + QGuiApplication::platformName() + ".png");
 	}
-	Pavix::LanguageHandler::instance().installTranslator("en");
 }

@@ -15,7 +15,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +59,7 @@
 
 #include "AppGuiTestUtils.h"
 #include "common/MainWindowTestUtils.h"
+#include "common/ModalScript.h"
 #include "AboutDialog.h"
 #include "CalculationInputWidget.h"
 #include "ClimateDataDialog.h"
@@ -69,6 +69,7 @@
 #include "MaterialDBWidget.h"
 #include "WindowDBWidget.h"
 #include "../../widgets/tests/AppSupportNetTestUtils.h"
+#include "../../widgets/tests/WarningCatcherTestUtils.h"
 #include "ButtonBar.h"
 #include "CoolingModelInputWidget.h"
 #include "DIN4108_2InputWidget2.h"
@@ -843,7 +844,7 @@ TEST(MainWindowEndToEnd, OpenRunReportPrintSaveClose) {
 TEST(MainWindowGerman, WindowResultsAndReportPreviewAreGerman) {
 	clearSettings();
 	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
-	Pavix::LanguageHandler::instance().installTranslator("de");
+	const apptest::LanguageScope german("de");
 	std::unique_ptr<RoomModelDialog> w = openWindow();
 	const QString platform = QGuiApplication::platformName();
 	EXPECT_EQ(w->m_tabWidget->tabText(0), "Geometrie und Klima");
@@ -883,7 +884,6 @@ TEST(MainWindowGerman, WindowResultsAndReportPreviewAreGerman) {
 	w->m_buttonBar->toolButtonReport->click();
 	EXPECT_TRUE(previewSeen);
 	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
-	Pavix::LanguageHandler::instance().installTranslator("en");
 }
 
 
@@ -894,7 +894,7 @@ TEST(MainWindowGerman, WindowResultsAndReportPreviewAreGerman) {
 TEST(MainWindowGerman, NumbersAreReadAndShownTheGermanWay) {
 	clearSettings();
 	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
-	Pavix::LanguageHandler::instance().installTranslator("de");
+	const apptest::LanguageScope german("de");
 	std::unique_ptr<RoomModelDialog> w = openWindow();
 	const QString platform = QGuiApplication::platformName();
 	QTemporaryDir tmp;
@@ -979,7 +979,6 @@ TEST(MainWindowGerman, NumbersAreReadAndShownTheGermanWay) {
 
 	closeNextBox(QMessageBox::Discard);
 	w->close();
-	Pavix::LanguageHandler::instance().installTranslator("en");
 }
 
 
@@ -1007,7 +1006,7 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 		SCOPED_TRACE(lang.toStdString());
 		clearSettings();
 		ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
-		Pavix::LanguageHandler::instance().installTranslator(lang);
+		const apptest::LanguageScope language(lang);
 		std::unique_ptr<RoomModelDialog> w = openWindow();
 		const QString sfx = "_" + lang + "_" + platform;
 
@@ -1181,7 +1180,6 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 		EXPECT_EQ(unchecked, 0);
 		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 	}
-	Pavix::LanguageHandler::instance().installTranslator("en");
 }
 
 
@@ -1233,7 +1231,7 @@ TEST(MainWindowPages, EveryTabInEnglishAndGerman) {
 		clearSettings();
 		QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).remove("OutputHeatLoadsPerFloorArea");
 		ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
-		Pavix::LanguageHandler::instance().installTranslator(lang);
+		const apptest::LanguageScope language(lang);
 		std::unique_ptr<RoomModelDialog> w = openWindow();
 		// on a fresh start the option shows what the plots do
 		EXPECT_EQ(w->findChild<QCheckBox *>("checkBoxHeatLoadsPerFloorArea")->isChecked(),
@@ -1263,7 +1261,6 @@ TEST(MainWindowPages, EveryTabInEnglishAndGerman) {
 		apptest::saveScreenshot(w.get(), prefix + "_moisture");
 		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 	}
-	Pavix::LanguageHandler::instance().installTranslator("en");
 }
 
 
@@ -1330,26 +1327,6 @@ TEST(MainWindowPages, TypedValuesSurviveModesRunsAndReload) {
 	EXPECT_EQ(w->findChild<QLineEdit *>("lineEditArea")->text(), "20.5");
 	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 }
-
-
-namespace {
-
-/*! Collects the Qt warnings while alive. */
-class WarningCatcher {
-public:
-	WarningCatcher() { s_messages.clear(); m_old = qInstallMessageHandler(&WarningCatcher::handler); }
-	~WarningCatcher() { qInstallMessageHandler(m_old); }
-	static QStringList s_messages;
-private:
-	static void handler(QtMsgType type, const QMessageLogContext &, const QString & msg) {
-		if (type == QtWarningMsg)
-			s_messages << msg;
-	}
-	QtMessageHandler m_old = nullptr;
-};
-QStringList WarningCatcher::s_messages;
-
-} // namespace
 
 
 // The window's Ctrl+R (run) and Ctrl+E (model export) on the project information page, whose
@@ -1440,15 +1417,10 @@ TEST(MainWindowDatabase, UsedTypeGoesAfterAQuestionAndTheRoomRowSaysSo) {
 		if (table->model()->index(r, 0).data(Qt::UserRole).toUInt() == userId)
 			table->selectionModel()->setCurrentIndex(table->model()->index(r, 0),
 				QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-	QString question;
-	onNextModalOf<QMessageBox>([&question](QMessageBox * box) {
-		question = box->text();
-		for (QAbstractButton * b : box->buttons())
-			if (box->buttonRole(b) == QMessageBox::DestructiveRole)
-				b->click();
-	});
+	apptest::BoxText question;
+	onNextModalOf<QMessageBox>(apptest::confirmRemoval(&question));
 	w->m_constructionDBWidget->findChild<QToolButton *>("toolButtonRemove")->click();
-	EXPECT_TRUE(question.contains("Construction 0 of the room: Wall of our own")) << question.toStdString();
+	EXPECT_TRUE(question.text.contains("Construction 0 of the room: Wall of our own")) << question.text.toStdString();
 	EXPECT_EQ(db.constructionById(userId), nullptr);
 
 	w->m_buttonBar->toolButtonEditRoom->click();

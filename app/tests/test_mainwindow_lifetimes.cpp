@@ -18,11 +18,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -39,6 +37,7 @@
 
 #include "AppGuiTestUtils.h"
 #include "common/MainWindowTestUtils.h"
+#include "common/ReportTestFixture.h"
 #include "ButtonBar.h"
 #include "CalculationInputWidget.h"
 #include "ConstructionDBWidget.h"
@@ -171,12 +170,7 @@ QString printedText(Pavix::ReportPreview * preview, const QString & pdf) {
 	printer.setOutputFormat(QPrinter::PdfFormat);
 	printer.setOutputFileName(pdf);
 	preview->printReport(&printer);
-	if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-		return QString();
-	QProcess p;
-	p.start("pdftotext", {pdf, "-"});
-	p.waitForFinished(60000);
-	return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+	return reporttest::runTool("pdftotext", {pdf, "-"}).normalized(QString::NormalizationForm_KC);
 }
 
 } // namespace
@@ -437,7 +431,7 @@ TEST(MainWindowProject, ModelExportOfAProjectWithoutFileSavesItFirst) {
 TEST(MainWindowRun, ARunThatCannotStartSaysWhyInGerman) {
 	clearSettings();
 	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
-	Pavix::LanguageHandler::instance().installTranslator("de");
+	const apptest::LanguageScope german("de");
 	std::unique_ptr<RoomModelDialog> w = openWindow();
 	QTemporaryDir tmp;
 	const TestProject p = writeTestProject(*w->m_db, tmp.path() + "/broken.rmxml", 1);
@@ -477,7 +471,6 @@ TEST(MainWindowRun, ARunThatCannotStartSaysWhyInGerman) {
 		EXPECT_EQ(w->m_progressBar->value(), 0);
 	}
 	EXPECT_TRUE(closeDiscarding(*w));
-	Pavix::LanguageHandler::instance().installTranslator("en");
 }
 
 

@@ -193,20 +193,16 @@ TEST(TrackerText, PickerAndZoomerShowOneCalendar) {
 
 // The value a person reads is written in the interface locale
 TEST(TrackerText, ValueInTheInterfaceLocale) {
-	const QLocale before;
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-	{
-		QwtPlot plot;
-		plot.setAxisScale(QwtPlot::xBottom, 0, 365);
-		TimePlotPicker picker(QwtPlot::xBottom, QwtPlot::yLeft, plot.canvas());
-		PlotZoomer zoomer(QwtPlot::xBottom, QwtPlot::yLeft, plot.canvas());
-		picker.setRubberBand(QwtPicker::VLineRubberBand);
-		picker.setUnit("W");
-		zoomer.setUnit("W");
-		EXPECT_EQ(picker.trackerTextF(QPointF(0.25, 24.93)).text(), "24,93 W");
-		EXPECT_TRUE(zoomer.trackerTextF(QPointF(0.25, 24.93)).text().endsWith(", 24,93 W"));
-	}
-	QLocale::setDefault(before);
+	const apptest::LocaleScope german(QLocale::German);
+	QwtPlot plot;
+	plot.setAxisScale(QwtPlot::xBottom, 0, 365);
+	TimePlotPicker picker(QwtPlot::xBottom, QwtPlot::yLeft, plot.canvas());
+	PlotZoomer zoomer(QwtPlot::xBottom, QwtPlot::yLeft, plot.canvas());
+	picker.setRubberBand(QwtPicker::VLineRubberBand);
+	picker.setUnit("W");
+	zoomer.setUnit("W");
+	EXPECT_EQ(picker.trackerTextF(QPointF(0.25, 24.93)).text(), "24,93 W");
+	EXPECT_TRUE(zoomer.trackerTextF(QPointF(0.25, 24.93)).text().endsWith(", 24,93 W"));
 }
 
 

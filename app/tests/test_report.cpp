@@ -520,24 +520,18 @@ TEST(ReportFrames, ShadingSystemsSortedWithTheirWindows) {
 
 // Every number the report prints is written in the interface locale
 TEST(ReportFrames, GermanNumbersInShadingAndHoursTables) {
-	const QLocale before;
-	QLocale german(QLocale::German, QLocale::Germany);
-	german.setNumberOptions(QLocale::OmitGroupSeparator);
-	QLocale::setDefault(german);
-	{
-		ReportFixture f;
-		f.addComponent(RC::OUTSIDE, 5, 12, 7);
-		f.setOutputs(1, [](unsigned int) { return 28.9; });
-		f.m_settings.m_overTemperatureTable = true;
-		f.m_settings.m_startOverTemperature = 26.5;
-		f.m_model.m_room.m_height = 2.75;
-		f.refresh();
-		EXPECT_EQ(rowText(f.frame<ReportFrameShadingSystem>(5)->m_table, 2), QString("7|Awning|0,40|12"));
-		const Pavix::Table & t = f.frame<ReportFrameResultsOverTemperature>(10)->m_hoursTable;
-		EXPECT_EQ(rowText(t, 1).split("|").mid(0, 2), QStringList({"26,5", "1,0"}));
-		EXPECT_EQ(f.frame<ReportFrameRoomData>(3)->m_table.cell(1, 1).m_text.trimmed(), QString("2,75"));
-	}
-	QLocale::setDefault(before);
+	const apptest::LocaleScope german(QLocale::German, QLocale::OmitGroupSeparator);
+	ReportFixture f;
+	f.addComponent(RC::OUTSIDE, 5, 12, 7);
+	f.setOutputs(1, [](unsigned int) { return 28.9; });
+	f.m_settings.m_overTemperatureTable = true;
+	f.m_settings.m_startOverTemperature = 26.5;
+	f.m_model.m_room.m_height = 2.75;
+	f.refresh();
+	EXPECT_EQ(rowText(f.frame<ReportFrameShadingSystem>(5)->m_table, 2), QString("7|Awning|0,40|12"));
+	const Pavix::Table & t = f.frame<ReportFrameResultsOverTemperature>(10)->m_hoursTable;
+	EXPECT_EQ(rowText(t, 1).split("|").mid(0, 2), QStringList({"26,5", "1,0"}));
+	EXPECT_EQ(f.frame<ReportFrameRoomData>(3)->m_table.cell(1, 1).m_text.trimmed(), QString("2,75"));
 }
 
 

@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -42,16 +41,7 @@ namespace {
 
 testing::Environment * const env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
 
-/*! Output of a poppler tool, or a null string when it cannot run. */
-QString runTool(const QString & program, const QStringList & args) {
-	if (QStandardPaths::findExecutable(program).isEmpty())
-		return QString();
-	QProcess p;
-	p.start(program, args);
-	if (!p.waitForFinished(60000) || p.exitCode() != 0)
-		return QString();
-	return QString::fromUtf8(p.readAllStandardOutput());
-}
+using reporttest::runTool;
 
 /*! Trimmed lines of the text; pages are separated by form feeds. */
 QStringList lines(const QString & text) {

@@ -294,12 +294,10 @@ TEST(ResultsSummary, RowsWithoutAssessment) {
 	EXPECT_EQ(v[6], "0.0 kWh/a  (0.0 kWh/(m<sup>2</sup>a))");
 
 	// in German the decimal separator follows the language
-	const QLocale before;
-	QLocale de(QLocale::German);
-	de.setNumberOptions(QLocale::OmitGroupSeparator);
-	QLocale::setDefault(de);
-	w.updateResults(&run.m_model, &run.m_outputs);
-	QLocale::setDefault(before);
+	{
+		const apptest::LocaleScope german(QLocale::German, QLocale::OmitGroupSeparator);
+		w.updateResults(&run.m_model, &run.m_outputs);
+	}
 	EXPECT_EQ(summaryValues(w)[3], QString("27,3 %1C").arg(QChar(0xB0)));
 	EXPECT_EQ(summaryValues(w)[5], "4380,0 kWh/a  (219,0 kWh/(m<sup>2</sup>a))");
 }
@@ -449,20 +447,17 @@ TEST(TemperaturePlot, AxisFollowsClimateAndResults) {
 
 // The title says what the plot shows: the climate alone, or the room beside it after a run.
 TEST(TemperaturePlot, TitleFollowsTheResultsInGerman) {
-	Pavix::LanguageHandler::instance().installTranslator("de");
-	{
-		TemperaturePlot plot;
-		EXPECT_EQ(plot.title().text(), "Klimadaten");
-		SyntheticRun run;
-		run.m_model.m_room.m_moistureBalanceEnabled = false;
-		run.setState(OutputManager::SQ_OperativeTemperature, [](std::size_t) { return 22.0; });
-		plot.updateResults(&run.m_model, &run.m_outputs);
-		EXPECT_EQ(plot.title().text(), QStringLiteral("Au\u00DFen- und Raumklima"));
-		run.m_outputs.m_resultsComplete = false;
-		plot.updateResults(&run.m_model, &run.m_outputs);
-		EXPECT_EQ(plot.title().text(), "Klimadaten");
-	}
-	Pavix::LanguageHandler::instance().installTranslator("en");
+	const apptest::LanguageScope german("de");
+	TemperaturePlot plot;
+	EXPECT_EQ(plot.title().text(), "Klimadaten");
+	SyntheticRun run;
+	run.m_model.m_room.m_moistureBalanceEnabled = false;
+	run.setState(OutputManager::SQ_OperativeTemperature, [](std::size_t) { return 22.0; });
+	plot.updateResults(&run.m_model, &run.m_outputs);
+	EXPECT_EQ(plot.title().text(), QStringLiteral("Au\u00DFen- und Raumklima"));
+	run.m_outputs.m_resultsComplete = false;
+	plot.updateResults(&run.m_model, &run.m_outputs);
+	EXPECT_EQ(plot.title().text(), "Klimadaten");
 }
 
 

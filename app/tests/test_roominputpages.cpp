@@ -64,7 +64,7 @@ Pavix::ValidatingLineEdit * field(QWidget * page, const char * name) {
 // style gives it; Fusion alone measures the ink but lays out the advance, which cut the last
 // letter of a long title.
 TEST(DIN4108_2Page, GermanGroupTitlesFitTheirLabels) {
-	Pavix::LanguageHandler::instance().installTranslator("de");
+	const apptest::LanguageScope german("de");
 	{
 		MV::Room room;
 		DIN4108_2InputWidget2 din(&room, nullptr);
@@ -94,7 +94,6 @@ TEST(DIN4108_2Page, GermanGroupTitlesFitTheirLabels) {
 		}
 		EXPECT_GT(titles, 4);
 	}
-	Pavix::LanguageHandler::instance().installTranslator("en");
 }
 
 
@@ -154,20 +153,16 @@ TEST(DIN4108_2Page, TypeOfUseDecidesTheBoundaryValues) {
 // The inner load field shows W/m2 (100 Wh/(m2 d) over 24 h, 144 Wh/(m2 d) over 11 h), so its
 // label says W/m2; in German both values are written with a decimal comma.
 TEST(DIN4108_2Page, InnerLoadLabelAndValuesAgree) {
-	const QLocale before;
-	QLocale::setDefault(QLocale(QLocale::German));
-	{
-		MV::Room room;
-		room.m_height = 3;
-		DIN4108_2InputWidget2 page(&room, nullptr);
-		EXPECT_EQ(child<QLabel>(&page, "labelInnerLoad")->text(), "Inner load in [W/m2]");
-		EXPECT_EQ(field(&page, "lineEditInnerLoad")->text(), "4,16667");
-		child<QRadioButton>(&page, "radioButtonCommercial")->click();
-		EXPECT_EQ(field(&page, "lineEditInnerLoad")->text(), "13,0909");
-		child<QRadioButton>(&page, "radioButtonResidential")->click();
-		EXPECT_EQ(field(&page, "lineEditInnerLoad")->text(), "4,16667");
-	}
-	QLocale::setDefault(before);
+	const apptest::LocaleScope german(QLocale::German);
+	MV::Room room;
+	room.m_height = 3;
+	DIN4108_2InputWidget2 page(&room, nullptr);
+	EXPECT_EQ(child<QLabel>(&page, "labelInnerLoad")->text(), "Inner load in [W/m2]");
+	EXPECT_EQ(field(&page, "lineEditInnerLoad")->text(), "4,16667");
+	child<QRadioButton>(&page, "radioButtonCommercial")->click();
+	EXPECT_EQ(field(&page, "lineEditInnerLoad")->text(), "13,0909");
+	child<QRadioButton>(&page, "radioButtonResidential")->click();
+	EXPECT_EQ(field(&page, "lineEditInnerLoad")->text(), "4,16667");
 }
 
 
@@ -361,14 +356,11 @@ TEST(AdvancedSettingsPage, ProjectValuesAcceptedAndRefused) {
 
 	// a German interface still reads a decimal point
 	{
-		QLocale::setDefault(QLocale(QLocale::German));
+		const apptest::LocaleScope german(QLocale::German);
 		enterText(field(&page, "lineEditInitialT"), "21.5");
 		EXPECT_EQ(room.m_TInitial, 21.5);
 		enterText(field(&page, "lineEditInitialT"), "22,5");
 		EXPECT_EQ(room.m_TInitial, 22.5);
-		QLocale c(QLocale::C);
-		c.setNumberOptions(QLocale::OmitGroupSeparator);
-		QLocale::setDefault(c);
 	}
 }
 
@@ -704,13 +696,14 @@ TEST(RoomInputPageScreens, DINAndStructuralShadingPages) {
 	dbpages::waitMs(20);
 	EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(&din, "din4108_2_page_night_above_limit")));
 	// a change of language translates the note as well
-	Pavix::LanguageHandler::instance().installTranslator("de");
-	QApplication::processEvents();
-	EXPECT_EQ(child<QLabel>(&din, "labelEnhancedNightVentilationLimit")->text(),
-			  QString::fromUtf8("Über der Obergrenze: Die Berechnung verwendet 2 h<sup>-1</sup>; "
-								"der eingegebene Wert bleibt erhalten."));
-	EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(&din, "din4108_2_page_night_above_limit_de")));
-	Pavix::LanguageHandler::instance().installTranslator("en");
+	{
+		const apptest::LanguageScope german("de");
+		QApplication::processEvents();
+		EXPECT_EQ(child<QLabel>(&din, "labelEnhancedNightVentilationLimit")->text(),
+				  QString::fromUtf8("Über der Obergrenze: Die Berechnung verwendet 2 h<sup>-1</sup>; "
+									"der eingegebene Wert bleibt erhalten."));
+		EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(&din, "din4108_2_page_night_above_limit_de")));
+	}
 	QApplication::processEvents();
 
 	room.m_constructions.push_back(room.m_constructions[0]);

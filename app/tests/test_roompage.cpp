@@ -69,16 +69,6 @@ const QString REGION_B = "Europe/Germany/DIN4108_2/Region_B.kvb";
 const QString REGION_C = "Europe/Germany/DIN4108_2/Region_C.kvb";
 const QString POTSDAM = "Europe/Germany/TRY2011/DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m.kvb";
 
-/*! The interface locale for one test; back to C without group separators afterwards. */
-struct InterfaceLocale {
-	explicit InterfaceLocale(QLocale::Language language) { QLocale::setDefault(QLocale(language)); }
-	~InterfaceLocale() {
-		QLocale c(QLocale::C);
-		c.setNumberOptions(QLocale::OmitGroupSeparator);
-		QLocale::setDefault(c);
-	}
-};
-
 /*! Closes every modal message box while it lives and keeps their titles and texts. */
 struct BoxCloser {
 	BoxCloser() {
@@ -272,7 +262,7 @@ TEST(ConstructionTableModel, DisplayTexts) {
 	EXPECT_FALSE(t.model.headerData(14, Qt::Horizontal).isValid());
 
 	// numbers follow the interface language
-	InterfaceLocale german(QLocale::German);
+	apptest::LocaleScope german(QLocale::German);
 	EXPECT_EQ(t.text(0, CTM::COL_AREA), "10,00");
 	EXPECT_EQ(t.text(1, CTM::COL_INCLINATION), "12,25");
 }
@@ -424,7 +414,7 @@ TEST(ConstructionTableModel, OppositeTemperatureNumberOrFile) {
 	zone.write("0\t20\n");
 	zone.close();
 
-	InterfaceLocale german(QLocale::German);
+	apptest::LocaleScope german(QLocale::German);
 	Table t;
 	t.c(3).m_adjacentTemperatureFile = ZEP::Path("old.tsv");
 
@@ -628,7 +618,7 @@ TEST(ConstructionTableDelegate, AngleEditors) {
 // In German the table's editors show and read numbers the German way; a text with two
 // readings changes nothing ("12.5" was 125 m2 in the area's spin box, angles took no comma).
 TEST(ConstructionTableDelegate, GermanNumbersAreReadAsMeant) {
-	InterfaceLocale german(QLocale::German);
+	apptest::LocaleScope german(QLocale::German);
 	struct Angle { double stored; QString shown; QString typed; double expected; };
 	const Angle angles[] = {
 		{89.6, "89,6", "", 89.6},
@@ -928,17 +918,14 @@ TEST(CalculationInputWidget, CalculationModeSwitchesTheClimateList) {
 
 // In German the location box reads "Längengrad: 13,07°": German labels and numbers, the degree sign.
 TEST(CalculationInputWidget, LocationBoxInGerman) {
-	Pavix::LanguageHandler::instance().installTranslator("de");
-	{
-		RoomPage p;
-		p.room.m_climateLocation = POTSDAM;
-		p.page->updateInput();
-		const QString text = p.w<QTextBrowser>("textBrowserClimateDataInfo")->toPlainText();
-		EXPECT_TRUE(text.contains(QRegularExpression("L\u00E4ngengrad: 13,[0-9]{2}\u00B0, Breitengrad: 52,[0-9]{2}\u00B0")))
-			<< text.toStdString();
-		EXPECT_FALSE(text.contains("Deg")) << text.toStdString();
-	}
-	Pavix::LanguageHandler::instance().installTranslator("en");
+	const apptest::LanguageScope german("de");
+	RoomPage p;
+	p.room.m_climateLocation = POTSDAM;
+	p.page->updateInput();
+	const QString text = p.w<QTextBrowser>("textBrowserClimateDataInfo")->toPlainText();
+	EXPECT_TRUE(text.contains(QRegularExpression("L\u00E4ngengrad: 13,[0-9]{2}\u00B0, Breitengrad: 52,[0-9]{2}\u00B0")))
+		<< text.toStdString();
+	EXPECT_FALSE(text.contains("Deg")) << text.toStdString();
 }
 
 
@@ -1044,7 +1031,7 @@ TEST(CalculationInputWidget, NumberFields) {
 
 	// German: "1.800" may be 1800 or 1,8 and changes nothing; "1,8" and "1.8" are 1.8
 	{
-		InterfaceLocale german(QLocale::German);
+		apptest::LocaleScope german(QLocale::German);
 		p.room.m_area = 15;
 		p.room.m_height = 3;
 		p.page->updateInput();
@@ -1168,7 +1155,7 @@ TEST(CalculationInputWidget, WindowChooserListShowsUpTo15TypesInALowTable) {
 TEST(CalculationInputWidget, NameColumnsFitTheTextsForNoAndForUnknownTypes) {
 	for (const char * lang : {"en", "de"}) {
 		SCOPED_TRACE(lang);
-		Pavix::LanguageHandler::instance().installTranslator(lang);
+		const apptest::LanguageScope language(lang);
 		RoomPage p;
 		p.page->resize(900, 600);
 		p.page->show();
@@ -1194,7 +1181,6 @@ TEST(CalculationInputWidget, NameColumnsFitTheTextsForNoAndForUnknownTypes) {
 			EXPECT_EQ(CTM::unknownWindowTypeText(), "<unbekannter Fenstertyp>");
 		}
 	}
-	Pavix::LanguageHandler::instance().installTranslator("en");
 }
 
 
@@ -1434,7 +1420,7 @@ TEST(RoomPageScreens, RoomAndClimatePage) {
 TEST(RoomPageScreens, RowWhoseConstructionTypeLeftTheDatabase) {
 	for (const char * lang : {"en", "de"}) {
 		SCOPED_TRACE(lang);
-		Pavix::LanguageHandler::instance().installTranslator(lang);
+		const apptest::LanguageScope language(lang);
 		RoomPage p;
 		MV::RoomConstruction wall = construction(MV::RoomConstruction::OUTSIDE, dbpages::BRICK_WALL,
 												 dbpages::DOUBLE_GLAZING, 12, 3);
@@ -1457,5 +1443,4 @@ TEST(RoomPageScreens, RowWhoseConstructionTypeLeftTheDatabase) {
 		EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(p.page.get(),
 			QString("room_page_unknown_construction_type_%1").arg(lang))));
 	}
-	Pavix::LanguageHandler::instance().installTranslator("en");
 }

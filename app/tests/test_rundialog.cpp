@@ -14,6 +14,7 @@
 
 #include <MV_Constants.h>
 
+#include "AppGuiTestUtils.h"
 #include "RunDialog.h"
 
 #include "common/IntegratorTestModels.h"
@@ -131,7 +132,7 @@ TEST_F(RunDialogTest, ReportIntroductionIsShownWhole) {
 	Pavix::LanguageHandler::setup(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME, "Morvane");
 	for (const char * lang : {"en", "de"}) {
 		SCOPED_TRACE(lang);
-		Pavix::LanguageHandler::instance().installTranslator(lang);
+		const apptest::LanguageScope language(lang);
 		RunDialog dlg(nullptr);
 		dlg.addSkipSimulationButton();
 		dlg.show();
@@ -142,5 +143,4 @@ TEST_F(RunDialogTest, ReportIntroductionIsShownWhole) {
 			EXPECT_TRUE(label->text().startsWith("Vor dem Erstellen des Berichts")) << label->text().toStdString();
 		EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->width();
 	}
-	Pavix::LanguageHandler::instance().installTranslator("en");
 }

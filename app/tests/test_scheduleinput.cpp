@@ -257,21 +257,17 @@ TEST(DailyCycle, TypedValuesGoToAllSelectedRows) {
 
 // German: "1.5" is 1.5 and shown as 1,5; "12.500" (12500 or 12,5) changes nothing
 TEST(DailyCycle, GermanCellsAreReadAsMeant) {
-	const QLocale before;
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-	{
-		CycleEditor e(700, 300);
-		QTableWidget * t = e.w.table();
-		t->item(2, 1)->setText("19.5");
-		EXPECT_EQ(e.w.values()[2], 19.5);
-		EXPECT_EQ(t->item(2, 1)->text(), "19,5");
-		t->item(3, 1)->setText("12.500");
-		EXPECT_EQ(e.w.values()[3], 18);
-		EXPECT_EQ(t->item(3, 1)->text(), "18");
-		t->item(4, 1)->setText("20,25");
-		EXPECT_EQ(e.w.values()[4], 20.25);
-	}
-	QLocale::setDefault(before);
+	const apptest::LocaleScope german(QLocale::German);
+	CycleEditor e(700, 300);
+	QTableWidget * t = e.w.table();
+	t->item(2, 1)->setText("19.5");
+	EXPECT_EQ(e.w.values()[2], 19.5);
+	EXPECT_EQ(t->item(2, 1)->text(), "19,5");
+	t->item(3, 1)->setText("12.500");
+	EXPECT_EQ(e.w.values()[3], 18);
+	EXPECT_EQ(t->item(3, 1)->text(), "18");
+	t->item(4, 1)->setText("20,25");
+	EXPECT_EQ(e.w.values()[4], 20.25);
 }
 
 
@@ -497,19 +493,15 @@ TEST(ScheduleEditor, SeasonDaysAndDayCyclesReachTheSchedule) {
 
 
 TEST(ScheduleEditor, MonthNamesFollowTheInterfaceLanguage) {
-	QLocale previous;
 	QLocale german(QLocale::German, QLocale::Germany);
 	german.setNumberOptions(QLocale::OmitGroupSeparator);
-	QLocale::setDefault(german);
-	{
-		Editor e;
-		e.child<QSpinBox>("spinBoxSummerStart")->setValue(59);
-		EXPECT_EQ(e.child<QLineEdit>("lineEditSummerStart")->text(), "März 01");
-		EXPECT_EQ(e.w.annualTable()->item(59, 0)->text(), german.toString(QDate(2007, 3, 1), "MMM dd"));
-		EXPECT_NE(e.w.annualTable()->item(59, 0)->text(), "Mar 01");
-		EXPECT_EQ(e.w.annualTable()->item(300, 0)->text(), german.toString(QDate(2007, 10, 28), "MMM dd"));
-	}
-	QLocale::setDefault(previous);
+	const apptest::LocaleScope locale(german);
+	Editor e;
+	e.child<QSpinBox>("spinBoxSummerStart")->setValue(59);
+	EXPECT_EQ(e.child<QLineEdit>("lineEditSummerStart")->text(), "März 01");
+	EXPECT_EQ(e.w.annualTable()->item(59, 0)->text(), german.toString(QDate(2007, 3, 1), "MMM dd"));
+	EXPECT_NE(e.w.annualTable()->item(59, 0)->text(), "Mar 01");
+	EXPECT_EQ(e.w.annualTable()->item(300, 0)->text(), german.toString(QDate(2007, 10, 28), "MMM dd"));
 }
 
 

@@ -400,21 +400,15 @@ TEST(UsagePages, RoundedDisplayIsNotStoredBack) {
 
 
 TEST(UsagePages, GermanInterfaceReadsBothDecimalSeparators) {
-	QLocale previous;
-	QLocale german(QLocale::German, QLocale::Germany);
-	german.setNumberOptions(QLocale::OmitGroupSeparator);
-	QLocale::setDefault(german);
-	{
-		Page s(Shading);
-		s.room.m_shadingControlModel.m_maxRadiationIntensitySouth = 312.5;
-		s.update();
-		EXPECT_EQ(s.child<Pavix::ValidatingLineEdit>("lineEditMaxRadIntensitySouth")->text(), "312,5");
-		Page::type(s.child<Pavix::ValidatingLineEdit>("lineEditMaxRadIntensityEast"), "300.5");
-		EXPECT_EQ(s.room.m_shadingControlModel.m_maxRadiationIntensityEast, 300.5);
-		Page::type(s.child<Pavix::ValidatingLineEdit>("lineEditMaxRadIntensityEast"), "301,25");
-		EXPECT_EQ(s.room.m_shadingControlModel.m_maxRadiationIntensityEast, 301.25);
-	}
-	QLocale::setDefault(previous);
+	const apptest::LocaleScope german(QLocale::German, QLocale::OmitGroupSeparator);
+	Page s(Shading);
+	s.room.m_shadingControlModel.m_maxRadiationIntensitySouth = 312.5;
+	s.update();
+	EXPECT_EQ(s.child<Pavix::ValidatingLineEdit>("lineEditMaxRadIntensitySouth")->text(), "312,5");
+	Page::type(s.child<Pavix::ValidatingLineEdit>("lineEditMaxRadIntensityEast"), "300.5");
+	EXPECT_EQ(s.room.m_shadingControlModel.m_maxRadiationIntensityEast, 300.5);
+	Page::type(s.child<Pavix::ValidatingLineEdit>("lineEditMaxRadIntensityEast"), "301,25");
+	EXPECT_EQ(s.room.m_shadingControlModel.m_maxRadiationIntensityEast, 301.25);
 }
 
 

@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +18,7 @@
 #include <MV_Room.h>
 
 #include "AppGuiTestUtils.h"
+#include "ModalScript.h"
 #include "RoomModelDialog.h"
 
 namespace mainwindowtest {
@@ -78,32 +78,15 @@ std::shared_ptr<SeenBox> closeNextBox(QMessageBox::StandardButton button) {
 }
 
 
-void typeIntoFileDialog(QFileDialog * fd, const QString & path) {
-	if (path.isEmpty()) {
-		fd->reject();
-		return;
-	}
-	// typed as the user would: selectFile leaves a focused name field unchanged
-	QLineEdit * name = fd->findChild<QLineEdit *>("fileNameEdit");
-	if (name == nullptr) {
-		ADD_FAILURE() << "file dialog without name field";
-		fd->reject();
-		return;
-	}
-	name->setText(path);
-	static_cast<QDialog *>(fd)->accept();	// protected in QFileDialog
-}
-
-
 void answerFileDialog(const QString & path) {
-	apptest::onNextModalOf<QFileDialog>([path](QFileDialog * fd) { typeIntoFileDialog(fd, path); });
+	apptest::onNextModalOf<QFileDialog>([path](QFileDialog * fd) { apptest::typeIntoFileDialog(fd, path); });
 }
 
 
 std::function<void(QWidget *)> answerWith(const QString & path, QMessageBox::StandardButton button) {
 	return [path, button](QWidget * w) {
 		if (QFileDialog * fd = qobject_cast<QFileDialog *>(w))
-			typeIntoFileDialog(fd, path);
+			apptest::typeIntoFileDialog(fd, path);
 		else
 			clickBoxButton(w, button);
 	};

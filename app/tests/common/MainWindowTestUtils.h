@@ -13,7 +13,6 @@
 #include <QString>
 
 class QAbstractButton;
-class QFileDialog;
 class QWidget;
 class RoomModelDialog;
 
@@ -41,8 +40,6 @@ std::shared_ptr<SeenBox> closeNextBox(QMessageBox::StandardButton button = QMess
 
 /*! Answers the next file dialog with path (empty: cancel). */
 void answerFileDialog(const QString & path);
-/*! Types path into the file dialog and accepts it (empty: cancel). */
-void typeIntoFileDialog(QFileDialog * dialog, const QString & path);
 /*! An answer for modalsDuring(): file dialogs get path, message boxes the button. */
 std::function<void(QWidget *)> answerWith(const QString & path, QMessageBox::StandardButton button = QMessageBox::Ok);
 

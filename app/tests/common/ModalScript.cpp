@@ -42,19 +42,61 @@ void ModalScript::poll() {
 }
 
 
+namespace {
+
+void keep(BoxText & record, const QMessageBox * box) {
+	record.title = box->windowTitle();
+	record.text = box->text();
+	record.details = box->detailedText();
+	record.shown = true;
+}
+
+} // namespace
+
+
 ModalScript::Action answerBox(BoxText & record, QMessageBox::StandardButton button, const QString & screenshot) {
 	return [&record, button, screenshot](QWidget * w) {
 		QMessageBox * box = qobject_cast<QMessageBox *>(w);
 		ASSERT_NE(box, nullptr) << w->metaObject()->className();
-		record.title = box->windowTitle();
-		record.text = box->text();
-		record.details = box->detailedText();
-		record.shown = true;
+		keep(record, box);
 		if (!screenshot.isEmpty())
 			saveScreenshot(box, screenshot);
 		ASSERT_NE(box->button(button), nullptr);
 		box->button(button)->click();
 	};
+}
+
+
+ModalScript::Action confirmRemoval(BoxText * record) {
+	return [record](QWidget * w) {
+		QMessageBox * box = qobject_cast<QMessageBox *>(w);
+		ASSERT_NE(box, nullptr) << w->metaObject()->className();
+		if (record != nullptr)
+			keep(*record, box);
+		QAbstractButton * remove = nullptr;
+		for (QAbstractButton * b : box->buttons())
+			if (box->buttonRole(b) == QMessageBox::DestructiveRole)
+				remove = b;
+		ASSERT_NE(remove, nullptr);
+		remove->click();
+	};
+}
+
+
+void typeIntoFileDialog(QFileDialog * fd, const QString & path) {
+	if (path.isEmpty()) {
+		fd->reject();
+		return;
+	}
+	// typed as the user would: selectFile leaves a focused name field unchanged
+	QLineEdit * name = fd->findChild<QLineEdit *>("fileNameEdit");
+	if (name == nullptr) {
+		ADD_FAILURE() << "file dialog without name field";
+		fd->reject();
+		return;
+	}
+	name->setText(path);
+	static_cast<QDialog *>(fd)->accept();	// protected in QFileDialog
 }
 
 
@@ -64,11 +106,7 @@ ModalScript::Action chooseFile(const QString & path, QString * caption) {
 		ASSERT_NE(fd, nullptr) << w->metaObject()->className();
 		if (caption != nullptr)
 			*caption = fd->windowTitle();
-		// typed as the user would: selectFile leaves a focused name field unchanged
-		QLineEdit * name = fd->findChild<QLineEdit *>("fileNameEdit");
-		ASSERT_NE(name, nullptr);
-		name->setText(path);
-		static_cast<QDialog *>(fd)->accept();	// protected in QFileDialog
+		typeIntoFileDialog(fd, path);
 	};
 }
 

@@ -2,7 +2,7 @@
 #define ModalScriptH
 
 // Scripted answers to the modal widgets (file dialogs, message boxes) that a tested
-// action opens, for the export and import dialog tests.
+// action opens.
 
 #include <cstddef>
 #include <functional>
@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTimer>
 
+class QFileDialog;
 class QWidget;
 
 namespace apptest {
@@ -50,6 +51,12 @@ struct BoxText {
 	as screenshot first. */
 ModalScript::Action answerBox(BoxText & record, QMessageBox::StandardButton button = QMessageBox::Ok,
 							  const QString & screenshot = QString());
+
+/*! Records the question before a removal and clicks its Remove (destructive) button. */
+ModalScript::Action confirmRemoval(BoxText * record = nullptr);
+
+/*! Types path into the file dialog and accepts it (empty: cancel). */
+void typeIntoFileDialog(QFileDialog * dialog, const QString & path);
 
 /*! Chooses path in a file dialog, typed as the user would. */
 ModalScript::Action chooseFile(const QString & path, QString * caption = nullptr);

@@ -1,5 +1,7 @@
 #include "ReportTestFixture.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTextDocument>
 
 #include <Pavix_ReportFrameBase.h>
@@ -159,6 +161,16 @@ std::vector<Pavix::Table *> itemTables(Pavix::ReportFrameBase * frame) {
 		if (auto * tab = dynamic_cast<Pavix::ReportFrameItemTable *>(frame->item(i)))
 			tables.push_back(tab->table());
 	return tables;
+}
+
+QString runTool(const QString & program, const QStringList & args) {
+	if (QStandardPaths::findExecutable(program).isEmpty())
+		return QString();
+	QProcess p;
+	p.start(program, args);
+	if (!p.waitForFinished(60000) || p.exitCode() != 0)
+		return QString();
+	return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace reporttest

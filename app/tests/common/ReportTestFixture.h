@@ -99,6 +99,9 @@ QStringList itemTexts(Pavix::ReportFrameBase * frame);
 /*! The tables of an item frame's table items, in order. */
 std::vector<Pavix::Table *> itemTables(Pavix::ReportFrameBase * frame);
 
+/*! Output of a poppler tool (pdftotext, pdftoppm), or a null string when it cannot run. */
+QString runTool(const QString & program, const QStringList & args);
+
 } // namespace reporttest
 
 #endif // ReportTestFixtureH
