@@ -25,10 +25,6 @@ namespace MorvaneFMI2 {
 
 namespace {
 
-const char * const PROJECT_FILE = "morvane_project.rmxml";
-const unsigned int STATE_REFERENCE = 10000;
-const unsigned int DERIVATIVE_REFERENCE = 20000;
-
 // In the static TLS block: dynamic TLS of a library that the host unloads again is left as a
 // stale entry that leak checkers then scan; one pointer fits the space glibc keeps for this.
 thread_local Instance * t_current __attribute__((tls_model("initial-exec"))) = nullptr;
@@ -81,10 +77,6 @@ const char * stateName(Instance::State s) {
 		case Instance::ERROR :					return "error";
 	}
 	return "unknown";
-}
-
-std::string vrText(unsigned int vr) {
-	return std::to_string(vr);
 }
 
 } // namespace
@@ -143,8 +135,8 @@ Instance::Instance(const std::string & name, fmi2Type type, const char * guid, c
 	std::error_code ec;
 	if (!std::filesystem::is_directory(m_resourcesDir, ec))
 		throw CallError("The resource directory '" + m_resourcesDir + "' does not exist.");
-	if (!std::filesystem::is_regular_file(m_resourcesDir + "/" + PROJECT_FILE, ec))
-		throw CallError("The resource directory '" + m_resourcesDir + "' holds no project file '" + PROJECT_FILE + "'.");
+	if (!std::filesystem::is_regular_file(m_resourcesDir + "/" + MV::FMU2_PROJECT_FILE, ec))
+		throw CallError("The resource directory '" + m_resourcesDir + "' holds no project file '" + MV::FMU2_PROJECT_FILE + "'.");
 	// the package root holds the resources and the model description
 	const std::string description = std::filesystem::path(m_resourcesDir).parent_path().string() + "/modelDescription.xml";
 	if (!readModelDescription(description, m_declared, error))
@@ -156,9 +148,8 @@ Instance::Instance(const std::string & name, fmi2Type type, const char * guid, c
 }
 
 
-Instance::~Instance() {
-	m_model.reset();
-}
+// here, where the model's class is complete
+Instance::~Instance() = default;
 
 
 void Instance::applyStartValues() {
@@ -283,7 +274,7 @@ void Instance::enterInitializationMode() {
 	log(fmi2OK, "Instance '" + m_name + "' of " + (m_type == fmi2ModelExchange ? "model exchange" : "co-simulation") +
 		", resources '" + m_resourcesDir + "'.");
 	m_model.reset(new MV::MorvaneModelFMU);
-	m_model->init(ZEP::Path(m_resourcesDir + "/" + PROJECT_FILE), ZEP::Path(m_resourcesDir));
+	m_model->init(ZEP::Path(m_resourcesDir + "/" + MV::FMU2_PROJECT_FILE), ZEP::Path(m_resourcesDir));
 	if (m_model->n() != m_declared.m_stateCount) {
 		m_state = ERROR;
 		throw CallError("The project gives a model of " + std::to_string(m_model->n()) + " states, but the model "
@@ -412,7 +403,7 @@ void Instance::getReal(const fmi2ValueReference vr[], std::size_t nvr, fmi2Real 
 	for (std::size_t i = 0; i < nvr; ++i) {
 		if (m_declared.m_realOutputs.count(vr[i]) == 0 && m_declared.m_realInputs.count(vr[i]) == 0 &&
 			m_declared.m_realLocals.count(vr[i]) == 0)
-			throw CallError("fmi2GetReal: there is no real variable with value reference " + vrText(vr[i]) + ".");
+			throw CallError("fmi2GetReal: there is no real variable with value reference " + std::to_string(vr[i]) + ".");
 	}
 	updateModel();
 	const unsigned int n = static_cast<unsigned int>(m_states.size());
@@ -424,14 +415,14 @@ void Instance::getReal(const fmi2ValueReference vr[], std::size_t nvr, fmi2Real 
 			value[i] = m_radiantLoad;
 		else if (r == MV::FMU2_IN_LIQUID_WATER_MASS_FLOW_RATE)
 			value[i] = m_liquidWaterFlow;
-		else if (r >= STATE_REFERENCE && r < STATE_REFERENCE + n)
-			value[i] = m_states[r - STATE_REFERENCE];
-		else if (r >= DERIVATIVE_REFERENCE && r < DERIVATIVE_REFERENCE + n)
-			value[i] = m_model->m_ydot[r - DERIVATIVE_REFERENCE];
+		else if (r >= MV::FMU2_STATE_REFERENCE && r < MV::FMU2_STATE_REFERENCE + n)
+			value[i] = m_states[r - MV::FMU2_STATE_REFERENCE];
+		else if (r >= MV::FMU2_DERIVATIVE_REFERENCE && r < MV::FMU2_DERIVATIVE_REFERENCE + n)
+			value[i] = m_model->m_ydot[r - MV::FMU2_DERIVATIVE_REFERENCE];
 		else if (m_declared.m_realOutputs.count(r) != 0)
 			m_model->getRealParameter(static_cast<int>(r), value[i]);
 		else
-			throw CallError("fmi2GetReal: the variable with value reference " + vrText(r) + " cannot be read.");
+			throw CallError("fmi2GetReal: the variable with value reference " + std::to_string(r) + " cannot be read.");
 	}
 }
 
@@ -447,15 +438,15 @@ void Instance::setReal(const fmi2ValueReference vr[], std::size_t nvr, const fmi
 		const unsigned int r = vr[i];
 		if (m_declared.m_realInputs.count(r) == 0) {
 			const bool known = m_declared.m_realOutputs.count(r) != 0 || m_declared.m_realLocals.count(r) != 0;
-			throw CallError("fmi2SetReal: " + (known ? "the variable with value reference " + vrText(r) + " is no input."
-												   : "there is no real variable with value reference " + vrText(r) + "."));
+			throw CallError("fmi2SetReal: " + (known ? "the variable with value reference " + std::to_string(r) + " is no input."
+												   : "there is no real variable with value reference " + std::to_string(r) + "."));
 		}
 		if (r != MV::FMU2_IN_CONVECTIVE_THERMAL_LOAD && r != MV::FMU2_IN_RADIANT_THERMAL_LOAD &&
 			r != MV::FMU2_IN_LIQUID_WATER_MASS_FLOW_RATE)
-			throw CallError("fmi2SetReal: the input with value reference " + vrText(r) + " is not supported.");
+			throw CallError("fmi2SetReal: the input with value reference " + std::to_string(r) + " is not supported.");
 		if (!std::isfinite(value[i]))
 			throw CallError("fmi2SetReal: the value " + format("%g", value[i]) + " of the input with value reference " +
-							vrText(r) + " is not a finite number.");
+							std::to_string(r) + " is not a finite number.");
 	}
 	for (std::size_t i = 0; i < nvr; ++i) {
 		const unsigned int r = vr[i];
@@ -480,7 +471,7 @@ void Instance::getString(const fmi2ValueReference vr[], std::size_t nvr, fmi2Str
 		throw CallError("fmi2GetString: no value reference or value array given.");
 	for (std::size_t i = 0; i < nvr; ++i) {
 		if (!m_declared.m_hasResultsRootDir || vr[i] != m_declared.m_resultsRootDirReference)
-			throw CallError("fmi2GetString: there is no string variable with value reference " + vrText(vr[i]) + ".");
+			throw CallError("fmi2GetString: there is no string variable with value reference " + std::to_string(vr[i]) + ".");
 		value[i] = m_resultsRootDir.c_str();
 	}
 }
@@ -494,7 +485,7 @@ void Instance::setString(const fmi2ValueReference vr[], std::size_t nvr, const f
 		throw CallError("fmi2SetString: no value reference or value array given.");
 	for (std::size_t i = 0; i < nvr; ++i) {
 		if (!m_declared.m_hasResultsRootDir || vr[i] != m_declared.m_resultsRootDirReference)
-			throw CallError("fmi2SetString: there is no string variable with value reference " + vrText(vr[i]) + ".");
+			throw CallError("fmi2SetString: there is no string variable with value reference " + std::to_string(vr[i]) + ".");
 		if (value[i] == nullptr)
 			throw CallError("fmi2SetString: no text given for ResultsRootDir.");
 	}
@@ -510,7 +501,7 @@ void Instance::checkNoVariables(const fmi2ValueReference vr[], std::size_t nvr, 
 	if (nvr == 0)
 		return;
 	throw CallError(std::string("There is no ") + type + " variable with value reference " +
-					(vr != nullptr ? vrText(vr[0]) : std::string("?")) + ".");
+					(vr != nullptr ? std::to_string(vr[0]) : std::string("?")) + ".");
 }
 
 

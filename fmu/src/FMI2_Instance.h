@@ -53,8 +53,6 @@ public:
 	Instance(const Instance &) = delete;
 	Instance & operator=(const Instance &) = delete;
 
-	const std::string & name() const { return m_name; }
-	State state() const { return m_state; }
 	void setState(State s) { m_state = s; }
 
 	/*! To the host's logger (errors always, the rest with debug logging on) and the log file. */

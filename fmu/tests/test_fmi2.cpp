@@ -51,6 +51,8 @@
 #include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
 
+#include "../../model/tests/FMUTestUtils.h"
+
 namespace {
 
 const QString SOURCE_RESOURCES = QString(MV_SOURCE_DIR) + "/resources";
@@ -173,16 +175,6 @@ std::string fileUri(const QString & dir) {
 
 // --- the in-process model ------------------------------------------------------
 
-/*! The built-in database of the source tree, which holds the demonstration room's items. */
-MV::Database sourceDatabase() {
-	MV::Database db;
-	db.readDBMaterials(SOURCE_RESOURCES + "/db_materials.xml");
-	db.readDBConstructions(SOURCE_RESOURCES + "/db_constructions.xml");
-	db.readDBShadingTypes(SOURCE_RESOURCES + "/db_shadingTypes.xml");
-	db.readDBWindows(SOURCE_RESOURCES + "/db_windows.xml");
-	return db;
-}
-
 /*! Room air temperature (K) of the in-process model of the project from its start time
 	over span, driven as the solver framework drives it: stepCompleted after every step,
 	cacheOutputs at every output time. With communicationStep 0 the integrator stops only
@@ -190,7 +182,7 @@ MV::Database sourceDatabase() {
 	outputs; otherwise it stops at every communication point, as the FMU's co-simulation
 	does, and the temperatures are those there. Empty when the integration fails. */
 std::vector<double> inProcessRun(const QString & project, double span, double communicationStep = 0) {
-	MV::Database db = sourceDatabase();
+	MV::Database db = fmutest::builtinDatabase();
 	MV::MorvaneModelInterface m;
 	m.readProject(project, db);
 	m.initClimate(SOURCE_RESOURCES + "/DB_climate", QString());
@@ -229,7 +221,7 @@ std::vector<double> inProcessRun(const QString & project, double span, double co
 	enhanced day and night ventilation of 3 1/h; adjust changes the room further. An
 	error text or nothing. */
 std::string writeDINProject(const QString & file, unsigned int day, const std::function<void(MV::Room &)> & adjust) {
-	MV::Database db = sourceDatabase();
+	MV::Database db = fmutest::builtinDatabase();
 	MV::Room r;
 	MV::DIN4108_2Assessment & din = r.m_DIN4108_2Assessment;
 	din.m_active = true;
@@ -262,7 +254,7 @@ protected:
 		qputenv("XDG_DATA_HOME", QFile::encodeName(tmp + "/home/.local/share"));
 		ZEP::MessageHandlerRegistry::instance().messageHandler()->setConsoleVerbosityLevel(0);
 
-		MV::Database db = sourceDatabase();
+		MV::Database db = fmutest::builtinDatabase();
 		s_project = tmp + "/demo room.rmxml";
 		QString err;
 		if (!MV::Room().writeProjectFile(s_project, &db, err)) {
@@ -342,17 +334,25 @@ protected:
 		EXPECT_EQ(setReal(c, vr("RadiantThermalLoad"), 0), fmi2OK);
 	}
 
-	/*! Instantiated, initialised co-simulation instance with zero loads. */
-	fmi2Component coSimulation(const char * name) {
-		fmi2Component c = instantiate(name, fmi2CoSimulation);
+	/*! Instantiated, initialised instance with zero loads (resources empty: those of the
+		demonstration room), from start and, when stop is after it, up to stop. */
+	fmi2Component initialised(const char * name, fmi2Type type, const std::string & resources, double start,
+							  double stop = 0) {
+		fmi2Component c = instantiate(name, type, resources);
 		EXPECT_NE(c, nullptr) << m_logs.all();
 		if (c == nullptr)
 			return c;
 		zeroLoads(c);
-		EXPECT_EQ(s_lib.fmi2SetupExperiment(c, fmi2False, 0, 0, fmi2True, DAY), fmi2OK);
+		EXPECT_EQ(s_lib.fmi2SetupExperiment(c, fmi2False, 0, start, stop > start ? fmi2True : fmi2False, stop), fmi2OK)
+			<< m_logs.all();
 		EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2OK) << m_logs.all();
 		EXPECT_EQ(s_lib.fmi2ExitInitializationMode(c), fmi2OK) << m_logs.all();
 		return c;
+	}
+
+	/*! Initialised co-simulation instance of the demonstration room for a day. */
+	fmi2Component coSimulation(const char * name) {
+		return initialised(name, fmi2CoSimulation, std::string(), 0, DAY);
 	}
 
 	static std::unique_ptr<QTemporaryDir>	s_tmp;
@@ -841,15 +841,7 @@ protected:
 	}
 
 	fmi2Component instantiateDIN(const char * name, fmi2Type type, double start) {
-		fmi2Component c = instantiate(name, type, fileUri(s_tmp->path() + "/din FMU/resources"));
-		EXPECT_NE(c, nullptr) << m_logs.all();
-		if (c == nullptr)
-			return c;
-		zeroLoads(c);
-		EXPECT_EQ(s_lib.fmi2SetupExperiment(c, fmi2False, 0, start, fmi2False, 0), fmi2OK) << m_logs.all();
-		EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2OK) << m_logs.all();
-		EXPECT_EQ(s_lib.fmi2ExitInitializationMode(c), fmi2OK) << m_logs.all();
-		return c;
+		return initialised(name, type, fileUri(s_tmp->path() + "/din FMU/resources"), start);
 	}
 
 	/*! Room air temperature (K) at the start and after each of count co-simulation steps. */
@@ -909,12 +901,9 @@ TEST_F(FMUImportDIN, OutputTimesInsideCommunicationStepsAsInTheRun) {
 	const QString unpacked = s_tmp->path() + "/din office FMU";
 	ASSERT_EQ(exportFMU(project, s_tmp->path() + "/din office.fmu", unpacked), "");
 	const double step = 5400;
-	fmi2Component c = instantiate("office", fmi2CoSimulation, fileUri(unpacked + "/resources"));
-	ASSERT_NE(c, nullptr) << m_logs.all();
-	zeroLoads(c);
-	ASSERT_EQ(s_lib.fmi2SetupExperiment(c, fmi2False, 0, day * DAY, fmi2False, 0), fmi2OK);
-	ASSERT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2OK) << m_logs.all();
-	ASSERT_EQ(s_lib.fmi2ExitInitializationMode(c), fmi2OK) << m_logs.all();
+	fmi2Component c = initialised("office", fmi2CoSimulation, fileUri(unpacked + "/resources"), day * DAY);
+	ASSERT_NE(c, nullptr);
+	ASSERT_FALSE(HasFailure());
 	const std::vector<double> fmu = coSimulate(c, day * DAY, step, 16);
 	s_lib.fmi2FreeInstance(c);
 	const std::vector<double> stopping = inProcessRun(project, DAY, step);
@@ -940,7 +929,7 @@ TEST_F(FMUImportDIN, ModelExchangeUpdatesAtCompletedStepsAndOutputTimes) {
 	ASSERT_EQ(s_lib.fmi2GetContinuousStates(c, x0.data(), n), fmi2OK) << m_logs.all();
 	const double T0 = real(c, vr("ZoneMeanAirTemperature"));
 
-	MV::Database db = sourceDatabase();
+	MV::Database db = fmutest::builtinDatabase();
 	MV::MorvaneModelInterface m;
 	m.readProject(s_dinProject, db);
 	m.initClimate(SOURCE_RESOURCES + "/DB_climate", QString());

@@ -14,6 +14,7 @@
 namespace MV {
 
 const char * const FMU2_GUID = "{4f0e6c2a-93b1-4d57-8a1e-2c7d5b9e0f36}";
+const char * const FMU2_PROJECT_FILE = "morvane_project.rmxml";
 
 namespace {
 
@@ -216,18 +217,18 @@ bool FMU2ModelDescription::write(const ZEP::Path & file, int interfaceFlags) con
 		states += ZEP::FormatString("\t\t<ScalarVariable name=\"x[%1]\" valueReference=\"%2\" variability=\"continuous\" "
 			"causality=\"local\" initial=\"calculated\">\n"
 			"\t\t\t<Real />\n"
-			"\t\t</ScalarVariable>\n").arg(k).arg(10000 + k).str();
-		initialUnknowns += ZEP::FormatString("\t\t\t<Unknown index=\"%1\" />\n").arg(J + k).str();
+			"\t\t</ScalarVariable>\n").arg(k).arg(FMU2_STATE_REFERENCE + k).str();
+		initialUnknowns += modelStructureOutput(J + k);
 	}
 	for (unsigned int k = 0; k < n; ++k) {
 		states += variableIndexComment(J + n + k);
 		states += ZEP::FormatString("\t\t<ScalarVariable name=\"der(x[%1])\" valueReference=\"%2\" variability=\"continuous\" "
 			"causality=\"local\" initial=\"calculated\">\n"
 			"\t\t\t<Real derivative=\"%3\"/>\n"
-			"\t\t</ScalarVariable>\n").arg(k).arg(20000 + k).arg(J + k).str();
+			"\t\t</ScalarVariable>\n").arg(k).arg(FMU2_DERIVATIVE_REFERENCE + k).arg(J + k).str();
 		// a derivative depends on the neighbouring nodes and the inputs as well: no
 		// dependency list, which means all of them
-		const std::string unknown = ZEP::FormatString("\t\t\t<Unknown index=\"%1\" />\n").arg(J + n + k).str();
+		const std::string unknown = modelStructureOutput(J + n + k);
 		derivatives += unknown;
 		initialUnknowns += unknown;
 	}

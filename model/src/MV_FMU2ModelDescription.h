@@ -11,6 +11,11 @@ class MorvaneModel;
 
 /*! The GUID of every model description; the FMU library accepts only this one. */
 extern const char * const FMU2_GUID;
+/*! Name of the project file in the package's resources, where the FMU library reads it. */
+extern const char * const FMU2_PROJECT_FILE;
+/*! Value references of the state k and its derivative: these plus k. */
+const unsigned int FMU2_STATE_REFERENCE = 10000;
+const unsigned int FMU2_DERIVATIVE_REFERENCE = 20000;
 
 /*! Writes the model description of the room model's FMU. */
 class FMU2ModelDescription {

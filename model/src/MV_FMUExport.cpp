@@ -97,7 +97,7 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 	}
 
 	// project file, under its fixed name
-	if (!projectFile.isFile() || !ZEP::Path::copy(projectFile, resourcesDir / "morvane_project.rmxml")) {
+	if (!projectFile.isFile() || !ZEP::Path::copy(projectFile, resourcesDir / FMU2_PROJECT_FILE)) {
 		errorMsg("Cannot copy project file: '%1'\n", projectFile, FUNC_ID);
 		return false;
 	}

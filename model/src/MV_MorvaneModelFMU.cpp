@@ -1,6 +1,5 @@
 #include "MV_MorvaneModelFMU.h"
 
-#include <algorithm>
 #include <memory>
 
 #include <QCoreApplication>
@@ -138,10 +137,8 @@ void MorvaneModelFMU::updateIfModified(double t, const double * y, bool inputsMo
 			break;
 		}
 	}
-	if (statesChanged) {
-		std::copy(y, y + m_y.size(), m_y.begin());
-		updateStates();
-	}
+	if (statesChanged)
+		updateStates(y);
 	if (changed || statesChanged) {
 		updateLoads();
 		updateDerivatives();

@@ -9,7 +9,6 @@
 
 #include <ZEP_Path.h>
 
-#include "MV_Database.h"
 #include "MV_MorvaneModelInterface.h"
 
 class QCoreApplication;
@@ -59,8 +58,6 @@ public:
 	bool					m_moistureInputs;
 	/*! Application object created by init() when the process had none. */
 	std::unique_ptr<QCoreApplication>	m_application;
-	/*! Receives the project's embedded items. */
-	Database				m_database;
 
 private:
 	void applyInputs();

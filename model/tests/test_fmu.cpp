@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 
 #include <quazip.h>
-#include <quazipfile.h>
 
 #include <ZEP_Constants.h>
 #include <ZEP_Exception.h>
@@ -39,6 +38,8 @@
 #include "MV_MorvaneModelFMU.h"
 #include "MV_MorvaneModelInterface.h"
 #include "MV_Room.h"
+
+#include "FMUTestUtils.h"
 
 namespace {
 
@@ -75,16 +76,6 @@ bool contains(const std::string & text, const std::string & part) {
 	return text.find(part) != std::string::npos;
 }
 
-/*! The built-in database of the source tree, which holds the items of the demonstration room. */
-MV::Database builtinDatabase() {
-	MV::Database db;
-	db.readDBMaterials(SOURCE_RESOURCES + "/db_materials.xml");
-	db.readDBConstructions(SOURCE_RESOURCES + "/db_constructions.xml");
-	db.readDBShadingTypes(SOURCE_RESOURCES + "/db_shadingTypes.xml");
-	db.readDBWindows(SOURCE_RESOURCES + "/db_windows.xml");
-	return db;
-}
-
 /*! Demonstration room with a constant heating set point of 20 C and no cooling. */
 MV::Room demoRoom() {
 	MV::Room room;
@@ -95,7 +86,7 @@ MV::Room demoRoom() {
 }
 
 QString writeProject(const QTemporaryDir & dir, const MV::Room & room, const QString & name = "room.rmxml") {
-	const MV::Database db = builtinDatabase();
+	const MV::Database db = fmutest::builtinDatabase();
 	const QString file = dir.filePath(name);
 	QString err;
 	EXPECT_TRUE(room.writeProjectFile(file, &db, err)) << err.toStdString();
@@ -512,13 +503,7 @@ protected:
 	}
 
 	std::string entryContent(const QString & fmu, const QString & entry) {
-		QuaZip zip(fmu);
-		if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(entry))
-			return std::string();
-		QuaZipFile f(&zip);
-		if (!f.open(QIODevice::ReadOnly))
-			return std::string();
-		return f.readAll().toStdString();
+		return fmutest::zipEntry(fmu, entry).toStdString();
 	}
 
 	std::unique_ptr<QCoreApplication>	m_app;

@@ -15,8 +15,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <quazip.h>
-#include <quazipfile.h>
 
 #include <ZEP_MessageHandler.h>
 #include <ZEP_MessageHandlerRegistry.h>
@@ -25,6 +23,8 @@
 
 #include <MV_Database.h>
 #include <MV_Room.h>
+
+#include "../../model/tests/FMUTestUtils.h"
 
 namespace {
 
@@ -90,14 +90,6 @@ protected:
 		r.out = plain(QString::fromUtf8(p.readAllStandardOutput()));
 		r.err = plain(QString::fromUtf8(p.readAllStandardError()));
 		return r;
-	}
-
-	static QByteArray entry(const QString & zipFile, const QString & name) {
-		QuaZip zip(zipFile);
-		if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name))
-			return QByteArray();
-		QuaZipFile f(&zip);
-		return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 	}
 
 	static QByteArray content(const QString & file) {
@@ -214,14 +206,14 @@ TEST_F(SolverProgram, FMUOfTheInitialisedModel) {
 	EXPECT_TRUE(r.out.contains("Created '" + fmu + "'"));
 
 	// the library is the real shared object of the build
-	const QByteArray lib = entry(fmu, "binaries/linux64/MorvaneFMI2.so");
+	const QByteArray lib = fmutest::zipEntry(fmu, "binaries/linux64/MorvaneFMI2.so");
 	EXPECT_TRUE(lib.startsWith("\x7f" "ELF"));
 	EXPECT_EQ(lib, content(QString(MV_BINARY_DIR) + "/lib/MorvaneFMI2.so"));
-	const QString description = QString::fromUtf8(entry(fmu, "modelDescription.xml"));
+	const QString description = QString::fromUtf8(fmutest::zipEntry(fmu, "modelDescription.xml"));
 	// the model was initialised: the description declares its states
 	EXPECT_TRUE(description.contains("name=\"x[0]\"")) << description.left(300).toStdString();
 	EXPECT_TRUE(description.contains("<String start=\"" + root + "\" />"));
-	EXPECT_FALSE(entry(fmu, "resources/morvane_project.rmxml").isEmpty());
+	EXPECT_FALSE(fmutest::zipEntry(fmu, "resources/morvane_project.rmxml").isEmpty());
 }
 
 
