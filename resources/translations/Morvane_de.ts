@@ -1125,7 +1125,7 @@
         <translation>Einstellungen nach DIN 4108-2 mit eigenem Klima</translation>
     </message>
     <message>
-        <location filename="../../app/src/CalculationInputWidget.cpp" line="+70"/>
+        <location filename="../../app/src/CalculationInputWidget.cpp" line="+69"/>
         <location line="+246"/>
         <source>Open climate data management.</source>
         <translation>Klimadatenverwaltung öffnen.</translation>
@@ -2411,7 +2411,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Maximale Kühllast in [W]</translation>
     </message>
     <message>
-        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+64"/>
+        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+62"/>
         <source>Always shaded</source>
         <translation>Immer verschattet</translation>
     </message>
@@ -3466,7 +3466,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MaterialDBWidget</name>
     <message>
-        <location filename="../../app/src/MaterialDBWidget.cpp" line="+37"/>
+        <location filename="../../app/src/MaterialDBWidget.cpp" line="+35"/>
         <source>Adds a new material.</source>
         <translation>Fügt ein neues Material hinzu.</translation>
     </message>
@@ -5083,7 +5083,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Pavix::SpinBox</name>
     <message>
-        <location filename="../../widgets/src/Pavix_SpinBox.cpp" line="+67"/>
+        <location filename="../../widgets/src/Pavix_SpinBox.cpp" line="+68"/>
         <source>&apos;%1&apos; is not a whole number. Type it without decimal and thousands separators.</source>
         <translation>&apos;%1&apos; ist keine ganze Zahl. Geben Sie sie ohne Dezimal- und Tausendertrennzeichen ein.</translation>
     </message>
@@ -5122,7 +5122,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Pavix::ValueInputComboBox</name>
     <message>
-        <location filename="../../widgets/src/Pavix_ValueInputComboBox.cpp" line="+129"/>
+        <location filename="../../widgets/src/Pavix_ValueInputComboBox.cpp" line="+120"/>
         <location line="+7"/>
         <source>Input error</source>
         <translation>Eingabefehler</translation>
@@ -5136,7 +5136,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Pavix::WorkerThreadProgressDialog</name>
     <message>
-        <location filename="../../widgets/src/Pavix_WorkerThreadProgressDialog.cpp" line="+82"/>
+        <location filename="../../widgets/src/Pavix_WorkerThreadProgressDialog.cpp" line="+81"/>
         <source>Abort process?</source>
         <translation>Vorgang abbrechen?</translation>
     </message>
@@ -7216,7 +7216,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RoomModelDialog</name>
     <message>
-        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+78"/>
+        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+79"/>
         <source>Error saving user database</source>
         <translation>Fehler beim Speichern der Benutzerdatenbank</translation>
     </message>
@@ -7348,7 +7348,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Fehler beim Lesen der Datei, Details stehen in der Protokolldatei.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+53"/>
         <source>Open Room-Model Project</source>
         <translation>Raummodell-Projekt öffnen</translation>
     </message>
@@ -7380,7 +7380,7 @@ Save the project anyway?</source>
 Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>Room-Model</source>
         <translation>Raummodell</translation>
     </message>
@@ -7410,26 +7410,26 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Die Rechenergebnisse werden in &apos;%1&apos; gespeichert</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+56"/>
         <source>Details are in the log file &apos;%1&apos;.</source>
         <translation>Details stehen in der Protokolldatei &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+32"/>
-        <location line="+159"/>
+        <location line="+161"/>
         <source>Project not yet saved</source>
         <translation>Projekt noch nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-158"/>
-        <location line="+159"/>
+        <location line="-160"/>
+        <location line="+161"/>
         <source>Please save the project at least once before running the simulation (otherwise the output directory is undefined)!</source>
         <translation>Bitte speichern Sie das Projekt mindestens einmal, bevor Sie die Simulation starten (sonst ist das Ausgabeverzeichnis nicht festgelegt)!</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-155"/>
         <location line="+3"/>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Solver error</source>
         <translation>Fehler des Rechenkerns</translation>
     </message>
@@ -7449,7 +7449,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Fehler bei der Initialisierung des Rechenkerns:</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Error while running solver:</source>
         <translation>Fehler während der Berechnung:</translation>
     </message>
