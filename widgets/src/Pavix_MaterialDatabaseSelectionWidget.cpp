@@ -159,9 +159,9 @@ QString MaterialDatabaseSelectionWidget::parameterDescription(MaterialBase::para
 
 void MaterialDatabaseSelectionWidget::setMaterials(const std::vector<MaterialBase*> & materials) {
 	if (m_model == nullptr) {
-		// the table would own them; without one they are deleted here
+		// the table would own them; without one they end here
 		for (MaterialBase * m : materials)
-			delete m;
+			std::unique_ptr<MaterialBase> discarded(m);
 		return;
 	}
 	m_model->setMaterials(materials);
