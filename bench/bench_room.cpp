@@ -44,6 +44,7 @@
 #include <MV_Room.h>
 
 #include "common/RoomSolverComparison.h"
+#include "FMI2LibraryTestUtils.h"
 
 // --- allocation counter: every malloc of the process while counting is on ---
 
@@ -229,35 +230,6 @@ void demonstrationRoomAllocations(benchmark::State & state) {
 	state.counters["allocsInStepsKLU10Days"] = aKLU;
 }
 
-/*! The FMI functions the host needs. */
-struct Library {
-	void *								handle = nullptr;
-	fmi2InstantiateTYPE *				instantiate = nullptr;
-	fmi2FreeInstanceTYPE *				freeInstance = nullptr;
-	fmi2SetRealTYPE *					setReal = nullptr;
-	fmi2GetRealTYPE *					getReal = nullptr;
-	fmi2EnterInitializationModeTYPE *	enterInitializationMode = nullptr;
-	fmi2ExitInitializationModeTYPE *	exitInitializationMode = nullptr;
-	fmi2DoStepTYPE *					doStep = nullptr;
-
-	~Library() {
-		if (handle != nullptr)
-			dlclose(handle);
-	}
-	template <typename F>
-	bool find(F * & f, const char * name) {
-		f = reinterpret_cast<F *>(dlsym(handle, name));
-		return f != nullptr;
-	}
-	bool load(const std::string & file) {
-		handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-		return handle != nullptr && find(instantiate, "fmi2Instantiate") && find(freeInstance, "fmi2FreeInstance") &&
-			   find(setReal, "fmi2SetReal") && find(getReal, "fmi2GetReal") &&
-			   find(enterInitializationMode, "fmi2EnterInitializationMode") &&
-			   find(exitInitializationMode, "fmi2ExitInitializationMode") && find(doStep, "fmi2DoStep");
-	}
-};
-
 void quietLogger(fmi2ComponentEnvironment, fmi2String, fmi2Status, fmi2String, fmi2String, ...) {}
 
 
@@ -292,9 +264,12 @@ void coSimulationYear(benchmark::State & state) {
 			return;
 		}
 	}
-	Library lib;
-	if (!lib.load(dir.filePath("demo/binaries/linux64/MorvaneFMI2.so").toStdString())) {
-		state.SkipWithError(dlerror());
+	FMI2Library lib;
+	std::string loadError;
+	const bool loaded = lib.load(dir.filePath("demo/binaries/linux64/MorvaneFMI2.so").toStdString(), loadError);
+	const std::unique_ptr<void, int (*)(void *)> closeLibrary(lib.handle, dlclose);
+	if (!loaded) {
+		state.SkipWithError(loadError.c_str());
 		return;
 	}
 	const fmi2CallbackFunctions callbacks = {quietLogger, std::calloc, std::free, nullptr, nullptr};
@@ -305,26 +280,27 @@ void coSimulationYear(benchmark::State & state) {
 	double T = 0;
 	for (auto _ : state) {
 		state.PauseTiming();
-		fmi2Component c = lib.instantiate("bench", fmi2CoSimulation, MV::FMU2_GUID, resources.c_str(), &callbacks,
-										  fmi2False, fmi2False);
-		if (c == nullptr || lib.setReal(c, inputs, 2, zero) != fmi2OK || lib.enterInitializationMode(c) != fmi2OK ||
-			lib.exitInitializationMode(c) != fmi2OK) {
+		fmi2Component c = lib.fmi2Instantiate("bench", fmi2CoSimulation, MV::FMU2_GUID, resources.c_str(),
+											  &callbacks, fmi2False, fmi2False);
+		if (c == nullptr || lib.fmi2SetReal(c, inputs, 2, zero) != fmi2OK ||
+			lib.fmi2EnterInitializationMode(c) != fmi2OK || lib.fmi2ExitInitializationMode(c) != fmi2OK) {
 			if (c != nullptr)
-				lib.freeInstance(c);
+				lib.fmi2FreeInstance(c);
 			state.SkipWithError("cannot initialise the FMU");
 			return;
 		}
 		state.ResumeTiming();
 		const auto start = std::chrono::steady_clock::now();
 		for (double t = 0; t < 8760 * 3600.0 - 1; t += 3600) {
-			if (lib.doStep(c, t, 3600, fmi2True) != fmi2OK || lib.getReal(c, &roomTemperature, 1, &T) != fmi2OK) {
+			if (lib.fmi2DoStep(c, t, 3600, fmi2True) != fmi2OK ||
+				lib.fmi2GetReal(c, &roomTemperature, 1, &T) != fmi2OK) {
 				state.SkipWithError("step failed");
 				break;
 			}
 		}
 		const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 		state.PauseTiming();
-		lib.freeInstance(c);
+		lib.fmi2FreeInstance(c);
 		state.ResumeTiming();
 		if (g_demonstrationRoomSeconds > 0)
 			state.counters["vsInProcess"] = seconds / g_demonstrationRoomSeconds;
