@@ -92,10 +92,13 @@ TEST_P(ExportEndToEnd, FMUWhereTheDialogSaysIt) {
 	ASSERT_TRUE(QFileInfo(ExportModelDialog::solverExecutable()).isExecutable());
 	const QString fmu = m_exportDir + "/MorvaneFMUv2_office.fmu";
 	const apptest::BoxText box = runExport(1, fmu);
-	EXPECT_EQ(box.title, QCoreApplication::translate("ExportModelDialog", "Export completed"));
-	EXPECT_EQ(box.text, QCoreApplication::translate("ExportModelDialog", "Export of FMU '%1' completed.").arg("MorvaneFMUv2_office"));
 	if (m_lang == "de") {
 		EXPECT_EQ(box.title, "Export abgeschlossen");
+		EXPECT_EQ(box.text, "Der Export der FMU 'MorvaneFMUv2_office' ist abgeschlossen.");
+	}
+	else {
+		EXPECT_EQ(box.title, "Export completed");
+		EXPECT_EQ(box.text, "Export of FMU 'MorvaneFMUv2_office' completed.");
 	}
 
 	// a complete FMU of the initialised room at the chosen path, and nothing else beside it
@@ -114,7 +117,9 @@ TEST_P(ExportEndToEnd, FMUWhereTheDialogSaysIt) {
 TEST_P(ExportEndToEnd, ModelicaPackageWhereTheDialogSaysIt) {
 	const QString chosen = m_exportDir + "/modelica_office.mo";
 	const apptest::BoxText box = runExport(0, chosen);
-	EXPECT_EQ(box.text, QCoreApplication::translate("ExportModelDialog", "Export of model '%1' completed.").arg("modelica_office"));
+	EXPECT_EQ(box.title, m_lang == "de" ? "Export abgeschlossen" : "Export completed");
+	EXPECT_EQ(box.text, m_lang == "de" ? "Der Export des Modells 'modelica_office' ist abgeschlossen."
+									   : "Export of model 'modelica_office' completed.");
 	// the package directory named after the chosen file's base name, beside it
 	const QString package = m_exportDir + "/modelica_office";
 	for (const char * f : {"package.mo", "Morvane.mo", "Room.mo", "Wall1.mo", "Climate.mo", "climate_data.txt"})

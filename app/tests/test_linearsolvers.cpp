@@ -25,12 +25,20 @@ namespace {
 
 const testing::Environment * const env = testing::AddGlobalTestEnvironment(new dbtest::Environment);
 
+/*! The figures of a run besides its step count and hourly room air temperatures. */
+enum Figures {
+	HEATING			= 1,
+	COOLING			= 2,
+	DEGREE_HOURS	= 4
+};
+
 // The integration itself spreads results: KLU runs whose relative tolerance differs in the
 // twelfth digit differ by up to a few per cent in their step counts over days and by
 // tenths of a kelvin in single hours over a year (a Newton or step decision goes the
 // other way, a control switches an hour later). The solvers must agree within the
-// limits of the comparison or within five times that spread.
-void expectSameRun(const roomsolvers::Configure & configure, double tStart, double days) {
+// limits of the comparison or within five times that spread. Only the figures the case
+// produces are compared: a figure that is zero in both runs agrees whatever the solver does.
+void expectSameRun(const roomsolvers::Configure & configure, double tStart, double days, int figures) {
 	dbtest::CapturingHandler msgs;
 	const double tEnd = tStart + days * 86400;
 	roomsolvers::RunResult klu, chains;
@@ -47,7 +55,24 @@ void expectSameRun(const roomsolvers::Configure & configure, double tStart, doub
 	ASSERT_EQ(chains.solver, "coupled chains");
 	EXPECT_EQ(chains.states, klu.states);
 	EXPECT_EQ(chains.roomAirTemperature.size(), static_cast<std::size_t>(days * 24 + 1));
-	const roomsolvers::Deviation d = roomsolvers::compare(klu, chains);
+	roomsolvers::Deviation d = roomsolvers::compare(klu, chains);
+	const struct {
+		int				figure;
+		const char *	name;
+		double			value;
+		double &		deviation;
+		double &		noise;
+	} figureChecks[] = {
+		{ HEATING, "heating energy", klu.heatingEnergy, d.heating, spread.heating },
+		{ COOLING, "cooling energy", klu.coolingEnergy, d.cooling, spread.cooling },
+		{ DEGREE_HOURS, "degree hours", klu.degreeHours, d.degreeHours, spread.degreeHours }
+	};
+	for (const auto & f : figureChecks) {
+		if (figures & f.figure)
+			EXPECT_NE(f.value, 0) << "the case has no " << f.name;
+		else
+			f.deviation = f.noise = 0;
+	}
 	EXPECT_TRUE(d.withinNoise(spread, 5)) << "coupled chains against KLU: " << d.text()
 										   << "\nKLU against itself: " << spread.text();
 	EXPECT_EQ(msgs.count(ZEP::MT_ERROR), 0);
@@ -57,22 +82,28 @@ void expectSameRun(const roomsolvers::Configure & configure, double tStart, doub
 
 
 TEST(RoomLinearSolvers, DemonstrationRoomInWinter) {
-	expectSameRun(roomsolvers::Configure(), 0, 10);
+	expectSameRun(roomsolvers::Configure(), 0, 10, HEATING);
 }
 
 
 TEST(RoomLinearSolvers, DemonstrationRoomInSummer) {
-	// over-temperature hours and cooling
-	expectSameRun(roomsolvers::Configure(), 190 * 86400.0, 10);
+	// cooling towards 23 C by day, heating towards 20 C in cool nights
+	expectSameRun([](MV::MorvaneModelInterface & m, MV::Database &) {
+		MV::CoolingModel & cooling = m.m_room.m_coolingModel;
+		cooling.m_modelType = MV::CoolingModel::SIMPLE;
+		cooling.m_setpointSchedule.m_type = MV::Schedule::CONSTANT;
+		cooling.m_setpointSchedule.m_constantValue = 23;
+	}, 190 * 86400.0, 10, HEATING | COOLING);
 }
 
 
 TEST(RoomLinearSolvers, HeavyRooms) {
+	// two layers of concrete and insulation warm up over 26 C, four do not
 	for (int layers : {2, 4}) {
 		SCOPED_TRACE(std::to_string(layers) + " layers");
 		expectSameRun([layers](MV::MorvaneModelInterface & m, MV::Database & db) {
 			roomsolvers::makeHeavyRoom(m, db, layers);
-		}, 190 * 86400.0, 5);
+		}, 190 * 86400.0, 5, layers == 2 ? HEATING | DEGREE_HOURS : HEATING);
 	}
 }
 

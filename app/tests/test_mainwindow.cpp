@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QFileDialog>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPrinter>
@@ -26,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedLayout>
@@ -36,6 +39,7 @@
 #include <QToolBox>
 #include <QToolButton>
 
+#include <qwt_picker.h>
 #include <qwt_plot.h>
 #include <qwt_scale_widget.h>
 #include <qwt_text.h>
@@ -60,6 +64,7 @@
 #include "AppGuiTestUtils.h"
 #include "common/MainWindowTestUtils.h"
 #include "common/ModalScript.h"
+#include "common/ReportTestFixture.h"
 #include "AboutDialog.h"
 #include "CalculationInputWidget.h"
 #include "ClimateDataDialog.h"
@@ -85,6 +90,7 @@
 #include "RoomModelDialog.h"
 #include "RunDialog.h"
 #include "TemperaturePlot.h"
+#include "TimePlotPicker.h"
 
 namespace {
 
@@ -888,9 +894,9 @@ TEST(MainWindowGerman, WindowResultsAndReportPreviewAreGerman) {
 
 
 // The German window reads and shows numbers the German way: "1.800" as floor area is refused
-// with both readings, "2,75" is the height and the report prints it so, the inner load field
-// says W/m2, the construction drawing writes its dimensions with a comma (screenshots and the
-// report PDF are looked at by hand).
+// with both readings, "2,75" is the height and the report prints it so, the plot's tracker
+// writes its value with a comma, the inner load field says W/m2, the construction drawing
+// writes its dimensions with a comma (the screenshots are for looking at).
 TEST(MainWindowGerman, NumbersAreReadAndShownTheGermanWay) {
 	clearSettings();
 	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
@@ -942,6 +948,10 @@ TEST(MainWindowGerman, NumbersAreReadAndShownTheGermanWay) {
 	QTest::mouseMove(canvas, QPoint(canvas->width() / 2 + 5, canvas->height() / 2));
 	QApplication::processEvents();
 	apptest::saveScreenshot(plot, "numbers_de_tracker_" + platform);
+	// as the tracker draws it: the text at the mouse position
+	const QwtPicker * tracker = plot->picker();
+	const QString trackerText = tracker->trackerText(tracker->trackerPosition()).text();
+	EXPECT_TRUE(QRegularExpression(", -?\\d+,\\d\\d °C$").match(trackerText).hasMatch()) << trackerText.toStdString();
 	const QString pdf = QString(MV_BINARY_DIR) + "/screenshots/numbers_de_report_" + platform + ".pdf";
 	QFile::remove(pdf);
 	onNextModalOf<RunDialog>([&](RunDialog * dlg) {
@@ -955,7 +965,11 @@ TEST(MainWindowGerman, NumbersAreReadAndShownTheGermanWay) {
 		buttonWithText(dlg, "Simulation überspringen")->click();
 	});
 	w->m_buttonBar->toolButtonReport->click();
-	EXPECT_GT(QFileInfo(pdf).size(), 10000);
+	const QString printed = reporttest::runTool("pdftotext", {pdf, "-"});
+	ASSERT_FALSE(printed.isEmpty()) << "pdftotext could not read " << pdf.toStdString();
+	EXPECT_TRUE(printed.contains("2,75 m")) << printed.toStdString();
+	EXPECT_TRUE(printed.contains("41,25 m3"));		// 15 m2 times the height
+	EXPECT_FALSE(printed.contains("2.75"));
 
 	// the DIN 4108-2 page of the assessment mode
 	QComboBox * mode = w->findChild<QComboBox *>("comboBoxCalculationMode");
@@ -967,7 +981,7 @@ TEST(MainWindowGerman, NumbersAreReadAndShownTheGermanWay) {
 	EXPECT_EQ(w->m_din4108_2InputWidget->findChild<QLineEdit *>("lineEditInnerLoad")->text(), "4,16667");
 	apptest::saveScreenshot(w.get(), "numbers_de_din_" + platform);
 
-	// the construction page with the drawing of a brick wall (1,5 cm plaster on both sides)
+	// the construction page with the drawing of a brick wall (2 and 1,5 cm plaster, 36,5 cm brick)
 	w->setCurrentPage(2);
 	QTableView * constructions = w->m_constructionDBWidget->findChild<QTableView *>("tableView");
 	ASSERT_NE(constructions, nullptr);
@@ -976,6 +990,14 @@ TEST(MainWindowGerman, NumbersAreReadAndShownTheGermanWay) {
 	QApplication::processEvents();
 	QTest::qWait(100);
 	apptest::saveScreenshot(w.get(), "numbers_de_constructions_" + platform);
+	QGraphicsView * drawing = w->m_constructionDBWidget->findChild<QGraphicsView *>();
+	ASSERT_TRUE(drawing != nullptr && drawing->scene() != nullptr);
+	QStringList labels;
+	for (const QGraphicsItem * item : drawing->scene()->items())
+		if (const QGraphicsTextItem * text = dynamic_cast<const QGraphicsTextItem *>(item))
+			labels << text->toPlainText();
+	for (const char * dimension : {"2", "36,5", "1,5", "40"})
+		EXPECT_TRUE(labels.contains(dimension)) << dimension << " not in: " << labels.join(" | ").toStdString();
 
 	closeNextBox(QMessageBox::Discard);
 	w->close();

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include <cvode/cvode.h>
 #include <sundials/sundials_linearsolver.h>
 
 #include <ZEP_Exception.h>
@@ -435,6 +436,126 @@ TEST(LESCoupledChains, SingularMatrixIsRecoverable) {
 	}
 	N_VDestroy(x);
 	N_VDestroy(b);
+}
+
+
+namespace {
+
+/*! Sits between CVODE and the chain solver's SUNDIALS object and checks every Newton
+	system CVODE has it set up and solve against dense elimination of I - gamma*J, with
+	the gamma CVODE holds while it sets up and the Jacobian values the solver was given. */
+struct NewtonSystemSpy {
+	NewtonSystemSpy(SUNLinearSolver ls, void * cvodeMem_, const JacobianSparseCSR & jac_) :
+		LS(ls), cvodeMem(cvodeMem_), jac(jac_), setup(ls->ops->setup), solve(ls->ops->solve)
+	{
+		active = this;
+		ls->ops->setup = spySetup;
+		ls->ops->solve = spySolve;
+	}
+	~NewtonSystemSpy() {
+		LS->ops->setup = setup;
+		LS->ops->solve = solve;
+		active = nullptr;
+	}
+
+	static int spySetup(SUNLinearSolver S, SUNMatrix A) {
+		NewtonSystemSpy & s = *active;
+		double gamma = 0;
+		if (CVodeGetCurrentGamma(s.cvodeMem, &gamma) != CV_SUCCESS)
+			return -1;
+		s.gammas.insert(gamma);
+		const unsigned int n = s.jac.n();
+		s.M = testref::Dense(n);
+		for (unsigned int i = 0; i < n; ++i)
+			for (unsigned int k = s.jac.m_ia[i]; k < s.jac.m_ia[i + 1]; ++k)
+				s.M(i, s.jac.m_ja[k]) = (s.jac.m_ja[k] == i ? 1.0 : 0.0) - gamma * s.jac.data()[k];
+		return s.setup(S, A);
+	}
+
+	static int spySolve(SUNLinearSolver S, SUNMatrix A, N_Vector x, N_Vector b, realtype tol) {
+		NewtonSystemSpy & s = *active;
+		const unsigned int n = s.jac.n();
+		const std::vector<double> rhs(N_VGetArrayPointer(b), N_VGetArrayPointer(b) + n);
+		const int r = s.solve(S, A, x, b, tol);
+		const std::vector<double> expected = testref::solve(s.M, rhs);
+		const double * xd = N_VGetArrayPointer(x);
+		double scale = 0;
+		for (double v : expected)
+			scale = std::max(scale, std::fabs(v));
+		for (unsigned int i = 0; i < n; ++i)
+			if (std::fabs(xd[i] - expected[i]) > s.worst * scale) {
+				s.worst = std::fabs(xd[i] - expected[i]) / scale;
+				s.worstUnknown = i;
+			}
+		++s.solves;
+		return r;
+	}
+
+	static NewtonSystemSpy *	active;
+	SUNLinearSolver				LS;
+	void *						cvodeMem;
+	const JacobianSparseCSR &	jac;
+	int (*setup)(SUNLinearSolver, SUNMatrix);
+	int (*solve)(SUNLinearSolver, SUNMatrix, N_Vector, N_Vector, realtype);
+	testref::Dense				M;
+	std::set<double>			gammas;
+	unsigned int				solves = 0;
+	double						worst = 0;	///< largest deviation relative to the solution's magnitude
+	unsigned int				worstUnknown = 0;
+};
+
+NewtonSystemSpy * NewtonSystemSpy::active = nullptr;
+
+/*! y' = A y + a daily swing on the room node; A is a room-shaped pattern whose rows relax
+	at rates between 1e-2 and 1e-5 per second, so that CVODE's gamma ranges widely. */
+class RoomLikeModel : public LinearTestModel {
+public:
+	RoomLikeModel(const TestMatrix & m, double tEnd) :
+		LinearTestModel(m.n, rowMajor(m), std::vector<double>(m.n, 0.0), tEnd) {
+		for (unsigned int i = 0; i < m.n; ++i)
+			m_y0[i] = m_y[i] = std::sin(1.0 + i);
+	}
+	CalculationResult ydot(double * f) override {
+		const CalculationResult r = LinearTestModel::ydot(f);
+		f[m_n - 1] += 1e-3 * std::sin(2 * 3.14159265358979 * m_t / 86400.0);
+		return r;
+	}
+	static std::vector<double> rowMajor(const TestMatrix & m) {
+		std::vector<double> a(m.n * m.n, 0.0);
+		for (unsigned int i = 0; i < m.n; ++i) {
+			const double rate = std::pow(10.0, -2.0 - (i * 7 % 4));
+			for (unsigned int k = m.ia[i]; k < m.ia[i + 1]; ++k)
+				a[i * m.n + m.ja[k]] = -rate * m.values[k];
+		}
+		return a;
+	}
+};
+
+} // namespace
+
+
+TEST(LESCoupledChains, SolvesEveryNewtonSystemCVODEPoses) {
+	// walls as chains on the room node, an inside wall coupled at both ends, a wall of one element
+	TestMatrix shape = roomLike({8, 5, 7, 1, 6}, {false, true, false, false, true});
+	shape.fill(13);
+	const double tEnd = 2 * 86400.0;
+	RoomLikeModel model(shape, tEnd);
+	std::vector<unsigned int> ia, ja;
+	model.pattern(ia, ja);
+	JacobianSparseCSR jac(model.n(), static_cast<unsigned int>(ja.size()), ia.data(), ja.data());
+	LESCoupledChains les;
+	IntegratorSundialsCVODE integ;
+	integ.m_stopTime = tEnd;
+	integ.init(&model, 0, model.y0(), &les, nullptr, &jac);
+	ASSERT_EQ(les.m_chains.chainCount(), 5u);
+	ASSERT_EQ(les.m_chains.couplingCount(), 1u);
+	NewtonSystemSpy spy(integ.impl()->m_linSolver, integ.cvodeMem(), jac);
+	while (integ.t() < tEnd)
+		ASSERT_EQ(integ.step(), 1) << "t = " << integ.t();
+	EXPECT_GE(spy.gammas.size(), 5u);
+	EXPECT_GT(*spy.gammas.rbegin(), 100 * *spy.gammas.begin());
+	EXPECT_GT(spy.solves, 20u);
+	EXPECT_LE(spy.worst, 1e-12) << "unknown " << spy.worstUnknown << " of " << model.n();
 }
 
 
