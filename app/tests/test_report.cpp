@@ -1244,7 +1244,7 @@ TEST(ReportFrames, TemperatureChartOrNoticeWithoutClimate) {
 	EXPECT_DOUBLE_EQ(p->m_chartModel->axisData(CM::AXIS_Y1, CM::AXIS_MINIMUM).toDouble(), -22);
 	EXPECT_DOUBLE_EQ(p->m_chartModel->axisData(CM::AXIS_Y1, CM::AXIS_MAXIMUM).toDouble(), 66);
 	EXPECT_EQ(p->m_chartModel->seriesData(0, LMP::AbstractLineSeriesModel::LS_TITLE_TEXT).toString(),
-			  QString("26C assessment value"));
+			  QString::fromUtf8("26 \u00b0C assessment value"));
 	EXPECT_EQ(p->m_chartModel->seriesData(2, 0).toInt(), 8761);
 	EXPECT_EQ(p->m_chart->width(), 1000);
 	EXPECT_EQ(p->m_chart->height(), 500);
