@@ -163,14 +163,18 @@ TEST(Translations, TemperaturesAreWrittenInDegreesCelsius) {
 }
 
 
-// One way of writing a percentage range, and messages that are sentences end with a full stop
-// in German.
-TEST(Translations, RangesAndSentencesWrittenAlike) {
+// One way of writing a percentage range, one German word for a shading type (the pages' and the
+// database's "Sonnenschutz", also in run errors), and messages that are sentences end with a full
+// stop in German.
+TEST(Translations, TermsRangesAndSentencesWrittenAlike) {
 	const std::vector<TsEntry> entries = readSource();
 	ASSERT_GT(entries.size(), 500u);
-	for (const TsEntry & e : entries)
+	for (const TsEntry & e : entries) {
 		for (const QString & text : {e.source, e.translation})
 			EXPECT_FALSE(text.contains(QLatin1String("0...100"))) << text.toStdString();
+		if (e.source.contains(QLatin1String("hading type"), Qt::CaseInsensitive))
+			EXPECT_FALSE(e.translation.contains(QLatin1String("Verschattung"))) << e.translation.toStdString();
+	}
 	struct Case { const char * context; const char * source; };
 	const Case sentences[] = {
 		{"AROGUI::AddClimateDataDialog", "Climate data written to user database"},
