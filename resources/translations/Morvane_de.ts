@@ -1207,18 +1207,18 @@
     </message>
     <message>
         <location line="+93"/>
-        <location line="+30"/>
-        <location line="+8"/>
+        <location line="+31"/>
+        <location line="+6"/>
         <source>Climate data</source>
         <translation>Klimadaten</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-5"/>
         <source>The selected climate data could not be found in the climate databases.</source>
         <translation>Die ausgewählten Klimadaten wurden in den Klimadatenbanken nicht gefunden.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The selected climate data is not available for the current calculation mode.</source>
         <translation>Die ausgewählten Klimadaten sind für den aktuellen Berechnungsmodus nicht verfügbar.</translation>
     </message>
@@ -8561,6 +8561,11 @@ Das Projekt trotzdem speichern?</translation>
         <location line="+57"/>
         <source>Id</source>
         <translation>Id</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
