@@ -46,12 +46,12 @@ AdvancedSettingsInputWidget::AdvancedSettingsInputWidget(QWidget * parent, MV::R
 
 	m_ui->lineEditGammaHC->setup(0, 100, tr("Please enter a percentage (0 .. 100 %%)!"), true, true);
 	m_ui->lineEditGammaRad->setup(0, 100, tr("Please enter a percentage (0 .. 100 %%)!"), true, true);
-	m_ui->lineEditInitialT->setup(-100, 100, tr("Please enter an initial temperature in [C] (-100 .. 100)!"), true, true);
+	m_ui->lineEditInitialT->setup(-100, 100, tr("Please enter an initial temperature in °C (-100 .. 100)!"), true, true);
 	m_ui->lineEditInitialRH->setup(0, 100, tr("Please enter a relative humidity as percentage (0 .. 100 %%)!"),
 								   true, true);
 	m_ui->checkBoxEnableMoistureBalance->setChecked(m_room->m_moistureBalanceEnabled);
 	m_ui->lineEditTemperatureLimitOvertemperature->setup(-100, 100,
-		tr("Please enter an temperature limit in [C] (-100 .. 100)!"), true, true);
+		tr("Please enter a temperature limit in °C (-100 .. 100)!"), true, true);
 	for (Pavix::ValidatingLineEdit * e : {m_ui->lineEditGammaHC, m_ui->lineEditGammaRad, m_ui->lineEditInitialT,
 										  m_ui->lineEditInitialRH, m_ui->lineEditTemperatureLimitOvertemperature})
 		e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

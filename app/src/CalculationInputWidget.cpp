@@ -414,14 +414,15 @@ void CalculationInputWidget::manageClimate() {
 		QComboBox * box = m_ui->comboBoxLocation;
 		if (box->currentIndex() >= 0)
 			dialog.selectClimateFile(box->currentData(Qt::UserRole).toString(), settings);
-		if (dialog.exec() != QDialog::Accepted)
-			return;
-		chosen = dialog.selectedClimate().m_fileInfo.absoluteFilePath();
+		if (dialog.exec() == QDialog::Accepted)
+			chosen = dialog.selectedClimate().m_fileInfo.absoluteFilePath();
 	}
+	// climates imported in the dialog are offered at once, also when it was cancelled
+	m_climate->parseClimateDataDir(settings.m_climateDatabaseDir, settings.m_userClimateDatabaseDir);
+	updateClimateLocationList();
 	if (chosen.isEmpty())
 		return;
 
-	m_climate->parseClimateDataDir(settings.m_climateDatabaseDir, settings.m_userClimateDatabaseDir);
 	chosen = QDir::cleanPath(chosen);
 	QString match;
 	for (const QString & path : m_climate->climateDataFilePaths()) {
@@ -435,8 +436,6 @@ void CalculationInputWidget::manageClimate() {
 							  tr("The selected climate data could not be found in the climate databases."));
 		return;
 	}
-	// files just added in the dialog become entries before the look-up
-	updateClimateLocationList();
 	const int entry = m_ui->comboBoxLocation->findData(match, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
 	if (entry < 0) {
 		QMessageBox::critical(this, tr("Climate data"),

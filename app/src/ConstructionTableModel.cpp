@@ -83,7 +83,7 @@ QVariant ConstructionTableModel::headerData(int section, Qt::Orientation, int ro
 			case COL_ABSORPTION :				return tr("a");
 			case COL_RSE :						return tr("Rse [m2K/W]");
 			case COL_RSI :						return tr("Rsi [m2K/W]");
-			case COL_OPPOSITE_TEMPERATURE :		return tr("Opposite room temperature [C]");
+			case COL_OPPOSITE_TEMPERATURE :		return tr("Opposite room temperature [°C]");
 			default :							return QVariant();
 		}
 	}

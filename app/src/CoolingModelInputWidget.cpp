@@ -17,7 +17,7 @@ CoolingModelInputWidget::CoolingModelInputWidget(QWidget * parent, MV::CoolingMo
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	double maxTemperature = settings.value("CoolingModelMaxTemperature", 100).toDouble();
 	double maxRH = settings.value("CoolingModelMaxRH", 100).toDouble();
-	m_ui->scheduleWidgetSetPoints->setup(tr("Set point temperature"), "C", tr("A temperature between -80 and 100 degree C."),
+	m_ui->scheduleWidgetSetPoints->setup(tr("Set point temperature"), "°C", tr("A temperature between -80 and 100 degree C."),
 										 &m_model->m_setpointSchedule, -80, 100, maxTemperature);
 	m_ui->scheduleWidgetRHSetPoints->setup(tr("Set point relative humidity"), "%", tr("A relative humidity between 0 and 100 %."),
 										   &m_model->m_humiditySetpointSchedule, 0, 100, maxRH);

@@ -98,7 +98,7 @@ DIN4108_2InputWidget2::DIN4108_2InputWidget2(MV::Room * room, QWidget * parent) 
 	m_ui->lineEditPassiveCoolingLoad->setup(0, 1e30, tr("Cooling load must be higher or equal 0 [W]"), true, true);
 	m_ui->lineEditInnerLoad->setup(0, 1e30, tr("Inner load must be higher or equal 0 [W/m2]"), true, true);
 	m_ui->lineEditHeatingSetpointTemperature->setup(0, 100,
-		tr("Heating setpoint temperature must be higher than 0 C and lower than 100 C h"), false, false);
+		tr("Heating setpoint temperature must be higher than 0 °C and lower than 100 °C."), false, false);
 
 	updateInput();
 }

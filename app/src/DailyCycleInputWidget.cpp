@@ -38,7 +38,7 @@ QString numberText(double v) {
 
 DailyCycleInputWidget::DailyCycleInputWidget(QWidget * parent) :
 	QWidget(parent),
-	m_unit("C"),
+	m_unit("°C"),
 	m_values(24, 18.0),
 	m_minVal(10),
 	m_maxVal(20),

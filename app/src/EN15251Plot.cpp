@@ -38,9 +38,9 @@ EN15251Plot::EN15251Plot(QWidget * parent) :
 	setAxisScale(QwtPlot::yLeft, 15, 37);
 	setAxisScale(QwtPlot::xBottom, 0, 30);
 	setTitle(blackTitle(tr("Operative temperature and comfort classification during occupancy (DIN EN 15251)")));
-	QwtText axisText = blackTitle(tr("Running mean ambient temperature [C]"));
+	QwtText axisText = blackTitle(tr("Running mean ambient temperature [°C]"));
 	setAxisTitle(QwtPlot::xBottom, axisText);
-	axisText.setText(tr("Operative temperature [C]"));
+	axisText.setText(tr("Operative temperature [°C]"));
 	setAxisTitle(QwtPlot::yLeft, axisText);
 	ResultPlotSetup::setAxisFonts(this, {QwtPlot::yLeft, QwtPlot::xBottom});
 

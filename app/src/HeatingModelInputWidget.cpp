@@ -16,7 +16,7 @@ HeatingModelInputWidget::HeatingModelInputWidget(QWidget * parent, MV::HeatingMo
 
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	double maxTemperature = settings.value("HeatingModelTemperature", 30).toDouble();
-	m_ui->scheduleWidget->setup(tr("Set point"), "C", tr("A temperature between 0 and 30 degree C."),
+	m_ui->scheduleWidget->setup(tr("Set point"), "°C", tr("A temperature between 0 and 30 degree C."),
 								&m_model->m_setpointSchedule, 0, 30, maxTemperature);
 
 	// the first entry selects itself and so stores type 0; the owner's refresh follows

@@ -22,7 +22,7 @@ MechanicalVentilationInputWidget::MechanicalVentilationInputWidget(QWidget * par
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	double maxTemperature = settings.value("MechanicalVentilationMaxTemperature", 100).toDouble();
 	double maxAirFlow = settings.value("MechanicalVentilationMaxAirFlow", 1e7).toDouble();
-	m_ui->scheduleWidgetSetPoints->setup(tr("Set point"), "C", tr("A temperature between -80 and 100 degree C."),
+	m_ui->scheduleWidgetSetPoints->setup(tr("Set point"), "°C", tr("A temperature between -80 and 100 degree C."),
 										 &m_model->m_setpointSchedule, -80, 100, maxTemperature);
 	m_ui->scheduleWidgetFlowRates->setup(tr("Air flow rate"), "m3/h", tr("The volumetric flow rate must be a postive value."),
 										 &m_model->m_ventilationRateSchedule, 0, 100000, maxAirFlow);

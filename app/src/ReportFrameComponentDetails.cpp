@@ -84,6 +84,8 @@ void ReportFrameComponentDetails::update(QPaintDevice * paintDevice, double widt
 		for (unsigned int col = 1; col <= 5; ++col)
 			m_windowsTable.setCellText(col, n + 1, QString("%1").arg(plain(texts[col - 1])), Qt::AlignLeft);
 	}
+	// ids of user items and single long words (a source, a product id) stay in their column
+	fitColumnsToWords(m_windowsTable, paintDevice, {1, 5});
 	addItem(new Pavix::ReportFrameItemTable(&m_windowsTable, paintDevice, width, 2 * m_itemSpace, 0, false));
 
 	setText(m_materialsTitleFrame, tr("<h3>Details of used materials</h3>"));
@@ -111,6 +113,7 @@ void ReportFrameComponentDetails::update(QPaintDevice * paintDevice, double widt
 		}
 		++row;
 	}
+	fitColumnsToWords(m_materialsTable, paintDevice, {1, 5});
 	addItem(new Pavix::ReportFrameItemTable(&m_materialsTable, paintDevice, width, m_tableSpace, 0, false));
 	Pavix::ReportFrameBase::update(paintDevice, width);
 }

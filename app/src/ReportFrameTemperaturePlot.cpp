@@ -51,7 +51,7 @@ ReportFrameTemperaturePlot::ReportFrameTemperaturePlot(Report * report, QTextDoc
 	LMP::LineSeriesContentModel & m = *m_chartModel;
 	m.setData(QString(), AM::CHART_TITLE_TEXT);
 	m.setAxisData(QString(), CM::AXIS_X, CM::AXIS_TITLE_TEXT);
-	m.setAxisData(tr("temperature [C]"), CM::AXIS_Y1, CM::AXIS_TITLE_TEXT);
+	m.setAxisData(tr("temperature [°C]"), CM::AXIS_Y1, CM::AXIS_TITLE_TEXT);
 	m.setAxisData(false, CM::AXIS_Y2, CM::AXIS_ENABLED);
 	QFont legendFont = m_chart->font();
 	legendFont.setPointSize(8);
@@ -78,7 +78,7 @@ ReportFrameTemperaturePlot::ReportFrameTemperaturePlot(Report * report, QTextDoc
 			? report->m_model->m_room.m_DIN4108_2Assessment.referenceRoomTemperature()
 			: MV::DIN4108_2Assessment().referenceRoomTemperature();
 	m.addDataSet(unitVector("ms", {0, YEAR_MS}), unitVector("C", {ref, ref}),
-				 tr("%1C assessment value").arg((int)ref));
+				 tr("%1 °C assessment value").arg((int)ref));
 	m.setSeriesData(QPen(QBrush(QColor(127, 255, 0)), 3), 0, LM::LS_PEN);
 	m.addDataSet(unitVector("ms", {0, YEAR_MS}), unitVector("C", {20, 20}), tr("Ambient temperature"));
 	m.setSeriesData(QPen(QBrush(QColor(0, 0, 139)), 1), 1, LM::LS_PEN);

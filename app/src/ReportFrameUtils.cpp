@@ -1,6 +1,7 @@
 #include "ReportFrameUtils.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QColor>
 #include <QTextDocument>
@@ -11,6 +12,7 @@
 #include <Pavix_ReportFrameBase.h>
 #include <Pavix_ReportFrameItemTable.h>
 #include <Pavix_ReportFrameItemTextFrame.h>
+#include <Pavix_MergedCells.h>
 #include <Pavix_Table.h>
 #include <Pavix_TextFrame.h>
 
@@ -173,6 +175,79 @@ void setUValueCell(Pavix::Table & table, unsigned int col, unsigned int row, con
 		table.setCellText(col, row, number(U, 3), Qt::AlignRight);
 	else
 		table.setCellText(col, row, "-", Qt::AlignCenter);
+}
+
+
+void fitColumnsToWords(Pavix::Table & table, QPaintDevice * device, const std::vector<unsigned int> & flexible) {
+	const unsigned int cols = table.columnCount();
+	table.adjust(device);
+	// per column: how much wider its widest word is than its room, and what it can spare
+	std::vector<double> deficit(cols, 0.0);
+	std::vector<double> spare(cols, -1.0);
+	const QList<Pavix::MergedCells> & blocks = table.mergedCells();
+	for (unsigned int col = 0; col < cols; ++col) {
+		if (table.columnSizeFormat(col) != Pavix::CellSizeFormater::Fixed)
+			continue;
+		for (unsigned int row = 0; row < table.rowCount(); ++row) {
+			QRectF room;
+			const int block = table.mergeIndex(col, row);
+			if (block < 0)
+				room = table.cell(col, row).maxTextRect();
+			else if (blocks[block].firstCol == col && blocks[block].lastCol == col && blocks[block].firstRow == row)
+				room = blocks[block].maxTextRect;
+			else
+				continue; // blocks across columns are measured by their columns' other cells
+			const QString text = table.cell(col, row).text();
+			// laid out at the smallest width, the text breaks wherever it can
+			const double needed = text.trimmed().isEmpty() ? 0.0 : std::ceil(table.textRect(text, 1).width());
+			deficit[col] = std::max(deficit[col], needed - room.width());
+			const double left = room.width() - needed;
+			spare[col] = spare[col] < 0 ? std::max(0.0, left) : std::min(spare[col], std::max(0.0, left));
+		}
+	}
+	double missing = 0;
+	for (unsigned int col = 0; col < cols; ++col)
+		if (deficit[col] > 0)
+			missing += deficit[col];
+	if (missing <= 0)
+		return;
+
+	std::vector<double> width(cols);
+	for (unsigned int col = 0; col < cols; ++col)
+		width[col] = table.columnSize(col);
+	auto takeFrom = [&](bool flexibleOnly) {
+		double available = 0;
+		for (unsigned int col = 0; col < cols; ++col) {
+			const bool isFlexible = std::find(flexible.begin(), flexible.end(), col) != flexible.end();
+			if (deficit[col] <= 0 && spare[col] > 0 && isFlexible == flexibleOnly)
+				available += spare[col];
+		}
+		if (available <= 0)
+			return;
+		const double share = std::min(1.0, missing / available);
+		for (unsigned int col = 0; col < cols; ++col) {
+			const bool isFlexible = std::find(flexible.begin(), flexible.end(), col) != flexible.end();
+			if (deficit[col] <= 0 && spare[col] > 0 && isFlexible == flexibleOnly) {
+				const double taken = spare[col] * share;
+				width[col] -= taken;
+				spare[col] -= taken;
+				missing -= taken;
+			}
+		}
+	};
+	const double wanted = missing;
+	takeFrom(true);
+	if (missing > 1e-9)
+		takeFrom(false);
+	// what could be found is shared out in proportion to the deficits
+	const double found = wanted - std::max(0.0, missing);
+	for (unsigned int col = 0; col < cols; ++col)
+		if (deficit[col] > 0)
+			width[col] += found * deficit[col] / wanted;
+	for (unsigned int col = 0; col < cols; ++col)
+		if (width[col] != table.columnSize(col))
+			table.setColumnSizeFormat(col, Pavix::CellSizeFormater::Fixed, width[col]);
+	table.adjust(device);
 }
 
 

@@ -88,6 +88,12 @@ QString constructionName(const Report & report, unsigned int position);
 void setUValueCell(Pavix::Table & table, unsigned int col, unsigned int row, const Report & report,
 				   unsigned int position);
 
+/*! Widens fixed columns whose longest unbreakable text (an id, a word of a heading) is wider
+	than the room the column gives it on the device, as far as other columns have room to
+	spare; the width is taken first from the flexible columns (names, comments), then from any
+	other. Call it when all texts are set. */
+void fitColumnsToWords(Pavix::Table & table, QPaintDevice * device, const std::vector<unsigned int> & flexible);
+
 /*! Writes header and unit texts into rows 0 and 1, centred. */
 void setHeaderUnitTexts(Pavix::Table & table, const std::vector<QString> & headers,
 						const std::vector<QString> & units);

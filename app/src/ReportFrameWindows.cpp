@@ -75,6 +75,9 @@ void ReportFrameWindows::update(QPaintDevice * paintDevice, double width) {
 		m_table.setCellText(8, r, shaded ? tr("Yes") : tr("No"), Qt::AlignCenter);
 	}
 
+	// ids of user items and the headings must not run into the next column
+	fitColumnsToWords(m_table, paintDevice, {1});
+
 	// every explanation on a line of its own; A is the window's area and f the glazed share,
 	// as the model uses them
 	const QString legend = tr("Wall-ID - ID of ther outer wall there the window is located<br>")

@@ -42,7 +42,7 @@ TemperaturePlot::TemperaturePlot(QWidget * parent) :
 	ResultPlotSetup::initPlot(this);
 	setAxisScale(QwtPlot::xBottom, 0, 365);
 	ResultPlotSetup::setTitle(this, tr("Climate Data"));
-	ResultPlotSetup::setAxisTitles(this, tr(""), tr("Temperature [C]"));
+	ResultPlotSetup::setAxisTitles(this, tr(""), tr("Temperature [°C]"));
 	setAxisTitle(QwtPlot::yRight, ResultPlotSetup::titleText(tr("Relative humidity [%]"), QwtText::RichText));
 	axisWidget(QwtPlot::yRight)->setLayoutFlag(QwtScaleWidget::TitleInverted, false);
 	ResultPlotSetup::setAxisFonts(this, {QwtPlot::xBottom, QwtPlot::yLeft, QwtPlot::yRight});

@@ -68,6 +68,8 @@ QVariant WindowDBModel::headerData(int section, Qt::Orientation orientation, int
 		return QVariant();
 	switch (section) {
 		case 0: return tr("Id");
+		// as the other database lists head their name column
+		case 2: return tr("Name");
 		case 3: return tr("Uw [W/m²K]");
 		case 4: return tr("g [-]");
 		case 5: return tr("f [-]");

@@ -146,7 +146,8 @@ TEST(WindowDBModel, NewTypeRowHeadersAndRoles) {
 		EXPECT_EQ(added.sibling(added.row(), c).data(Qt::DecorationRole).isValid(), c == 1);
 	}
 	EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Id"));
-	EXPECT_FALSE(model.headerData(2, Qt::Horizontal, Qt::DisplayRole).isValid());
+	EXPECT_FALSE(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).isValid()); // the validity icon
+	EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Name"));
 	EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Uw [W/m²K]"));
 	EXPECT_TRUE(model.indexById(dbpages::DOUBLE_GLAZING).sibling(0, 5).data(Qt::UserRole + 1).toBool());
 	EXPECT_FALSE(model.indexById(4711).isValid());

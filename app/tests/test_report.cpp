@@ -1244,7 +1244,7 @@ TEST(ReportFrames, TemperatureChartOrNoticeWithoutClimate) {
 	EXPECT_DOUBLE_EQ(p->m_chartModel->axisData(CM::AXIS_Y1, CM::AXIS_MINIMUM).toDouble(), -22);
 	EXPECT_DOUBLE_EQ(p->m_chartModel->axisData(CM::AXIS_Y1, CM::AXIS_MAXIMUM).toDouble(), 66);
 	EXPECT_EQ(p->m_chartModel->seriesData(0, LMP::AbstractLineSeriesModel::LS_TITLE_TEXT).toString(),
-			  QString("26C assessment value"));
+			  QString::fromUtf8("26 \u00b0C assessment value"));
 	EXPECT_EQ(p->m_chartModel->seriesData(2, 0).toInt(), 8761);
 	EXPECT_EQ(p->m_chart->width(), 1000);
 	EXPECT_EQ(p->m_chart->height(), 500);
@@ -1255,6 +1255,79 @@ TEST(ReportFrames, TemperatureChartOrNoticeWithoutClimate) {
 
 
 // *** user texts ***
+
+namespace {
+
+/*! Cells of a laid-out table whose longest unbreakable piece of text (a number, a word) is
+	wider than the room the cell gives its text, as "col,row: text (needed > room)". */
+QStringList overflowingCells(Pavix::Table & table, QPaintDevice * device) {
+	table.adjust(device);
+	QStringList found;
+	for (unsigned int row = 0; row < table.rowCount(); ++row)
+		for (unsigned int col = 0; col < table.columnCount(); ++col) {
+			if (table.mergeIndex(col, row) >= 0)
+				continue;
+			const Pavix::TableCell & cell = table.cell(col, row);
+			const QString text = cell.text();
+			if (text.trimmed().isEmpty())
+				continue;
+			// laid out at the smallest width the text breaks at every possible place
+			const double needed = table.textRect(text, 1).width();
+			const double room = cell.maxTextRect().width();
+			if (needed > room + 0.5)
+				found << QString("%1,%2: %3 (%4 > %5)").arg(col).arg(row).arg(shownText(text))
+						 .arg(needed, 0, 'f', 1).arg(room, 0, 'f', 1);
+		}
+	return found;
+}
+
+} // namespace
+
+
+// Window and component-detail tables: ids of user items (five digits), the German headings and
+// long single words of the catalogue stay inside their columns, at the printed text width in
+// the report font, at its default size and a larger one.
+TEST(ReportFrames, TableTextsStayInsideTheirColumns) {
+	const apptest::LanguageScope german("de");
+	for (int pointSize : {8, 10}) {
+		SCOPED_TRACE(pointSize);
+		Pavix::LanguageHandler::setLangId("de");
+		ReportFixture f;
+		QFont font = f.m_settings.m_reportFont;
+		font.setPointSize(pointSize);
+		f.m_report->setDocumentFont(font);
+		// A4 with 20 mm margins at the fixture's resolution
+		f.m_width = 170.0 / 25.4 * f.m_device.logicalDpiX();
+		MV::WindowType userWindow("Zweischeiben-W\u00e4rmeschutzverglasung, Argon, Kunststoffrahmen", 0.7, 0.6, 1.3);
+		f.m_db.addWindowType(userWindow, 10001);
+		MV::ShadingType userBlind("Au\u00dfenjalousie", 0.25);
+		f.m_db.addShadingType(userBlind, 10002);
+		MV::Material * brick = f.m_db.materialById(1);
+		brick->m_source["de"] = "Bemessungswerte nach DIN 4108-4";
+		brick->m_productID["de"] = "WS-2024-0815";
+		brick->m_comment["de"] = "Herstellerangaben";
+		MV::Material userMaterial("Polystyrol-Hartschaum", 0.035, 20, 1500);
+		userMaterial.m_source["de"] = "Herstellerangaben";
+		f.m_db.addMaterial(userMaterial, 10003);
+		f.m_db.constructionById(5)->m_materialIds = {1, 10003};
+		f.addComponent(RC::OUTSIDE, 5, 10001, 10002, 10, 2.5);
+		f.addComponent(RC::OUTSIDE, 5, 3, 0, 10, 2.5);
+		f.refresh();
+
+		Pavix::Table & windows = f.frame<ReportFrameWindows>(5)->m_table;
+		const std::vector<Pavix::Table *> details = itemTables(f.frame<ReportFrameComponentDetails>(6));
+		Pavix::LanguageHandler::setLangId("en");
+		ASSERT_EQ(details.size(), 2u);
+		EXPECT_EQ(overflowingCells(windows, &f.m_device), QStringList()) << "windows";
+		EXPECT_EQ(overflowingCells(*details[0], &f.m_device), QStringList()) << "window details";
+		EXPECT_EQ(overflowingCells(*details[1], &f.m_device), QStringList()) << "material details";
+		// the case is real: the ids and headings are there
+		EXPECT_EQ(cellText(windows, 0, 2), QString("10001"));
+		EXPECT_EQ(cellText(windows, 7, 0), QString("Sonnenschutz-ID"));
+		EXPECT_EQ(cellText(*details[1], 4, 2), QString("Herstellerangaben"));
+	}
+}
+
 
 TEST(ReportFrames, UserTextsPrintLiterally) {
 	const QString name = QString::fromUtf8("R&D <B\u00fcro>");

@@ -40,7 +40,10 @@
 
 #include <ARO_ClimateDataLoader.h>
 
+#include <AROGUI_AddClimateDataDialog.h>
 #include <AROGUI_ClimateTreeSelector.h>
+
+#include <Pavix_BrowseFilenameWidget.h>
 
 #include <Pavix_LanguageHandler.h>
 #include <Pavix_ValidatingLineEdit.h>
@@ -1329,6 +1332,55 @@ TEST(ClimateDataDialog, ChosenFileBecomesTheLocation) {
 	dbpages::waitMs(400);
 	EXPECT_FALSE(*opened);
 	EXPECT_EQ(loads.size(), 0);
+}
+
+
+// A climate imported in the climate data management is offered by the location chooser as soon
+// as the dialog closes, whether it was then left with OK or with Cancel.
+TEST(ClimateDataDialog, ImportedClimateIsListedAfterTheDialogCloses) {
+	const QString source = QStringLiteral(MV_SHARED_DIR "/data/climate/USA_CA_San.Francisco.Intl.AP.724940_TMY3.epw");
+	struct Case { const char * name; bool accept; };
+	const Case cases[] = {{"Imported by Cancel", false}, {"Imported by OK", true}};
+	RoomPage p;
+	p.page->updateInput();
+	const QString before = p.currentLocation();
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const QString relative = QString("Test import/%1.kvb").arg(c.name);
+		QFile::remove(userClimateDir() + "/" + relative);
+		ASSERT_FALSE(p.locations().contains(relative));
+		BoxCloser boxes;
+		bool imported = false;
+		apptest::onNextModal([&](QWidget * w) {
+			auto * dialog = qobject_cast<ClimateDataDialog *>(w);
+			ASSERT_NE(dialog, nullptr);
+			apptest::onNextModalOf<AROGUI::AddClimateDataDialog>([&](AROGUI::AddClimateDataDialog * add) {
+				auto * chooser = add->findChild<Pavix::BrowseFilenameWidget *>("editClimatePath");
+				chooser->setFilename(source);
+				emit chooser->editingFinished();
+				add->findChild<QComboBox *>("comboBoxCategory1")->setEditText("Test import");
+				add->findChild<QComboBox *>("comboBoxCategory2")->setEditText(QString());
+				auto * name = add->findChild<QLineEdit *>("lineEditFileName");
+				name->setText(c.name);
+				emit name->editingFinished();
+				add->findChild<QPushButton *>("pushButtonAdd")->click();
+				imported = QFileInfo::exists(userClimateDir() + "/" + relative);
+				add->reject();
+			});
+			dialog->findChild<QToolButton *>("toolButtonAddClimateFile")->click();
+			// OK keeps the preselected current climate
+			if (c.accept)
+				dialog->accept();
+			else
+				dialog->reject();
+		});
+		p.w<QToolButton>("toolButtonManageClimate")->click();
+		ASSERT_TRUE(imported);
+		EXPECT_TRUE(boxes.texts.contains("Climate data written to user database")) << boxes.texts.join("|").toStdString();
+		EXPECT_TRUE(p.locations().contains(relative)) << p.locations().join("|").toStdString();
+		EXPECT_EQ(p.currentLocation(), before);
+		QFile::remove(userClimateDir() + "/" + relative);
+	}
 }
 
 

@@ -6,7 +6,10 @@
 #include <memory>
 
 #include <QComboBox>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -17,6 +20,7 @@
 #include <Pavix_ValidatingLineEdit.h>
 
 #include "CoolingModelInputWidget.h"
+#include "DailyCycleInputWidget.h"
 #include "EquipmentLoadModelInputWidget.h"
 #include "HeatingModelInputWidget.h"
 #include "MechanicalVentilationInputWidget.h"
@@ -24,6 +28,7 @@
 #include "NaturalVentilationModelInputWidget.h"
 #include "OccupancyLoadModelInputWidget.h"
 #include "ScheduleInputWidget.h"
+#include "SchedulePlot.h"
 #include "ShadingControlModelInputWidget.h"
 
 static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
@@ -324,6 +329,36 @@ TEST(UsagePages, TypesLockSchedulesAndChooseWhatIsShown) {
 		EXPECT_FALSE(p.child<ScheduleInputWidget>("scheduleWidget")->findChild<QComboBox *>("comboBoxType")->isEnabled());
 		p.child<QComboBox>("comboBoxType")->setCurrentIndex(1);
 		EXPECT_TRUE(p.child<ScheduleInputWidget>("scheduleWidget")->findChild<QComboBox *>("comboBoxType")->isEnabled());
+	}
+}
+
+
+// The temperature schedules write their unit as the other temperature fields do, in the value
+// label, the maximum field, the plot axis and the daily cycle editors: "°C", never a bare "C".
+TEST(UsagePages, TemperatureSchedulesWriteDegreesCelsius) {
+	struct Case { PageKind kind; const char * schedule; };
+	const Case cases[] = {{Heating, "scheduleWidget"}, {Cooling, "scheduleWidgetSetPoints"},
+						  {MechVent, "scheduleWidgetSetPoints"}};
+	const QString degrees = QString::fromUtf8("\u00b0C");
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.schedule);
+		Page p(c.kind);
+		auto * schedule = p.child<ScheduleInputWidget>(c.schedule);
+		ASSERT_NE(schedule, nullptr);
+		EXPECT_TRUE(schedule->findChild<QLabel *>("labelConstantText")->text().endsWith("[" + degrees + "]:"))
+			<< schedule->findChild<QLabel *>("labelConstantText")->text().toStdString();
+		EXPECT_TRUE(schedule->findChild<QLabel *>("labelMaximumValueSeason")->text().endsWith(" " + degrees));
+		EXPECT_TRUE(schedule->schedulePlot()->axisTitle(QwtPlot::yLeft).text().endsWith("[" + degrees + "]"));
+		const QList<DailyCycleInputWidget *> cycles = schedule->findChildren<DailyCycleInputWidget *>();
+		ASSERT_FALSE(cycles.isEmpty());
+		for (DailyCycleInputWidget * cycle : cycles) {
+			QStringList units;
+			for (QGraphicsItem * item : cycle->findChild<QGraphicsView *>()->scene()->items())
+				if (auto * text = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+					if (text->rotation() != 0)
+						units << text->text();
+			EXPECT_EQ(units, QStringList({degrees}));
+		}
 	}
 }
 

@@ -315,7 +315,7 @@ void AddClimateDataDialog::addFromFile() {
 		}
 		// the record must describe the stored file, not the source it came from
 		station.readInfo(QFileInfo(targetText), USER_CLIMATE_DATABASE, true, false);
-		station.m_name = QFileInfo(targetText).completeBaseName();
+		station.m_name = StationInformation::nameFromFile(QFileInfo(targetText));
 		station.m_categories = w->categories();
 		QMessageBox::information(this, tr("Write success"), tr("Climate data written to user database"),
 								 QMessageBox::Ok);

@@ -40,6 +40,8 @@ void AddClimateFileWidget::setupUI(Settings settings) {
 	tree->setOption(Pavix::FileTreeSelector::SHOW_EXTENSIONS, false);
 	tree->setOption(Pavix::FileTreeSelector::CATEGORIES_SELECTABLE, false);
 	tree->setOption(Pavix::FileTreeSelector::MULTI_SELECTION, false);
+	// the preview names stations as the climate tree will
+	tree->setNameRule(&StationInformation::nameFromFile);
 	// an empty directory text would make the tree scan the working directory
 	if (!m_settings.m_userClimateDatabaseDir.isEmpty())
 		tree->setRootPath(QDir(m_settings.m_userClimateDatabaseDir).absolutePath(), true);
@@ -154,7 +156,9 @@ void AddClimateFileWidget::updateUI() {
 	m_ui->widgetFileSelector->clearFilesToAdd();
 	if (!nameError().isEmpty())
 		return; // nothing that could be written, nothing to preview
-	m_ui->widgetFileSelector->addFileToAdd(m_ui->lineEditFileName->text().trimmed(), categories());
+	// given as the file it becomes, so that the name rule sees the stored extension
+	const QFileInfo stored(QString::fromStdString(userClimateFile().str()));
+	m_ui->widgetFileSelector->addFileToAdd(stored.fileName(), categories());
 }
 
 
@@ -180,7 +184,7 @@ void AddClimateFileWidget::climateFileChanged() {
 		{
 			// the stored file gets its own extension: Brest.epw becomes Brest.kvb
 			const QSignalBlocker blocker(m_ui->lineEditFileName);
-			m_ui->lineEditFileName->setText(QFileInfo(f).completeBaseName());
+			m_ui->lineEditFileName->setText(StationInformation::nameFromFile(QFileInfo(f)));
 		}
 		m_ui->lineEditCity->setText(QString::fromStdString(loader.m_city));
 		m_ui->lineEditCountry->setText(QString::fromStdString(loader.m_country));

@@ -39,7 +39,7 @@ ClimateDataTableModel::ClimateDataTableModel(QObject * parent) :
 	m_timeUnit("h")
 {
 	m_headers << tr("Date/Time")
-			  << tr("Temperature [C]")
+			  << tr("Temperature [°C]")
 			  << tr("RelativeHumidity [%]")
 			  << tr("DirectRadiationNormal [W/m2]")
 			  << tr("DiffuseRadiationHorizontal [W/m2]")

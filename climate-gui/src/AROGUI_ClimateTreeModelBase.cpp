@@ -76,9 +76,14 @@ int ClimateTreeModelBase::columnCount(const QModelIndex & parent) const {
 	if (!parent.isValid())
 		return 2;
 	const ClimateTreeItem * item = itemFromIndex(parent);
-	if (item == nullptr || item->m_children.empty())
+	if (item == nullptr)
 		return 1;
-	return item->m_children.front()->m_isFolder ? 1 : 2;
+	// stations show their name in column 1, also when they sit beside folders
+	// (a station imported into a country folder that holds collections)
+	for (const ItemPtr & child : item->m_children)
+		if (!child->m_isFolder)
+			return 2;
+	return 1;
 }
 
 

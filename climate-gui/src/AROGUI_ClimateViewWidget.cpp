@@ -54,7 +54,7 @@ ClimateViewWidget::ClimateViewWidget(QWidget * parent) :
 	struct CurveDef { int component; QString title; QColor color; };
 	struct PlotDef { QwtPlot * plot; QString title; std::vector<CurveDef> curves; };
 	const PlotDef plots[] = {
-		{ m_ui->widgetChartTemperature, tr("Temperature [C]"),
+		{ m_ui->widgetChartTemperature, tr("Temperature [°C]"),
 		  { { L::TEMPERATURE, tr("Temperature"), QColor("#ee0000") } } },
 		{ m_ui->widgetChartRelativeHumidity, tr("Relative Humidity [%]"),
 		  { { L::RELATIVE_HUMIDITY, tr("relative Humidity"), QColor("#81b0f7") } } },

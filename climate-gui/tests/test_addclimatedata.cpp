@@ -24,6 +24,7 @@
 #include <QTranslator>
 #include <QToolButton>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <ARO_ClimateDataLoader.h>
 #include <ZEP_Path.h>
@@ -200,6 +201,42 @@ TEST(AddClimateFileWidgetTest, ProposesNameAndCountryFolders) {
 		QStringList relative = c.categories;
 		relative << c.name + ".kvb";
 		EXPECT_EQ(QString::fromStdString(w.userClimateFile().str()), db.user(relative.join('/')));
+	}
+}
+
+
+// The preview names the planned and the stored stations as the climate tree does: a name with
+// dots stays whole, in the name field, the preview and the file alike.
+TEST(AddClimateFileWidgetTest, PreviewNamesStationsAsTheClimateTree) {
+	Databases db;
+	const QString stored = db.user("North America/United States/USA_CA_San.Francisco.Intl.AP.724940_TMY3.kvb");
+	climateguitest::writeClimateFile(stored, true, true);
+	AddClimateFileWidget w;
+	w.setupUI(db.settings);
+	Pavix::FileTreeSelector * preview = w.findChild<Pavix::FileTreeSelector *>();
+	ASSERT_EQ(preview->files().size(), 1);
+	EXPECT_EQ(preview->files().front().m_name, StationInformation::nameFromFile(QFileInfo(stored)));
+
+	chooseFile(&w, EPW_FILE);
+	const QString proposed = child<QLineEdit>(&w, "lineEditFileName")->text();
+	EXPECT_EQ(proposed, StationInformation::nameFromFile(QFileInfo(EPW_FILE)));
+	struct Case { QString typed; QString shown; };
+	const Case cases[] = {
+		{ proposed, "USA_CA_San.Francisco.Intl.AP.724940_TMY3" },
+		{ "Lyon.kvb", "Lyon" },
+		{ "St.Gallen", "St.Gallen" },
+	};
+	for (const Case & c : cases) {
+		enterName(&w, c.typed, {"Europe"});
+		const QList<Pavix::FileWrapper> files = preview->files();
+		ASSERT_EQ(files.size(), 2) << c.typed.toStdString();
+		EXPECT_EQ(files.back().m_name, c.shown);
+		EXPECT_EQ(files.back().m_name,
+				  StationInformation::nameFromFile(QFileInfo(QString::fromStdString(w.userClimateFile().str()))));
+		// what the tree widget draws
+		QTreeWidget * tree = preview->findChild<QTreeWidget *>();
+		const QList<QTreeWidgetItem *> drawn = tree->findItems(c.shown, Qt::MatchExactly | Qt::MatchRecursive);
+		EXPECT_FALSE(drawn.isEmpty()) << c.shown.toStdString();
 	}
 }
 

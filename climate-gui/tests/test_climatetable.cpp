@@ -352,7 +352,7 @@ TEST_F(ZoomingTableViewTest, copy) {
 	// with a time column no time stamps are added
 	m_view.copyToClipBoard(ZoomingTableView::COPY_WITH_HEADER_AND_TIME_STAMPS);
 	EXPECT_EQ(QApplication::clipboard()->text(),
-			  "Date/Time\tTemperature [C]\tRelativeHumidity [%]\n"
+			  "Date/Time\tTemperature [\u00b0C]\tRelativeHumidity [%]\n"
 			  "01.01.2007  1:00:00\t2.50\t5.00\n01.01.2007  2:00:00\t---\t5.00\n");
 
 	// copy and paste shortcuts
@@ -456,7 +456,7 @@ TEST(ClimateTableViewDialog, copyButtonCopiesWholeTable) {
 	EXPECT_EQ(title, "Climate table view Potsdam");
 	const QStringList lines = QApplication::clipboard()->text().split('\n');
 	ASSERT_EQ(lines.size(), 8762); // header, 8760 rows, empty part after the last line feed
-	EXPECT_TRUE(lines[0].startsWith("Date/Time\tTemperature [C]\t"));
+	EXPECT_TRUE(lines[0].startsWith("Date/Time\tTemperature [\u00b0C]\t"));
 	EXPECT_EQ(lines[1].split('\t').size(), 10);
 	EXPECT_TRUE(lines.last().isEmpty());
 }

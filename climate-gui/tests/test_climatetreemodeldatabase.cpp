@@ -264,9 +264,11 @@ TEST(ClimateTreeModelDatabaseTest, AddItemColumnsAndNameLookup) {
 	const QModelIndex ax = m.index(0, 0, a);
 
 	EXPECT_EQ(m.columnCount(QModelIndex()), 2);
-	EXPECT_EQ(m.columnCount(a), 1);     // first child is a folder
+	EXPECT_EQ(m.columnCount(a), 2);     // a folder first, then the station s3
+	EXPECT_EQ(m.data(m.index(1, 1, a)).toString(), QStringLiteral("s3"));
 	EXPECT_EQ(m.columnCount(ax), 2);    // first child is a station
 	EXPECT_EQ(m.columnCount(m.index(0, 0, ax)), 1); // no children
+	EXPECT_EQ(m.columnCount(m.index(1, 0)), 1);     // B holds a folder only
 	EXPECT_FALSE(m.flags(a).testFlag(Qt::ItemIsSelectable));
 	EXPECT_TRUE(m.flags(a).testFlag(Qt::ItemIsEnabled));
 

@@ -229,6 +229,40 @@ TEST(ClimateTreeSelectorTest, AddedStationKeepsExpansion) {
 }
 
 
+// A station imported into a country folder that also holds collections (Germany beside
+// Germany/DIN4108_2) is drawn with its name, as the shown tree is what the user reads.
+TEST(ClimateTreeSelectorTest, StationsBesideFoldersAreShownWithTheirNames) {
+	Fixture f;
+	writeClimateFile(f.settings.m_climateDatabaseDir + QStringLiteral("/Europe/DEU/DIN4108_2/Region_A.kvb"));
+	writeClimateFile(f.settings.m_userClimateDatabaseDir + QStringLiteral("/Europe/DEU/USA_CA_San.Francisco.Intl.AP.724940_TMY3.kvb"));
+	ClimateTreeSelector w;
+	w.setupUI(f.settings);
+	w.resize(600, 400);
+	w.show();
+	QTreeView * tree = w.findChild<QTreeView *>(QStringLiteral("treeView"));
+	QAbstractItemModel * m = tree->model();
+	const QModelIndex deu = m->index(0, 0, m->index(0, 0));
+	ASSERT_EQ(m->index(0, 0, deu).data().toString(), QStringLiteral("DIN4108_2"));
+	QStringList shown;
+	for (int r = 1; r < m->rowCount(deu); ++r) {
+		const QModelIndex nameCell = m->index(r, 1, deu);
+		ASSERT_TRUE(nameCell.isValid()) << "row " << r;
+		EXPECT_FALSE(tree->visualRect(nameCell).isEmpty()) << "row " << r;
+		shown << nameCell.data().toString();
+	}
+	EXPECT_EQ(shown, QStringList({"dark", "USA_CA_San.Francisco.Intl.AP.724940_TMY3", "x"}));
+	// a station added after an import lands beside the folder in the same way
+	AROGUI::StationInformation s;
+	s.m_name = QStringLiteral("new");
+	s.m_categories = QStringList({"Europe", "DEU"});
+	QMetaObject::invokeMethod(&w, "onAddStationToUserDatabase", Q_ARG(AROGUI::StationInformation, s));
+	const QModelIndex deuAfter = m->index(0, 0, m->index(0, 0));
+	const QModelIndex added = m->index(m->rowCount(deuAfter) - 1, 1, deuAfter);
+	EXPECT_EQ(added.data().toString(), QStringLiteral("new"));
+	EXPECT_FALSE(tree->visualRect(added).isEmpty());
+}
+
+
 TEST(ClimateTreeSelectorTest, DestroyedWhileRequestPending) {
 	Fixture f;
 	HttpResponder server;

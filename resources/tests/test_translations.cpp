@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -145,4 +146,48 @@ TEST(Translations, LanguageHandlerInstallsGermanForProgramAndQt) {
 	EXPECT_EQ(QCoreApplication::translate("ButtonBar", "Saves current project (Ctrl + S)."),
 			  "Saves current project (Ctrl + S).");
 	EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
+
+
+// Temperatures carry the degree sign everywhere, in the English texts and in their German
+// translations: no "[C]", "in C" or "26C" beside the "°C" of the other pages.
+TEST(Translations, TemperaturesAreWrittenInDegreesCelsius) {
+	// a number right before "C"; not the placeholders ("26%1C" with the degree sign as %1)
+	const QRegularExpression bareCelsius(QStringLiteral("\\[C\\]|\\bin C\\b|(?<!%)(?<!%L)(?<!\\d)\\d+ ?C(?![\\w\\]])"));
+	const std::vector<TsEntry> entries = readSource();
+	ASSERT_GT(entries.size(), 500u);
+	for (const TsEntry & e : entries)
+		for (const QString & text : {e.source, e.translation})
+			EXPECT_FALSE(bareCelsius.match(text).hasMatch())
+				<< e.context.toStdString() << ": " << text.toStdString();
+}
+
+
+// One way of writing a percentage range, one German word for a shading type (the pages' and the
+// database's "Sonnenschutz", also in run errors), and messages that are sentences end with a full
+// stop in German.
+TEST(Translations, TermsRangesAndSentencesWrittenAlike) {
+	const std::vector<TsEntry> entries = readSource();
+	ASSERT_GT(entries.size(), 500u);
+	for (const TsEntry & e : entries) {
+		for (const QString & text : {e.source, e.translation})
+			EXPECT_FALSE(text.contains(QLatin1String("0...100"))) << text.toStdString();
+		if (e.source.contains(QLatin1String("hading type"), Qt::CaseInsensitive))
+			EXPECT_FALSE(e.translation.contains(QLatin1String("Verschattung"))) << e.translation.toStdString();
+	}
+	struct Case { const char * context; const char * source; };
+	const Case sentences[] = {
+		{"AROGUI::AddClimateDataDialog", "Climate data written to user database"},
+		{"AROGUI::AddClimateDataDialog", "Cannot write climate data to user database"},
+		{"ReportFrameVentilation", "Reporting ventilation for normal mode not implemented yet"},
+	};
+	for (const Case & c : sentences) {
+		bool found = false;
+		for (const TsEntry & e : entries)
+			if (e.context == QLatin1String(c.context) && e.source == QLatin1String(c.source)) {
+				found = true;
+				EXPECT_TRUE(e.translation.endsWith(QLatin1Char('.'))) << e.translation.toStdString();
+			}
+		EXPECT_TRUE(found) << c.source;
+	}
 }

@@ -112,7 +112,7 @@
         <location line="+12"/>
         <location line="+15"/>
         <source>Cannot write climate data to user database</source>
-        <translation>Die Klimadaten können nicht in die Benutzerdatenbank geschrieben werden</translation>
+        <translation>Die Klimadaten können nicht in die Benutzerdatenbank geschrieben werden.</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -122,7 +122,7 @@
     <message>
         <location line="+0"/>
         <source>Climate data written to user database</source>
-        <translation>Die Klimadaten wurden in die Benutzerdatenbank geschrieben</translation>
+        <translation>Die Klimadaten wurden in die Benutzerdatenbank geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -203,7 +203,7 @@
         <translation>Klimadateien (*.kvb *.wac *.epw *.dat);; Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+64"/>
         <source>No user climate database directory is set.</source>
         <translation>Es ist kein Verzeichnis für die Benutzer-Klimadatenbank eingestellt.</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>Ungültige Kategorie &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>Error while loading climate file</source>
         <translation>Fehler beim Laden der Klimadatei</translation>
     </message>
@@ -243,8 +243,8 @@
     </message>
     <message>
         <location line="-33"/>
-        <source>Temperature [C]</source>
-        <translation>Temperatur [C]</translation>
+        <source>Temperature [°C]</source>
+        <translation>Temperatur [°C]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -589,7 +589,7 @@
 <context>
     <name>AROGUI::ClimateTreeModelBase</name>
     <message>
-        <location filename="../../climate-gui/src/AROGUI_ClimateTreeModelBase.cpp" line="+87"/>
+        <location filename="../../climate-gui/src/AROGUI_ClimateTreeModelBase.cpp" line="+92"/>
         <source>World</source>
         <translation>Welt</translation>
     </message>
@@ -723,8 +723,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>Temperature [C]</source>
-        <translation>Temperatur [C]</translation>
+        <source>Temperature [°C]</source>
+        <translation>Temperatur [°C]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -857,8 +857,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>Convective fraction of solar loads [0...100%]:</source>
-        <translation>Konvektiver Anteil der solaren Lasten [0...100%]:</translation>
+        <source>Convective fraction of solar loads [0..100%]:</source>
+        <translation>Konvektiver Anteil der solaren Lasten [0..100%]:</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -917,19 +917,19 @@
         <translation>Bitte geben Sie einen Prozentwert ein (0 .. 100 %%)!</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Please enter an initial temperature in [C] (-100 .. 100)!</source>
-        <translation>Bitte geben Sie eine Anfangstemperatur in [C] ein (-100 .. 100)!</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Please enter a relative humidity as percentage (0 .. 100 %%)!</source>
         <translation>Bitte geben Sie die relative Feuchte als Prozentwert ein (0 .. 100 %%)!</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Please enter an temperature limit in [C] (-100 .. 100)!</source>
-        <translation>Bitte geben Sie eine Temperaturgrenze in [C] ein (-100 .. 100)!</translation>
+        <location line="-1"/>
+        <source>Please enter an initial temperature in °C (-100 .. 100)!</source>
+        <translation>Bitte geben Sie eine Anfangstemperatur in °C ein (-100 .. 100)!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please enter a temperature limit in °C (-100 .. 100)!</source>
+        <translation>Bitte geben Sie eine Temperaturgrenze in °C ein (-100 .. 100)!</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1207,18 +1207,18 @@
     </message>
     <message>
         <location line="+93"/>
-        <location line="+30"/>
-        <location line="+8"/>
+        <location line="+31"/>
+        <location line="+6"/>
         <source>Climate data</source>
         <translation>Klimadaten</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-5"/>
         <source>The selected climate data could not be found in the climate databases.</source>
         <translation>Die ausgewählten Klimadaten wurden in den Klimadatenbanken nicht gefunden.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The selected climate data is not available for the current calculation mode.</source>
         <translation>Die ausgewählten Klimadaten sind für den aktuellen Berechnungsmodus nicht verfügbar.</translation>
     </message>
@@ -1703,12 +1703,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Rsi [m2K/W]</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Opposite room temperature [C]</source>
-        <translation>Temperatur im Nachbarraum [C]</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;The construction type to be used. If the construction type is not selected the wall/roof is not considered in the simulation and all other construction inputs are disabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Der zu verwendende Konstruktionstyp. Ist kein Konstruktionstyp ausgewählt, wird die Wand bzw. das Dach in der Simulation nicht berücksichtigt und alle weiteren Eingaben zum Bauteil sind deaktiviert.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -1848,7 +1843,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>&lt;unbekannter Fenstertyp&gt;</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-63"/>
+        <source>Opposite room temperature [°C]</source>
+        <translation>Temperatur im Nachbarraum [°C]</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>&lt;unknown shading type&gt;</source>
         <translation>&lt;unbekannter Sonnenschutz&gt;</translation>
     </message>
@@ -2311,8 +2311,8 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+24"/>
-        <source>Heating setpoint temperature [C]</source>
-        <translation>Heizsolltemperatur [C]</translation>
+        <source>Heating setpoint temperature [°C]</source>
+        <translation>Heizsolltemperatur [°C]</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2461,8 +2461,8 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Heating setpoint temperature must be higher than 0 C and lower than 100 C h</source>
-        <translation>Die Heizsolltemperatur muss größer als 0 C und kleiner als 100 C sein</translation>
+        <source>Heating setpoint temperature must be higher than 0 °C and lower than 100 °C.</source>
+        <translation>Die Heizsolltemperatur muss größer als 0 °C und kleiner als 100 °C sein.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -2553,13 +2553,13 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="-121"/>
-        <source>Running mean ambient temperature [C]</source>
-        <translation>Gleitender Mittelwert der Außentemperatur [C]</translation>
+        <source>Running mean ambient temperature [°C]</source>
+        <translation>Gleitender Mittelwert der Außentemperatur [°C]</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Operative temperature [C]</source>
-        <translation>Operative Temperatur [C]</translation>
+        <source>Operative temperature [°C]</source>
+        <translation>Operative Temperatur [°C]</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -3540,8 +3540,8 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>PCM Melting Point [C]:</source>
-        <translation>PCM-Schmelzpunkt [C]:</translation>
+        <source>PCM Melting Point [°C]:</source>
+        <translation>PCM-Schmelzpunkt [°C]:</translation>
     </message>
     <message>
         <location filename="../../app/src/MaterialEditWidget.cpp" line="+28"/>
@@ -3638,21 +3638,21 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Room temperature setpoint to disable heat recovery [C]:</source>
-        <translation>Raumtemperatur zum Abschalten der Wärmerückgewinnung [C]:</translation>
+        <source>Room temperature setpoint to disable heat recovery [°C]:</source>
+        <translation>Raumtemperatur zum Abschalten der Wärmerückgewinnung [°C]:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+30"/>
+        <source>Supply temperature [°C]:</source>
+        <translation>Zulufttemperatur [°C]:</translation>
+    </message>
+    <message>
+        <location line="-27"/>
         <source>If room air temperature is above this setpoint temperature, the heat recovery is bypassed (needed for summer mechanical cooling case).</source>
         <translation>Liegt die Raumlufttemperatur über diesem Sollwert, wird die Wärmerückgewinnung umgangen (nötig für die mechanische Kühlung im Sommer).</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <source>Supply temperature [C]:</source>
-        <translation>Zulufttemperatur [C]:</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+37"/>
         <source>Max. supply flow rate [m3/h]:</source>
         <translation>Max. Zuluftvolumenstrom [m3/h]:</translation>
     </message>
@@ -4002,7 +4002,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+5"/>
         <source>Shading type with Id &apos;%1&apos; not defined.</source>
-        <translation>Der Verschattungstyp mit der Id &apos;%1&apos; ist nicht definiert.</translation>
+        <translation>Der Sonnenschutz mit der Id &apos;%1&apos; ist nicht definiert.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -5695,36 +5695,36 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+23"/>
+        <location line="-25"/>
+        <location line="+25"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+23"/>
+        <location line="-25"/>
+        <location line="+25"/>
         <source>Producer</source>
         <translation>Hersteller</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+23"/>
+        <location line="-25"/>
+        <location line="+25"/>
         <source>ProductID</source>
         <translation>Produkt-ID</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+23"/>
+        <location line="-25"/>
+        <location line="+25"/>
         <source>Source</source>
         <translation>Quelle</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-25"/>
         <source>UserKey</source>
         <translation>Benutzerschlüssel</translation>
     </message>
@@ -5734,7 +5734,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Keine Fenster</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>&lt;h3&gt;Details of used materials&lt;/h3&gt;</source>
         <translation>&lt;h3&gt;Details der verwendeten Materialien&lt;/h3&gt;</translation>
     </message>
@@ -6729,13 +6729,13 @@ Sollen sie ersetzt werden?</translation>
     <name>ReportFrameTemperaturePlot</name>
     <message>
         <location filename="../../app/src/ReportFrameTemperaturePlot.cpp" line="+54"/>
-        <source>temperature [C]</source>
-        <translation>Temperatur [C]</translation>
+        <source>temperature [°C]</source>
+        <translation>Temperatur [°C]</translation>
     </message>
     <message>
         <location line="+27"/>
-        <source>%1C assessment value</source>
-        <translation>Bezugswert %1C</translation>
+        <source>%1 °C assessment value</source>
+        <translation>Bezugswert %1 °C</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6778,7 +6778,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+5"/>
         <source>Reporting ventilation for normal mode not implemented yet</source>
-        <translation>Die Ausgabe der Lüftung im Normalmodus ist noch nicht implementiert</translation>
+        <translation>Die Ausgabe der Lüftung im Normalmodus ist noch nicht implementiert.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -6968,7 +6968,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Wall-ID - ID of ther outer wall there the window is located&lt;br&gt;</source>
         <translation>Wand-ID - ID der Außenwand, in der sich das Fenster befindet&lt;br&gt;</translation>
     </message>
@@ -8236,8 +8236,8 @@ Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
         <location line="-120"/>
-        <source>Temperature [C]</source>
-        <translation>Temperatur [C]</translation>
+        <source>Temperature [°C]</source>
+        <translation>Temperatur [°C]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8561,6 +8561,11 @@ Das Projekt trotzdem speichern?</translation>
         <location line="+57"/>
         <source>Id</source>
         <translation>Id</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1,5 +1,7 @@
 #include "Pavix_FileTreeSelector.h"
 
+#include <utility>
+
 #include <QBrush>
 #include <QFileInfo>
 #include <QTreeWidget>
@@ -109,10 +111,19 @@ void FileTreeSelector::setOption(Option option, bool on) {
 }
 
 
+void FileTreeSelector::setNameRule(std::function<QString(const QFileInfo &)> rule) {
+	m_nameRule = std::move(rule);
+}
+
+
 void FileTreeSelector::addFileToAdd(const QString & fileName, const QStringList & categories) {
 	FileWrapper fw;
-	int pos = fileName.lastIndexOf('.');
-	fw.m_name = pos == -1 ? fileName : fileName.left(pos);
+	if (m_nameRule)
+		fw.m_name = m_nameRule(QFileInfo(fileName));
+	else {
+		int pos = fileName.lastIndexOf('.');
+		fw.m_name = pos == -1 ? fileName : fileName.left(pos);
+	}
 	fw.m_fileName = fileName;
 	fw.m_categories = categories;
 	fw.m_toAdd = true;
@@ -186,7 +197,7 @@ void FileTreeSelector::update() {
 	for (const QString & path : paths) {
 		FileWrapper fw;
 		fw.m_fileInfo = QFileInfo(path);
-		fw.m_name = fw.m_fileInfo.baseName();
+		fw.m_name = m_nameRule ? m_nameRule(fw.m_fileInfo) : fw.m_fileInfo.baseName();
 		fw.m_fileName = fw.m_fileInfo.fileName();
 		fw.m_toAdd = false;
 		if (categoriesFromDir(QDir(fw.m_fileInfo.path()), fw.m_categories))

@@ -1,6 +1,8 @@
 #ifndef Pavix_FileTreeSelectorH
 #define Pavix_FileTreeSelectorH
 
+#include <functional>
+
 #include <QDir>
 #include <QList>
 #include <QSet>
@@ -39,6 +41,11 @@ public:
 	void setFileFilter(const QStringList & fileNames, bool updateTree);
 	/*! SHOW_EXTENSIONS and CATEGORIES_SELECTABLE apply at the next update, MULTI_SELECTION at once. */
 	void setOption(Option option, bool on);
+	/*! How an entry's shown name follows from its file name, for scanned files and files to add
+		alike (a file to add is given by the file name it will have). Without a rule, scanned
+		files show their name up to the first dot and files to add the given name up to its last.
+		Applies at the next update and addFileToAdd. */
+	void setNameRule(std::function<QString(const QFileInfo &)> rule);
 
 	/*! Adds an entry for a file that does not exist yet and updates the tree. */
 	void addFileToAdd(const QString & fileName, const QStringList & categories);
@@ -74,6 +81,7 @@ private:
 	QList<FileWrapper>	m_filesToAdd;
 	QStringList			m_selectedFiles;
 	QSet<Option>		m_options;
+	std::function<QString(const QFileInfo &)>	m_nameRule;
 };
 
 } // namespace Pavix
