@@ -225,8 +225,13 @@ private:
 	/*! Drops the results of the last run: a fresh model interface and solver framework, the
 		results view showing that no results exist. */
 	void clearResults();
-	/*! Text of a run's error box: message, the causes of ex (root first) and the log file. */
-	static QString runErrorText(const QString & message, const ZEP::Exception & ex, const QString & logFile);
+	/*! Text of a run's error box: message, the causes of ex (root first) and the log file;
+		a non-empty cause replaces those of ex. */
+	static QString runErrorText(const QString & message, const ZEP::Exception & ex, const QString & logFile,
+								const QString & cause = QString());
+	/*! What a failed integrator step of the last run means for the user, with the simulated
+		time it reached; empty when no step failed. */
+	QString stepFailureText() const;
 	/*! Stores "LastOpenedProject" and the report settings. */
 	void storeSettings(bool withRejectedVersion);
 	/*! Replaces the project by the demonstration room without file. */
