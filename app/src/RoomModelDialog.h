@@ -193,6 +193,9 @@ public slots:
 	void save();
 
 protected:
+	/*! The window's shortcuts take precedence over the key bindings of its line edits and
+		spin boxes. */
+	bool eventFilter(QObject * watched, QEvent * event) override;
 	void keyPressEvent(QKeyEvent * event) override;
 	void closeEvent(QCloseEvent * event) override;
 
@@ -205,6 +208,12 @@ private:
 	/*! Asks for a project file name to save under (".rmxml" appended when missing) and
 		updates m_lastPath; empty when cancelled. */
 	QString askSaveFileName();
+	/*! The name the save dialog proposes: the project's file, for a project without one a new
+		name in the last folder that no file has yet. */
+	QString proposedFileName() const;
+	/*! Commits the field being edited; when inputs hold refused text, names them and asks
+		whether to save their last accepted values (Cancel is the default). False when not. */
+	bool refusedInputsConfirmed();
 	/*! Save under a chosen name, with backup and success box; false when cancelled or failed. */
 	bool saveAs();
 	/*! Stores project database items, makes the backup and writes file; false when
