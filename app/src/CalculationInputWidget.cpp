@@ -69,7 +69,7 @@ CalculationInputWidget::CalculationInputWidget(QWidget * parent, MV::Database * 
 	m_ui->toolButtonManageClimate->setToolTip(tr("Open climate data management."));
 
 	m_ui->lineEditArea->setup(1e-6, 1e30,
-		tr("Area must be a valid size in [m<sup>2</sup>] (higher than 0.001 mm<sup>2</sup>)."), true, true);
+		tr("Area must be a valid size in [m<sup>2</sup>] (at least 1 mm<sup>2</sup>)."), true, true);
 	m_ui->lineEditHeight->setup(1e-6, 1000,
 		tr("Height must be a valid size in [m] (between 0.001 mm and 1000 m)."), true, true);
 	m_ui->lineEditExtraMass->setup(0, 1e6,

@@ -30,12 +30,12 @@
 #include "ConstructionDBModel.h"
 #include "DBEditHelpers.h"
 #include "MaterialSelectorDialog.h"
+#include "RefusedInputs.h"
 
 namespace {
 
 const int MAX_LAYER_COUNT = 15;
 const double DEFAULT_LAYER_THICKNESS = 0.1;
-const char * const INVALID_WIDTH_COLOR = "#ff7777";
 const char * const READ_ONLY_CELL_COLOR = "#d6e9ff";
 
 /*! Selects the entry with data value, else the entry with data fallback. */
@@ -492,12 +492,16 @@ void ConstructionEditWidget::tableItemChanged(QTableWidgetItem * item) {
 			error = tr("Invalid number format, please enter a valid decimal number!");
 	}
 	else if (widthCm < 0.1)
-		error = tr("Layer widths must be larger than 1 mm. Ignore smaller layers, they will not affect the "
+		error = tr("Layer widths must be at least 1 mm. Ignore smaller layers, they will not affect the "
 				   "thermal storage mass!");
 	{
 		const QSignalBlocker blocker(m_ui->tableWidget);
-		item->setBackground(error.isEmpty() ? QBrush() : QBrush(QColor(INVALID_WIDTH_COLOR)));
-		item->setToolTip(error);
+		const QTableWidgetItem * material = m_ui->tableWidget->item(item->row(), 0);
+		if (error.isEmpty())
+			RefusedInputs::clearCell(item);
+		else
+			RefusedInputs::markCell(item, error, tr("%1, width of layer %2 (%3)").arg(ct->name())
+									.arg(item->row()).arg(material != nullptr ? material->text() : QString()));
 		// "1.5" typed in German is shown as the table shows widths
 		if (error.isEmpty() && locale.readsOnlyAsC(item->text()))
 			item->setText(number(widthCm, 1));

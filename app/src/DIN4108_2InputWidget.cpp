@@ -64,7 +64,8 @@ DIN4108_2InputWidget::DIN4108_2InputWidget(MV::Room * room, QWidget * parent) :
 	const double maxDay = MV::DIN4108_2Assessment::MaxEnhancedDayVentilation;
 	m_ui->lineEditEnhancedDayVentilation->setup(0, maxDay,
 		tr("Air change rate must be >= 0 and <= %1 h<sup>-1</sup>").arg(numberText(maxDay)), true, true);
-	m_ui->lineEditEnhancedNightVentilation->setup(0, 2.0, airChangeTip, true, true);
+	m_ui->lineEditEnhancedNightVentilation->setup(0, 2.0,
+		tr("Air change rate must be >= 0 and <= %1 h<sup>-1</sup>").arg(numberText(2.0)), true, true);
 
 	const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
 	m_ui->lineEditMaximumHeatingLoad->setAlignment(left);

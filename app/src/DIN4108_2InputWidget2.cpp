@@ -92,9 +92,10 @@ DIN4108_2InputWidget2::DIN4108_2InputWidget2(MV::Room * room, QWidget * parent) 
 	m_ui->lineEditEnhancedDayVentilation->setup(0, MV::DIN4108_2Assessment::MaxEnhancedDayVentilation,
 		tr("Air change rate must be >= 0 and <= %1 h<sup>-1</sup>")
 			.arg(number(MV::DIN4108_2Assessment::MaxEnhancedDayVentilation)), true, true);
-	m_ui->lineEditEnhancedNightVentilation->setup(0,
-		MV::DIN4108_2Assessment::maxEnhancedNightVentilation(MV::DIN4108_2Assessment::NORMAL_VENTILATION),
-		tr("Air change rate must be higher or equal 0 h<sup>-1</sup>"), true, true);
+	const double nightLimit =
+		MV::DIN4108_2Assessment::maxEnhancedNightVentilation(MV::DIN4108_2Assessment::NORMAL_VENTILATION);
+	m_ui->lineEditEnhancedNightVentilation->setup(0, nightLimit,
+		tr("Air change rate must be >= 0 and <= %1 h<sup>-1</sup>").arg(number(nightLimit)), true, true);
 	m_ui->lineEditPassiveCoolingLoad->setup(0, 1e30, tr("Cooling load must be higher or equal 0 [W]"), true, true);
 	m_ui->lineEditInnerLoad->setup(0, 1e30, tr("Inner load must be higher or equal 0 [W/m2]"), true, true);
 	m_ui->lineEditHeatingSetpointTemperature->setup(0, 100,

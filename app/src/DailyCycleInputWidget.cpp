@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QFontMetrics>
 #include <QGraphicsLineItem>
@@ -20,6 +21,7 @@
 #include <Pavix_Locale.h>
 
 #include "Node.h"
+#include "RefusedInputs.h"
 
 int DailyCycleInputWidget::s_bottomReserve = 0;
 int DailyCycleInputWidget::s_rightReserve = 0;
@@ -44,7 +46,9 @@ DailyCycleInputWidget::DailyCycleInputWidget(QWidget * parent) :
 	m_maxVal(20),
 	m_minValLimit(10),
 	m_maxValLimit(20),
-	m_updating(true)
+	m_updating(true),
+	m_lowest(std::numeric_limits<double>::lowest()),
+	m_highest(std::numeric_limits<double>::max())
 {
 	QHBoxLayout * lay = new QHBoxLayout(this);
 	lay->setContentsMargins(0, 0, 0, 0);
@@ -124,6 +128,18 @@ void DailyCycleInputWidget::setMaximum(double maxVal) {
 }
 
 
+void DailyCycleInputWidget::setAcceptedRange(double lowest, double highest, const QString & refusal,
+											 const QString & fieldName)
+{
+	if (!(lowest <= highest))
+		return;
+	m_lowest = lowest;
+	m_highest = highest;
+	m_refusal = refusal;
+	m_fieldName = fieldName;
+}
+
+
 void DailyCycleInputWidget::nodeMoved(Node * node, const QPointF & pos) {
 	if (m_updating)
 		return;
@@ -136,6 +152,8 @@ void DailyCycleInputWidget::nodeMoved(Node * node, const QPointF & pos) {
 	double v = (B - pos.y()) / H * (m_maxVal - m_minVal) + m_minVal;
 	v = std::floor(100 * v + 0.5) / 100;
 	v = std::max(m_minVal, std::min(m_maxVal, v));
+	// the shown range may reach beyond the values the quantity can have
+	v = std::max(m_lowest, std::min(m_highest, v));
 	double previous = m_values[i];
 	m_values[i] = v;
 	placeValueItems(i, v);
@@ -156,14 +174,22 @@ void DailyCycleInputWidget::tableValueEdited(QTableWidgetItem * item) {
 	const Pavix::Locale locale;
 	const QString typed = item->text().trimmed();
 	double x = locale.toDoubleWithFallback(typed, &ok);
+	const QPoint below = m_table->viewport()->mapToGlobal(m_table->visualItemRect(item).bottomLeft());
 	if (!ok) {
 		const QString reason = locale.refusalReason(typed);
 		if (!reason.isEmpty())
-			QToolTip::showText(m_table->viewport()->mapToGlobal(m_table->visualItemRect(item).bottomLeft()),
-							   reason, m_table);
+			QToolTip::showText(below, reason, m_table);
 		setValueCell(i, m_values[i]);
 		return;
 	}
+	if (x < m_lowest || x > m_highest) {
+		// refused as a number field refuses it: the text stays, marked, and the value is kept
+		RefusedInputs::markCell(item, m_refusal, QString("%1, %2").arg(m_fieldName, m_table->item(i, 0)->text()));
+		QToolTip::showText(below, m_refusal, m_table);
+		m_table->clearSelection();
+		return;
+	}
+	RefusedInputs::clearCell(item);
 	if (locale.readsOnlyAsC(typed))
 		setValueCell(i, x);
 	if (x != m_values[i]) {
@@ -242,6 +268,7 @@ void DailyCycleInputWidget::setValueCell(int row, double v) {
 		m_table->setItem(row, 1, item);
 	}
 	item->setText(numberText(v));
+	RefusedInputs::clearCell(item);
 }
 
 

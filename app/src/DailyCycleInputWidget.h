@@ -31,6 +31,10 @@ public:
 	const std::vector<double> & values() const { return m_values; }
 	/*! New upper limit of the shown range; ignored unless it lies above the lower limit. */
 	void setMaximum(double maxVal);
+	/*! The values the quantity can have (both ends included): a typed value outside stays
+		in its cell, marked as refused with the tool tip refusal, and a dragged one stops
+		at the ends. fieldName names the editor in the list of refused inputs. */
+	void setAcceptedRange(double lowest, double highest, const QString & refusal, const QString & fieldName);
 
 	double minValue() const { return m_minVal; }
 	double maxValue() const { return m_maxVal; }
@@ -74,6 +78,10 @@ private:
 	double			m_minValLimit;
 	double			m_maxValLimit;
 	bool			m_updating;
+	double			m_lowest;
+	double			m_highest;
+	QString			m_refusal;
+	QString			m_fieldName;
 
 	QTableWidget	*m_table;
 	QGraphicsView	*m_view;

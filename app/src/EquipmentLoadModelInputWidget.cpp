@@ -15,7 +15,8 @@ EquipmentLoadModelInputWidget::EquipmentLoadModelInputWidget(QWidget * parent, M
 	layout()->setContentsMargins(0, 0, 0, 0);
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	double currentMaximum = settings.value("EquipmentLoadModelMaxLoad", 10000).toDouble();
-	m_ui->scheduleWidget->setup(tr("Equipment load"), "W/m2", tr("Equipment load must be a positive value W/m2 (power per floor area)."),
+	m_ui->scheduleWidget->setup(tr("Equipment load"), "W/m2",
+								tr("Equipment load must be a value between 0 and 1000000 W/m2 (power per floor area)."),
 								&m_loads->m_equipmentLoadSchedule, 0, 1e6, currentMaximum);
 	m_ui->scheduleWidget->setScheduleEnabled(true);
 }

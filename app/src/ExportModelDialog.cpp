@@ -11,10 +11,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <ZEP_Exception.h>
+#include <ZEP_FileUtils.h>
 #include <ZEP_FormatString.h>
 #include <ZEP_MessageHandler.h>
 #include <ZEP_Path.h>
@@ -25,6 +27,8 @@
 #include <MV_Database.h>
 #include <MV_Room.h>
 #include <MV_VarnelExport.h>
+
+#include "FileErrorText.h"
 
 namespace {
 
@@ -104,6 +108,20 @@ SolverRun runSolver(const QString & program, const QStringList & args, int timeo
 	else
 		run.m_outcome = SolverRun::COMPLETED;
 	return run;
+}
+
+
+/*! "\n\n" and the reason, in the interface language, why the solver could not write a file
+	(from its line "MorvaneSolver: file error: <kind>: <file>"); empty without such a line. */
+QString writeFailureText(const QString & output) {
+	static const QRegularExpression line("^MorvaneSolver: file error: ([a-z-]+): (.*)$",
+										 QRegularExpression::MultilineOption);
+	const QRegularExpressionMatch m = line.match(output);
+	if (!m.hasMatch())
+		return QString();
+	const ZEP::FileErrorKind kind = ZEP::fileErrorKindFromName(m.captured(1).toStdString());
+	return "\n\n" + QCoreApplication::translate("ExportModelDialog", "The file '%1' could not be written: %2.")
+		.arg(m.captured(2).trimmed(), FileErrorText::reason(kind));
 }
 
 
@@ -381,7 +399,8 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 
 		// the solver reads a copy of the room as edited; the user's file stays as saved
 		if (!copyDir.isValid()) {
-			showError(tr("Could not create a temporary directory for the project copy: %1").arg(copyDir.errorString()));
+			showError(tr("Could not create a temporary directory for the project copy: %1")
+					  .arg(FileErrorText::reasonOfSystemText(copyDir.errorString())));
 			return false;
 		}
 		QString copyName = QFileInfo(m_projectFile).fileName();
@@ -393,7 +412,8 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 		makeReferencesAbsolute(copy, QFileInfo(m_projectFile).absolutePath());
 		QString errorText;
 		if (!copy.writeProjectFile(copyFile, m_db, errorText)) {
-			showError(tr("Could not write the project copy '%1' for the solver: %2").arg(copyFile, errorText));
+			showError(tr("Could not write the project copy '%1' for the solver: %2")
+					  .arg(copyFile, FileErrorText::reasonOfSystemText(errorText)));
 			return false;
 		}
 		args << "--fmu-export=" + fmuPath;
@@ -417,6 +437,7 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 		case SolverRun::EXIT_CODE :
 			failure = tr("The solver executable '%1' ended with exit code %2. The export failed, for details see "
 						 "log file.").arg(program).arg(run.m_exitCode);
+			failure += writeFailureText(run.m_output);
 			break;
 		case SolverRun::CRASHED :
 			failure = tr("The solver executable '%1' crashed. The export failed, for details see log file.").arg(program);

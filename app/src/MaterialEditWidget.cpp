@@ -27,13 +27,13 @@ MaterialEditWidget::MaterialEditWidget(QWidget * parent, MV::Database * database
 
 	m_ui->lineEditCet->setup(1, 10000, tr("Specific heat capacity must be a value between 1 and 10000 J/kgK."),
 							 true, true);
-	m_ui->lineEditRho->setup(1.00000001, 100000, tr("Mass density must be a value > 1 and < 100000 kg/m3."),
+	m_ui->lineEditRho->setup(1.00000001, 100000, tr("Mass density must be a value > 1 and <= 100000 kg/m3."),
 							 true, true);
-	m_ui->lineEditLambda->setup(1e-6, 1000, tr("Thermal conductivity must be a value > 1e-6 and < 1000 W/mK."),
+	m_ui->lineEditLambda->setup(1e-6, 1000, tr("Thermal conductivity must be a value >= 1e-6 and <= 1000 W/mK."),
 								true, true);
-	m_ui->lineEditPCMEnthalpy->setup(0, 350, tr("Latent heat of PCM must be a value >= 0 and < 350 kJ/kg."),
+	m_ui->lineEditPCMEnthalpy->setup(0, 350, tr("Latent heat of PCM must be a value >= 0 and <= 350 kJ/kg."),
 									 true, true);
-	m_ui->lineEditPCMTlow->setup(0, 100, tr("Melting point of PCM must be a value >= 0 and < 100 degree C."),
+	m_ui->lineEditPCMTlow->setup(0, 100, tr("Melting point of PCM must be a value >= 0 and <= 100 degree C."),
 								 true, true);
 
 	for (unsigned int c = MV::MaterialCategory::MC_COATING; c <= MV::MaterialCategory::MC_MISCELLANEOUS; ++c)

@@ -24,12 +24,13 @@ MechanicalVentilationInputWidget::MechanicalVentilationInputWidget(QWidget * par
 	double maxAirFlow = settings.value("MechanicalVentilationMaxAirFlow", 1e7).toDouble();
 	m_ui->scheduleWidgetSetPoints->setup(tr("Set point"), "°C", tr("A temperature between -80 and 100 degree C."),
 										 &m_model->m_setpointSchedule, -80, 100, maxTemperature);
-	m_ui->scheduleWidgetFlowRates->setup(tr("Air flow rate"), "m3/h", tr("The volumetric flow rate must be a postive value."),
+	m_ui->scheduleWidgetFlowRates->setup(tr("Air flow rate"), "m3/h",
+										 tr("The volumetric flow rate must be a value between 0 and 100000 m3/h."),
 										 &m_model->m_ventilationRateSchedule, 0, 100000, maxAirFlow);
 
 	m_ui->lineEditSupplyTemperature->setup(-80, 100, tr("Supply temperature must be a temperature in the range of -80 to 100 degree C."),
 										   true, true);
-	m_ui->lineEditSupplyFlowRate->setup(0, 1e7, tr("Supply flow rate must be a positive value."), true, false);
+	m_ui->lineEditSupplyFlowRate->setup(0, 1e7, tr("Supply flow rate must be a value >= 0 and < 10000000 m3/h."), true, false);
 	m_ui->lineEditHeatRecoveryEfficiency->setup(0, 100, tr("Efficiency of heat recovery system must be a percentage (0 to 100 %)."),
 												true, true);
 	m_ui->lineEditHeatRecoverySetpoint->setup(-80, 100, tr("Setpoint for heat recovery system, if room temperature is above this "

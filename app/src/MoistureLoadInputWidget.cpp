@@ -15,7 +15,7 @@ MoistureLoadInputWidget::MoistureLoadInputWidget(QWidget * parent, MV::MoistureL
 	layout()->setContentsMargins(0, 0, 0, 0);
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	double currentMaximum = settings.value("MoistureLoadModelMaxLoad", 100000).toDouble();
-	m_ui->scheduleWidget->setup(tr("Moisture load"), "g/h", tr("Moisture load must be a positive value."),
+	m_ui->scheduleWidget->setup(tr("Moisture load"), "g/h", tr("Moisture load must be a value between 0 and 100000 g/h."),
 								&m_loads->m_moistureLoadSchedule, 0, 100000, currentMaximum);
 }
 

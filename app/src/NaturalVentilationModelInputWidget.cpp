@@ -40,7 +40,8 @@ NaturalVentilationModelInputWidget::NaturalVentilationModelInputWidget(QWidget *
 
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	double maxAirChange = settings.value("NaturalVentilationModelAirChange", 5).toDouble();
-	m_ui->scheduleWidget->setup(tr("Air change rate"), "1/h", tr("An air change rate (air changes per hour) must be a positive value."),
+	m_ui->scheduleWidget->setup(tr("Air change rate"), "1/h",
+								tr("An air change rate (air changes per hour) must be a value between 0 and 1000 1/h."),
 								&m_model->m_airChangeSchedule, 0, 1000, maxAirChange);
 	m_ui->scheduleWidget->setScheduleEnabled(true);
 
@@ -52,7 +53,7 @@ NaturalVentilationModelInputWidget::NaturalVentilationModelInputWidget(QWidget *
 
 	for (Pavix::ValidatingLineEdit * e : {m_ui->lineEditBaseVentilationRate, m_ui->lineEditBaseVentilationRateDIN,
 										  m_ui->lineEditBaseVentilationRateDINNight})
-		e->setup(0, 5000, tr("Ventilation rate (air changes per hour) must be a positive value."), true, true);
+		e->setup(0, 5000, tr("Ventilation rate (air changes per hour) must be a value between 0 and 5000 1/h."), true, true);
 	for (Pavix::ValidatingLineEdit * e : {m_ui->lineEditMinRoomTemperature, m_ui->lineEditMinRoomTemperatureDay,
 										  m_ui->lineEditMinRoomTemperatureNight})
 		e->setup(-20, 80, tr("Temperature must be in range -20 and 80 degree C."), true, true);

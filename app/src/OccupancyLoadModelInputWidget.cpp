@@ -19,7 +19,8 @@ OccupancyLoadModelInputWidget::OccupancyLoadModelInputWidget(QWidget * parent, M
 	layout()->setContentsMargins(0, 0, 0, 0);
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	double currentMaximum = settings.value("OccupancyLoadModelMaxOccupants", 10).toDouble();
-	m_ui->scheduleWidget->setup(tr("Occupancy"), tr("Number of occupants"), tr("Number of persons in room must be >= 0."),
+	m_ui->scheduleWidget->setup(tr("Occupancy"), tr("Number of occupants"),
+								tr("Number of persons in room must be >= 0 and <= 100."),
 								&m_loads->m_occupancySchedule, 0, 100, currentMaximum);
 	m_ui->groupBox->layout()->setContentsMargins(0, 0, 0, 0);
 	m_ui->lineEditPersonLoad->setup(0, 3500, tr("Rate of heat emission per person in [W/Person], must be a value between "

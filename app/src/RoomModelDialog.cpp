@@ -1,5 +1,6 @@
 #include "RoomModelDialog.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QScreen>
@@ -268,6 +270,8 @@ void RoomModelDialog::buildWidgets() {
 	saveProject->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 	connect(saveProject, &QAction::triggered, this, &RoomModelDialog::save);
 	addAction(saveProject);
+	// the line edits' own keys (Ctrl+E moves to the end) must not swallow the window's shortcuts
+	qApp->installEventFilter(this);
 	m_buttonBar->toolButtonEditRoom->setDown(true);
 
 	m_resultsWidget = new ResultsWidget(content);
@@ -377,6 +381,28 @@ void RoomModelDialog::keyPressEvent(QKeyEvent * event) {
 }
 
 
+bool RoomModelDialog::eventFilter(QObject * watched, QEvent * event) {
+	if (event->type() != QEvent::ShortcutOverride || m_buttonBar == nullptr)
+		return false;
+	QWidget * w = qobject_cast<QWidget *>(watched);
+	if (w == nullptr || w->window() != this
+		|| (qobject_cast<QLineEdit *>(w) == nullptr && qobject_cast<QAbstractSpinBox *>(w) == nullptr))
+		return false;
+	const QKeyEvent * key = static_cast<QKeyEvent *>(event);
+	const QKeySequence pressed(static_cast<int>(key->modifiers()) | key->key());
+	QList<QKeySequence> shortcuts;
+	for (const QAction * a : actions())
+		shortcuts << a->shortcut();
+	for (const QToolButton * b : m_buttonBar->findChildren<QToolButton *>())
+		shortcuts << b->shortcut();
+	if (!shortcuts.contains(pressed))
+		return false;
+	// not overridden: the key goes to the window's shortcut
+	event->ignore();
+	return true;
+}
+
+
 void RoomModelDialog::showException(const ZEP::Exception & ex, const QString & context) {
 	ex.writeMsgStackToError();
 	QMessageBox::critical(this, context, QString::fromStdString(ex.msgStack()));
@@ -428,7 +454,13 @@ void RoomModelDialog::onToolButtonExportModelClicked() {
 	try {
 		// the exports start from the project file: a project without one is saved first
 		if (m_room->m_projectFile.isEmpty()) {
-			onToolButtonSaveClicked();
+			QMessageBox box(QMessageBox::Information, tr("Model export"),
+				tr("The model export starts from the project file. Please save the project first."),
+				QMessageBox::Ok | QMessageBox::Cancel, this);
+			box.setDefaultButton(QMessageBox::Ok);
+			if (box.exec() != QMessageBox::Ok)
+				return;
+			saveAs();
 			if (m_room->m_projectFile.isEmpty())
 				return;
 		}

@@ -193,6 +193,9 @@ public slots:
 	void save();
 
 protected:
+	/*! The window's shortcuts take precedence over the key bindings of its line edits and
+		spin boxes. */
+	bool eventFilter(QObject * watched, QEvent * event) override;
 	void keyPressEvent(QKeyEvent * event) override;
 	void closeEvent(QCloseEvent * event) override;
 
@@ -205,6 +208,12 @@ private:
 	/*! Asks for a project file name to save under (".rmxml" appended when missing) and
 		updates m_lastPath; empty when cancelled. */
 	QString askSaveFileName();
+	/*! The name the save dialog proposes: the project's file, for a project without one a new
+		name in the last folder that no file has yet. */
+	QString proposedFileName() const;
+	/*! Commits the field being edited; when inputs hold refused text, names them and asks
+		whether to save their last accepted values (Cancel is the default). False when not. */
+	bool refusedInputsConfirmed();
 	/*! Save under a chosen name, with backup and success box; false when cancelled or failed. */
 	bool saveAs();
 	/*! Stores project database items, makes the backup and writes file; false when
@@ -225,8 +234,13 @@ private:
 	/*! Drops the results of the last run: a fresh model interface and solver framework, the
 		results view showing that no results exist. */
 	void clearResults();
-	/*! Text of a run's error box: message, the causes of ex (root first) and the log file. */
-	static QString runErrorText(const QString & message, const ZEP::Exception & ex, const QString & logFile);
+	/*! Text of a run's error box: message, the causes of ex (root first) and the log file;
+		a non-empty cause replaces those of ex. */
+	static QString runErrorText(const QString & message, const ZEP::Exception & ex, const QString & logFile,
+								const QString & cause = QString());
+	/*! What a failed integrator step of the last run means for the user, with the simulated
+		time it reached; empty when no step failed. */
+	QString stepFailureText() const;
 	/*! Stores "LastOpenedProject" and the report settings. */
 	void storeSettings(bool withRejectedVersion);
 	/*! Replaces the project by the demonstration room without file. */

@@ -1,17 +1,23 @@
 // Project files of the main window: open, save, save as, new and closing.
 #include "RoomModelDialog.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <utility>
 
 #include <ZEP_Exception.h>
 #include <ZEP_messages.h>
@@ -23,8 +29,10 @@
 
 #include "ButtonBar.h"
 #include "ConstructionDBWidget.h"
+#include "FileErrorText.h"
 #include "MaterialDBWidget.h"
 #include "ProjectDatabaseImport.h"
+#include "RefusedInputs.h"
 #include "ReportSettings.h"
 #include "ShadingDBWidget.h"
 #include "WindowDBWidget.h"
@@ -165,7 +173,7 @@ bool RoomModelDialog::writeProjectFile(const QString & path) {
 	QString errorText;
 	if (!m_room->writeProjectFile(path, m_db.get(), errorText)) {
 		QMessageBox::critical(this, tr("Write Error"),
-			tr("Couldn't open file for writing.") + "\n'" + path + "': " + errorText);
+			tr("Couldn't open file for writing.") + "\n'" + path + "': " + FileErrorText::reasonOfSystemText(errorText));
 		return false;
 	}
 	m_room->m_projectFile = path;
@@ -176,8 +184,24 @@ bool RoomModelDialog::writeProjectFile(const QString & path) {
 }
 
 
+QString RoomModelDialog::proposedFileName() const {
+	if (!m_projectFilePath.isEmpty())
+		return m_projectFilePath;
+	// a project without file gets a name of its own in the last folder, never another project's file
+	const QFileInfo last(m_lastPath);
+	const QString dir = m_lastPath.isEmpty() ? QDir::homePath()
+											 : (last.isDir() ? last.absoluteFilePath() : last.absolutePath());
+	// no blanks: the model export builds Modelica names from the file name
+	const QString base = tr("new_project");
+	QString file = QDir(dir).filePath(base + ".rmxml");
+	for (int i = 2; QFileInfo::exists(file); ++i)
+		file = QDir(dir).filePath(QString("%1_%2.rmxml").arg(base).arg(i));
+	return file;
+}
+
+
 QString RoomModelDialog::askSaveFileName() {
-	QString file = QFileDialog::getSaveFileName(this, tr("Select Room-Model Project File"), m_lastPath,
+	QString file = QFileDialog::getSaveFileName(this, tr("Select Room-Model Project File"), proposedFileName(),
 		projectFileFilter(), nullptr, QFileDialog::DontUseNativeDialog);
 	if (file.isEmpty())
 		return file;
@@ -200,7 +224,8 @@ bool RoomModelDialog::makeBackup(const QString & file) {
 			ZEP::ZEP_Message(QString("Couldn't write the backup copy '%1': %2").arg(backup, error).toStdString(),
 							 ZEP::MT_ERROR, "[RoomModelDialog::makeBackup]", -1);
 			QMessageBox box(QMessageBox::Warning, tr("Backup Error"),
-				tr("Couldn't write the backup copy '%1': %2\nSave the project anyway?").arg(backup, error),
+				tr("Couldn't write the backup copy '%1': %2\nSave the project anyway?")
+					.arg(backup, FileErrorText::reasonOfSystemText(error)),
 				QMessageBox::Save | QMessageBox::Cancel, this);
 			box.setDefaultButton(QMessageBox::Cancel);
 			if (box.exec() != QMessageBox::Save)
@@ -217,9 +242,33 @@ void RoomModelDialog::onToolButtonSaveClicked() {
 }
 
 
-bool RoomModelDialog::saveAs() {
+bool RoomModelDialog::refusedInputsConfirmed() {
 	// an input field being edited commits its value first
 	m_buttonBar->toolButtonSave->setFocus();
+	QStringList fields;
+	for (int i = 0; i < m_tabWidget->count(); ++i)
+		fields << RefusedInputs::describe(m_tabWidget->widget(i), m_tabWidget->tabText(i));
+	const std::pair<QWidget *, QString> databasePages[] = {
+		{m_materialDBWidget, tr("Material database")}, {m_constructionDBWidget, tr("Construction database")},
+		{m_windowDBWidget, tr("Window database")}, {m_shadingDBWidget, tr("Shading type database")}};
+	for (const auto & page : databasePages)
+		fields << RefusedInputs::describe(page.first, page.second);
+	if (fields.isEmpty())
+		return true;
+	QMessageBox box(QMessageBox::Warning, tr("Refused inputs"),
+		tr("These fields hold text that was refused:\n\n%1\n\nThe project file will hold their last accepted "
+		   "values instead.").arg(fields.join("\n")), QMessageBox::Cancel, this);
+	const QAbstractButton * anyway = box.addButton(tr("Save anyway"), QMessageBox::AcceptRole);
+	box.setDefaultButton(QMessageBox::Cancel);
+	box.setEscapeButton(QMessageBox::Cancel);
+	box.exec();
+	return box.clickedButton() == anyway;
+}
+
+
+bool RoomModelDialog::saveAs() {
+	if (!refusedInputsConfirmed())
+		return false;
 	const QString file = askSaveFileName();
 	if (file.isEmpty())
 		return false;
@@ -263,7 +312,7 @@ void RoomModelDialog::save() {
 
 
 bool RoomModelDialog::saveCurrent() {
-	if (!saveTo(m_projectFilePath))
+	if (!refusedInputsConfirmed() || !saveTo(m_projectFilePath))
 		return false;
 	setWindowTitle(windowTitleText(m_projectFilePath));
 	return true;
@@ -326,6 +375,10 @@ void RoomModelDialog::closeEvent(QCloseEvent * event) {
 		return;
 	}
 	if (answer == QMessageBox::Save) {
+		if (!refusedInputsConfirmed()) {
+			event->ignore();
+			return;
+		}
 		QString file = m_projectFilePath;
 		if (file.isEmpty()) {
 			file = askSaveFileName();

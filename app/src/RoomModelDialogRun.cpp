@@ -99,16 +99,53 @@ void RoomModelDialog::clearResults() {
 }
 
 
-QString RoomModelDialog::runErrorText(const QString & message, const ZEP::Exception & ex, const QString & logFile) {
+QString RoomModelDialog::runErrorText(const QString & message, const ZEP::Exception & ex, const QString & logFile,
+									 const QString & cause)
+{
 	// the causes, root first, as the model gave them (in the interface language)
 	QStringList causes;
-	for (const ZEP::Exception::MsgInfo & m : ex.messages())
-		causes << QString::fromStdString(m.what).trimmed();
+	if (!cause.isEmpty())
+		causes << cause;
+	else
+		for (const ZEP::Exception::MsgInfo & m : ex.messages())
+			causes << QString::fromStdString(m.what).trimmed();
 	causes.removeAll(QString());
 	QString text = message;
 	if (!causes.isEmpty())
 		text += "\n\n" + causes.join("\n");
 	return text + "\n\n" + tr("Details are in the log file '%1'.").arg(logFile);
+}
+
+
+QString RoomModelDialog::stepFailureText() const {
+	using VELOX::IntegratorInterface;
+	const VELOX::SolverControlFramework & fw = *m_solverFramework;
+	QString what;
+	switch (fw.m_stepFailure) {
+		case IntegratorInterface::SF_NONE :
+			return QString();
+		case IntegratorInterface::SF_STEP_SIZE_TOO_SMALL : {
+			const double h = fw.m_integrator != nullptr ? fw.m_integrator->failedStepSize() : 0;
+			what = tr("The integrator reduced its step size to %L1 s and could still not meet its error and "
+					  "convergence tests: the room's equations cannot be solved with these inputs. Check the room's "
+					  "dimensions (floor area, height) and the loads.").arg(h, 0, 'g', 2);
+		} break;
+		case IntegratorInterface::SF_TOO_MANY_STEPS :
+			what = tr("The integrator needed too many steps for one output interval. Check the room's dimensions "
+					  "(floor area, height) and the loads.");
+			break;
+		case IntegratorInterface::SF_MODEL_FAILED :
+			what = tr("The room model could not be evaluated for the states the integrator tried. Check the room's "
+					  "dimensions (floor area, height) and the loads.");
+			break;
+		case IntegratorInterface::SF_LINEAR_SOLVER_FAILED :
+			what = tr("The integrator's linear equation solver failed. Check the room's dimensions (floor area, "
+					  "height) and the loads.");
+			break;
+		default :
+			what = tr("The integrator could not complete a step.");
+	}
+	return what + "\n" + tr("Simulated time reached: %L1 d.").arg(fw.m_stepFailureTime / 86400, 0, 'f', 3);
 }
 
 
@@ -194,9 +231,9 @@ bool RoomModelDialog::runSimulation() {
 		finish();
 		m_progressBar->setValue(0);
 	};
-	auto fail = [&](const QString & message, const ZEP::Exception & ex) {
+	auto fail = [&](const QString & message, const ZEP::Exception & ex, const QString & cause = QString()) {
 		finishWithEmptyBar();
-		QMessageBox::critical(this, tr("Solver error"), runErrorText(message, ex, screenLog));
+		QMessageBox::critical(this, tr("Solver error"), runErrorText(message, ex, screenLog, cause));
 	};
 
 	try {
@@ -242,7 +279,7 @@ bool RoomModelDialog::runSimulation() {
 			}
 			else {
 				ex.writeMsgStackToError();
-				fail(tr("Error while running solver:"), ex);
+				fail(tr("Error while running solver:"), ex, stepFailureText());
 			}
 			return false;
 		}

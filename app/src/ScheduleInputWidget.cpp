@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <QApplication>
 #include <QClipboard>
@@ -66,7 +67,9 @@ ScheduleInputWidget::ScheduleInputWidget(QWidget * parent) :
 	m_annualTable(nullptr),
 	m_tabWidget(nullptr),
 	m_schedule(nullptr),
-	m_maximum(0)
+	m_maximum(0),
+	m_lowest(std::numeric_limits<double>::lowest()),
+	m_highest(std::numeric_limits<double>::max())
 {
 	m_ui->setupUi(this);
 	layout()->setContentsMargins(0, 0, 0, 0);
@@ -180,6 +183,9 @@ void ScheduleInputWidget::setup(const QString & label, const QString & unit, con
 								MV::Schedule * schedule, double minimum, double maximum, double currentMaximum)
 {
 	m_schedule = schedule;
+	m_lowest = minimum;
+	m_highest = maximum;
+	m_toolTip = toolTip;
 	// the day cycle scales need a maximum above their minimum
 	if (!std::isfinite(currentMaximum) || !(currentMaximum > minimum))
 		currentMaximum = maximum;
@@ -187,16 +193,23 @@ void ScheduleInputWidget::setup(const QString & label, const QString & unit, con
 	QString unitLabel = tr("Maximum value in %1").arg(unit);
 	for (Pavix::ValidatingLineEdit * edit : {m_ui->lineEditMaximumValueSeason, m_ui->lineEditMaximumValueWeekday}) {
 		// the minimum itself is refused: a scale from minimum to minimum is empty
-		edit->setup(minimum, std::numeric_limits<double>::max(), tr("Maximum value allowed for input."), false, true);
+		edit->setup(minimum, std::numeric_limits<double>::max(),
+					tr("Maximum value allowed for input; it must be larger than %1.").arg(Pavix::Locale().shortText(minimum)),
+					false, true);
 		edit->setValue(currentMaximum);
 	}
 	m_ui->labelMaximumValueSeason->setText(unitLabel);
 	m_ui->labelMaximumValueWeekday->setText(unitLabel);
 	m_ui->labelConstantText->setText(tr("%1 [%2]:").arg(label, unit));
 	m_ui->lineEditConstantEdit->setup(minimum, maximum, toolTip, true, true);
-	for (DailyCycleInputWidget * w : {m_ui->dailyCycleWinter, m_ui->dailyCycleSummer,
-									  m_ui->dailyCycleWeekDay, m_ui->dailyCycleWeekEnds})
-		w->setup(unit, minimum, currentMaximum);
+	const std::pair<DailyCycleInputWidget *, QLabel *> cycles[] = {
+		{m_ui->dailyCycleWinter, m_ui->label_5}, {m_ui->dailyCycleSummer, m_ui->label_4},
+		{m_ui->dailyCycleWeekDay, m_ui->label_6}, {m_ui->dailyCycleWeekEnds, m_ui->label_7}};
+	for (const auto & c : cycles) {
+		c.first->setup(unit, minimum, currentMaximum);
+		// the hourly values have the constant value's range
+		c.first->setAcceptedRange(minimum, maximum, toolTip, QString("%1, %2").arg(label, c.second->text()));
+	}
 	m_schedulePlot->setValueAxis(label, unit, minimum, currentMaximum);
 }
 
@@ -407,8 +420,22 @@ void ScheduleInputWidget::onPushButtonImportHourlyClicked() {
 			return;
 		}
 	}
+	if (!valuesInRange(values))
+		return;
 	m_schedule->m_annualSchedule.swap(values);
 	updateInput();
+}
+
+
+bool ScheduleInputWidget::valuesInRange(const std::vector<double> & values) {
+	for (std::size_t h = 0; h < values.size(); ++h) {
+		if (values[h] < m_lowest || values[h] > m_highest) {
+			pasteError(tr("The value %1 at hour %2 of the year is refused: %3").arg(Pavix::Locale().shortText(values[h]))
+					   .arg(h).arg(m_toolTip));
+			return false;
+		}
+	}
+	return true;
 }
 
 
@@ -445,6 +472,8 @@ void ScheduleInputWidget::pasteTimeValuePairs(double factor) {
 	}
 	for (; h < HOURS; ++h)
 		values[h] = carried;
+	if (!valuesInRange(values))
+		return;
 	m_schedule->m_annualSchedule.swap(values);
 	updateInput();
 }

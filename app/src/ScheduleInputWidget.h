@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include <QString>
 #include <QWidget>
 
 namespace Ui {
@@ -75,6 +76,8 @@ private:
 	bool clipboardText(QString & text);
 	/*! Shows the paste error box. */
 	void pasteError(const QString & message);
+	/*! True when every value lies in the schedule's range, else false after the error box. */
+	bool valuesInRange(const std::vector<double> & values);
 
 	std::unique_ptr<Ui::ScheduleInputWidget>	m_ui;
 	SchedulePlot			*m_schedulePlot;
@@ -82,6 +85,10 @@ private:
 	QTabWidget				*m_tabWidget;
 	MV::Schedule			*m_schedule;
 	double					m_maximum;
+	/*! The values the quantity can have and the text that names them. */
+	double					m_lowest;
+	double					m_highest;
+	QString					m_toolTip;
 };
 
 #endif // ScheduleInputWidgetH

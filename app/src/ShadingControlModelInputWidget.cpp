@@ -16,7 +16,7 @@ ShadingControlModelInputWidget::ShadingControlModelInputWidget(QWidget * parent,
 {
 	m_ui->setupUi(this);
 	layout()->setContentsMargins(0, 0, 0, 0);
-	m_ui->scheduleWidget->setup(tr("Shading Control"), tr("-"), tr("A shading percentage, off = 0, on = 1."),
+	m_ui->scheduleWidget->setup(tr("Shading Control"), tr("-"), tr("A shading fraction between 0 and 1 (off = 0, on = 1)."),
 								&m_shadingControl->m_shadingDegreeSchedule, 0, 1, 1);
 	m_ui->comboBoxType->addItem(tr("Constant"));
 	m_ui->comboBoxType->addItem(tr("Scheduled"));

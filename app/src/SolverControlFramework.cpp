@@ -80,6 +80,8 @@ SolverControlFramework::SolverControlFramework(ModelInterface * model) :
 	m_stopAfterSolverInit(false),
 	m_statisticsEveryStep(false),
 	m_flushInterval(5.0),
+	m_stepFailure(IntegratorInterface::SF_NONE),
+	m_stepFailureTime(0),
 	m_model(nullptr),
 	m_integrator(nullptr),
 	m_lesSolver(nullptr),
@@ -186,6 +188,8 @@ void SolverControlFramework::run(double t) {
 	// output times past the end are never handed to the model
 	const double tOutLimit = tEnd + 1e-8;
 	double tOut = m_outputScheduler->nextOutputTime(t);
+	m_stepFailure = IntegratorInterface::SF_NONE;
+	m_stepFailureTime = t;
 	m_stopWatch.start();
 	m_flushStopWatch.start();
 
@@ -204,8 +208,14 @@ void SolverControlFramework::run(double t) {
 			m_precond->writeStatisticsHeader(m_logDirectory, restarting);
 
 		while (tEnd > t) {
-			if (m_integrator->step() != 1)
+			if (m_integrator->step() != 1) {
+				m_stepFailure = m_integrator->stepFailure();
+				// an integrator that does not tell still failed
+				if (m_stepFailure == IntegratorInterface::SF_NONE)
+					m_stepFailure = IntegratorInterface::SF_OTHER;
+				m_stepFailureTime = m_integrator->t();
 				throw ZEP::Exception("Error during integrator step call.", FUNC_ID);
+			}
 			t = m_integrator->t();
 			const double * y = m_integrator->yOut(t);
 
@@ -431,6 +441,8 @@ bool SolverControlFramework::readRestartData(int selection, double & t, double *
 
 void SolverControlFramework::restart(int index) {
 	const char * const FUNC_ID = "[SolverControlFramework::restart]";
+	// a failure before the first step is none of an earlier run
+	m_stepFailure = IntegratorInterface::SF_NONE;
 	if (m_model == nullptr || m_integrator == nullptr || m_outputScheduler == nullptr)
 		throw ZEP::Exception("Missing model, integrator or outputScheduler.", FUNC_ID);
 
@@ -506,6 +518,8 @@ void SolverControlFramework::restart(int index) {
 
 void SolverControlFramework::restartFrom(double t) {
 	const char * const FUNC_ID = "[SolverControlFramework::restartFrom]";
+	// a failure before the first step is none of an earlier run
+	m_stepFailure = IntegratorInterface::SF_NONE;
 	if (m_model == nullptr || m_integrator == nullptr || m_outputScheduler == nullptr)
 		throw ZEP::Exception("Invalid pointers to model, integrator or outputScheduler.", FUNC_ID);
 

@@ -8,10 +8,11 @@
 #include <ZEP_Path.h>
 #include <ZEP_StopWatch.h>
 
+#include <VELOX_IntegratorInterface.h>
+
 namespace VELOX {
 
 class ModelInterface;
-class IntegratorInterface;
 class LESInterface;
 class PrecondInterface;
 class JacobianInterface;
@@ -63,6 +64,10 @@ public:
 	bool					m_stopAfterSolverInit;
 	bool					m_statisticsEveryStep;
 	double					m_flushInterval;
+	/*! Why the last run() ended in a failed step, and the time it had reached; SF_NONE
+		when no step failed. */
+	IntegratorInterface::StepFailure	m_stepFailure;
+	double					m_stepFailureTime;
 
 	ModelInterface			*m_model;
 	IntegratorInterface		*m_integrator;

@@ -11,6 +11,8 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
+#include <Pavix_Locale.h>
+
 static void initDrawingResources() {
 	// the application library is static: its resources need an explicit start
 	Q_INIT_RESOURCE(MorvaneAppDrawings);
@@ -122,24 +124,29 @@ void StructuralShadingInputDialog::setupFields() {
 	// a window without height is shown 1.5 m high; nothing is written until the user edits
 	double h = s.m_windowHeight > 0 ? s.m_windowHeight : 1.5;
 	const Field fields[] = {
-		{m_ui->lineEditWindowHeight, "Height of Window in [m]", 0, false, h},
-		{m_ui->lineEditWindowWidth, "Width of Window in [m]", 0, false, s.m_windowArea / h},
-		{m_ui->lineEditWindowArea, "Area of Window in [m2]", 0, false, s.m_windowArea},
-		{m_ui->lineEditFinAWidth, "Depth of left Fin in [m]", 0, false, s.m_hasSideFinA ? s.m_sideFinAWidth : 1},
-		{m_ui->lineEditFinAHeight, "Height of left Fin in [m]", 0, false, s.m_hasSideFinA ? s.m_sideFinAHeight : 4},
-		{m_ui->lineEditFinAOffset, "Offset between left Fin and Window in [m]", -100, true, s.m_hasSideFinA ? s.m_sideFinAOffset : 0},
-		{m_ui->lineEditFinADistance, "Distance between left Fin to Window in [m]", 0, true, s.m_hasSideFinA ? s.m_sideFinADistance : 1},
-		{m_ui->lineEditFinBWidth, "", 0, false, s.m_hasSideFinB ? s.m_sideFinBWidth : 1},
-		{m_ui->lineEditFinBHeight, "Height of right Fin in [m]", 0, false, s.m_hasSideFinB ? s.m_sideFinBHeight : 4},
-		{m_ui->lineEditFinBOffset, "Offset between right Fin and Window in [m]", -100, true, s.m_hasSideFinB ? s.m_sideFinBOffset : 0},
-		{m_ui->lineEditFinBDistance, "Distance between right Fin to Window in [m]", 0, true, s.m_hasSideFinB ? s.m_sideFinBDistance : 1},
-		{m_ui->lineEditOverhangWidth, "Depth of Overhang  in [m]", 0, false, s.m_hasOverhang ? s.m_overhangWidth : 1},
-		{m_ui->lineEditOverhangLength, "Length of Overhang  in [m]", 0, false, s.m_hasOverhang ? s.m_overhangLength : 4},
-		{m_ui->lineEditOverhangOffset, "Offset between Overhang  and Window in [m]", -100, true, s.m_hasOverhang ? s.m_overhangOffset : 0},
-		{m_ui->lineEditOverhangDistance, "Distance between Overhang  to Window in [m]", 0, true, s.m_hasOverhang ? s.m_overhangDistance : 1},
+		{m_ui->lineEditWindowHeight, QT_TR_NOOP("Height of Window in [m]"), 0, false, h},
+		{m_ui->lineEditWindowWidth, QT_TR_NOOP("Width of Window in [m]"), 0, false, s.m_windowArea / h},
+		{m_ui->lineEditWindowArea, QT_TR_NOOP("Area of Window in [m2]"), 0, false, s.m_windowArea},
+		{m_ui->lineEditFinAWidth, QT_TR_NOOP("Depth of left Fin in [m]"), 0, false, s.m_hasSideFinA ? s.m_sideFinAWidth : 1},
+		{m_ui->lineEditFinAHeight, QT_TR_NOOP("Height of left Fin in [m]"), 0, false, s.m_hasSideFinA ? s.m_sideFinAHeight : 4},
+		{m_ui->lineEditFinAOffset, QT_TR_NOOP("Offset between left Fin and Window in [m]"), -100, true, s.m_hasSideFinA ? s.m_sideFinAOffset : 0},
+		{m_ui->lineEditFinADistance, QT_TR_NOOP("Distance between left Fin to Window in [m]"), 0, true, s.m_hasSideFinA ? s.m_sideFinADistance : 1},
+		{m_ui->lineEditFinBWidth, QT_TR_NOOP("Depth of right Fin in [m]"), 0, false, s.m_hasSideFinB ? s.m_sideFinBWidth : 1},
+		{m_ui->lineEditFinBHeight, QT_TR_NOOP("Height of right Fin in [m]"), 0, false, s.m_hasSideFinB ? s.m_sideFinBHeight : 4},
+		{m_ui->lineEditFinBOffset, QT_TR_NOOP("Offset between right Fin and Window in [m]"), -100, true, s.m_hasSideFinB ? s.m_sideFinBOffset : 0},
+		{m_ui->lineEditFinBDistance, QT_TR_NOOP("Distance between right Fin to Window in [m]"), 0, true, s.m_hasSideFinB ? s.m_sideFinBDistance : 1},
+		{m_ui->lineEditOverhangWidth, QT_TR_NOOP("Depth of Overhang  in [m]"), 0, false, s.m_hasOverhang ? s.m_overhangWidth : 1},
+		{m_ui->lineEditOverhangLength, QT_TR_NOOP("Length of Overhang  in [m]"), 0, false, s.m_hasOverhang ? s.m_overhangLength : 4},
+		{m_ui->lineEditOverhangOffset, QT_TR_NOOP("Offset between Overhang  and Window in [m]"), -100, true, s.m_hasOverhang ? s.m_overhangOffset : 0},
+		{m_ui->lineEditOverhangDistance, QT_TR_NOOP("Distance between Overhang  to Window in [m]"), 0, true, s.m_hasOverhang ? s.m_overhangDistance : 1},
 	};
+	const Pavix::Locale locale;
 	for (const Field & f : fields) {
-		f.edit->setup(f.minimum, 100, QString::fromLatin1(f.toolTip), f.minimumInclusive, true);
+		// the refusal names the accepted range
+		const QString range = f.minimumInclusive ? tr("%1: a value from %2 to %3.")
+												 : tr("%1: a value greater than %2 and at most %3.");
+		f.edit->setup(f.minimum, 100, range.arg(tr(f.toolTip), locale.shortText(f.minimum), locale.shortText(100)),
+					  f.minimumInclusive, true);
 		if (f.edit != m_ui->lineEditWindowArea)
 			connect(f.edit, &Pavix::ValidatingLineEdit::editingFinishedSuccessfully,
 					this, &StructuralShadingInputDialog::onEditingFinishedSuccessfully);

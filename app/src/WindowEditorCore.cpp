@@ -70,7 +70,7 @@ WindowEditorCore::WindowEditorCore(MV::Database * db, QAbstractItemModel * model
 void WindowEditorCore::setupNumberFields(Pavix::ValidatingLineEdit * u, Pavix::ValidatingLineEdit * g,
 										 Pavix::ValidatingLineEdit * f)
 {
-	u->setup(0, 1e7, QCoreApplication::translate("WindowEditWidget_2", "U-value must be a positive number."),
+	u->setup(0, 1e7, QCoreApplication::translate("WindowEditWidget_2", "U-value must be a positive number below 10000000 W/m2K."),
 			 false, false);
 	g->setup(0, 1, QCoreApplication::translate("WindowEditWidget_2",
 			 "Transmissibility must be a percentage, a value between 0 and 1."), true, true);

@@ -517,8 +517,8 @@ TEST(ConstructionEditWidget, WidthEntriesRefuseImpossibleAndNonFiniteValues) {
 	const Case cases[] = {
 		{C, "25", true, 0.25, "", ""},
 		{C, "20.004", false, 0.2, "", ""},		// within 0.1 mm of the stored width
-		{C, "0.05", false, 0.2, "Layer widths must be larger than 1 mm.", ""},
-		{C, "-3", false, 0.2, "Layer widths must be larger than 1 mm.", ""},
+		{C, "0.05", false, 0.2, "Layer widths must be at least 1 mm.", ""},
+		{C, "-3", false, 0.2, "Layer widths must be at least 1 mm.", ""},
 		{C, "abc", false, 0.2, "Invalid number format", ""},
 		{C, "inf", false, 0.2, "Invalid number format", ""},
 		{C, "nan", false, 0.2, "Invalid number format", ""},

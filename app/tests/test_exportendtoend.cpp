@@ -130,5 +130,32 @@ TEST_P(ExportEndToEnd, ModelicaPackageWhereTheDialogSaysIt) {
 }
 
 
+// A disk that fills up while the package is written (a file of the package that leads to
+// /dev/full): the box says which file could not be written and why, in the interface language.
+TEST_P(ExportEndToEnd, ModelicaExportOnAFullDiskSaysWhy) {
+	const QString package = m_exportDir + "/modelica_full";
+	ASSERT_TRUE(QDir().mkpath(package));
+	ASSERT_TRUE(QFile::link("/dev/full", package + "/climate_data.txt"));
+	QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue("ModelExportOption", 0);
+	ExportModelDialog dlg;
+	dlg.setup(&m_room, &m_db, &m_location);
+	dlg.setSolverTimeout(60000);
+	dlg.show();
+	apptest::BoxText box;
+	apptest::ModalScript script({apptest::chooseFile(package + ".mo"),
+								 apptest::answerBox(box, QMessageBox::Ok, "ExportModelDialog_full_disk_" + m_lang)});
+	dlg.findChild<QPushButton *>("pushButtonExport")->click();
+	EXPECT_EQ(script.done(), 2u);
+	EXPECT_NE(dlg.result(), QDialog::Accepted);
+	const QString why = m_lang == "de" ? "Die Datei '%1' konnte nicht geschrieben werden: der Datenträger ist voll."
+									   : "The file '%1' could not be written: the disk is full.";
+	EXPECT_TRUE(box.text.endsWith("\n\n" + why.arg(package + "/climate_data.txt"))) << box.text.toStdString();
+	// the solver's own words stay in the details
+	EXPECT_TRUE(box.details.contains("No space left on device")) << box.details.toStdString();
+	// what was there before stays: the link still leads to the device
+	EXPECT_EQ(QFileInfo(package + "/climate_data.txt").symLinkTarget(), QString("/dev/full"));
+}
+
+
 INSTANTIATE_TEST_SUITE_P(Languages, ExportEndToEnd, testing::Values("en", "de"),
 	[](const testing::TestParamInfo<const char *> & info) { return std::string(info.param); });

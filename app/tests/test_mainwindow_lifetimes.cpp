@@ -401,9 +401,11 @@ TEST(MainWindowProject, ModelExportOfAProjectWithoutFileSavesItFirst) {
 	QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue("ModelExportOption", 0);
 	std::unique_ptr<RoomModelDialog> w = openWindow();
 	QTemporaryDir tmp;
+	// a note says why the save dialog comes
 	std::vector<SeenModal> seen = modalsDuring([&]() { w->onToolButtonExportModelClicked(); }, answerWith(QString()));
-	ASSERT_EQ(seen.size(), 1u);
-	EXPECT_EQ(seen[0].className, "QFileDialog");
+	ASSERT_EQ(seen.size(), 2u);
+	EXPECT_EQ(seen[0].title, "Model export");
+	EXPECT_EQ(seen[1].className, "QFileDialog");
 	EXPECT_EQ(w->m_projectFilePath, QString());
 
 	QString modelName;
@@ -415,10 +417,10 @@ TEST(MainWindowProject, ModelExportOfAProjectWithoutFileSavesItFirst) {
 		else
 			answerWith(tmp.path() + "/exported")(modal);
 	});
-	ASSERT_EQ(seen.size(), 3u);
-	EXPECT_EQ(seen[0].className, "QFileDialog");
-	EXPECT_EQ(seen[1].text, "Wrote project file '" + tmp.path() + "/exported.rmxml'.");
-	EXPECT_EQ(seen[2].className, "ExportModelDialog");
+	ASSERT_EQ(seen.size(), 4u);
+	EXPECT_EQ(seen[1].className, "QFileDialog");
+	EXPECT_EQ(seen[2].text, "Wrote project file '" + tmp.path() + "/exported.rmxml'.");
+	EXPECT_EQ(seen[3].className, "ExportModelDialog");
 	EXPECT_EQ(modelName, "modelica_exported");
 	EXPECT_TRUE(QFile::exists(tmp.path() + "/exported.rmxml"));
 }

@@ -64,10 +64,13 @@ struct CycleEditor {
 	DailyCycleInputWidget w;
 };
 
-/*! A schedule editor set up as a temperature schedule of 0..30 with a current maximum of 40. */
+/*! A schedule editor set up as a temperature schedule of 0..30 with a current maximum of 40
+	(or of the given range, named in the tool tip). */
 struct Editor {
-	Editor() {
-		w.setup("Set point", "C", "A temperature between 0 and 30 degree C.", &schedule, 0, 30, 40);
+	Editor(double minimum = 0, double maximum = 30) {
+		const QString tip = minimum == 0 && maximum == 30 ? QString("A temperature between 0 and 30 degree C.")
+														  : QString("A value between %1 and %2.").arg(minimum).arg(maximum);
+		w.setup("Set point", "C", tip, &schedule, minimum, maximum, 40);
 		w.updateInput();
 	}
 	template <class T> T * child(const char * name) { return w.findChild<T *>(name); }
@@ -279,6 +282,7 @@ TEST(ScheduleEditor, ClipboardPastes) {
 		QString				text;
 		QString				error;
 		std::vector<Check>	checks;
+		double				minimum = 0;	// of the schedule's range; the maximum is 30
 	};
 	const char * DAY = "pushButtonImportDay";
 	const char * HOUR = "pushButtonImportHour";
@@ -292,7 +296,13 @@ TEST(ScheduleEditor, ClipboardPastes) {
 		{"a word ends the reading", DAY, "0 20\nabc 30\n100 40", "", {{0, 8759, 20}}},
 		{"a time point not after the previous one", HOUR, "10 1\n5 2\n20 3", "", {{0, 9, 1}, {10, 19, 2}, {20, 8759, 3}}},
 		// once -1000000 marked "no value yet" and was overwritten by the next value
-		{"-1000000 is an ordinary value", HOUR, "0 -1000000\n10 5", "", {{0, 9, -1000000}, {10, 8759, 5}}},
+		{"-1000000 is an ordinary value", HOUR, "0 -1000000\n10 5", "", {{0, 9, -1000000}, {10, 8759, 5}}, -1e7},
+		// the values have the range of the schedule's quantity
+		{"a value above the range", HOUR, "0 20\n5 31", "The value 31 at hour 5 of the year is refused: "
+			"A temperature between 0 and 30 degree C.", {}},
+		{"a value below the range", HOURLY, hoursText(8000) + " -0.5 " + hoursText(759), "The value -0.5 at hour 8000 "
+			"of the year is refused: A temperature between 0 and 30 degree C.", {}},
+		{"both ends of the range", HOUR, "0 0\n7 30", "", {{0, 6, 0}, {7, 8759, 30}}},
 		// once the time was converted to an integer hour before it was limited
 		{"huge time ends the year", HOUR, "0 1\n1e300 2", "", {{0, 8759, 1}}},
 		{"negative time", HOUR, "-5 3\n2 4", "", {{0, 1, 3}, {2, 8759, 4}}},
@@ -310,7 +320,7 @@ TEST(ScheduleEditor, ClipboardPastes) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
-		Editor e;
+		Editor e(c.minimum);
 		e.schedule.m_annualSchedule.assign(8760, -3);
 		e.schedule.m_type = MV::Schedule::CONSTANT;
 		EXPECT_EQ(e.paste(c.button, c.text), c.error);
@@ -487,7 +497,9 @@ TEST(ScheduleEditor, SeasonDaysAndDayCyclesReachTheSchedule) {
 	winter->table()->item(13, 1)->setText("22.5");
 	EXPECT_EQ(e.schedule.m_winterSchedule[13], 22.5);
 	dragNode(*winter, 2, winter->frameRect().top());
-	EXPECT_EQ(e.schedule.m_winterSchedule[2], winter->maxValue());
+	// the scale reaches 40, a set point only the range's end
+	EXPECT_EQ(winter->maxValue(), 40);
+	EXPECT_EQ(e.schedule.m_winterSchedule[2], 30);
 	EXPECT_EQ(e.schedule.m_summerSchedule[2], MV::Schedule().m_summerSchedule[2]);
 }
 

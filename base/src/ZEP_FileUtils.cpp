@@ -1,11 +1,15 @@
 #include "ZEP_FileUtils.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
+#include <utility>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,55 +97,179 @@ std::string read_file_to_string(const std::string & fname) {
 }
 
 
-bool write_string_to_file(const std::string & fname, const std::string & content) {
-	Path p(fname);
-	if (!p.isValid())
-		return false;
-	std::string target = p.osStr();
-	// write the real file behind a symbolic link, not the link
-	struct stat st;
-	if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-		char * resolved = realpath(target.c_str(), nullptr);
-		if (resolved != nullptr) {
-			target = resolved;
-			std::free(resolved);
-		}
-	}
-	bool targetExists = (stat(target.c_str(), &st) == 0);
-	if (targetExists && S_ISDIR(st.st_mode))
-		return false;
+namespace {
 
-	// temporary file beside the target, so that the rename stays on one file system
-	std::string tmp;
-	for (int i = 0; i < 1000; ++i) {
-		std::string candidate = target + ".~tmp" + std::to_string(getpid()) + "_" + std::to_string(i);
-		struct stat st2;
-		if (lstat(candidate.c_str(), &st2) != 0) {
-			tmp = candidate;
-			break;
-		}
-	}
-	if (tmp.empty())
-		return false;
-	{
-		std::ofstream out(tmp.c_str(), std::ios_base::out | std::ios_base::trunc | std::ios_base::binary);
-		if (!out)
+/*! Writes all of content to the open descriptor; false with errno set when a write fails. */
+bool writeAll(int fd, const std::string & content) {
+	const char * data = content.data();
+	std::size_t left = content.size();
+	while (left > 0) {
+		const ssize_t n = ::write(fd, data, left);
+		if (n < 0) {
+			if (errno == EINTR)
+				continue;
 			return false;
-		out.write(content.data(), static_cast<std::streamsize>(content.size()));
-		out.flush();
-		out.close();
-		if (out.fail()) {
+		}
+		data += n;
+		left -= static_cast<std::size_t>(n);
+	}
+	return true;
+}
+
+/*! Writes content into the file at path (created with mode when new); the errno of the
+	failing call in error. */
+bool writeFile(const std::string & path, const std::string & content, int flags, mode_t mode, int & error) {
+	const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, mode);
+	if (fd < 0) {
+		error = errno;
+		return false;
+	}
+	bool ok = writeAll(fd, content);
+	if (!ok)
+		error = errno;
+	if (::close(fd) != 0 && ok) {
+		error = errno;
+		ok = false;
+	}
+	return ok;
+}
+
+} // namespace
+
+
+bool write_string_to_file(const std::string & fname, const std::string & content, int * errorNumber) {
+	int error = 0;
+	const bool ok = [&]() {
+		Path p(fname);
+		if (!p.isValid()) {
+			error = EINVAL;
+			return false;
+		}
+		std::string target = p.osStr();
+		// write the real file behind a symbolic link, not the link
+		struct stat st;
+		if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+			char * resolved = realpath(target.c_str(), nullptr);
+			if (resolved != nullptr) {
+				target = resolved;
+				std::free(resolved);
+			}
+		}
+		const bool targetExists = (stat(target.c_str(), &st) == 0);
+		if (targetExists && S_ISDIR(st.st_mode)) {
+			error = EISDIR;
+			return false;
+		}
+		// a device or pipe has no content to keep, and a rename would replace the node itself
+		if (targetExists && !S_ISREG(st.st_mode))
+			return writeFile(target, content, 0, 0, error);
+
+		// temporary file beside the target, so that the rename stays on one file system
+		std::string tmp;
+		for (int i = 0; i < 1000; ++i) {
+			std::string candidate = target + ".~tmp" + std::to_string(getpid()) + "_" + std::to_string(i);
+			struct stat st2;
+			if (lstat(candidate.c_str(), &st2) != 0) {
+				tmp = candidate;
+				break;
+			}
+		}
+		if (tmp.empty()) {
+			error = EEXIST;
+			return false;
+		}
+		if (!writeFile(tmp, content, O_CREAT | O_EXCL | O_TRUNC, 0666, error)) {
 			std::remove(tmp.c_str());
 			return false;
 		}
+		if (targetExists)
+			chmod(tmp.c_str(), st.st_mode & 07777); // keep the permissions of the replaced file
+		if (std::rename(tmp.c_str(), target.c_str()) != 0) {
+			error = errno;
+			std::remove(tmp.c_str());
+			return false;
+		}
+		return true;
+	}();
+	if (errorNumber != nullptr)
+		*errorNumber = ok ? 0 : error;
+	return ok;
+}
+
+
+namespace {
+
+struct FileErrorKindInfo {
+	FileErrorKind	kind;
+	const char *	name;
+};
+
+const FileErrorKindInfo FILE_ERROR_KINDS[] = {
+	{FE_NONE, "none"},
+	{FE_NO_SPACE, "no-space"},
+	{FE_QUOTA, "quota"},
+	{FE_READ_ONLY_FILE_SYSTEM, "read-only-file-system"},
+	{FE_PERMISSION, "permission"},
+	{FE_NOT_FOUND, "not-found"},
+	{FE_NOT_A_DIRECTORY, "not-a-directory"},
+	{FE_IS_DIRECTORY, "is-directory"},
+	{FE_NAME_TOO_LONG, "name-too-long"},
+	{FE_FILE_TOO_LARGE, "file-too-large"},
+	{FE_IO, "io"},
+	{FE_OTHER, "other"}
+};
+
+/*! The errno values that have a kind of their own, with the English system text: Qt gives
+	some of these in English whatever the locale of the C library is. */
+const std::pair<int, const char *> KNOWN_ERRNOS[] = {
+	{ENOSPC, "No space left on device"}, {EDQUOT, "Disk quota exceeded"}, {EROFS, "Read-only file system"},
+	{EACCES, "Permission denied"}, {EPERM, "Operation not permitted"}, {ENOENT, "No such file or directory"},
+	{ENOTDIR, "Not a directory"}, {EISDIR, "Is a directory"}, {ENAMETOOLONG, "File name too long"},
+	{EFBIG, "File too large"}, {EIO, "Input/output error"}};
+
+} // namespace
+
+
+FileErrorKind fileErrorKind(int errorNumber) {
+	switch (errorNumber) {
+		case 0 :			return FE_NONE;
+		case ENOSPC :		return FE_NO_SPACE;
+		case EDQUOT :		return FE_QUOTA;
+		case EROFS :		return FE_READ_ONLY_FILE_SYSTEM;
+		case EACCES :
+		case EPERM :		return FE_PERMISSION;
+		case ENOENT :		return FE_NOT_FOUND;
+		case ENOTDIR :		return FE_NOT_A_DIRECTORY;
+		case EISDIR :		return FE_IS_DIRECTORY;
+		case ENAMETOOLONG :	return FE_NAME_TOO_LONG;
+		case EFBIG :		return FE_FILE_TOO_LARGE;
+		case EIO :			return FE_IO;
+		default :			return FE_OTHER;
 	}
-	if (targetExists)
-		chmod(tmp.c_str(), st.st_mode & 07777); // keep the permissions of the replaced file
-	if (std::rename(tmp.c_str(), target.c_str()) != 0) {
-		std::remove(tmp.c_str());
-		return false;
-	}
-	return true;
+}
+
+
+FileErrorKind fileErrorKindOfSystemText(const std::string & text) {
+	for (const auto & e : KNOWN_ERRNOS)
+		if (text == e.second || text == std::strerror(e.first))
+			return fileErrorKind(e.first);
+	return FE_OTHER;
+}
+
+
+const char * fileErrorKindName(FileErrorKind kind) {
+	for (const FileErrorKindInfo & k : FILE_ERROR_KINDS)
+		if (k.kind == kind)
+			return k.name;
+	return "other";
+}
+
+
+FileErrorKind fileErrorKindFromName(const std::string & name) {
+	for (const FileErrorKindInfo & k : FILE_ERROR_KINDS)
+		if (name == k.name)
+			return k.kind;
+	return FE_OTHER;
 }
 
 

@@ -32,9 +32,44 @@ std::string file2String(const Path & p);
 /*! Whole file content; empty when the file cannot be opened. */
 std::string read_file_to_string(const std::string & fname);
 
-/*! Replaces the file's content (through a temporary file in the same directory).
-	Returns true when the file was written. */
-bool write_string_to_file(const std::string & fname, const std::string & content);
+/*! Replaces the file's content (through a temporary file in the same directory; a device
+	or pipe is written directly). Returns true when the file was written; on failure
+	errorNumber, when given, receives the errno of the failing call (EISDIR for a folder,
+	EINVAL for an invalid name). */
+bool write_string_to_file(const std::string & fname, const std::string & content, int * errorNumber = nullptr);
+
+/*! Kinds of file system errors, so that messages can say in words of their own (and in the
+	interface language) what went wrong. */
+enum FileErrorKind {
+	FE_NONE,
+	FE_NO_SPACE,
+	FE_QUOTA,
+	FE_READ_ONLY_FILE_SYSTEM,
+	FE_PERMISSION,
+	FE_NOT_FOUND,
+	FE_NOT_A_DIRECTORY,
+	FE_IS_DIRECTORY,
+	FE_NAME_TOO_LONG,
+	FE_FILE_TOO_LARGE,
+	FE_IO,
+	FE_OTHER
+};
+
+/*! A file that could not be written and the errno of the failing call (0: none). */
+struct FileWriteFailure {
+	std::string	m_path;
+	int			m_errno = 0;
+};
+
+/*! The kind of an errno value (0 is FE_NONE). */
+FileErrorKind fileErrorKind(int errorNumber);
+/*! The kind whose system text (strerror, as Qt's file error strings give it) is text;
+	FE_OTHER when none is. */
+FileErrorKind fileErrorKindOfSystemText(const std::string & text);
+/*! A fixed ASCII name of the kind ("no-space", ...) for output that programs read. */
+const char * fileErrorKindName(FileErrorKind kind);
+/*! The kind of such a name; FE_OTHER for an unknown one. */
+FileErrorKind fileErrorKindFromName(const std::string & name);
 
 /*! At most byteCount bytes from the start of the file; errmsg is "Cannot open file" when it cannot be opened. */
 std::vector<unsigned char> read_some_bytes(const Path & p, unsigned int byteCount, std::string & errmsg);

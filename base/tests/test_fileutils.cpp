@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -170,6 +173,65 @@ TEST_F(FileUtils, WriteStringToFile) {
 		names.push_back(e.path().filename().string());
 	std::sort(names.begin(), names.end());
 	EXPECT_EQ(names, (std::vector<std::string>{ "adir", "link.txt", "out.txt" }));
+}
+
+
+// A failed write says why (the errno of the failing call), so that a message can name the
+// cause; a device behind a link is written, not replaced: /dev/full is a disk that is full.
+TEST_F(FileUtils, WriteStringToFileTellsWhy) {
+	makeDir("adir");
+	fs::create_symlink("/dev/full", path("full.txt"));
+	struct Case { std::string file; int error; ZEP::FileErrorKind kind; };
+	const Case cases[] = {
+		{ path("fresh.txt"), 0, ZEP::FE_NONE },
+		{ path("nodir/out.txt"), ENOENT, ZEP::FE_NOT_FOUND },
+		{ path("fresh.txt/out.txt"), ENOTDIR, ZEP::FE_NOT_A_DIRECTORY },
+		{ path("adir"), EISDIR, ZEP::FE_IS_DIRECTORY },
+		{ path("full.txt"), ENOSPC, ZEP::FE_NO_SPACE },
+		{ "", EINVAL, ZEP::FE_OTHER },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.file);
+		int error = -1;
+		EXPECT_EQ(ZEP::write_string_to_file(c.file, "some text", &error), c.error == 0);
+		EXPECT_EQ(error, c.error);
+		EXPECT_EQ(ZEP::fileErrorKind(error), c.kind);
+	}
+	struct stat st;
+	ASSERT_EQ(stat("/dev/full", &st), 0);
+	EXPECT_TRUE(S_ISCHR(st.st_mode));
+	EXPECT_TRUE(fs::is_symlink(path("full.txt")));
+}
+
+
+// The kinds travel between programs by name, and are found again from the texts of the
+// system (the C library's and Qt's English ones).
+TEST(FileErrorKinds, NamesAndSystemTexts) {
+	const struct { int error; ZEP::FileErrorKind kind; const char * name; const char * english; } cases[] = {
+		{ ENOSPC, ZEP::FE_NO_SPACE, "no-space", "No space left on device" },
+		{ EDQUOT, ZEP::FE_QUOTA, "quota", "Disk quota exceeded" },
+		{ EROFS, ZEP::FE_READ_ONLY_FILE_SYSTEM, "read-only-file-system", "Read-only file system" },
+		{ EACCES, ZEP::FE_PERMISSION, "permission", "Permission denied" },
+		{ EPERM, ZEP::FE_PERMISSION, "permission", "Operation not permitted" },
+		{ ENOENT, ZEP::FE_NOT_FOUND, "not-found", "No such file or directory" },
+		{ ENOTDIR, ZEP::FE_NOT_A_DIRECTORY, "not-a-directory", "Not a directory" },
+		{ EISDIR, ZEP::FE_IS_DIRECTORY, "is-directory", "Is a directory" },
+		{ ENAMETOOLONG, ZEP::FE_NAME_TOO_LONG, "name-too-long", "File name too long" },
+		{ EFBIG, ZEP::FE_FILE_TOO_LARGE, "file-too-large", "File too large" },
+		{ EIO, ZEP::FE_IO, "io", "Input/output error" },
+		{ EMFILE, ZEP::FE_OTHER, "other", "Too many open files" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		EXPECT_EQ(ZEP::fileErrorKind(c.error), c.kind);
+		EXPECT_EQ(std::string(ZEP::fileErrorKindName(c.kind)), c.name);
+		EXPECT_EQ(ZEP::fileErrorKindFromName(c.name), c.kind);
+		EXPECT_EQ(ZEP::fileErrorKindOfSystemText(c.english), c.kind);
+		EXPECT_EQ(ZEP::fileErrorKindOfSystemText(std::strerror(c.error)), c.kind);
+	}
+	EXPECT_EQ(ZEP::fileErrorKind(0), ZEP::FE_NONE);
+	EXPECT_EQ(ZEP::fileErrorKindFromName("full"), ZEP::FE_OTHER);
+	EXPECT_EQ(ZEP::fileErrorKindOfSystemText("Filename refers to a directory"), ZEP::FE_OTHER);
 }
 
 

@@ -79,8 +79,10 @@ public:
 
 	/*! Writes the wall as the Modelica model "Wall<wallNumber>" of the package into
 		filePath (heat conduction only, current temperatures as initial state).
-		False (error logged) when the file could not be written. */
-	bool export2Modelica(int wallNumber, const std::string & filePath, const std::string & packageName) const;
+		False (error logged) when the file could not be written; errorNumber, when given,
+		then receives the errno of the failed write (0 for other failures). */
+	bool export2Modelica(int wallNumber, const std::string & filePath, const std::string & packageName,
+						 int * errorNumber = nullptr) const;
 
 	/*! Energy density [J/m3] of a material at temperature T [K], latent heat included. */
 	static double energyDensity(const Material & mat, double T);

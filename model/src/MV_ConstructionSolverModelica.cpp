@@ -1,5 +1,6 @@
 #include "MV_ConstructionSolver.h"
 
+#include <cstring>
 #include <locale>
 #include <sstream>
 
@@ -33,12 +34,14 @@ std::string elementList(const std::vector<Element> & elements, F value) {
 
 
 bool ConstructionSolver::export2Modelica(int wallNumber, const std::string & filePath,
-										 const std::string & packageName) const
+										 const std::string & packageName, int * errorNumber) const
 {
 	const char * const FUNC_ID = "[ConstructionSolver::export2Modelica]";
 	using ZEP::replace_string;
 	using ZEP::val2string;
 
+	if (errorNumber != nullptr)
+		*errorNumber = 0;
 	bool ok = true;
 	if (m_construction == nullptr || m_n == 0 || m_elements.size() != m_n || m_T.size() != m_n) {
 		ZEP::ZEP_Message(ZEP::FormatString("Wall #%1 is not initialised, cannot write '%2'.")
@@ -86,9 +89,12 @@ bool ConstructionSolver::export2Modelica(int wallNumber, const std::string & fil
 				break;
 		}
 		text += "\n";
-		if (!ZEP::write_string_to_file(filePath, text)) {
-			ZEP::ZEP_Message(ZEP::FormatString("Could not write wall model file '%1'.").arg(filePath),
-							 ZEP::MT_ERROR, FUNC_ID, -1);
+		int error = 0;
+		if (!ZEP::write_string_to_file(filePath, text, &error)) {
+			ZEP::ZEP_Message(ZEP::FormatString("Could not write wall model file '%1': %2.").arg(filePath)
+							 .arg(std::strerror(error)), ZEP::MT_ERROR, FUNC_ID, -1);
+			if (errorNumber != nullptr)
+				*errorNumber = error;
 			ok = false;
 		}
 	}

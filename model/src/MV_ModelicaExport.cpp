@@ -1,5 +1,7 @@
 #include "MV_MorvaneModelInterface.h"
 
+#include <cerrno>
+#include <cstring>
 #include <locale>
 #include <sstream>
 
@@ -41,9 +43,17 @@ void appendHourlyTable(std::ostream & out, const char * name, const std::vector<
 } // namespace
 
 
-bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir) const {
+bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir, ZEP::FileWriteFailure * failure) const {
 	using ZEP::replace_string;
 	using ZEP::val2string;
+
+	// the first file or folder that could not be written tells why
+	auto recordFailure = [failure](const std::string & path, int error) {
+		if (failure != nullptr && failure->m_errno == 0) {
+			failure->m_path = path;
+			failure->m_errno = error;
+		}
+	};
 
 	// checks first, so that a refused export leaves nothing behind
 	if (!exportDir.isValid()) {
@@ -89,8 +99,12 @@ bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir) const {
 	}
 	if (!ZEP::Path(dir).isDirectory()) {
 		progress(ZEP::FormatString("Creating Modelica export directory for package: '%1'\n").arg(pathText).str());
+		errno = 0;
 		if (!ZEP::Path::makePath(ZEP::Path(dir))) {
-			error(ZEP::FormatString("Could not create Modelica export directory '%1'.").arg(dir));
+			// no errno: a file of that name stands in the way
+			const int e = errno != 0 ? errno : ENOTDIR;
+			error(ZEP::FormatString("Could not create Modelica export directory '%1': %2.").arg(dir).arg(std::strerror(e)));
+			recordFailure(dir, e);
 			return false;
 		}
 	}
@@ -99,8 +113,10 @@ bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir) const {
 	bool ok = true;
 	auto writeFile = [&](const std::string & fileName, const std::string & content) {
 		const std::string filePath = dir + "/" + fileName;
-		if (!ZEP::write_string_to_file(filePath, content)) {
-			error(ZEP::FormatString("Could not write file '%1'.").arg(filePath));
+		int e = 0;
+		if (!ZEP::write_string_to_file(filePath, content, &e)) {
+			error(ZEP::FormatString("Could not write file '%1': %2.").arg(filePath).arg(std::strerror(e)));
+			recordFailure(filePath, e);
 			ok = false;
 		}
 	};
@@ -126,8 +142,13 @@ bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir) const {
 	const std::size_t wallCount = m_constructionSolvers.size();
 	for (std::size_t k = 0; k < wallCount; ++k) {
 		const int nr = static_cast<int>(k + 1);
-		if (!m_constructionSolvers[k].export2Modelica(nr, dir + "/Wall" + val2string(nr) + ".mo", packageName))
+		const std::string wallFile = dir + "/Wall" + val2string(nr) + ".mo";
+		int e = 0;
+		if (!m_constructionSolvers[k].export2Modelica(nr, wallFile, packageName, &e)) {
+			if (e != 0)
+				recordFailure(wallFile, e);
 			ok = false;
+		}
 	}
 
 	// room

@@ -16,6 +16,7 @@
 namespace ZEP {
 	class NotificationHandler;
 	class Path;
+	struct FileWriteFailure;
 }
 
 namespace VELOX {
@@ -70,8 +71,9 @@ public:
 		missing); the directory name is the package name. Refused (false, error logged,
 		nothing written) when the name is no Modelica identifier or the model lacks walls
 		or hourly climate data. A file that cannot be written is reported and gives false;
-		the others are still written. */
-	bool export2Modelica(const ZEP::Path & exportDir) const;
+		the others are still written. failure, when given, receives the first file or
+		folder that could not be written and why. */
+	bool export2Modelica(const ZEP::Path & exportDir, ZEP::FileWriteFailure * failure = nullptr) const;
 	/*! Packages the project file with its climate data, the FMU library of libraryDirectory
 		and the model description as the FMU archive fmuFile; reads the project into m_room.
 		False (errors logged) when any part could not be written. */

@@ -2,6 +2,7 @@
 // export of MorvaneApp starts it (without a shell) and shows its output on failure.
 
 #include <clocale>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include <ZEP_Exception.h>
+#include <ZEP_FileUtils.h>
 #include <ZEP_MessageHandler.h>
 #include <ZEP_MessageHandlerRegistry.h>
 #include <ZEP_Path.h>
@@ -35,6 +37,8 @@ enum ExitCode {
 	EXIT_USAGE			= 2
 };
 
+const char * const FILE_ERROR_PREFIX = "MorvaneSolver: file error: ";
+
 const char * const USAGE =
 	"Usage: MorvaneSolver --modelica-export=<file> <project file>\n"
 	"       MorvaneSolver --fmu-export=<FMU file> --fmu-result-root=<directory> <project file>\n"
@@ -51,7 +55,11 @@ const char * const USAGE =
 	"  --help                          prints this text\n"
 	"\n"
 	"An option value may stand in one pair of double quotes.\n"
-	"Exit status: 0 success, 1 the export failed, 2 wrong command line.\n";
+	"Exit status: 0 success, 1 the export failed, 2 wrong command line. A file that\n"
+	"could not be written is named on standard error in the line\n"
+	"\"MorvaneSolver: file error: <kind>: <file>\", kind one of no-space, quota,\n"
+	"read-only-file-system, permission, not-found, not-a-directory, is-directory,\n"
+	"name-too-long, file-too-large, io or other.\n";
 
 /*! What the command line asks for. */
 struct CommandLine {
@@ -159,6 +167,13 @@ void failure(const std::string & text) {
 	std::cerr << "MorvaneSolver: " << text << std::endl;
 }
 
+/*! The line from which the calling program tells, in its own language, why a file could not
+	be written: "MorvaneSolver: file error: <kind>: <path>". */
+void fileError(const ZEP::FileWriteFailure & f) {
+	std::cerr << FILE_ERROR_PREFIX << ZEP::fileErrorKindName(ZEP::fileErrorKind(f.m_errno)) << ": " << f.m_path
+			  << std::endl;
+}
+
 /*! Removes again what a failed Modelica export wrote: the directory when it did not
 	exist before, else the entries that are new. */
 class ModelicaCleanup {
@@ -211,11 +226,18 @@ int exportModelica(const CommandLine & cmd) {
 		model.initClimate(Pavix::Directories::databasesDir() + "/DB_climate",
 						  Pavix::Directories::userDataDir() + "/DB_climate");
 		model.init(db);
-		if (model.export2Modelica(ZEP::Path(utf8(packageDir)))) {
+		ZEP::FileWriteFailure writeFailure;
+		if (model.export2Modelica(ZEP::Path(utf8(packageDir)), &writeFailure)) {
 			std::cout << "MorvaneSolver: the Modelica package '" << utf8(packageDir) << "' is complete." << std::endl;
 			return EXIT_SUCCESS_CODE;
 		}
-		failure("Could not write the Modelica package '" + utf8(packageDir) + "'; the messages above say why.");
+		if (writeFailure.m_errno != 0) {
+			failure("Could not write the Modelica package '" + utf8(packageDir) + "': could not write '"
+					+ writeFailure.m_path + "': " + std::strerror(writeFailure.m_errno) + ".");
+			fileError(writeFailure);
+		}
+		else
+			failure("Could not write the Modelica package '" + utf8(packageDir) + "'; the messages above say why.");
 	}
 	catch (ZEP::Exception & ex) {
 		failure("Could not export the project '" + cmd.m_projectFile + "' as Modelica package:\n" + ex.msgStack());

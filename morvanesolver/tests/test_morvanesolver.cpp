@@ -197,6 +197,24 @@ TEST_F(SolverProgram, FailedModelicaExportLeavesNothingBehind) {
 }
 
 
+// A disk that fills up while the package is written (a file of it leads to /dev/full): the
+// file, the system's reason and a line for the calling program that names the kind.
+TEST_F(SolverProgram, FullDiskNamesTheFileAndTheKind) {
+	const QString package = m_tmp.filePath("modelica_full");
+	ASSERT_TRUE(QDir().mkpath(package));
+	ASSERT_TRUE(QFile::link("/dev/full", package + "/climate_data.txt"));
+	const Outcome r = run({"--modelica-export=" + package + ".mo", m_project});
+	EXPECT_EQ(r.exitCode, 1);
+	const QString file = package + "/climate_data.txt";
+	EXPECT_TRUE(r.err.contains("Could not write the Modelica package '" + package + "': could not write '" + file
+							   + "': No space left on device.")) << r.err.toStdString();
+	EXPECT_TRUE(r.err.contains("\nMorvaneSolver: file error: no-space: " + file + "\n")) << r.err.toStdString();
+	// only what was there before
+	EXPECT_EQ(QDir(package).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+			  QStringList({"climate_data.txt"}));
+}
+
+
 TEST_F(SolverProgram, FMUOfTheInitialisedModel) {
 	const QString fmu = m_tmp.filePath("out/demo.fmu");
 	const QString root = m_tmp.filePath("out/demo_FMU");

@@ -1132,8 +1132,8 @@
     </message>
     <message>
         <location line="-243"/>
-        <source>Area must be a valid size in [m&lt;sup&gt;2&lt;/sup&gt;] (higher than 0.001 mm&lt;sup&gt;2&lt;/sup&gt;).</source>
-        <translation>Die Fläche muss eine gültige Größe in [m&lt;sup&gt;2&lt;/sup&gt;] sein (größer als 0,001 mm&lt;sup&gt;2&lt;/sup&gt;).</translation>
+        <source>Area must be a valid size in [m&lt;sup&gt;2&lt;/sup&gt;] (at least 1 mm&lt;sup&gt;2&lt;/sup&gt;).</source>
+        <translation>Die Fläche muss eine gültige Größe in [m&lt;sup&gt;2&lt;/sup&gt;] sein (mindestens 1 mm&lt;sup&gt;2&lt;/sup&gt;).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1449,11 +1449,16 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Layer widths must be larger than 1 mm. Ignore smaller layers, they will not affect the thermal storage mass!</source>
-        <translation>Schichtdicken müssen größer als 1 mm sein. Lassen Sie dünnere Schichten weg, sie beeinflussen die thermische Speichermasse nicht!</translation>
+        <source>Layer widths must be at least 1 mm. Ignore smaller layers, they will not affect the thermal storage mass!</source>
+        <translation>Schichtdicken müssen mindestens 1 mm betragen. Lassen Sie dünnere Schichten weg, sie beeinflussen die thermische Speichermasse nicht!</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+8"/>
+        <source>%1, width of layer %2 (%3)</source>
+        <translation>%1, Dicke der Schicht %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+125"/>
         <location line="+4"/>
         <location line="+41"/>
         <source>Export error</source>
@@ -2250,7 +2255,8 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+169"/>
+        <location line="+2"/>
+        <location line="+168"/>
         <source>Air change rate must be &gt;= 0 and &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt;</source>
         <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
     </message>
@@ -2433,19 +2439,19 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+3"/>
         <location line="+1"/>
-        <location line="+28"/>
-        <location line="+156"/>
+        <location line="+185"/>
         <source>Air change rate must be higher or equal 0 h&lt;sup&gt;-1&lt;/sup&gt;</source>
         <translation>Die Luftwechselrate muss größer oder gleich 0 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-183"/>
         <source>Maximum heating power must be higher or equal 0 W</source>
         <translation>Die maximale Heizleistung muss größer oder gleich 0 W sein</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+159"/>
+        <location line="+5"/>
+        <location line="+155"/>
         <source>Air change rate must be &gt;= 0 and &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt;</source>
         <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
     </message>
@@ -2693,9 +2699,9 @@ Sollen sie ersetzt werden?</translation>
         <translation>Wärmeabgabe der Geräte</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Equipment load must be a positive value W/m2 (power per floor area).</source>
-        <translation>Die Wärmeabgabe der Geräte muss ein positiver Wert in W/m2 sein (Leistung je Grundfläche).</translation>
+        <location line="+1"/>
+        <source>Equipment load must be a value between 0 and 1000000 W/m2 (power per floor area).</source>
+        <translation>Die Wärmeabgabe der Geräte muss ein Wert zwischen 0 und 1000000 W/m2 sein (Leistung je Grundfläche).</translation>
     </message>
 </context>
 <context>
@@ -2766,7 +2772,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../app/src/ExportModelDialog.cpp" line="+198"/>
+        <location filename="../../app/src/ExportModelDialog.cpp" line="+123"/>
+        <source>The file &apos;%1&apos; could not be written: %2.</source>
+        <translation>Die Datei &apos;%1&apos; konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+93"/>
         <source>Model export</source>
         <translation>Modellexport</translation>
     </message>
@@ -2832,12 +2843,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Für die Projektkopie konnte kein temporäres Verzeichnis erstellt werden: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Could not write the project copy &apos;%1&apos; for the solver: %2</source>
         <translation>Die Projektkopie &apos;%1&apos; für den Solver konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The solver executable &apos;%1&apos; ended without writing the FMU file &apos;%2&apos;.</source>
         <translation>Das Solver-Programm &apos;%1&apos; wurde beendet, ohne die FMU-Datei &apos;%2&apos; zu schreiben.</translation>
     </message>
@@ -2852,7 +2863,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Solver-Programm &apos;%1&apos; wurde mit dem Exitcode %2 beendet. Der Export ist fehlgeschlagen, Einzelheiten finden Sie in der Protokolldatei.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The solver executable &apos;%1&apos; crashed. The export failed, for details see log file.</source>
         <translation>Das Solver-Programm &apos;%1&apos; ist abgestürzt. Der Export ist fehlgeschlagen, Einzelheiten finden Sie in der Protokolldatei.</translation>
     </message>
@@ -2886,6 +2897,69 @@ Sollen sie ersetzt werden?</translation>
         <location line="+7"/>
         <source>Export error</source>
         <translation>Exportfehler</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrorText</name>
+    <message>
+        <location filename="../../app/src/FileErrorText.cpp" line="+13"/>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file system is read-only</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>writing there is not permitted</source>
+        <translation>das Schreiben ist dort nicht erlaubt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the folder or file does not exist</source>
+        <translation>der Ordner oder die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a part of the path is not a folder</source>
+        <translation>ein Teil des Pfades ist kein Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the name belongs to a folder</source>
+        <translation>der Name gehört zu einem Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file name is too long</source>
+        <translation>der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the disk reported an input/output error</source>
+        <translation>der Datenträger meldet einen Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>the cause is unknown</source>
+        <translation>die Ursache ist unbekannt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -3550,23 +3624,23 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Mass density must be a value &gt; 1 and &lt; 100000 kg/m3.</source>
-        <translation>Die Rohdichte muss ein Wert &gt; 1 und &lt; 100000 kg/m3 sein.</translation>
+        <source>Mass density must be a value &gt; 1 and &lt;= 100000 kg/m3.</source>
+        <translation>Die Rohdichte muss ein Wert &gt; 1 und &lt;= 100000 kg/m3 sein.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Thermal conductivity must be a value &gt; 1e-6 and &lt; 1000 W/mK.</source>
-        <translation>Die Wärmeleitfähigkeit muss ein Wert &gt; 1e-6 und &lt; 1000 W/mK sein.</translation>
+        <source>Thermal conductivity must be a value &gt;= 1e-6 and &lt;= 1000 W/mK.</source>
+        <translation>Die Wärmeleitfähigkeit muss ein Wert &gt;= 1e-6 und &lt;= 1000 W/mK sein.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Latent heat of PCM must be a value &gt;= 0 and &lt; 350 kJ/kg.</source>
-        <translation>Die Schmelzwärme des PCM muss ein Wert &gt;= 0 und &lt; 350 kJ/kg sein.</translation>
+        <source>Latent heat of PCM must be a value &gt;= 0 and &lt;= 350 kJ/kg.</source>
+        <translation>Die Schmelzwärme des PCM muss ein Wert &gt;= 0 und &lt;= 350 kJ/kg sein.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Melting point of PCM must be a value &gt;= 0 and &lt; 100 degree C.</source>
-        <translation>Der Schmelzpunkt des PCM muss ein Wert &gt;= 0 und &lt; 100 °C sein.</translation>
+        <source>Melting point of PCM must be a value &gt;= 0 and &lt;= 100 degree C.</source>
+        <translation>Der Schmelzpunkt des PCM muss ein Wert &gt;= 0 und &lt;= 100 °C sein.</translation>
     </message>
 </context>
 <context>
@@ -3677,19 +3751,19 @@ Sollen sie ersetzt werden?</translation>
         <translation>Luftvolumenstrom</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>The volumetric flow rate must be a postive value.</source>
-        <translation>Der Volumenstrom muss ein positiver Wert sein.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Supply temperature must be a temperature in the range of -80 to 100 degree C.</source>
         <translation>Die Zulufttemperatur muss im Bereich von -80 bis 100 °C liegen.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Supply flow rate must be a positive value.</source>
-        <translation>Der Zuluftvolumenstrom muss ein positiver Wert sein.</translation>
+        <location line="-3"/>
+        <source>The volumetric flow rate must be a value between 0 and 100000 m3/h.</source>
+        <translation>Der Volumenstrom muss ein Wert zwischen 0 und 100000 m3/h sein.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Supply flow rate must be a value &gt;= 0 and &lt; 10000000 m3/h.</source>
+        <translation>Der Zuluftvolumenstrom muss ein Wert &gt;= 0 und &lt; 10000000 m3/h sein.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3746,8 +3820,8 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Moisture load must be a positive value.</source>
-        <translation>Die Feuchtelast muss ein positiver Wert sein.</translation>
+        <source>Moisture load must be a value between 0 and 100000 g/h.</source>
+        <translation>Die Feuchtelast muss ein Wert zwischen 0 und 100000 g/h sein.</translation>
     </message>
 </context>
 <context>
@@ -4274,9 +4348,9 @@ Sollen sie ersetzt werden?</translation>
         <translation>Luftwechselrate</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>An air change rate (air changes per hour) must be a positive value.</source>
-        <translation>Eine Luftwechselrate (Luftwechsel je Stunde) muss ein positiver Wert sein.</translation>
+        <location line="+1"/>
+        <source>An air change rate (air changes per hour) must be a value between 0 and 1000 1/h.</source>
+        <translation>Eine Luftwechselrate (Luftwechsel je Stunde) muss ein Wert zwischen 0 und 1000 1/h sein.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4300,8 +4374,8 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Ventilation rate (air changes per hour) must be a positive value.</source>
-        <translation>Die Lüftungsrate (Luftwechsel je Stunde) muss ein positiver Wert sein.</translation>
+        <source>Ventilation rate (air changes per hour) must be a value between 0 and 5000 1/h.</source>
+        <translation>Die Lüftungsrate (Luftwechsel je Stunde) muss ein Wert zwischen 0 und 5000 1/h sein.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4352,9 +4426,9 @@ Sollen sie ersetzt werden?</translation>
         <translation>Anzahl der Personen</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Number of persons in room must be &gt;= 0.</source>
-        <translation>Die Anzahl der Personen im Raum muss &gt;= 0 sein.</translation>
+        <location line="+1"/>
+        <source>Number of persons in room must be &gt;= 0 and &lt;= 100.</source>
+        <translation>Die Anzahl der Personen im Raum muss &gt;= 0 und &lt;= 100 sein.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4624,7 +4698,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die ausgewählte Schicht nach rechts verschieben</translation>
     </message>
     <message>
-        <location filename="../../app/src/ConstructionEditWidget.cpp" line="-229"/>
+        <location filename="../../app/src/ConstructionEditWidget.cpp" line="-233"/>
         <location filename="../../app/src/ConstructionViewDialog.cpp" line="-32"/>
         <source>Outside</source>
         <translation>Außen</translation>
@@ -5598,6 +5672,19 @@ Sollen sie ersetzt werden?</translation>
         <location line="+25"/>
         <source>Missing solar radiation climate data.</source>
         <translation>Es fehlen Klimadaten zur Solarstrahlung.</translation>
+    </message>
+</context>
+<context>
+    <name>RefusedInputs</name>
+    <message>
+        <location filename="../../app/src/RefusedInputs.cpp" line="+60"/>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>%1 – %2: %3</source>
+        <translation>%1 – %2: %3</translation>
     </message>
 </context>
 <context>
@@ -7226,7 +7313,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="+119"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+121"/>
         <source>%1 - %2 - Version %3</source>
         <translation>%1 - %2 - Version %3</translation>
     </message>
@@ -7293,12 +7380,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+237"/>
+        <location line="+267"/>
         <source>Moisture Loads</source>
         <translation>Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-236"/>
+        <location line="-266"/>
         <source>Advanced Settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
@@ -7313,13 +7400,23 @@ Sollen sie ersetzt werden?</translation>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+188"/>
+        <source>Model export</source>
+        <translation>Modellexport</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The model export starts from the project file. Please save the project first.</source>
+        <translation>Der Modellexport geht von der Projektdatei aus. Bitte speichern Sie das Projekt zuerst.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <location line="+4"/>
         <source>Export error</source>
         <translation>Exportfehler</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+35"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+43"/>
         <source>Room model projects (*.rmxml);;All files(*.*)</source>
         <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
     </message>
@@ -7363,7 +7460,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
+        <source>new_project</source>
+        <translation>neues_projekt</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Select Room-Model Project File</source>
         <translation>Raummodell-Projektdatei wählen</translation>
     </message>
@@ -7380,7 +7482,50 @@ Save the project anyway?</source>
 Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+25"/>
+        <source>Material database</source>
+        <translation>Materialdatenbank</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Construction database</source>
+        <translation>Konstruktionsdatenbank</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window database</source>
+        <translation>Fensterdatenbank</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shading type database</source>
+        <translation>Sonnenschutzdatenbank</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Refused inputs</source>
+        <translation>Abgelehnte Eingaben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These fields hold text that was refused:
+
+%1
+
+The project file will hold their last accepted values instead.</source>
+        <translation>Diese Felder enthalten abgelehnten Text:
+
+%1
+
+Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save anyway</source>
+        <translation>Trotzdem speichern</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Room-Model</source>
         <translation>Raummodell</translation>
     </message>
@@ -7410,9 +7555,39 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Die Rechenergebnisse werden in &apos;%1&apos; gespeichert</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+61"/>
         <source>Details are in the log file &apos;%1&apos;.</source>
         <translation>Details stehen in der Protokolldatei &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The integrator reduced its step size to %L1 s and could still not meet its error and convergence tests: the room&apos;s equations cannot be solved with these inputs. Check the room&apos;s dimensions (floor area, height) and the loads.</source>
+        <translation>Der Integrator hat seine Schrittweite auf %L1 s verkleinert und konnte seine Fehler- und Konvergenztests trotzdem nicht erfüllen: Die Gleichungen des Raums sind mit diesen Eingaben nicht lösbar. Prüfen Sie die Abmessungen des Raums (Grundfläche, Höhe) und die Lasten.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The integrator needed too many steps for one output interval. Check the room&apos;s dimensions (floor area, height) and the loads.</source>
+        <translation>Der Integrator brauchte zu viele Schritte für ein Ausgabeintervall. Prüfen Sie die Abmessungen des Raums (Grundfläche, Höhe) und die Lasten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The room model could not be evaluated for the states the integrator tried. Check the room&apos;s dimensions (floor area, height) and the loads.</source>
+        <translation>Das Raummodell ließ sich für die Zustände, die der Integrator versuchte, nicht berechnen. Prüfen Sie die Abmessungen des Raums (Grundfläche, Höhe) und die Lasten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The integrator&apos;s linear equation solver failed. Check the room&apos;s dimensions (floor area, height) and the loads.</source>
+        <translation>Der Löser der linearen Gleichungssysteme des Integrators ist gescheitert. Prüfen Sie die Abmessungen des Raums (Grundfläche, Höhe) und die Lasten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The integrator could not complete a step.</source>
+        <translation>Der Integrator konnte einen Schritt nicht abschließen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Simulated time reached: %L1 d.</source>
+        <translation>Erreichte simulierte Zeit: %L1 d.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -7662,7 +7837,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Wochenendzeitplan</translation>
     </message>
     <message>
-        <location filename="../../app/src/ScheduleInputWidget.cpp" line="+74"/>
+        <location filename="../../app/src/ScheduleInputWidget.cpp" line="+77"/>
         <source>Constant</source>
         <translation>Konstant</translation>
     </message>
@@ -7737,22 +7912,22 @@ Das Projekt trotzdem speichern?</translation>
         <translation>dd. MMM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Maximum value in %1</source>
         <translation>Höchstwert in %1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Maximum value allowed for input.</source>
-        <translation>Höchster zulässiger Eingabewert.</translation>
+        <location line="+4"/>
+        <source>Maximum value allowed for input; it must be larger than %1.</source>
+        <translation>Höchster zulässiger Eingabewert; er muss größer als %1 sein.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 [%2]:</source>
         <translation>%1 [%2]:</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+132"/>
         <source>MMMM dd</source>
         <translation>dd. MMMM</translation>
     </message>
@@ -7762,12 +7937,17 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Ungültiges Format, erwartet werden 8760 Stundenwerte.</translation>
     </message>
     <message>
+        <location line="+14"/>
+        <source>The value %1 at hour %2 of the year is refused: %3</source>
+        <translation>Der Wert %1 in Stunde %2 des Jahres wird abgelehnt: %3</translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Invalid format, expected table with two columns of numbers, separated by white-space character(s).</source>
         <translation>Ungültiges Format, erwartet wird eine Tabelle mit zwei Zahlenspalten, getrennt durch Leerraum.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>No data on clipboard</source>
         <translation>Keine Daten in der Zwischenablage</translation>
     </message>
@@ -7888,8 +8068,8 @@ Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>A shading percentage, off = 0, on = 1.</source>
-        <translation>Ein Verschattungsanteil, aus = 0, an = 1.</translation>
+        <source>A shading fraction between 0 and 1 (off = 0, on = 1).</source>
+        <translation>Ein Verschattungsanteil zwischen 0 und 1 (aus = 0, an = 1).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8142,6 +8322,91 @@ Das Projekt trotzdem speichern?</translation>
         <location line="+31"/>
         <source>Offset o&lt;sub&gt;FinB&lt;/sub&gt; [m]</source>
         <translation>Versatz o&lt;sub&gt;FinB&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <location filename="../../app/src/StructuralShadingInputDialog.cpp" line="+127"/>
+        <source>Height of Window in [m]</source>
+        <translation>Höhe des Fensters in [m]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Width of Window in [m]</source>
+        <translation>Breite des Fensters in [m]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area of Window in [m2]</source>
+        <translation>Fläche des Fensters in [m2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Depth of left Fin in [m]</source>
+        <translation>Tiefe der linken Seitenblende in [m]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Height of left Fin in [m]</source>
+        <translation>Höhe der linken Seitenblende in [m]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Offset between left Fin and Window in [m]</source>
+        <translation>Versatz zwischen linker Seitenblende und Fenster in [m]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distance between left Fin to Window in [m]</source>
+        <translation>Abstand der linken Seitenblende zum Fenster in [m]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Depth of right Fin in [m]</source>
+        <translation>Tiefe der rechten Seitenblende in [m]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Height of right Fin in [m]</source>
+        <translation>Höhe der rechten Seitenblende in [m]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Offset between right Fin and Window in [m]</source>
+        <translation>Versatz zwischen rechter Seitenblende und Fenster in [m]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distance between right Fin to Window in [m]</source>
+        <translation>Abstand der rechten Seitenblende zum Fenster in [m]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Depth of Overhang  in [m]</source>
+        <translation>Tiefe des Überstands in [m]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length of Overhang  in [m]</source>
+        <translation>Länge des Überstands in [m]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Offset between Overhang  and Window in [m]</source>
+        <translation>Versatz zwischen Überstand und Fenster in [m]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distance between Overhang  to Window in [m]</source>
+        <translation>Abstand des Überstands zum Fenster in [m]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: a value from %2 to %3.</source>
+        <translation>%1: ein Wert von %2 bis %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: a value greater than %2 and at most %3.</source>
+        <translation>%1: ein Wert größer als %2 und höchstens %3.</translation>
     </message>
 </context>
 <context>
@@ -8798,8 +9063,8 @@ Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
         <location line="+24"/>
-        <source>U-value must be a positive number.</source>
-        <translation>Der U-Wert muss eine positive Zahl sein.</translation>
+        <source>U-value must be a positive number below 10000000 W/m2K.</source>
+        <translation>Der U-Wert muss eine positive Zahl unter 10000000 W/m2K sein.</translation>
     </message>
     <message>
         <location line="+2"/>

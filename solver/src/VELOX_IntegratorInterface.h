@@ -19,6 +19,20 @@ class JacobianInterface;
 /*! Time integrator of a model. Components given to init are not owned. */
 class IntegratorInterface {
 public:
+	/*! Why a step failed, as far as an integrator can tell. */
+	enum StepFailure {
+		SF_NONE,
+		/*! The error or convergence test kept failing while the step shrank. */
+		SF_STEP_SIZE_TOO_SMALL,
+		/*! The step limit was reached before the requested time. */
+		SF_TOO_MANY_STEPS,
+		/*! The model's right-hand side failed for the states tried. */
+		SF_MODEL_FAILED,
+		/*! The linear solver failed in its setup or solve. */
+		SF_LINEAR_SOLVER_FAILED,
+		SF_OTHER
+	};
+
 	virtual ~IntegratorInterface();
 
 	/*! Display name. */
@@ -28,6 +42,10 @@ public:
 					  PrecondInterface * precond, JacobianInterface * jacobian) = 0;
 	/*! One internal step: 1 on success, anything else is a failure. */
 	virtual int step() = 0;
+	/*! The cause of the last failed step(); SF_OTHER for integrators that do not tell. */
+	virtual StepFailure stepFailure() const { return SF_OTHER; }
+	/*! The step size the last failed step() tried; 0 when the integrator does not tell. */
+	virtual double failedStepSize() const { return 0; }
 	/*! Time reached by the last step. */
 	virtual double t() const = 0;
 	/*! Size of the last step. */

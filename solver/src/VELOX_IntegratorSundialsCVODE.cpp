@@ -319,6 +319,7 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 
 int IntegratorSundialsCVODE::step() {
 	const char * const FUNC_ID = "[IntegratorSundialsCVODE::step]";
+	m_lastFlag = CV_MEM_NULL;
 	if (m_impl == nullptr || m_impl->m_cvodeMem == nullptr)
 		return -1;
 	IntegratorSundialsCVODEImpl & d = *m_impl;
@@ -330,6 +331,7 @@ int IntegratorSundialsCVODE::step() {
 		d.carryOverCounters();
 		CVodeSetInitStep(d.m_cvodeMem, d.m_dt);
 		int r = CVodeReInit(d.m_cvodeMem, d.m_t, d.m_y);
+		m_lastFlag = r;
 		if (r != CV_SUCCESS) {
 			ZEP::ZEP_Message(ZEP::FormatString("CVodeReInit() returned with error code %1.").arg(r),
 							 ZEP::MT_ERROR, FUNC_ID, -1);
@@ -351,6 +353,7 @@ int IntegratorSundialsCVODE::step() {
 		CVodeSetStopTime(d.m_cvodeMem, m_stopTime);
 
 	int r = CVode(d.m_cvodeMem, d.m_model->tEnd(), d.m_y, &d.m_t, CV_ONE_STEP);
+	m_lastFlag = r;
 	if (r != CV_SUCCESS && r != CV_TSTOP_RETURN)
 		return -1;
 
@@ -359,6 +362,40 @@ int IntegratorSundialsCVODE::step() {
 	CVodeGetLastStep(d.m_cvodeMem, &d.m_lastStep);
 	d.m_dt = d.m_lastStep;
 	return 1;
+}
+
+
+IntegratorInterface::StepFailure IntegratorSundialsCVODE::stepFailure() const {
+	switch (m_lastFlag) {
+		case CV_SUCCESS :
+		case CV_TSTOP_RETURN :
+			return SF_NONE;
+		// a test that keeps failing while the step shrinks, or at the minimum step
+		case CV_ERR_FAILURE :
+		case CV_CONV_FAILURE :
+			return SF_STEP_SIZE_TOO_SMALL;
+		case CV_TOO_MUCH_WORK :
+			return SF_TOO_MANY_STEPS;
+		case CV_RHSFUNC_FAIL :
+		case CV_FIRST_RHSFUNC_ERR :
+		case CV_REPTD_RHSFUNC_ERR :
+		case CV_UNREC_RHSFUNC_ERR :
+			return SF_MODEL_FAILED;
+		case CV_LINIT_FAIL :
+		case CV_LSETUP_FAIL :
+		case CV_LSOLVE_FAIL :
+			return SF_LINEAR_SOLVER_FAILED;
+		default :
+			return SF_OTHER;
+	}
+}
+
+
+double IntegratorSundialsCVODE::failedStepSize() const {
+	double h = 0;
+	if (m_impl == nullptr || m_impl->m_cvodeMem == nullptr || CVodeGetCurrentStep(m_impl->m_cvodeMem, &h) != CV_SUCCESS)
+		return 0;
+	return h;
 }
 
 

@@ -47,6 +47,8 @@ public:
 	void init(ModelInterface * model, double t0, const double * y0, LESInterface * lesSolver,
 			  PrecondInterface * precond, JacobianInterface * jacobian) override;
 	int step() override;
+	StepFailure stepFailure() const override;
+	double failedStepSize() const override;
 	double t() const override;
 	double dt() const override;
 	const double * yOut(double t) const override;
@@ -98,6 +100,8 @@ public:
 
 private:
 	std::unique_ptr<IntegratorSundialsCVODEImpl> m_impl;
+	/*! CVODE's result of the last step (CV_SUCCESS before the first). */
+	int		m_lastFlag = 0;
 };
 
 

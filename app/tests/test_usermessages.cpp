@@ -1,0 +1,333 @@
+// What the main window tells the user when something cannot be done as asked: a run whose
+// integrator gives up, a save while fields hold refused text, a model export of a project
+// without file, and files that cannot be written; in English and in German.
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <Pavix_ValidatingLineEdit.h>
+
+#include <MV_ConstructionType.h>
+#include <MV_Database.h>
+#include <MV_MorvaneModelInterface.h>
+#include <MV_Room.h>
+
+#include "AppGuiTestUtils.h"
+#include "common/MainWindowTestUtils.h"
+#include "ButtonBar.h"
+#include "CalculationInputWidget.h"
+#include "ConstructionDBWidget.h"
+#include "DailyCycleInputWidget.h"
+#include "FileErrorText.h"
+#include "HeatingModelInputWidget.h"
+#include "ProjectDatabaseImport.h"
+#include "RoomModelDialog.h"
+#include "SolverControlFramework.h"
+
+namespace {
+
+testing::Environment * const env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
+
+using mainwindowtest::SeenModal;
+using mainwindowtest::buttonWithText;
+using mainwindowtest::clearSettings;
+using mainwindowtest::fileHash;
+using mainwindowtest::modalsDuring;
+using mainwindowtest::openWindow;
+using mainwindowtest::writeDemoProject;
+
+/*! A fresh window on a saved demonstration project of the given length. */
+std::unique_ptr<RoomModelDialog> windowOnProject(const QString & file, double days) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	EXPECT_TRUE(w->loadProject(writeDemoProject(file, *w->m_db, days), false));
+	return w;
+}
+
+/*! Presses the key with Ctrl in the focus widget focus, as the user does; the modal widgets
+	that appear meanwhile are answered by answer. */
+std::vector<SeenModal> pressCtrl(RoomModelDialog & w, QWidget * focus, Qt::Key key,
+								 const std::function<void(QWidget *)> & answer) {
+	// a closed dialog leaves no window active on the offscreen platform
+	w.activateWindow();
+	QApplication::setActiveWindow(&w);
+	EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+	focus->setFocus();
+	EXPECT_EQ(QApplication::focusWidget(), focus);
+	return modalsDuring([&]() {
+		QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+		QTest::qWait(400);
+	}, answer);
+}
+
+} // namespace
+
+
+// A floor area that cannot be meant makes the integrator give up: the box says what that
+// means and how far the run came, in the interface language, instead of the engine's words.
+TEST(RunFailure, IntegratorGivingUpIsExplainedWithTheTimeReached) {
+	QTemporaryDir tmp;
+	std::unique_ptr<RoomModelDialog> w = windowOnProject(tmp.path() + "/tiny.rmxml", 0);
+	w->m_room->m_area = 1e-4;
+	const QString log = tmp.path() + "/tiny/log/screenlog.txt";
+	// the numbers come from the failed run; the words around them are fixed
+	const struct { const char * lang; QString text; } cases[] = {
+		{"en", "Error while running solver:\n\nThe integrator reduced its step size to %1 s and could still not "
+			   "meet its error and convergence tests: the room's equations cannot be solved with these inputs. Check the "
+			   "room's dimensions (floor area, height) and the loads.\nSimulated time reached: %2 d.\n\n"
+			   "Details are in the log file '" + log + "'."},
+		{"de", "Fehler während der Berechnung:\n\nDer Integrator hat seine Schrittweite auf %1 s verkleinert und "
+			   "konnte seine Fehler- und Konvergenztests trotzdem nicht erfüllen: Die Gleichungen des Raums sind mit diesen "
+			   "Eingaben nicht lösbar. Prüfen Sie die Abmessungen des Raums (Grundfläche, Höhe) und die Lasten.\n"
+			   "Erreichte simulierte Zeit: %2 d.\n\nDetails stehen in der Protokolldatei '" + log + "'."},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.lang);
+		apptest::LanguageScope language(c.lang);
+		std::unique_ptr<apptest::LocaleScope> locale;
+		if (QString(c.lang) == "de")
+			locale.reset(new apptest::LocaleScope(QLocale::German, QLocale::OmitGroupSeparator));
+		bool ok = true;
+		const std::vector<SeenModal> boxes = modalsDuring([&]() { ok = w->runSimulation(); },
+			mainwindowtest::answerWith(QString(), QMessageBox::Ok));
+		EXPECT_FALSE(ok);
+		ASSERT_EQ(boxes.size(), 1u);
+		const VELOX::SolverControlFramework & fw = *w->m_solverFramework;
+		EXPECT_EQ(fw.m_stepFailure, VELOX::IntegratorInterface::SF_STEP_SIZE_TOO_SMALL);
+		// the run came some days into the year with steps far below a second
+		const double days = fw.m_stepFailureTime / 86400;
+		const double h = fw.m_integrator->failedStepSize();
+		EXPECT_GT(days, 1);
+		EXPECT_LT(days, 365);
+		EXPECT_GT(h, 0);
+		EXPECT_LT(h, 1);
+		EXPECT_EQ(boxes[0].text, c.text.arg(QLocale().toString(h, 'g', 2), QLocale().toString(days, 'f', 3)));
+	}
+	// a run that goes through leaves no failure behind
+	w->m_room->m_area = 20;
+	w->m_room->m_simulationEndTime = 86400;
+	EXPECT_TRUE(w->runSimulation());
+	EXPECT_EQ(w->m_solverFramework->m_stepFailure, VELOX::IntegratorInterface::SF_NONE);
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+}
+
+
+// Saving while fields hold refused text names them first and says that their last accepted
+// values are stored; Cancel is the default and writes nothing. Number fields, layer cells of
+// the database pages and hours of the day schedules alike.
+TEST(SaveWithRefusedInputs, NamesTheFieldsAndAsksFirst) {
+	QTemporaryDir tmp;
+	const QString file = tmp.path() + "/room.rmxml";
+	struct Case {
+		const char *	name;
+		bool			german;		// the interface reads numbers the German way
+		std::function<void(RoomModelDialog &)>	refuse;
+		QString			line;		// the line of the refused field in the question
+	};
+	const Case cases[] = {
+		{"floor area with two readings in German", true, [](RoomModelDialog & w) {
+			w.m_calculationInputWidget->findChild<Pavix::ValidatingLineEdit *>("lineEditArea")->setText("1.800");
+		}, "Geometry and Climate – Internal net area [m2]: \"1.800\""},
+		{"day schedule value above the set point range", false, [](RoomModelDialog & w) {
+			w.m_heatingModelInputWidget->findChild<DailyCycleInputWidget *>("dailyCycleWinter")->table()->item(5, 1)->setText("45");
+		}, "Heating – Set point, Winter schedule, 05:00: \"45\""},
+		{"layer thinner than 1 mm", false, [](RoomModelDialog & w) {
+			// the room's first construction gets a type of the user's own, whose layers can be edited
+			MV::ConstructionType copy = *w.m_db->constructionById(w.m_room->m_constructions[0].m_constructionId);
+			copy.setNameString("en:Wall of our own");
+			copy.m_builtin = false;
+			const unsigned int id = w.m_db->addConstructionType(copy, 0);
+			w.m_room->m_constructions[0].m_constructionId = id;
+			w.m_constructionDBWidget->updateFromDatabase();
+			w.setCurrentPage(2);
+			QTableView * types = w.m_constructionDBWidget->findChild<QTableView *>("tableView");
+			for (int r = 0; r < types->model()->rowCount(); ++r)
+				if (types->model()->index(r, 0).data(Qt::UserRole).toUInt() == id)
+					types->selectionModel()->setCurrentIndex(types->model()->index(r, 0),
+						QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+			QTableWidget * layers = w.m_constructionDBWidget->findChild<QTableWidget *>("tableWidget");
+			ASSERT_NE(layers, nullptr);
+			ASSERT_NE(layers->item(1, 1), nullptr);
+			layers->item(1, 1)->setText("0.05");
+		}, "Construction database – Wall of our own, width of layer 1 ("},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		std::unique_ptr<apptest::LocaleScope> locale;
+		if (c.german)
+			locale.reset(new apptest::LocaleScope(QLocale::German, QLocale::OmitGroupSeparator));
+		std::unique_ptr<RoomModelDialog> w = windowOnProject(file, 2);
+		const double area = w->m_room->m_area;
+		// nothing refused: no question
+		std::vector<SeenModal> boxes = modalsDuring([&]() { w->save(); });
+		ASSERT_EQ(boxes.size(), 1u);
+		EXPECT_EQ(boxes[0].title, "Room-Model");
+
+		c.refuse(*w);
+		const QByteArray before = fileHash(file);
+		bool cancelIsDefault = false;
+		boxes = modalsDuring([&]() { w->save(); }, [&](QWidget * box) {
+			QMessageBox * mb = qobject_cast<QMessageBox *>(box);
+			cancelIsDefault = mb != nullptr && mb->defaultButton() == mb->button(QMessageBox::Cancel);
+			mainwindowtest::clickBoxButton(box, QMessageBox::Cancel);
+		});
+		ASSERT_EQ(boxes.size(), 1u);
+		EXPECT_EQ(boxes[0].title, "Refused inputs");
+		EXPECT_TRUE(boxes[0].text.startsWith("These fields hold text that was refused:\n\n")) << boxes[0].text.toStdString();
+		EXPECT_TRUE(boxes[0].text.contains(c.line)) << boxes[0].text.toStdString();
+		EXPECT_TRUE(boxes[0].text.endsWith("\n\nThe project file will hold their last accepted values instead."));
+		EXPECT_TRUE(cancelIsDefault);
+		EXPECT_EQ(fileHash(file), before);
+
+		// Save anyway: the last accepted values go into the file, and the box says it was written
+		boxes = modalsDuring([&]() { w->save(); }, [](QWidget * box) {
+			QAbstractButton * anyway = buttonWithText(box, "Save anyway");
+			if (anyway != nullptr)
+				anyway->click();
+			else
+				mainwindowtest::clickBoxButton(box, QMessageBox::Ok);
+		});
+		ASSERT_EQ(boxes.size(), 2u);
+		EXPECT_EQ(boxes[0].title, "Refused inputs");
+		EXPECT_EQ(boxes[1].text, "Wrote project file '" + file + "'.");
+		MV::Database db(*w->m_db);
+		MV::Room stored;
+		QFile f(file);
+		ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+		QXmlStreamReader reader(&f);
+		stored.readXML(reader, db);
+		EXPECT_EQ(stored.m_area, area);
+		EXPECT_EQ(stored.m_heatingModel.m_setpointSchedule.m_winterSchedule[5],
+				  w->m_room->m_heatingModel.m_setpointSchedule.m_winterSchedule[5]);
+
+		// closing asks the same before it writes
+		boxes = modalsDuring([&]() { w->m_room->m_area += 1; EXPECT_FALSE(w->close()); }, [](QWidget * box) {
+			QMessageBox * mb = qobject_cast<QMessageBox *>(box);
+			mainwindowtest::clickBoxButton(box, mb != nullptr && mb->button(QMessageBox::Save) != nullptr
+											   ? QMessageBox::Save : QMessageBox::Cancel);
+		});
+		ASSERT_EQ(boxes.size(), 2u);
+		EXPECT_EQ(boxes[1].title, "Refused inputs");
+		EXPECT_TRUE(w->isVisible());
+		w->m_room->m_area -= 1;
+		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+	}
+}
+
+
+// The model export starts from the project file: for a project without one the window says so
+// first, then proposes a new name in the last folder, never the file of the project before.
+// Ctrl+E works from a line edit as well (on X11, where a line edit binds it to the end of the
+// line, this test runs a second time on a virtual display).
+TEST(ExportUnsavedProject, SaysWhyAndProposesANewName) {
+	QTemporaryDir tmp;
+	std::unique_ptr<RoomModelDialog> w = windowOnProject(tmp.path() + "/previous.rmxml", 2);
+	std::vector<SeenModal> seen = modalsDuring([&]() { w->onToolButtonNewClicked(); });
+	EXPECT_TRUE(seen.empty());
+	ASSERT_TRUE(w->m_projectFilePath.isEmpty());
+	QLineEdit * area = w->m_calculationInputWidget->findChild<QLineEdit *>("lineEditArea");
+
+	for (const QString & expected : {QString("new_project.rmxml"), QString("new_project_2.rmxml")}) {
+		SCOPED_TRACE(expected.toStdString());
+		QString proposed;
+		seen = pressCtrl(*w, area, Qt::Key_E, [&](QWidget * m) {
+			if (QFileDialog * fd = qobject_cast<QFileDialog *>(m)) {
+				// what Return would choose: the folder and the name shown
+				proposed = fd->directory().absoluteFilePath(fd->findChild<QLineEdit *>("fileNameEdit")->text());
+				fd->reject();
+			}
+			else
+				mainwindowtest::clickBoxButton(m, QMessageBox::Ok);
+		});
+		ASSERT_EQ(seen.size(), 2u);
+		EXPECT_EQ(seen[0].title, "Model export");
+		EXPECT_EQ(seen[0].text, "The model export starts from the project file. Please save the project first.");
+		EXPECT_EQ(seen[1].className, "QFileDialog");
+		EXPECT_EQ(proposed, QDir(tmp.path()).filePath(expected));
+		// a file of that name exists now: the next proposal is another name
+		QFile(QDir(tmp.path()).filePath(expected)).open(QIODevice::WriteOnly);
+	}
+
+	// Cancel at the note: nothing else opens; a saved project goes on to the export dialog
+	seen = pressCtrl(*w, area, Qt::Key_E, [](QWidget * m) { mainwindowtest::clickBoxButton(m, QMessageBox::Cancel); });
+	ASSERT_EQ(seen.size(), 1u);
+	const QString saved = tmp.path() + "/mine.rmxml";
+	seen = pressCtrl(*w, area, Qt::Key_E, mainwindowtest::answerWith(saved, QMessageBox::Ok));
+	ASSERT_EQ(seen.size(), 4u);
+	EXPECT_EQ(seen[2].text, "Wrote project file '" + saved + "'.");
+	EXPECT_EQ(seen[3].className, "ExportModelDialog");
+	EXPECT_EQ(w->m_projectFilePath, saved);
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+}
+
+
+// A project file that cannot be written: the box says why in the interface language, with the
+// system's text in brackets.
+TEST(WriteErrors, TheReasonIsInTheInterfaceLanguage) {
+	QTemporaryDir tmp;
+	std::unique_ptr<RoomModelDialog> w = windowOnProject(tmp.path() + "/room.rmxml", 2);
+	const QString file = tmp.path() + "/missing/room.rmxml";
+	const struct { const char * lang; QString text; } cases[] = {
+		{"en", "Couldn't open file for writing.\n'" + file + "': the folder or file does not exist "
+			   "(No such file or directory)"},
+		{"de", "Die Datei konnte nicht zum Schreiben geöffnet werden.\n'" + file + "': der Ordner oder die Datei "
+			   "existiert nicht (No such file or directory)"},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.lang);
+		apptest::LanguageScope language(c.lang);
+		bool written = true;
+		const std::vector<SeenModal> boxes = modalsDuring([&]() { written = w->writeProjectFile(file); });
+		EXPECT_FALSE(written);
+		ASSERT_EQ(boxes.size(), 1u);
+		EXPECT_EQ(boxes[0].text, c.text);
+	}
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+}
+
+
+// Every kind of file error has German words of its own; the system's text follows in
+// brackets, and a text of no known kind is shown as it is.
+TEST(WriteErrors, GermanWordsForEveryKind) {
+	apptest::LanguageScope language("de");
+	const struct { int error; const char * words; } cases[] = {
+		{ENOSPC, "der Datenträger ist voll"},
+		{EDQUOT, "das Speicherkontingent ist aufgebraucht"},
+		{EROFS, "das Dateisystem ist schreibgeschützt"},
+		{EACCES, "das Schreiben ist dort nicht erlaubt"},
+		{EPERM, "das Schreiben ist dort nicht erlaubt"},
+		{ENOENT, "der Ordner oder die Datei existiert nicht"},
+		{ENOTDIR, "ein Teil des Pfades ist kein Ordner"},
+		{EISDIR, "der Name gehört zu einem Ordner"},
+		{ENAMETOOLONG, "der Dateiname ist zu lang"},
+		{EFBIG, "die Datei ist zu groß"},
+		{EIO, "der Datenträger meldet einen Ein-/Ausgabefehler"},
+	};
+	for (const auto & c : cases) {
+		const QString system = QString::fromLocal8Bit(std::strerror(c.error));
+		SCOPED_TRACE(system.toStdString());
+		EXPECT_EQ(FileErrorText::reasonOfSystemText(system), QString(c.words) + " (" + system + ")");
+		EXPECT_EQ(FileErrorText::reason(ZEP::fileErrorKind(c.error)), QString(c.words));
+	}
+	EXPECT_EQ(FileErrorText::reasonOfSystemText("Filename refers to a directory"), QString("Filename refers to a directory"));
+	EXPECT_EQ(FileErrorText::reason(ZEP::FE_OTHER), QString("die Ursache ist unbekannt"));
+}
