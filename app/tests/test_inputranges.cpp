@@ -126,7 +126,7 @@ TEST(ScheduleRanges, HourlyValuesKeepToTheRangeOfTheirQuantity) {
 		const double hi = constant->maximum();
 		ASSERT_LT(hi, UNBOUNDED);
 		// temperatures lie above absolute zero, fractions and flows are not negative
-		if (unit.contains("[C]")) {
+		if (unit.contains("[°C]")) {
 			EXPECT_GT(lo, -273.15);
 		}
 		else {
