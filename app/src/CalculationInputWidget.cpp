@@ -145,7 +145,7 @@ int CalculationInputWidget::calculationMode() const {
 void CalculationInputWidget::updateInput() {
 	m_ui->lineEditHeight->setText(shortest(m_room->m_height));
 	m_ui->lineEditArea->setText(shortest(m_room->m_area));
-	m_ui->lineEditVolume->setText(shortest(m_room->volume()));
+	showVolume();
 	m_ui->lineEditExtraMass->setText(fixed(m_room->m_additionalMass, 1));
 	m_ui->lineEditCapacity->setText(fixed(m_room->m_additionalMassHeatCapacity, 1));
 
@@ -331,6 +331,12 @@ void CalculationInputWidget::commitGeometry(Pavix::ValidatingLineEdit * edit, do
 	if (v == target)
 		return;
 	target = v;
+	showVolume();
+}
+
+
+void CalculationInputWidget::showVolume() {
+	// one form whatever changed the room last: fixed, three decimals (as the report prints it)
 	m_ui->lineEditVolume->setText(fixed(m_room->volume(), 3));
 }
 

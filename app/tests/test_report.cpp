@@ -345,6 +345,7 @@ TEST(ReportFrames, ClimateRegionRows) {
 	room.m_albedo = 0.2;
 	room.m_climateLocation = "Europe/Region_<X>.kvb";
 	room.m_projectInformation.m_location = "Bad <Stadt>";
+	room.m_DIN4108_2Assessment.m_active = true;
 	room.m_DIN4108_2Assessment.m_climateRegion = MV::DIN4108_2Assessment::REGION_B;
 	f.refresh();
 	auto * c = f.frame<ReportFrameClimate>(4);

@@ -438,9 +438,8 @@ TEST(TemperaturePlot, AxisFollowsClimateAndResults) {
 	EXPECT_DOUBLE_EQ(upper(plot, QwtPlot::yLeft), 66);
 	EXPECT_EQ(plot.zoomer()->zoomBase(), QRectF(0, -22, 365, 88));
 
-	// an ambient minimum of -25 C gives a lower end of -27.5
-	setClimate(climate, 8760, -25, 60, 8760);
-	plot.updateLoads(&climate);
+	// an ambient minimum of -25 C in the run's own climate gives a lower end of -27.5
+	setClimate(run.m_model.m_climate, 8760, -25, 60, 8760);
 	plot.updateResults(&run.m_model, &run.m_outputs);
 	EXPECT_DOUBLE_EQ(lower(plot, QwtPlot::yLeft), -27.5);
 }

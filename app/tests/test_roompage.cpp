@@ -990,7 +990,7 @@ TEST(CalculationInputWidget, NumberFields) {
 	Pavix::ValidatingLineEdit * volume = p.w<Pavix::ValidatingLineEdit>("lineEditVolume");
 	Pavix::ValidatingLineEdit * mass = p.w<Pavix::ValidatingLineEdit>("lineEditExtraMass");
 	Pavix::ValidatingLineEdit * albedo = p.w<Pavix::ValidatingLineEdit>("lineEditAlbedo");
-	EXPECT_EQ(volume->text(), "45");
+	EXPECT_EQ(volume->text(), "45.000");
 	EXPECT_TRUE(volume->isReadOnly());
 	EXPECT_EQ(mass->text(), "123.5");
 
@@ -1040,7 +1040,7 @@ TEST(CalculationInputWidget, NumberFields) {
 		EXPECT_EQ(area->text(), "1.800");
 		EXPECT_FALSE(area->isValid());
 		EXPECT_TRUE(area->toolTip().contains("1800") && area->toolTip().contains("1,8")) << area->toolTip().toStdString();
-		EXPECT_EQ(volume->text(), "45");
+		EXPECT_EQ(volume->text(), "45,000");
 		dbpages::enterText(area, "1800");
 		EXPECT_EQ(p.room.m_area, 1800);
 		EXPECT_EQ(volume->text(), "5400,000");
