@@ -26,6 +26,7 @@
 #include "ConstructionTableDelegate.h"
 #include "ConstructionTableModel.h"
 #include "EditedValue.h"
+#include "RoomSizeText.h"
 
 namespace {
 
@@ -336,8 +337,8 @@ void CalculationInputWidget::commitGeometry(Pavix::ValidatingLineEdit * edit, do
 
 
 void CalculationInputWidget::showVolume() {
-	// one form whatever changed the room last: fixed, three decimals (as the report prints it)
-	m_ui->lineEditVolume->setText(fixed(m_room->volume(), 3));
+	// one form whatever changed the room last, the one of the summary and the report
+	m_ui->lineEditVolume->setText(fixed(m_room->volume(), RoomSizeText::decimals(*m_room)));
 }
 
 

@@ -9,6 +9,7 @@
 #include <MV_OutputManager.h>
 
 #include "HeatFlowBalance.h"
+#include "RoomSizeText.h"
 
 namespace {
 
@@ -87,8 +88,9 @@ void ResultsSummaryTabWidget::updateResults(const MV::MorvaneModel * model, cons
 		++row;
 	};
 	addRow(tr("Building type"), m_buildingType);
-	addRow(tr("Floor area"), QString("%L1 m<sup>2</sup>").arg(m_floorArea, 0, 'f', 1));
-	addRow(tr("Room air volume"), QString("%L1 m<sup>3</sup>").arg(m_roomVolume, 0, 'f', 1));
+	const int decimals = RoomSizeText::decimals(room);
+	addRow(tr("Floor area"), QString("%L1 m<sup>2</sup>").arg(m_floorArea, 0, 'f', decimals));
+	addRow(tr("Room air volume"), QString("%L1 m<sup>3</sup>").arg(m_roomVolume, 0, 'f', decimals));
 	addRow(tr("Maximum operative temperature"),
 		   valid ? QString("%L1 %2C").arg(m_maximumOperativeTemperature, 0, 'f', 1).arg(DEGREE) : noResults);
 	if (din.m_active) {

@@ -19,6 +19,7 @@
 #include <ARO_ClimateDataLoader.h>
 
 #include <Pavix_Table.h>
+#include <Pavix_ValidatingLineEdit.h>
 
 #include <MV_Constants.h>
 #include <MV_ConstructionType.h>
@@ -35,6 +36,7 @@
 #include "ProjectDatabaseImport.h"
 #include "ProjectDatabaseImportDialog.h"
 #include "ReportFrameClimate.h"
+#include "ReportFrameRoomData.h"
 #include "ResultsSummaryTabWidget.h"
 #include "ResultsTabWidgetDIN4108.h"
 #include "ResultsWidget.h"
@@ -314,6 +316,49 @@ TEST(EmptyResultsView, LoadAndNewLeaveNoProgressAndNoRoomHumidityEntry) {
 		// the climate of the project has humidity, the room balances none
 		EXPECT_TRUE(plot->ambientRelativeHumidityCurve()->isVisible());
 		EXPECT_FALSE(humidityEntryShown());
+	}
+	EXPECT_TRUE(closeDiscarding(*w));
+}
+
+
+// The volume reads the same on the room page (after Load and after an edit), in the results
+// summary and in the report: as many decimals as floor area and height were entered with.
+TEST(RoomVolume, ReadsTheSameOnThePageInTheSummaryAndInTheReport) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	Pavix::ValidatingLineEdit * page = w->m_calculationInputWidget->findChild<Pavix::ValidatingLineEdit *>("lineEditVolume");
+	ASSERT_NE(page, nullptr);
+	const struct { double area, height; const char * volume; } rooms[] = {
+		{15, 3, "45.0"}, {12.5, 3, "37.5"}, {15.125, 3, "45.375"}, {20.5, 2.75, "56.38"},
+	};
+	for (const auto & r : rooms) {
+		SCOPED_TRACE(r.volume);
+		MV::MorvaneModelInterface m;
+		m.m_room.m_area = r.area;
+		m.m_room.m_height = r.height;
+		*w->m_room = m.m_room;
+		w->updateInput();
+		EXPECT_EQ(page->text(), r.volume);
+		// typed anew: the field shows what the edit gave
+		Pavix::ValidatingLineEdit * area = w->m_calculationInputWidget->findChild<Pavix::ValidatingLineEdit *>("lineEditArea");
+		area->setText(QString::number(r.area * 2));
+		area->setModified(true);
+		emit area->editingFinished();
+		area->setText(QString::number(r.area));
+		area->setModified(true);
+		emit area->editingFinished();
+		EXPECT_EQ(page->text(), r.volume);
+
+		ResultsSummaryTabWidget summary;
+		summary.updateResults(&m, nullptr);
+		EXPECT_EQ(summary.table().cell(1, 2).m_text, QString(r.volume) + " m<sup>3</sup>");
+
+		reporttest::ReportFixture f;
+		f.m_model.m_room.m_area = r.area;
+		f.m_model.m_room.m_height = r.height;
+		f.refresh();
+		EXPECT_EQ(f.frame<ReportFrameRoomData>(3)->m_table.cell(1, 2).m_text.trimmed(), r.volume);
 	}
 	EXPECT_TRUE(closeDiscarding(*w));
 }
