@@ -12,9 +12,7 @@
 #include <QTemporaryDir>
 
 #include <ZEP_Constants.h>
-#include <ZEP_Exception.h>
 
-#include <Pavix_Directories.h>
 #include <Pavix_Table.h>
 
 #include <MV_Database.h>
@@ -27,7 +25,6 @@
 #include "ReportFrameComponentHeatFlows.h"
 #include "ReportFrameRoomHeatFlows.h"
 #include "ReportSettings.h"
-#include "SolverControlFramework.h"
 #include "common/ReportTestFixture.h"
 #include "common/ResultsTestData.h"
 
@@ -116,34 +113,24 @@ TEST(ReportBalance, StepLoadsCountTheRunsIntegralNotItsSamples) {
 // losses and cooling is the heat stored in the room air.
 TEST(ReportBalance, DinNonResidentialYearCloses) {
 	reporttest::MessageRecorder log;
-	MV::Database db;
-	db.init();
-	MV::MorvaneModelInterface m; // the demonstration room, 15 m2
-	MV::Room & room = m.m_room;
-	MV::DIN4108_2Assessment & din = room.m_DIN4108_2Assessment;
-	din.m_active = true;
-	din.m_calculationMode = MV::DIN4108_2Assessment::DIN_ASSESSMENT;
-	din.m_residential = false;
-	din.m_climateRegion = MV::DIN4108_2Assessment::REGION_B;
-	room.m_climateLocation = "Europe/Germany/DIN4108_2/Region_B.kvb";
-	ASSERT_EQ(room.m_area, 15);
 	QTemporaryDir tmp;
 	ASSERT_TRUE(tmp.isValid());
-	try {
-		m.initClimate(Pavix::Directories::databasesDir() + "/DB_climate", QString());
-		m.init(db);
-		m.m_integratorCVODE.m_stopTime = m.tEnd();
-		VELOX::SolverControlFramework fw;
-		fw.setModel(&m);
-		fw.setOutputScheduler(&m);
-		fw.m_logDirectory = ZEP::Path(tmp.path().toStdString());
-		fw.restart(0);
-	}
-	catch (ZEP::Exception & ex) {
-		FAIL() << ex.msgStack();
-	}
-	m.m_outputManager.m_resultsComplete = true;
-	m.m_outputManager.updateAggregatedOutputs();
+	// the demonstration room, 15 m2
+	const std::unique_ptr<resultstest::DemonstrationRun> run = resultstest::runDemonstrationRoom(365, false, tmp.path(),
+		QString(), [](MV::Room & room) {
+			MV::DIN4108_2Assessment & din = room.m_DIN4108_2Assessment;
+			din.m_active = true;
+			din.m_calculationMode = MV::DIN4108_2Assessment::DIN_ASSESSMENT;
+			din.m_residential = false;
+			din.m_climateRegion = MV::DIN4108_2Assessment::REGION_B;
+			room.m_climateLocation = "Europe/Germany/DIN4108_2/Region_B.kvb";
+		});
+	ASSERT_EQ(run->m_error, "");
+	MV::MorvaneModelInterface & m = run->m_model;
+	MV::Database & db = run->m_db;
+	const MV::Room & room = m.m_room;
+	const MV::DIN4108_2Assessment & din = room.m_DIN4108_2Assessment;
+	ASSERT_EQ(room.m_area, 15);
 	const OutputManager & om = m.m_outputManager;
 	ASSERT_EQ(om.m_stateSeries[OutputManager::SQ_Time].size(), 8761u);
 
