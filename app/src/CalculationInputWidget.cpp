@@ -26,6 +26,7 @@
 #include "ConstructionTableDelegate.h"
 #include "ConstructionTableModel.h"
 #include "EditedValue.h"
+#include "RoomSizeText.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ int CalculationInputWidget::calculationMode() const {
 void CalculationInputWidget::updateInput() {
 	m_ui->lineEditHeight->setText(shortest(m_room->m_height));
 	m_ui->lineEditArea->setText(shortest(m_room->m_area));
-	m_ui->lineEditVolume->setText(shortest(m_room->volume()));
+	showVolume();
 	m_ui->lineEditExtraMass->setText(fixed(m_room->m_additionalMass, 1));
 	m_ui->lineEditCapacity->setText(fixed(m_room->m_additionalMassHeatCapacity, 1));
 
@@ -331,7 +332,13 @@ void CalculationInputWidget::commitGeometry(Pavix::ValidatingLineEdit * edit, do
 	if (v == target)
 		return;
 	target = v;
-	m_ui->lineEditVolume->setText(fixed(m_room->volume(), 3));
+	showVolume();
+}
+
+
+void CalculationInputWidget::showVolume() {
+	// one form whatever changed the room last, the one of the summary and the report
+	m_ui->lineEditVolume->setText(fixed(m_room->volume(), RoomSizeText::decimals(*m_room)));
 }
 
 

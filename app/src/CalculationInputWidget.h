@@ -76,6 +76,8 @@ private:
 	void manageClimate();
 	/*! Area or height typed: stored when it changed, then the volume follows. */
 	void commitGeometry(Pavix::ValidatingLineEdit * edit, double & target);
+	/*! The room's volume in its one display form. */
+	void showVolume();
 	/*! Storage mass or its heat capacity typed: stored, then shown with one decimal. */
 	void commitStorage(Pavix::ValidatingLineEdit * edit, double & target);
 	/*! Refills the location list for the current mode and selects the remembered entry

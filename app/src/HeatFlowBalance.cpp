@@ -13,7 +13,6 @@
 namespace {
 
 const double J_TO_KWH = 2.7777777777777776e-7;
-const double SECONDS_PER_DAY = 24 * 3600;
 // one year of hourly intervals
 const unsigned int MAX_LAST_INDEX = 8760;
 
@@ -26,15 +25,17 @@ bool lastIndex(const MV::OutputManager & outputs, unsigned int & last) {
 	return true;
 }
 
-/*! Trapezoid sums of f(j) over the intervals 0..m-1, split by the sign of each interval's mean. */
-template <typename F>
-std::pair<double, double> trapezoidGainLoss(const std::vector<double> & t, std::size_t m, F meanOfInterval) {
+/*! Gain and loss in kWh of a cumulative integral (J) up to entry lastIndex: each interval's
+	energy is the difference at its two ends, its sign makes it a gain or a loss. */
+std::pair<double, double> gainLossOfIntegral(const std::vector<double> & c, unsigned int lastIndex, double factor) {
 	double gain = 0;
 	double loss = 0;
+	if (c.size() < 2)
+		return std::make_pair(gain, loss);
+	const std::size_t m = std::min<std::size_t>(c.size() - 1, lastIndex);
 	for (std::size_t j = 0; j < m; ++j) {
-		const double q = meanOfInterval(j);
-		const double E = (t[j + 1] - t[j]) * SECONDS_PER_DAY * q * J_TO_KWH;
-		if (q >= 0)
+		const double E = (c[j + 1] - c[j]) * factor * J_TO_KWH;
+		if (E >= 0)
 			gain += E;
 		else
 			loss -= E;
@@ -63,22 +64,7 @@ RoomHeatFlow roomFlow(const char * name, const std::pair<double, double> & gainL
 std::pair<double, double> integrateFluxSeries(const MV::OutputManager & outputs, int fluxIndex, unsigned int lastIndex) {
 	if (fluxIndex < 0 || fluxIndex >= MV::OutputManager::NUM_FQ)
 		return std::make_pair(0.0, 0.0);
-	const std::vector<double> & f = outputs.m_fluxSeries[fluxIndex];
-	const std::vector<double> & t = outputs.m_stateSeries[MV::OutputManager::SQ_Time];
-	if (f.size() < 2 || t.size() < 2)
-		return std::make_pair(0.0, 0.0);
-	const std::size_t m = std::min<std::size_t>(std::min(f.size(), t.size()) - 1, lastIndex);
-	std::pair<double, double> r = trapezoidGainLoss(t, m, [&f](std::size_t j) { return (f[j] + f[j + 1]) * 0.5; });
-	if (m > 0 && (r.first != 0 || r.second != 0))
-		return r;
-
-	// nothing from the samples: the cumulative integral (already in J) decides
-	const std::vector<double> & c = outputs.m_fluxIntegralSeries[fluxIndex];
-	if (c.size() < 2)
-		return std::make_pair(0.0, 0.0);
-	const std::size_t k = std::min<std::size_t>(c.size() - 1, lastIndex);
-	const double E = (c[k] - c[0]) * J_TO_KWH;
-	return E >= 0 ? std::make_pair(E, 0.0) : std::make_pair(0.0, -E);
+	return gainLossOfIntegral(outputs.m_fluxIntegralSeries[fluxIndex], lastIndex, 1);
 }
 
 
@@ -88,16 +74,10 @@ std::pair<double, double> integrateWallFluxSeries(const MV::OutputManager & outp
 {
 	if (wallFluxKind < 0 || wallFluxKind >= MV::OutputManager::NUM_WFQ)
 		return std::make_pair(0.0, 0.0);
-	const std::vector<std::vector<double> > & series = outputs.m_wallFluxSeries[wallFluxKind];
+	const std::vector<std::vector<double> > & series = outputs.m_wallFluxIntegralSeries[wallFluxKind];
 	if (constructionIndex >= series.size())
 		return std::make_pair(0.0, 0.0);
-	const std::vector<double> & w = series[constructionIndex];
-	const std::vector<double> & t = outputs.m_stateSeries[MV::OutputManager::SQ_Time];
-	if (w.size() < 2 || t.size() < 2)
-		return std::make_pair(0.0, 0.0);
-	const std::size_t m = std::min<std::size_t>(std::min(w.size(), t.size()) - 1, lastIndex);
-	const double factor = 0.5 * sign * area;
-	return trapezoidGainLoss(t, m, [&w, factor](std::size_t j) { return (w[j] + w[j + 1]) * factor; });
+	return gainLossOfIntegral(series[constructionIndex], lastIndex, sign * area);
 }
 
 

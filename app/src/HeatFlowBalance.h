@@ -56,13 +56,13 @@ struct AnnualEnergyDemand {
 HeatFlowBalance calculateHeatFlowBalance(const MV::MorvaneModel & model, const MV::OutputManager & outputs);
 AnnualEnergyDemand calculateAnnualEnergyDemand(const MV::MorvaneModel & model, const MV::OutputManager & outputs);
 
-/*! Gain and loss in kWh of room flux series fluxIndex up to output lastIndex, by the
-	trapezoid rule with the sign decided per interval; a series that integrates to exactly
-	zero falls back on its cumulative integral. */
+/*! Gain and loss in kWh of room flux fluxIndex up to output lastIndex. Each output interval's
+	energy is the difference of the run's cumulative integral at its two ends (exact also for a
+	load that switches within the interval); its sign decides between gain and loss. */
 std::pair<double, double> integrateFluxSeries(const MV::OutputManager & outputs, int fluxIndex, unsigned int lastIndex);
 
-/*! Gain and loss in kWh of the per-construction flux series of that kind (W/m2) times
-	area and sign; (0, 0) for a construction without such a series. */
+/*! The same for the cumulative per-construction flux integral of that kind (J/m2), times area
+	and sign; (0, 0) for a construction without such a series. */
 std::pair<double, double> integrateWallFluxSeries(const MV::OutputManager & outputs, int wallFluxKind,
 												  unsigned int constructionIndex, unsigned int lastIndex,
 												  double area, double sign);

@@ -22,6 +22,24 @@ enum Policy {
 	POLICY_SAVE_ALL			= 2
 };
 
+/*! The room's references to persisted project items go to the stored items, so that the
+	project uses what the user now keeps and is not asked about again. */
+void referToStoredItems(MV::Room & room, const MV::Database::PersistedItems & stored) {
+	typedef MV::ProjectDatabaseItemInfo Info;
+	auto redirect = [](unsigned int & id, const QHash<unsigned int, unsigned int> & ids) {
+		const QHash<unsigned int, unsigned int>::const_iterator it = ids.constFind(id);
+		if (it != ids.constEnd())
+			id = it.value();
+	};
+	for (MV::RoomConstruction & c : room.m_constructions) {
+		redirect(c.m_constructionId, stored.m_ids[Info::IT_ConstructionType]);
+		if (c.m_windowId != 0)
+			redirect(c.m_windowId, stored.m_ids[Info::IT_WindowType]);
+		if (c.m_shadingTypeId != 0)
+			redirect(c.m_shadingTypeId, stored.m_ids[Info::IT_ShadingType]);
+	}
+}
+
 } // namespace
 
 
@@ -37,7 +55,7 @@ void ProjectDatabaseImport::setProjectDatabaseImportPolicy(int policy) {
 }
 
 
-bool ProjectDatabaseImport::storeEmbeddedDatabaseItems(MV::Database & db, const MV::Room & room, QWidget * parent) {
+bool ProjectDatabaseImport::storeEmbeddedDatabaseItems(MV::Database & db, MV::Room & room, QWidget * parent) {
 	const QList<MV::ProjectDatabaseItemInfo> used = db.usedProjectItems(room);
 	if (used.isEmpty())
 		return saveUserDatabase(db, parent);
@@ -64,8 +82,11 @@ bool ProjectDatabaseImport::storeEmbeddedDatabaseItems(MV::Database & db, const 
 			break;
 	}
 
-	if (!selection.isEmpty())
-		db.persistProjectItems(selection);
+	if (!selection.isEmpty()) {
+		MV::Database::PersistedItems stored;
+		db.persistProjectItems(selection, &stored);
+		referToStoredItems(room, stored);
+	}
 	return saveUserDatabase(db, parent);
 }
 

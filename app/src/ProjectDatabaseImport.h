@@ -21,9 +21,10 @@ public:
 	static void setProjectDatabaseImportPolicy(int policy);
 
 	/*! Stores the project items of room by the policy (the dialog, parented to parent,
-		may ask), then saveUserDatabase. False when the user cancelled the dialog
-		(nothing stored, nothing written) or when the user database could not be written. */
-	static bool storeEmbeddedDatabaseItems(MV::Database & db, const MV::Room & room, QWidget * parent);
+		may ask), points the room's constructions to the stored items, then saveUserDatabase.
+		False when the user cancelled the dialog (nothing stored, nothing written) or when
+		the user database could not be written. */
+	static bool storeEmbeddedDatabaseItems(MV::Database & db, MV::Room & room, QWidget * parent);
 
 	/*! Writes the user database when it is marked modified and clears the mark. True when
 		nothing needed writing or the write succeeded; on failure an error box (parented to

@@ -58,10 +58,13 @@ void ReportFrameClimate::update(QPaintDevice * paintDevice, double width) {
 
 	const ReportSettings & settings = reportSettings(m_report);
 	const int region = room.m_DIN4108_2Assessment.m_climateRegion;
-	const bool other = region == MV::DIN4108_2Assessment::OTHER_REGION;
+	// the summer climate region is a figure of the DIN 4108-2 assessment only; any other
+	// climate is named by its file
+	const bool din = room.m_DIN4108_2Assessment.m_active;
+	const bool other = !din || region == MV::DIN4108_2Assessment::OTHER_REGION;
 	Pavix::TablePrepare prepare = settings.m_tablePrepare;
 	prepare.cols = 2;
-	prepare.rows = other ? 4 : 3;
+	prepare.rows = 2 + (din ? 1 : 0) + (other ? 1 : 0);
 	prepare.width = width;
 	prepare.headerRows = 1;
 	m_table.set(prepare);
@@ -80,8 +83,10 @@ void ReportFrameClimate::update(QPaintDevice * paintDevice, double width) {
 	unsigned int row = 0;
 	m_table.setCellText(0, row, tr("Location:"), Qt::AlignLeft);
 	m_table.setCellText(1, row++, plain(locationText(*appReport(m_report).m_model)), Qt::AlignRight);
-	m_table.setCellText(0, row, tr("Summer Climate Region according DIN 4108-2 8.1:"), Qt::AlignLeft);
-	m_table.setCellText(1, row++, QString("%1").arg(regionText), Qt::AlignRight);
+	if (din) {
+		m_table.setCellText(0, row, tr("Summer Climate Region according DIN 4108-2 8.1:"), Qt::AlignLeft);
+		m_table.setCellText(1, row++, QString("%1").arg(regionText), Qt::AlignRight);
+	}
 	if (other) {
 		m_table.setCellText(0, row, tr("Climate Data:"), Qt::AlignLeft);
 		m_table.setCellText(1, row++, QString("%1").arg(plain(room.m_climateLocation)), Qt::AlignRight);

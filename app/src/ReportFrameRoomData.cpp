@@ -9,25 +9,9 @@
 
 #include "Report.h"
 #include "ReportFrameUtils.h"
+#include "RoomSizeText.h"
 
 using namespace ReportFrameUtils;
-
-namespace {
-
-/*! Decimals that v was entered with: the fewest that give v back, at most 4. */
-int decimalsOf(double v) {
-	if (!std::isfinite(v))
-		return 0;
-	double scale = 1;
-	for (int d = 0; d < 4; ++d, scale *= 10) {
-		const double scaled = v * scale;
-		if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
-			return d;
-	}
-	return 4;
-}
-
-} // namespace
 
 ReportFrameRoomData::ReportFrameRoomData(Report * report, QTextDocument * textDocument) :
 	Pavix::ReportFrameBase(report, textDocument),
@@ -64,9 +48,10 @@ void ReportFrameRoomData::update(QPaintDevice * paintDevice, double width) {
 	for (double v : sized)
 		if (v > 0)
 			D = std::max(D, std::log10(v));
-	int decimals = 1;
+	// the room sizes as everywhere else; the storage mass rows may ask for more
+	int decimals = RoomSizeText::decimals(room);
 	for (double v : entered)
-		decimals = std::max(decimals, decimalsOf(v));
+		decimals = std::max(decimals, RoomSizeText::enteredDecimals(v));
 	const int fieldWidth = (int)(D + 2.0) + decimals;
 	auto value = [fieldWidth, decimals](double v, const char * pattern) {
 		return QString(pattern).arg(v, fieldWidth, 'f', decimals);

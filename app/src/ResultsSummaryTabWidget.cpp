@@ -9,6 +9,7 @@
 #include <MV_OutputManager.h>
 
 #include "HeatFlowBalance.h"
+#include "RoomSizeText.h"
 
 namespace {
 
@@ -38,8 +39,14 @@ ResultsSummaryTabWidget::ResultsSummaryTabWidget(QWidget * parent) :
 
 
 void ResultsSummaryTabWidget::updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs) {
-	if (model == nullptr)
+	if (model == nullptr) {
+		// no run: no room of any run to describe
+		resetTable(1);
+		m_table.setCellText(0, 0, tr("No results"), Qt::AlignLeft);
+		m_table.setCellText(1, 0, QString(), Qt::AlignLeft);
+		update();
 		return;
+	}
 	const MV::Room & room = model->m_room;
 	const MV::DIN4108_2Assessment & din = room.m_DIN4108_2Assessment;
 	const bool valid = outputs != nullptr && outputs->m_resultsComplete;
@@ -70,14 +77,8 @@ void ResultsSummaryTabWidget::updateResults(const MV::MorvaneModel * model, cons
 	m_roomVolume = room.volume();
 	m_maximumOperativeTemperature = valid ? outputs->m_maxOperativeTemperature : 0;
 
-	m_table.clear();
 	const AnnualEnergyDemand demand = outputs != nullptr ? calculateAnnualEnergyDemand(*model, *outputs) : AnnualEnergyDemand();
-	const unsigned int rows = din.m_active ? 11 : 7;
-	m_table.setColumnsRows(2, rows, 0);
-	m_table.setOuterFrameWidth(2.0);
-	m_table.setInnerFrameWidth(1.0);
-	m_table.setSpacing(4.0);
-	m_table.setMargin(4.0);
+	resetTable(din.m_active ? 11 : 7);
 
 	const QString noResults = tr("No results");
 	unsigned int row = 0;
@@ -87,8 +88,9 @@ void ResultsSummaryTabWidget::updateResults(const MV::MorvaneModel * model, cons
 		++row;
 	};
 	addRow(tr("Building type"), m_buildingType);
-	addRow(tr("Floor area"), QString("%L1 m<sup>2</sup>").arg(m_floorArea, 0, 'f', 1));
-	addRow(tr("Room air volume"), QString("%L1 m<sup>3</sup>").arg(m_roomVolume, 0, 'f', 1));
+	const int decimals = RoomSizeText::decimals(room);
+	addRow(tr("Floor area"), QString("%L1 m<sup>2</sup>").arg(m_floorArea, 0, 'f', decimals));
+	addRow(tr("Room air volume"), QString("%L1 m<sup>3</sup>").arg(m_roomVolume, 0, 'f', decimals));
 	addRow(tr("Maximum operative temperature"),
 		   valid ? QString("%L1 %2C").arg(m_maximumOperativeTemperature, 0, 'f', 1).arg(DEGREE) : noResults);
 	if (din.m_active) {
@@ -117,6 +119,16 @@ void ResultsSummaryTabWidget::updateResults(const MV::MorvaneModel * model, cons
 		   ? QString("%L1 kWh/a  (%L2 kWh/(m<sup>2</sup>a))").arg(demand.m_cooling, 0, 'f', 1).arg(demand.m_coolingPerArea, 0, 'f', 1)
 		   : noResults);
 	update();
+}
+
+
+void ResultsSummaryTabWidget::resetTable(unsigned int rows) {
+	m_table.clear();
+	m_table.setColumnsRows(2, rows, 0);
+	m_table.setOuterFrameWidth(2.0);
+	m_table.setInnerFrameWidth(1.0);
+	m_table.setSpacing(4.0);
+	m_table.setMargin(4.0);
 }
 
 

@@ -20,7 +20,8 @@ class ResultsSummaryTabWidget : public Pavix::TextFrameWidgetBase {
 public:
 	explicit ResultsSummaryTabWidget(QWidget * parent = nullptr);
 
-	/*! Rebuilds the table from the room of the run and its results, and repaints. */
+	/*! Rebuilds the table from the room of the run and its results, and repaints; without a
+		run (model null) the table only says that there are no results. */
 	void updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs);
 
 	void drawFrame(QPainter * painter, const QRectF & rect) override;
@@ -29,6 +30,9 @@ public:
 	const Pavix::Table & table() const { return m_table; }
 
 private:
+	/*! Empties the table and gives it two columns and rows rows. */
+	void resetTable(unsigned int rows);
+
 	QString			m_buildingType;
 	double			m_floorArea;
 	double			m_roomVolume;

@@ -534,7 +534,12 @@ void RoomModelDialog::onLoadsChanged() {
 
 
 void RoomModelDialog::onOutputUpdatedNeeded() {
-	m_resultsWidget->updateResults(m_modelInterface.get(), &m_modelInterface->m_outputManager);
+	// without a run since Load or New there is no room of a run to show, only the empty pages
+	const MV::MorvaneModelInterface & m = *m_modelInterface;
+	if (m.m_outputManager.m_stateSeries[MV::OutputManager::SQ_Time].empty())
+		m_resultsWidget->updateResults(nullptr, nullptr);
+	else
+		m_resultsWidget->updateResults(&m, &m.m_outputManager);
 }
 
 

@@ -74,6 +74,13 @@ bool copyThroughTemporaryFile(const QString & file, const QString & backup, QStr
 	return true;
 }
 
+/*! The project the next start opens; written as soon as a project is opened or saved, so
+	that a crash does not bring back an older one. */
+void rememberLastProject(const QString & path) {
+	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
+	settings.setValue("LastOpenedProject", path.isEmpty() ? path : QFileInfo(path).absoluteFilePath());
+}
+
 /*! Items of all four kinds; storing project items only adds. */
 std::size_t itemCount(const MV::Database & db) {
 	return db.m_materials.size() + db.m_constructions.size() + db.m_windows.size() + db.m_shadingTypes.size();
@@ -116,6 +123,7 @@ bool RoomModelDialog::loadProject(const QString & path, bool silent) {
 	*m_db = db;
 	*m_room = room;
 	showNewProject(path);
+	rememberLastProject(path);
 	return true;
 }
 
@@ -180,6 +188,7 @@ bool RoomModelDialog::writeProjectFile(const QString & path) {
 	m_projectFilePath = path;
 	m_savedState = projectState();
 	setWindowTitle(windowTitleText(QFileInfo(path).fileName()));
+	rememberLastProject(path);
 	return true;
 }
 

@@ -94,8 +94,11 @@ void RoomModelDialog::clearResults() {
 	// the framework keeps pointers into the model it drove: it goes before that model
 	m_solverFramework.reset(new VELOX::SolverControlFramework);
 	m_lastRunInputs.clear();
+	// no run, no progress of one
+	if (m_progressBar != nullptr)
+		m_progressBar->setValue(0);
 	if (m_resultsWidget != nullptr)
-		m_resultsWidget->updateResults(m_modelInterface.get(), &m_modelInterface->m_outputManager);
+		onOutputUpdatedNeeded();
 }
 
 

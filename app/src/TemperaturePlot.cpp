@@ -116,21 +116,29 @@ void TemperaturePlot::resetPlotAxes() {
 
 
 void TemperaturePlot::updateLoads(const MV::Climate * climate) {
-	const std::vector<double> * temperature = nullptr;
-	const std::vector<double> * humidity = nullptr;
+	// a copy: the plot keeps no pointer into the climate the user edits
+	m_climateTemperature.clear();
+	m_climateHumidity.clear();
 	if (climate != nullptr) {
 		const ARO::ClimateDataLoader & data = climate->m_solarRadiationModel.m_climateDataLoader;
-		temperature = &data.m_data[ARO::ClimateDataLoader::TEMPERATURE];
-		humidity = &data.m_data[ARO::ClimateDataLoader::RELATIVE_HUMIDITY];
+		m_climateTemperature = data.m_data[ARO::ClimateDataLoader::TEMPERATURE];
+		m_climateHumidity = data.m_data[ARO::ClimateDataLoader::RELATIVE_HUMIDITY];
 	}
-	if (temperature == nullptr || temperature->size() != HOURS_PER_YEAR) {
+	if (m_climateTemperature.size() != HOURS_PER_YEAR)
 		ZEP::ZEP_Message(tr("Missing temperature climate data.").toStdString(), ZEP::MT_WARNING,
 						 "[TemperaturePlot::updateLoads]", 1);
+	// the curves of a run stay beside the climate that run used
+	if (!m_showsRun)
+		showClimate(m_climateTemperature, m_climateHumidity);
+}
+
+
+void TemperaturePlot::showClimate(const std::vector<double> & temperature, const std::vector<double> & humidity) {
+	if (temperature.size() != HOURS_PER_YEAR) {
 		// the curves of the previous location must not pass for this one's
 		m_curveAmbientTemperature->setSamples(QVector<QPointF>());
 		m_curveAmbientRelativeHumidity->setSamples(QVector<QPointF>());
 		m_curveAmbientRelativeHumidity->setVisible(false);
-		showHumidity(false);
 		updateRightAxis();
 		replot();
 		return;
@@ -138,22 +146,20 @@ void TemperaturePlot::updateLoads(const MV::Climate * climate) {
 
 	const std::vector<double> x = ResultPlotSetup::hourEndDays();
 	const std::pair<std::vector<double>::const_iterator, std::vector<double>::const_iterator> mm =
-			std::minmax_element(temperature->begin(), temperature->end());
+			std::minmax_element(temperature.begin(), temperature.end());
 	const double minimum = std::min(DEFAULT_MIN_TEMPERATURE, *mm.first);
 	const double maximum = std::max(DEFAULT_MAX_TEMPERATURE, *mm.second);
-	setCurveData(m_curveAmbientTemperature, x, *temperature, HOURS_PER_YEAR);
+	setCurveData(m_curveAmbientTemperature, x, temperature, HOURS_PER_YEAR);
 	setAxisScale(QwtPlot::yLeft, minimum, maximum);
 
-	if (humidity->size() == HOURS_PER_YEAR) {
-		setCurveData(m_curveAmbientRelativeHumidity, x, *humidity, HOURS_PER_YEAR);
+	if (humidity.size() == HOURS_PER_YEAR) {
+		setCurveData(m_curveAmbientRelativeHumidity, x, humidity, HOURS_PER_YEAR);
 		m_curveAmbientRelativeHumidity->setVisible(true);
 		setAxisScale(QwtPlot::yRight, 0, 100);
-		showHumidity(true);
 	}
 	else {
 		m_curveAmbientRelativeHumidity->setSamples(QVector<QPointF>());
 		m_curveAmbientRelativeHumidity->setVisible(false);
-		showHumidity(false);
 	}
 	updateRightAxis();
 	replot();
@@ -167,10 +173,15 @@ void TemperaturePlot::updateResults(const MV::MorvaneModel * model, const MV::Ou
 		m_curveRoomAirTemperature->setVisible(false);
 		m_curveRoomAirHumidity->setVisible(false);
 		showHumidity(false);
-		updateRightAxis();
-		replot();
+		m_showsRun = false;
+		showClimate(m_climateTemperature, m_climateHumidity);
 		return;
 	}
+
+	// the run's own copy of its climate, whatever was chosen since
+	m_showsRun = true;
+	const ARO::ClimateDataLoader & climate = model->m_climate.m_solarRadiationModel.m_climateDataLoader;
+	showClimate(climate.m_data[ARO::ClimateDataLoader::TEMPERATURE], climate.m_data[ARO::ClimateDataLoader::RELATIVE_HUMIDITY]);
 
 	const std::vector<double> & time = outputs->m_stateSeries[MV::OutputManager::SQ_Time];
 	const std::vector<double> & air = outputs->m_stateSeries[MV::OutputManager::SQ_RoomAirTemperature];

@@ -1,6 +1,8 @@
 #ifndef TemperaturePlotH
 #define TemperaturePlotH
 
+#include <vector>
+
 #include <qwt_plot.h>
 
 class QwtLegend;
@@ -25,10 +27,12 @@ public:
 
 	/*! Year on the x axis, -20 to 60 C on the left axis, and that as zoom base. */
 	void resetPlotAxes();
-	/*! Shows the hourly ambient temperature and relative humidity of the climate; an
-		incomplete year is logged and takes the climate curves off the plot. */
+	/*! Takes a copy of the hourly ambient temperature and relative humidity of the climate and
+		shows it unless the plot shows a run; an incomplete year is logged and takes the climate
+		curves off the plot. */
 	void updateLoads(const MV::Climate * climate);
-	/*! Shows the room temperatures of a run, or hides them without complete results. */
+	/*! Shows the room temperatures of a run beside the run's own climate, or hides them
+		without complete results and shows the climate of updateLoads() again. */
 	void updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs);
 
 	PlotCurveWithFramedLegendIcon * ambientTemperatureCurve() const { return m_curveAmbientTemperature; }
@@ -44,6 +48,8 @@ public:
 private:
 	PlotCurveWithFramedLegendIcon * createCurve(const QString & title, const QColor & color);
 	void showHumidity(bool on);
+	/*! Ambient curves of one year of hourly values; others take the curves off. */
+	void showClimate(const std::vector<double> & temperature, const std::vector<double> & humidity);
 	void updateRightAxis();
 
 	QwtLegend						*m_legend;
@@ -55,6 +61,11 @@ private:
 	PlotZoomer						*m_zoomer;
 	QwtPlotPanner					*m_panner;
 	TimePlotPicker					*m_picker;
+	/*! The climate of the last updateLoads() (copies). */
+	std::vector<double>				m_climateTemperature;
+	std::vector<double>				m_climateHumidity;
+	/*! True while the curves of a run are shown. */
+	bool							m_showsRun = false;
 };
 
 #endif // TemperaturePlotH

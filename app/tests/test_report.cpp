@@ -4,6 +4,7 @@
 // that must print literally.
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -344,6 +345,7 @@ TEST(ReportFrames, ClimateRegionRows) {
 	room.m_albedo = 0.2;
 	room.m_climateLocation = "Europe/Region_<X>.kvb";
 	room.m_projectInformation.m_location = "Bad <Stadt>";
+	room.m_DIN4108_2Assessment.m_active = true;
 	room.m_DIN4108_2Assessment.m_climateRegion = MV::DIN4108_2Assessment::REGION_B;
 	f.refresh();
 	auto * c = f.frame<ReportFrameClimate>(4);
@@ -1120,17 +1122,34 @@ TEST(ReportFrames, AnnualLoadsAndHeatFlowTables) {
 	MV::OutputManager & om = f.m_model.m_outputManager;
 	for (std::vector<std::vector<double> > & kind : om.m_wallFluxSeries)
 		kind.assign(2, std::vector<double>(8761, 0.0));
+	for (std::vector<std::vector<double> > & kind : om.m_wallFluxIntegralSeries)
+		kind.assign(2, std::vector<double>(8761, 0.0));
 	typedef MV::OutputManager O;
+	// hourly samples and the cumulative integral (J) of a flow that changes only at the outputs
+	auto setFlow = [](std::vector<double> & samples, std::vector<double> & integral, const std::function<double(unsigned int)> & v) {
+		samples.resize(8761);
+		integral.assign(8761, 0.0);
+		for (unsigned int i = 0; i <= 8760; ++i) {
+			samples[i] = v(i);
+			if (i > 0)
+				integral[i] = integral[i - 1] + 0.5 * (samples[i - 1] + samples[i]) * 3600;
+		}
+	};
+	auto setWall = [&](int kind, unsigned int c, const std::function<double(unsigned int)> & v) {
+		setFlow(om.m_wallFluxSeries[kind][c], om.m_wallFluxIntegralSeries[kind][c], v);
+	};
+	auto setRoom = [&](int kind, const std::function<double(unsigned int)> & v) {
+		setFlow(om.m_fluxSeries[kind], om.m_fluxIntegralSeries[kind], v);
+	};
 	// outer wall: 10 W/m2 from the wall into the room all year; its window 3 + 7 W/m2 into the room
-	om.m_wallFluxSeries[O::WFQ_InsideConvective][0].assign(8761, -10);
-	om.m_wallFluxSeries[O::WFQ_WindowConvective][0].assign(8761, 3);
-	om.m_wallFluxSeries[O::WFQ_WindowRadiation][0].assign(8761, 7);
+	setWall(O::WFQ_InsideConvective, 0, [](unsigned int) { return -10.0; });
+	setWall(O::WFQ_WindowConvective, 0, [](unsigned int) { return 3.0; });
+	setWall(O::WFQ_WindowRadiation, 0, [](unsigned int) { return 7.0; });
 	// inner wall: into the wall in the first half of the year, out of it in the second
-	for (unsigned int i = 0; i <= 8760; ++i)
-		om.m_wallFluxSeries[O::WFQ_InsideConvective][1][i] = i < 4380 ? 2 : -2;
-	om.m_fluxSeries[O::FQ_PersonLoad].assign(8761, 100);
-	om.m_fluxSeries[O::FQ_EquipmentLoad].assign(8761, -50);
-	om.m_fluxSeries[O::FQ_MechanicalVentilationHeatFlow].assign(8761, -20);
+	setWall(O::WFQ_InsideConvective, 1, [](unsigned int i) { return i < 4380 ? 2.0 : -2.0; });
+	setRoom(O::FQ_PersonLoad, [](unsigned int) { return 100.0; });
+	setRoom(O::FQ_EquipmentLoad, [](unsigned int) { return -50.0; });
+	setRoom(O::FQ_MechanicalVentilationHeatFlow, [](unsigned int) { return -20.0; });
 	for (unsigned int i = 0; i <= 8760; ++i) {
 		om.m_fluxIntegralSeries[O::FQ_HeatingLoad][i] = i * 3600.0 * 1000;
 		om.m_fluxIntegralSeries[O::FQ_CoolingLoad][i] = -(i * 3600.0 * 500);
@@ -1176,7 +1195,7 @@ TEST(ReportFrames, AnnualLoadsAndHeatFlowTables) {
 
 	// no room flows at all: normal mode says which inputs are off, DIN mode that nothing occurred
 	for (O::FluxQuantity q : {O::FQ_PersonLoad, O::FQ_EquipmentLoad, O::FQ_MechanicalVentilationHeatFlow})
-		om.m_fluxSeries[q].assign(8761, 0);
+		setRoom(q, [](unsigned int) { return 0.0; });
 	MV::Room & r = f.m_model.m_room;
 	r.m_userLoads.m_personLoad = 0;
 	r.m_userLoads.m_occupancySchedule.m_type = MV::Schedule::CONSTANT;

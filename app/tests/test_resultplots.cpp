@@ -133,7 +133,7 @@ TEST(HeatFlowBalance, GainsAndLossesOfComponentsAndRoomLoads) {
 	run.setFlux(OutputManager::FQ_PersonLoad, [](std::size_t) { return 1000.0; });
 	// a negative interval of equipment loads still counts as a gain
 	run.setFlux(OutputManager::FQ_EquipmentLoad, [](std::size_t i) { return i == 0 || i == 1 ? -500.0 : 100.0; });
-	// natural ventilation: half of the year gains, half losses; the mean of the interval decides
+	// natural ventilation: half of the year gains, half losses; the integral of the interval decides
 	run.setFlux(OutputManager::FQ_NaturalVentilationHeatFlow, [](std::size_t i) { return i <= 4380 ? 200.0 : -100.0; });
 
 	const HeatFlowBalance b = calculateHeatFlowBalance(run.m_model, run.m_outputs);
@@ -143,7 +143,7 @@ TEST(HeatFlowBalance, GainsAndLossesOfComponentsAndRoomLoads) {
 		{"Wall: Brick wall", ComponentHeatFlow::Wall, 10, 0, 2 * 10 * 8.760},
 		{"Window: Double glazing", ComponentHeatFlow::Window, 2, 5 * 2 * 8.760, 1 * 2 * 8.760},
 		{"Wall: Roof", ComponentHeatFlow::Wall, 5, 0, 0},
-		// trapezoid: 4379 intervals at 1 W/m2, one mixed interval (mean -1 => loss of 1 at 8 m2), 4380 at -3
+		// 4379 intervals at 1 W/m2, one mixed interval (integral -1 => loss of 1 at 8 m2), 4380 at -3
 		{"Wall: Construction 3", ComponentHeatFlow::Wall, 8, 8 * 4379 * 1e-3, 8 * (1 + 4380 * 3) * 1e-3},
 	};
 	for (std::size_t i = 0; i < 4; ++i) {
@@ -160,9 +160,9 @@ TEST(HeatFlowBalance, GainsAndLossesOfComponentsAndRoomLoads) {
 	const struct { const char * name; double gain, loss; } rooms[] = {
 		{"Internal loads (persons)", 8760, 0},
 		{"Internal loads (equipment)", 0.5 + 0.2 + 8758 * 0.1, 0},
-		// the interval 4380..4381 has the mean 50 W: a gain
+		// the interval 4380..4381 integrates to 50 Wh: a gain
 		{"Natural ventilation", 4380 * 0.2 + 0.05, 4379 * 0.1},
-		// zero samples fall back on the (zero) cumulative series; the entry stays
+		// no flow at all: the entry stays
 		{"Mechanical ventilation", 0, 0},
 	};
 	for (std::size_t i = 0; i < 4; ++i) {
@@ -182,7 +182,7 @@ TEST(HeatFlowBalance, IntegrationLimitsAndFallbacks) {
 		EXPECT_NEAR(integrateFluxSeries(run.m_outputs, OutputManager::FQ_PersonLoad, 8760).first, 8760, 1e-9);
 		EXPECT_NEAR(calculateHeatFlowBalance(run.m_model, run.m_outputs).m_roomFlows[0].m_gain, 8760, 1e-9);
 	}
-	// samples that integrate to zero fall back on the cumulative series (J); negative gives a loss
+	// the cumulative series (J) decides, whatever the samples say; negative gives a loss
 	{
 		SyntheticRun run(25);
 		std::vector<double> & I = run.m_outputs.m_fluxIntegralSeries[OutputManager::FQ_MechanicalVentilationHeatFlow];
@@ -191,8 +191,9 @@ TEST(HeatFlowBalance, IntegrationLimitsAndFallbacks) {
 		const std::pair<double, double> gl = integrateFluxSeries(run.m_outputs, OutputManager::FQ_MechanicalVentilationHeatFlow, 24);
 		EXPECT_DOUBLE_EQ(gl.first, 0);
 		EXPECT_NEAR(gl.second, 1, 1e-12);
-		// series shorter than the time series end the integration early
-		run.m_outputs.m_fluxSeries[OutputManager::FQ_HeatingLoad].assign(3, 1000.0);
+		// a cumulative series shorter than the time series ends the integration early
+		run.setFlux(OutputManager::FQ_HeatingLoad, [](std::size_t) { return 1000.0; });
+		run.m_outputs.m_fluxIntegralSeries[OutputManager::FQ_HeatingLoad].resize(3);
 		EXPECT_NEAR(integrateFluxSeries(run.m_outputs, OutputManager::FQ_HeatingLoad, 24).first, 2, 1e-12);
 		// a construction without series of its own is still listed with (0, 0)
 		EXPECT_EQ(integrateWallFluxSeries(run.m_outputs, OutputManager::WFQ_InsideConvective, 5, 24, 10, -1),
@@ -437,9 +438,8 @@ TEST(TemperaturePlot, AxisFollowsClimateAndResults) {
 	EXPECT_DOUBLE_EQ(upper(plot, QwtPlot::yLeft), 66);
 	EXPECT_EQ(plot.zoomer()->zoomBase(), QRectF(0, -22, 365, 88));
 
-	// an ambient minimum of -25 C gives a lower end of -27.5
-	setClimate(climate, 8760, -25, 60, 8760);
-	plot.updateLoads(&climate);
+	// an ambient minimum of -25 C in the run's own climate gives a lower end of -27.5
+	setClimate(run.m_model.m_climate, 8760, -25, 60, 8760);
 	plot.updateResults(&run.m_model, &run.m_outputs);
 	EXPECT_DOUBLE_EQ(lower(plot, QwtPlot::yLeft), -27.5);
 }

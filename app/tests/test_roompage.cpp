@@ -993,7 +993,7 @@ TEST(CalculationInputWidget, NumberFields) {
 	Pavix::ValidatingLineEdit * volume = p.w<Pavix::ValidatingLineEdit>("lineEditVolume");
 	Pavix::ValidatingLineEdit * mass = p.w<Pavix::ValidatingLineEdit>("lineEditExtraMass");
 	Pavix::ValidatingLineEdit * albedo = p.w<Pavix::ValidatingLineEdit>("lineEditAlbedo");
-	EXPECT_EQ(volume->text(), "45");
+	EXPECT_EQ(volume->text(), "45.0");
 	EXPECT_TRUE(volume->isReadOnly());
 	EXPECT_EQ(mass->text(), "123.5");
 
@@ -1011,14 +1011,14 @@ TEST(CalculationInputWidget, NumberFields) {
 							  : p.room.m_additionalMass;
 		EXPECT_EQ(stored, c.expected) << c.edit->objectName().toStdString() << " " << c.typed.toStdString();
 	}
-	EXPECT_EQ(volume->text(), "45.000");
+	EXPECT_EQ(volume->text(), "45.0");
 
-	// the same area leaves the volume text alone, a new one shows it with three decimals
+	// the same area leaves the volume text alone, a new one shows it as entered
 	volume->setText("untouched");
 	dbpages::enterText(area, "15");
 	EXPECT_EQ(volume->text(), "untouched");
 	dbpages::enterText(area, "20.5");
-	EXPECT_EQ(volume->text(), "61.500");
+	EXPECT_EQ(volume->text(), "61.5");
 
 	// Return on a field that shows a rounded value stores nothing
 	p.room.m_additionalMass = 123.456;
@@ -1043,10 +1043,10 @@ TEST(CalculationInputWidget, NumberFields) {
 		EXPECT_EQ(area->text(), "1.800");
 		EXPECT_FALSE(area->isValid());
 		EXPECT_TRUE(area->toolTip().contains("1800") && area->toolTip().contains("1,8")) << area->toolTip().toStdString();
-		EXPECT_EQ(volume->text(), "45");
+		EXPECT_EQ(volume->text(), "45,0");
 		dbpages::enterText(area, "1800");
 		EXPECT_EQ(p.room.m_area, 1800);
-		EXPECT_EQ(volume->text(), "5400,000");
+		EXPECT_EQ(volume->text(), "5400,0");
 		dbpages::enterText(area, "1.8");
 		EXPECT_EQ(p.room.m_area, 1.8);
 		EXPECT_EQ(area->text(), "1,8");

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -113,9 +114,17 @@ public:
 		constructions (construction type, its materials, window type, shading type). */
 	QList<ProjectDatabaseItemInfo> usedProjectItems(const Room & room) const;
 
+	/*! What persistProjectItems() did, per kind (indexed by ProjectDatabaseItemInfo::ItemType):
+		project id -> id of the stored item that stands for it (the new copy or the equal
+		item reused). */
+	struct PersistedItems {
+		QHash<unsigned int, unsigned int>	m_ids[4];
+	};
+
 	/*! Copies the listed project items (and the project materials of listed construction
-		types) into the user items, reusing equal items already stored. Always true. */
-	bool persistProjectItems(const QList<ProjectDatabaseItemInfo> & items);
+		types) into the user items, reusing equal items already stored; persisted, when
+		given, receives the stored ids. Always true. */
+	bool persistProjectItems(const QList<ProjectDatabaseItemInfo> & items, PersistedItems * persisted = nullptr);
 
 	/*! True when user items changed since the user files were last written. */
 	bool										m_modified;

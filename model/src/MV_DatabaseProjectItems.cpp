@@ -36,19 +36,23 @@ unsigned int findEqualNonProjectItem(const std::map<unsigned int, T> & items, co
 }
 
 /*! Adds a user copy (through add) of each listed item that no stored user or built-in
-	item equals; ascending ids keep the numbering reproducible. */
+	item equals; ascending ids keep the numbering reproducible. stored receives, for each
+	listed id, the id of the copy or of the equal item. */
 template <typename T>
 void persistUnmatched(Database & db, const QSet<unsigned int> & ids, const std::map<unsigned int, T> & items,
-					  const QSet<unsigned int> & projectIds, unsigned int (Database::*add)(T &, unsigned int))
+					  const QSet<unsigned int> & projectIds, unsigned int (Database::*add)(T &, unsigned int),
+					  QHash<unsigned int, unsigned int> & stored)
 {
 	for (unsigned int id : sortedIds(ids)) {
 		typename std::map<unsigned int, T>::const_iterator it = items.find(id);
 		if (it == items.end())
 			continue;
-		if (findEqualNonProjectItem(items, projectIds, it->second, id) == 0) {
+		unsigned int target = findEqualNonProjectItem(items, projectIds, it->second, id);
+		if (target == 0) {
 			T copy(it->second);
-			(db.*add)(copy, 0);
+			target = (db.*add)(copy, 0);
 		}
+		stored[id] = target;
 	}
 }
 
@@ -145,7 +149,7 @@ QList<ProjectDatabaseItemInfo> Database::usedProjectItems(const Room & room) con
 }
 
 
-bool Database::persistProjectItems(const QList<ProjectDatabaseItemInfo> & items) {
+bool Database::persistProjectItems(const QList<ProjectDatabaseItemInfo> & items, PersistedItems * persisted) {
 	// listed project ids, indexed by item type; other entries are ignored
 	QSet<unsigned int> selected[4];
 	const QSet<unsigned int> * projectIds[4] = {&m_projectMaterialIds, &m_projectConstructionIds,
@@ -170,7 +174,8 @@ bool Database::persistProjectItems(const QList<ProjectDatabaseItemInfo> & items)
 				materialIds.insert(m);
 	}
 
-	QHash<unsigned int, unsigned int> materialMap;
+	PersistedItems stored;
+	QHash<unsigned int, unsigned int> & materialMap = stored.m_ids[ProjectDatabaseItemInfo::IT_Material];
 	for (unsigned int id : sortedIds(materialIds)) {
 		const Material * mat = materialById(id);
 		if (mat == nullptr)
@@ -193,12 +198,18 @@ bool Database::persistProjectItems(const QList<ProjectDatabaseItemInfo> & items)
 			if (it != materialMap.constEnd())
 				m = it.value();
 		}
-		if (findEqualNonProjectItem(m_constructions, m_projectConstructionIds, copy, id) == 0)
-			addConstructionType(copy, 0);
+		unsigned int target = findEqualNonProjectItem(m_constructions, m_projectConstructionIds, copy, id);
+		if (target == 0)
+			target = addConstructionType(copy, 0);
+		stored.m_ids[ProjectDatabaseItemInfo::IT_ConstructionType][id] = target;
 	}
 
-	persistUnmatched(*this, windowIds, m_windows, m_projectWindowIds, &Database::addWindowType);
-	persistUnmatched(*this, shadingIds, m_shadingTypes, m_projectShadingTypeIds, &Database::addShadingType);
+	persistUnmatched(*this, windowIds, m_windows, m_projectWindowIds, &Database::addWindowType,
+					 stored.m_ids[ProjectDatabaseItemInfo::IT_WindowType]);
+	persistUnmatched(*this, shadingIds, m_shadingTypes, m_projectShadingTypeIds, &Database::addShadingType,
+					 stored.m_ids[ProjectDatabaseItemInfo::IT_ShadingType]);
+	if (persisted != nullptr)
+		*persisted = stored;
 	return true;
 }
 

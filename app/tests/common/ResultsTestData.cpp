@@ -91,7 +91,8 @@ void SyntheticRun::setWallFlux(int kind, unsigned int construction, const Series
 }
 
 std::unique_ptr<DemonstrationRun> runDemonstrationRoom(unsigned int days, bool moistureBalance,
-													   const QString & logDir, const QString & resultsDir)
+													   const QString & logDir, const QString & resultsDir,
+													   const std::function<void(MV::Room &)> & prepare)
 {
 	std::unique_ptr<DemonstrationRun> run(new DemonstrationRun);
 	MV::MorvaneModelInterface & m = run->m_model;
@@ -99,6 +100,8 @@ std::unique_ptr<DemonstrationRun> runDemonstrationRoom(unsigned int days, bool m
 		run->m_db.init();
 		m.m_room.m_moistureBalanceEnabled = moistureBalance;
 		m.m_room.m_simulationEndTime = days * 86400.0;
+		if (prepare)
+			prepare(m.m_room);
 		m.initClimate(Pavix::Directories::databasesDir() + "/DB_climate", QString());
 		if (moistureBalance) {
 			// the demonstration constructions hold materials without moisture data

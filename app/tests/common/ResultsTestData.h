@@ -68,10 +68,11 @@ struct DemonstrationRun {
 
 /*! Runs the first days of the year and aggregates the results (marked complete). With
 	moisture balance the constructions become the first built-in construction type that
-	has moisture data. The result files go into resultsDir when it is not empty; solver
-	statistics into logDir. */
+	has moisture data. prepare, when given, changes the room before the climate is read.
+	The result files go into resultsDir when it is not empty; solver statistics into logDir. */
 std::unique_ptr<DemonstrationRun> runDemonstrationRoom(unsigned int days, bool moistureBalance,
-													   const QString & logDir, const QString & resultsDir);
+													   const QString & logDir, const QString & resultsDir,
+													   const std::function<void(MV::Room &)> & prepare = nullptr);
 
 } // namespace resultstest
 

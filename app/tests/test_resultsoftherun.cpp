@@ -1,0 +1,364 @@
+// What the results view and the report show belongs to the run they describe: no other room's
+// data without a run, the run's own climate beside its room temperatures, the summer region
+// only where DIN 4108-2 assesses; project items once stored are not asked about again; the last
+// project is remembered when it is opened or saved; Load and New leave an empty results view.
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QProgressBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <qwt_legend_label.h>
+
+#include <ARO_ClimateDataLoader.h>
+
+#include <Pavix_Table.h>
+#include <Pavix_ValidatingLineEdit.h>
+
+#include <MV_Constants.h>
+#include <MV_ConstructionType.h>
+#include <MV_Database.h>
+#include <MV_MorvaneModelInterface.h>
+#include <MV_Room.h>
+
+#include "AppGuiTestUtils.h"
+#include "ButtonBar.h"
+#include "common/MainWindowTestUtils.h"
+#include "common/ReportTestFixture.h"
+#include "CalculationInputWidget.h"
+#include "PlotCurveWithFramedLegendIcon.h"
+#include "ProjectDatabaseImport.h"
+#include "ProjectDatabaseImportDialog.h"
+#include "ReportFrameClimate.h"
+#include "ReportFrameRoomData.h"
+#include "ResultsSummaryTabWidget.h"
+#include "ResultsTabWidgetDIN4108.h"
+#include "ResultsWidget.h"
+#include "RoomModelDialog.h"
+#include "TemperaturePlot.h"
+
+namespace {
+
+testing::Environment * const env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
+
+using namespace mainwindowtest;
+
+const char * const POTSDAM = "Europe/Germany/TRY2011/DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m.kvb";
+const char * const SAN_FRANCISCO =
+		"North America/United States/California/San Francisco/USA_CA_San.Francisco.Intl.AP.724940_TMY3.kvb";
+
+/*! The demonstration room with the given floor area, ending after days. */
+QString writeRoom(MV::Database & db, const QString & file, double area, double days) {
+	MV::Room room;
+	room.m_area = area;
+	room.m_simulationEndTime = days * 86400;
+	room.m_climateLocation = POTSDAM;
+	QString err;
+	EXPECT_TRUE(room.writeProjectFile(file, &db, err)) << err.toStdString();
+	return file;
+}
+
+/*! The values column of the results summary, as shown. */
+QStringList summaryValues(const RoomModelDialog & w) {
+	const Pavix::Table & t = w.m_resultsWidget->resultsTabWidget()->summary()->table();
+	QStringList values;
+	for (unsigned int r = 0; r < t.rowCount(); ++r)
+		values << t.cell(0, r).m_text + "|" + t.cell(1, r).m_text;
+	return values;
+}
+
+/*! The ambient temperature curve of the results view as values. */
+std::vector<double> ambientCurve(const RoomModelDialog & w) {
+	std::vector<double> v;
+	const PlotCurveWithFramedLegendIcon * c = w.m_resultsWidget->temperaturePlot()->ambientTemperatureCurve();
+	for (std::size_t i = 0; i < c->dataSize(); ++i)
+		v.push_back(c->sample(static_cast<int>(i)).y());
+	return v;
+}
+
+void chooseClimate(RoomModelDialog & w, const QString & location) {
+	QComboBox * box = w.m_calculationInputWidget->findChild<QComboBox *>("comboBoxLocation");
+	const int index = box->findData(location);
+	ASSERT_GE(index, 0) << location.toStdString();
+	box->setCurrentIndex(index);
+	QApplication::processEvents();
+}
+
+} // namespace
+
+
+// After Load, New and a run that could not start, the summary shows no room at all, never the
+// 15 m2 default room; after a run it shows the room of that run.
+TEST(ResultsOfTheRun, TheSummaryShowsNoOtherRoomThanTheRuns) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const QString file = writeRoom(*w->m_db, tmp.path() + "/twenty.rmxml", 20, 2);
+	const QStringList none = {"No results|"};
+
+	ASSERT_TRUE(w->loadProject(file, false));
+	EXPECT_EQ(summaryValues(*w), none);
+	ASSERT_TRUE(w->runSimulation());
+	EXPECT_TRUE(summaryValues(*w).contains("Floor area|20.0 m<sup>2</sup>")) << summaryValues(*w).join("\n").toStdString();
+	EXPECT_TRUE(summaryValues(*w).contains("Room air volume|60.0 m<sup>3</sup>"));
+
+	// a run that cannot start: no climate of that name
+	w->m_room->m_climateLocation = "Europe/Nowhere.kvb";
+	modalsDuring([&]() { EXPECT_FALSE(w->runSimulation()); });
+	EXPECT_EQ(summaryValues(*w), none);
+
+	ASSERT_TRUE(w->loadProject(file, false));
+	EXPECT_EQ(summaryValues(*w), none);
+	ASSERT_TRUE(w->runSimulation());
+	modalsDuring([&]() { w->m_buttonBar->toolButtonNew->click(); }, answerWith(QString(), QMessageBox::Discard));
+	EXPECT_EQ(summaryValues(*w), none);
+	EXPECT_TRUE(closeDiscarding(*w));
+}
+
+
+// User-defined mode assesses nothing against DIN 4108-2: the report names the climate file,
+// not a summer region (whatever region the room still holds).
+TEST(ResultsOfTheRun, TheReportNamesTheSummerRegionOnlyWhereDinAssesses) {
+	typedef MV::DIN4108_2Assessment D;
+	const struct Case {
+		const char *	name;
+		int				mode;
+		int				region;
+		QStringList		rows;
+	} cases[] = {
+		{"user-defined, San Francisco, stale region B", D::USER_DEFINED, D::REGION_B,
+		 {"Location:|San Francisco", "Climate Data:|" + QString(SAN_FRANCISCO), "Albedo:|0.20"}},
+		{"DIN assessment, region B", D::DIN_ASSESSMENT, D::REGION_B,
+		 {"Location:|San Francisco", "Summer Climate Region according DIN 4108-2 8.1:|B (TRY 2011 Zone 4)",
+		  "Albedo:|0.20"}},
+		{"DIN with a climate of its own", D::DIN_CUSTOM_CLIMATE, D::OTHER_REGION,
+		 {"Location:|San Francisco", "Summer Climate Region according DIN 4108-2 8.1:|Other region",
+		  "Climate Data:|" + QString(SAN_FRANCISCO), "Albedo:|0.20"}},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		reporttest::ReportFixture f;
+		MV::Room & room = f.m_model.m_room;
+		room.m_albedo = 0.2;
+		room.m_climateLocation = SAN_FRANCISCO;
+		room.m_projectInformation.m_location = "San Francisco";
+		room.m_DIN4108_2Assessment.m_calculationMode = static_cast<D::CalculationMode>(c.mode);
+		room.m_DIN4108_2Assessment.m_active = c.mode != D::USER_DEFINED;
+		room.m_DIN4108_2Assessment.m_climateRegion = static_cast<D::ClimateRegion>(c.region);
+		f.refresh();
+		Pavix::Table & t = *reporttest::itemTables(f.frame<ReportFrameClimate>(4)).at(0);
+		QStringList rows;
+		for (unsigned int r = 0; r < t.rowCount(); ++r)
+			rows << reporttest::cellText(t, 0, r) + "|" + reporttest::cellText(t, 1, r);
+		EXPECT_EQ(rows, c.rows);
+	}
+}
+
+
+// A run in Potsdam, then San Francisco chosen: the plot keeps Potsdam's outdoor air beside the
+// run's room until the results go (Load), and then shows the climate chosen.
+TEST(ResultsOfTheRun, TheTemperaturePlotKeepsTheClimateOfItsRun) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const QString file = writeRoom(*w->m_db, tmp.path() + "/potsdam.rmxml", 15, 2);
+	ASSERT_TRUE(w->loadProject(file, false));
+	ASSERT_EQ(w->m_room->m_climateLocation, POTSDAM);
+	ASSERT_TRUE(w->runSimulation());
+	const std::vector<double> potsdam =
+			w->m_modelInterface->m_climate.m_solarRadiationModel.m_climateDataLoader.m_data[ARO::ClimateDataLoader::TEMPERATURE];
+	ASSERT_EQ(potsdam.size(), 8760u);
+	EXPECT_EQ(ambientCurve(*w), potsdam);
+
+	chooseClimate(*w, SAN_FRANCISCO);
+	ASSERT_EQ(w->m_room->m_climateLocation, SAN_FRANCISCO);
+	const std::vector<double> sanFrancisco =
+			w->m_climate->m_solarRadiationModel.m_climateDataLoader.m_data[ARO::ClimateDataLoader::TEMPERATURE];
+	ASSERT_EQ(sanFrancisco.size(), 8760u);
+	ASSERT_NE(sanFrancisco, potsdam);
+	EXPECT_TRUE(w->m_resultsWidget->temperaturePlot()->operativeTemperatureCurve()->isVisible());
+	EXPECT_EQ(ambientCurve(*w), potsdam);
+
+	// the results go with the project: the climate on screen is the one chosen
+	modalsDuring([&]() { w->m_buttonBar->toolButtonNew->click(); }, answerWith(QString(), QMessageBox::Discard));
+	chooseClimate(*w, SAN_FRANCISCO);
+	EXPECT_FALSE(w->m_resultsWidget->temperaturePlot()->operativeTemperatureCurve()->isVisible());
+	EXPECT_EQ(ambientCurve(*w), sanFrancisco);
+	EXPECT_TRUE(closeDiscarding(*w));
+}
+
+
+// A wall known only to the project file: the first save asks and stores it; the project then
+// uses the stored wall, so a later save asks nothing and adds nothing, also after the wall was
+// edited, and the file opens again without project items.
+TEST(ResultsOfTheRun, StoredProjectItemsAreNotAskedForOrCopiedAgain) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(1);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const QString file = tmp.path() + "/kopie.rmxml";
+	{
+		MV::Database db = *w->m_db;
+		MV::Room room;
+		MV::ConstructionType wall = *db.constructionById(room.m_constructions[0].m_constructionId);
+		wall.m_builtin = false;
+		wall.setNameString("de:Kopie AW KS EPS");
+		MV::Material eps = *db.materialById(wall.m_materialIds[1]);
+		eps.m_builtin = false;
+		eps.setNameString("de:Kopie EPS");
+		wall.m_materialIds[1] = db.importProjectMaterial(eps, 10001);
+		room.m_constructions[0].m_constructionId = db.importProjectConstructionType(wall, 10001);
+		QString err;
+		ASSERT_TRUE(room.writeProjectFile(file, &db, err)) << err.toStdString();
+	}
+	ASSERT_TRUE(w->loadProject(file, false));
+	ASSERT_TRUE(w->m_db->isProjectConstructionType(w->m_room->m_constructions[0].m_constructionId));
+	const std::size_t constructions = w->m_db->m_constructions.size();
+	const std::size_t materials = w->m_db->m_materials.size();
+
+	auto saveAndCountQuestions = [&]() {
+		int questions = 0;
+		modalsDuring([&]() { w->save(); }, [&](QWidget * modal) {
+			if (ProjectDatabaseImportDialog * dlg = qobject_cast<ProjectDatabaseImportDialog *>(modal)) {
+				++questions;
+				dlg->accept();
+			}
+			else
+				clickBoxButton(modal, QMessageBox::Ok);
+		});
+		return questions;
+	};
+	EXPECT_EQ(saveAndCountQuestions(), 1);
+	EXPECT_EQ(w->m_db->m_constructions.size(), constructions + 1);
+	EXPECT_EQ(w->m_db->m_materials.size(), materials + 1);
+	const unsigned int stored = w->m_room->m_constructions[0].m_constructionId;
+	EXPECT_FALSE(w->m_db->isProjectConstructionType(stored));
+	EXPECT_EQ(w->m_db->constructionById(stored)->name("de"), "Kopie AW KS EPS");
+
+	EXPECT_EQ(saveAndCountQuestions(), 0);
+	// the wall the room uses, edited: still nothing to ask or copy
+	w->m_db->constructionById(w->m_room->m_constructions[0].m_constructionId)->m_d[0] += 0.01;
+	EXPECT_EQ(saveAndCountQuestions(), 0);
+	EXPECT_EQ(w->m_db->m_constructions.size(), constructions + 1);
+	EXPECT_EQ(w->m_db->m_materials.size(), materials + 1);
+
+	ASSERT_TRUE(w->loadProject(file, false));
+	EXPECT_TRUE(w->m_db->usedProjectItems(*w->m_room).isEmpty());
+	EXPECT_EQ(w->m_room->m_constructions[0].m_constructionId, stored);
+	EXPECT_EQ(saveAndCountQuestions(), 0);
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	EXPECT_TRUE(closeDiscarding(*w));
+}
+
+
+// A crash after opening or saving a project must not bring back an older one at the next start.
+TEST(LastOpenedProject, IsWrittenWhenAProjectIsOpenedAndWhenItIsSaved) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const QString opened = writeRoom(*w->m_db, tmp.path() + "/opened.rmxml", 15, 2);
+	auto last = []() { return QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).value("LastOpenedProject").toString(); };
+
+	ASSERT_TRUE(w->loadProject(opened, false));
+	EXPECT_EQ(last(), opened);
+	const QString saved = tmp.path() + "/saved.rmxml";
+	const std::vector<SeenModal> boxes = modalsDuring([&]() { w->m_buttonBar->toolButtonSave->click(); },
+													  answerWith(saved));
+	ASSERT_EQ(boxes.size(), 2u);
+	EXPECT_EQ(boxes[1].text, "Wrote project file '" + saved + "'.");
+	EXPECT_EQ(last(), saved);
+	// a failed open keeps the project before
+	modalsDuring([&]() { EXPECT_FALSE(w->loadProject(tmp.path() + "/missing.rmxml", false)); });
+	EXPECT_EQ(last(), saved);
+
+	// the next start opens it, without a close in between
+	std::unique_ptr<RoomModelDialog> again = openWindow();
+	EXPECT_EQ(again->m_projectFilePath, saved);
+	EXPECT_TRUE(closeDiscarding(*again));
+	EXPECT_TRUE(closeDiscarding(*w));
+}
+
+
+// Load and New leave an empty results view: no progress of the run before, and no room air
+// humidity in the legend without the moisture balance.
+TEST(EmptyResultsView, LoadAndNewLeaveNoProgressAndNoRoomHumidityEntry) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const QString file = writeRoom(*w->m_db, tmp.path() + "/dry.rmxml", 15, 2);
+	ASSERT_FALSE(w->m_room->m_moistureBalanceEnabled);
+	TemperaturePlot * plot = w->m_resultsWidget->temperaturePlot();
+	auto humidityEntryShown = [&]() {
+		QApplication::processEvents();
+		return plot->roomAirHumidityLegendLabel() != nullptr && !plot->roomAirHumidityLegendLabel()->isHidden();
+	};
+
+	for (int action = 0; action < 2; ++action) {
+		SCOPED_TRACE(action == 0 ? "Load" : "New");
+		ASSERT_TRUE(w->loadProject(file, false));
+		ASSERT_TRUE(w->runSimulation());
+		EXPECT_EQ(w->m_progressBar->value(), w->m_progressBar->maximum());
+		if (action == 0)
+			ASSERT_TRUE(w->loadProject(file, false));
+		else
+			modalsDuring([&]() { w->m_buttonBar->toolButtonNew->click(); }, answerWith(QString(), QMessageBox::Discard));
+		EXPECT_EQ(w->m_progressBar->value(), 0);
+		// the climate of the project has humidity, the room balances none
+		EXPECT_TRUE(plot->ambientRelativeHumidityCurve()->isVisible());
+		EXPECT_FALSE(humidityEntryShown());
+	}
+	EXPECT_TRUE(closeDiscarding(*w));
+}
+
+
+// The volume reads the same on the room page (after Load and after an edit), in the results
+// summary and in the report: as many decimals as floor area and height were entered with.
+TEST(RoomVolume, ReadsTheSameOnThePageInTheSummaryAndInTheReport) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	Pavix::ValidatingLineEdit * page = w->m_calculationInputWidget->findChild<Pavix::ValidatingLineEdit *>("lineEditVolume");
+	ASSERT_NE(page, nullptr);
+	const struct { double area, height; const char * volume; } rooms[] = {
+		{15, 3, "45.0"}, {12.5, 3, "37.5"}, {15.125, 3, "45.375"}, {20.5, 2.75, "56.38"},
+	};
+	for (const auto & r : rooms) {
+		SCOPED_TRACE(r.volume);
+		MV::MorvaneModelInterface m;
+		m.m_room.m_area = r.area;
+		m.m_room.m_height = r.height;
+		*w->m_room = m.m_room;
+		w->updateInput();
+		EXPECT_EQ(page->text(), r.volume);
+		// typed anew: the field shows what the edit gave
+		Pavix::ValidatingLineEdit * area = w->m_calculationInputWidget->findChild<Pavix::ValidatingLineEdit *>("lineEditArea");
+		area->setText(QString::number(r.area * 2));
+		area->setModified(true);
+		emit area->editingFinished();
+		area->setText(QString::number(r.area));
+		area->setModified(true);
+		emit area->editingFinished();
+		EXPECT_EQ(page->text(), r.volume);
+
+		ResultsSummaryTabWidget summary;
+		summary.updateResults(&m, nullptr);
+		EXPECT_EQ(summary.table().cell(1, 2).m_text, QString(r.volume) + " m<sup>3</sup>");
+
+		reporttest::ReportFixture f;
+		f.m_model.m_room.m_area = r.area;
+		f.m_model.m_room.m_height = r.height;
+		f.refresh();
+		EXPECT_EQ(f.frame<ReportFrameRoomData>(3)->m_table.cell(1, 2).m_text.trimmed(), r.volume);
+	}
+	EXPECT_TRUE(closeDiscarding(*w));
+}
