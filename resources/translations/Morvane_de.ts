@@ -1125,7 +1125,7 @@
         <translation>Einstellungen nach DIN 4108-2 mit eigenem Klima</translation>
     </message>
     <message>
-        <location filename="../../app/src/CalculationInputWidget.cpp" line="+69"/>
+        <location filename="../../app/src/CalculationInputWidget.cpp" line="+70"/>
         <location line="+246"/>
         <source>Open climate data management.</source>
         <translation>Klimadatenverwaltung öffnen.</translation>
@@ -1206,7 +1206,7 @@
         <translation>Klimadatenverwaltung öffnen. Dieser Modus verwendet die Einstellungen nach DIN 4108-2 mit eigenem Klima und ist kein normgerechter Nachweis.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+99"/>
         <location line="+31"/>
         <location line="+6"/>
         <source>Climate data</source>
@@ -5439,7 +5439,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Abschnitt %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/HeatFlowBalance.cpp" line="+117"/>
+        <location filename="../../app/src/HeatFlowBalance.cpp" line="+97"/>
         <source>Wall: %1</source>
         <translation>Wand: %1</translation>
     </message>
@@ -5728,7 +5728,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Klima</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>A (TRY 2011 Zone 2)</source>
         <translation>A (TRY 2011 Zone 2)</translation>
     </message>
@@ -5753,12 +5753,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Standort:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Summer Climate Region according DIN 4108-2 8.1:</source>
         <translation>Sommerklimaregion nach DIN 4108-2 8.1:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Climate Data:</source>
         <translation>Klimadaten:</translation>
     </message>
@@ -6488,12 +6488,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameRoomData</name>
     <message>
-        <location filename="../../app/src/ReportFrameRoomData.cpp" line="+45"/>
+        <location filename="../../app/src/ReportFrameRoomData.cpp" line="+29"/>
         <source>Room Data</source>
         <translation>Raumdaten</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Net Floor Space:</source>
         <translation>Nettogrundfläche:</translation>
     </message>
@@ -7098,7 +7098,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ResultsSummaryTabWidget</name>
     <message>
-        <location filename="../../app/src/ResultsSummaryTabWidget.cpp" line="+48"/>
+        <location filename="../../app/src/ResultsSummaryTabWidget.cpp" line="+55"/>
         <source>Residential building</source>
         <translation>Wohngebäude</translation>
     </message>
@@ -7113,7 +7113,8 @@ Sollen sie ersetzt werden?</translation>
         <translation>Nicht festgelegt</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="-16"/>
+        <location line="+38"/>
         <source>No results</source>
         <translation>Keine Ergebnisse</translation>
     </message>
@@ -7123,7 +7124,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Gebäudeart</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Floor area</source>
         <translation>Grundfläche</translation>
     </message>
@@ -7303,7 +7304,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RoomModelDialog</name>
     <message>
-        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+79"/>
+        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+100"/>
         <source>Error saving user database</source>
         <translation>Fehler beim Speichern der Benutzerdatenbank</translation>
     </message>
@@ -7421,7 +7422,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+56"/>
         <location line="+13"/>
         <location line="+7"/>
         <source>Read Error</source>
@@ -7445,7 +7446,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Fehler beim Lesen der Datei, Details stehen in der Protokolldatei.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Open Room-Model Project</source>
         <translation>Raummodell-Projekt öffnen</translation>
     </message>
@@ -7460,7 +7461,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>new_project</source>
         <translation>neues_projekt</translation>
     </message>
@@ -7555,7 +7556,7 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Die Rechenergebnisse werden in &apos;%1&apos; gespeichert</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+64"/>
         <source>Details are in the log file &apos;%1&apos;.</source>
         <translation>Details stehen in der Protokolldatei &apos;%1&apos;.</translation>
     </message>
@@ -8495,12 +8496,12 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
     <name>TemperaturePlot</name>
     <message>
         <location filename="../../app/src/TemperaturePlot.cpp" line="+44"/>
-        <location line="+121"/>
+        <location line="+127"/>
         <source>Climate Data</source>
         <translation>Klimadaten</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-126"/>
         <source>Temperature [°C]</source>
         <translation>Temperatur [°C]</translation>
     </message>
@@ -8535,12 +8536,12 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Raumluftfeuchte</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>Missing temperature climate data.</source>
         <translation>In den Klimadaten fehlen die Temperaturen.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+63"/>
         <source>Outdoor and Room Climate</source>
         <translation>Außen- und Raumklima</translation>
     </message>
