@@ -153,11 +153,6 @@ void fmi2FreeInstance(fmi2Component c) {
 	}
 	catch (...) {
 	}
-	try {
-		MorvaneFMI2::releaseApplication();
-	}
-	catch (...) {
-	}
 }
 
 

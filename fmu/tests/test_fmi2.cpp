@@ -13,6 +13,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -581,6 +582,28 @@ TEST_F(FMUImport, TwoFMUsInOneProcess) {
 	ASSERT_NE(c, nullptr);
 	EXPECT_EQ(s_lib.fmi2DoStep(c, 0, 3600, fmi2True), fmi2OK) << m_logs.all();
 	s_lib.fmi2FreeInstance(c);
+}
+
+
+// Many hosts never unload the library: a host of our own, without Qt, returns from main
+// with the library loaded, its instances freed or one of them still alive.
+TEST_F(FMUImport, HostExitsWithTheLibraryLoaded) {
+	const QString library = s_unpacked + "/binaries/linux64/MorvaneFMI2.so";
+	const QString resources = QString::fromStdString(fileUri(s_unpacked + "/resources"));
+	for (const char * mode : {"one", "two", "unfreed"}) {
+		SCOPED_TRACE(mode);
+		QProcess host;
+		// an instance that the host never frees is the host's leak, not the library's
+		QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+		if (std::strcmp(mode, "unfreed") == 0)
+			env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
+		host.setProcessEnvironment(env);
+		host.start(MV_FMU_EXIT_HOST, {library, resources, QString::fromStdString(s_description.guid), mode});
+		ASSERT_TRUE(host.waitForFinished(120000));
+		const std::string output = host.readAllStandardError().toStdString();
+		EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output;
+		EXPECT_EQ(host.exitCode(), 0) << output;
+	}
 }
 
 
