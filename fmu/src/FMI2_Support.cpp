@@ -10,6 +10,8 @@
 
 #include <tinyxml.h>
 
+#include <ZEP_TinyXMLUtils.h>
+
 namespace MorvaneFMI2 {
 
 namespace {
@@ -96,8 +98,9 @@ bool resourceUriToPath(const char * uri, std::string & path, std::string & error
 
 bool readModelDescription(const std::string & file, DeclaredVariables & vars, std::string & error) {
 	TiXmlDocument doc;
-	if (!doc.LoadFile(file.c_str(), TIXML_ENCODING_UTF8)) {
-		error = "Cannot read the model description '" + file + "': " + doc.ErrorDesc() + ".";
+	std::string loadError;
+	if (!ZEP::loadXmlDocument(doc, file, &loadError)) {
+		error = "Cannot read the model description: " + loadError;
 		return false;
 	}
 	const TiXmlElement * root = doc.RootElement();

@@ -653,11 +653,19 @@ TEST_F(FMUImport, WrongInstantiationsAreRefusedWithAMessage) {
 	const QString lonely = s_tmp->path() + "/lonely/resources";
 	ASSERT_TRUE(QDir().mkpath(lonely));
 	ASSERT_TRUE(QFile::copy(s_unpacked + "/resources/morvane_project.rmxml", lonely + "/morvane_project.rmxml"));
+	// a model description that ends inside an attribute text, on the lead byte of a character
+	const QString truncated = s_tmp->path() + "/truncated/resources";
+	ASSERT_TRUE(QDir().mkpath(truncated));
+	ASSERT_TRUE(QFile::copy(s_unpacked + "/resources/morvane_project.rmxml", truncated + "/morvane_project.rmxml"));
+	QFile description(s_tmp->path() + "/truncated/modelDescription.xml");
+	ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+	description.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<fmiModelDescription fmiVersion=\"2.0\" guid=\"{4f0e\xc3");
+	description.close();
 	const struct {
 		const char *	name;
 		std::string		resources;
 		const char *	guid;
-		const char *	message;
+		std::string		message;
 	} cases[] = {
 		{"wrong GUID", std::string(), "{00000000-0000-0000-0000-000000000000}", "is not the GUID of this FMU"},
 		{"missing resources", fileUri(s_tmp->path() + "/nowhere/resources"), nullptr, "does not exist"},
@@ -667,6 +675,8 @@ TEST_F(FMUImport, WrongInstantiationsAreRefusedWithAMessage) {
 		{"bad escape", "file:///tmp/%zz", nullptr, "The resource location 'file:///tmp/%zz' holds an invalid percent escape."},
 		{"no project", fileUri(s_tmp->path()), nullptr, "holds no project file"},
 		{"no description", fileUri(lonely), nullptr, "Cannot read the model description"},
+		{"truncated description", fileUri(truncated), nullptr, "Cannot read the model description: Error in XML file '" +
+		 (s_tmp->path() + "/truncated/modelDescription.xml").toStdString() + "', line 2, column"},
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.name);
