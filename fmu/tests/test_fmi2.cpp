@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -47,8 +48,10 @@
 #include <VELOX_LESDense.h>
 #include <VELOX_ModelInterface.h>
 
+#include <MV_Constants.h>
 #include <MV_DIN4108_2Assessment.h>
 #include <MV_Database.h>
+#include <MV_FMU2ModelDescription.h>
 #include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
 
@@ -709,6 +712,10 @@ TEST_F(FMUImport, WrongCallsAreErrorsWithAMessage) {
 	double v = 0;
 	EXPECT_EQ(s_lib.fmi2GetReal(me, &roomTemperature, 1, &v), fmi2Error);
 	EXPECT_TRUE(m_logs.hasError("fmi2GetReal is not allowed in the state 'instantiated'.")) << m_logs.all();
+	// times after the latest time of a simulation are refused
+	EXPECT_EQ(s_lib.fmi2SetupExperiment(me, fmi2False, 0, 1e300, fmi2False, 0), fmi2Error);
+	EXPECT_TRUE(m_logs.hasError("fmi2SetupExperiment: the start time 1e+300 s lies after the latest time of the FMU, "
+								"31536000000 s (1000 years).")) << m_logs.all();
 	ASSERT_EQ(s_lib.fmi2EnterInitializationMode(me), fmi2OK);
 	ASSERT_EQ(s_lib.fmi2ExitInitializationMode(me), fmi2OK);
 	ASSERT_EQ(s_lib.fmi2EnterContinuousTimeMode(me), fmi2OK);
@@ -746,6 +753,10 @@ TEST_F(FMUImport, WrongCallsAreErrorsWithAMessage) {
 		 "the state x[1] = nan is not a finite number."},
 		{"negative time", [&]() { return s_lib.fmi2SetTime(me, -1); }, "is not a finite time of at least 0 s."},
 		{"NaN time", [&]() { return s_lib.fmi2SetTime(me, nan); }, "is not a finite time of at least 0 s."},
+		{"huge time", [&]() { return s_lib.fmi2SetTime(me, 1e300); },
+		 "fmi2SetTime: the time 1e+300 s lies after the latest time of the FMU, 31536000000 s (1000 years)."},
+		{"time after the latest", [&]() { return s_lib.fmi2SetTime(me, std::nextafter(MV::MAX_SIMULATION_TIME, HUGE_VAL)); },
+		 "lies after the latest time of the FMU"},
 		{"FMU state", [&]() { return s_lib.fmi2GetFMUstate(me, &state); }, "the FMU state cannot be stored or restored"},
 		{"serialised state", [&]() { return s_lib.fmi2SerializeFMUstate(me, state, nullptr, 0); },
 		 "the FMU state cannot be stored or restored"},
@@ -770,6 +781,12 @@ TEST_F(FMUImport, WrongCallsAreErrorsWithAMessage) {
 	EXPECT_EQ(s_lib.fmi2SetContinuousStates(me, x.data(), n), fmi2OK);
 	std::vector<double> der(n);
 	EXPECT_EQ(s_lib.fmi2GetDerivatives(me, der.data(), n), fmi2OK) << m_logs.all();
+	// the latest time is a start of the year, as 0 s is
+	std::vector<double> latest(n);
+	ASSERT_EQ(s_lib.fmi2SetTime(me, MV::MAX_SIMULATION_TIME), fmi2OK) << m_logs.all();
+	EXPECT_EQ(s_lib.fmi2GetDerivatives(me, latest.data(), n), fmi2OK) << m_logs.all();
+	for (unsigned int i = 0; i < n; ++i)
+		EXPECT_NEAR(latest[i], der[i], 1e-12 * std::max(1.0, std::fabs(der[i]))) << "i = " << i;
 	s_lib.fmi2FreeInstance(me);
 
 	fmi2Component cs = coSimulation("cs");
@@ -783,6 +800,7 @@ TEST_F(FMUImport, WrongCallsAreErrorsWithAMessage) {
 		{"not the instance's time", 3600, 3600, "is not the time of the instance"},
 		{"zero step", 0, 0, "is not a positive number."},
 		{"NaN step", 0, nan, "is not a positive number."},
+		{"huge step", 0, 1e300, "fmi2DoStep: the end of the communication step 1e+300 s lies after the latest time of the FMU"},
 	};
 	for (const auto & s : steps) {
 		SCOPED_TRACE(s.name);
@@ -792,6 +810,15 @@ TEST_F(FMUImport, WrongCallsAreErrorsWithAMessage) {
 	}
 	EXPECT_EQ(s_lib.fmi2DoStep(cs, 0, 3600, fmi2True), fmi2OK) << m_logs.all();
 	s_lib.fmi2FreeInstance(cs);
+	// steps up to the latest time, none beyond
+	const double beforeLatest = MV::MAX_SIMULATION_TIME - 7200;
+	cs = initialised("latest", fmi2CoSimulation, std::string(), beforeLatest);
+	ASSERT_NE(cs, nullptr);
+	EXPECT_EQ(s_lib.fmi2DoStep(cs, beforeLatest, 7200, fmi2True), fmi2OK) << m_logs.all();
+	m_logs.records.clear();
+	EXPECT_EQ(s_lib.fmi2DoStep(cs, MV::MAX_SIMULATION_TIME, 1, fmi2True), fmi2Error);
+	EXPECT_TRUE(m_logs.hasError("lies after the latest time of the FMU")) << m_logs.all();
+	s_lib.fmi2FreeInstance(cs);
 
 	// no instance: an error, nothing to log to
 	EXPECT_EQ(s_lib.fmi2DoStep(nullptr, 0, 1, fmi2True), fmi2Error);
@@ -800,25 +827,86 @@ TEST_F(FMUImport, WrongCallsAreErrorsWithAMessage) {
 }
 
 
+// A package whose project cannot be used: the initialisation fails with the cause, and
+// the instance then holds no model. Every call but a reset (and freeing it) is an error
+// that touches nothing of a model; the host may read values for diagnostics.
 TEST_F(FMUImport, BrokenProjectFailsTheInitialisation) {
-	const QString copy = s_tmp->path() + "/broken FMU";
-	ASSERT_TRUE(QDir().mkpath(copy + "/resources"));
-	ASSERT_TRUE(QFile::copy(s_unpacked + "/modelDescription.xml", copy + "/modelDescription.xml"));
-	QFile project(copy + "/resources/morvane_project.rmxml");
-	ASSERT_TRUE(project.open(QIODevice::WriteOnly));
-	project.write("<RoomModelProject><Room><Geometry><Area>x");
-	project.close();
+	QFile original(s_unpacked + "/resources/" + MV::FMU2_PROJECT_FILE);
+	ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+	const QByteArray project = original.readAll();
+	// another construction gives the walls another number of states
+	const QByteArray construction = "<constructionId>7</constructionId>";
+	QByteArray otherConstruction = project;
+	ASSERT_GE(project.indexOf(construction), 0);
+	otherConstruction.replace(project.indexOf(construction), construction.size(), "<constructionId>9</constructionId>");
+	const struct {
+		const char *	name;
+		fmi2Type		type;
+		QByteArray		project;
+		const char *	message;
+	} packages[] = {
+		{"malformed project", fmi2CoSimulation, "<RoomModelProject><Room><Geometry><Area>x", "Error during model initialization."},
+		{"other construction", fmi2ModelExchange, otherConstruction, "states, but the model description declares"},
+		{"other construction", fmi2CoSimulation, otherConstruction, "states, but the model description declares"},
+	};
+	const unsigned int n = s_description.stateCount;
+	const unsigned int roomTemperature = vr("ZoneMeanAirTemperature");
+	const unsigned int convective = vr("ConvectiveThermalLoad");
+	const unsigned int resultsRoot = vr("ResultsRootDir");
+	std::vector<double> x(n, 293.15);
+	double v = 0;
+	fmi2String text = nullptr;
+	fmi2Boolean flag = fmi2False;
+	fmi2EventInfo info;
+	int index = 0;
+	for (const auto & p : packages) {
+		SCOPED_TRACE(std::string(p.name) + (p.type == fmi2ModelExchange ? ", model exchange" : ", co-simulation"));
+		const QString copy = s_tmp->path() + "/broken FMU " + QString::number(index++);
+		std::error_code ec;
+		std::filesystem::copy(s_unpacked.toStdString(), copy.toStdString(), std::filesystem::copy_options::recursive, ec);
+		ASSERT_FALSE(ec) << ec.message();
+		QFile file(copy + "/resources/" + MV::FMU2_PROJECT_FILE);
+		ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+		file.write(p.project);
+		file.close();
 
-	fmi2Component c = instantiate("broken", fmi2CoSimulation, fileUri(copy + "/resources"));
-	ASSERT_NE(c, nullptr) << m_logs.all();
-	EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2Error);
-	EXPECT_TRUE(m_logs.hasError("Error during model initialization.")) << m_logs.all();
-	// a failed instance refuses to go on, but can be reset
-	EXPECT_EQ(s_lib.fmi2DoStep(c, 0, 3600, fmi2True), fmi2Error);
-	EXPECT_TRUE(m_logs.hasError("fmi2DoStep is not allowed in the state 'error'.")) << m_logs.all();
-	EXPECT_EQ(s_lib.fmi2Reset(c), fmi2OK);
-	EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2Error);
-	s_lib.fmi2FreeInstance(c);
+		m_logs.records.clear();
+		fmi2Component c = instantiate("broken", p.type, fileUri(copy + "/resources"));
+		ASSERT_NE(c, nullptr) << m_logs.all();
+		EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2Error);
+		EXPECT_TRUE(m_logs.hasError(p.message)) << m_logs.all();
+		const std::function<fmi2Status()> calls[] = {
+			[&]() { return s_lib.fmi2GetReal(c, &roomTemperature, 1, &v); },
+			[&]() { return s_lib.fmi2GetReal(c, nullptr, 0, nullptr); },
+			[&]() { return s_lib.fmi2GetReal(c, &convective, 1, &v); },
+			[&]() { return s_lib.fmi2GetString(c, &resultsRoot, 1, &text); },
+			[&]() { return s_lib.fmi2GetContinuousStates(c, x.data(), n); },
+			[&]() { return s_lib.fmi2GetContinuousStates(c, nullptr, 0); },
+			[&]() { return s_lib.fmi2GetDerivatives(c, x.data(), n); },
+			[&]() { return s_lib.fmi2GetNominalsOfContinuousStates(c, x.data(), n); },
+			[&]() { return s_lib.fmi2SetContinuousStates(c, x.data(), n); },
+			[&]() { return s_lib.fmi2SetTime(c, 3600); },
+			[&]() { return s_lib.fmi2SetReal(c, &convective, 1, &v); },
+			[&]() { return s_lib.fmi2CompletedIntegratorStep(c, fmi2True, &flag, &flag); },
+			[&]() { return s_lib.fmi2NewDiscreteStates(c, &info); },
+			[&]() { return s_lib.fmi2DoStep(c, 0, 3600, fmi2True); },
+			[&]() { return s_lib.fmi2GetRealStatus(c, fmi2LastSuccessfulTime, &v); },
+			[&]() { return s_lib.fmi2ExitInitializationMode(c); },
+			[&]() { return s_lib.fmi2EnterInitializationMode(c); },
+			[&]() { return s_lib.fmi2Terminate(c); },
+		};
+		for (std::size_t i = 0; i < sizeof(calls) / sizeof(calls[0]); ++i) {
+			m_logs.records.clear();
+			EXPECT_EQ(calls[i](), fmi2Error) << "call " << i;
+			EXPECT_TRUE(m_logs.hasError("the model is not initialised")) << "call " << i << ": " << m_logs.all();
+		}
+		// a reset makes the instance new: the same package fails the same way again
+		m_logs.records.clear();
+		EXPECT_EQ(s_lib.fmi2Reset(c), fmi2OK) << m_logs.all();
+		EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2Error);
+		EXPECT_TRUE(m_logs.hasError(p.message)) << m_logs.all();
+		s_lib.fmi2FreeInstance(c);
+	}
 }
 
 
