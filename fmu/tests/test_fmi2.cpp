@@ -62,7 +62,12 @@ namespace {
 
 const QString SOURCE_RESOURCES = QString(MV_SOURCE_DIR) + "/resources";
 const double DAY = 86400;
-const double ROOM_TOLERANCE = 0.05;	// K
+/*! The FMU's co-simulation against the run of the application, which stops only at its end (K). */
+const double ROOM_TOLERANCE = 0.05;
+/*! The importer's integration of model exchange against the application's run (K; 4e-5 K measured). */
+const double ME_TOLERANCE = 1e-4;
+/*! Co-simulation against an in-process run that stops at the same communication points (K). */
+const double CS_TOLERANCE = 1e-9;
 
 // --- the importer --------------------------------------------------------------
 
@@ -226,8 +231,15 @@ protected:
 
 		MV::Database db = fmutest::builtinDatabase();
 		s_project = tmp + "/demo room.rmxml";
+		// unheated and aired at 1/h, the room cools by almost 4 K on the winter day: the
+		// FMU's derivatives and steps decide the comparisons, not a heating that holds the
+		// set point
+		MV::Room room;
+		room.m_heatingModel.m_modelType = MV::HeatingModel::NONE;
+		room.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::SIMPLE;
+		room.m_naturalVentilationModel.m_airChangeSchedule.m_constantValue = 1;
 		QString err;
-		if (!MV::Room().writeProjectFile(s_project, &db, err)) {
+		if (!room.writeProjectFile(s_project, &db, err)) {
 			s_setupError = "project: " + err.toStdString();
 			return;
 		}
@@ -247,6 +259,7 @@ protected:
 			return;
 		}
 		s_reference = inProcessRun(s_project, DAY);
+		s_steppedReference = inProcessRun(s_project, DAY, 3600);
 	}
 
 	/*! Exports the project with the solver program and unpacks the FMU; an error text
@@ -272,6 +285,7 @@ protected:
 	void SetUp() override {
 		ASSERT_EQ(s_setupError, "");
 		ASSERT_EQ(s_reference.size(), 25u);
+		ASSERT_EQ(s_steppedReference.size(), 25u);
 		m_callbacks = {recordLog, std::calloc, std::free, nullptr, &m_logs};
 	}
 
@@ -331,6 +345,7 @@ protected:
 	static Description						s_description;
 	static FMI2Library						s_lib;
 	static std::vector<double>				s_reference;
+	static std::vector<double>				s_steppedReference;
 	static std::string						s_setupError;
 
 	Logs					m_logs;
@@ -343,6 +358,7 @@ QString							FMUImport::s_unpacked;
 Description						FMUImport::s_description;
 FMI2Library						FMUImport::s_lib;
 std::vector<double>				FMUImport::s_reference;
+std::vector<double>				FMUImport::s_steppedReference;
 std::string						FMUImport::s_setupError;
 
 
@@ -452,7 +468,7 @@ TEST_F(FMUImport, ModelExchangeMatchesTheInProcessModel) {
 			ASSERT_EQ(s_lib.fmi2SetTime(c, next), fmi2OK);
 			ASSERT_EQ(s_lib.fmi2SetContinuousStates(c, integ.yOut(next), n), fmi2OK);
 			const double T = real(c, roomTemperature);
-			EXPECT_NEAR(T, s_reference[hour], ROOM_TOLERANCE) << "hour " << hour;
+			EXPECT_NEAR(T, s_reference[hour], ME_TOLERANCE) << "hour " << hour;
 			maxDeviation = std::max(maxDeviation, std::fabs(T - s_reference[hour]));
 			next += 3600;
 			++hour;
@@ -508,8 +524,8 @@ TEST_F(FMUImport, CoSimulationAndTwoInstancesInOneProcess) {
 		ASSERT_EQ(s_lib.fmi2DoStep(b, t, 3600, fmi2True), fmi2OK) << m_logs.all();
 		t += 3600;
 		const double T = real(a, roomTemperature);
-		EXPECT_NEAR(T, s_reference[hour], ROOM_TOLERANCE) << "hour " << hour;
-		maxDeviation = std::max(maxDeviation, std::fabs(T - s_reference[hour]));
+		EXPECT_NEAR(T, s_steppedReference[hour], CS_TOLERANCE) << "hour " << hour;
+		maxDeviation = std::max(maxDeviation, std::fabs(T - s_steppedReference[hour]));
 		EXPECT_GT(real(b, roomTemperature), T + 0.5) << "hour " << hour;
 	}
 	double last = 0;
@@ -574,7 +590,7 @@ TEST_F(FMUImport, TwoFMUsInOneProcess) {
 	EXPECT_EQ(QCoreApplication::instance(), app);
 	ASSERT_EQ(second.fmi2DoStep(b, 3600, 3600, fmi2True), fmi2OK) << m_logs.all();
 	ASSERT_EQ(second.fmi2GetReal(b, &roomTemperature, 1, &tb), fmi2OK);
-	EXPECT_NEAR(tb, s_reference[2], ROOM_TOLERANCE);
+	EXPECT_NEAR(tb, s_steppedReference[2], CS_TOLERANCE);
 	second.fmi2FreeInstance(b);
 	dlclose(second.handle);
 	second.handle = nullptr;
