@@ -38,14 +38,17 @@ bool isLive(Instance * p) {
 }
 
 /*! Runs f on the instance and turns every exception into fmi2Error with a logged
-	message; failures of the model itself leave the instance in its error state. */
+	message; failures of the model itself leave the instance in its error state. After a
+	failed initialisation only a reset (afterFailedInitialisation true) reaches f. */
 template <typename F>
-fmi2Status guarded(fmi2Component c, const char * function, F && f) {
+fmi2Status guarded(fmi2Component c, const char * function, F && f, bool afterFailedInitialisation = false) {
 	Instance * inst = static_cast<Instance *>(c);
 	if (inst == nullptr || !isLive(inst))
 		return fmi2Error;		// no instance, no logger to tell
 	CurrentInstance current(inst);
 	try {
+		if (!afterFailedInitialisation)
+			inst->requireInitialisationNotFailed(function);
 		f(*inst);
 		return fmi2OK;
 	}
@@ -153,11 +156,6 @@ void fmi2FreeInstance(fmi2Component c) {
 	}
 	catch (...) {
 	}
-	try {
-		MorvaneFMI2::releaseApplication();
-	}
-	catch (...) {
-	}
 }
 
 
@@ -185,7 +183,7 @@ fmi2Status fmi2Terminate(fmi2Component c) {
 
 
 fmi2Status fmi2Reset(fmi2Component c) {
-	return guarded(c, "fmi2Reset", [](Instance & i) { i.reset(); });
+	return guarded(c, "fmi2Reset", [](Instance & i) { i.reset(); }, true);
 }
 
 

@@ -12,11 +12,13 @@
 #include <ZEP_MessageHandler.h>
 #include <ZEP_MessageHandlerRegistry.h>
 #include <ZEP_Path.h>
+#include <ZEP_Time.h>
 
 #include <VELOX_IntegratorErrorControlled.h>
 #include <VELOX_IntegratorInterface.h>
 #include <VELOX_IntegratorSundialsCVODE.h>
 
+#include <MV_Constants.h>
 #include <MV_FMU2ModelDescription.h>
 #include <MV_FMU2Variables.h>
 #include <MV_MorvaneModelFMU.h>
@@ -245,7 +247,32 @@ void Instance::setupExperiment(double startTime) {
 	requireState("fmi2SetupExperiment", {INSTANTIATED});
 	if (!std::isfinite(startTime) || startTime < 0)
 		throw CallError(format("fmi2SetupExperiment: the start time %g s is not a finite time of at least 0 s.", startTime));
+	requireTimeWithinBound("fmi2SetupExperiment: the start time", startTime);
 	m_startTime = startTime;
+}
+
+
+void Instance::requireTimeWithinBound(const char * what, double t) const {
+	if (t > MV::MAX_SIMULATION_TIME)
+		throw CallError(std::string(what) + format(" %g s lies after the latest time of the FMU, %.0f s", t,
+												   MV::MAX_SIMULATION_TIME) +
+						format(" (%g years).", MV::MAX_SIMULATION_TIME / ZEP::SECONDS_PER_YEAR));
+}
+
+
+void Instance::requireInitialisationNotFailed(const char * function) const {
+	if (m_state == ERROR && m_model == nullptr)
+		throw CallError(std::string(function) + ": the model is not initialised (its initialisation failed; only "
+						"fmi2Reset and fmi2FreeInstance are possible).");
+}
+
+
+void Instance::dropModel() {
+	m_model.reset();
+	m_states.clear();
+	m_stepStates.clear();
+	m_outputStates.clear();
+	m_state = ERROR;
 }
 
 
@@ -270,46 +297,63 @@ void Instance::openLogFile() {
 
 void Instance::enterInitializationMode() {
 	requireState("fmi2EnterInitializationMode", {INSTANTIATED});
+	// a refused or failed initialisation leaves no model behind, nor states of one
+	try {
+		initialise();
+	}
+	catch (...) {
+		dropModel();
+		throw;
+	}
+	m_state = INITIALIZATION_MODE;
+}
+
+
+void Instance::initialise() {
 	openLogFile();
 	log(fmi2OK, "Instance '" + m_name + "' of " + (m_type == fmi2ModelExchange ? "model exchange" : "co-simulation") +
 		", resources '" + m_resourcesDir + "'.");
-	m_model.reset(new MV::MorvaneModelFMU);
-	m_model->init(ZEP::Path(m_resourcesDir + "/" + MV::FMU2_PROJECT_FILE), ZEP::Path(m_resourcesDir));
-	if (m_model->n() != m_declared.m_stateCount) {
-		m_state = ERROR;
-		throw CallError("The project gives a model of " + std::to_string(m_model->n()) + " states, but the model "
+	std::unique_ptr<MV::MorvaneModelFMU> model(new MV::MorvaneModelFMU);
+	model->init(ZEP::Path(m_resourcesDir + "/" + MV::FMU2_PROJECT_FILE), ZEP::Path(m_resourcesDir));
+	if (model->n() != m_declared.m_stateCount)
+		throw CallError("The project gives a model of " + std::to_string(model->n()) + " states, but the model "
 						"description declares " + std::to_string(m_declared.m_stateCount) + ".");
-	}
 	// the run ends where the host stops, not at the project's end time
-	m_model->m_room.m_cyclicTwoYearSimulation = false;
-	m_model->m_room.m_simulationEndTime = 1e30;
+	model->m_room.m_cyclicTwoYearSimulation = false;
+	model->m_room.m_simulationEndTime = 1e30;
 	// the output times of the application's run, at which the model updates its DIN 4108-2 air change
-	m_model->m_room.m_outputTimeStep = 3600;
-	m_model->setRealParameter(MV::FMU2_IN_CONVECTIVE_THERMAL_LOAD, m_convectiveLoad);
-	m_model->setRealParameter(MV::FMU2_IN_RADIANT_THERMAL_LOAD, m_radiantLoad);
-	m_model->setRealParameter(MV::FMU2_IN_LIQUID_WATER_MASS_FLOW_RATE, m_liquidWaterFlow);
+	model->m_room.m_outputTimeStep = 3600;
+	model->setRealParameter(MV::FMU2_IN_CONVECTIVE_THERMAL_LOAD, m_convectiveLoad);
+	model->setRealParameter(MV::FMU2_IN_RADIANT_THERMAL_LOAD, m_radiantLoad);
+	model->setRealParameter(MV::FMU2_IN_LIQUID_WATER_MASS_FLOW_RATE, m_liquidWaterFlow);
 	m_time = m_startTime;
-	m_states.assign(m_model->y0(), m_model->y0() + m_model->n());
+	m_states.assign(model->y0(), model->y0() + model->n());
+	m_model = std::move(model);
 	m_inputsChanged = true;
 	m_inputsChangedSinceStep = false;
 	m_modelChangedAtStep = false;
 	updateModel();
-	m_state = INITIALIZATION_MODE;
 }
 
 
 void Instance::exitInitializationMode() {
 	requireState("fmi2ExitInitializationMode", {INITIALIZATION_MODE});
-	updateModel();
-	if (m_type == fmi2ModelExchange) {
+	try {
+		updateModel();
+		if (m_type == fmi2ModelExchange) {
+			startRun();
+			m_state = EVENT_MODE;
+			return;
+		}
+		VELOX::IntegratorInterface * integrator = m_model->integratorInterface();
+		integrator->init(m_model.get(), m_time, m_states.data(), m_model->lesInterface(),
+						 m_model->preconditionerInterface(), m_model->jacobianInterface());
 		startRun();
-		m_state = EVENT_MODE;
-		return;
 	}
-	VELOX::IntegratorInterface * integrator = m_model->integratorInterface();
-	integrator->init(m_model.get(), m_time, m_states.data(), m_model->lesInterface(), m_model->preconditionerInterface(),
-					 m_model->jacobianInterface());
-	startRun();
+	catch (...) {
+		dropModel();
+		throw;
+	}
 	m_inputsChangedSinceStep = false;
 	m_state = STEP_COMPLETE;
 }
@@ -551,6 +595,7 @@ void Instance::setTime(double t) {
 	requireState("fmi2SetTime", {EVENT_MODE, CONTINUOUS_TIME_MODE});
 	if (!std::isfinite(t) || t < 0)
 		throw CallError(format("fmi2SetTime: the time %g s is not a finite time of at least 0 s.", t));
+	requireTimeWithinBound("fmi2SetTime: the time", t);
 	m_time = t;
 }
 
@@ -622,6 +667,9 @@ void Instance::doStep(double currentCommunicationPoint, double communicationStep
 		throw CallError(format("fmi2DoStep: the communication point %.17g s is not the time of the instance, %.17g s.",
 							   currentCommunicationPoint, m_time));
 
+	const double tEnd = m_time + communicationStepSize;
+	requireTimeWithinBound("fmi2DoStep: the end of the communication step", tEnd);
+
 	updateModel();
 	VELOX::IntegratorInterface * integrator = m_model->integratorInterface();
 	if (m_inputsChangedSinceStep) {
@@ -630,7 +678,6 @@ void Instance::doStep(double currentCommunicationPoint, double communicationStep
 			cvode->m_reinitRequested = true;
 		m_inputsChangedSinceStep = false;
 	}
-	const double tEnd = m_time + communicationStepSize;
 	if (VELOX::IntegratorErrorControlled * ec = dynamic_cast<VELOX::IntegratorErrorControlled *>(integrator))
 		ec->m_stopTime = tEnd;
 	while (integrator->t() < tEnd) {

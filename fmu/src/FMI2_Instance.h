@@ -54,6 +54,9 @@ public:
 	Instance & operator=(const Instance &) = delete;
 
 	void setState(State s) { m_state = s; }
+	/*! After a refused or failed initialisation the instance holds no model: every call
+		but fmi2Reset and fmi2FreeInstance is refused (throws CallError). */
+	void requireInitialisationNotFailed(const char * function) const;
 
 	/*! To the host's logger (errors always, the rest with debug logging on) and the log file. */
 	void log(fmi2Status status, const std::string & text);
@@ -94,6 +97,12 @@ private:
 	void requireState(const char * function, std::initializer_list<State> allowed) const;
 	void requireType(fmi2Type type, const char * function) const;
 	void requireStateCount(std::size_t nx, const char * function) const;
+	/*! Times after MV::MAX_SIMULATION_TIME are refused; what names the time in the message. */
+	void requireTimeWithinBound(const char * what, double t) const;
+	/*! The model of the project, its states and the time from the start time. */
+	void initialise();
+	/*! After a failed initialisation: no model, no states, the error state. */
+	void dropModel();
 	/*! Brings the model to the instance's time, states and inputs. */
 	void updateModel();
 	/*! The start of a run at the instance's time and states: as the solver framework starts one. */

@@ -7,9 +7,10 @@
 #include <mutex>
 
 #include <QCoreApplication>
-#include <QVariant>
 
 #include <tinyxml.h>
+
+#include <ZEP_TinyXMLUtils.h>
 
 namespace MorvaneFMI2 {
 
@@ -97,8 +98,9 @@ bool resourceUriToPath(const char * uri, std::string & path, std::string & error
 
 bool readModelDescription(const std::string & file, DeclaredVariables & vars, std::string & error) {
 	TiXmlDocument doc;
-	if (!doc.LoadFile(file.c_str(), TIXML_ENCODING_UTF8)) {
-		error = "Cannot read the model description '" + file + "': " + doc.ErrorDesc() + ".";
+	std::string loadError;
+	if (!ZEP::loadXmlDocument(doc, file, &loadError)) {
+		error = "Cannot read the model description: " + loadError;
 		return false;
 	}
 	const TiXmlElement * root = doc.RootElement();
@@ -180,10 +182,6 @@ std::string fileNameOf(const std::string & instanceName) {
 
 namespace {
 
-/*! Counts the instances of every copy of this library (each FMU brings its own) on the
-	application object that one of them created; a host's own object has no count. */
-const char * const INSTANCES_PROPERTY = "MorvaneFMI2Instances";
-
 /*! Argument count and vector of the application object, which must outlive it. */
 struct ApplicationArguments {
 	int		m_argc = 1;
@@ -194,12 +192,11 @@ struct ApplicationArguments {
 /*! The process's Qt core application, when this copy of the library created it. */
 struct ApplicationState {
 	~ApplicationState() {
-		// unloaded while another FMU's copy of the library has instances: the application
-		// object and its arguments stay for them, on purpose
-		if (m_application != nullptr && m_application->property(INSTANCES_PROPERTY).toInt() > 0) {
-			(void)m_application.release();
-			(void)m_arguments.release();
-		}
+		// Never destroyed from here: at the process's end Qt's own statics may be gone
+		// already, and when the library is unloaded another FMU's copy may still use the
+		// object. The process's end reclaims it and its arguments.
+		(void)m_application.release();
+		(void)m_arguments.release();
 	}
 	std::mutex								m_mutex;
 	std::unique_ptr<ApplicationArguments>	m_arguments;
@@ -217,30 +214,15 @@ ApplicationState & applicationState() {
 void acquireApplication() {
 	ApplicationState & s = applicationState();
 	std::lock_guard<std::mutex> lock(s.m_mutex);
-	QCoreApplication * app = QCoreApplication::instance();
-	if (app == nullptr) {
+	if (QCoreApplication::instance() == nullptr) {
 		// Qt sets the whole locale from the environment; numbers of the host stay as they were
 		const char * current = std::setlocale(LC_NUMERIC, nullptr);
 		const std::string numeric = current != nullptr ? current : "C";
 		s.m_arguments.reset(new ApplicationArguments);
 		s.m_application.reset(new QCoreApplication(s.m_arguments->m_argc, s.m_arguments->m_argv));
 		std::setlocale(LC_NUMERIC, numeric.c_str());
-		app = s.m_application.get();
-		app->setProperty(INSTANCES_PROPERTY, 0);
 	}
-	const QVariant instances = app->property(INSTANCES_PROPERTY);
-	if (instances.isValid())
-		app->setProperty(INSTANCES_PROPERTY, instances.toInt() + 1);
 }
 
-
-void releaseApplication() {
-	ApplicationState & s = applicationState();
-	std::lock_guard<std::mutex> lock(s.m_mutex);
-	QCoreApplication * app = QCoreApplication::instance();
-	const QVariant instances = app != nullptr ? app->property(INSTANCES_PROPERTY) : QVariant();
-	if (instances.isValid() && instances.toInt() > 0)
-		app->setProperty(INSTANCES_PROPERTY, instances.toInt() - 1);
-}
 
 } // namespace MorvaneFMI2

@@ -39,12 +39,11 @@ std::string loggerText(const std::string & text);
 	'-' and '_' become '_'; an empty name or one of dots only becomes "MorvaneFMI2". */
 std::string fileNameOf(const std::string & instanceName);
 
-/*! The process keeps one Qt core application while any instance lives: the first
-	acquire creates it unless the host or another FMU's copy of this library has one (the
-	host's LC_NUMERIC is kept). It is created once and stays until the library is unloaded,
-	and then too while instances of another copy live. Thread-safe within one copy. */
+/*! The process keeps one Qt core application from the first instance on: the first call
+	creates it unless the host or another FMU's copy of this library has one (the host's
+	LC_NUMERIC is kept). It stays until the process ends, also when the library is
+	unloaded. Thread-safe within one copy. */
 void acquireApplication();
-void releaseApplication();
 
 } // namespace MorvaneFMI2
 

@@ -13,6 +13,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -46,8 +48,10 @@
 #include <VELOX_LESDense.h>
 #include <VELOX_ModelInterface.h>
 
+#include <MV_Constants.h>
 #include <MV_DIN4108_2Assessment.h>
 #include <MV_Database.h>
+#include <MV_FMU2ModelDescription.h>
 #include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
 
@@ -58,7 +62,12 @@ namespace {
 
 const QString SOURCE_RESOURCES = QString(MV_SOURCE_DIR) + "/resources";
 const double DAY = 86400;
-const double ROOM_TOLERANCE = 0.05;	// K
+/*! The FMU's co-simulation against the run of the application, which stops only at its end (K). */
+const double ROOM_TOLERANCE = 0.05;
+/*! The importer's integration of model exchange against the application's run (K; 4e-5 K measured). */
+const double ME_TOLERANCE = 1e-4;
+/*! Co-simulation against an in-process run that stops at the same communication points (K). */
+const double CS_TOLERANCE = 1e-9;
 
 // --- the importer --------------------------------------------------------------
 
@@ -222,8 +231,15 @@ protected:
 
 		MV::Database db = fmutest::builtinDatabase();
 		s_project = tmp + "/demo room.rmxml";
+		// unheated and aired at 1/h, the room cools by almost 4 K on the winter day: the
+		// FMU's derivatives and steps decide the comparisons, not a heating that holds the
+		// set point
+		MV::Room room;
+		room.m_heatingModel.m_modelType = MV::HeatingModel::NONE;
+		room.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::SIMPLE;
+		room.m_naturalVentilationModel.m_airChangeSchedule.m_constantValue = 1;
 		QString err;
-		if (!MV::Room().writeProjectFile(s_project, &db, err)) {
+		if (!room.writeProjectFile(s_project, &db, err)) {
 			s_setupError = "project: " + err.toStdString();
 			return;
 		}
@@ -243,6 +259,7 @@ protected:
 			return;
 		}
 		s_reference = inProcessRun(s_project, DAY);
+		s_steppedReference = inProcessRun(s_project, DAY, 3600);
 	}
 
 	/*! Exports the project with the solver program and unpacks the FMU; an error text
@@ -268,6 +285,7 @@ protected:
 	void SetUp() override {
 		ASSERT_EQ(s_setupError, "");
 		ASSERT_EQ(s_reference.size(), 25u);
+		ASSERT_EQ(s_steppedReference.size(), 25u);
 		m_callbacks = {recordLog, std::calloc, std::free, nullptr, &m_logs};
 	}
 
@@ -327,6 +345,7 @@ protected:
 	static Description						s_description;
 	static FMI2Library						s_lib;
 	static std::vector<double>				s_reference;
+	static std::vector<double>				s_steppedReference;
 	static std::string						s_setupError;
 
 	Logs					m_logs;
@@ -339,6 +358,7 @@ QString							FMUImport::s_unpacked;
 Description						FMUImport::s_description;
 FMI2Library						FMUImport::s_lib;
 std::vector<double>				FMUImport::s_reference;
+std::vector<double>				FMUImport::s_steppedReference;
 std::string						FMUImport::s_setupError;
 
 
@@ -448,7 +468,7 @@ TEST_F(FMUImport, ModelExchangeMatchesTheInProcessModel) {
 			ASSERT_EQ(s_lib.fmi2SetTime(c, next), fmi2OK);
 			ASSERT_EQ(s_lib.fmi2SetContinuousStates(c, integ.yOut(next), n), fmi2OK);
 			const double T = real(c, roomTemperature);
-			EXPECT_NEAR(T, s_reference[hour], ROOM_TOLERANCE) << "hour " << hour;
+			EXPECT_NEAR(T, s_reference[hour], ME_TOLERANCE) << "hour " << hour;
 			maxDeviation = std::max(maxDeviation, std::fabs(T - s_reference[hour]));
 			next += 3600;
 			++hour;
@@ -504,8 +524,8 @@ TEST_F(FMUImport, CoSimulationAndTwoInstancesInOneProcess) {
 		ASSERT_EQ(s_lib.fmi2DoStep(b, t, 3600, fmi2True), fmi2OK) << m_logs.all();
 		t += 3600;
 		const double T = real(a, roomTemperature);
-		EXPECT_NEAR(T, s_reference[hour], ROOM_TOLERANCE) << "hour " << hour;
-		maxDeviation = std::max(maxDeviation, std::fabs(T - s_reference[hour]));
+		EXPECT_NEAR(T, s_steppedReference[hour], CS_TOLERANCE) << "hour " << hour;
+		maxDeviation = std::max(maxDeviation, std::fabs(T - s_steppedReference[hour]));
 		EXPECT_GT(real(b, roomTemperature), T + 0.5) << "hour " << hour;
 	}
 	double last = 0;
@@ -570,7 +590,7 @@ TEST_F(FMUImport, TwoFMUsInOneProcess) {
 	EXPECT_EQ(QCoreApplication::instance(), app);
 	ASSERT_EQ(second.fmi2DoStep(b, 3600, 3600, fmi2True), fmi2OK) << m_logs.all();
 	ASSERT_EQ(second.fmi2GetReal(b, &roomTemperature, 1, &tb), fmi2OK);
-	EXPECT_NEAR(tb, s_reference[2], ROOM_TOLERANCE);
+	EXPECT_NEAR(tb, s_steppedReference[2], CS_TOLERANCE);
 	second.fmi2FreeInstance(b);
 	dlclose(second.handle);
 	second.handle = nullptr;
@@ -581,6 +601,28 @@ TEST_F(FMUImport, TwoFMUsInOneProcess) {
 	ASSERT_NE(c, nullptr);
 	EXPECT_EQ(s_lib.fmi2DoStep(c, 0, 3600, fmi2True), fmi2OK) << m_logs.all();
 	s_lib.fmi2FreeInstance(c);
+}
+
+
+// Many hosts never unload the library: a host of our own, without Qt, returns from main
+// with the library loaded, its instances freed or one of them still alive.
+TEST_F(FMUImport, HostExitsWithTheLibraryLoaded) {
+	const QString library = s_unpacked + "/binaries/linux64/MorvaneFMI2.so";
+	const QString resources = QString::fromStdString(fileUri(s_unpacked + "/resources"));
+	for (const char * mode : {"one", "two", "unfreed"}) {
+		SCOPED_TRACE(mode);
+		QProcess host;
+		// an instance that the host never frees is the host's leak, not the library's
+		QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+		if (std::strcmp(mode, "unfreed") == 0)
+			env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
+		host.setProcessEnvironment(env);
+		host.start(MV_FMU_EXIT_HOST, {library, resources, QString::fromStdString(s_description.guid), mode});
+		ASSERT_TRUE(host.waitForFinished(120000));
+		const std::string output = host.readAllStandardError().toStdString();
+		EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output;
+		EXPECT_EQ(host.exitCode(), 0) << output;
+	}
 }
 
 
@@ -630,11 +672,19 @@ TEST_F(FMUImport, WrongInstantiationsAreRefusedWithAMessage) {
 	const QString lonely = s_tmp->path() + "/lonely/resources";
 	ASSERT_TRUE(QDir().mkpath(lonely));
 	ASSERT_TRUE(QFile::copy(s_unpacked + "/resources/morvane_project.rmxml", lonely + "/morvane_project.rmxml"));
+	// a model description that ends inside an attribute text, on the lead byte of a character
+	const QString truncated = s_tmp->path() + "/truncated/resources";
+	ASSERT_TRUE(QDir().mkpath(truncated));
+	ASSERT_TRUE(QFile::copy(s_unpacked + "/resources/morvane_project.rmxml", truncated + "/morvane_project.rmxml"));
+	QFile description(s_tmp->path() + "/truncated/modelDescription.xml");
+	ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+	description.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<fmiModelDescription fmiVersion=\"2.0\" guid=\"{4f0e\xc3");
+	description.close();
 	const struct {
 		const char *	name;
 		std::string		resources;
 		const char *	guid;
-		const char *	message;
+		std::string		message;
 	} cases[] = {
 		{"wrong GUID", std::string(), "{00000000-0000-0000-0000-000000000000}", "is not the GUID of this FMU"},
 		{"missing resources", fileUri(s_tmp->path() + "/nowhere/resources"), nullptr, "does not exist"},
@@ -644,6 +694,8 @@ TEST_F(FMUImport, WrongInstantiationsAreRefusedWithAMessage) {
 		{"bad escape", "file:///tmp/%zz", nullptr, "The resource location 'file:///tmp/%zz' holds an invalid percent escape."},
 		{"no project", fileUri(s_tmp->path()), nullptr, "holds no project file"},
 		{"no description", fileUri(lonely), nullptr, "Cannot read the model description"},
+		{"truncated description", fileUri(truncated), nullptr, "Cannot read the model description: Error in XML file '" +
+		 (s_tmp->path() + "/truncated/modelDescription.xml").toStdString() + "', line 2, column"},
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.name);
@@ -676,6 +728,10 @@ TEST_F(FMUImport, WrongCallsAreErrorsWithAMessage) {
 	double v = 0;
 	EXPECT_EQ(s_lib.fmi2GetReal(me, &roomTemperature, 1, &v), fmi2Error);
 	EXPECT_TRUE(m_logs.hasError("fmi2GetReal is not allowed in the state 'instantiated'.")) << m_logs.all();
+	// times after the latest time of a simulation are refused
+	EXPECT_EQ(s_lib.fmi2SetupExperiment(me, fmi2False, 0, 1e300, fmi2False, 0), fmi2Error);
+	EXPECT_TRUE(m_logs.hasError("fmi2SetupExperiment: the start time 1e+300 s lies after the latest time of the FMU, "
+								"31536000000 s (1000 years).")) << m_logs.all();
 	ASSERT_EQ(s_lib.fmi2EnterInitializationMode(me), fmi2OK);
 	ASSERT_EQ(s_lib.fmi2ExitInitializationMode(me), fmi2OK);
 	ASSERT_EQ(s_lib.fmi2EnterContinuousTimeMode(me), fmi2OK);
@@ -713,6 +769,10 @@ TEST_F(FMUImport, WrongCallsAreErrorsWithAMessage) {
 		 "the state x[1] = nan is not a finite number."},
 		{"negative time", [&]() { return s_lib.fmi2SetTime(me, -1); }, "is not a finite time of at least 0 s."},
 		{"NaN time", [&]() { return s_lib.fmi2SetTime(me, nan); }, "is not a finite time of at least 0 s."},
+		{"huge time", [&]() { return s_lib.fmi2SetTime(me, 1e300); },
+		 "fmi2SetTime: the time 1e+300 s lies after the latest time of the FMU, 31536000000 s (1000 years)."},
+		{"time after the latest", [&]() { return s_lib.fmi2SetTime(me, std::nextafter(MV::MAX_SIMULATION_TIME, HUGE_VAL)); },
+		 "lies after the latest time of the FMU"},
 		{"FMU state", [&]() { return s_lib.fmi2GetFMUstate(me, &state); }, "the FMU state cannot be stored or restored"},
 		{"serialised state", [&]() { return s_lib.fmi2SerializeFMUstate(me, state, nullptr, 0); },
 		 "the FMU state cannot be stored or restored"},
@@ -737,6 +797,12 @@ TEST_F(FMUImport, WrongCallsAreErrorsWithAMessage) {
 	EXPECT_EQ(s_lib.fmi2SetContinuousStates(me, x.data(), n), fmi2OK);
 	std::vector<double> der(n);
 	EXPECT_EQ(s_lib.fmi2GetDerivatives(me, der.data(), n), fmi2OK) << m_logs.all();
+	// the latest time is a start of the year, as 0 s is
+	std::vector<double> latest(n);
+	ASSERT_EQ(s_lib.fmi2SetTime(me, MV::MAX_SIMULATION_TIME), fmi2OK) << m_logs.all();
+	EXPECT_EQ(s_lib.fmi2GetDerivatives(me, latest.data(), n), fmi2OK) << m_logs.all();
+	for (unsigned int i = 0; i < n; ++i)
+		EXPECT_NEAR(latest[i], der[i], 1e-12 * std::max(1.0, std::fabs(der[i]))) << "i = " << i;
 	s_lib.fmi2FreeInstance(me);
 
 	fmi2Component cs = coSimulation("cs");
@@ -750,6 +816,7 @@ TEST_F(FMUImport, WrongCallsAreErrorsWithAMessage) {
 		{"not the instance's time", 3600, 3600, "is not the time of the instance"},
 		{"zero step", 0, 0, "is not a positive number."},
 		{"NaN step", 0, nan, "is not a positive number."},
+		{"huge step", 0, 1e300, "fmi2DoStep: the end of the communication step 1e+300 s lies after the latest time of the FMU"},
 	};
 	for (const auto & s : steps) {
 		SCOPED_TRACE(s.name);
@@ -759,6 +826,15 @@ TEST_F(FMUImport, WrongCallsAreErrorsWithAMessage) {
 	}
 	EXPECT_EQ(s_lib.fmi2DoStep(cs, 0, 3600, fmi2True), fmi2OK) << m_logs.all();
 	s_lib.fmi2FreeInstance(cs);
+	// steps up to the latest time, none beyond
+	const double beforeLatest = MV::MAX_SIMULATION_TIME - 7200;
+	cs = initialised("latest", fmi2CoSimulation, std::string(), beforeLatest);
+	ASSERT_NE(cs, nullptr);
+	EXPECT_EQ(s_lib.fmi2DoStep(cs, beforeLatest, 7200, fmi2True), fmi2OK) << m_logs.all();
+	m_logs.records.clear();
+	EXPECT_EQ(s_lib.fmi2DoStep(cs, MV::MAX_SIMULATION_TIME, 1, fmi2True), fmi2Error);
+	EXPECT_TRUE(m_logs.hasError("lies after the latest time of the FMU")) << m_logs.all();
+	s_lib.fmi2FreeInstance(cs);
 
 	// no instance: an error, nothing to log to
 	EXPECT_EQ(s_lib.fmi2DoStep(nullptr, 0, 1, fmi2True), fmi2Error);
@@ -767,25 +843,86 @@ TEST_F(FMUImport, WrongCallsAreErrorsWithAMessage) {
 }
 
 
+// A package whose project cannot be used: the initialisation fails with the cause, and
+// the instance then holds no model. Every call but a reset (and freeing it) is an error
+// that touches nothing of a model; the host may read values for diagnostics.
 TEST_F(FMUImport, BrokenProjectFailsTheInitialisation) {
-	const QString copy = s_tmp->path() + "/broken FMU";
-	ASSERT_TRUE(QDir().mkpath(copy + "/resources"));
-	ASSERT_TRUE(QFile::copy(s_unpacked + "/modelDescription.xml", copy + "/modelDescription.xml"));
-	QFile project(copy + "/resources/morvane_project.rmxml");
-	ASSERT_TRUE(project.open(QIODevice::WriteOnly));
-	project.write("<RoomModelProject><Room><Geometry><Area>x");
-	project.close();
+	QFile original(s_unpacked + "/resources/" + MV::FMU2_PROJECT_FILE);
+	ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+	const QByteArray project = original.readAll();
+	// another construction gives the walls another number of states
+	const QByteArray construction = "<constructionId>7</constructionId>";
+	QByteArray otherConstruction = project;
+	ASSERT_GE(project.indexOf(construction), 0);
+	otherConstruction.replace(project.indexOf(construction), construction.size(), "<constructionId>9</constructionId>");
+	const struct {
+		const char *	name;
+		fmi2Type		type;
+		QByteArray		project;
+		const char *	message;
+	} packages[] = {
+		{"malformed project", fmi2CoSimulation, "<RoomModelProject><Room><Geometry><Area>x", "Error during model initialization."},
+		{"other construction", fmi2ModelExchange, otherConstruction, "states, but the model description declares"},
+		{"other construction", fmi2CoSimulation, otherConstruction, "states, but the model description declares"},
+	};
+	const unsigned int n = s_description.stateCount;
+	const unsigned int roomTemperature = vr("ZoneMeanAirTemperature");
+	const unsigned int convective = vr("ConvectiveThermalLoad");
+	const unsigned int resultsRoot = vr("ResultsRootDir");
+	std::vector<double> x(n, 293.15);
+	double v = 0;
+	fmi2String text = nullptr;
+	fmi2Boolean flag = fmi2False;
+	fmi2EventInfo info;
+	int index = 0;
+	for (const auto & p : packages) {
+		SCOPED_TRACE(std::string(p.name) + (p.type == fmi2ModelExchange ? ", model exchange" : ", co-simulation"));
+		const QString copy = s_tmp->path() + "/broken FMU " + QString::number(index++);
+		std::error_code ec;
+		std::filesystem::copy(s_unpacked.toStdString(), copy.toStdString(), std::filesystem::copy_options::recursive, ec);
+		ASSERT_FALSE(ec) << ec.message();
+		QFile file(copy + "/resources/" + MV::FMU2_PROJECT_FILE);
+		ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+		file.write(p.project);
+		file.close();
 
-	fmi2Component c = instantiate("broken", fmi2CoSimulation, fileUri(copy + "/resources"));
-	ASSERT_NE(c, nullptr) << m_logs.all();
-	EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2Error);
-	EXPECT_TRUE(m_logs.hasError("Error during model initialization.")) << m_logs.all();
-	// a failed instance refuses to go on, but can be reset
-	EXPECT_EQ(s_lib.fmi2DoStep(c, 0, 3600, fmi2True), fmi2Error);
-	EXPECT_TRUE(m_logs.hasError("fmi2DoStep is not allowed in the state 'error'.")) << m_logs.all();
-	EXPECT_EQ(s_lib.fmi2Reset(c), fmi2OK);
-	EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2Error);
-	s_lib.fmi2FreeInstance(c);
+		m_logs.records.clear();
+		fmi2Component c = instantiate("broken", p.type, fileUri(copy + "/resources"));
+		ASSERT_NE(c, nullptr) << m_logs.all();
+		EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2Error);
+		EXPECT_TRUE(m_logs.hasError(p.message)) << m_logs.all();
+		const std::function<fmi2Status()> calls[] = {
+			[&]() { return s_lib.fmi2GetReal(c, &roomTemperature, 1, &v); },
+			[&]() { return s_lib.fmi2GetReal(c, nullptr, 0, nullptr); },
+			[&]() { return s_lib.fmi2GetReal(c, &convective, 1, &v); },
+			[&]() { return s_lib.fmi2GetString(c, &resultsRoot, 1, &text); },
+			[&]() { return s_lib.fmi2GetContinuousStates(c, x.data(), n); },
+			[&]() { return s_lib.fmi2GetContinuousStates(c, nullptr, 0); },
+			[&]() { return s_lib.fmi2GetDerivatives(c, x.data(), n); },
+			[&]() { return s_lib.fmi2GetNominalsOfContinuousStates(c, x.data(), n); },
+			[&]() { return s_lib.fmi2SetContinuousStates(c, x.data(), n); },
+			[&]() { return s_lib.fmi2SetTime(c, 3600); },
+			[&]() { return s_lib.fmi2SetReal(c, &convective, 1, &v); },
+			[&]() { return s_lib.fmi2CompletedIntegratorStep(c, fmi2True, &flag, &flag); },
+			[&]() { return s_lib.fmi2NewDiscreteStates(c, &info); },
+			[&]() { return s_lib.fmi2DoStep(c, 0, 3600, fmi2True); },
+			[&]() { return s_lib.fmi2GetRealStatus(c, fmi2LastSuccessfulTime, &v); },
+			[&]() { return s_lib.fmi2ExitInitializationMode(c); },
+			[&]() { return s_lib.fmi2EnterInitializationMode(c); },
+			[&]() { return s_lib.fmi2Terminate(c); },
+		};
+		for (std::size_t i = 0; i < sizeof(calls) / sizeof(calls[0]); ++i) {
+			m_logs.records.clear();
+			EXPECT_EQ(calls[i](), fmi2Error) << "call " << i;
+			EXPECT_TRUE(m_logs.hasError("the model is not initialised")) << "call " << i << ": " << m_logs.all();
+		}
+		// a reset makes the instance new: the same package fails the same way again
+		m_logs.records.clear();
+		EXPECT_EQ(s_lib.fmi2Reset(c), fmi2OK) << m_logs.all();
+		EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2Error);
+		EXPECT_TRUE(m_logs.hasError(p.message)) << m_logs.all();
+		s_lib.fmi2FreeInstance(c);
+	}
 }
 
 

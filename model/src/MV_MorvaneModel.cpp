@@ -409,9 +409,13 @@ void MorvaneModel::updateClimate() {
 		m_ambientSaturationPressure = 0;
 		m_ambientVaporDensity = 0;
 	}
+	// the end of a year counts as the end of the spline's year, not as the next year's start
 	double ty = m_t;
-	while (ty > SECONDS_PER_YEAR)
-		ty -= SECONDS_PER_YEAR;
+	if (ty > SECONDS_PER_YEAR) {
+		ty = std::fmod(ty, SECONDS_PER_YEAR);
+		if (ty == 0)
+			ty = SECONDS_PER_YEAR;
+	}
 	for (RoomConstruction & c : m_constructions) {
 		if (c.m_type == RoomConstruction::FIXED_TEMPERATURE && c.m_adjacentTemperatureSpline.size() != 0)
 			c.m_adjacentTemperature = c.m_adjacentTemperatureSpline.value(ty);
@@ -493,9 +497,7 @@ void MorvaneModel::updateLoads() {
 	DIN4108_2Assessment & din = m_room.m_DIN4108_2Assessment;
 	const bool dinMode = din.m_active;
 	// schedules repeat every year, and so do the shading factors of the year
-	double tYear = m_t;
-	while (tYear >= SECONDS_PER_YEAR)
-		tYear -= SECONDS_PER_YEAR;
+	const double tYear = m_t >= SECONDS_PER_YEAR ? std::fmod(m_t, SECONDS_PER_YEAR) : m_t;
 
 	// 1. internal loads
 	if (dinMode) {

@@ -103,9 +103,7 @@ double MorvaneModelInterface::tEnd() const {
 
 VELOX::ModelInterface::CalculationResult MorvaneModelInterface::setTime(double t) {
 	m_t = t;
-	double tYear = t;
-	while (tYear >= SECONDS_PER_YEAR)
-		tYear -= SECONDS_PER_YEAR;
+	const double tYear = t >= SECONDS_PER_YEAR ? std::fmod(t, SECONDS_PER_YEAR) : t;
 	m_hourOfYear = std::floor(tYear / 3600);
 	// the integrator sets the same time repeatedly (Newton iterations, Jacobian)
 	if (!(t == m_lastClimateTime)) {

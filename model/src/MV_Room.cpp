@@ -571,12 +571,22 @@ void Room::readSimulationParametersSection(QXmlStreamReader & reader) {
 			if (!reader.hasError() && m_simulationStartTime <= 0)
 				throw ZEP::Exception("Invalid value for 'SimulationStartTime' parameter. Start time must be > than "
 									 "0 seconds.", FUNC_ID);
+			if (m_simulationStartTime > MAX_SIMULATION_TIME)
+				throw ZEP::Exception(ZEP::FormatString("Invalid value for 'SimulationStartTime' parameter. Start time "
+													   "must be at most %1 seconds (%2 years).")
+									 .arg(MAX_SIMULATION_TIME, 0, 'f', 0).arg(MAX_SIMULATION_TIME / SECONDS_PER_YEAR),
+									 FUNC_ID);
 		}
 		else if (name == QLatin1String("SimulationEndTime")) {
 			m_simulationEndTime = readDoubleElement(reader);
 			if (!reader.hasError() && m_simulationEndTime <= 0)
 				throw ZEP::Exception("Invalid value for 'SimulationEndTime' parameter. End time must be > than "
 									 "0 seconds.", FUNC_ID);
+			if (m_simulationEndTime > MAX_SIMULATION_TIME)
+				throw ZEP::Exception(ZEP::FormatString("Invalid value for 'SimulationEndTime' parameter. End time "
+													   "must be at most %1 seconds (%2 years).")
+									 .arg(MAX_SIMULATION_TIME, 0, 'f', 0).arg(MAX_SIMULATION_TIME / SECONDS_PER_YEAR),
+									 FUNC_ID);
 		}
 		else if (name == QLatin1String("TInitial"))
 			m_TInitial = readDoubleElement(reader);

@@ -427,6 +427,13 @@ TEST(Room, ReaderErrors) {
 		 "Start time must be > than 0 seconds.", -1},
 		{project(params.arg("<SimulationEndTime>-1</SimulationEndTime>")), nullptr,
 		 "End time must be > than 0 seconds.", -1},
+		{project(params.arg("<SimulationStartTime>1e300</SimulationStartTime>")), nullptr,
+		 "Invalid value for 'SimulationStartTime' parameter. Start time must be at most 31536000000 seconds (1000 years).",
+		 -1},
+		{project(params.arg("<SimulationEndTime>31536000001</SimulationEndTime>")), nullptr,
+		 "Invalid value for 'SimulationEndTime' parameter. End time must be at most 31536000000 seconds (1000 years).", -1},
+		{project(params.arg("<SimulationStartTime>31536000000</SimulationStartTime>"
+							"<SimulationEndTime>31536000000</SimulationEndTime>")), nullptr, nullptr, -1},
 		{project(params.arg("<SimulationEndTime>x</SimulationEndTime>")),
 		 "Invalid number 'x' in element 'SimulationEndTime'.", nullptr, -1},
 		{project(params.arg("<CyclicTwoYearSimulation>true</CyclicTwoYearSimulation><OutputTimeSteps>900</OutputTimeSteps>")),

@@ -26,6 +26,7 @@
 #include <VELOX_LESCoupledChains.h>
 #include <VELOX_LESKLU.h>
 
+#include "MV_Constants.h"
 #include "MV_ConstructionType.h"
 #include "MV_Database.h"
 #include "MV_Material.h"
@@ -273,6 +274,12 @@ TEST(RoomModelInterface, TimeOutputTimesAndErrorWeights) {
 	EXPECT_DOUBLE_EQ(m.m_hourOfYear, 8759);
 	m.setTime(31536000 + 7200.5);
 	EXPECT_DOUBLE_EQ(m.m_hourOfYear, 2);
+	m.setTime(MV::MAX_SIMULATION_TIME - 31536000 + 7200.5);
+	EXPECT_DOUBLE_EQ(m.m_hourOfYear, 2);
+	// far beyond what a run reaches: a time of the year still, at once
+	m.setTime(1e300);
+	EXPECT_GE(m.m_hourOfYear, 0);
+	EXPECT_LT(m.m_hourOfYear, 8760);
 	// the same time again does no climate work
 	m.setTime(5000);
 	const double Ta = m.m_ambientTemperature;
@@ -582,7 +589,7 @@ TEST(RoomModelRun, EnergyConservationAndKLUDenseAgree) {
 }
 
 
-TEST(RoomModelLoads, StructuralShadingRepeatsInSecondYear) {
+TEST(RoomModelLoads, StructuralShadingRepeatsEveryYear) {
 	QuietHandler q;
 	MV::Database db = makeDatabase();
 	MV::MorvaneModelInterface m;
@@ -601,10 +608,16 @@ TEST(RoomModelLoads, StructuralShadingRepeatsInSecondYear) {
 	const double f1 = m.m_structuralShadingFileFactors[0];
 	const double q1 = m.m_windowSolarGains[0];
 	EXPECT_NEAR(f1, 0.2 + 0.8 * t1 / 31536000, 1e-12);
-	m.setTime(t1 + 31536000);
+	for (const double years : {1.0, 999.0}) {
+		m.setTime(t1 + years * 31536000);
+		m.setY(m.y0());
+		EXPECT_DOUBLE_EQ(m.m_structuralShadingFileFactors[0], f1) << years;
+		EXPECT_NEAR(m.m_windowSolarGains[0], q1, 1e-9 * q1) << years;
+	}
+	m.setTime(1e300);
 	m.setY(m.y0());
-	EXPECT_DOUBLE_EQ(m.m_structuralShadingFileFactors[0], f1);
-	EXPECT_DOUBLE_EQ(m.m_windowSolarGains[0], q1);
+	EXPECT_GE(m.m_structuralShadingFileFactors[0], 0.2);
+	EXPECT_LE(m.m_structuralShadingFileFactors[0], 1.0);
 }
 
 
