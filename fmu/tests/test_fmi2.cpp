@@ -275,6 +275,34 @@ protected:
 		return std::string();
 	}
 
+	/*! The package's project with one wall of another construction, whose number of states
+		differs from the model description's; empty if the project has no such wall. */
+	static QByteArray otherConstructionProject() {
+		QFile original(s_unpacked + "/resources/" + MV::FMU2_PROJECT_FILE);
+		if (!original.open(QIODevice::ReadOnly))
+			return QByteArray();
+		QByteArray project = original.readAll();
+		const QByteArray construction = "<constructionId>7</constructionId>";
+		const int at = project.indexOf(construction);
+		if (at < 0)
+			return QByteArray();
+		return project.replace(at, construction.size(), "<constructionId>9</constructionId>");
+	}
+
+	/*! A copy of the unpacked package, named name, with project as its project file;
+		an error text or nothing. */
+	static std::string brokenCopy(const QString & name, const QByteArray & project, QString & copy) {
+		copy = s_tmp->path() + "/" + name;
+		std::error_code ec;
+		std::filesystem::copy(s_unpacked.toStdString(), copy.toStdString(), std::filesystem::copy_options::recursive, ec);
+		if (ec)
+			return ec.message();
+		QFile file(copy + "/resources/" + MV::FMU2_PROJECT_FILE);
+		if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(project) != project.size())
+			return "cannot write " + file.fileName().toStdString();
+		return std::string();
+	}
+
 	static void TearDownTestSuite() {
 		if (s_lib.handle != nullptr)
 			dlclose(s_lib.handle);
@@ -609,15 +637,22 @@ TEST_F(FMUImport, TwoFMUsInOneProcess) {
 TEST_F(FMUImport, HostExitsWithTheLibraryLoaded) {
 	const QString library = s_unpacked + "/binaries/linux64/MorvaneFMI2.so";
 	const QString resources = QString::fromStdString(fileUri(s_unpacked + "/resources"));
-	for (const char * mode : {"one", "two", "unfreed"}) {
-		SCOPED_TRACE(mode);
+	QString broken;
+	ASSERT_EQ(brokenCopy("host FMU", otherConstructionProject(), broken), "");
+	const struct {
+		const char *	mode;
+		QString			resources;
+	} hosts[] = {{"one", resources}, {"two", resources}, {"unfreed", resources}, {"error", resources},
+				 {"refused", QString::fromStdString(fileUri(broken + "/resources"))}};
+	for (const auto & h : hosts) {
+		SCOPED_TRACE(h.mode);
 		QProcess host;
 		// an instance that the host never frees is the host's leak, not the library's
 		QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-		if (std::strcmp(mode, "unfreed") == 0)
+		if (std::strcmp(h.mode, "one") != 0 && std::strcmp(h.mode, "two") != 0)
 			env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
 		host.setProcessEnvironment(env);
-		host.start(MV_FMU_EXIT_HOST, {library, resources, QString::fromStdString(s_description.guid), mode});
+		host.start(MV_FMU_EXIT_HOST, {library, h.resources, QString::fromStdString(s_description.guid), h.mode});
 		ASSERT_TRUE(host.waitForFinished(120000));
 		const std::string output = host.readAllStandardError().toStdString();
 		EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output;
@@ -847,14 +882,8 @@ TEST_F(FMUImport, WrongCallsAreErrorsWithAMessage) {
 // the instance then holds no model. Every call but a reset (and freeing it) is an error
 // that touches nothing of a model; the host may read values for diagnostics.
 TEST_F(FMUImport, BrokenProjectFailsTheInitialisation) {
-	QFile original(s_unpacked + "/resources/" + MV::FMU2_PROJECT_FILE);
-	ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-	const QByteArray project = original.readAll();
-	// another construction gives the walls another number of states
-	const QByteArray construction = "<constructionId>7</constructionId>";
-	QByteArray otherConstruction = project;
-	ASSERT_GE(project.indexOf(construction), 0);
-	otherConstruction.replace(project.indexOf(construction), construction.size(), "<constructionId>9</constructionId>");
+	const QByteArray otherConstruction = otherConstructionProject();
+	ASSERT_FALSE(otherConstruction.isEmpty());
 	const struct {
 		const char *	name;
 		fmi2Type		type;
@@ -877,14 +906,8 @@ TEST_F(FMUImport, BrokenProjectFailsTheInitialisation) {
 	int index = 0;
 	for (const auto & p : packages) {
 		SCOPED_TRACE(std::string(p.name) + (p.type == fmi2ModelExchange ? ", model exchange" : ", co-simulation"));
-		const QString copy = s_tmp->path() + "/broken FMU " + QString::number(index++);
-		std::error_code ec;
-		std::filesystem::copy(s_unpacked.toStdString(), copy.toStdString(), std::filesystem::copy_options::recursive, ec);
-		ASSERT_FALSE(ec) << ec.message();
-		QFile file(copy + "/resources/" + MV::FMU2_PROJECT_FILE);
-		ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-		file.write(p.project);
-		file.close();
+		QString copy;
+		ASSERT_EQ(brokenCopy("broken FMU " + QString::number(index++), p.project, copy), "");
 
 		m_logs.records.clear();
 		fmi2Component c = instantiate("broken", p.type, fileUri(copy + "/resources"));
