@@ -53,17 +53,6 @@ const char * const POTSDAM = "Europe/Germany/TRY2011/DE-04-TRY-2010__Potsdam__Ja
 const char * const SAN_FRANCISCO =
 		"North America/United States/California/San Francisco/USA_CA_San.Francisco.Intl.AP.724940_TMY3.kvb";
 
-/*! The demonstration room with the given floor area, ending after days. */
-QString writeRoom(MV::Database & db, const QString & file, double area, double days) {
-	MV::Room room;
-	room.m_area = area;
-	room.m_simulationEndTime = days * 86400;
-	room.m_climateLocation = POTSDAM;
-	QString err;
-	EXPECT_TRUE(room.writeProjectFile(file, &db, err)) << err.toStdString();
-	return file;
-}
-
 /*! The values column of the results summary, as shown. */
 QStringList summaryValues(const RoomModelDialog & w) {
 	const Pavix::Table & t = w.m_resultsWidget->resultsTabWidget()->summary()->table();
@@ -100,7 +89,8 @@ TEST(ResultsOfTheRun, TheSummaryShowsNoOtherRoomThanTheRuns) {
 	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 	std::unique_ptr<RoomModelDialog> w = openWindow();
 	QTemporaryDir tmp;
-	const QString file = writeRoom(*w->m_db, tmp.path() + "/twenty.rmxml", 20, 2);
+	const QString file = writeDemoProject(tmp.path() + "/twenty.rmxml", *w->m_db, 2,
+		[](MV::Room & room) { room.m_area = 20; });
 	const QStringList none = {"No results|"};
 
 	ASSERT_TRUE(w->loadProject(file, false));
@@ -156,7 +146,7 @@ TEST(ResultsOfTheRun, TheReportNamesTheSummerRegionOnlyWhereDinAssesses) {
 		Pavix::Table & t = *reporttest::itemTables(f.frame<ReportFrameClimate>(4)).at(0);
 		QStringList rows;
 		for (unsigned int r = 0; r < t.rowCount(); ++r)
-			rows << reporttest::cellText(t, 0, r) + "|" + reporttest::cellText(t, 1, r);
+			rows << reporttest::rowText(t, r);
 		EXPECT_EQ(rows, c.rows);
 	}
 }
@@ -169,7 +159,7 @@ TEST(ResultsOfTheRun, TheTemperaturePlotKeepsTheClimateOfItsRun) {
 	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 	std::unique_ptr<RoomModelDialog> w = openWindow();
 	QTemporaryDir tmp;
-	const QString file = writeRoom(*w->m_db, tmp.path() + "/potsdam.rmxml", 15, 2);
+	const QString file = writeDemoProject(tmp.path() + "/potsdam.rmxml", *w->m_db, 2);
 	ASSERT_TRUE(w->loadProject(file, false));
 	ASSERT_EQ(w->m_room->m_climateLocation, POTSDAM);
 	ASSERT_TRUE(w->runSimulation());
@@ -265,7 +255,7 @@ TEST(LastOpenedProject, IsWrittenWhenAProjectIsOpenedAndWhenItIsSaved) {
 	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 	std::unique_ptr<RoomModelDialog> w = openWindow();
 	QTemporaryDir tmp;
-	const QString opened = writeRoom(*w->m_db, tmp.path() + "/opened.rmxml", 15, 2);
+	const QString opened = writeDemoProject(tmp.path() + "/opened.rmxml", *w->m_db, 2);
 	auto last = []() { return QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).value("LastOpenedProject").toString(); };
 
 	ASSERT_TRUE(w->loadProject(opened, false));
@@ -295,7 +285,7 @@ TEST(EmptyResultsView, LoadAndNewLeaveNoProgressAndNoRoomHumidityEntry) {
 	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 	std::unique_ptr<RoomModelDialog> w = openWindow();
 	QTemporaryDir tmp;
-	const QString file = writeRoom(*w->m_db, tmp.path() + "/dry.rmxml", 15, 2);
+	const QString file = writeDemoProject(tmp.path() + "/dry.rmxml", *w->m_db, 2);
 	ASSERT_FALSE(w->m_room->m_moistureBalanceEnabled);
 	TemperaturePlot * plot = w->m_resultsWidget->temperaturePlot();
 	auto humidityEntryShown = [&]() {
