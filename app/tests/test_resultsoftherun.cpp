@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QProgressBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -275,6 +276,26 @@ TEST(LastOpenedProject, IsWrittenWhenAProjectIsOpenedAndWhenItIsSaved) {
 	EXPECT_EQ(again->m_projectFilePath, saved);
 	EXPECT_TRUE(closeDiscarding(*again));
 	EXPECT_TRUE(closeDiscarding(*w));
+}
+
+
+// A project opened by a relative name (as the command line gives it) is remembered by its
+// absolute path, also by the close that stores the settings again: a start elsewhere finds it.
+TEST(LastOpenedProject, IsAnAbsolutePathAlsoAfterTheClose) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	writeDemoProject(tmp.path() + "/relative.rmxml", *w->m_db, 2);
+	const QString before = QDir::currentPath();
+	ASSERT_TRUE(QDir::setCurrent(tmp.path()));
+	const QString absolute = QDir::current().absoluteFilePath("relative.rmxml");
+	const bool loaded = w->loadProject("relative.rmxml", false);
+	const bool closed = closeDiscarding(*w);
+	QDir::setCurrent(before);
+	ASSERT_TRUE(loaded);
+	EXPECT_TRUE(closed);
+	EXPECT_EQ(QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).value("LastOpenedProject").toString(), absolute);
 }
 
 
