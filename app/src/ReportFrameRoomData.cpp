@@ -38,20 +38,17 @@ void ReportFrameRoomData::update(QPaintDevice * paintDevice, double width) {
 	// the decimal point; as many decimals as the entered values have (2.75 m is no 2.8 m)
 	double D = 1.0;
 	std::vector<double> sized = {room.m_area, room.m_height, room.m_area * room.m_height};
-	std::vector<double> entered = {room.m_area, room.m_height};
+	// the room sizes as everywhere else; the storage mass rows may ask for more
+	int decimals = RoomSizeText::decimals(room);
 	if (mass) {
 		sized.push_back(room.m_additionalMass);
 		sized.push_back(room.m_additionalMassHeatCapacity);
-		entered.push_back(room.m_additionalMass);
-		entered.push_back(room.m_additionalMassHeatCapacity);
+		decimals = std::max({decimals, RoomSizeText::enteredDecimals(room.m_additionalMass),
+							 RoomSizeText::enteredDecimals(room.m_additionalMassHeatCapacity)});
 	}
 	for (double v : sized)
 		if (v > 0)
 			D = std::max(D, std::log10(v));
-	// the room sizes as everywhere else; the storage mass rows may ask for more
-	int decimals = RoomSizeText::decimals(room);
-	for (double v : entered)
-		decimals = std::max(decimals, RoomSizeText::enteredDecimals(v));
 	const int fieldWidth = (int)(D + 2.0) + decimals;
 	auto value = [fieldWidth, decimals](double v, const char * pattern) {
 		return QString(pattern).arg(v, fieldWidth, 'f', decimals);

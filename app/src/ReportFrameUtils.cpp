@@ -213,21 +213,22 @@ void fitColumnsToWords(Pavix::Table & table, QPaintDevice * device, const std::v
 		return;
 
 	std::vector<double> width(cols);
+	std::vector<bool> isFlexible(cols, false);
 	for (unsigned int col = 0; col < cols; ++col)
 		width[col] = table.columnSize(col);
+	for (unsigned int col : flexible)
+		if (col < cols)
+			isFlexible[col] = true;
 	auto takeFrom = [&](bool flexibleOnly) {
 		double available = 0;
-		for (unsigned int col = 0; col < cols; ++col) {
-			const bool isFlexible = std::find(flexible.begin(), flexible.end(), col) != flexible.end();
-			if (deficit[col] <= 0 && spare[col] > 0 && isFlexible == flexibleOnly)
+		for (unsigned int col = 0; col < cols; ++col)
+			if (deficit[col] <= 0 && spare[col] > 0 && isFlexible[col] == flexibleOnly)
 				available += spare[col];
-		}
 		if (available <= 0)
 			return;
 		const double share = std::min(1.0, missing / available);
 		for (unsigned int col = 0; col < cols; ++col) {
-			const bool isFlexible = std::find(flexible.begin(), flexible.end(), col) != flexible.end();
-			if (deficit[col] <= 0 && spare[col] > 0 && isFlexible == flexibleOnly) {
+			if (deficit[col] <= 0 && spare[col] > 0 && isFlexible[col] == flexibleOnly) {
 				const double taken = spare[col] * share;
 				width[col] -= taken;
 				spare[col] -= taken;

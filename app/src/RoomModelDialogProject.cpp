@@ -74,7 +74,8 @@ bool copyThroughTemporaryFile(const QString & file, const QString & backup, QStr
 	return true;
 }
 
-/*! The project the next start opens; written as soon as a project is opened or saved, so
+/*! The project the next start opens, in one form whoever writes it (an absolute path, so that
+	a start in another folder finds it); written as soon as a project is opened or saved, so
 	that a crash does not bring back an older one. */
 void rememberLastProject(const QString & path) {
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
@@ -329,8 +330,8 @@ bool RoomModelDialog::saveCurrent() {
 
 
 void RoomModelDialog::storeSettings(bool withRejectedVersion) {
+	rememberLastProject(m_room->m_projectFile);
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
-	settings.setValue("LastOpenedProject", m_room->m_projectFile);
 	if (withRejectedVersion)
 		settings.setValue("NewestRejectedVersion", m_newestRejectedVersion);
 	m_reportSettings->writeSettings(settings);

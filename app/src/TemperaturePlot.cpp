@@ -128,8 +128,11 @@ void TemperaturePlot::updateLoads(const MV::Climate * climate) {
 		ZEP::ZEP_Message(tr("Missing temperature climate data.").toStdString(), ZEP::MT_WARNING,
 						 "[TemperaturePlot::updateLoads]", 1);
 	// the curves of a run stay beside the climate that run used
-	if (!m_showsRun)
-		showClimate(m_climateTemperature, m_climateHumidity);
+	if (m_showsRun)
+		return;
+	showClimate(m_climateTemperature, m_climateHumidity);
+	updateRightAxis();
+	replot();
 }
 
 
@@ -139,8 +142,6 @@ void TemperaturePlot::showClimate(const std::vector<double> & temperature, const
 		m_curveAmbientTemperature->setSamples(QVector<QPointF>());
 		m_curveAmbientRelativeHumidity->setSamples(QVector<QPointF>());
 		m_curveAmbientRelativeHumidity->setVisible(false);
-		updateRightAxis();
-		replot();
 		return;
 	}
 
@@ -161,8 +162,6 @@ void TemperaturePlot::showClimate(const std::vector<double> & temperature, const
 		m_curveAmbientRelativeHumidity->setSamples(QVector<QPointF>());
 		m_curveAmbientRelativeHumidity->setVisible(false);
 	}
-	updateRightAxis();
-	replot();
 }
 
 
@@ -175,6 +174,8 @@ void TemperaturePlot::updateResults(const MV::MorvaneModel * model, const MV::Ou
 		showHumidity(false);
 		m_showsRun = false;
 		showClimate(m_climateTemperature, m_climateHumidity);
+		updateRightAxis();
+		replot();
 		return;
 	}
 

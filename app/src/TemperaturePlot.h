@@ -48,7 +48,8 @@ public:
 private:
 	PlotCurveWithFramedLegendIcon * createCurve(const QString & title, const QColor & color);
 	void showHumidity(bool on);
-	/*! Ambient curves of one year of hourly values; others take the curves off. */
+	/*! Ambient curves of one year of hourly values; others take the curves off. The caller
+		updates the right axis and replots. */
 	void showClimate(const std::vector<double> & temperature, const std::vector<double> & humidity);
 	void updateRightAxis();
 

@@ -4,7 +4,6 @@
 // that must print literally.
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +59,7 @@
 #include "ReportFrameVentilationPlot.h"
 #include "ReportFrameWindows.h"
 #include "common/ReportTestFixture.h"
+#include "common/ResultsTestData.h"
 
 using namespace reporttest;
 typedef MV::RoomConstruction RC;
@@ -68,14 +68,6 @@ typedef LMP::AbstractCartesianChartModel CM;
 namespace {
 
 testing::Environment * const env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
-
-/*! All cells of a table row as shown, joined by "|". */
-QString rowText(const Pavix::Table & t, unsigned int row) {
-	QStringList cells;
-	for (unsigned int c = 0; c < t.columnCount(); ++c)
-		cells << cellText(t, c, row).simplified();
-	return cells.join("|");
-}
 
 /*! Settings object for one test, in a file of the test's own. */
 struct SettingsFile {
@@ -1126,20 +1118,12 @@ TEST(ReportFrames, AnnualLoadsAndHeatFlowTables) {
 		kind.assign(2, std::vector<double>(8761, 0.0));
 	typedef MV::OutputManager O;
 	// hourly samples and the cumulative integral (J) of a flow that changes only at the outputs
-	auto setFlow = [](std::vector<double> & samples, std::vector<double> & integral, const std::function<double(unsigned int)> & v) {
-		samples.resize(8761);
-		integral.assign(8761, 0.0);
-		for (unsigned int i = 0; i <= 8760; ++i) {
-			samples[i] = v(i);
-			if (i > 0)
-				integral[i] = integral[i - 1] + 0.5 * (samples[i - 1] + samples[i]) * 3600;
-		}
+	const std::vector<double> & time = om.m_stateSeries[O::SQ_Time];
+	auto setWall = [&](int kind, unsigned int c, const resultstest::Series & v) {
+		resultstest::fillSeries(om.m_wallFluxSeries[kind][c], om.m_wallFluxIntegralSeries[kind][c], time, v);
 	};
-	auto setWall = [&](int kind, unsigned int c, const std::function<double(unsigned int)> & v) {
-		setFlow(om.m_wallFluxSeries[kind][c], om.m_wallFluxIntegralSeries[kind][c], v);
-	};
-	auto setRoom = [&](int kind, const std::function<double(unsigned int)> & v) {
-		setFlow(om.m_fluxSeries[kind], om.m_fluxIntegralSeries[kind], v);
+	auto setRoom = [&](int kind, const resultstest::Series & v) {
+		resultstest::fillSeries(om.m_fluxSeries[kind], om.m_fluxIntegralSeries[kind], time, v);
 	};
 	// outer wall: 10 W/m2 from the wall into the room all year; its window 3 + 7 W/m2 into the room
 	setWall(O::WFQ_InsideConvective, 0, [](unsigned int) { return -10.0; });

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QProgressBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -53,17 +54,6 @@ const char * const POTSDAM = "Europe/Germany/TRY2011/DE-04-TRY-2010__Potsdam__Ja
 const char * const SAN_FRANCISCO =
 		"North America/United States/California/San Francisco/USA_CA_San.Francisco.Intl.AP.724940_TMY3.kvb";
 
-/*! The demonstration room with the given floor area, ending after days. */
-QString writeRoom(MV::Database & db, const QString & file, double area, double days) {
-	MV::Room room;
-	room.m_area = area;
-	room.m_simulationEndTime = days * 86400;
-	room.m_climateLocation = POTSDAM;
-	QString err;
-	EXPECT_TRUE(room.writeProjectFile(file, &db, err)) << err.toStdString();
-	return file;
-}
-
 /*! The values column of the results summary, as shown. */
 QStringList summaryValues(const RoomModelDialog & w) {
 	const Pavix::Table & t = w.m_resultsWidget->resultsTabWidget()->summary()->table();
@@ -100,7 +90,8 @@ TEST(ResultsOfTheRun, TheSummaryShowsNoOtherRoomThanTheRuns) {
 	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 	std::unique_ptr<RoomModelDialog> w = openWindow();
 	QTemporaryDir tmp;
-	const QString file = writeRoom(*w->m_db, tmp.path() + "/twenty.rmxml", 20, 2);
+	const QString file = writeDemoProject(tmp.path() + "/twenty.rmxml", *w->m_db, 2,
+		[](MV::Room & room) { room.m_area = 20; });
 	const QStringList none = {"No results|"};
 
 	ASSERT_TRUE(w->loadProject(file, false));
@@ -156,7 +147,7 @@ TEST(ResultsOfTheRun, TheReportNamesTheSummerRegionOnlyWhereDinAssesses) {
 		Pavix::Table & t = *reporttest::itemTables(f.frame<ReportFrameClimate>(4)).at(0);
 		QStringList rows;
 		for (unsigned int r = 0; r < t.rowCount(); ++r)
-			rows << reporttest::cellText(t, 0, r) + "|" + reporttest::cellText(t, 1, r);
+			rows << reporttest::rowText(t, r);
 		EXPECT_EQ(rows, c.rows);
 	}
 }
@@ -169,7 +160,7 @@ TEST(ResultsOfTheRun, TheTemperaturePlotKeepsTheClimateOfItsRun) {
 	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 	std::unique_ptr<RoomModelDialog> w = openWindow();
 	QTemporaryDir tmp;
-	const QString file = writeRoom(*w->m_db, tmp.path() + "/potsdam.rmxml", 15, 2);
+	const QString file = writeDemoProject(tmp.path() + "/potsdam.rmxml", *w->m_db, 2);
 	ASSERT_TRUE(w->loadProject(file, false));
 	ASSERT_EQ(w->m_room->m_climateLocation, POTSDAM);
 	ASSERT_TRUE(w->runSimulation());
@@ -265,7 +256,7 @@ TEST(LastOpenedProject, IsWrittenWhenAProjectIsOpenedAndWhenItIsSaved) {
 	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 	std::unique_ptr<RoomModelDialog> w = openWindow();
 	QTemporaryDir tmp;
-	const QString opened = writeRoom(*w->m_db, tmp.path() + "/opened.rmxml", 15, 2);
+	const QString opened = writeDemoProject(tmp.path() + "/opened.rmxml", *w->m_db, 2);
 	auto last = []() { return QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).value("LastOpenedProject").toString(); };
 
 	ASSERT_TRUE(w->loadProject(opened, false));
@@ -288,6 +279,26 @@ TEST(LastOpenedProject, IsWrittenWhenAProjectIsOpenedAndWhenItIsSaved) {
 }
 
 
+// A project opened by a relative name (as the command line gives it) is remembered by its
+// absolute path, also by the close that stores the settings again: a start elsewhere finds it.
+TEST(LastOpenedProject, IsAnAbsolutePathAlsoAfterTheClose) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	writeDemoProject(tmp.path() + "/relative.rmxml", *w->m_db, 2);
+	const QString before = QDir::currentPath();
+	ASSERT_TRUE(QDir::setCurrent(tmp.path()));
+	const QString absolute = QDir::current().absoluteFilePath("relative.rmxml");
+	const bool loaded = w->loadProject("relative.rmxml", false);
+	const bool closed = closeDiscarding(*w);
+	QDir::setCurrent(before);
+	ASSERT_TRUE(loaded);
+	EXPECT_TRUE(closed);
+	EXPECT_EQ(QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).value("LastOpenedProject").toString(), absolute);
+}
+
+
 // Load and New leave an empty results view: no progress of the run before, and no room air
 // humidity in the legend without the moisture balance.
 TEST(EmptyResultsView, LoadAndNewLeaveNoProgressAndNoRoomHumidityEntry) {
@@ -295,7 +306,7 @@ TEST(EmptyResultsView, LoadAndNewLeaveNoProgressAndNoRoomHumidityEntry) {
 	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 	std::unique_ptr<RoomModelDialog> w = openWindow();
 	QTemporaryDir tmp;
-	const QString file = writeRoom(*w->m_db, tmp.path() + "/dry.rmxml", 15, 2);
+	const QString file = writeDemoProject(tmp.path() + "/dry.rmxml", *w->m_db, 2);
 	ASSERT_FALSE(w->m_room->m_moistureBalanceEnabled);
 	TemperaturePlot * plot = w->m_resultsWidget->temperaturePlot();
 	auto humidityEntryShown = [&]() {

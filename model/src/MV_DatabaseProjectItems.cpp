@@ -4,6 +4,7 @@
 #include "MV_Database.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <QHash>
@@ -209,7 +210,7 @@ bool Database::persistProjectItems(const QList<ProjectDatabaseItemInfo> & items,
 	persistUnmatched(*this, shadingIds, m_shadingTypes, m_projectShadingTypeIds, &Database::addShadingType,
 					 stored.m_ids[ProjectDatabaseItemInfo::IT_ShadingType]);
 	if (persisted != nullptr)
-		*persisted = stored;
+		*persisted = std::move(stored);
 	return true;
 }
 

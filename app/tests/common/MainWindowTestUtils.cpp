@@ -101,10 +101,14 @@ QAbstractButton * buttonWithText(QWidget * parent, const QString & text) {
 }
 
 
-QString writeDemoProject(const QString & path, MV::Database & db, double days) {
+QString writeDemoProject(const QString & path, MV::Database & db, double days,
+						 const std::function<void(MV::Room &)> & prepare)
+{
 	MV::Room room;
 	if (days > 0)
 		room.m_simulationEndTime = days * 86400;
+	if (prepare)
+		prepare(room);
 	QString err;
 	EXPECT_TRUE(room.writeProjectFile(path, &db, err)) << err.toStdString();
 	return path;

@@ -18,6 +18,7 @@ class RoomModelDialog;
 
 namespace MV {
 	class Database;
+	class Room;
 }
 
 namespace mainwindowtest {
@@ -45,8 +46,10 @@ std::function<void(QWidget *)> answerWith(const QString & path, QMessageBox::Sta
 
 QAbstractButton * buttonWithText(QWidget * parent, const QString & text);
 
-/*! Writes the demonstration room as a project file, ending after days (0: the whole year). */
-QString writeDemoProject(const QString & path, MV::Database & db, double days);
+/*! Writes the demonstration room as a project file, ending after days (0: the whole year);
+	prepare, when given, changes the room before it is written. */
+QString writeDemoProject(const QString & path, MV::Database & db, double days,
+						 const std::function<void(MV::Room &)> & prepare = nullptr);
 
 /*! One modal widget that appeared while an action ran. */
 struct SeenModal {

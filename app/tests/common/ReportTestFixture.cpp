@@ -135,6 +135,14 @@ QString cellText(const Pavix::Table & table, unsigned int col, unsigned int row)
 }
 
 
+QString rowText(const Pavix::Table & table, unsigned int row) {
+	QStringList cells;
+	for (unsigned int c = 0; c < table.columnCount(); ++c)
+		cells << cellText(table, c, row).simplified();
+	return cells.join("|");
+}
+
+
 QStringList itemTexts(Pavix::ReportFrameBase * frame) {
 	QStringList texts;
 	for (size_t i = 0; i < frame->itemCount(); ++i) {

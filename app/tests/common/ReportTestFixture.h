@@ -92,6 +92,8 @@ public:
 
 /*! What a cell shows, as plain text (tags removed, entities resolved). */
 QString cellText(const Pavix::Table & table, unsigned int col, unsigned int row);
+/*! All cells of a table row as shown (blanks simplified), joined by "|". */
+QString rowText(const Pavix::Table & table, unsigned int row);
 /*! A rich text as the reader sees it. */
 QString shownText(const QString & html);
 /*! Texts of the table items and text-frame items of an item frame, in order, as shown. */

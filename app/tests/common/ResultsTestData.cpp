@@ -10,10 +10,8 @@
 
 namespace resultstest {
 
-namespace {
-
-void fill(std::vector<double> & series, std::vector<double> & integral, const std::vector<double> & time,
-		  const Series & value)
+void fillSeries(std::vector<double> & series, std::vector<double> & integral, const std::vector<double> & time,
+				const Series & value)
 {
 	const std::size_t n = time.size();
 	series.resize(n);
@@ -23,8 +21,6 @@ void fill(std::vector<double> & series, std::vector<double> & integral, const st
 		if (i > 0)
 			integral[i] = integral[i - 1] + 0.5 * (series[i - 1] + series[i]) * (time[i] - time[i - 1]) * 86400;
 	}
-}
-
 }
 
 
@@ -80,14 +76,14 @@ void SyntheticRun::setState(int quantity, const Series & value) {
 
 
 void SyntheticRun::setFlux(int quantity, const Series & value) {
-	fill(m_outputs.m_fluxSeries[quantity], m_outputs.m_fluxIntegralSeries[quantity],
-		 m_outputs.m_stateSeries[MV::OutputManager::SQ_Time], value);
+	fillSeries(m_outputs.m_fluxSeries[quantity], m_outputs.m_fluxIntegralSeries[quantity],
+			   m_outputs.m_stateSeries[MV::OutputManager::SQ_Time], value);
 }
 
 
 void SyntheticRun::setWallFlux(int kind, unsigned int construction, const Series & value) {
-	fill(m_outputs.m_wallFluxSeries[kind][construction], m_outputs.m_wallFluxIntegralSeries[kind][construction],
-		 m_outputs.m_stateSeries[MV::OutputManager::SQ_Time], value);
+	fillSeries(m_outputs.m_wallFluxSeries[kind][construction], m_outputs.m_wallFluxIntegralSeries[kind][construction],
+			   m_outputs.m_stateSeries[MV::OutputManager::SQ_Time], value);
 }
 
 std::unique_ptr<DemonstrationRun> runDemonstrationRoom(unsigned int days, bool moistureBalance,

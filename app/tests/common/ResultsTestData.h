@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -25,6 +26,11 @@ namespace resultstest {
 
 /*! Value of a series at output i (time i / 24 d). */
 using Series = std::function<double(std::size_t)>;
+
+/*! Sets series to value at each output of time (d) and integral to its cumulative integral
+	(J for W, trapezoid rule). */
+void fillSeries(std::vector<double> & series, std::vector<double> & integral, const std::vector<double> & time,
+				const Series & value);
 
 /*! Complete results of n hourly outputs (time 0 to (n - 1) / 24 d), all values zero. */
 class SyntheticRun {
