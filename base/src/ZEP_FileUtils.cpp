@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
-#include <utility>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -134,63 +133,66 @@ bool writeFile(const std::string & path, const std::string & content, int flags,
 	return ok;
 }
 
+/*! write_string_to_file() with the errno of the failing call in error. */
+bool replaceFileContent(const std::string & fname, const std::string & content, int & error) {
+	Path p(fname);
+	if (!p.isValid()) {
+		error = EINVAL;
+		return false;
+	}
+	std::string target = p.osStr();
+	// write the real file behind a symbolic link, not the link
+	struct stat st;
+	if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+		char * resolved = realpath(target.c_str(), nullptr);
+		if (resolved != nullptr) {
+			target = resolved;
+			std::free(resolved);
+		}
+	}
+	const bool targetExists = (stat(target.c_str(), &st) == 0);
+	if (targetExists && S_ISDIR(st.st_mode)) {
+		error = EISDIR;
+		return false;
+	}
+	// a device or pipe has no content to keep, and a rename would replace the node itself
+	if (targetExists && !S_ISREG(st.st_mode))
+		return writeFile(target, content, 0, 0, error);
+
+	// temporary file beside the target, so that the rename stays on one file system
+	std::string tmp;
+	for (int i = 0; i < 1000; ++i) {
+		std::string candidate = target + ".~tmp" + std::to_string(getpid()) + "_" + std::to_string(i);
+		struct stat st2;
+		if (lstat(candidate.c_str(), &st2) != 0) {
+			tmp = candidate;
+			break;
+		}
+	}
+	if (tmp.empty()) {
+		error = EEXIST;
+		return false;
+	}
+	if (!writeFile(tmp, content, O_CREAT | O_EXCL | O_TRUNC, 0666, error)) {
+		std::remove(tmp.c_str());
+		return false;
+	}
+	if (targetExists)
+		chmod(tmp.c_str(), st.st_mode & 07777); // keep the permissions of the replaced file
+	if (std::rename(tmp.c_str(), target.c_str()) != 0) {
+		error = errno;
+		std::remove(tmp.c_str());
+		return false;
+	}
+	return true;
+}
+
 } // namespace
 
 
 bool write_string_to_file(const std::string & fname, const std::string & content, int * errorNumber) {
 	int error = 0;
-	const bool ok = [&]() {
-		Path p(fname);
-		if (!p.isValid()) {
-			error = EINVAL;
-			return false;
-		}
-		std::string target = p.osStr();
-		// write the real file behind a symbolic link, not the link
-		struct stat st;
-		if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-			char * resolved = realpath(target.c_str(), nullptr);
-			if (resolved != nullptr) {
-				target = resolved;
-				std::free(resolved);
-			}
-		}
-		const bool targetExists = (stat(target.c_str(), &st) == 0);
-		if (targetExists && S_ISDIR(st.st_mode)) {
-			error = EISDIR;
-			return false;
-		}
-		// a device or pipe has no content to keep, and a rename would replace the node itself
-		if (targetExists && !S_ISREG(st.st_mode))
-			return writeFile(target, content, 0, 0, error);
-
-		// temporary file beside the target, so that the rename stays on one file system
-		std::string tmp;
-		for (int i = 0; i < 1000; ++i) {
-			std::string candidate = target + ".~tmp" + std::to_string(getpid()) + "_" + std::to_string(i);
-			struct stat st2;
-			if (lstat(candidate.c_str(), &st2) != 0) {
-				tmp = candidate;
-				break;
-			}
-		}
-		if (tmp.empty()) {
-			error = EEXIST;
-			return false;
-		}
-		if (!writeFile(tmp, content, O_CREAT | O_EXCL | O_TRUNC, 0666, error)) {
-			std::remove(tmp.c_str());
-			return false;
-		}
-		if (targetExists)
-			chmod(tmp.c_str(), st.st_mode & 07777); // keep the permissions of the replaced file
-		if (std::rename(tmp.c_str(), target.c_str()) != 0) {
-			error = errno;
-			std::remove(tmp.c_str());
-			return false;
-		}
-		return true;
-	}();
+	const bool ok = replaceFileContent(fname, content, error);
 	if (errorNumber != nullptr)
 		*errorNumber = ok ? 0 : error;
 	return ok;
@@ -221,38 +223,41 @@ const FileErrorKindInfo FILE_ERROR_KINDS[] = {
 
 /*! The errno values that have a kind of their own, with the English system text: Qt gives
 	some of these in English whatever the locale of the C library is. */
-const std::pair<int, const char *> KNOWN_ERRNOS[] = {
-	{ENOSPC, "No space left on device"}, {EDQUOT, "Disk quota exceeded"}, {EROFS, "Read-only file system"},
-	{EACCES, "Permission denied"}, {EPERM, "Operation not permitted"}, {ENOENT, "No such file or directory"},
-	{ENOTDIR, "Not a directory"}, {EISDIR, "Is a directory"}, {ENAMETOOLONG, "File name too long"},
-	{EFBIG, "File too large"}, {EIO, "Input/output error"}};
+const struct {
+	int				errorNumber;
+	FileErrorKind	kind;
+	const char *	english;
+} KNOWN_ERRNOS[] = {
+	{ENOSPC, FE_NO_SPACE, "No space left on device"},
+	{EDQUOT, FE_QUOTA, "Disk quota exceeded"},
+	{EROFS, FE_READ_ONLY_FILE_SYSTEM, "Read-only file system"},
+	{EACCES, FE_PERMISSION, "Permission denied"},
+	{EPERM, FE_PERMISSION, "Operation not permitted"},
+	{ENOENT, FE_NOT_FOUND, "No such file or directory"},
+	{ENOTDIR, FE_NOT_A_DIRECTORY, "Not a directory"},
+	{EISDIR, FE_IS_DIRECTORY, "Is a directory"},
+	{ENAMETOOLONG, FE_NAME_TOO_LONG, "File name too long"},
+	{EFBIG, FE_FILE_TOO_LARGE, "File too large"},
+	{EIO, FE_IO, "Input/output error"}
+};
 
 } // namespace
 
 
 FileErrorKind fileErrorKind(int errorNumber) {
-	switch (errorNumber) {
-		case 0 :			return FE_NONE;
-		case ENOSPC :		return FE_NO_SPACE;
-		case EDQUOT :		return FE_QUOTA;
-		case EROFS :		return FE_READ_ONLY_FILE_SYSTEM;
-		case EACCES :
-		case EPERM :		return FE_PERMISSION;
-		case ENOENT :		return FE_NOT_FOUND;
-		case ENOTDIR :		return FE_NOT_A_DIRECTORY;
-		case EISDIR :		return FE_IS_DIRECTORY;
-		case ENAMETOOLONG :	return FE_NAME_TOO_LONG;
-		case EFBIG :		return FE_FILE_TOO_LARGE;
-		case EIO :			return FE_IO;
-		default :			return FE_OTHER;
-	}
+	if (errorNumber == 0)
+		return FE_NONE;
+	for (const auto & e : KNOWN_ERRNOS)
+		if (e.errorNumber == errorNumber)
+			return e.kind;
+	return FE_OTHER;
 }
 
 
 FileErrorKind fileErrorKindOfSystemText(const std::string & text) {
 	for (const auto & e : KNOWN_ERRNOS)
-		if (text == e.second || text == std::strerror(e.first))
-			return fileErrorKind(e.first);
+		if (text == e.english || text == std::strerror(e.errorNumber))
+			return e.kind;
 	return FE_OTHER;
 }
 

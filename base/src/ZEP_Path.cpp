@@ -759,15 +759,24 @@ bool Path::setFileTime(const Path & p, int hour, int minute, int second, int day
 }
 
 
-bool Path::makePath(const Path & p) {
+bool Path::makePath(const Path & p, int * errorNumber) {
 	const char * const FUNC_ID = "[ZEP_Path::makePath]";
-	if (!p.isValid() || p.isFile())
+	auto failed = [errorNumber](int error) {
+		if (errorNumber != nullptr)
+			*errorNumber = error;
 		return false;
+	};
+	if (errorNumber != nullptr)
+		*errorNumber = 0;
+	if (!p.isValid())
+		return failed(EINVAL);
+	if (p.isFile())
+		return failed(ENOTDIR);
 	if (p.isDirectory())
 		return true;
 	Path parent = p.parentPath();
 	if (parent.isValid() && !parent.isDirectory()) {
-		if (!makePath(parent))
+		if (!makePath(parent, errorNumber))
 			return false;
 	}
 	std::string text = p.m_path;
@@ -779,7 +788,9 @@ bool Path::makePath(const Path & p) {
 			continue;
 		if (mkdir(sub.c_str(), 0755) == 0 || errno == EEXIST)
 			continue;
-		switch (errno) {
+		// before the message, whose output may change errno
+		const int error = errno;
+		switch (error) {
 			case ENOENT:
 				ZEP_Message(FormatString("Cannot create directory %1, some component of the path doesn't exist!").arg(p), MT_ERROR, FUNC_ID, -1); break;
 			case EACCES:
@@ -792,9 +803,10 @@ bool Path::makePath(const Path & p) {
 			case ELOOP:			sendToHandler("ELOOP", MT_ERROR, FUNC_ID, -1); break;
 			default: break;
 		}
-		return false;
+		return failed(error);
 	}
-	return p.isDirectory();
+	// created, but gone again or replaced by a file before the end
+	return p.isDirectory() || failed(ENOENT);
 }
 
 

@@ -65,8 +65,10 @@ public:
 
 	/*! Sets the modification time to the given local time (month 1..12, full year). */
 	static bool setFileTime(const Path & p, int hour, int minute, int second, int day, int month, int year);
-	/*! Creates the directory and all missing parents (mode 0755). */
-	static bool makePath(const Path & p);
+	/*! Creates the directory and all missing parents (mode 0755). errorNumber, when given,
+		receives 0 or the errno of the failing call (ENOTDIR when a file stands in the way,
+		EINVAL for an invalid path). */
+	static bool makePath(const Path & p, int * errorNumber = nullptr);
 	/*! Copies a file or a directory tree. A file copied onto an existing directory goes into it. */
 	static bool copy(const Path & source, const Path & target);
 	/*! Renames source to target, replacing an existing target. The old target is kept when

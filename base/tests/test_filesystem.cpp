@@ -92,6 +92,26 @@ TEST_F(PathFileSystem, MakePath) {
 }
 
 
+// A failure says why, as the errno of the call that failed: the caller's message names it.
+TEST_F(PathFileSystem, MakePathTellsWhy) {
+	writeFile("file", "x");
+	BaseFilesTest::CaptureHandler capture;
+	const struct { std::string dir; int error; } cases[] = {
+		{path("file"), ENOTDIR},
+		{path("file/sub/deeper"), ENOTDIR},
+		{path("new/" + std::string(300, 'n')), ENAMETOOLONG},
+		{std::string(), EINVAL},
+		{path("new/fine"), 0},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.dir);
+		int error = -1;
+		EXPECT_EQ(Path::makePath(Path(c.dir), &error), c.error == 0);
+		EXPECT_EQ(error, c.error);
+	}
+}
+
+
 TEST_F(PathFileSystem, CopyFiles) {
 	makeDir("a/b");
 	makeDir("a/c");

@@ -413,8 +413,7 @@ void Instance::terminate() {
 
 
 void Instance::reset() {
-	m_model.reset();
-	m_states.clear();
+	dropModel();
 	m_logFile.close();
 	m_logFile.clear();
 	applyStartValues();
@@ -424,7 +423,6 @@ void Instance::reset() {
 	m_modelChangedAtStep = false;
 	m_nextOutputTime = 0;
 	m_stepTime = 0;
-	m_stepStates.clear();
 	m_state = INSTANTIATED;
 }
 

@@ -101,7 +101,7 @@ private:
 	void requireTimeWithinBound(const char * what, double t) const;
 	/*! The model of the project, its states and the time from the start time. */
 	void initialise();
-	/*! After a failed initialisation: no model, no states, the error state. */
+	/*! No model, no states of one, the error state (until a reset makes the instance new). */
 	void dropModel();
 	/*! Brings the model to the instance's time, states and inputs. */
 	void updateModel();

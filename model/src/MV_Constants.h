@@ -1,6 +1,8 @@
 #ifndef MV_ConstantsH
 #define MV_ConstantsH
 
+#include <ZEP_Time.h>
+
 namespace MV {
 
 /*! Name of the program in window and about titles. */
@@ -20,10 +22,10 @@ extern const double RAD2DEG;
 /*! Start of the user id range: automatic numbering hands out ids above it only. */
 extern const unsigned int USER_ID_START;
 
-/*! The latest start and end time of a simulation [s], 1000 years of 365 days: the program
+/*! The latest start and end time of a simulation [s], 1000 years: the program
 	simulates a year or two, and up to here times keep the precision that the time of year
 	and the schedules' hour counts need. The project reader and the FMU refuse later times. */
-constexpr double MAX_SIMULATION_TIME = 1000.0 * 31536000;
+constexpr double MAX_SIMULATION_TIME = 1000.0 * ZEP::SECONDS_PER_YEAR;
 
 } // namespace MV
 

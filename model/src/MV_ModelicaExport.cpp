@@ -1,6 +1,5 @@
 #include "MV_MorvaneModelInterface.h"
 
-#include <cerrno>
 #include <cstring>
 #include <locale>
 #include <sstream>
@@ -99,10 +98,8 @@ bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir, ZEP::Fi
 	}
 	if (!ZEP::Path(dir).isDirectory()) {
 		progress(ZEP::FormatString("Creating Modelica export directory for package: '%1'\n").arg(pathText).str());
-		errno = 0;
-		if (!ZEP::Path::makePath(ZEP::Path(dir))) {
-			// no errno: a file of that name stands in the way
-			const int e = errno != 0 ? errno : ENOTDIR;
+		int e = 0;
+		if (!ZEP::Path::makePath(ZEP::Path(dir), &e)) {
 			error(ZEP::FormatString("Could not create Modelica export directory '%1': %2.").arg(dir).arg(std::strerror(e)));
 			recordFailure(dir, e);
 			return false;

@@ -558,6 +558,27 @@ void Room::readGeometrySection(QXmlStreamReader & reader) {
 }
 
 
+namespace {
+
+/*! Reads the start or end time element (what: "Start" or "End") into t; throws unless it
+	lies above 0 s and at most at MAX_SIMULATION_TIME. */
+void readSimulationTime(QXmlStreamReader & reader, double & t, const char * element, const char * what,
+						const char * functionId)
+{
+	t = readDoubleElement(reader);
+	if (!reader.hasError() && t <= 0)
+		throw ZEP::Exception(ZEP::FormatString("Invalid value for '%1' parameter. %2 time must be > than 0 seconds.")
+							 .arg(element).arg(what), functionId);
+	if (t > MAX_SIMULATION_TIME)
+		throw ZEP::Exception(ZEP::FormatString("Invalid value for '%1' parameter. %2 time must be at most %3 seconds "
+											   "(%4 years).").arg(element).arg(what)
+							 .arg(MAX_SIMULATION_TIME, 0, 'f', 0).arg(MAX_SIMULATION_TIME / SECONDS_PER_YEAR),
+							 functionId);
+}
+
+} // namespace
+
+
 void Room::readSimulationParametersSection(QXmlStreamReader & reader) {
 	const char * const FUNC_ID = "[Room::readSimulationParametersSection]";
 	while (nextChildElement(reader)) {
@@ -566,28 +587,10 @@ void Room::readSimulationParametersSection(QXmlStreamReader & reader) {
 			m_moistureBalanceEnabled = (readTextElement(reader) == QLatin1String("true"));
 		else if (name == QLatin1String("RHInitial"))
 			m_RHInitial = readDoubleElement(reader) / 100;
-		else if (name == QLatin1String("SimulationStartTime")) {
-			m_simulationStartTime = readDoubleElement(reader);
-			if (!reader.hasError() && m_simulationStartTime <= 0)
-				throw ZEP::Exception("Invalid value for 'SimulationStartTime' parameter. Start time must be > than "
-									 "0 seconds.", FUNC_ID);
-			if (m_simulationStartTime > MAX_SIMULATION_TIME)
-				throw ZEP::Exception(ZEP::FormatString("Invalid value for 'SimulationStartTime' parameter. Start time "
-													   "must be at most %1 seconds (%2 years).")
-									 .arg(MAX_SIMULATION_TIME, 0, 'f', 0).arg(MAX_SIMULATION_TIME / SECONDS_PER_YEAR),
-									 FUNC_ID);
-		}
-		else if (name == QLatin1String("SimulationEndTime")) {
-			m_simulationEndTime = readDoubleElement(reader);
-			if (!reader.hasError() && m_simulationEndTime <= 0)
-				throw ZEP::Exception("Invalid value for 'SimulationEndTime' parameter. End time must be > than "
-									 "0 seconds.", FUNC_ID);
-			if (m_simulationEndTime > MAX_SIMULATION_TIME)
-				throw ZEP::Exception(ZEP::FormatString("Invalid value for 'SimulationEndTime' parameter. End time "
-													   "must be at most %1 seconds (%2 years).")
-									 .arg(MAX_SIMULATION_TIME, 0, 'f', 0).arg(MAX_SIMULATION_TIME / SECONDS_PER_YEAR),
-									 FUNC_ID);
-		}
+		else if (name == QLatin1String("SimulationStartTime"))
+			readSimulationTime(reader, m_simulationStartTime, "SimulationStartTime", "Start", FUNC_ID);
+		else if (name == QLatin1String("SimulationEndTime"))
+			readSimulationTime(reader, m_simulationEndTime, "SimulationEndTime", "End", FUNC_ID);
 		else if (name == QLatin1String("TInitial"))
 			m_TInitial = readDoubleElement(reader);
 		else if (name == QLatin1String("Albedo"))

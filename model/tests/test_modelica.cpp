@@ -367,5 +367,6 @@ TEST_F(ModelicaExport, UnwritableFilesAreReportedAndTheRestIsWritten) {
 	m_messages.m_entries.clear();
 	EXPECT_FALSE(m_model->export2Modelica(ZEP::Path(tmp() + "/plain")));
 	ASSERT_EQ(m_messages.texts(ZEP::MT_ERROR).size(), 1u);
-	EXPECT_NE(m_messages.texts(ZEP::MT_ERROR)[0].find(tmp() + "/plain"), std::string::npos);
+	EXPECT_NE(m_messages.texts(ZEP::MT_ERROR)[0].find(tmp() + "/plain': Not a directory."), std::string::npos)
+		<< m_messages.texts(ZEP::MT_ERROR)[0];
 }

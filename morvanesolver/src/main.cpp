@@ -37,8 +37,6 @@ enum ExitCode {
 	EXIT_USAGE			= 2
 };
 
-const char * const FILE_ERROR_PREFIX = "MorvaneSolver: file error: ";
-
 const char * const USAGE =
 	"Usage: MorvaneSolver --modelica-export=<file> <project file>\n"
 	"       MorvaneSolver --fmu-export=<FMU file> --fmu-result-root=<directory> <project file>\n"
@@ -170,8 +168,7 @@ void failure(const std::string & text) {
 /*! The line from which the calling program tells, in its own language, why a file could not
 	be written: "MorvaneSolver: file error: <kind>: <path>". */
 void fileError(const ZEP::FileWriteFailure & f) {
-	std::cerr << FILE_ERROR_PREFIX << ZEP::fileErrorKindName(ZEP::fileErrorKind(f.m_errno)) << ": " << f.m_path
-			  << std::endl;
+	failure(std::string("file error: ") + ZEP::fileErrorKindName(ZEP::fileErrorKind(f.m_errno)) + ": " + f.m_path);
 }
 
 /*! Removes again what a failed Modelica export wrote: the directory when it did not
