@@ -46,10 +46,9 @@ DailyCycleInputWidget::DailyCycleInputWidget(QWidget * parent) :
 	m_maxVal(20),
 	m_minValLimit(10),
 	m_maxValLimit(20),
-	m_updating(true),
-	m_lowest(std::numeric_limits<double>::lowest()),
-	m_highest(std::numeric_limits<double>::max())
+	m_updating(true)
 {
+	m_accepted.setup(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), QString(), true, true);
 	QHBoxLayout * lay = new QHBoxLayout(this);
 	lay->setContentsMargins(0, 0, 0, 0);
 	m_view = new QGraphicsView(this);
@@ -133,9 +132,7 @@ void DailyCycleInputWidget::setAcceptedRange(double lowest, double highest, cons
 {
 	if (!(lowest <= highest))
 		return;
-	m_lowest = lowest;
-	m_highest = highest;
-	m_refusal = refusal;
+	m_accepted.setup(lowest, highest, refusal, true, true);
 	m_fieldName = fieldName;
 }
 
@@ -153,7 +150,7 @@ void DailyCycleInputWidget::nodeMoved(Node * node, const QPointF & pos) {
 	v = std::floor(100 * v + 0.5) / 100;
 	v = std::max(m_minVal, std::min(m_maxVal, v));
 	// the shown range may reach beyond the values the quantity can have
-	v = std::max(m_lowest, std::min(m_highest, v));
+	v = std::max(m_accepted.minimum(), std::min(m_accepted.maximum(), v));
 	double previous = m_values[i];
 	m_values[i] = v;
 	placeValueItems(i, v);
@@ -182,10 +179,11 @@ void DailyCycleInputWidget::tableValueEdited(QTableWidgetItem * item) {
 		setValueCell(i, m_values[i]);
 		return;
 	}
-	if (x < m_lowest || x > m_highest) {
+	if (!m_accepted.isValidImpl(x)) {
 		// refused as a number field refuses it: the text stays, marked, and the value is kept
-		RefusedInputs::markCell(item, m_refusal, QString("%1, %2").arg(m_fieldName, m_table->item(i, 0)->text()));
-		QToolTip::showText(below, m_refusal, m_table);
+		const QString & refusal = m_accepted.invalidToolTip();
+		RefusedInputs::markCell(item, refusal, QString("%1, %2").arg(m_fieldName, m_table->item(i, 0)->text()));
+		QToolTip::showText(below, refusal, m_table);
 		m_table->clearSelection();
 		return;
 	}

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <Pavix_ValidatingInputBase.h>
+
 class QGraphicsLineItem;
 class QGraphicsRectItem;
 class QGraphicsScene;
@@ -78,9 +80,8 @@ private:
 	double			m_minValLimit;
 	double			m_maxValLimit;
 	bool			m_updating;
-	double			m_lowest;
-	double			m_highest;
-	QString			m_refusal;
+	/*! The values the quantity can have, by the number fields' range test. */
+	Pavix::ValidatingInputBase	m_accepted;
 	QString			m_fieldName;
 
 	QTableWidget	*m_table;

@@ -1,6 +1,5 @@
 #include "RefusedInputs.h"
 
-#include <QBoxLayout>
 #include <QBrush>
 #include <QColor>
 #include <QCoreApplication>
@@ -56,36 +55,8 @@ QLayout * holdingLayout(QLayout * layout, const QWidget * field) {
 	return nullptr;
 }
 
-QString quoted(const QString & text) {
-	return QCoreApplication::translate("RefusedInputs", "\"%1\"").arg(text);
-}
-
-} // namespace
-
-
-void markCell(QTableWidgetItem * item, const QString & reason, const QString & fieldName) {
-	const QSignalBlocker block(item->tableWidget());
-	item->setBackground(QBrush(QColor(Pavix::Style::ErrorEditFieldBackground)));
-	item->setToolTip(reason);
-	item->setData(FIELD_NAME_ROLE, fieldName);
-}
-
-
-void clearCell(QTableWidgetItem * item) {
-	if (!isMarked(item) && item->toolTip().isEmpty())
-		return;
-	const QSignalBlocker block(item->tableWidget());
-	item->setBackground(QBrush());
-	item->setToolTip(QString());
-	item->setData(FIELD_NAME_ROLE, QVariant());
-}
-
-
-bool isMarked(const QTableWidgetItem * item) {
-	return item != nullptr && item->data(FIELD_NAME_ROLE).isValid();
-}
-
-
+/*! The text of the label beside (or above) field in its layout, without markup and final
+	colon; empty when there is none. */
 QString fieldLabel(const QWidget * field) {
 	const QWidget * parent = field->parentWidget();
 	QLayout * layout = parent != nullptr ? holdingLayout(parent->layout(), field) : nullptr;
@@ -113,6 +84,35 @@ QString fieldLabel(const QWidget * field) {
 			return text;
 	}
 	return QString();
+}
+
+QString quoted(const QString & text) {
+	return QCoreApplication::translate("RefusedInputs", "\"%1\"").arg(text);
+}
+
+} // namespace
+
+
+void markCell(QTableWidgetItem * item, const QString & reason, const QString & fieldName) {
+	const QSignalBlocker block(item->tableWidget());
+	item->setBackground(QBrush(QColor(Pavix::Style::ErrorEditFieldBackground)));
+	item->setToolTip(reason);
+	item->setData(FIELD_NAME_ROLE, fieldName);
+}
+
+
+void clearCell(QTableWidgetItem * item) {
+	if (!isMarked(item) && item->toolTip().isEmpty())
+		return;
+	const QSignalBlocker block(item->tableWidget());
+	item->setBackground(QBrush());
+	item->setToolTip(QString());
+	item->setData(FIELD_NAME_ROLE, QVariant());
+}
+
+
+bool isMarked(const QTableWidgetItem * item) {
+	return item != nullptr && item->data(FIELD_NAME_ROLE).isValid();
 }
 
 

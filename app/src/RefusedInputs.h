@@ -24,10 +24,6 @@ bool isMarked(const QTableWidgetItem * item);
 	text, in the order of the widget tree. */
 QStringList describe(const QWidget * page, const QString & pageName);
 
-/*! The text of the label beside (or above) field in its layout, without markup and final
-	colon; empty when there is none. */
-QString fieldLabel(const QWidget * field);
-
 } // namespace RefusedInputs
 
 #endif // RefusedInputsH

@@ -454,11 +454,9 @@ void RoomModelDialog::onToolButtonExportModelClicked() {
 	try {
 		// the exports start from the project file: a project without one is saved first
 		if (m_room->m_projectFile.isEmpty()) {
-			QMessageBox box(QMessageBox::Information, tr("Model export"),
-				tr("The model export starts from the project file. Please save the project first."),
-				QMessageBox::Ok | QMessageBox::Cancel, this);
-			box.setDefaultButton(QMessageBox::Ok);
-			if (box.exec() != QMessageBox::Ok)
+			if (QMessageBox::information(this, tr("Model export"),
+					tr("The model export starts from the project file. Please save the project first."),
+					QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) != QMessageBox::Ok)
 				return;
 			saveAs();
 			if (m_room->m_projectFile.isEmpty())

@@ -67,9 +67,7 @@ ScheduleInputWidget::ScheduleInputWidget(QWidget * parent) :
 	m_annualTable(nullptr),
 	m_tabWidget(nullptr),
 	m_schedule(nullptr),
-	m_maximum(0),
-	m_lowest(std::numeric_limits<double>::lowest()),
-	m_highest(std::numeric_limits<double>::max())
+	m_maximum(0)
 {
 	m_ui->setupUi(this);
 	layout()->setContentsMargins(0, 0, 0, 0);
@@ -183,9 +181,6 @@ void ScheduleInputWidget::setup(const QString & label, const QString & unit, con
 								MV::Schedule * schedule, double minimum, double maximum, double currentMaximum)
 {
 	m_schedule = schedule;
-	m_lowest = minimum;
-	m_highest = maximum;
-	m_toolTip = toolTip;
 	// the day cycle scales need a maximum above their minimum
 	if (!std::isfinite(currentMaximum) || !(currentMaximum > minimum))
 		currentMaximum = maximum;
@@ -428,10 +423,12 @@ void ScheduleInputWidget::onPushButtonImportHourlyClicked() {
 
 
 bool ScheduleInputWidget::valuesInRange(const std::vector<double> & values) {
+	// the constant value's field holds the range and the text that names it
+	const Pavix::ValidatingLineEdit * range = m_ui->lineEditConstantEdit;
 	for (std::size_t h = 0; h < values.size(); ++h) {
-		if (values[h] < m_lowest || values[h] > m_highest) {
+		if (values[h] < range->minimum() || values[h] > range->maximum()) {
 			pasteError(tr("The value %1 at hour %2 of the year is refused: %3").arg(Pavix::Locale().shortText(values[h]))
-					   .arg(h).arg(m_toolTip));
+					   .arg(h).arg(range->invalidToolTip()));
 			return false;
 		}
 	}

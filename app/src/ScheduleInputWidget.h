@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include <QString>
 #include <QWidget>
 
 namespace Ui {
@@ -85,10 +84,6 @@ private:
 	QTabWidget				*m_tabWidget;
 	MV::Schedule			*m_schedule;
 	double					m_maximum;
-	/*! The values the quantity can have and the text that names them. */
-	double					m_lowest;
-	double					m_highest;
-	QString					m_toolTip;
 };
 
 #endif // ScheduleInputWidgetH

@@ -3,13 +3,11 @@
 // and in German.
 
 #include <cmath>
-#include <limits>
 #include <map>
 #include <memory>
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -169,9 +167,7 @@ TEST(RangeMessages, EveryFieldNamesTheRangeItAccepts) {
 	for (const QString & lang : {QString("en"), QString("de")}) {
 		SCOPED_TRACE(lang.toStdString());
 		apptest::LanguageScope language(lang);
-		std::unique_ptr<apptest::LocaleScope> locale;
-		if (lang == "de")
-			locale.reset(new apptest::LocaleScope(QLocale::German, QLocale::OmitGroupSeparator));
+		const apptest::LocaleScope locale(lang == "de" ? QLocale::German : QLocale::C, QLocale::OmitGroupSeparator);
 		// the texts follow the language when the pages are made
 		std::unique_ptr<RoomModelDialog> window = mainwindowtest::openWindow();
 		const QString mm = lang == "de" ? "0,001 mm" : "0.001 mm";

@@ -1375,21 +1375,6 @@ TEST(MainWindowPages, RunAndExportKeysOnTheProjectInformationPage) {
 			listStyle = box;
 	ASSERT_NE(listStyle, nullptr);
 
-	// a key press as the user makes it, to the focus widget; the buttons click after a short animation
-	auto pressWithFocusIn = [&w](QWidget * focus, Qt::Key key) {
-		// a closed dialog leaves no window active on the offscreen platform
-		w->activateWindow();
-		QApplication::setActiveWindow(w.get());
-		EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-		focus->setFocus();
-		EXPECT_EQ(QApplication::focusWidget(), focus);
-		if (QApplication::focusWidget() != focus)
-			return std::vector<mainwindowtest::SeenModal>();
-		return modalsDuring([&]() {
-			QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
-			QTest::qWait(400);
-		});
-	};
 	struct Case { Qt::Key key; QWidget * elsewhere; const char * dialog; Qt::Alignment alignment; };
 	const Case cases[] = {
 		{Qt::Key_R, projectName, "RunDialog", Qt::AlignRight | Qt::AlignAbsolute},
@@ -1402,12 +1387,12 @@ TEST(MainWindowPages, RunAndExportKeysOnTheProjectInformationPage) {
 		text->setAlignment(Qt::AlignJustify);
 		const QString description = text->toHtml();
 
-		std::vector<mainwindowtest::SeenModal> seen = pressWithFocusIn(c.elsewhere, c.key);
+		std::vector<mainwindowtest::SeenModal> seen = mainwindowtest::pressCtrl(*w, c.elsewhere, c.key);
 		EXPECT_EQ(seen.size(), 1u);
 		EXPECT_EQ(seen.empty() ? QString() : seen[0].className, QString(c.dialog));
 		EXPECT_EQ(text->toHtml(), description);
 
-		seen = pressWithFocusIn(text, c.key);
+		seen = mainwindowtest::pressCtrl(*w, text, c.key);
 		EXPECT_TRUE(seen.empty()) << seen[0].className.toStdString();
 		EXPECT_EQ(text->alignment(), c.alignment);
 		EXPECT_EQ(w->m_room->m_projectInformation.m_description, editor->htmlText());
@@ -1425,20 +1410,10 @@ TEST(MainWindowDatabase, UsedTypeGoesAfterAQuestionAndTheRoomRowSaysSo) {
 	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 	std::unique_ptr<RoomModelDialog> w = openWindow();
 	MV::Database & db = *w->m_db;
-	MV::ConstructionType copy = *db.constructionById(w->m_room->m_constructions[0].m_constructionId);
-	copy.setNameString("en:Wall of our own");
-	copy.m_builtin = false;
-	const unsigned int userId = db.addConstructionType(copy, 0);
-	w->m_room->m_constructions[0].m_constructionId = userId;
-	w->m_constructionDBWidget->updateFromDatabase();
+	const unsigned int userId = mainwindowtest::giveFirstConstructionAnOwnType(*w);
 
 	w->m_buttonBar->toolButtonEditConstructions->click();
-	QTableView * table = w->m_constructionDBWidget->findChild<QTableView *>("tableView");
-	ASSERT_NE(table, nullptr);
-	for (int r = 0; r < table->model()->rowCount(); ++r)
-		if (table->model()->index(r, 0).data(Qt::UserRole).toUInt() == userId)
-			table->selectionModel()->setCurrentIndex(table->model()->index(r, 0),
-				QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+	ASSERT_NE(mainwindowtest::selectConstructionType(*w, userId), nullptr);
 	apptest::BoxText question;
 	onNextModalOf<QMessageBox>(apptest::confirmRemoval(&question));
 	w->m_constructionDBWidget->findChild<QToolButton *>("toolButtonRemove")->click();

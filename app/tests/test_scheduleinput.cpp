@@ -64,13 +64,12 @@ struct CycleEditor {
 	DailyCycleInputWidget w;
 };
 
-/*! A schedule editor set up as a temperature schedule of 0..30 with a current maximum of 40
-	(or of the given range, named in the tool tip). */
+/*! A schedule editor set up as a temperature schedule of 0 (or minimum) to 30 with a current
+	maximum of 40, the range named in the tool tip. */
 struct Editor {
-	Editor(double minimum = 0, double maximum = 30) {
-		const QString tip = minimum == 0 && maximum == 30 ? QString("A temperature between 0 and 30 degree C.")
-														  : QString("A value between %1 and %2.").arg(minimum).arg(maximum);
-		w.setup("Set point", "C", tip, &schedule, minimum, maximum, 40);
+	explicit Editor(double minimum = 0) {
+		w.setup("Set point", "C", QString("A temperature between %1 and 30 degree C.").arg(minimum), &schedule,
+				minimum, 30, 40);
 		w.updateInput();
 	}
 	template <class T> T * child(const char * name) { return w.findChild<T *>(name); }

@@ -10,22 +10,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStackedLayout>
-#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QXmlStreamReader>
 
 #include <Pavix_ValidatingLineEdit.h>
 
-#include <MV_ConstructionType.h>
 #include <MV_Database.h>
 #include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
@@ -52,6 +47,7 @@ using mainwindowtest::clearSettings;
 using mainwindowtest::fileHash;
 using mainwindowtest::modalsDuring;
 using mainwindowtest::openWindow;
+using mainwindowtest::pressCtrl;
 using mainwindowtest::writeDemoProject;
 
 /*! A fresh window on a saved demonstration project of the given length. */
@@ -61,22 +57,6 @@ std::unique_ptr<RoomModelDialog> windowOnProject(const QString & file, double da
 	std::unique_ptr<RoomModelDialog> w = openWindow();
 	EXPECT_TRUE(w->loadProject(writeDemoProject(file, *w->m_db, days), false));
 	return w;
-}
-
-/*! Presses the key with Ctrl in the focus widget focus, as the user does; the modal widgets
-	that appear meanwhile are answered by answer. */
-std::vector<SeenModal> pressCtrl(RoomModelDialog & w, QWidget * focus, Qt::Key key,
-								 const std::function<void(QWidget *)> & answer) {
-	// a closed dialog leaves no window active on the offscreen platform
-	w.activateWindow();
-	QApplication::setActiveWindow(&w);
-	EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-	focus->setFocus();
-	EXPECT_EQ(QApplication::focusWidget(), focus);
-	return modalsDuring([&]() {
-		QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
-		QTest::qWait(400);
-	}, answer);
 }
 
 } // namespace
@@ -103,9 +83,7 @@ TEST(RunFailure, IntegratorGivingUpIsExplainedWithTheTimeReached) {
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.lang);
 		apptest::LanguageScope language(c.lang);
-		std::unique_ptr<apptest::LocaleScope> locale;
-		if (QString(c.lang) == "de")
-			locale.reset(new apptest::LocaleScope(QLocale::German, QLocale::OmitGroupSeparator));
+		const apptest::LocaleScope locale(QString(c.lang) == "de" ? QLocale::German : QLocale::C, QLocale::OmitGroupSeparator);
 		bool ok = true;
 		const std::vector<SeenModal> boxes = modalsDuring([&]() { ok = w->runSimulation(); },
 			mainwindowtest::answerWith(QString(), QMessageBox::Ok));
@@ -152,18 +130,9 @@ TEST(SaveWithRefusedInputs, NamesTheFieldsAndAsksFirst) {
 		}, "Heating – Set point, Winter schedule, 05:00: \"45\""},
 		{"layer thinner than 1 mm", false, [](RoomModelDialog & w) {
 			// the room's first construction gets a type of the user's own, whose layers can be edited
-			MV::ConstructionType copy = *w.m_db->constructionById(w.m_room->m_constructions[0].m_constructionId);
-			copy.setNameString("en:Wall of our own");
-			copy.m_builtin = false;
-			const unsigned int id = w.m_db->addConstructionType(copy, 0);
-			w.m_room->m_constructions[0].m_constructionId = id;
-			w.m_constructionDBWidget->updateFromDatabase();
+			const unsigned int id = mainwindowtest::giveFirstConstructionAnOwnType(w);
 			w.setCurrentPage(2);
-			QTableView * types = w.m_constructionDBWidget->findChild<QTableView *>("tableView");
-			for (int r = 0; r < types->model()->rowCount(); ++r)
-				if (types->model()->index(r, 0).data(Qt::UserRole).toUInt() == id)
-					types->selectionModel()->setCurrentIndex(types->model()->index(r, 0),
-						QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+			mainwindowtest::selectConstructionType(w, id);
 			QTableWidget * layers = w.m_constructionDBWidget->findChild<QTableWidget *>("tableWidget");
 			ASSERT_NE(layers, nullptr);
 			ASSERT_NE(layers->item(1, 1), nullptr);
@@ -172,9 +141,7 @@ TEST(SaveWithRefusedInputs, NamesTheFieldsAndAsksFirst) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
-		std::unique_ptr<apptest::LocaleScope> locale;
-		if (c.german)
-			locale.reset(new apptest::LocaleScope(QLocale::German, QLocale::OmitGroupSeparator));
+		const apptest::LocaleScope locale(c.german ? QLocale::German : QLocale::C, QLocale::OmitGroupSeparator);
 		std::unique_ptr<RoomModelDialog> w = windowOnProject(file, 2);
 		const double area = w->m_room->m_area;
 		// nothing refused: no question

@@ -10,14 +10,17 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QSettings>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
 #include <MV_Constants.h>
+#include <MV_ConstructionType.h>
 #include <MV_Database.h>
 #include <MV_Room.h>
 
 #include "AppGuiTestUtils.h"
+#include "ConstructionDBWidget.h"
 #include "ModalScript.h"
 #include "RoomModelDialog.h"
 
@@ -115,6 +118,29 @@ QString writeDemoProject(const QString & path, MV::Database & db, double days,
 }
 
 
+unsigned int giveFirstConstructionAnOwnType(RoomModelDialog & w) {
+	MV::ConstructionType copy = *w.m_db->constructionById(w.m_room->m_constructions[0].m_constructionId);
+	copy.setNameString("en:Wall of our own");
+	copy.m_builtin = false;
+	const unsigned int id = w.m_db->addConstructionType(copy, 0);
+	w.m_room->m_constructions[0].m_constructionId = id;
+	w.m_constructionDBWidget->updateFromDatabase();
+	return id;
+}
+
+
+QTableView * selectConstructionType(RoomModelDialog & w, unsigned int id) {
+	QTableView * types = w.m_constructionDBWidget->findChild<QTableView *>("tableView");
+	if (types == nullptr)
+		return nullptr;
+	for (int r = 0; r < types->model()->rowCount(); ++r)
+		if (types->model()->index(r, 0).data(Qt::UserRole).toUInt() == id)
+			types->selectionModel()->setCurrentIndex(types->model()->index(r, 0),
+				QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+	return types;
+}
+
+
 std::vector<SeenModal> modalsDuring(const std::function<void()> & action, const std::function<void(QWidget *)> & answer) {
 	std::vector<SeenModal> seen;
 	QTimer timer;
@@ -142,6 +168,23 @@ std::vector<SeenModal> modalsDuring(const std::function<void()> & action, const 
 	action();
 	timer.stop();
 	return seen;
+}
+
+
+std::vector<SeenModal> pressCtrl(QWidget & window, QWidget * focus, Qt::Key key,
+								 const std::function<void(QWidget *)> & answer) {
+	// a closed dialog leaves no window active on the offscreen platform
+	window.activateWindow();
+	QApplication::setActiveWindow(&window);
+	EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+	focus->setFocus();
+	EXPECT_EQ(QApplication::focusWidget(), focus);
+	if (QApplication::focusWidget() != focus)
+		return std::vector<SeenModal>();
+	return modalsDuring([&]() {
+		QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+		QTest::qWait(400);
+	}, answer);
 }
 
 

@@ -13,6 +13,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QTableView;
 class QWidget;
 class RoomModelDialog;
 
@@ -51,6 +52,13 @@ QAbstractButton * buttonWithText(QWidget * parent, const QString & text);
 QString writeDemoProject(const QString & path, MV::Database & db, double days,
 						 const std::function<void(MV::Room &)> & prepare = nullptr);
 
+/*! Gives the room's first construction a user copy of its type, named "Wall of our own" (its
+	layers can be edited), and lists it on the construction page; returns the copy's id. */
+unsigned int giveFirstConstructionAnOwnType(RoomModelDialog & w);
+/*! The construction page's list of types, with type id made the current row when it is
+	listed; null when the page has no list. */
+QTableView * selectConstructionType(RoomModelDialog & w, unsigned int id);
+
 /*! One modal widget that appeared while an action ran. */
 struct SeenModal {
 	QString className;
@@ -63,6 +71,12 @@ struct SeenModal {
 	Nothing is left waiting afterwards, so a box that does not come cannot catch a later one. */
 std::vector<SeenModal> modalsDuring(const std::function<void()> & action,
 									const std::function<void(QWidget *)> & answer = nullptr);
+
+/*! Presses key with Ctrl in focus, as the user does, with window active; the modal widgets
+	that appear meanwhile are handed to answer as by modalsDuring(). None when focus does not
+	get the focus. The buttons click after a short animation, which is waited for. */
+std::vector<SeenModal> pressCtrl(QWidget & window, QWidget * focus, Qt::Key key,
+								 const std::function<void(QWidget *)> & answer = nullptr);
 
 /*! Closes the window, answering a save question with Discard; true when it closed. */
 bool closeDiscarding(QWidget & window);
