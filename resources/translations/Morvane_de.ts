@@ -5677,12 +5677,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RefusedInputs</name>
     <message>
-        <location filename="../../app/src/RefusedInputs.cpp" line="+60"/>
+        <location filename="../../app/src/RefusedInputs.cpp" line="+90"/>
         <source>&quot;%1&quot;</source>
         <translation>„%1“</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+33"/>
         <source>%1 – %2: %3</source>
         <translation>%1 – %2: %3</translation>
     </message>
@@ -6493,7 +6493,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Raumdaten</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+30"/>
         <source>Net Floor Space:</source>
         <translation>Nettogrundfläche:</translation>
     </message>
@@ -7381,12 +7381,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+267"/>
+        <location line="+265"/>
         <source>Moisture Loads</source>
         <translation>Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-266"/>
+        <location line="-264"/>
         <source>Advanced Settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
@@ -7411,7 +7411,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Der Modellexport geht von der Projektdatei aus. Bitte speichern Sie das Projekt zuerst.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <location line="+4"/>
         <source>Export error</source>
         <translation>Exportfehler</translation>
@@ -7422,7 +7422,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <location line="+13"/>
         <location line="+7"/>
         <source>Read Error</source>
@@ -7838,7 +7838,7 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Wochenendzeitplan</translation>
     </message>
     <message>
-        <location filename="../../app/src/ScheduleInputWidget.cpp" line="+77"/>
+        <location filename="../../app/src/ScheduleInputWidget.cpp" line="+75"/>
         <source>Constant</source>
         <translation>Konstant</translation>
     </message>
@@ -7913,7 +7913,7 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>dd. MMM</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+24"/>
         <source>Maximum value in %1</source>
         <translation>Höchstwert in %1</translation>
     </message>
@@ -7938,7 +7938,7 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Ungültiges Format, erwartet werden 8760 Stundenwerte.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The value %1 at hour %2 of the year is refused: %3</source>
         <translation>Der Wert %1 in Stunde %2 des Jahres wird abgelehnt: %3</translation>
     </message>
@@ -8496,12 +8496,12 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
     <name>TemperaturePlot</name>
     <message>
         <location filename="../../app/src/TemperaturePlot.cpp" line="+44"/>
-        <location line="+127"/>
+        <location line="+126"/>
         <source>Climate Data</source>
         <translation>Klimadaten</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-125"/>
         <source>Temperature [°C]</source>
         <translation>Temperatur [°C]</translation>
     </message>
@@ -8541,7 +8541,7 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>In den Klimadaten fehlen die Temperaturen.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Outdoor and Room Climate</source>
         <translation>Außen- und Raumklima</translation>
     </message>
