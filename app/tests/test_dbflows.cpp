@@ -434,6 +434,41 @@ TEST(DatabasePageFlows, CommittedChangesGoIntoTheUserDatabaseFiles) {
 }
 
 
+// Names hold what the user typed, colons and bars included: the fields show the decoded
+// names of an item that an earlier version wrote, and the user files keep every edit.
+TEST(DatabasePageFlows, NamesWithColonsAndBarsAreShownAndStoredAsTyped) {
+	for (const Kind & k : kinds()) {
+		SCOPED_TRACE(k.name);
+		dbpages::OwnUserDataDir userDir;
+		OpenPage open(k);
+		MV::Database & db = open.db;
+		QWidget * page = open.page.get();
+		// as an earlier version wrote German "Stein|neu" and English "Stone|new"
+		const_cast<MV::AbstractDatabaseItem *>(k.item(db, k.userId))->setNameString("de:Stein|neu|en:Stone|new");
+		selectItem(page, k.userId);
+		QLineEdit * en = page->findChild<QLineEdit *>("lineEditNameEn");
+		QLineEdit * de = page->findChild<QLineEdit *>("lineEditNameDe");
+		EXPECT_EQ(en->text(), QString("Stone|new"));
+		EXPECT_EQ(de->text(), QString("Stein|neu"));
+
+		dbpages::enterText(de, "AW: KS|EPS");
+		dbpages::pressReturn(en);
+		QCoreApplication::processEvents();
+		const MV::Database files = dbpages::userDatabaseFiles();
+		ASSERT_NE(k.item(files, k.userId), nullptr);
+		EXPECT_EQ(k.item(files, k.userId)->name("de"), QString("AW: KS|EPS"));
+		EXPECT_EQ(k.item(files, k.userId)->name("en"), QString("Stone|new"));
+
+		dbpages::enterText(en, "|Wall: a||b:");
+		QCoreApplication::processEvents();
+		const MV::Database again = dbpages::userDatabaseFiles();
+		ASSERT_NE(k.item(again, k.userId), nullptr);
+		EXPECT_EQ(k.item(again, k.userId)->name("en"), QString("|Wall: a||b:"));
+		EXPECT_EQ(k.item(again, k.userId)->name("de"), QString("AW: KS|EPS"));
+	}
+}
+
+
 TEST(DatabasePageFlows, AFailedWriteIsReportedOncePerVisitAndKeepsTheChange) {
 	dbpages::OwnUserDataDir userDir;
 	// a file where the user data directory should be: nothing can be written there
