@@ -5,7 +5,6 @@
 #include <QPixmap>
 
 #include <Pavix_Style.h>
-#include <Pavix_ValidatingLineEdit.h>
 
 void DBEditHelpers::setFlagLabels(QLabel * labelEn, QLabel * labelDe) {
 	labelEn->setText(QString());
@@ -24,11 +23,4 @@ QPalette DBEditHelpers::readOnlyPalette() {
 
 void DBEditHelpers::setBuiltInPalette(QWidget * w, bool builtin) {
 	w->setPalette(builtin ? readOnlyPalette() : QPalette());
-}
-
-
-bool DBEditHelpers::editedNumber(const Pavix::ValidatingLineEdit * edit, double & value) {
-	if (!edit->isModified())
-		return false;
-	return edit->isValidNumber(value);
 }

@@ -5,6 +5,7 @@
 #include <MV_MaterialCategory.h>
 
 #include "DBEditHelpers.h"
+#include "EditedValue.h"
 
 namespace {
 
@@ -119,12 +120,10 @@ void MaterialEditWidget::storeName(const QString & langId, const QString & text)
 
 
 void MaterialEditWidget::storeNumber(Pavix::ValidatingLineEdit * edit, double & member, double factor,
-									 int decimals, bool physical)
+									 int decimals)
 {
 	double value;
-	if (editable() == nullptr || !DBEditHelpers::editedNumber(edit, value))
-		return;
-	if (physical && !edit->isValid())
+	if (editable() == nullptr || !EditedValue::read(edit, value))
 		return;
 	if (value * factor == member)
 		return;
@@ -161,29 +160,29 @@ void MaterialEditWidget::on_comboBoxCategories_currentIndexChanged(int index) {
 
 void MaterialEditWidget::on_lineEditRho_editingFinished() {
 	if (m_current != nullptr)
-		storeNumber(m_ui->lineEditRho, m_current->m_rho, 1, 1, true);
+		storeNumber(m_ui->lineEditRho, m_current->m_rho, 1, 1);
 }
 
 
 void MaterialEditWidget::on_lineEditCet_editingFinished() {
 	if (m_current != nullptr)
-		storeNumber(m_ui->lineEditCet, m_current->m_cT, 1, 1, true);
+		storeNumber(m_ui->lineEditCet, m_current->m_cT, 1, 1);
 }
 
 
 void MaterialEditWidget::on_lineEditLambda_editingFinished() {
 	if (m_current != nullptr)
-		storeNumber(m_ui->lineEditLambda, m_current->m_lambda, 1, 4, true);
+		storeNumber(m_ui->lineEditLambda, m_current->m_lambda, 1, 4);
 }
 
 
 void MaterialEditWidget::on_lineEditPCMEnthalpy_editingFinished() {
 	if (m_current != nullptr)
-		storeNumber(m_ui->lineEditPCMEnthalpy, m_current->m_HPCM, 1000, 3, false);
+		storeNumber(m_ui->lineEditPCMEnthalpy, m_current->m_HPCM, 1000, 3);
 }
 
 
 void MaterialEditWidget::on_lineEditPCMTlow_editingFinished() {
 	if (m_current != nullptr)
-		storeNumber(m_ui->lineEditPCMTlow, m_current->m_TPCMLow, 1, 1, false);
+		storeNumber(m_ui->lineEditPCMTlow, m_current->m_TPCMLow, 1, 1);
 }

@@ -53,9 +53,9 @@ private:
 	MV::Material * editable() const;
 	void storeName(const QString & langId, const QString & text);
 	/*! Stores the number typed into edit as member (times factor) and shows it again
-		with the given decimals. With physical the number must lie in the field's range:
-		density, heat capacity and conductivity must stay positive for the wall model. */
-	void storeNumber(Pavix::ValidatingLineEdit * edit, double & member, double factor, int decimals, bool physical);
+		with the given decimals, when it lies in the field's range; a refused number stays
+		in the field, marked, and the material keeps its last accepted value. */
+	void storeNumber(Pavix::ValidatingLineEdit * edit, double & member, double factor, int decimals);
 	void announce();
 
 	std::unique_ptr<Ui::MaterialEditWidget>	m_ui;

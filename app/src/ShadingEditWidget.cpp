@@ -4,6 +4,7 @@
 #include <MV_Database.h>
 
 #include "DBEditHelpers.h"
+#include "EditedValue.h"
 #include "ShadingDBModel.h"
 
 ShadingEditWidget::ShadingEditWidget(QWidget * parent, MV::Database * database, ShadingDBModel * model) :
@@ -92,7 +93,7 @@ void ShadingEditWidget::on_lineEditNameDe_editingFinished() {
 void ShadingEditWidget::on_lineEditZconstant_editingFinished() {
 	MV::ShadingType * st = editable();
 	double z;
-	if (st == nullptr || !DBEditHelpers::editedNumber(m_ui->lineEditZconstant, z) || z == st->m_shadingFactor)
+	if (st == nullptr || !EditedValue::read(m_ui->lineEditZconstant, z) || z == st->m_shadingFactor)
 		return;
 	st->m_shadingFactor = z;
 	m_ui->lineEditZconstant->setModified(false);

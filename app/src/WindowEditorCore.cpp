@@ -28,6 +28,7 @@
 #include <MV_WindowType.h>
 
 #include "DBEditHelpers.h"
+#include "EditedValue.h"
 #include "WindowDBModel.h"
 
 namespace {
@@ -227,7 +228,7 @@ bool WindowEditorCore::storeName(const QString & langId, const QString & text) {
 
 bool WindowEditorCore::storeNumber(Pavix::ValidatingLineEdit * edit, double & member, bool updateCurve) {
 	double value;
-	if (editable() == nullptr || !DBEditHelpers::editedNumber(edit, value) || equal(value, member))
+	if (editable() == nullptr || !EditedValue::read(edit, value) || equal(value, member))
 		return false;
 	member = value;
 	edit->setModified(false);

@@ -44,7 +44,7 @@ public:
 		QTableWidget				*table;
 	};
 
-	/*! Ranges and error texts of the U, g and f fields (they only colour the fields). */
+	/*! Ranges and error texts of the U, g and f fields; a value they refuse is not stored. */
 	static void setupNumberFields(Pavix::ValidatingLineEdit * u, Pavix::ValidatingLineEdit * g,
 								  Pavix::ValidatingLineEdit * f);
 
@@ -65,7 +65,8 @@ public:
 	MV::WindowType * editable() const;
 
 	bool storeName(const QString & langId, const QString & text);
-	/*! Stores a number the user typed into edit; with updateCurve (g) the curve follows. */
+	/*! Stores a number the user typed into edit when the field accepts it; with
+		updateCurve (g) the curve follows. */
 	bool storeNumber(Pavix::ValidatingLineEdit * edit, double & member, bool updateCurve);
 	bool storeText(const QString & text, QString & member);
 	/*! New number of curve points: removes inner points or adds points before the last.

@@ -138,8 +138,10 @@ TEST(MaterialEditWidget, StoresOnlyFinitePhysicalValues) {
 		{"lineEditLambda", "0", false, 0.7},
 		{"lineEditLambda", "1e999", false, 0.7},
 		{"lineEditLambda", "0.035", true, 0.035},
-		// the phase-change values are stored out of range too, but never non-finite
-		{"lineEditPCMEnthalpy", "400", true, 400000},
+		// the phase-change values only in their ranges too
+		{"lineEditPCMEnthalpy", "200", true, 200000},
+		{"lineEditPCMEnthalpy", "400", false, 0},
+		{"lineEditPCMTlow", "101", false, 23},
 		{"lineEditPCMEnthalpy", "-inf", false, 0},
 		{"lineEditPCMTlow", "nan", false, 23},
 	};

@@ -247,14 +247,15 @@ TEST(WindowEditWidget_2, NewTypeCurvePointsAndNumbers) {
 	EXPECT_EQ(column(f.table, 0), (std::vector<double>{0, 90}));
 	EXPECT_TRUE(f.db.m_modified);
 
-	// a U-value below the tolerance is unchanged, -2 is stored and marked invalid
+	// a U-value below the tolerance is unchanged, -2 is refused: the type keeps its value
 	QLineEdit * u = child<QLineEdit>(&f.editor, "lineEditU");
 	dbpages::enterText(u, "1.80000000000001");
 	EXPECT_DOUBLE_EQ(f.type(id).m_uValue, 1.8);
 	dbpages::waitMs(120);
 	dbpages::enterText(u, "-2");
-	EXPECT_DOUBLE_EQ(f.type(id).m_uValue, -2);
-	EXPECT_EQ(validityIcon(f.model.indexById(id)), iconFile(":/gfx/error_16x16.png"));
+	EXPECT_DOUBLE_EQ(f.type(id).m_uValue, 1.8);
+	EXPECT_EQ(u->palette().color(QPalette::Base), QColor("#ff7777"));
+	EXPECT_EQ(validityIcon(f.model.indexById(id)), iconFile(":/gfx/ok_16x16.png"));
 }
 
 
@@ -505,7 +506,7 @@ TEST(ShadingEditWidget, FactorEntries) {
 	};
 	const Case cases[] = {
 		{"0.35", 0.35, true, true},
-		{"1.5", 1.5, true, false},		// stored, shown as an error
+		{"1.5", 0.5, false, true},		// refused, the type keeps its factor
 		{"inf", 0.5, false, true},
 		{"nan", 0.5, false, true},
 		{"abc", 0.5, false, true},

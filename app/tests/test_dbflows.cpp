@@ -6,6 +6,7 @@
 #include "AppGuiTestUtils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -430,6 +431,117 @@ TEST(DatabasePageFlows, CommittedChangesGoIntoTheUserDatabaseFiles) {
 		button(page, "toolButtonRemove")->click();
 		QCoreApplication::processEvents();
 		EXPECT_EQ(k.item(dbpages::userDatabaseFiles(), k.userId), nullptr);
+	}
+}
+
+
+// Names hold what the user typed, colons and bars included: the fields show the decoded
+// names of an item that an earlier version wrote, and the user files keep every edit.
+TEST(DatabasePageFlows, NamesWithColonsAndBarsAreShownAndStoredAsTyped) {
+	for (const Kind & k : kinds()) {
+		SCOPED_TRACE(k.name);
+		dbpages::OwnUserDataDir userDir;
+		OpenPage open(k);
+		MV::Database & db = open.db;
+		QWidget * page = open.page.get();
+		// as an earlier version wrote German "Stein|neu" and English "Stone|new"
+		const_cast<MV::AbstractDatabaseItem *>(k.item(db, k.userId))->setNameString("de:Stein|neu|en:Stone|new");
+		selectItem(page, k.userId);
+		QLineEdit * en = page->findChild<QLineEdit *>("lineEditNameEn");
+		QLineEdit * de = page->findChild<QLineEdit *>("lineEditNameDe");
+		EXPECT_EQ(en->text(), QString("Stone|new"));
+		EXPECT_EQ(de->text(), QString("Stein|neu"));
+
+		dbpages::enterText(de, "AW: KS|EPS");
+		dbpages::pressReturn(en);
+		QCoreApplication::processEvents();
+		const MV::Database files = dbpages::userDatabaseFiles();
+		ASSERT_NE(k.item(files, k.userId), nullptr);
+		EXPECT_EQ(k.item(files, k.userId)->name("de"), QString("AW: KS|EPS"));
+		EXPECT_EQ(k.item(files, k.userId)->name("en"), QString("Stone|new"));
+
+		dbpages::enterText(en, "|Wall: a||b:");
+		QCoreApplication::processEvents();
+		const MV::Database again = dbpages::userDatabaseFiles();
+		ASSERT_NE(k.item(again, k.userId), nullptr);
+		EXPECT_EQ(k.item(again, k.userId)->name("en"), QString("|Wall: a||b:"));
+		EXPECT_EQ(k.item(again, k.userId)->name("de"), QString("AW: KS|EPS"));
+	}
+}
+
+
+// A number the field refuses never reaches the item or the user files: they keep the last
+// accepted value, and the field keeps the typed text, marked.
+TEST(DatabasePageFlows, RefusedNumbersNeverReachTheItemOrTheUserFiles) {
+	using Value = std::function<double(const MV::Database &)>;
+	const auto material = [](double MV::Material::*member) -> Value {
+		return [member](const MV::Database & db) {
+			const MV::Material * m = db.materialById(dbpages::USER_PLASTER);
+			return m != nullptr ? m->*member : std::nan("");
+		};
+	};
+	const auto window = [](double MV::WindowType::*member) -> Value {
+		return [member](const MV::Database & db) {
+			const MV::WindowType * w = db.windowById(dbpages::USER_WINDOW);
+			return w != nullptr ? w->*member : std::nan("");
+		};
+	};
+	const Value shading = [](const MV::Database & db) {
+		const MV::ShadingType * s = db.shadingTypeById(dbpages::USER_SHADING);
+		return s != nullptr ? s->m_shadingFactor : std::nan("");
+	};
+	struct Field {
+		const char *	kind;
+		const char *	field;
+		QString			accepted;		// typed first, near an end of the range
+		double			stored;			// the accepted value as the item holds it
+		QStringList		refused;		// just past the ends of the range
+		Value			value;
+	};
+	const Field fields[] = {
+		{"materials", "lineEditRho", "100000", 100000, {"1", "100000,1"}, material(&MV::Material::m_rho)},
+		{"materials", "lineEditCet", "1", 1, {"0,99", "10000,1"}, material(&MV::Material::m_cT)},
+		{"materials", "lineEditLambda", "1000", 1000, {"0,00000099", "1000,1"}, material(&MV::Material::m_lambda)},
+		{"materials", "lineEditPCMEnthalpy", "350", 350000, {"-0,1", "350,1"}, material(&MV::Material::m_HPCM)},
+		{"materials", "lineEditPCMTlow", "100", 100, {"-0,1", "100,1"}, material(&MV::Material::m_TPCMLow)},
+		// 9999999 would go into the file with six digits, as 1e+07
+		{"window types", "lineEditU", "9999990", 9999990, {"0", "10000000"}, window(&MV::WindowType::m_uValue)},
+		{"window types", "lineEditg", "1", 1, {"-0,01", "1,01"}, window(&MV::WindowType::m_shgc)},
+		{"window types", "lineEditf", "0", 0, {"-0,01", "1,01"}, window(&MV::WindowType::m_frameFactor)},
+		{"shading types", "lineEditZconstant", "1", 1, {"-0,01", "1,01"}, shading},
+	};
+	const apptest::LanguageScope german("de");
+	for (const Field & f : fields) {
+		SCOPED_TRACE(std::string(f.kind) + " " + f.field);
+		const Kind & k = *std::find_if(kinds().begin(), kinds().end(),
+									   [&f](const Kind & kind) { return std::string(kind.name) == f.kind; });
+		dbpages::OwnUserDataDir userDir;
+		OpenPage open(k);
+		MV::Database & db = open.db;
+		QWidget * page = open.page.get();
+		selectItem(page, k.userId);
+		QLineEdit * edit = page->findChild<QLineEdit *>(f.field);
+		ASSERT_NE(edit, nullptr);
+
+		dbpages::enterText(edit, f.accepted);
+		QCoreApplication::processEvents();
+		EXPECT_DOUBLE_EQ(f.value(db), f.stored);
+		EXPECT_DOUBLE_EQ(f.value(dbpages::userDatabaseFiles()), f.stored);
+		for (const QString & text : f.refused) {
+			SCOPED_TRACE(text.toStdString());
+			dbpages::waitMs(120);
+			dbpages::enterText(edit, text);
+			QCoreApplication::processEvents();
+			EXPECT_FALSE(db.m_modified);
+			EXPECT_DOUBLE_EQ(f.value(db), f.stored);
+			EXPECT_DOUBLE_EQ(f.value(dbpages::userDatabaseFiles()), f.stored);
+			EXPECT_EQ(edit->text(), text);
+			EXPECT_EQ(edit->palette().color(QPalette::Base), QColor("#ff7777"));
+			EXPECT_FALSE(edit->toolTip().isEmpty());
+		}
+		// leaving the page writes nothing else
+		page->hide();
+		EXPECT_DOUBLE_EQ(f.value(dbpages::userDatabaseFiles()), f.stored);
 	}
 }
 

@@ -19,6 +19,48 @@ bool isUsableName(const QString & text) {
 	return !t.isEmpty() && t != QLatin1String("unnamed") && t != QLatin1String("<new construction type>");
 }
 
+/*! A text that would not read back as a bare text. */
+bool holdsSeparator(const QString & text) {
+	return text.contains(':') || text.contains('|');
+}
+
+/*! Length of a language id: two lower-case letters, as the encoder writes them and the
+	language handler accepts them. */
+const int LANGUAGE_ID_LENGTH = 2;
+
+/*! Whether piece begins with a language id and a colon; texts such as "AW: KS EPS"
+	carry no id. */
+bool beginsWithLanguageId(const QString & piece) {
+	if (piece.size() <= LANGUAGE_ID_LENGTH || piece.at(LANGUAGE_ID_LENGTH) != ':')
+		return false;
+	for (int i = 0; i < LANGUAGE_ID_LENGTH; ++i)
+		if (piece.at(i) < 'a' || piece.at(i) > 'z')
+			return false;
+	return true;
+}
+
+/*! The entries of an encoded text: split at every single bar, a doubled bar being a bar
+	of the text. */
+QStringList splitAtSingleBars(const QString & encoded) {
+	QStringList pieces;
+	QString piece;
+	for (int i = 0; i < encoded.size(); ++i) {
+		if (encoded.at(i) != '|') {
+			piece += encoded.at(i);
+			continue;
+		}
+		if (i + 1 < encoded.size() && encoded.at(i + 1) == '|') {
+			piece += '|';
+			++i;
+			continue;
+		}
+		pieces << piece;
+		piece.clear();
+	}
+	pieces << piece;
+	return pieces;
+}
+
 } // namespace
 
 
@@ -86,16 +128,26 @@ void AbstractDatabaseItem::decodeMultiLanguageText(const QString & encoded, QMap
 	map.clear();
 	if (encoded.isEmpty())
 		return;
-	const QStringList entries = encoded.split('|');
-	for (const QString & entry : entries) {
-		const QStringList parts = entry.split(':');
-		if (parts.size() < 2) {
-			// not an encoded text after all: take it whole as the English text
-			map["en"] = encoded;
-			return;
-		}
-		map[parts[0].toLower()] = parts[1].trimmed();
+	const QStringList pieces = splitAtSingleBars(encoded);
+	if (!beginsWithLanguageId(pieces.front())) {
+		// a text written without ids, taken whole
+		map["en"] = encoded;
+		return;
 	}
+	QString key;
+	QString text;
+	for (const QString & piece : pieces) {
+		if (!beginsWithLanguageId(piece)) {
+			// a bar of the text itself, as earlier versions wrote it
+			text += '|' + piece;
+			continue;
+		}
+		if (!key.isEmpty())
+			map[key] = text.trimmed();
+		key = piece.left(LANGUAGE_ID_LENGTH);
+		text = piece.mid(LANGUAGE_ID_LENGTH + 1);
+	}
+	map[key] = text.trimmed();
 }
 
 
@@ -107,13 +159,15 @@ unsigned int AbstractDatabaseItem::readKindAttribute(const QXmlStreamReader & re
 
 
 QString AbstractDatabaseItem::encodeMultiLanguageText(const QMap<QString, QString> & map) {
-	if (map.size() == 1 && map.begin().key() == QLatin1String("en"))
+	if (map.size() == 1 && map.begin().key() == QLatin1String("en") && !holdsSeparator(map.begin().value()))
 		return map.begin().value();
 	QString result;
 	for (QMap<QString, QString>::const_iterator it = map.begin(); it != map.end(); ++it) {
 		if (it != map.begin())
 			result += '|';
-		result += QString("%1:%2").arg(it.key(), it.value());
+		QString text = it.value();
+		text.replace('|', QLatin1String("||"));
+		result += it.key() + ':' + text;
 	}
 	return result;
 }

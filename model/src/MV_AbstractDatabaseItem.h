@@ -10,8 +10,12 @@ namespace MV {
 
 /*! Common base of the database items: id, built-in flag and a name per language.
 
-	Encoded multi-language texts are entries "lang:text" joined by "|"; a single "en"
-	entry is encoded as its bare text.
+	Encoded multi-language texts are entries "lang:text" joined by "|", the language id
+	two lower-case letters; a bar inside a text is written twice ("de:Stein||neu|en:Stone").
+	A single "en" entry without ":" and "|" is encoded as its bare text. Reading splits an
+	entry at its first ":" only; a text that does not begin with a language id ("Beton",
+	"AW: KS EPS") is taken whole as the "en" text, and a single bar followed by no language
+	id belongs to the text before it, as earlier versions wrote bars unmarked.
 */
 class AbstractDatabaseItem {
 public:
@@ -29,9 +33,11 @@ public:
 	/*! Text stored under exactly this language id, empty when there is none. */
 	QString name(const QString & langId) const;
 
-	/*! Decodes a non-empty encoded text into map (cleared first); an empty text gives an empty map. */
+	/*! Decodes a non-empty encoded text into map (cleared first); an empty text gives an
+		empty map. The texts of entries with a language id lose white space at both ends. */
 	static void decodeMultiLanguageText(const QString & encoded, QMap<QString, QString> & map);
-	/*! Encodes map (a single "en" entry as its bare text). */
+	/*! Encodes map so that decoding gives it back (for language ids as keys and texts
+		without white space at their ends). */
 	static QString encodeMultiLanguageText(const QMap<QString, QString> & map);
 
 	/*! Database id; 0 means not assigned. */

@@ -126,6 +126,39 @@ inline QByteArray readTextFile(const QString & fileName) {
 	return f.readAll();
 }
 
+/*! Item names that hold the separators of the encoded form, as the database pages store
+	them: colons, bars, both, at the start and end, in one or both languages. */
+inline std::vector<QMap<QString, QString>> namesWithSeparators() {
+	const std::vector<std::vector<std::pair<QString, QString>>> lists = {
+		{{"en", "AW: KS EPS"}},							// a colon, English only
+		{{"de", "Wand: innen"}, {"en", "Wall: inside"}},	// colons in both languages
+		{{"de", "Stein|neu"}, {"en", "Stone|new"}},		// bars in both languages
+		{{"de", "AW: KS|EPS"}},							// both, German only
+		{{"de", ":vorn"}, {"en", "end:"}},					// colons at the start and end
+		{{"de", "|vorn"}, {"en", "end|"}},					// bars at the start and end
+		{{"en", ":"}},										// a colon alone
+		{{"en", "de:Beton"}},								// English only, reads as German when bare
+		{{"de", "|"}, {"en", "||"}},						// bars alone
+		{{"de", "a||b"}, {"en", "de:x|en:y"}},				// doubled bars, a text that reads as encoded
+	};
+	std::vector<QMap<QString, QString>> names;
+	for (const auto & l : lists) {
+		QMap<QString, QString> m;
+		for (const auto & p : l)
+			m[p.first] = p.second;
+		names.push_back(m);
+	}
+	return names;
+}
+
+/*! One line for failure output: the names of a table row. */
+inline std::string describe(const QMap<QString, QString> & names) {
+	std::string s;
+	for (auto it = names.begin(); it != names.end(); ++it)
+		s += "[" + it.key().toStdString() + "]=\"" + it.value().toStdString() + "\" ";
+	return s;
+}
+
 } // namespace dbtest
 
 #endif // DatabaseTestUtilsH

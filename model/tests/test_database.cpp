@@ -376,6 +376,49 @@ TEST_F(DatabaseFiles, WriteThenReadEveryFile) {
 }
 
 
+TEST_F(DatabaseFiles, ItemNamesWithSeparatorsSurviveTheUserFiles) {
+	MV::Database db;
+	db.init();
+	struct Ids { unsigned int material, construction, window, shading; };
+	std::vector<Ids> ids;
+	const std::vector<QMap<QString, QString>> names = dbtest::namesWithSeparators();
+	for (const QMap<QString, QString> & n : names) {
+		MV::Material m = material(0, "x", 0.5);
+		m.m_names = n;
+		m.m_source = n;
+		Ids i;
+		i.material = db.addMaterial(m, 0);
+		MV::ConstructionType ct = construction({i.material}, {0.2});
+		ct.m_names = n;
+		i.construction = db.addConstructionType(ct, 0);
+		MV::WindowType w;
+		w.m_names = n;
+		i.window = db.addWindowType(w, 0);
+		MV::ShadingType s;
+		s.m_names = n;
+		i.shading = db.addShadingType(s, 0);
+		ids.push_back(i);
+	}
+	ASSERT_TRUE(db.writeDatabase());
+
+	MV::Database back;
+	back.init();
+	for (std::size_t k = 0; k < ids.size(); ++k) {
+		const QMap<QString, QString> & n = names[k];
+		SCOPED_TRACE(dbtest::describe(n));
+		ASSERT_NE(back.materialById(ids[k].material), nullptr);
+		EXPECT_EQ(back.materialById(ids[k].material)->m_names, n);
+		EXPECT_EQ(back.materialById(ids[k].material)->m_source, n);
+		ASSERT_NE(back.constructionById(ids[k].construction), nullptr);
+		EXPECT_EQ(back.constructionById(ids[k].construction)->m_names, n);
+		ASSERT_NE(back.windowById(ids[k].window), nullptr);
+		EXPECT_EQ(back.windowById(ids[k].window)->m_names, n);
+		ASSERT_NE(back.shadingTypeById(ids[k].shading), nullptr);
+		EXPECT_EQ(back.shadingTypeById(ids[k].shading)->m_names, n);
+	}
+}
+
+
 TEST_F(DatabaseFiles, OnlyBuiltinAndProjectItemsGiveEmptyFiles) {
 	MV::Database db;
 	db.init();

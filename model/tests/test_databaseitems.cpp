@@ -47,12 +47,19 @@ TEST(MultiLanguageName, DecodingAndEncodingTable) {
 	const Case cases[] = {
 		{"", names({{"en", "unnamed"}}), "unnamed"},
 		{"Brick", names({{"en", "Brick"}}), "Brick"},
+		{"de:Beton|en:Concrete", names({{"de", "Beton"}, {"en", "Concrete"}}), "de:Beton|en:Concrete"},
 		{"en:Brick|de: Ziegel", names({{"de", "Ziegel"}, {"en", "Brick"}}), "de:Ziegel|en:Brick"},
-		{"EN:Brick", names({{"en", "Brick"}}), "Brick"},
-		{"en:Brick|", names({{"en", "en:Brick|"}}), "en:Brick|"},
-		{"de:Ziegel|Brick", names({{"de", "Ziegel"}, {"en", "de:Ziegel|Brick"}}), "de:Ziegel|en:de:Ziegel|Brick"},
-		{"en:Ratio: 1:2", names({{"en", "Ratio"}}), "Ratio"},
-		{" en:Brick", names({{" en", "Brick"}}), " en:Brick"},
+		// no language id in front (ids are two lower-case letters): the whole text, in English
+		{"AW: KS EPS", names({{"en", "AW: KS EPS"}}), "en:AW: KS EPS"},
+		{"EN:Brick", names({{"en", "EN:Brick"}}), "en:EN:Brick"},
+		{" en:Brick", names({{"en", " en:Brick"}}), "en: en:Brick"},
+		// an entry ends at the next single bar that a language id follows, earlier
+		// versions wrote the bars of a text unmarked
+		{"de:Stein|neu|en:Stone|new", names({{"de", "Stein|neu"}, {"en", "Stone|new"}}), "de:Stein||neu|en:Stone||new"},
+		{"de:Ziegel|Brick", names({{"de", "Ziegel|Brick"}}), "de:Ziegel||Brick"},
+		{"en:Brick|", names({{"en", "Brick|"}}), "en:Brick||"},
+		{"de:Stein||neu|en:a|||en:b", names({{"de", "Stein|neu"}, {"en", "b"}}), "de:Stein||neu|en:b"},
+		{"en:Ratio: 1:2", names({{"en", "Ratio: 1:2"}}), "en:Ratio: 1:2"},
 		{"en:  |de:Wand", names({{"de", "Wand"}, {"en", ""}}), "de:Wand|en:"},
 	};
 	for (const Case & c : cases) {
@@ -61,19 +68,51 @@ TEST(MultiLanguageName, DecodingAndEncodingTable) {
 		EXPECT_EQ(item.m_names, c.decoded) << c.input.toStdString();
 		EXPECT_EQ(item.nameString(), c.encoded) << c.input.toStdString();
 	}
-	// a text with separators does not survive the round trip
-	MV::AbstractDatabaseItem item;
-	item.setName("en", "a|b");
-	item.setName("de", "x");
-	MV::AbstractDatabaseItem back;
-	back.setNameString(item.nameString());
-	EXPECT_NE(back.name("en"), "a|b");
+}
+
+
+// Every name survives the encoded form, the XML element of each item type and the
+// material's further texts.
+TEST(MultiLanguageName, NamesWithSeparatorsSurviveEncodingAndEveryItemElement) {
+	for (const QMap<QString, QString> & n : dbtest::namesWithSeparators()) {
+		SCOPED_TRACE(dbtest::describe(n));
+		MV::AbstractDatabaseItem item;
+		item.m_names = n;
+		MV::AbstractDatabaseItem back;
+		back.setNameString(item.nameString());
+		EXPECT_EQ(back.m_names, n) << item.nameString().toStdString();
+
+		MV::Material m;
+		m.m_names = n;
+		m.m_comment = n;
+		m.m_productID = n;
+		MV::Material mBack;
+		readItem(writeItem(m), mBack);
+		EXPECT_EQ(mBack.m_names, n);
+		EXPECT_EQ(mBack.m_comment, n);
+		EXPECT_EQ(mBack.m_productID, n);
+		MV::ConstructionType ct;
+		ct.m_names = n;
+		MV::ConstructionType ctBack;
+		readItem(writeItem(ct), ctBack);
+		EXPECT_EQ(ctBack.m_names, n);
+		MV::WindowType wt;
+		wt.m_names = n;
+		MV::WindowType wtBack;
+		readItem(writeItem(wt), wtBack);
+		EXPECT_EQ(wtBack.m_names, n);
+		MV::ShadingType st;
+		st.m_names = n;
+		MV::ShadingType stBack;
+		readItem(writeItem(st), stBack);
+		EXPECT_EQ(stBack.m_names, n);
+	}
 }
 
 
 TEST(MultiLanguageName, DisplayName) {
 	MV::AbstractDatabaseItem blank;
-	blank.setNameString(" en:Brick");
+	blank.setName(" en", "Brick");
 	EXPECT_EQ(blank.name(), "Brick"); // falls back to the first usable name
 
 	MV::AbstractDatabaseItem unnamed;

@@ -410,6 +410,74 @@ TEST(Room, WriteProjectFileReplacesOnlyOnSuccess) {
 }
 
 
+// A project carries the names of its items exactly: into a database that knows none of
+// them (another installation) and back into the one that wrote it, which finds its own
+// items again.
+TEST(Room, ItemNamesWithSeparatorsSurviveTheProjectFile) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const QString file = dir.filePath("names.rmxml");
+	for (const QMap<QString, QString> & n : dbtest::namesWithSeparators()) {
+		SCOPED_TRACE(dbtest::describe(n));
+		MV::Database db(builtinDatabase());
+		MV::Material m = material("x", 1500);
+		m.m_names = n;
+		const unsigned int mid = db.addMaterial(m, 0);
+		MV::ConstructionType ct;
+		ct.m_names = n;
+		ct.m_materialIds = {mid};
+		ct.m_d = {0.2};
+		const unsigned int ctid = db.addConstructionType(ct, 0);
+		MV::WindowType wt;
+		wt.m_names = n;
+		const unsigned int wtid = db.addWindowType(wt, 0);
+		MV::ShadingType st;
+		st.m_names = n;
+		const unsigned int stid = db.addShadingType(st, 0);
+		MV::Room room;
+		room.m_constructions[0].m_constructionId = ctid;
+		room.m_constructions[0].m_windowId = wtid;
+		room.m_constructions[0].m_shadingTypeId = stid;
+		QString err;
+		ASSERT_TRUE(room.writeProjectFile(file, &db, err)) << err.toStdString();
+
+		MV::Database other(builtinDatabase());
+		MV::Room back;
+		try {
+			back.readProjectFile(file, other);
+		}
+		catch (ZEP::Exception & ex) {
+			FAIL() << ex.what();
+		}
+		const MV::RoomConstruction & c = back.m_constructions[0];
+		const MV::ConstructionType * ctBack = other.constructionById(c.m_constructionId);
+		ASSERT_NE(ctBack, nullptr);
+		EXPECT_EQ(ctBack->m_names, n);
+		ASSERT_EQ(ctBack->m_materialIds.size(), 1u);
+		ASSERT_NE(other.materialById(ctBack->m_materialIds[0]), nullptr);
+		EXPECT_EQ(other.materialById(ctBack->m_materialIds[0])->m_names, n);
+		ASSERT_NE(other.windowById(c.m_windowId), nullptr);
+		EXPECT_EQ(other.windowById(c.m_windowId)->m_names, n);
+		ASSERT_NE(other.shadingTypeById(c.m_shadingTypeId), nullptr);
+		EXPECT_EQ(other.shadingTypeById(c.m_shadingTypeId)->m_names, n);
+
+		MV::Database same(db);
+		MV::Room again;
+		try {
+			again.readProjectFile(file, same);
+		}
+		catch (ZEP::Exception & ex) {
+			FAIL() << ex.what();
+		}
+		EXPECT_EQ(again.m_constructions[0].m_constructionId, ctid);
+		EXPECT_EQ(again.m_constructions[0].m_windowId, wtid);
+		EXPECT_EQ(again.m_constructions[0].m_shadingTypeId, stid);
+		EXPECT_TRUE(same.m_projectMaterialIds.isEmpty() && same.m_projectConstructionIds.isEmpty() &&
+					same.m_projectWindowIds.isEmpty() && same.m_projectShadingTypeIds.isEmpty());
+	}
+}
+
+
 TEST(Room, ReaderErrors) {
 	const MV::Database & base = builtinDatabase();
 	struct Case {
