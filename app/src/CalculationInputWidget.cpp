@@ -38,6 +38,9 @@ QString fixed(double v, int decimals) {
 	return Pavix::Locale().toString(v, 'f', decimals);
 }
 
+/*! The widest name column, in average characters. */
+const int NAME_COLUMN_CHARACTERS = 40;
+
 /*! Width of a name column: its widest text, the database's item names or the texts the
 	column shows for no item and for an item the database does not hold. */
 template <typename T>
@@ -47,6 +50,8 @@ int nameColumnWidth(const std::map<unsigned int, T> & items, const QStringList &
 		widest = std::max(widest, fm.horizontalAdvance(item.second.name()) + 25);
 	for (const QString & text : ownTexts)
 		widest = std::max(widest, fm.horizontalAdvance(text) + 25);
+	// a long name is cut in its cell (its tool tip has all of it), not given a huge column
+	widest = std::min(widest, NAME_COLUMN_CHARACTERS * fm.averageCharWidth());
 	return std::max(100, widest) + 60;
 }
 
@@ -228,8 +233,11 @@ void CalculationInputWidget::updateClimateLocationList() {
 		entries.emplace_back(m_climate->description(path, langId), path);
 	}
 	std::sort(entries.begin(), entries.end());
-	for (const auto & e : entries)
+	for (const auto & e : entries) {
 		box->addItem(e.first, e.second);
+		// the box shows only the start of a long name
+		box->setItemData(box->count() - 1, e.first, Qt::ToolTipRole);
+	}
 
 	int current = -1;
 	if (mode == MV::DIN4108_2Assessment::DIN_ASSESSMENT) {
