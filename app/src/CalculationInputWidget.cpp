@@ -75,14 +75,15 @@ CalculationInputWidget::CalculationInputWidget(QWidget * parent, MV::Database * 
 	m_ui->toolButtonManageClimate->setToolTip(tr("Open climate data management."));
 
 	m_ui->lineEditArea->setup(1e-6, 1e30,
-		tr("Area must be a valid size in [m<sup>2</sup>] (at least 1 mm<sup>2</sup>)."), true, true);
+		tr("Area must be a valid size in [m²] (at least 1 mm² and at most %1 m²).").arg(Pavix::Locale().shortText(1e30)),
+		true, true);
 	m_ui->lineEditHeight->setup(1e-6, 1000,
 		tr("Height must be a valid size in [m] (between 0.001 mm and 1000 m)."), true, true);
 	m_ui->lineEditExtraMass->setup(0, 1e6,
 		tr("Thermal storage mass must be a value between 0 and 1000000 kg (1000 tons)."), true, true);
 	m_ui->lineEditCapacity->setup(0, 1e6,
 		tr("Thermal storage capacity must be a value between 0 and 1000 kJ/kgK."), true, true);
-	m_ui->lineEditAlbedo->setup(0, 1, tr("Albedo must be a number between 0 and 1 (0 and 100 %%)."), true, true);
+	m_ui->lineEditAlbedo->setup(0, 1, tr("Albedo must be a number between 0 and 1 (0 and 100 %)."), true, true);
 
 	m_climate->parseClimateDataDir(Pavix::Directories::databasesDir() + "/DB_climate",
 								   Pavix::Directories::userDataDir() + "/DB_climate");
