@@ -17,6 +17,7 @@
 #include <MV_Database.h>
 #include <MV_Room.h>
 
+#include <Pavix_ElidedComboBox.h>
 #include <Pavix_ElidedLabel.h>
 #include <Pavix_MaterialDatabaseSelectionWidget.h>
 
@@ -159,10 +160,13 @@ TEST(LongNames, NoItemNameWidensTheWindow) {
 		EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), cell.data(Qt::DisplayRole).toString());
 	}
 	EXPECT_TRUE(table->model()->index(0, ConstructionTableModel::CONSTRUCTION_TYPE).data().toString().startsWith(word));
-	// the climate list has the whole name in its tool tip
-	auto * climate = w->m_calculationInputWidget->findChild<QComboBox *>("comboBoxLocation");
+	// the climate box cuts the name; it and its list have the whole name in their tool tips
+	auto * climate = w->m_calculationInputWidget->findChild<Pavix::ElidedComboBox *>("comboBoxLocation");
 	ASSERT_NE(climate, nullptr);
 	EXPECT_EQ(climate->currentText(), locationName);
+	EXPECT_TRUE(climate->shownText().endsWith(QChar(0x2026))) << climate->shownText().toStdString();
+	EXPECT_LT(climate->fontMetrics().horizontalAdvance(climate->shownText()), climate->width());
+	EXPECT_EQ(climate->toolTipText(), locationName);
 	EXPECT_EQ(climate->itemData(climate->currentIndex(), Qt::ToolTipRole).toString(), locationName);
 	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 }
