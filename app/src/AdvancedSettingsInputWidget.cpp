@@ -44,10 +44,10 @@ AdvancedSettingsInputWidget::AdvancedSettingsInputWidget(QWidget * parent, MV::R
 		heading->setFont(f);
 	}
 
-	m_ui->lineEditGammaHC->setup(0, 100, tr("Please enter a percentage (0 .. 100 %%)!"), true, true);
-	m_ui->lineEditGammaRad->setup(0, 100, tr("Please enter a percentage (0 .. 100 %%)!"), true, true);
+	m_ui->lineEditGammaHC->setup(0, 100, tr("Please enter a percentage (0 .. 100 %)!"), true, true);
+	m_ui->lineEditGammaRad->setup(0, 100, tr("Please enter a percentage (0 .. 100 %)!"), true, true);
 	m_ui->lineEditInitialT->setup(-100, 100, tr("Please enter an initial temperature in °C (-100 .. 100)!"), true, true);
-	m_ui->lineEditInitialRH->setup(0, 100, tr("Please enter a relative humidity as percentage (0 .. 100 %%)!"),
+	m_ui->lineEditInitialRH->setup(0, 100, tr("Please enter a relative humidity as percentage (0 .. 100 %)!"),
 								   true, true);
 	m_ui->checkBoxEnableMoistureBalance->setChecked(m_room->m_moistureBalanceEnabled);
 	m_ui->lineEditTemperatureLimitOvertemperature->setup(-100, 100,

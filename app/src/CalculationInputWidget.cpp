@@ -38,6 +38,9 @@ QString fixed(double v, int decimals) {
 	return Pavix::Locale().toString(v, 'f', decimals);
 }
 
+/*! The widest name column, in average characters. */
+const int NAME_COLUMN_CHARACTERS = 40;
+
 /*! Width of a name column: its widest text, the database's item names or the texts the
 	column shows for no item and for an item the database does not hold. */
 template <typename T>
@@ -47,6 +50,8 @@ int nameColumnWidth(const std::map<unsigned int, T> & items, const QStringList &
 		widest = std::max(widest, fm.horizontalAdvance(item.second.name()) + 25);
 	for (const QString & text : ownTexts)
 		widest = std::max(widest, fm.horizontalAdvance(text) + 25);
+	// a long name is cut in its cell (its tool tip has all of it), not given a huge column
+	widest = std::min(widest, NAME_COLUMN_CHARACTERS * fm.averageCharWidth());
 	return std::max(100, widest) + 60;
 }
 
@@ -70,14 +75,15 @@ CalculationInputWidget::CalculationInputWidget(QWidget * parent, MV::Database * 
 	m_ui->toolButtonManageClimate->setToolTip(tr("Open climate data management."));
 
 	m_ui->lineEditArea->setup(1e-6, 1e30,
-		tr("Area must be a valid size in [m<sup>2</sup>] (at least 1 mm<sup>2</sup>)."), true, true);
+		tr("Area must be a valid size in [m²] (at least 1 mm² and at most %1 m²).").arg(Pavix::Locale().shortText(1e30)),
+		true, true);
 	m_ui->lineEditHeight->setup(1e-6, 1000,
 		tr("Height must be a valid size in [m] (between 0.001 mm and 1000 m)."), true, true);
 	m_ui->lineEditExtraMass->setup(0, 1e6,
 		tr("Thermal storage mass must be a value between 0 and 1000000 kg (1000 tons)."), true, true);
 	m_ui->lineEditCapacity->setup(0, 1e6,
 		tr("Thermal storage capacity must be a value between 0 and 1000 kJ/kgK."), true, true);
-	m_ui->lineEditAlbedo->setup(0, 1, tr("Albedo must be a number between 0 and 1 (0 and 100 %%)."), true, true);
+	m_ui->lineEditAlbedo->setup(0, 1, tr("Albedo must be a number between 0 and 1 (0 and 100 %)."), true, true);
 
 	m_climate->parseClimateDataDir(Pavix::Directories::databasesDir() + "/DB_climate",
 								   Pavix::Directories::userDataDir() + "/DB_climate");
@@ -228,8 +234,11 @@ void CalculationInputWidget::updateClimateLocationList() {
 		entries.emplace_back(m_climate->description(path, langId), path);
 	}
 	std::sort(entries.begin(), entries.end());
-	for (const auto & e : entries)
+	for (const auto & e : entries) {
 		box->addItem(e.first, e.second);
+		// the box shows only the start of a long name
+		box->setItemData(box->count() - 1, e.first, Qt::ToolTipRole);
+	}
 
 	int current = -1;
 	if (mode == MV::DIN4108_2Assessment::DIN_ASSESSMENT) {

@@ -238,6 +238,10 @@ QVariant ConstructionTableModel::data(const QModelIndex & index, int role) const
 	if (col == COL_OPPOSITE_TEMPERATURE && role == Qt::UserRole)
 		return static_cast<int>(c->m_type);
 
+	// the name columns are narrower than a long name: the tool tip has all of it
+	if (role == Qt::ToolTipRole && (col == CONSTRUCTION_TYPE || col == COL_WINDOW || col == COL_SHADING))
+		return data(index, Qt::DisplayRole);
+
 	if (role == Qt::DisplayRole) {
 		switch (col) {
 			case COL_ID :

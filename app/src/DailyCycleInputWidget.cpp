@@ -137,12 +137,12 @@ void DailyCycleInputWidget::setAcceptedRange(double lowest, double highest, cons
 }
 
 
-void DailyCycleInputWidget::nodeMoved(Node * node, const QPointF & pos) {
+QPointF DailyCycleInputWidget::nodeMoved(Node * node, const QPointF & pos) {
 	if (m_updating)
-		return;
+		return pos;
 	double H = m_frameRect.height();
 	if (H <= 0)
-		return;
+		return pos;
 	m_table->clearSelection();
 	int i = node->m_index;
 	double B = m_frameRect.top() + H;
@@ -157,6 +157,9 @@ void DailyCycleInputWidget::nodeMoved(Node * node, const QPointF & pos) {
 	setValueCell(i, v);
 	if (v != previous)
 		emit valueChanged();
+	// the node sits at the value kept, not where the hand left it (rounded, or stopped at
+	// an end of the accepted range inside the shown one)
+	return QPointF(pos.x(), valueY(v));
 }
 
 

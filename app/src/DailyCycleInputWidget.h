@@ -43,8 +43,9 @@ public:
 	/*! The plot frame of this editor in scene coordinates (the nodes stay inside it). */
 	const QRectF & frameRect() const { return m_frameRect; }
 
-	/*! Called by a node that the user drags, with its position already kept in the frame. */
-	void nodeMoved(Node * node, const QPointF & pos);
+	/*! Called by a node that the user drags, with its position already kept in the frame;
+		stores the value there and returns where the node shows that value. */
+	QPointF nodeMoved(Node * node, const QPointF & pos);
 
 	QGraphicsView * view() const { return m_view; }
 	QTableWidget * table() const { return m_table; }

@@ -90,6 +90,5 @@ QVariant Node::itemChange(GraphicsItemChange change, const QVariant & value) {
 	// the frame of this node's own editor: editors of other sizes have other frames
 	QRectF frame = editor->frameRect();
 	QPointF adjusted(pos().x(), std::max(frame.top(), std::min(frame.top() + frame.height(), newPos.y())));
-	editor->nodeMoved(this, adjusted);
-	return adjusted;
+	return editor->nodeMoved(this, adjusted);
 }

@@ -94,9 +94,11 @@ void RoomModelDialog::clearResults() {
 	// the framework keeps pointers into the model it drove: it goes before that model
 	m_solverFramework.reset(new VELOX::SolverControlFramework);
 	m_lastRunInputs.clear();
-	// no run, no progress of one
+	// no run, no progress of one, and nothing to export until the next run
 	if (m_progressBar != nullptr)
 		m_progressBar->setValue(0);
+	if (m_buttonBar != nullptr)
+		m_buttonBar->toolButtonExport->setEnabled(false);
 	if (m_resultsWidget != nullptr)
 		onOutputUpdatedNeeded();
 }

@@ -2,6 +2,7 @@
 // quantity, and every number field's refusal names the range its check accepts, in English
 // and in German.
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QTableWidget>
 
 #include <Pavix_Locale.h>
@@ -36,73 +38,162 @@ testing::Environment * const env = testing::AddGlobalTestEnvironment(new apptest
 /*! Bounds beyond this count as none (1e30, the largest double). */
 const double UNBOUNDED = 1e29;
 
-/*! The ways a message may write v: the interface locale's and the C form, with or without a
-	leading zero in the exponent ("1e-06", "1e-6"). */
-QStringList spellings(double v) {
-	QStringList s;
-	for (const QString & t : {Pavix::Locale().shortText(v), QString::number(v, 'g', 15)}) {
-		s << t;
-		QString shortExponent = t;
-		shortExponent.replace(QRegularExpression("e([+-])0(\\d)"), "e\\1\\2");
-		shortExponent.remove("e+");
-		s << shortExponent;
-	}
-	s.removeDuplicates();
-	return s;
-}
-
-/*! How text names one bound: found, and whether the words before it make it exclusive. */
-struct Named {
-	bool	found = false;
-	bool	exclusive = false;
+/*! One end of the range a message names, in the unit of its field. */
+struct End {
+	bool	named = false;
+	double	value = 0;
+	bool	inclusive = true;
 };
 
-Named findBound(const QString & text, const QStringList & spelled) {
-	Named n;
-	for (const QString & sp : spelled) {
-		// the whole number, not a part of a longer one
-		const QRegularExpression number("(?<!\\d)(?<!\\d[.,])" + QRegularExpression::escape(sp) + "(?!\\d)(?![.,]\\d)");
-		const QRegularExpressionMatch m = number.match(text);
-		if (!m.hasMatch())
-			continue;
-		n.found = true;
-		const QString before = text.left(m.capturedStart()).right(16);
-		n.exclusive = before.contains(QRegularExpression("(>|<)\\s*$|than\\s*$|below\\s*$|above\\s*$"));
-		return n;
-	}
-	return n;
-}
-
-/*! A bound written in other units or words than its number. */
-struct Spelled {
-	QStringList	lower;
-	QStringList	upper;
-	bool		lowerExclusive = false;		// the words for an inclusive bound just above a round number
+struct NamedRange {
+	End			lower;
+	End			upper;
+	QString		problem;	// why the message could not be read, empty when it could
 };
 
-/*! Checks that the refusal of field names its range: each finite bound is written (lower
-	0 exclusive may read "positive"), an exclusive one with "<", ">", "than", "below" or
-	"above" before it, an inclusive one without. Only the numbers are checked in German. */
-void expectRangeNamed(const Pavix::ValidatingLineEdit * field, const QString & where, const Spelled * spelled,
-					  bool wording)
-{
-	SCOPED_TRACE((where + " " + field->objectName()).toStdString());
+/*! The factor from a unit written after a number to the unit of the field (names a size in
+	mm, a power in kW, ...); 1 for the field's own unit or none. */
+double unitFactor(const QString & unit) {
+	const std::pair<const char *, double> factors[] = {
+		{"mm²", 1e-6}, {"mm", 1e-3}, {"kJ/kgK", 1e3}, {"kW", 1e3}, {"MW", 1e6}, {"tons", 1e3}, {"Tonnen", 1e3}};
+	for (const auto & f : factors)
+		if (unit == QString::fromUtf8(f.first))
+			return f.second;
+	return 1;
+}
+
+/*! Reads the range text names: its numbers (not those inside units such as "m2" or "1/h"),
+	scaled by the unit after them; numbers in parentheses only when there are no others
+	(those restate the range in other units). Two numbers are the ends; one number is the
+	lower or upper end by the words before it, and "positive" names 0 as an excluded lower end.
+	An end is excluded when ">", "<", "than", "below", "above" (or the German words) stand
+	right before it. */
+NamedRange readRange(const QString & message) {
+	NamedRange r;
+	// read as shown: "m<sup>2</sup>" is "m2"
+	QString text = message;
+	text.remove(QRegularExpression(QStringLiteral("</?[A-Za-z][^>]*>")));
+	const QRegularExpression number(QStringLiteral(
+		"(?<![A-Za-z0-9-])(?<![0-9][.,])-?[0-9]+(?:[.,][0-9]+)?(?:[eE][-+]?[0-9]+)?(?![0-9])(?![.,][0-9])(?!/)"));
+	const QRegularExpression unit(QStringLiteral("^\\s*\\[?([^\\s\\]\\),;]+)"));
+	struct Found { double value; int at; bool inParentheses; };
+	std::vector<Found> found;
+	QRegularExpressionMatchIterator it = number.globalMatch(text);
+	while (it.hasNext()) {
+		const QRegularExpressionMatch m = it.next();
+		QString digits = m.captured(0);
+		digits.replace(',', '.');
+		bool ok = false;
+		double v = digits.toDouble(&ok);
+		if (!ok) {
+			r.problem = "unreadable number " + m.captured(0);
+			return r;
+		}
+		QString after = text.mid(m.capturedEnd());
+		const QRegularExpressionMatch u = unit.match(after);
+		if (u.hasMatch()) {
+			QString token = u.captured(1);
+			// a sentence's full stop is no part of the unit
+			while (token.endsWith('.'))
+				token.chop(1);
+			v *= unitFactor(token);
+		}
+		const QString before = text.left(m.capturedStart());
+		found.push_back({v, m.capturedStart(), before.count('(') > before.count(')')});
+	}
+	const bool outside = std::any_of(found.begin(), found.end(), [](const Found & f) { return !f.inParentheses; });
+	std::vector<Found> used;
+	for (const Found & f : found)
+		if (!(outside && f.inParentheses))
+			used.push_back(f);
+	auto excludedBy = [&](int at) {
+		const QString before = text.left(at).trimmed().right(8);
+		return before.contains(QRegularExpression(QStringLiteral("(>|<|than|below|above|als|unter|über)$")));
+	};
+	const bool positive = text.contains(QRegularExpression(QStringLiteral("\\bpositiv")));
+	if (positive) {
+		r.lower.named = true;
+		r.lower.value = 0;
+		r.lower.inclusive = false;
+	}
+	std::vector<Found> ends;
+	for (const Found & f : used)
+		if (std::none_of(ends.begin(), ends.end(), [&](const Found & e) { return e.value == f.value; }))
+			ends.push_back(f);
+	if (ends.size() > 2) {
+		r.problem = "more than two numbers";
+		return r;
+	}
+	if (ends.size() == 2) {
+		const Found & lo = ends[0].value < ends[1].value ? ends[0] : ends[1];
+		const Found & hi = ends[0].value < ends[1].value ? ends[1] : ends[0];
+		r.lower = {true, lo.value, !excludedBy(lo.at)};
+		r.upper = {true, hi.value, !excludedBy(hi.at)};
+	}
+	else if (ends.size() == 1) {
+		// the nearest word before the number says which end it is
+		const QString before = text.left(ends[0].at).toLower();
+		int lowerAt = -1;
+		int upperAt = -1;
+		for (const char * w : {">", "at least", "higher", "larger", "above", "mindestens", "größer", "höher", "über"})
+			lowerAt = std::max(lowerAt, before.lastIndexOf(QString::fromUtf8(w)));
+		for (const char * w : {"<", "at most", "below", "lower", "smaller", "höchstens", "kleiner", "unter"})
+			upperAt = std::max(upperAt, before.lastIndexOf(QString::fromUtf8(w)));
+		if (lowerAt < 0 && upperAt < 0) {
+			r.problem = "one number, but not which end it is";
+			return r;
+		}
+		(upperAt > lowerAt ? r.upper : r.lower) = {true, ends[0].value, !excludedBy(ends[0].at)};
+	}
+	return r;
+}
+
+/*! Whether the field takes v typed as the user would, in the interface locale. */
+bool accepts(Pavix::ValidatingLineEdit * field, double v) {
+	field->setText(Pavix::Locale().toString(v, 'g', 15));
+	return field->isValid();
+}
+
+/*! A step past a bound that a hand can type and that a moved bound does not hide. */
+double step(double v) {
+	return v == 0 ? 1e-9 : std::fabs(v) * 1e-6;
+}
+
+/*! Checks that the field accepts and refuses exactly at the ends its refusal names: at and
+	just past a named end, and far out where the message names no end. */
+void expectRangeAsNamed(Pavix::ValidatingLineEdit * field, const QString & where) {
 	const QString text = field->invalidToolTip();
-	const struct { double v; bool inclusive; bool lower; } bounds[] = {
-		{field->minimum(), field->minimumInclusive(), true}, {field->maximum(), field->maximumInclusive(), false}};
-	for (const auto & b : bounds) {
-		if (std::fabs(b.v) >= UNBOUNDED)
-			continue;
-		const QStringList & other = spelled == nullptr ? QStringList() : (b.lower ? spelled->lower : spelled->upper);
-		const bool positive = b.lower && b.v == 0 && !b.inclusive && text.contains("positive");
-		const Named n = findBound(text, other.isEmpty() ? spellings(b.v) : other);
-		EXPECT_TRUE(n.found || positive) << (b.lower ? "lower " : "upper ") << b.v << " not named in: "
-										 << text.toStdString();
-		if (!wording || !n.found)
-			continue;
-		const bool exclusive = !b.inclusive || (b.lower && spelled != nullptr && spelled->lowerExclusive);
-		EXPECT_EQ(n.exclusive, exclusive) << (b.lower ? "lower " : "upper ") << b.v << " in: " << text.toStdString();
+	SCOPED_TRACE((where + " " + field->objectName() + ": " + text).toStdString());
+	// a tool tip is shown as rich text only when Qt takes it for one: else its markup shows
+	if (text.contains(QRegularExpression(QStringLiteral("</?[A-Za-z]+>")))) {
+		EXPECT_TRUE(Qt::mightBeRichText(text)) << "markup shown as it is";
 	}
+	const bool placeholder = text.contains("%%") || text.contains(QRegularExpression(QStringLiteral("%[0-9L]")));
+	EXPECT_FALSE(placeholder) << "a placeholder shown as it is";
+	const NamedRange r = readRange(text);
+	ASSERT_TRUE(r.problem.isEmpty()) << r.problem.toStdString();
+	const QString before = field->text();
+	const struct { const End & end; double outward; } sides[] = {{r.lower, -1}, {r.upper, 1}};
+	for (const auto & s : sides) {
+		const char * side = s.outward < 0 ? "lower end " : "upper end ";
+		if (!s.end.named) {
+			EXPECT_TRUE(accepts(field, s.outward * 1e300)) << side << "named nowhere, but " << s.outward * 1e300
+															 << " is refused";
+			continue;
+		}
+		const double v = s.end.value;
+		const double past = v + s.outward * step(v);
+		const double inside = v - s.outward * step(v);
+		if (s.end.inclusive) {
+			EXPECT_TRUE(accepts(field, v)) << side << v << " named as included, but refused";
+			EXPECT_FALSE(accepts(field, past)) << side << v << " named, but " << past << " is accepted";
+		}
+		else {
+			EXPECT_FALSE(accepts(field, v)) << side << v << " named as excluded, but accepted";
+			EXPECT_TRUE(accepts(field, inside)) << side << v << " named, but " << inside << " is refused";
+		}
+	}
+	field->setText(before);
 }
 
 } // namespace
@@ -158,8 +249,9 @@ TEST(ScheduleRanges, HourlyValuesKeepToTheRangeOfTheirQuantity) {
 }
 
 
-// A refusal names the range that is accepted: every number field of the window and of the
-// structural shading dialog, with its bounds and whether they are included.
+// A refusal names the range that is accepted: for every number field of the window and of
+// the structural shading dialog, the ends its message names are read from the message, and the
+// field must accept and refuse exactly there. In English and in German.
 TEST(RangeMessages, EveryFieldNamesTheRangeItAccepts) {
 	mainwindowtest::clearSettings();
 	MV::StructuralShading shading;
@@ -170,24 +262,20 @@ TEST(RangeMessages, EveryFieldNamesTheRangeItAccepts) {
 		const apptest::LocaleScope locale(lang == "de" ? QLocale::German : QLocale::C, QLocale::OmitGroupSeparator);
 		// the texts follow the language when the pages are made
 		std::unique_ptr<RoomModelDialog> window = mainwindowtest::openWindow();
-		const QString mm = lang == "de" ? "0,001 mm" : "0.001 mm";
-		const std::map<const QObject *, Spelled> other = {
-			{window->m_calculationInputWidget->findChild<QObject *>("lineEditArea"), {{"1 mm"}, {}}},
-			{window->m_calculationInputWidget->findChild<QObject *>("lineEditHeight"), {{mm}, {}}},
-			{window->m_calculationInputWidget->findChild<QObject *>("lineEditCapacity"), {{}, {"1000 kJ/kgK"}}},
-			{window->m_heatingModelInputWidget->findChild<QObject *>("lineEditMaxLoad"), {{}, {"1000000 [kW]"}}},
-			{window->m_coolingModelInputWidget->findChild<QObject *>("lineEditMaxLoad"), {{}, {"1000 MW"}}},
-			{window->m_materialDBWidget->findChild<QObject *>("lineEditRho"), {{"1"}, {}, true}},
-		};
-		const QList<Pavix::ValidatingLineEdit *> fields = window->findChildren<Pavix::ValidatingLineEdit *>();
-		EXPECT_GT(fields.size(), 60);
-		for (const Pavix::ValidatingLineEdit * f : fields) {
-			const auto o = other.find(f);
-			expectRangeNamed(f, "window", o == other.end() ? nullptr : &o->second, lang == "en");
+		int checked = 0;
+		for (Pavix::ValidatingLineEdit * f : window->findChildren<Pavix::ValidatingLineEdit *>()) {
+			// a field without message is one the program fills (the room volume)
+			if (f->invalidToolTip().isEmpty()) {
+				EXPECT_TRUE(f->isReadOnly()) << f->objectName().toStdString();
+				continue;
+			}
+			expectRangeAsNamed(f, "window");
+			++checked;
 		}
+		EXPECT_GT(checked, 60);
 		StructuralShadingInputDialog dialog(&shading);
-		for (const Pavix::ValidatingLineEdit * f : dialog.findChildren<Pavix::ValidatingLineEdit *>())
-			expectRangeNamed(f, "structural shading", nullptr, lang == "en");
+		for (Pavix::ValidatingLineEdit * f : dialog.findChildren<Pavix::ValidatingLineEdit *>())
+			expectRangeAsNamed(f, "structural shading");
 		EXPECT_TRUE(mainwindowtest::closeDiscarding(*window));
 	}
 }

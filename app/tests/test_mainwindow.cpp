@@ -702,6 +702,27 @@ TEST(MainWindowRun, FailuresLeaveAUsableWindow) {
 }
 
 
+// The export button offers results only while the window holds results: a run enables
+// it, New (as Load) drops the results and disables it.
+TEST(MainWindowRun, ExportIsOfferedOnlyWithResults) {
+	clearSettings();
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	EXPECT_FALSE(w->m_buttonBar->toolButtonExport->isEnabled());
+	w->m_room->m_simulationEndTime = 2 * 86400;
+	ASSERT_TRUE(w->runSimulation());
+	ASSERT_TRUE(w->hasProjectResults());
+	EXPECT_TRUE(w->m_buttonBar->toolButtonExport->isEnabled());
+	auto box = closeNextBox(QMessageBox::Discard);
+	w->m_buttonBar->toolButtonNew->click();
+	EXPECT_EQ(box->text, "Would you like to save the project file?");
+	EXPECT_FALSE(w->hasProjectResults());
+	EXPECT_FALSE(w->m_buttonBar->toolButtonExport->isEnabled());
+	EXPECT_TRUE(w->m_buttonBar->toolButtonNew->isEnabled());
+	EXPECT_TRUE(w->m_buttonBar->toolButtonUpdate->isEnabled());
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+}
+
+
 TEST(MainWindowRun, CloseDuringRunAbortsIt) {
 	clearSettings();
 	std::unique_ptr<RoomModelDialog> w = openWindow();

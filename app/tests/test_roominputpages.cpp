@@ -211,7 +211,7 @@ TEST(DIN4108_2Page, AirChangesAboveTheLimitAreKeptAndTheAppliedLimitShown) {
 	}
 	EXPECT_EQ(din.nightVentilationType(), MV::DIN4108_2Assessment::MECHANICAL_VENTILATION);
 	enterText(night, "abc");
-	EXPECT_EQ(night->toolTip(), "Air change rate must be higher or equal 0 h<sup>-1</sup>");
+	EXPECT_EQ(night->toolTip(), "Air change rate must be higher or equal 0 h⁻¹");
 
 	// choosing a type never changes the stored air change; switching back makes it valid again
 	enterText(night, "4");
@@ -219,7 +219,7 @@ TEST(DIN4108_2Page, AirChangesAboveTheLimitAreKeptAndTheAppliedLimitShown) {
 	EXPECT_DOUBLE_EQ(din.enhancedNightVentilationValue() * 3600, 4);
 	EXPECT_EQ(night->text(), "4");
 	EXPECT_FALSE(night->isValid());
-	EXPECT_EQ(night->toolTip(), "Air change rate must be >= 0 and <= 2 h<sup>-1</sup>");
+	EXPECT_EQ(night->toolTip(), "Air change rate must be >= 0 and <= 2 h⁻¹");
 	EXPECT_EQ(nightLimit->text(), note("2"));
 	EXPECT_TRUE(nightLimit->isVisible());
 	button("radioButtonEnhancedCrossVentilation")->click();

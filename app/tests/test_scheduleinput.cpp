@@ -503,6 +503,60 @@ TEST(ScheduleEditor, SeasonDaysAndDayCyclesReachTheSchedule) {
 }
 
 
+// A dragged node is drawn where the value it stored is: at an end of the accepted range
+// that lies inside the shown one, and at the value rounded to two decimals.
+TEST(ScheduleEditor, DraggedNodesSitAtTheStoredValue) {
+	struct Case {
+		const char *	name;
+		double			minimum, maximum;	// accepted
+		double			shownMaximum;		// the maximum field
+		double			otherHour;			// value of hour 20, from a file; may widen the shown range
+	};
+	const Case cases[] = {
+		{"shading fraction with maximum 2", 0, 1, 2, 0.5},
+		{"set point below its shown maximum", 0, 30, 40, 20},
+		{"shown range inside the accepted one", -80, 100, 40, 20},
+		{"value of a file below the minimum", 0, 1, 2, -0.7},
+		{"negative minimum, value below it", -10, 5, 8, -25},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		MV::Schedule schedule;
+		schedule.m_winterSchedule[20] = c.otherHour;
+		ScheduleInputWidget w;
+		w.setup("Quantity", "u", "refused", &schedule, c.minimum, c.maximum, c.shownMaximum);
+		w.updateInput();
+		w.findChild<QComboBox *>("comboBoxType")->setCurrentIndex(1);
+		w.resize(965, 539);
+		w.show();
+		QApplication::processEvents();
+		auto * winter = w.findChild<DailyCycleInputWidget *>("dailyCycleWinter");
+		const QRectF frame = winter->frameRect();
+		ASSERT_GT(frame.height(), 50);
+		// where the scale draws v
+		auto yOf = [&](double v) {
+			return frame.bottom() - (v - winter->minValue()) / (winter->maxValue() - winter->minValue()) * frame.height();
+		};
+		const struct { const char * where; double y; double value; } drags[] = {
+			{"past the top", frame.top() - 100, std::min(c.maximum, winter->maxValue())},
+			{"past the bottom", frame.bottom() + 100, std::max(c.minimum, winter->minValue())},
+			{"a third from the top", frame.top() + frame.height() / 3 + 0.37, NAN},
+		};
+		for (const auto & d : drags) {
+			SCOPED_TRACE(d.where);
+			dragNode(*winter, 2, d.y);
+			const double v = winter->values()[2];
+			if (!std::isnan(d.value)) {
+				EXPECT_DOUBLE_EQ(v, d.value);
+			}
+			EXPECT_EQ(schedule.m_winterSchedule[2], v);
+			EXPECT_EQ(winter->table()->item(2, 1)->text(), QLocale().toString(v, 'g', 6));
+			EXPECT_NEAR(winter->node(2)->pos().y(), yOf(v), 1e-6) << "value " << v;
+		}
+	}
+}
+
+
 TEST(ScheduleEditor, MonthNamesFollowTheInterfaceLanguage) {
 	QLocale german(QLocale::German, QLocale::Germany);
 	german.setNumberOptions(QLocale::OmitGroupSeparator);

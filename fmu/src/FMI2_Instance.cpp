@@ -1,6 +1,7 @@
 #include "FMI2_Instance.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -66,6 +67,13 @@ std::string format(const char * fmt, double a, double b) {
 	char buf[160];
 	std::snprintf(buf, sizeof(buf), fmt, a, b);
 	return buf;
+}
+
+/*! The shortest text that reads back as v: two numbers that differ never print alike. */
+std::string exactText(double v) {
+	char buf[64];
+	const std::to_chars_result r = std::to_chars(buf, buf + sizeof(buf), v);
+	return std::string(buf, r.ptr);
 }
 
 const char * stateName(Instance::State s) {
@@ -254,8 +262,8 @@ void Instance::setupExperiment(double startTime) {
 
 void Instance::requireTimeWithinBound(const char * what, double t) const {
 	if (t > MV::MAX_SIMULATION_TIME)
-		throw CallError(std::string(what) + format(" %g s lies after the latest time of the FMU, %.0f s", t,
-												   MV::MAX_SIMULATION_TIME) +
+		throw CallError(std::string(what) + " " + exactText(t) +
+						format(" s lies after the latest time of the FMU, %.0f s", MV::MAX_SIMULATION_TIME) +
 						format(" (%g years).", MV::MAX_SIMULATION_TIME / ZEP::SECONDS_PER_YEAR));
 }
 

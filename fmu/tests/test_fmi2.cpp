@@ -8,6 +8,7 @@
 // times: the FMU does so where a run of the solver framework does.
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdarg>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -881,6 +883,46 @@ TEST_F(FMUImport, WrongCallsAreErrorsWithAMessage) {
 // A package whose project cannot be used: the initialisation fails with the cause, and
 // the instance then holds no model. Every call but a reset (and freeing it) is an error
 // that touches nothing of a model; the host may read values for diagnostics.
+// A time refused as after the latest time is printed so that it reads back as itself: just
+// past the latest time it must not look like the latest time printed beside it.
+TEST_F(FMUImport, RefusedTimesArePrintedExactly) {
+	// the number in text before " s" + tail, read back
+	auto numberBefore = [](const std::string & text, const std::string & tail) {
+		const std::size_t end = text.find(" s" + tail);
+		if (end == std::string::npos)
+			return std::nan("");
+		const std::size_t start = text.rfind(' ', end - 1) + 1;
+		double v = std::nan("");
+		std::from_chars(text.data() + start, text.data() + end, v);
+		return v;
+	};
+	const double latest = MV::MAX_SIMULATION_TIME;
+	const double times[] = {std::nextafter(latest, HUGE_VAL), latest + 0.001, latest + 1, 1e300};
+	for (double t : times) {
+		SCOPED_TRACE(t);
+		fmi2Component me = instantiate("me", fmi2ModelExchange);
+		ASSERT_NE(me, nullptr);
+		m_logs.records.clear();
+		EXPECT_EQ(s_lib.fmi2SetupExperiment(me, fmi2False, 0, t, fmi2False, 0), fmi2Error);
+		ASSERT_EQ(s_lib.fmi2SetupExperiment(me, fmi2False, 0, 0, fmi2False, 0), fmi2OK) << m_logs.all();
+		ASSERT_EQ(s_lib.fmi2EnterInitializationMode(me), fmi2OK);
+		ASSERT_EQ(s_lib.fmi2ExitInitializationMode(me), fmi2OK);
+		ASSERT_EQ(s_lib.fmi2EnterContinuousTimeMode(me), fmi2OK);
+		EXPECT_EQ(s_lib.fmi2SetTime(me, t), fmi2Error);
+		s_lib.fmi2FreeInstance(me);
+		std::vector<LogRecord> errors;
+		std::copy_if(m_logs.records.begin(), m_logs.records.end(), std::back_inserter(errors),
+					 [](const LogRecord & r) { return r.status == fmi2Error; });
+		ASSERT_EQ(errors.size(), 2u) << m_logs.all();
+		for (const LogRecord & r : errors) {
+			SCOPED_TRACE(r.text);
+			EXPECT_EQ(numberBefore(r.text, " lies after the latest time of the FMU"), t);
+			EXPECT_EQ(numberBefore(r.text, " (1000 years)."), latest);
+		}
+	}
+}
+
+
 TEST_F(FMUImport, BrokenProjectFailsTheInitialisation) {
 	const QByteArray otherConstruction = otherConstructionProject();
 	ASSERT_FALSE(otherConstruction.isEmpty());

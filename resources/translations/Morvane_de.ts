@@ -913,21 +913,21 @@
     <message>
         <location filename="../../app/src/AdvancedSettingsInputWidget.cpp" line="+47"/>
         <location line="+1"/>
-        <source>Please enter a percentage (0 .. 100 %%)!</source>
-        <translation>Bitte geben Sie einen Prozentwert ein (0 .. 100 %%)!</translation>
+        <source>Please enter a percentage (0 .. 100 %)!</source>
+        <translation>Bitte geben Sie einen Prozentwert ein (0 .. 100 %)!</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Please enter a relative humidity as percentage (0 .. 100 %%)!</source>
-        <translation>Bitte geben Sie die relative Feuchte als Prozentwert ein (0 .. 100 %%)!</translation>
-    </message>
-    <message>
-        <location line="-1"/>
+        <location line="+1"/>
         <source>Please enter an initial temperature in °C (-100 .. 100)!</source>
         <translation>Bitte geben Sie eine Anfangstemperatur in °C ein (-100 .. 100)!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>Please enter a relative humidity as percentage (0 .. 100 %)!</source>
+        <translation>Bitte geben Sie die relative Feuchte als Prozentwert ein (0 .. 100 %)!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Please enter a temperature limit in °C (-100 .. 100)!</source>
         <translation>Bitte geben Sie eine Temperaturgrenze in °C ein (-100 .. 100)!</translation>
     </message>
@@ -1125,18 +1125,13 @@
         <translation>Einstellungen nach DIN 4108-2 mit eigenem Klima</translation>
     </message>
     <message>
-        <location filename="../../app/src/CalculationInputWidget.cpp" line="+70"/>
-        <location line="+246"/>
+        <location filename="../../app/src/CalculationInputWidget.cpp" line="+75"/>
+        <location line="+250"/>
         <source>Open climate data management.</source>
         <translation>Klimadatenverwaltung öffnen.</translation>
     </message>
     <message>
-        <location line="-243"/>
-        <source>Area must be a valid size in [m&lt;sup&gt;2&lt;/sup&gt;] (at least 1 mm&lt;sup&gt;2&lt;/sup&gt;).</source>
-        <translation>Die Fläche muss eine gültige Größe in [m&lt;sup&gt;2&lt;/sup&gt;] sein (mindestens 1 mm&lt;sup&gt;2&lt;/sup&gt;).</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-244"/>
         <source>Height must be a valid size in [m] (between 0.001 mm and 1000 m).</source>
         <translation>Die Höhe muss eine gültige Größe in [m] sein (zwischen 0,001 mm und 1000 m).</translation>
     </message>
@@ -1151,9 +1146,14 @@
         <translation>Die Wärmespeicherkapazität muss ein Wert zwischen 0 und 1000 kJ/kgK sein.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Albedo must be a number between 0 and 1 (0 and 100 %%).</source>
-        <translation>Die Albedo muss eine Zahl zwischen 0 und 1 (0 und 100 %%) sein.</translation>
+        <location line="-7"/>
+        <source>Area must be a valid size in [m²] (at least 1 mm² and at most %1 m²).</source>
+        <translation>Die Fläche muss eine gültige Größe in [m²] sein (mindestens 1 mm² und höchstens %1 m²).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Albedo must be a number between 0 and 1 (0 and 100 %).</source>
+        <translation>Die Albedo muss eine Zahl zwischen 0 und 1 (0 und 100 %) sein.</translation>
     </message>
     <message>
         <location line="+88"/>
@@ -1166,7 +1166,7 @@
         <translation>Die Klimadaten für den Standort bzw. die Datei &apos;%1&apos; wurden nicht gefunden.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+87"/>
         <source>Error loading climatic data</source>
         <translation>Fehler beim Laden der Klimadaten</translation>
     </message>
@@ -1813,7 +1813,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>%L1 - Nordwest</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+60"/>
         <source>Outside construction</source>
         <translation>Außenbauteil</translation>
     </message>
@@ -1843,7 +1843,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>90 - Vertikal</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-122"/>
         <source>&lt;unknown window type&gt;</source>
         <translation>&lt;unbekannter Fenstertyp&gt;</translation>
     </message>
@@ -1858,7 +1858,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>&lt;unbekannter Sonnenschutz&gt;</translation>
     </message>
     <message>
-        <location line="+354"/>
+        <location line="+358"/>
         <location line="+16"/>
         <source>Invalid input</source>
         <translation>Ungültige Eingabe</translation>
@@ -2245,20 +2245,16 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Air change rate must be higher or equal 0 h&lt;sup&gt;-1&lt;/sup&gt;</source>
-        <translation>Die Luftwechselrate muss größer oder gleich 0 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Maximum heating power must be higher or equal 0 W</source>
-        <translation>Die maximale Heizleistung muss größer oder gleich 0 W sein</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <location line="+2"/>
         <location line="+168"/>
-        <source>Air change rate must be &gt;= 0 and &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt;</source>
-        <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
+        <source>Air change rate must be &gt;= 0 and &lt;= %1 h⁻¹</source>
+        <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h⁻¹ sein</translation>
+    </message>
+    <message>
+        <location line="-174"/>
+        <source>Maximum heating power must be &gt;= 0 and &lt;= %1 W</source>
+        <translation>Die maximale Heizleistung muss &gt;= 0 und &lt;= %1 W sein</translation>
     </message>
 </context>
 <context>
@@ -2438,32 +2434,26 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+1"/>
-        <location line="+185"/>
-        <source>Air change rate must be higher or equal 0 h&lt;sup&gt;-1&lt;/sup&gt;</source>
-        <translation>Die Luftwechselrate muss größer oder gleich 0 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
+        <location line="+26"/>
+        <location line="+5"/>
+        <location line="+156"/>
+        <source>Air change rate must be &gt;= 0 and &lt;= %1 h⁻¹</source>
+        <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h⁻¹ sein</translation>
     </message>
     <message>
         <location line="-183"/>
-        <source>Maximum heating power must be higher or equal 0 W</source>
-        <translation>Die maximale Heizleistung muss größer oder gleich 0 W sein</translation>
+        <source>Maximum heating power must be &gt;= 0 and &lt;= %1 W</source>
+        <translation>Die maximale Heizleistung muss &gt;= 0 und &lt;= %1 W sein</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+5"/>
-        <location line="+155"/>
-        <source>Air change rate must be &gt;= 0 and &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt;</source>
-        <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
+        <location line="+28"/>
+        <source>Cooling load must be &gt;= 0 and &lt;= %1 [W]</source>
+        <translation>Die Kühllast muss &gt;= 0 und &lt;= %1 [W] sein</translation>
     </message>
     <message>
-        <location line="-154"/>
-        <source>Cooling load must be higher or equal 0 [W]</source>
-        <translation>Die Kühllast muss größer oder gleich 0 [W] sein</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Inner load must be higher or equal 0 [W/m2]</source>
-        <translation>Die inneren Lasten müssen größer oder gleich 0 [W/m2] sein</translation>
+        <location line="+2"/>
+        <source>Inner load must be &gt;= 0 and &lt;= %1 [W/m2]</source>
+        <translation>Die inneren Lasten müssen &gt;= 0 und &lt;= %1 [W/m2] sein</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2491,7 +2481,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Täglich, 07:00 Uhr bis 18:00 Uhr</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+124"/>
+        <source>Air change rate must be higher or equal 0 h⁻¹</source>
+        <translation>Die Luftwechselrate muss größer oder gleich 0 h⁻¹ sein</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Above the limit: the calculation uses %1 h&lt;sup&gt;-1&lt;/sup&gt;; the entered value is kept.</source>
         <translation>Über der Obergrenze: Die Berechnung verwendet %1 h&lt;sup&gt;-1&lt;/sup&gt;; der eingegebene Wert bleibt erhalten.</translation>
     </message>
@@ -7556,7 +7551,7 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Die Rechenergebnisse werden in &apos;%1&apos; gespeichert</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>Details are in the log file &apos;%1&apos;.</source>
         <translation>Details stehen in der Protokolldatei &apos;%1&apos;.</translation>
     </message>

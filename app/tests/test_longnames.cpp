@@ -1,0 +1,195 @@
+// Long item names in every place the main window shows one: no name widens the window; a
+// label cuts the name and has all of it in its tool tip.
+#include "AppGuiTestUtils.h"
+#include "common/MainWindowTestUtils.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolTip>
+
+#include <MV_Climate.h>
+#include <MV_Database.h>
+#include <MV_Room.h>
+
+#include <Pavix_ElidedComboBox.h>
+#include <Pavix_ElidedLabel.h>
+#include <Pavix_MaterialDatabaseSelectionWidget.h>
+
+#include "CalculationInputWidget.h"
+#include "ConstructionDBWidget.h"
+#include "ConstructionTableModel.h"
+#include "MaterialDBWidget.h"
+#include "RoomModelDialog.h"
+#include "ShadingDBWidget.h"
+#include "WindowDBWidget.h"
+
+static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
+
+namespace {
+
+/*! The widths the window needs with each page and each room tab shown; on top the names of
+	the widest widgets, for the message of a failure. */
+struct Widths {
+	int			widest = 0;
+	QStringList	pages;
+};
+
+void widestChildren(QWidget * w, int limit, QStringList & out) {
+	for (QWidget * c : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+		if (c->isWindow())
+			continue;
+		const int need = std::max(c->minimumSizeHint().width(), c->minimumWidth());
+		if (need > limit)
+			out << QString("%1 %2 needs %3 px").arg(c->metaObject()->className(), c->objectName()).arg(need);
+		widestChildren(c, limit, out);
+	}
+}
+
+Widths measure(RoomModelDialog & w) {
+	Widths r;
+	auto note = [&](const QString & where) {
+		QApplication::processEvents();
+		QTest::qWait(30);
+		const int need = std::max(w.minimumSizeHint().width(), w.width());
+		r.widest = std::max(r.widest, need);
+		r.pages << QString("%1: %2 px").arg(where).arg(need);
+	};
+	for (int page = 1; page <= 4; ++page) {
+		w.setCurrentPage(page);
+		note(QString("database page %1").arg(page));
+	}
+	w.setCurrentPage(0);
+	for (int tab = 0; tab < w.m_tabWidget->count(); ++tab) {
+		w.m_tabWidget->setCurrentIndex(tab);
+		note(w.m_tabWidget->tabText(tab));
+	}
+	w.m_tabWidget->setCurrentIndex(0);
+	return r;
+}
+
+/*! Selects the first row of every item table of a database page. */
+void selectFirstRows(QWidget * page) {
+	for (QTableView * t : page->findChildren<QTableView *>())
+		if (t->model() != nullptr && t->model()->rowCount() > 0)
+			t->selectRow(0);
+}
+
+} // namespace
+
+
+TEST(LongNames, NoItemNameWidensTheWindow) {
+	mainwindowtest::clearSettings();
+	std::unique_ptr<RoomModelDialog> w = mainwindowtest::openWindow();
+	MV::Database & db = *w->m_db;
+	for (QWidget * page : {static_cast<QWidget *>(w->m_materialDBWidget), static_cast<QWidget *>(w->m_constructionDBWidget),
+						   static_cast<QWidget *>(w->m_windowDBWidget), static_cast<QWidget *>(w->m_shadingDBWidget)})
+		selectFirstRows(page);
+	const Widths before = measure(*w);
+
+	// 300 characters, with and without blanks, in every kind of name the window shows
+	const QString word = "Kalksandsteinmauerwerk";
+	const QString withBlanks = QString(word + " ").repeated(14).left(300);
+	const QString oneWord = word.repeated(14).left(300);
+	int n = 0;
+	auto longName = [&]() { return (n++ % 2 == 0 ? withBlanks : oneWord) + QString::number(n); };
+	for (auto & m : db.m_materials)
+		m.second.setNameString("en:" + longName());
+	for (auto & c : db.m_constructions)
+		c.second.setNameString("en:" + longName());
+	for (auto & c : db.m_windows)
+		c.second.setNameString("en:" + longName());
+	for (auto & c : db.m_shadingTypes)
+		c.second.setNameString("en:" + longName());
+	w->m_room->m_projectInformation.m_projectName = longName();
+	const QString location = w->m_room->m_climateLocation;
+	ASSERT_TRUE(w->m_climate->m_descriptions.contains(location));
+	const QString locationName = oneWord;
+	for (auto & text : w->m_climate->m_descriptions[location].m_descriptionTexts)
+		text.second = locationName;
+	w->m_materialDBWidget->updateFromDatabase();
+	w->m_constructionDBWidget->updateFromDatabase();
+	w->m_windowDBWidget->updateFromDatabase();
+	w->m_shadingDBWidget->updateFromDatabase();
+	w->updateInput();
+	w->m_calculationInputWidget->resizeTableColumns();
+	for (QWidget * page : {static_cast<QWidget *>(w->m_materialDBWidget), static_cast<QWidget *>(w->m_constructionDBWidget),
+						   static_cast<QWidget *>(w->m_windowDBWidget), static_cast<QWidget *>(w->m_shadingDBWidget)})
+		selectFirstRows(page);
+	// the results name the constructions and windows too
+	w->m_room->m_simulationEndTime = 2 * 86400;
+	ASSERT_TRUE(w->runSimulation());
+
+	const Widths after = measure(*w);
+	QStringList widest;
+	widestChildren(w.get(), before.widest, widest);
+	EXPECT_LE(after.widest, before.widest + 20) << "before:\n" << before.pages.join("\n").toStdString()
+		<< "\nafter:\n" << after.pages.join("\n").toStdString() << "\n" << widest.join("\n").toStdString();
+
+	// the selected material's name is cut, and its tool tip has all of it
+	w->setCurrentPage(1);
+	QApplication::processEvents();
+	auto * selected = w->m_materialDBWidget->findChild<Pavix::ElidedLabel *>("labelSelectedMaterial");
+	ASSERT_NE(selected, nullptr);
+	const MV::Material & first = db.m_materials.begin()->second;
+	EXPECT_TRUE(selected->text().endsWith(first.name())) << selected->text().toStdString();
+	EXPECT_TRUE(selected->isElided());
+	EXPECT_LE(selected->fontMetrics().horizontalAdvance(selected->shownText()), selected->width());
+	EXPECT_TRUE(selected->shownText().endsWith(QChar(0x2026))) << selected->shownText().toStdString();
+	EXPECT_EQ(selected->toolTipText(), selected->text());
+	QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), selected->mapToGlobal(QPoint(5, 5)));
+	QApplication::sendEvent(selected, &help);
+	EXPECT_EQ(QToolTip::text(), selected->text());
+	QToolTip::hideText();
+
+	// the room's construction table: name columns of a bounded width, the name in the tool tip
+	w->setCurrentPage(0);
+	QTableView * table = w->m_calculationInputWidget->findChild<QTableView *>("tableViewConstruction");
+	ASSERT_NE(table, nullptr);
+	const int bound = 40 * table->fontMetrics().averageCharWidth() + 60;
+	for (int col : {int(ConstructionTableModel::CONSTRUCTION_TYPE), int(ConstructionTableModel::COL_WINDOW),
+					int(ConstructionTableModel::COL_SHADING)}) {
+		SCOPED_TRACE(col);
+		EXPECT_LE(table->columnWidth(col), bound);
+		const QModelIndex cell = table->model()->index(0, col);
+		EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), cell.data(Qt::DisplayRole).toString());
+	}
+	EXPECT_TRUE(table->model()->index(0, ConstructionTableModel::CONSTRUCTION_TYPE).data().toString().startsWith(word));
+	// the climate box cuts the name; it and its list have the whole name in their tool tips
+	auto * climate = w->m_calculationInputWidget->findChild<Pavix::ElidedComboBox *>("comboBoxLocation");
+	ASSERT_NE(climate, nullptr);
+	EXPECT_EQ(climate->currentText(), locationName);
+	EXPECT_TRUE(climate->shownText().endsWith(QChar(0x2026))) << climate->shownText().toStdString();
+	EXPECT_LT(climate->fontMetrics().horizontalAdvance(climate->shownText()), climate->width());
+	EXPECT_EQ(climate->toolTipText(), locationName);
+	EXPECT_EQ(climate->itemData(climate->currentIndex(), Qt::ToolTipRole).toString(), locationName);
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+}
+
+
+// A short name is shown whole, without tool tip; one that does not fit is cut at the end.
+TEST(LongNames, ElidedLabelCutsOnlyWhatDoesNotFit) {
+	Pavix::ElidedLabel label;
+	label.setText("1 - Beton");
+	label.resize(400, 30);
+	label.show();
+	QApplication::processEvents();
+	EXPECT_EQ(label.shownText(), "1 - Beton");
+	EXPECT_FALSE(label.isElided());
+	EXPECT_TRUE(label.toolTipText().isEmpty());
+	const QString name = "2 - " + QString("Stein <b>neu</b> ").repeated(30);
+	label.setText(name);
+	EXPECT_TRUE(label.isElided());
+	EXPECT_EQ(label.toolTipText(), name);
+	// the hints do not follow the text
+	EXPECT_LT(label.minimumSizeHint().width(), 200);
+	EXPECT_LT(label.sizeHint().width(), 400);
+	// a tool tip of its own stays
+	label.setToolTip("own");
+	EXPECT_EQ(label.toolTipText(), "own");
+}

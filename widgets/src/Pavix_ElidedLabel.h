@@ -1,0 +1,38 @@
+#ifndef Pavix_ElidedLabelH
+#define Pavix_ElidedLabelH
+
+#include <QLabel>
+
+namespace Pavix {
+
+/*! One line of plain text that may be long, such as the name of an item: shows what fits,
+	cut with "…", and the whole text as tool tip while it is cut. Its size hints do not grow
+	with the text, so that a long name never widens the window the label sits in.
+*/
+class ElidedLabel : public QLabel {
+	Q_OBJECT
+public:
+	explicit ElidedLabel(QWidget * parent = nullptr);
+
+	/*! The text as drawn at the current width. */
+	QString shownText() const;
+	/*! True when the text does not fit and is cut. */
+	bool isElided() const;
+	/*! What the tool tip shows: the label's own tool tip, else the whole text while it is cut. */
+	QString toolTipText() const;
+
+	QSize sizeHint() const override;
+	QSize minimumSizeHint() const override;
+
+protected:
+	bool event(QEvent * e) override;
+	void paintEvent(QPaintEvent * event) override;
+
+private:
+	/*! The room for the text inside frame and margin. */
+	QRect textRect() const;
+};
+
+} // namespace Pavix
+
+#endif // Pavix_ElidedLabelH
