@@ -965,11 +965,7 @@ TEST(MainWindowGerman, NumbersAreReadAndShownTheGermanWay) {
 		buttonWithText(dlg, "Simulation überspringen")->click();
 	});
 	w->m_buttonBar->toolButtonReport->click();
-	const QString printed = reporttest::runTool("pdftotext", {pdf, "-"});
-	ASSERT_FALSE(printed.isEmpty()) << "pdftotext could not read " << pdf.toStdString();
-	EXPECT_TRUE(printed.contains("2,75 m")) << printed.toStdString();
-	EXPECT_TRUE(printed.contains("41,25 m3"));		// 15 m2 times the height
-	EXPECT_FALSE(printed.contains("2.75"));
+	EXPECT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
 
 	// the DIN 4108-2 page of the assessment mode
 	QComboBox * mode = w->findChild<QComboBox *>("comboBoxCalculationMode");
@@ -1001,6 +997,16 @@ TEST(MainWindowGerman, NumbersAreReadAndShownTheGermanWay) {
 
 	closeNextBox(QMessageBox::Discard);
 	w->close();
+
+	// the printed report, read back last: without the tool only this part is skipped
+	const QString missing = reporttest::missingTools({"pdftotext"});
+	if (!missing.isEmpty())
+		GTEST_SKIP() << missing.toStdString() << " not installed: the printed report's numbers are not checked";
+	const QString printed = reporttest::runTool("pdftotext", {pdf, "-"});
+	ASSERT_FALSE(printed.isEmpty()) << "pdftotext could not read " << pdf.toStdString();
+	EXPECT_TRUE(printed.contains("2,75 m")) << printed.toStdString();
+	EXPECT_TRUE(printed.contains("41,25 m3"));		// 15 m2 times the height
+	EXPECT_FALSE(printed.contains("2.75"));
 }
 
 

@@ -159,7 +159,7 @@ ReportDialogSeen openReportDialog(RoomModelDialog & w, bool skip, const QString 
 }
 
 /*! The text of the report the preview prints with every section switched on, through
-	pdftotext; empty without poppler. */
+	pdftotext; empty without it. */
 QString printedText(Pavix::ReportPreview * preview, const QString & pdf) {
 	for (QCheckBox * option : preview->findChildren<QCheckBox *>())
 		if (option->isEnabled() && !option->isChecked()) {
@@ -255,7 +255,8 @@ TEST(MainWindowLifetime, ARunKeepsWhatItUsedThroughDeleteReportLoadNewAndClose) 
 	EXPECT_TRUE(seen.inputsChangedNote);
 	EXPECT_TRUE(previewSeen);
 	EXPECT_GT(QFileInfo(pdf).size(), 10000);
-	if (!text.isEmpty()) {
+	const QString missing = reporttest::missingTools({"pdftotext"});
+	if (missing.isEmpty()) {
 		EXPECT_TRUE(text.contains(QString("Test wall [%1]").arg(p.constructionId))) << text.toStdString();
 		EXPECT_TRUE(text.contains("Test brick"));
 		EXPECT_TRUE(text.contains("Wall: Test wall"));
@@ -284,6 +285,8 @@ TEST(MainWindowLifetime, ARunKeepsWhatItUsedThroughDeleteReportLoadNewAndClose) 
 
 	EXPECT_TRUE(closeDiscarding(*w));
 	w.reset();
+	if (!missing.isEmpty())
+		GTEST_SKIP() << missing.toStdString() << " not installed: the names in the printed report were not checked";
 }
 
 
