@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QFileDialog>
@@ -38,6 +39,7 @@
 #include <QThread>
 #include <QToolBox>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <qwt_picker.h>
 #include <qwt_plot.h>
@@ -786,7 +788,7 @@ TEST(MainWindowEndToEnd, OpenRunReportPrintSaveClose) {
 	QApplication::processEvents();
 	apptest::saveScreenshot(w.get(), "mainwindow_after_run_" + platform);
 	if (platform == "xcb") {
-		QTest::qWait(500);
+		apptest::processPendingEvents();
 		QGuiApplication::primaryScreen()->grabWindow(0).save(QString(MV_BINARY_DIR) + "/screenshots/screen_after_run_xcb.png");
 	}
 
@@ -928,8 +930,13 @@ TEST(MainWindowGerman, NumbersAreReadAndShownTheGermanWay) {
 	EXPECT_EQ(areaField->text(), "1.800");
 	EXPECT_EQ(areaField->toolTip(), "'1.800' kann 1800 oder 1,8 bedeuten. Geben Sie die Zahl ohne "
 									"Tausendertrennzeichen und mit ',' als Dezimaltrennzeichen ein.");
-	QTest::qWait(300);
 	// the whole screen, so that the tool tip beside the field is on it
+	QElapsedTimer shown;
+	shown.start();
+	while (!QToolTip::isVisible() && shown.elapsed() < 10000)
+		QTest::qWait(10);
+	EXPECT_TRUE(QToolTip::isVisible());
+	apptest::processPendingEvents();
 	QGuiApplication::primaryScreen()->grabWindow(0).save(
 		QString(MV_BINARY_DIR) + "/screenshots/numbers_de_area_refused_" + platform + ".png");
 	typeInField("lineEditArea", QString::number(area));
@@ -984,7 +991,7 @@ TEST(MainWindowGerman, NumbersAreReadAndShownTheGermanWay) {
 	constructions->selectionModel()->setCurrentIndex(constructions->model()->index(1, 0),
 		QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 	QApplication::processEvents();
-	QTest::qWait(100);
+	apptest::processPendingEvents();
 	apptest::saveScreenshot(w.get(), "numbers_de_constructions_" + platform);
 	QGraphicsView * drawing = w->m_constructionDBWidget->findChild<QGraphicsView *>();
 	ASSERT_TRUE(drawing != nullptr && drawing->scene() != nullptr);
@@ -1018,7 +1025,7 @@ namespace {
 void grabDialog(QWidget * dlg, const QString & name) {
 	dlg->show();
 	QApplication::processEvents();
-	QTest::qWait(100);
+	apptest::processPendingEvents();
 	apptest::saveScreenshot(dlg, name);
 }
 
@@ -1042,7 +1049,7 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 		for (int p = 1; p <= 4; ++p) {
 			w->setCurrentPage(p);
 			QApplication::processEvents();
-			QTest::qWait(100);
+			apptest::processPendingEvents();
 			apptest::saveScreenshot(w.get(), QString("db_") + pages[p] + sfx);
 		}
 		// a user material: added, named, given a wrong density, copied and removed
@@ -1100,7 +1107,7 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 		bool aboutSeen = false;
 		onNextModalOf<AboutDialog>([&](AboutDialog * dlg) {
 			aboutSeen = true;
-			QTest::qWait(100);
+			apptest::processPendingEvents();
 			apptest::saveScreenshot(dlg, "about" + sfx);
 			dlg->reject();
 		});
@@ -1113,7 +1120,7 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 		modalsDuring([&]() { w->onToolButtonExportModelClicked(); }, [&](QWidget * modal) {
 			if (ExportModelDialog * dlg = qobject_cast<ExportModelDialog *>(modal)) {
 				exportSeen = true;
-				QTest::qWait(100);
+				apptest::processPendingEvents();
 				apptest::saveScreenshot(dlg, "export_model" + sfx);
 				dlg->reject();
 			}
@@ -1133,7 +1140,7 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 			bool addSeen = false;
 			onNextModalOf<AROGUI::AddClimateDataDialog>([&](AROGUI::AddClimateDataDialog * dlg) {
 				addSeen = true;
-				QTest::qWait(100);
+				apptest::processPendingEvents();
 				apptest::saveScreenshot(dlg, "add_climate" + sfx);
 				dlg->reject();
 			});
@@ -1175,7 +1182,7 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 				for (int i = 0; i < box->count(); ++i) {
 					box->setCurrentIndex(i);
 					QApplication::processEvents();
-					QTest::qWait(100);
+					apptest::processPendingEvents();
 					apptest::saveScreenshot(preview, QString("report_preview_%1").arg(i) + sfx);
 				}
 				QPrinter printer(QPrinter::HighResolution);

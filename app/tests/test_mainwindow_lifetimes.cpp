@@ -140,7 +140,7 @@ ReportDialogSeen openReportDialog(RoomModelDialog & w, bool skip, const QString 
 		const QLabel * run = dlg->findChild<QLabel *>("labelRunRequired");
 		seen.runRequiredText = run != nullptr && run->isVisible();
 		if (!screenshot.isEmpty()) {
-			QTest::qWait(100);
+			apptest::processPendingEvents();
 			apptest::saveScreenshot(dlg, screenshot);
 		}
 		if (skip && skipButton != nullptr) {
@@ -314,12 +314,12 @@ TEST(MainWindowProject, TheSaveQuestionComesOnlyWhenTheProjectDiffersFromItsFile
 	// the demonstration room of the start and of New
 	EXPECT_EQ(asks(clickLoad), 0);
 	EXPECT_EQ(w->m_projectFilePath, file);
-	QTest::qWait(100);
+	apptest::processPendingEvents();
 	EXPECT_EQ(asks(clickNew), 0);
 	EXPECT_EQ(w->m_projectFilePath, QString());
-	QTest::qWait(100);
+	apptest::processPendingEvents();
 	EXPECT_EQ(asks(clickLoad), 0);
-	QTest::qWait(100);
+	apptest::processPendingEvents();
 
 	// an edit asks (Cancel keeps it); undone, it asks no more
 	const double area = w->m_room->m_area;
@@ -461,7 +461,7 @@ TEST(MainWindowRun, ARunThatCannotStartSaysWhyInGerman) {
 		SCOPED_TRACE(c.what);
 		c.remove();
 		std::vector<SeenModal> boxes = modalsDuring([&]() { EXPECT_FALSE(w->runSimulation()); }, [&](QWidget * box) {
-			QTest::qWait(100);
+			apptest::processPendingEvents();
 			apptest::saveScreenshot(box, QString("run_error_de_%1_%2").arg(c.what).arg(QGuiApplication::platformName())
 									.replace(' ', '_'));
 			clickBoxButton(box, QMessageBox::Ok);
