@@ -87,6 +87,24 @@ private:
 	std::unique_ptr<QApplication>	m_app;
 };
 
+/*! Returns once the events posted and the zero-time timers started before the call have been
+	handled (a layout, a resize deferred to the event loop; a timer started now fires after
+	them), and the objects to be deleted later are deleted. */
+inline void processPendingEvents() {
+	bool reached = false;
+	QTimer barrier;
+	barrier.setSingleShot(true);
+	QObject::connect(&barrier, &QTimer::timeout, [&reached]() { reached = true; });
+	barrier.start(0);
+	QElapsedTimer clock;
+	clock.start();
+	while (!reached && clock.elapsed() < 10000)
+		QApplication::processEvents(QEventLoop::AllEvents, 20);
+	// what the event loop deletes when control returns to it (closed dialogs)
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	EXPECT_TRUE(reached) << "the event loop did not come round within 10 s";
+}
+
 /*! Runs action on the next modal widget of type T that appears within timeoutMs (waiting
 	while a modal widget of another type is in front); the action must close it. Returns at
 	once; the action runs from the event loop of the dialog's exec().

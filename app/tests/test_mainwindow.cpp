@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QFileDialog>
@@ -38,6 +39,7 @@
 #include <QThread>
 #include <QToolBox>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <qwt_picker.h>
 #include <qwt_plot.h>
@@ -807,7 +809,7 @@ TEST(MainWindowEndToEnd, OpenRunReportPrintSaveClose) {
 	QApplication::processEvents();
 	apptest::saveScreenshot(w.get(), "mainwindow_after_run_" + platform);
 	if (platform == "xcb") {
-		QTest::qWait(500);
+		apptest::processPendingEvents();
 		QGuiApplication::primaryScreen()->grabWindow(0).save(QString(MV_BINARY_DIR) + "/screenshots/screen_after_run_xcb.png");
 	}
 
@@ -949,8 +951,13 @@ TEST(MainWindowGerman, NumbersAreReadAndShownTheGermanWay) {
 	EXPECT_EQ(areaField->text(), "1.800");
 	EXPECT_EQ(areaField->toolTip(), "'1.800' kann 1800 oder 1,8 bedeuten. Geben Sie die Zahl ohne "
 									"Tausendertrennzeichen und mit ',' als Dezimaltrennzeichen ein.");
-	QTest::qWait(300);
 	// the whole screen, so that the tool tip beside the field is on it
+	QElapsedTimer shown;
+	shown.start();
+	while (!QToolTip::isVisible() && shown.elapsed() < 10000)
+		QTest::qWait(10);
+	EXPECT_TRUE(QToolTip::isVisible());
+	apptest::processPendingEvents();
 	QGuiApplication::primaryScreen()->grabWindow(0).save(
 		QString(MV_BINARY_DIR) + "/screenshots/numbers_de_area_refused_" + platform + ".png");
 	typeInField("lineEditArea", QString::number(area));
@@ -986,11 +993,7 @@ TEST(MainWindowGerman, NumbersAreReadAndShownTheGermanWay) {
 		buttonWithText(dlg, "Simulation überspringen")->click();
 	});
 	w->m_buttonBar->toolButtonReport->click();
-	const QString printed = reporttest::runTool("pdftotext", {pdf, "-"});
-	ASSERT_FALSE(printed.isEmpty()) << "pdftotext could not read " << pdf.toStdString();
-	EXPECT_TRUE(printed.contains("2,75 m")) << printed.toStdString();
-	EXPECT_TRUE(printed.contains("41,25 m3"));		// 15 m2 times the height
-	EXPECT_FALSE(printed.contains("2.75"));
+	EXPECT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
 
 	// the DIN 4108-2 page of the assessment mode
 	QComboBox * mode = w->findChild<QComboBox *>("comboBoxCalculationMode");
@@ -1009,7 +1012,7 @@ TEST(MainWindowGerman, NumbersAreReadAndShownTheGermanWay) {
 	constructions->selectionModel()->setCurrentIndex(constructions->model()->index(1, 0),
 		QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 	QApplication::processEvents();
-	QTest::qWait(100);
+	apptest::processPendingEvents();
 	apptest::saveScreenshot(w.get(), "numbers_de_constructions_" + platform);
 	QGraphicsView * drawing = w->m_constructionDBWidget->findChild<QGraphicsView *>();
 	ASSERT_TRUE(drawing != nullptr && drawing->scene() != nullptr);
@@ -1022,6 +1025,16 @@ TEST(MainWindowGerman, NumbersAreReadAndShownTheGermanWay) {
 
 	closeNextBox(QMessageBox::Discard);
 	w->close();
+
+	// the printed report, read back last: without the tool only this part is skipped
+	const QString missing = reporttest::missingTools({"pdftotext"});
+	if (!missing.isEmpty())
+		GTEST_SKIP() << missing.toStdString() << " not installed: the printed report's numbers are not checked";
+	const QString printed = reporttest::runTool("pdftotext", {pdf, "-"});
+	ASSERT_FALSE(printed.isEmpty()) << "pdftotext could not read " << pdf.toStdString();
+	EXPECT_TRUE(printed.contains("2,75 m")) << printed.toStdString();
+	EXPECT_TRUE(printed.contains("41,25 m3"));		// 15 m2 times the height
+	EXPECT_FALSE(printed.contains("2.75"));
 }
 
 
@@ -1033,7 +1046,7 @@ namespace {
 void grabDialog(QWidget * dlg, const QString & name) {
 	dlg->show();
 	QApplication::processEvents();
-	QTest::qWait(100);
+	apptest::processPendingEvents();
 	apptest::saveScreenshot(dlg, name);
 }
 
@@ -1057,7 +1070,7 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 		for (int p = 1; p <= 4; ++p) {
 			w->setCurrentPage(p);
 			QApplication::processEvents();
-			QTest::qWait(100);
+			apptest::processPendingEvents();
 			apptest::saveScreenshot(w.get(), QString("db_") + pages[p] + sfx);
 		}
 		// a user material: added, named, given a wrong density, copied and removed
@@ -1115,7 +1128,7 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 		bool aboutSeen = false;
 		onNextModalOf<AboutDialog>([&](AboutDialog * dlg) {
 			aboutSeen = true;
-			QTest::qWait(100);
+			apptest::processPendingEvents();
 			apptest::saveScreenshot(dlg, "about" + sfx);
 			dlg->reject();
 		});
@@ -1128,7 +1141,7 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 		modalsDuring([&]() { w->onToolButtonExportModelClicked(); }, [&](QWidget * modal) {
 			if (ExportModelDialog * dlg = qobject_cast<ExportModelDialog *>(modal)) {
 				exportSeen = true;
-				QTest::qWait(100);
+				apptest::processPendingEvents();
 				apptest::saveScreenshot(dlg, "export_model" + sfx);
 				dlg->reject();
 			}
@@ -1148,7 +1161,7 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 			bool addSeen = false;
 			onNextModalOf<AROGUI::AddClimateDataDialog>([&](AROGUI::AddClimateDataDialog * dlg) {
 				addSeen = true;
-				QTest::qWait(100);
+				apptest::processPendingEvents();
 				apptest::saveScreenshot(dlg, "add_climate" + sfx);
 				dlg->reject();
 			});
@@ -1190,7 +1203,7 @@ TEST(MainWindowViews, DatabasePagesReportAndDialogsInEnglishAndGerman) {
 				for (int i = 0; i < box->count(); ++i) {
 					box->setCurrentIndex(i);
 					QApplication::processEvents();
-					QTest::qWait(100);
+					apptest::processPendingEvents();
 					apptest::saveScreenshot(preview, QString("report_preview_%1").arg(i) + sfx);
 				}
 				QPrinter printer(QPrinter::HighResolution);

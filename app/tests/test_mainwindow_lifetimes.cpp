@@ -140,7 +140,7 @@ ReportDialogSeen openReportDialog(RoomModelDialog & w, bool skip, const QString 
 		const QLabel * run = dlg->findChild<QLabel *>("labelRunRequired");
 		seen.runRequiredText = run != nullptr && run->isVisible();
 		if (!screenshot.isEmpty()) {
-			QTest::qWait(100);
+			apptest::processPendingEvents();
 			apptest::saveScreenshot(dlg, screenshot);
 		}
 		if (skip && skipButton != nullptr) {
@@ -159,7 +159,7 @@ ReportDialogSeen openReportDialog(RoomModelDialog & w, bool skip, const QString 
 }
 
 /*! The text of the report the preview prints with every section switched on, through
-	pdftotext; empty without poppler. */
+	pdftotext; empty without it. */
 QString printedText(Pavix::ReportPreview * preview, const QString & pdf) {
 	for (QCheckBox * option : preview->findChildren<QCheckBox *>())
 		if (option->isEnabled() && !option->isChecked()) {
@@ -255,7 +255,8 @@ TEST(MainWindowLifetime, ARunKeepsWhatItUsedThroughDeleteReportLoadNewAndClose) 
 	EXPECT_TRUE(seen.inputsChangedNote);
 	EXPECT_TRUE(previewSeen);
 	EXPECT_GT(QFileInfo(pdf).size(), 10000);
-	if (!text.isEmpty()) {
+	const QString missing = reporttest::missingTools({"pdftotext"});
+	if (missing.isEmpty()) {
 		EXPECT_TRUE(text.contains(QString("Test wall [%1]").arg(p.constructionId))) << text.toStdString();
 		EXPECT_TRUE(text.contains("Test brick"));
 		EXPECT_TRUE(text.contains("Wall: Test wall"));
@@ -284,6 +285,8 @@ TEST(MainWindowLifetime, ARunKeepsWhatItUsedThroughDeleteReportLoadNewAndClose) 
 
 	EXPECT_TRUE(closeDiscarding(*w));
 	w.reset();
+	if (!missing.isEmpty())
+		GTEST_SKIP() << missing.toStdString() << " not installed: the names in the printed report were not checked";
 }
 
 
@@ -311,12 +314,12 @@ TEST(MainWindowProject, TheSaveQuestionComesOnlyWhenTheProjectDiffersFromItsFile
 	// the demonstration room of the start and of New
 	EXPECT_EQ(asks(clickLoad), 0);
 	EXPECT_EQ(w->m_projectFilePath, file);
-	QTest::qWait(100);
+	apptest::processPendingEvents();
 	EXPECT_EQ(asks(clickNew), 0);
 	EXPECT_EQ(w->m_projectFilePath, QString());
-	QTest::qWait(100);
+	apptest::processPendingEvents();
 	EXPECT_EQ(asks(clickLoad), 0);
-	QTest::qWait(100);
+	apptest::processPendingEvents();
 
 	// an edit asks (Cancel keeps it); undone, it asks no more
 	const double area = w->m_room->m_area;
@@ -458,7 +461,7 @@ TEST(MainWindowRun, ARunThatCannotStartSaysWhyInGerman) {
 		SCOPED_TRACE(c.what);
 		c.remove();
 		std::vector<SeenModal> boxes = modalsDuring([&]() { EXPECT_FALSE(w->runSimulation()); }, [&](QWidget * box) {
-			QTest::qWait(100);
+			apptest::processPendingEvents();
 			apptest::saveScreenshot(box, QString("run_error_de_%1_%2").arg(c.what).arg(QGuiApplication::platformName())
 									.replace(' ', '_'));
 			clickBoxButton(box, QMessageBox::Ok);

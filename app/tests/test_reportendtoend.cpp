@@ -291,8 +291,9 @@ TEST(ReportEndToEnd, DinRunOf31DaysPrintsEverySectionOnce) {
 	QFile::remove(shots + "/report.pdf");
 	QFile::copy(third, shots + "/report.pdf");
 
-	if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdftoppm").isEmpty())
-		GTEST_SKIP() << "poppler-utils are not installed";
+	const QString missing = reporttest::missingTools({"pdftotext", "pdftoppm"});
+	if (!missing.isEmpty())
+		GTEST_SKIP() << missing.toStdString() << " not installed (poppler-utils): the printed report is not read back";
 	checkReportText(first);
 	checkReportText(third);
 	EXPECT_TRUE(runTool("pdftotext", {third, "-"}).contains(heatingText)) << heatingText.toStdString();

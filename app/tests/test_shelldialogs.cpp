@@ -29,6 +29,8 @@
 #include <MV_Database.h>
 #include <MV_Room.h>
 
+#include "common/ModalScript.h"
+
 #include "ComboBoxDelegate.h"
 #include "ConfirmationMessageBox.h"
 #include "ConstructionViewDialog.h"
@@ -441,12 +443,13 @@ TEST(ConfirmationMessageBox, ConfirmedTextIsNotShownAgain) {
 	QSettings settings(tmp.path() + "/settings.ini", QSettings::IniFormat);
 	// confirmed once: later calls return at once and leave the key as it is
 	settings.setValue("Confirmed/Terms", "yes");
-	QWidget * seen = nullptr;
-	apptest::onNextModal([&seen](QWidget * w) { seen = w; w->close(); }, 300);
-	EXPECT_EQ(ConfirmationMessageBox::showConfirmation(ZEP::Path("missing.txt"), settings, "Confirmed/Terms",
-													   "Terms", "", true), int(QDialog::Accepted));
-	QTest::qWait(400);
-	EXPECT_EQ(seen, nullptr);
+	{
+		// a box shown would be counted and closed; nothing waits beyond the call
+		apptest::ModalScript none;
+		EXPECT_EQ(ConfirmationMessageBox::showConfirmation(ZEP::Path("missing.txt"), settings, "Confirmed/Terms",
+														   "Terms", "", true), int(QDialog::Accepted));
+		EXPECT_EQ(none.unexpected(), 0);
+	}
 	EXPECT_EQ(settings.value("Confirmed/Terms").toString(), QString("yes"));
 
 	// a missing file shows an empty text; Ok with the box ticked silences it

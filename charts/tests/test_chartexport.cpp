@@ -446,10 +446,14 @@ TEST(ChartExport, VectorRemembersLastUsedSizes) {
 	ASSERT_TRUE(w.saveToFile(dir.filePath("a.svg")));
 	ASSERT_EQ(history.size(), 2);
 	const QDateTime first = history[1].lastUsed;
-	QTest::qWait(5);
+	// the clock moves on before the second use
+	QElapsedTimer clock;
+	clock.start();
+	while (QDateTime::currentDateTime() <= first && clock.elapsed() < 1000)
+		QTest::qWait(1);
 	ASSERT_TRUE(w.saveToFile(dir.filePath("b.svg")));
 	ASSERT_EQ(history.size(), 2) << "the same size again";
-	EXPECT_GT(history[1].lastUsed, first);
+	EXPECT_GT(history[1].lastUsed, first) << history[1].lastUsed.toString(Qt::ISODateWithMs).toStdString();
 	QStringList items;
 	for (int i = 0; i < combo->count(); ++i)
 		items << combo->itemText(i);

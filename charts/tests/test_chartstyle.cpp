@@ -10,10 +10,11 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <tinyxml.h>
 
@@ -98,11 +99,14 @@ void styleLines(TestLineModel & m) {
 	m.setSeriesData(QPen(Qt::magenta, 2), 1, L::LS_PEN);
 }
 
-/*! Runs f, recording and closing a message box it shows; without one it waits out
-	the closer, so that it cannot catch a later box. */
+/*! Runs f, recording and closing a message box it shows; the closer lives only while f
+	runs, so that it cannot catch a later box. */
 MessageBoxRecord closingBoxes(std::function<void()> f) {
 	MessageBoxRecord rec;
-	onNextModal([&rec](QWidget * w) {
+	QTimer closer;
+	closer.setInterval(20);
+	QObject::connect(&closer, &QTimer::timeout, [&rec]() {
+		QWidget * w = QApplication::activeModalWidget();
 		if (QMessageBox * b = qobject_cast<QMessageBox *>(w)) {
 			rec.shown = true;
 			rec.text = b->text();
@@ -110,14 +114,9 @@ MessageBoxRecord closingBoxes(std::function<void()> f) {
 		}
 		if (QDialog * d = qobject_cast<QDialog *>(w))
 			d->reject();
-	}, 300);
+	});
+	closer.start();
 	f();
-	if (!rec.shown) {
-		QElapsedTimer t;
-		t.start();
-		while (t.elapsed() < 400)
-			QApplication::processEvents();
-	}
 	return rec;
 }
 

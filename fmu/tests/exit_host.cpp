@@ -11,6 +11,9 @@
 #include <cstring>
 #include <string>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include "FMI2LibraryTestUtils.h"
 
 namespace {
@@ -22,6 +25,13 @@ void logger(fmi2ComponentEnvironment, fmi2String name, fmi2Status, fmi2String, f
 	std::vfprintf(stderr, message, args);
 	std::fputc('\n', stderr);
 	va_end(args);
+}
+
+/*! Ends the host with status 5 when the refused step is still running after its alarm. */
+void stepTooLong(int) {
+	const char text[] = "fmi2DoStep towards 1e300 s did not return within 10 s\n";
+	if (::write(STDERR_FILENO, text, sizeof(text) - 1) < 0) {}
+	::_exit(5);
 }
 
 /*! An initialised co-simulation instance after one hour, or null. */
@@ -80,8 +90,12 @@ int main(int argc, char * argv[]) {
 		lib.fmi2FreeInstance(b);
 	}
 	if (mode == "error") {
+		// a step that is not refused integrates towards 1e300 s: the host ends instead
+		::signal(SIGALRM, stepTooLong);
+		::alarm(10);
 		if (lib.fmi2DoStep(a, 3600, 1e300, fmi2True) != fmi2Error)
 			return 4;
+		::alarm(0);
 		lib.fmi2GetReal(a, &first, 1, &value);
 		lib.fmi2DoStep(a, 3600, 3600, fmi2True);
 	}

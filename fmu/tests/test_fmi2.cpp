@@ -8,6 +8,7 @@
 // times: the FMU does so where a run of the solver framework does.
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -26,11 +27,15 @@
 #include <vector>
 
 #include <dlfcn.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -148,6 +153,40 @@ struct Description {
 
 std::string fileUri(const QString & dir) {
 	return "file://" + QString(QUrl::toPercentEncoding(dir, "/")).toStdString();
+}
+
+/*! Seconds that a call which may integrate towards a far time gets in its trial run. */
+const int TRIAL_SECONDS = 10;
+
+/*! Runs call first in a child process (a copy of this one), which is killed after
+	TRIAL_SECONDS: a call that would integrate towards a far time fails the test at once
+	instead of hanging the program. Empty when the trial returned, so that the call can
+	be made here; otherwise what went wrong. */
+std::string trialRun(const std::function<void()> & call) {
+	std::fflush(nullptr);
+	const pid_t child = ::fork();
+	if (child < 0)
+		return std::string("cannot start the trial run: ") + std::strerror(errno);
+	if (child == 0) {
+		call();
+		::_exit(0);
+	}
+	QElapsedTimer clock;
+	clock.start();
+	int status = 0;
+	pid_t done = 0;
+	while ((done = ::waitpid(child, &status, WNOHANG)) == 0 && clock.elapsed() < TRIAL_SECONDS * 1000)
+		::usleep(1000);
+	if (done == 0) {
+		::kill(child, SIGKILL);
+		::waitpid(child, &status, 0);
+		return "did not return within " + std::to_string(TRIAL_SECONDS) + " s";
+	}
+	if (done < 0)
+		return std::string("the trial run was lost: ") + std::strerror(errno);
+	if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+		return "ended the trial run abnormally (status " + std::to_string(status) + ")";
+	return std::string();
 }
 
 // --- the in-process model ------------------------------------------------------
@@ -857,6 +896,11 @@ TEST_F(FMUImport, WrongCallsAreErrorsWithAMessage) {
 	};
 	for (const auto & s : steps) {
 		SCOPED_TRACE(s.name);
+		const std::string trial = trialRun([&]() { s_lib.fmi2DoStep(cs, s.t, s.h, fmi2True); });
+		if (!trial.empty()) {
+			ADD_FAILURE() << "fmi2DoStep " << trial;
+			continue;
+		}
 		m_logs.records.clear();
 		EXPECT_EQ(s_lib.fmi2DoStep(cs, s.t, s.h, fmi2True), fmi2Error);
 		EXPECT_TRUE(m_logs.hasError(s.message)) << m_logs.all();

@@ -274,6 +274,10 @@ TEST(RoomModelInterface, TimeOutputTimesAndErrorWeights) {
 	EXPECT_DOUBLE_EQ(m.m_hourOfYear, 8759);
 	m.setTime(31536000 + 7200.5);
 	EXPECT_DOUBLE_EQ(m.m_hourOfYear, 2);
+	// half a second either side of an hour of the last year: a time of the year wrong by a
+	// second, either way, changes one of them
+	m.setTime(MV::MAX_SIMULATION_TIME - 31536000 + 7199.5);
+	EXPECT_DOUBLE_EQ(m.m_hourOfYear, 1);
 	m.setTime(MV::MAX_SIMULATION_TIME - 31536000 + 7200.5);
 	EXPECT_DOUBLE_EQ(m.m_hourOfYear, 2);
 	// far beyond what a run reaches: a time of the year still, at once
@@ -660,6 +664,52 @@ TEST(RoomModelClimate, ZoneTemperatureFile) {
 		m.setY(m.y0());
 		for (double v : m.m_ydot)
 			EXPECT_TRUE(std::isfinite(v));
+	}
+}
+
+
+// An hourly zone temperature that jumps by 10 K from one hour to the next: a time of the year
+// wrong by one second moves it by 3 mK. Late years must find the same time of the year as the
+// first; the times lie off the hours and are exact doubles up to the latest simulation time.
+TEST(RoomModelClimate, ZoneTemperatureOfTheSameTimeInLaterYears) {
+	QuietHandler q;
+	MV::Database db = makeDatabase();
+	QTemporaryDir tmp;
+	ASSERT_TRUE(tmp.isValid());
+	auto celsius = [](int h) { return 10.0 + 10.0 * (h % 2) + 0.001 * h; };
+	{
+		std::ofstream f(tmp.path().toStdString() + "/hourly.tsv");
+		f << "Time [h]\tTemperature [C]\n";
+		f.precision(17);
+		for (int h = 0; h < 8760; ++h)
+			f << h << '\t' << celsius(h) << '\n';
+	}
+	MV::MorvaneModelInterface m;
+	setupRoom(m);
+	m.m_room.m_projectFile = tmp.path() + "/room.mvp";
+	MV::RoomConstruction z = wall(MV::RoomConstruction::FIXED_TEMPERATURE, 10);
+	z.m_adjacentTemperatureFile = ZEP::Path("hourly.tsv");
+	m.m_room.m_constructions = {z};
+	m.init(db);
+	ASSERT_EQ(m.m_constructions[0].m_adjacentTemperatureSpline.size(), 8761u);
+
+	const double Y = 31536000;
+	// the last hour runs towards the first value again, at the end of the year
+	auto expected = [&](double ty) {
+		const int h = static_cast<int>(ty / 3600);
+		const double next = h == 8759 ? celsius(0) : celsius(h + 1);
+		return 273.15 + celsius(h) + (next - celsius(h)) * (ty - h * 3600.0) / 3600;
+	};
+	for (const double ty : {1234.5, 4380 * 3600.0 + 1799.25, 8759 * 3600.0 + 600.125, Y - 0.5}) {
+		m.setTime(ty);
+		const double first = m.m_constructions[0].m_adjacentTemperature;
+		EXPECT_NEAR(first, expected(ty), 1e-9) << "t = " << ty << " s";
+		for (const double year : {1.0, 998.0, 999.0}) {
+			ASSERT_LE(year * Y + ty, MV::MAX_SIMULATION_TIME);
+			m.setTime(year * Y + ty);
+			EXPECT_NEAR(m.m_constructions[0].m_adjacentTemperature, first, 1e-9)
+				<< "t = " << ty << " s in year " << year + 1;
+		}
 	}
 }
 

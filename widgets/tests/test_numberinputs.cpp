@@ -2,6 +2,7 @@
 // and the value input combo box.
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -90,6 +91,17 @@ void waitMs(int ms) {
 		QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 		QThread::msleep(2);
 	}
+}
+
+/*! Whether done() holds within 5 s, the events handled meanwhile. */
+bool waitFor(const std::function<bool()> & done) {
+	QElapsedTimer t;
+	t.start();
+	while (!done() && t.elapsed() < 5000) {
+		QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+		QThread::msleep(1);
+	}
+	return done();
 }
 
 void sendKey(QWidget * w, int key, const QString & text = QString()) {
@@ -484,8 +496,7 @@ TEST(ValidatingLineEdit, delayedUpdate) {
 	EXPECT_EQ(e.text(), QString("12"));
 	waitMs(100);
 	EXPECT_EQ(delayed.count(), 0);
-	waitMs(250);
-	EXPECT_EQ(delayed.count(), 1);
+	EXPECT_TRUE(waitFor([&]() { return delayed.count() == 1; })) << delayed.count();
 
 	// Return before the pause ends: delayed first, then the finished edit, once each
 	QList<int> order;
@@ -493,7 +504,7 @@ TEST(ValidatingLineEdit, delayedUpdate) {
 	QObject::connect(&e, &Pavix::ValidatingLineEdit::editingFinishedSuccessfully, [&order]() { order << 2; });
 	typeText(&e, "3");
 	emit e.editingFinished();
-	waitMs(350);
+	EXPECT_TRUE(waitFor([&]() { return order.size() >= 2; }));
 	EXPECT_EQ(order, (QList<int>{1, 2}));
 	EXPECT_EQ(finished.count(), 1);
 

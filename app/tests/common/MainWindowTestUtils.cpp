@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeySequence>
+#include <QPointer>
 #include <QSettings>
 #include <QTableView>
 #include <QTest>
@@ -52,8 +54,8 @@ std::unique_ptr<RoomModelDialog> openWindow() {
 	t.start();
 	while (!w->isVisible() && t.elapsed() < 30000)
 		QApplication::processEvents(QEventLoop::AllEvents, 20);
-	QApplication::processEvents();
-	QTest::qWait(50);
+	// the initial sizing follows from the event loop
+	apptest::processPendingEvents();
 	return w;
 }
 
@@ -181,9 +183,28 @@ std::vector<SeenModal> pressCtrl(QWidget & window, QWidget * focus, Qt::Key key,
 	EXPECT_EQ(QApplication::focusWidget(), focus);
 	if (QApplication::focusWidget() != focus)
 		return std::vector<SeenModal>();
+	// a button clicks after its press animation, from the event loop; an action's shortcut
+	// acts at once
+	const QKeySequence pressed(static_cast<int>(Qt::ControlModifier) | key);
+	std::vector<QPointer<QAbstractButton> > buttons;
+	for (QAbstractButton * b : window.findChildren<QAbstractButton *>())
+		if (b->shortcut() == pressed)
+			buttons.push_back(b);
+	auto busy = [&buttons]() {
+		for (const QPointer<QAbstractButton> & b : buttons)
+			if (b != nullptr && b->isDown())
+				return true;
+		return QApplication::activeModalWidget() != nullptr;
+	};
 	return modalsDuring([&]() {
 		QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
-		QTest::qWait(400);
+		// the dialogs that the click opens are answered while it runs
+		QElapsedTimer clock;
+		clock.start();
+		while (busy() && clock.elapsed() < 10000)
+			QTest::qWait(10);
+		EXPECT_FALSE(busy()) << "Ctrl+" << QKeySequence(key).toString().toStdString()
+							 << ": still clicking or a dialog open after 10 s";
 	}, answer);
 }
 

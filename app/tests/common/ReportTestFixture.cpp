@@ -181,4 +181,12 @@ QString runTool(const QString & program, const QStringList & args) {
 	return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+QString missingTools(const QStringList & programs) {
+	QStringList missing;
+	for (const QString & program : programs)
+		if (QStandardPaths::findExecutable(program).isEmpty())
+			missing << program;
+	return missing.join(" and ");
+}
+
 } // namespace reporttest

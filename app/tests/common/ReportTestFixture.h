@@ -103,6 +103,8 @@ std::vector<Pavix::Table *> itemTables(Pavix::ReportFrameBase * frame);
 
 /*! Output of a poppler tool (pdftotext, pdftoppm), or a null string when it cannot run. */
 QString runTool(const QString & program, const QStringList & args);
+/*! Those of the programs that are not on the PATH, joined by " and "; empty when all are. */
+QString missingTools(const QStringList & programs);
 
 } // namespace reporttest
 
