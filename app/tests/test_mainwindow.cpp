@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -182,13 +183,21 @@ TEST(AppProcess, StartsOnVirtualDisplayAndWritesLogHeader) {
 	// exec keeps the shell's process id, so the file holds the program's id
 	p.start("xvfb-run", {"-a", "sh", "-c", "echo $$ > \"$0\"; exec \"$1\"", pidFile, APP});
 	ASSERT_TRUE(p.waitForStarted());
+	// a busy machine starts the virtual display slowly: wait for the program and its log header
+	const QString logFile = home.path() + "/.local/share/Morvane/Morvane.log";
+	const QString separator = "\n" + QString(70, '-') + "\n\n";
+	QDeadlineTimer deadline(60000);
+	while (!deadline.hasExpired() && p.state() == QProcess::Running
+		   && (readFile(pidFile).trimmed().toLongLong() <= 0 || !readFile(logFile).contains(separator)))
+		QThread::msleep(50);
+	const qint64 pid = readFile(pidFile).trimmed().toLongLong();
+	ASSERT_GT(pid, 0) << p.readAllStandardError().toStdString();
+	// it is still running once the splash screen (4 s) has closed
 	QThread::sleep(5);
 	ASSERT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
-	const qint64 pid = readFile(pidFile).trimmed().toLongLong();
-	ASSERT_GT(pid, 0);
-	const QString log = readFile(home.path() + "/.local/share/Morvane/Morvane.log");
+	const QString log = readFile(logFile);
 	EXPECT_TRUE(log.startsWith("Morvane 3.5, started ")) << log.left(200).toStdString();
-	EXPECT_TRUE(log.contains("\n" + QString(70, '-') + "\n\n"));
+	EXPECT_TRUE(log.contains(separator));
 	EXPECT_FALSE(log.contains("continued"));
 	ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
 	EXPECT_TRUE(p.waitForFinished(20000));
