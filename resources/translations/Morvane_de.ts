@@ -1126,12 +1126,12 @@
     </message>
     <message>
         <location filename="../../app/src/CalculationInputWidget.cpp" line="+70"/>
-        <location line="+246"/>
+        <location line="+251"/>
         <source>Open climate data management.</source>
         <translation>Klimadatenverwaltung öffnen.</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-248"/>
         <source>Area must be a valid size in [m&lt;sup&gt;2&lt;/sup&gt;] (at least 1 mm&lt;sup&gt;2&lt;/sup&gt;).</source>
         <translation>Die Fläche muss eine gültige Größe in [m&lt;sup&gt;2&lt;/sup&gt;] sein (mindestens 1 mm&lt;sup&gt;2&lt;/sup&gt;).</translation>
     </message>
@@ -1157,16 +1157,18 @@
     </message>
     <message>
         <location line="+88"/>
+        <location line="+169"/>
         <source>Missing climate data</source>
         <translation>Fehlende Klimadaten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>The climate data for location/file &apos;%1&apos; cannot be found.</source>
         <translation>Die Klimadaten für den Standort bzw. die Datei &apos;%1&apos; wurden nicht gefunden.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="-85"/>
         <source>Error loading climatic data</source>
         <translation>Fehler beim Laden der Klimadaten</translation>
     </message>
@@ -1196,7 +1198,7 @@
         <translation>Breitengrad</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>Climate data management is not available in the DIN 4108-2 assessment mode. Only the predefined climate regions are permitted.</source>
         <translation>Die Klimadatenverwaltung ist im Modus „Nachweis nach DIN 4108-2“ nicht verfügbar. Es sind nur die vordefinierten Sommerklimaregionen zulässig.</translation>
     </message>
@@ -1206,7 +1208,7 @@
         <translation>Klimadatenverwaltung öffnen. Dieser Modus verwendet die Einstellungen nach DIN 4108-2 mit eigenem Klima und ist kein normgerechter Nachweis.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+113"/>
         <location line="+31"/>
         <location line="+6"/>
         <source>Climate data</source>
@@ -2417,7 +2419,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Maximale Kühllast in [W]</translation>
     </message>
     <message>
-        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+62"/>
+        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+63"/>
         <source>Always shaded</source>
         <translation>Immer verschattet</translation>
     </message>
@@ -2439,24 +2441,24 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+3"/>
         <location line="+1"/>
-        <location line="+185"/>
+        <location line="+186"/>
         <source>Air change rate must be higher or equal 0 h&lt;sup&gt;-1&lt;/sup&gt;</source>
         <translation>Die Luftwechselrate muss größer oder gleich 0 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-184"/>
         <source>Maximum heating power must be higher or equal 0 W</source>
         <translation>Die maximale Heizleistung muss größer oder gleich 0 W sein</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+5"/>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>Air change rate must be &gt;= 0 and &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt;</source>
         <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h&lt;sup&gt;-1&lt;/sup&gt; sein</translation>
     </message>
     <message>
-        <location line="-154"/>
+        <location line="-155"/>
         <source>Cooling load must be higher or equal 0 [W]</source>
         <translation>Die Kühllast muss größer oder gleich 0 [W] sein</translation>
     </message>
@@ -2471,7 +2473,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Heizsolltemperatur muss größer als 0 °C und kleiner als 100 °C sein.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Daily, 00:00h until 24:00h</source>
         <translation>Täglich, 00:00 Uhr bis 24:00 Uhr</translation>
     </message>
@@ -2491,7 +2493,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Täglich, 07:00 Uhr bis 18:00 Uhr</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+134"/>
+        <source>the calculation uses %1 1/h</source>
+        <translation>die Berechnung verwendet %1 1/h</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Above the limit: the calculation uses %1 h&lt;sup&gt;-1&lt;/sup&gt;; the entered value is kept.</source>
         <translation>Über der Obergrenze: Die Berechnung verwendet %1 h&lt;sup&gt;-1&lt;/sup&gt;; der eingegebene Wert bleibt erhalten.</translation>
     </message>
@@ -5644,7 +5651,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RadiationPlot</name>
     <message>
-        <location filename="../../app/src/RadiationPlot.cpp" line="+31"/>
+        <location filename="../../app/src/RadiationPlot.cpp" line="+32"/>
         <source>Short Wave Radiation Loads</source>
         <translation>Kurzwellige Strahlungslasten</translation>
     </message>
@@ -5677,12 +5684,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RefusedInputs</name>
     <message>
-        <location filename="../../app/src/RefusedInputs.cpp" line="+90"/>
+        <location filename="../../app/src/RefusedInputs.cpp" line="+119"/>
         <source>&quot;%1&quot;</source>
         <translation>„%1“</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+46"/>
         <source>%1 – %2: %3</source>
         <translation>%1 – %2: %3</translation>
     </message>
@@ -7223,12 +7230,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Hourly Moisture Loads</source>
         <translation>Stündliche Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>Monthly Thermal Load</source>
         <translation>Monatliche thermische Lasten</translation>
     </message>
@@ -7483,7 +7490,7 @@ Save the project anyway?</source>
 Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Material database</source>
         <translation>Materialdatenbank</translation>
     </message>
@@ -7503,12 +7510,38 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Sonnenschutzdatenbank</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
+        <source>These database fields hold text that was refused:
+
+%1
+
+The database keeps their last accepted values.</source>
+        <translation>Diese Felder der Datenbank enthalten abgelehnten Text:
+
+%1
+
+Die Datenbank behält ihre zuletzt angenommenen Werte.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These fields hold numbers outside their range:
+
+%1
+
+The project file will hold them as entered.</source>
+        <translation>Diese Felder enthalten Zahlen außerhalb ihres Bereichs:
+
+%1
+
+Die Projektdatei enthält sie wie eingegeben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Refused inputs</source>
         <translation>Abgelehnte Eingaben</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-9"/>
         <source>These fields hold text that was refused:
 
 %1
@@ -7519,6 +7552,11 @@ The project file will hold their last accepted values instead.</source>
 %1
 
 Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Inputs outside their range</source>
+        <translation>Eingaben außerhalb ihres Bereichs</translation>
     </message>
     <message>
         <location line="+2"/>
