@@ -1,6 +1,7 @@
 // What the main window tells the user when something cannot be done as asked: a run whose
-// integrator gives up, a save while fields hold refused text, a model export of a project
-// without file, and files that cannot be written; in English and in German.
+// integrator gives up, a save while fields hold refused text (and that opening a project leaves
+// no such text behind), a model export of a project without file, and files that cannot be
+// written; in English and in German.
 
 #include <cerrno>
 #include <cstring>
