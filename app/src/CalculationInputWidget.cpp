@@ -306,6 +306,11 @@ void CalculationInputWidget::calculationModeChanged(int index) {
 	if (mode < 0 || mode >= MV::DIN4108_2Assessment::NUM_CALCULATION_MODES)
 		return;
 	MV::DIN4108_2Assessment & din = m_room->m_DIN4108_2Assessment;
+	// the assessment mode offers only its regions: the climate chosen before comes back after it
+	const bool assessmentBefore = din.m_calculationMode == MV::DIN4108_2Assessment::DIN_ASSESSMENT;
+	const bool assessment = mode == MV::DIN4108_2Assessment::DIN_ASSESSMENT;
+	if (assessment && !assessmentBefore)
+		din.m_userClimateLocation = m_room->m_climateLocation;
 	din.m_calculationMode = static_cast<MV::DIN4108_2Assessment::CalculationMode>(mode);
 	din.m_active = mode != MV::DIN4108_2Assessment::USER_DEFINED;
 
@@ -328,6 +333,20 @@ void CalculationInputWidget::calculationModeChanged(int index) {
 	m_ui->groupBox->setToolTip(groupTip);
 
 	updateClimateLocationList();
+	if (assessmentBefore && !assessment && !din.m_userClimateLocation.isEmpty()) {
+		const QString location = din.m_userClimateLocation;
+		din.m_userClimateLocation.clear();
+		const int entry = m_ui->comboBoxLocation->findData(location, Qt::UserRole,
+														   Qt::MatchExactly | Qt::MatchCaseSensitive);
+		if (entry >= 0) {
+			const QSignalBlocker blocker(m_ui->comboBoxLocation);
+			m_ui->comboBoxLocation->setCurrentIndex(entry);
+		}
+		else {
+			QMessageBox::critical(this, tr("Missing climate data"),
+								  tr("The climate data for location/file '%1' cannot be found.").arg(location));
+		}
+	}
 	climateLocationChanged(m_ui->comboBoxLocation->currentIndex());
 	emit calculationMode4108Standard(mode != MV::DIN4108_2Assessment::USER_DEFINED);
 }

@@ -12,6 +12,7 @@
 #include <MV_Room.h>
 
 #include "EditedValue.h"
+#include "RefusedInputs.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ DIN4108_2InputWidget2::DIN4108_2InputWidget2(MV::Room * room, QWidget * parent) 
 	m_ui->lineEditInnerLoad->setup(0, 1e30, tr("Inner load must be >= 0 and <= %1 [W/m2]").arg(number(1e30)), true, true);
 	m_ui->lineEditHeatingSetpointTemperature->setup(0, 100,
 		tr("Heating setpoint temperature must be higher than 0 °C and lower than 100 °C."), false, false);
+	markAirChangesKeptAsTyped();
 
 	updateInput();
 }
@@ -174,6 +176,7 @@ void DIN4108_2InputWidget2::changeEvent(QEvent * event) {
 	if (event->type() == QEvent::LanguageChange) {
 		m_ui->retranslateUi(this);
 		showAppliedLimits();
+		markAirChangesKeptAsTyped();
 	}
 }
 
@@ -210,10 +213,9 @@ void DIN4108_2InputWidget2::showInputs(Switch which, bool visible) {
 void DIN4108_2InputWidget2::on_checkBoxEnhancedDayVentilation_toggled(bool checked) {
 	m_assessment->m_enhancedDayVentilation = checked;
 	showInputs(DAY_VENTILATION, checked);
-	if (checked) {
-		m_ui->lineEditEnhancedDayVentilation->setText(number(m_assessment->enhancedDayVentilationValue() * 3600));
-		setPlainTextBlocked(m_ui->plainTextEditIEnhancedDayVentilation, m_assessment->m_enhancedDayVentilationExplanation);
-	}
+	// also while hidden: a field keeps no text of another project or of an earlier edit
+	m_ui->lineEditEnhancedDayVentilation->setText(number(m_assessment->enhancedDayVentilationValue() * 3600));
+	setPlainTextBlocked(m_ui->plainTextEditIEnhancedDayVentilation, m_assessment->m_enhancedDayVentilationExplanation);
 	showAppliedLimits();
 }
 
@@ -221,16 +223,17 @@ void DIN4108_2InputWidget2::on_checkBoxEnhancedDayVentilation_toggled(bool check
 void DIN4108_2InputWidget2::on_checkBoxPassiveCooling_toggled(bool checked) {
 	m_assessment->m_passiveCooling = checked;
 	showInputs(PASSIVE_COOLING, checked);
-	if (checked) {
-		m_ui->lineEditPassiveCoolingLoad->setText(number(m_assessment->m_maximumPassiveCoolingPower));
-		setPlainTextBlocked(m_ui->plainTextEditPassiveCoolingExplanation, m_assessment->m_passiveCoolingExplanation);
-	}
+	m_ui->lineEditPassiveCoolingLoad->setText(number(m_assessment->m_maximumPassiveCoolingPower));
+	setPlainTextBlocked(m_ui->plainTextEditPassiveCoolingExplanation, m_assessment->m_passiveCoolingExplanation);
 }
 
 
 void DIN4108_2InputWidget2::on_checkBoxEnhancedNightventilation_toggled(bool checked) {
 	m_assessment->m_enhancedNightVentilation = checked;
 	showInputs(NIGHT_VENTILATION, checked);
+	// also while hidden: a field keeps no text of another project or of an earlier edit
+	m_ui->lineEditEnhancedNightVentilation->setText(number(m_assessment->enhancedNightVentilationValue() * 3600));
+	setPlainTextBlocked(m_ui->plainTextEditEnhancedNightVentilation, m_assessment->m_enhancedNightVentilationExplanation);
 	showAppliedLimits();
 	if (!checked)
 		return;
@@ -241,14 +244,13 @@ void DIN4108_2InputWidget2::on_checkBoxEnhancedNightventilation_toggled(bool che
 		buttons[type]->setChecked(true);
 		applyNightType(type);
 	}
-	m_ui->lineEditEnhancedNightVentilation->setText(number(m_assessment->enhancedNightVentilationValue() * 3600));
-	setPlainTextBlocked(m_ui->plainTextEditEnhancedNightVentilation, m_assessment->m_enhancedNightVentilationExplanation);
 }
 
 
 void DIN4108_2InputWidget2::applyNightType(int type) {
 	const auto t = static_cast<MV::DIN4108_2Assessment::VentilationType>(type);
 	m_assessment->setNightVentilationType(t);
+	markAirChangesKeptAsTyped();
 	const double limit = MV::DIN4108_2Assessment::maxEnhancedNightVentilation(t);
 	Pavix::ValidatingLineEdit * field = m_ui->lineEditEnhancedNightVentilation;
 	// mechanical ventilation has no upper limit: the text names none
@@ -258,6 +260,17 @@ void DIN4108_2InputWidget2::applyNightType(int type) {
 	// the stored air change stays as typed: only its marking and the note follow the type
 	field->setText(field->text());
 	showAppliedLimits();
+}
+
+
+void DIN4108_2InputWidget2::markAirChangesKeptAsTyped() {
+	const auto note = [](double limit) {
+		return limit < 1e300 ? tr("the calculation uses %1 1/h").arg(number(limit)) : QString();
+	};
+	RefusedInputs::keepNumbersAsTyped(m_ui->lineEditEnhancedDayVentilation, 0,
+									  note(MV::DIN4108_2Assessment::MaxEnhancedDayVentilation));
+	RefusedInputs::keepNumbersAsTyped(m_ui->lineEditEnhancedNightVentilation, 0,
+									  note(m_assessment->maxEnhancedNightVentilation()));
 }
 
 

@@ -67,6 +67,8 @@ private:
 	void applyNightType(int type);
 	/*! Shows, beside an air change above its limit, the limit the calculation uses. */
 	void showAppliedLimits();
+	/*! Tells the save question that an air change above its limit is stored as typed. */
+	void markAirChangesKeptAsTyped();
 
 	std::unique_ptr<Ui::DIN4108_2InputWidget2>	m_ui;
 	MV::DIN4108_2Assessment		*m_assessment;

@@ -9,6 +9,8 @@
 #include <ARO_ClimateDataLoader.h>
 
 #include <MV_Climate.h>
+#include <MV_MorvaneModel.h>
+#include <MV_OutputManager.h>
 
 #include "PlotCurveWithFramedLegendIcon.h"
 #include "PlotZoomer.h"
@@ -22,7 +24,6 @@ const unsigned int HOURS_PER_YEAR = 8760;
 
 RadiationPlot::RadiationPlot(QWidget * parent) :
 	QwtPlot(parent),
-	m_climate(nullptr),
 	m_albedo(0.2),
 	m_userRadiationFlag(false)
 {
@@ -56,17 +57,39 @@ void RadiationPlot::resetPlotAxes() {
 
 
 void RadiationPlot::updateLoads(const MV::Climate * climate) {
-	m_climate = climate;
-	const std::vector<double> * direct = nullptr;
-	const std::vector<double> * diffuse = nullptr;
+	// a copy: the plot keeps no pointer into the climate the user edits
+	m_climateDirect.clear();
+	m_climateDiffuse.clear();
 	if (climate != nullptr) {
 		const ARO::ClimateDataLoader & data = climate->m_solarRadiationModel.m_climateDataLoader;
-		direct = &data.m_data[ARO::ClimateDataLoader::DIRECT_RADIATION];
-		diffuse = &data.m_data[ARO::ClimateDataLoader::DIFFUSE_RADIATION];
+		m_climateDirect = data.m_data[ARO::ClimateDataLoader::DIRECT_RADIATION];
+		m_climateDiffuse = data.m_data[ARO::ClimateDataLoader::DIFFUSE_RADIATION];
 	}
-	if (direct == nullptr || direct->size() != HOURS_PER_YEAR || diffuse->size() != HOURS_PER_YEAR) {
+	if (m_climateDirect.size() != HOURS_PER_YEAR || m_climateDiffuse.size() != HOURS_PER_YEAR)
 		ZEP::ZEP_Message(tr("Missing solar radiation climate data.").toUtf8().toStdString(), ZEP::MT_WARNING,
 						 "[RadiationPlot::updateLoads]", 1);
+	// the radiation of a run stays beside its results
+	if (m_showsRun)
+		return;
+	showRadiation(m_climateDirect, m_climateDiffuse);
+}
+
+
+void RadiationPlot::updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs) {
+	m_showsRun = model != nullptr && outputs != nullptr && outputs->m_resultsComplete;
+	if (!m_showsRun) {
+		showRadiation(m_climateDirect, m_climateDiffuse);
+		return;
+	}
+	// the run's own copy of its climate, whatever was chosen since
+	const ARO::ClimateDataLoader & climate = model->m_climate.m_solarRadiationModel.m_climateDataLoader;
+	showRadiation(climate.m_data[ARO::ClimateDataLoader::DIRECT_RADIATION],
+				  climate.m_data[ARO::ClimateDataLoader::DIFFUSE_RADIATION]);
+}
+
+
+void RadiationPlot::showRadiation(const std::vector<double> & direct, const std::vector<double> & diffuse) {
+	if (direct.size() != HOURS_PER_YEAR || diffuse.size() != HOURS_PER_YEAR) {
 		// the radiation of the previous location must not pass for this one's
 		m_directCurve->setSamples(QVector<QPointF>());
 		m_diffuseCurve->setSamples(QVector<QPointF>());
@@ -74,8 +97,8 @@ void RadiationPlot::updateLoads(const MV::Climate * climate) {
 		return;
 	}
 	const std::vector<double> x = ResultPlotSetup::hourEndDays();
-	m_directCurve->setSamples(x.data(), direct->data(), static_cast<int>(HOURS_PER_YEAR));
-	m_diffuseCurve->setSamples(x.data(), diffuse->data(), static_cast<int>(HOURS_PER_YEAR));
+	m_directCurve->setSamples(x.data(), direct.data(), static_cast<int>(HOURS_PER_YEAR));
+	m_diffuseCurve->setSamples(x.data(), diffuse.data(), static_cast<int>(HOURS_PER_YEAR));
 	replot();
 }
 

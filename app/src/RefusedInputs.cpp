@@ -1,5 +1,7 @@
 #include "RefusedInputs.h"
 
+#include <cmath>
+
 #include <QBrush>
 #include <QColor>
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 #include <QLayout>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -23,6 +26,33 @@ namespace {
 
 /*! Item data of a marked cell: the name of its field. */
 const int FIELD_NAME_ROLE = Qt::UserRole + 0x52f;
+/*! Properties of a field that keeps numbers as typed: the least such number and the note. */
+const char * const KEPT_MINIMUM = "refusedInputsKeptMinimum";
+const char * const KEPT_NOTE = "refusedInputsKeptNote";
+const char * const PROGRAM_SETTING = "refusedInputsProgramSetting";
+
+
+/*! A page of a tab widget: shown by a click on its tab (while that is there). */
+bool isTabPage(const QWidget * widget) {
+	const QWidget * stack = widget->parentWidget();
+	const QTabWidget * tabs = stack != nullptr ? qobject_cast<const QTabWidget *>(stack->parentWidget()) : nullptr;
+	if (tabs == nullptr)
+		return false;
+	const int index = tabs->indexOf(const_cast<QWidget *>(widget));
+	return index >= 0 && tabs->isTabVisible(index);
+}
+
+/*! False when field, or a widget between it and page, was hidden: the inputs of an option
+	switched off, or of a page of a stack that is not shown. Tab pages count as shown. */
+bool shownOnPage(const QWidget * field, const QWidget * page) {
+	for (const QWidget * w = field; w != nullptr && w != page; w = w->parentWidget()) {
+		// a widget not shown yet is hidden too, but not by a call of its own
+		const bool hidden = w->testAttribute(Qt::WA_WState_Hidden) && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+		if (hidden && !isTabPage(w))
+			return false;
+	}
+	return true;
+}
 
 
 QString plainText(QString text) {
@@ -116,32 +146,64 @@ bool isMarked(const QTableWidgetItem * item) {
 }
 
 
-QStringList describe(const QWidget * page, const QString & pageName) {
-	QStringList lines;
+void keepNumbersAsTyped(Pavix::ValidatingLineEdit * edit, double minimum, const QString & note) {
+	edit->setProperty(KEPT_MINIMUM, note.isEmpty() ? QVariant() : QVariant(minimum));
+	edit->setProperty(KEPT_NOTE, note.isEmpty() ? QVariant() : QVariant(note));
+}
+
+
+void markAsProgramSetting(QWidget * field) {
+	field->setProperty(PROGRAM_SETTING, true);
+}
+
+
+bool isProgramSetting(const QWidget * field) {
+	return field->property(PROGRAM_SETTING).toBool();
+}
+
+
+Fields & Fields::operator+=(const Fields & other) {
+	refused << other.refused;
+	kept << other.kept;
+	return *this;
+}
+
+
+Fields describe(const QWidget * page, const QString & pageName) {
+	Fields fields;
 	const QString pageText = plainText(pageName);
 	const auto line = [&pageText](const QString & field, const QString & text) {
 		return QCoreApplication::translate("RefusedInputs", "%1 – %2: %3").arg(pageText, field, quoted(text));
 	};
 	for (const Pavix::ValidatingLineEdit * edit : page->findChildren<Pavix::ValidatingLineEdit *>()) {
-		// no check runs in a disabled or read-only field
-		if (!edit->isEnabled() || edit->isReadOnly() || edit->isValid())
+		// no check runs in a disabled or read-only field, and what the user cannot see is no
+		// input of theirs
+		if (!edit->isEnabled() || edit->isReadOnly() || edit->isValid() || !shownOnPage(edit, page)
+			|| isProgramSetting(edit))
+		{
 			continue;
+		}
 		QString name = fieldLabel(edit);
 		if (name.isEmpty())
 			name = edit->objectName();
-		lines << line(name, edit->text());
+		const QVariant keptFrom = edit->property(KEPT_MINIMUM);
+		double v = 0;
+		if (keptFrom.isValid() && edit->isValidNumber(v) && std::isfinite(v) && v >= keptFrom.toDouble())
+			fields.kept << QString("%1 (%2)").arg(line(name, edit->text()), edit->property(KEPT_NOTE).toString());
+		else
+			fields.refused << line(name, edit->text());
 	}
 	for (const QTableWidget * table : page->findChildren<QTableWidget *>()) {
-		if (!table->isEnabled())
+		if (!table->isEnabled() || !shownOnPage(table, page))
 			continue;
 		for (int r = 0; r < table->rowCount(); ++r)
 			for (int c = 0; c < table->columnCount(); ++c) {
 				const QTableWidgetItem * item = table->item(r, c);
 				if (isMarked(item))
-					lines << line(item->data(FIELD_NAME_ROLE).toString(), item->text());
+					fields.refused << line(item->data(FIELD_NAME_ROLE).toString(), item->text());
 			}
 	}
-	return lines;
+	return fields;
 }
 
 } // namespace RefusedInputs

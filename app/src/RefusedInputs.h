@@ -7,6 +7,10 @@
 class QTableWidgetItem;
 class QWidget;
 
+namespace Pavix {
+	class ValidatingLineEdit;
+}
+
 /*! Inputs that hold text their check refused: number fields shown as invalid and table
 	cells marked with markCell(). Their last accepted values stay in the project, which a
 	save must say before it writes.
@@ -20,9 +24,31 @@ void markCell(QTableWidgetItem * item, const QString & reason, const QString & f
 void clearCell(QTableWidgetItem * item);
 bool isMarked(const QTableWidgetItem * item);
 
-/*! One line "page – field: „text“" for every enabled input below page that holds refused
-	text, in the order of the widget tree. */
-QStringList describe(const QWidget * page, const QString & pageName);
+/*! Marks edit as a field that stores every number from minimum up as typed, also one
+	outside its range, which the calculation then limits as note says (plain text). Such a
+	number is listed by describe() apart from refused text. An empty note removes the mark. */
+void keepNumbersAsTyped(Pavix::ValidatingLineEdit * edit, double minimum, const QString & note);
+
+/*! Marks field as a setting of the program (such as the scale of a view), which a project
+	neither holds nor sets: describe() leaves it out. */
+void markAsProgramSetting(QWidget * field);
+bool isProgramSetting(const QWidget * field);
+
+/*! The inputs below a page that hold text their check did not pass, one line each. */
+struct Fields {
+	/*! "page – field: „text“": refused, the last accepted value stays. */
+	QStringList refused;
+	/*! "page – field: „text“ (note)": a number kept as typed (keepNumbersAsTyped()). */
+	QStringList kept;
+
+	bool isEmpty() const { return refused.isEmpty() && kept.isEmpty(); }
+	Fields & operator+=(const Fields & other);
+};
+
+/*! Every input below page that the user can see there and edit (hidden ones, such as those
+	of a switched-off option, another page of a stack or a disabled one, are left out) and
+	that holds text its check did not pass, in the order of the widget tree. */
+Fields describe(const QWidget * page, const QString & pageName);
 
 } // namespace RefusedInputs
 

@@ -73,6 +73,7 @@ ResultsWidget::ResultsWidget(QWidget * parent) :
 
 void ResultsWidget::updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs) {
 	m_temperaturePlot->updateResults(model, outputs);
+	m_radiationPlot->updateResults(model, outputs);
 	m_thermalLoadsHourlyPlot->updateResults(model, outputs);
 	if (model != nullptr && model->m_room.m_moistureBalanceEnabled) {
 		if (m_tabWidget->indexOf(m_moistureLoadsHourlyPlot) == -1)

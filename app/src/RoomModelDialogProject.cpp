@@ -255,19 +255,31 @@ void RoomModelDialog::onToolButtonSaveClicked() {
 bool RoomModelDialog::refusedInputsConfirmed() {
 	// an input field being edited commits its value first
 	m_buttonBar->toolButtonSave->setFocus();
-	QStringList fields;
+	RefusedInputs::Fields project;
 	for (int i = 0; i < m_tabWidget->count(); ++i)
-		fields << RefusedInputs::describe(m_tabWidget->widget(i), m_tabWidget->tabText(i));
+		project += RefusedInputs::describe(m_tabWidget->widget(i), m_tabWidget->tabText(i));
+	// the database pages store into the database, not into the project file
+	RefusedInputs::Fields database;
 	const std::pair<QWidget *, QString> databasePages[] = {
 		{m_materialDBWidget, tr("Material database")}, {m_constructionDBWidget, tr("Construction database")},
 		{m_windowDBWidget, tr("Window database")}, {m_shadingDBWidget, tr("Shading type database")}};
 	for (const auto & page : databasePages)
-		fields << RefusedInputs::describe(page.first, page.second);
-	if (fields.isEmpty())
+		database += RefusedInputs::describe(page.first, page.second);
+	if (project.isEmpty() && database.refused.isEmpty())
 		return true;
-	QMessageBox box(QMessageBox::Warning, tr("Refused inputs"),
-		tr("These fields hold text that was refused:\n\n%1\n\nThe project file will hold their last accepted "
-		   "values instead.").arg(fields.join("\n")), QMessageBox::Cancel, this);
+	QStringList paragraphs;
+	if (!project.refused.isEmpty())
+		paragraphs << tr("These fields hold text that was refused:\n\n%1\n\nThe project file will hold their last accepted "
+						 "values instead.").arg(project.refused.join("\n"));
+	if (!database.refused.isEmpty())
+		paragraphs << tr("These database fields hold text that was refused:\n\n%1\n\nThe database keeps their last "
+						 "accepted values.").arg(database.refused.join("\n"));
+	if (!project.kept.isEmpty())
+		paragraphs << tr("These fields hold numbers outside their range:\n\n%1\n\nThe project file will hold them as "
+						 "entered.").arg(project.kept.join("\n"));
+	const bool refused = !project.refused.isEmpty() || !database.refused.isEmpty();
+	QMessageBox box(QMessageBox::Warning, refused ? tr("Refused inputs") : tr("Inputs outside their range"),
+		paragraphs.join("\n\n"), QMessageBox::Cancel, this);
 	const QAbstractButton * anyway = box.addButton(tr("Save anyway"), QMessageBox::AcceptRole);
 	box.setDefaultButton(QMessageBox::Cancel);
 	box.setEscapeButton(QMessageBox::Cancel);

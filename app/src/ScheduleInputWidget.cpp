@@ -24,6 +24,7 @@
 
 #include <Pavix_Locale.h>
 
+#include "RefusedInputs.h"
 #include "SchedulePlot.h"
 
 namespace {
@@ -92,6 +93,9 @@ ScheduleInputWidget::ScheduleInputWidget(QWidget * parent) :
 			this, &ScheduleInputWidget::maximumChanged);
 	connect(m_ui->lineEditMaximumValueWeekday, &Pavix::ValidatingLineEdit::editingFinishedSuccessfully,
 			this, &ScheduleInputWidget::maximumChanged);
+	// the scale's maximum is kept in the settings, not in the project
+	RefusedInputs::markAsProgramSetting(m_ui->lineEditMaximumValueSeason);
+	RefusedInputs::markAsProgramSetting(m_ui->lineEditMaximumValueWeekday);
 
 	for (int i = 0; i < m_ui->stackedWidgetSchedules->count(); ++i) {
 		QLayout * l = m_ui->stackedWidgetSchedules->widget(i)->layout();

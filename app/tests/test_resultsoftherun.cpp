@@ -3,6 +3,7 @@
 // only where DIN 4108-2 assesses; project items once stored are not asked about again; the last
 // project is remembered when it is opened or saved; Load and New leave an empty results view.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "PlotCurveWithFramedLegendIcon.h"
 #include "ProjectDatabaseImport.h"
 #include "ProjectDatabaseImportDialog.h"
+#include "RadiationPlot.h"
 #include "ReportFrameClimate.h"
 #include "ReportFrameRoomData.h"
 #include "ResultsSummaryTabWidget.h"
@@ -183,6 +185,56 @@ TEST(ResultsOfTheRun, TheTemperaturePlotKeepsTheClimateOfItsRun) {
 	chooseClimate(*w, SAN_FRANCISCO);
 	EXPECT_FALSE(w->m_resultsWidget->temperaturePlot()->operativeTemperatureCurve()->isVisible());
 	EXPECT_EQ(ambientCurve(*w), sanFrancisco);
+	EXPECT_TRUE(closeDiscarding(*w));
+}
+
+
+// Every curve of a climate in the results view shows the climate of the run whose results
+// are shown, whatever was chosen since; once the results go (New), the climate chosen.
+TEST(ResultsOfTheRun, EveryClimateCurveKeepsTheClimateOfItsRun) {
+	typedef ARO::ClimateDataLoader L;
+	const struct Tab {
+		const char *	name;
+		std::function<const PlotCurveWithFramedLegendIcon *(const ResultsWidget &)>	curve;
+		int				quantity;
+	} tabs[] = {
+		{"temperatures, ambient temperature", [](const ResultsWidget & r) { return r.temperaturePlot()->ambientTemperatureCurve(); },
+		 L::TEMPERATURE},
+		{"radiation loads, direct", [](const ResultsWidget & r) { return r.radiationPlot()->directCurve(); },
+		 L::DIRECT_RADIATION},
+		{"radiation loads, diffuse", [](const ResultsWidget & r) { return r.radiationPlot()->diffuseCurve(); },
+		 L::DIFFUSE_RADIATION},
+	};
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const QString file = writeDemoProject(tmp.path() + "/potsdam.rmxml", *w->m_db, 2);
+	ASSERT_TRUE(w->loadProject(file, false));
+	ASSERT_EQ(w->m_room->m_climateLocation, POTSDAM);
+	ASSERT_TRUE(w->runSimulation());
+	const L run = w->m_modelInterface->m_climate.m_solarRadiationModel.m_climateDataLoader;
+	chooseClimate(*w, SAN_FRANCISCO);
+	ASSERT_EQ(w->m_climate->m_currentClimateDataFilePath, SAN_FRANCISCO);
+	const L chosen = w->m_climate->m_solarRadiationModel.m_climateDataLoader;
+	auto values = [](const PlotCurveWithFramedLegendIcon * c) {
+		std::vector<double> v;
+		for (std::size_t i = 0; i < c->dataSize(); ++i)
+			v.push_back(c->sample(static_cast<int>(i)).y());
+		return v;
+	};
+	for (const Tab & t : tabs) {
+		SCOPED_TRACE(t.name);
+		ASSERT_EQ(run.m_data[t.quantity].size(), 8760u);
+		ASSERT_NE(run.m_data[t.quantity], chosen.m_data[t.quantity]);
+		EXPECT_EQ(values(t.curve(*w->m_resultsWidget)), run.m_data[t.quantity]);
+	}
+	modalsDuring([&]() { w->m_buttonBar->toolButtonNew->click(); }, answerWith(QString(), QMessageBox::Discard));
+	chooseClimate(*w, SAN_FRANCISCO);
+	for (const Tab & t : tabs) {
+		SCOPED_TRACE(std::string(t.name) + " after New");
+		EXPECT_EQ(values(t.curve(*w->m_resultsWidget)), chosen.m_data[t.quantity]);
+	}
 	EXPECT_TRUE(closeDiscarding(*w));
 }
 

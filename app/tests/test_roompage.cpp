@@ -33,6 +33,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTcpSocket>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -884,11 +885,11 @@ TEST(CalculationInputWidget, CalculationModeSwitchesTheClimateList) {
 	EXPECT_EQ(p.room.m_DIN4108_2Assessment.m_climateRegion, MV::DIN4108_2Assessment::REGION_C);
 	EXPECT_EQ(loads.size(), 2);
 
-	// 1 -> 0: all files again, the region file stays chosen
+	// 1 -> 0: all files again, the climate chosen before mode 1 comes back
 	modes->setCurrentIndex(0);
 	EXPECT_EQ(p.locations(), all);
-	EXPECT_EQ(p.currentLocation(), REGION_C);
-	EXPECT_EQ(p.room.m_climateLocation, REGION_C);
+	EXPECT_EQ(p.currentLocation(), POTSDAM);
+	EXPECT_EQ(p.room.m_climateLocation, POTSDAM);
 	EXPECT_EQ(p.room.m_DIN4108_2Assessment.m_climateRegion, MV::DIN4108_2Assessment::REGION_C);
 	EXPECT_FALSE(p.room.m_DIN4108_2Assessment.m_active);
 	EXPECT_TRUE(manage->isEnabled());
@@ -916,6 +917,84 @@ TEST(CalculationInputWidget, CalculationModeSwitchesTheClimateList) {
 	EXPECT_FALSE(mode.last()[0].toBool());
 	EXPECT_EQ(p.currentLocation(), POTSDAM);
 	EXPECT_EQ(p.room.m_climateLocation, POTSDAM);
+}
+
+
+// The assessment mode offers only the region files; the climate chosen before it comes back
+// with the mode that was left, also after a save and reopen in the assessment mode, and is
+// what the next file holds. A climate that is gone by then is named, and the region's stays.
+TEST(CalculationInputWidget, TheClimateChosenBeforeTheAssessmentModeComesBack) {
+	typedef MV::DIN4108_2Assessment D;
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const QString file = dir.filePath("modes.rmxml");
+	const QString sanFrancisco = "North America/United States/California/San Francisco/"
+								 "USA_CA_San.Francisco.Intl.AP.724940_TMY3.kvb";
+	RoomPage p(true);
+	// the project as a later start reads it
+	auto saveAndReopen = [&]() {
+		QString error;
+		ASSERT_TRUE(p.room.writeProjectFile(file, &p.db, error)) << error.toStdString();
+		QFile f(file);
+		ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+		QXmlStreamReader reader(&f);
+		MV::Room read;
+		read.readXML(reader, p.db);
+		ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+		p.room = read;
+		p.page->updateInput();
+	};
+	const struct Case {
+		const char *	name;
+		int				chosenIn;		// the mode the climate was chosen in
+		int				back;			// the mode after the assessment
+		bool			reopen;			// saved and reopened in the assessment mode
+	} cases[] = {
+		{"user-defined and back", D::USER_DEFINED, D::USER_DEFINED, false},
+		{"user-defined, reopened, back", D::USER_DEFINED, D::USER_DEFINED, true},
+		{"custom climate and back", D::DIN_CUSTOM_CLIMATE, D::DIN_CUSTOM_CLIMATE, false},
+		{"user-defined, reopened, then custom climate", D::USER_DEFINED, D::DIN_CUSTOM_CLIMATE, true},
+	};
+	QComboBox * modes = p.w<QComboBox>("comboBoxCalculationMode");
+	QComboBox * locations = p.w<QComboBox>("comboBoxLocation");
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		p.room = MV::Room();
+		p.room.m_DIN4108_2Assessment.m_calculationMode = static_cast<D::CalculationMode>(c.chosenIn);
+		p.page->updateInput();
+		locations->setCurrentIndex(p.locations().indexOf(sanFrancisco));
+		ASSERT_EQ(p.room.m_climateLocation, sanFrancisco);
+
+		modes->setCurrentIndex(D::DIN_ASSESSMENT);
+		const QString region = p.room.m_climateLocation;
+		EXPECT_TRUE(region.startsWith("Europe/Germany/DIN4108_2/Region_")) << region.toStdString();
+		if (c.reopen) {
+			saveAndReopen();
+			EXPECT_EQ(p.room.m_DIN4108_2Assessment.m_calculationMode, D::DIN_ASSESSMENT);
+			EXPECT_EQ(p.room.m_climateLocation, region);
+		}
+		modes->setCurrentIndex(c.back);
+		EXPECT_EQ(p.currentLocation(), sanFrancisco);
+		EXPECT_EQ(p.room.m_climateLocation, sanFrancisco);
+		EXPECT_EQ(p.climate.m_currentClimateDataFilePath, sanFrancisco);
+		saveAndReopen();
+		EXPECT_EQ(p.room.m_climateLocation, sanFrancisco);
+		EXPECT_EQ(p.currentLocation(), sanFrancisco);
+	}
+
+	// the climate before is gone: said, and the region file stays
+	BoxCloser boxes;
+	p.room = MV::Room();
+	p.room.m_DIN4108_2Assessment.m_calculationMode = D::DIN_ASSESSMENT;
+	p.room.m_climateLocation = REGION_C;
+	p.room.m_DIN4108_2Assessment.m_climateRegion = D::REGION_C;
+	p.room.m_DIN4108_2Assessment.m_userClimateLocation = "Nowhere/none.kvb";
+	p.page->updateInput();
+	EXPECT_TRUE(boxes.take().isEmpty());
+	modes->setCurrentIndex(D::USER_DEFINED);
+	EXPECT_EQ(boxes.titles, QStringList{"Missing climate data"});
+	EXPECT_TRUE(boxes.texts.value(0).contains("'Nowhere/none.kvb'"));
+	EXPECT_EQ(p.room.m_climateLocation, REGION_C);
 }
 
 

@@ -1,6 +1,7 @@
 // What the main window tells the user when something cannot be done as asked: a run whose
-// integrator gives up, a save while fields hold refused text, a model export of a project
-// without file, and files that cannot be written; in English and in German.
+// integrator gives up, a save while fields hold refused text (and that opening a project leaves
+// no such text behind), a model export of a project without file, and files that cannot be
+// written; in English and in German.
 
 #include <cerrno>
 #include <cstring>
@@ -10,7 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,6 +34,7 @@
 #include <MV_Room.h>
 
 #include "AppGuiTestUtils.h"
+#include "common/DBPagesFixture.h"
 #include "common/MainWindowTestUtils.h"
 #include "ButtonBar.h"
 #include "CalculationInputWidget.h"
@@ -33,7 +42,9 @@
 #include "DailyCycleInputWidget.h"
 #include "FileErrorText.h"
 #include "HeatingModelInputWidget.h"
+#include "DIN4108_2InputWidget2.h"
 #include "ProjectDatabaseImport.h"
+#include "RefusedInputs.h"
 #include "RoomModelDialog.h"
 #include "SolverControlFramework.h"
 
@@ -49,6 +60,15 @@ using mainwindowtest::modalsDuring;
 using mainwindowtest::openWindow;
 using mainwindowtest::pressCtrl;
 using mainwindowtest::writeDemoProject;
+
+/*! The answer to the save question: its text, then Cancel. */
+std::function<void(QWidget *)> cancelRecording(QString & text) {
+	return [&text](QWidget * box) {
+		if (QMessageBox * mb = qobject_cast<QMessageBox *>(box))
+			text = mb->text();
+		mainwindowtest::clickBoxButton(box, QMessageBox::Cancel);
+	};
+}
 
 /*! A fresh window on a saved demonstration project of the given length. */
 std::unique_ptr<RoomModelDialog> windowOnProject(const QString & file, double days) {
@@ -110,8 +130,9 @@ TEST(RunFailure, IntegratorGivingUpIsExplainedWithTheTimeReached) {
 
 
 // Saving while fields hold refused text names them first and says that their last accepted
-// values are stored; Cancel is the default and writes nothing. Number fields, layer cells of
-// the database pages and hours of the day schedules alike.
+// values are stored (by the project file, or for the database pages by the database); Cancel is
+// the default and writes nothing. Number fields, layer cells of the database pages and hours of
+// the day schedules alike.
 TEST(SaveWithRefusedInputs, NamesTheFieldsAndAsksFirst) {
 	QTemporaryDir tmp;
 	const QString file = tmp.path() + "/room.rmxml";
@@ -120,14 +141,17 @@ TEST(SaveWithRefusedInputs, NamesTheFieldsAndAsksFirst) {
 		bool			german;		// the interface reads numbers the German way
 		std::function<void(RoomModelDialog &)>	refuse;
 		QString			line;		// the line of the refused field in the question
+		bool			database;	// a field of a database page, which the database keeps
 	};
 	const Case cases[] = {
 		{"floor area with two readings in German", true, [](RoomModelDialog & w) {
 			w.m_calculationInputWidget->findChild<Pavix::ValidatingLineEdit *>("lineEditArea")->setText("1.800");
-		}, "Geometry and Climate – Internal net area [m2]: \"1.800\""},
+		}, "Geometry and Climate – Internal net area [m2]: \"1.800\"", false},
 		{"day schedule value above the set point range", false, [](RoomModelDialog & w) {
+			// the seasonal schedule shown, whose winter day is edited
+			w.m_heatingModelInputWidget->findChild<QComboBox *>("comboBoxType")->setCurrentIndex(1);
 			w.m_heatingModelInputWidget->findChild<DailyCycleInputWidget *>("dailyCycleWinter")->table()->item(5, 1)->setText("45");
-		}, "Heating – Set point, Winter schedule, 05:00: \"45\""},
+		}, "Heating – Set point, Winter schedule, 05:00: \"45\"", false},
 		{"layer thinner than 1 mm", false, [](RoomModelDialog & w) {
 			// the room's first construction gets a type of the user's own, whose layers can be edited
 			const unsigned int id = mainwindowtest::giveFirstConstructionAnOwnType(w);
@@ -137,7 +161,7 @@ TEST(SaveWithRefusedInputs, NamesTheFieldsAndAsksFirst) {
 			ASSERT_NE(layers, nullptr);
 			ASSERT_NE(layers->item(1, 1), nullptr);
 			layers->item(1, 1)->setText("0.05");
-		}, "Construction database – Wall of our own, width of layer 1 ("},
+		}, "Construction database – Wall of our own, width of layer 1 (", true},
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
@@ -159,9 +183,12 @@ TEST(SaveWithRefusedInputs, NamesTheFieldsAndAsksFirst) {
 		});
 		ASSERT_EQ(boxes.size(), 1u);
 		EXPECT_EQ(boxes[0].title, "Refused inputs");
-		EXPECT_TRUE(boxes[0].text.startsWith("These fields hold text that was refused:\n\n")) << boxes[0].text.toStdString();
+		EXPECT_TRUE(boxes[0].text.startsWith(c.database ? "These database fields hold text that was refused:\n\n"
+														: "These fields hold text that was refused:\n\n"))
+			<< boxes[0].text.toStdString();
 		EXPECT_TRUE(boxes[0].text.contains(c.line)) << boxes[0].text.toStdString();
-		EXPECT_TRUE(boxes[0].text.endsWith("\n\nThe project file will hold their last accepted values instead."));
+		EXPECT_TRUE(boxes[0].text.endsWith(c.database ? "\n\nThe database keeps their last accepted values."
+													  : "\n\nThe project file will hold their last accepted values instead."));
 		EXPECT_TRUE(cancelIsDefault);
 		EXPECT_EQ(fileHash(file), before);
 
@@ -198,6 +225,240 @@ TEST(SaveWithRefusedInputs, NamesTheFieldsAndAsksFirst) {
 		w->m_room->m_area -= 1;
 		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 	}
+}
+
+
+// The save question lists what the user can see and edit: no field of a switched-off option,
+// of another page of a stack or of a disabled page; the pages of a tab widget count as shown.
+// Nor a setting of the program, which the project does not hold.
+// A number that its field keeps as typed is listed apart, with its note.
+TEST(SaveWithRefusedInputs, ListsOnlyFieldsTheUserCanSeeAndEdit) {
+	QWidget page;
+	QFormLayout * form = new QFormLayout(&page);
+	auto field = [](QWidget * parent, QFormLayout * layout, const QString & label) {
+		Pavix::ValidatingLineEdit * edit = new Pavix::ValidatingLineEdit(parent);
+		edit->setup(0, 2, "Must lie from 0 to 2", true, true);
+		layout->addRow(label, edit);
+		return edit;
+	};
+	QGroupBox * option = new QGroupBox(&page);
+	QFormLayout * optionForm = new QFormLayout(option);
+	QTabWidget * tabs = new QTabWidget(&page);
+	QWidget * tab1 = new QWidget;
+	QWidget * tab2 = new QWidget;
+	QFormLayout * tab1Form = new QFormLayout(tab1);
+	QFormLayout * tab2Form = new QFormLayout(tab2);
+	tabs->addTab(tab1, "One");
+	tabs->addTab(tab2, "Two");
+	QStackedWidget * stack = new QStackedWidget(&page);
+	QWidget * shownKind = new QWidget;
+	QWidget * otherKind = new QWidget;
+	QFormLayout * shownKindForm = new QFormLayout(shownKind);
+	QFormLayout * otherKindForm = new QFormLayout(otherKind);
+	stack->addWidget(shownKind);
+	stack->addWidget(otherKind);
+	form->addRow(option);
+	form->addRow(tabs);
+	form->addRow(stack);
+
+	const struct Case {
+		const char *	label;
+		Pavix::ValidatingLineEdit *	edit;
+		bool			listed;
+	} cases[] = {
+		{"Shown", field(&page, form, "Shown"), true},
+		{"Hidden", field(&page, form, "Hidden"), false},
+		{"In a switched-off option", field(option, optionForm, "In a switched-off option"), false},
+		{"On the tab shown", field(tab1, tab1Form, "On the tab shown"), true},
+		{"On another tab", field(tab2, tab2Form, "On another tab"), true},
+		{"On the kind shown", field(shownKind, shownKindForm, "On the kind shown"), true},
+		{"On another kind", field(otherKind, otherKindForm, "On another kind"), false},
+		{"Disabled", field(&page, form, "Disabled"), false},
+		{"Read-only", field(&page, form, "Read-only"), false},
+		{"A setting of the program", field(&page, form, "A setting of the program"), false},
+	};
+	page.show();
+	cases[1].edit->hide();
+	option->hide();
+	cases[7].edit->setEnabled(false);
+	cases[8].edit->setReadOnly(true);
+	RefusedInputs::markAsProgramSetting(cases[9].edit);
+	QStringList expected;
+	for (const Case & c : cases) {
+		c.edit->setText("abc");
+		if (c.listed)
+			expected << QString("Page – %1: \"abc\"").arg(c.label);
+	}
+	QApplication::processEvents();
+	RefusedInputs::Fields fields = RefusedInputs::describe(&page, "Page");
+	fields.refused.sort();
+	expected.sort();
+	EXPECT_EQ(fields.refused, expected);
+	EXPECT_TRUE(fields.kept.isEmpty());
+
+	// a field that keeps numbers from 0 up as typed: such a number is kept, other text refused
+	Pavix::ValidatingLineEdit * kept = cases[0].edit;
+	RefusedInputs::keepNumbersAsTyped(kept, 0, "the calculation uses 2");
+	const struct { const char * text; bool kept; } texts[] = {{"7", true}, {"-1", false}, {"abc", false}, {"inf", false}};
+	for (const auto & t : texts) {
+		SCOPED_TRACE(t.text);
+		kept->setText(t.text);
+		fields = RefusedInputs::describe(&page, "Page");
+		const QString line = QString("Page – Shown: \"%1\"").arg(t.text);
+		EXPECT_EQ(fields.kept, t.kept ? QStringList{line + " (the calculation uses 2)"} : QStringList());
+		EXPECT_EQ(fields.refused.contains(line), !t.kept);
+	}
+	RefusedInputs::keepNumbersAsTyped(kept, 0, QString());
+	kept->setText("7");
+	EXPECT_TRUE(RefusedInputs::describe(&page, "Page").kept.isEmpty());
+}
+
+
+// In the DIN 4108-2 mode the save question lists no field of a switched-off ventilation, no
+// text of the project opened before, and says what the file holds of an air change above its
+// limit: the number as entered. Refused text keeps the last accepted value.
+TEST(SaveWithRefusedInputs, DinPageFieldsAreListedWithWhatTheFileHolds) {
+	typedef MV::DIN4108_2Assessment D;
+	QTemporaryDir tmp;
+	const QString file = tmp.path() + "/din.rmxml";
+	const QString other = tmp.path() + "/other.rmxml";
+	const QString head = "These fields hold text that was refused:\n\n";
+	const QString keptHead = "These fields hold numbers outside their range:\n\n";
+	struct Case {
+		const char *	name;
+		std::function<void(RoomModelDialog &, DIN4108_2InputWidget2 &)>	edit;
+		QString			question;		// empty: saved without a question
+		double			night;			// the night air change the file holds [1/h]
+	};
+	auto night = [](DIN4108_2InputWidget2 & din) {
+		return din.findChild<Pavix::ValidatingLineEdit *>("lineEditEnhancedNightVentilation");
+	};
+	// the tab of the box shown, as the user sees it, and the box switched on
+	auto switchOn = [](DIN4108_2InputWidget2 & din, const char * box) {
+		QCheckBox * b = din.findChild<QCheckBox *>(box);
+		QTabWidget * tabs = din.findChild<QTabWidget *>("tabWidgetDIN4108_2");
+		for (int i = 0; i < tabs->count(); ++i)
+			if (tabs->widget(i)->isAncestorOf(b))
+				tabs->setCurrentIndex(i);
+		if (!b->isChecked())
+			b->click();
+	};
+	const Case cases[] = {
+		{"ventilation switched off", [](RoomModelDialog &, DIN4108_2InputWidget2 &) {}, QString(), 1},
+		{"refused text in the switched-off night field", [&](RoomModelDialog &, DIN4108_2InputWidget2 & din) {
+			night(din)->setText("abc");
+		}, QString(), 1},
+		{"refused text of the project opened before", [&](RoomModelDialog & w, DIN4108_2InputWidget2 & din) {
+			switchOn(din, "checkBoxEnhancedNightventilation");
+			dbpages::enterText(night(din), "abc");
+			bool loaded = false;
+			EXPECT_TRUE(modalsDuring([&]() { loaded = w.loadProject(other, false); }).empty());
+			ASSERT_TRUE(loaded);
+		}, QString(), 1},
+		{"refused text in the night field", [&](RoomModelDialog &, DIN4108_2InputWidget2 & din) {
+			switchOn(din, "checkBoxEnhancedNightventilation");
+			dbpages::enterText(night(din), "-1");
+		}, head + "DIN 4108-2 – Air change rate in [1/h]: \"-1\"\n\nThe project file will hold their last accepted "
+				  "values instead.", 1},
+		{"night air change above the limit of cross ventilation", [&](RoomModelDialog &, DIN4108_2InputWidget2 & din) {
+			switchOn(din, "checkBoxEnhancedNightventilation");
+			din.findChild<QRadioButton *>("radioButtonEnhancedCrossVentilation")->click();
+			dbpages::enterText(night(din), "5.1");
+		}, keptHead + "DIN 4108-2 – Air change rate in [1/h]: \"5.1\" (the calculation uses 5 1/h)\n\nThe project file "
+					  "will hold them as entered.", 5.1},
+		{"day air change above its limit, night text refused", [&](RoomModelDialog &, DIN4108_2InputWidget2 & din) {
+			switchOn(din, "checkBoxEnhancedDayVentilation");
+			dbpages::enterText(din.findChild<Pavix::ValidatingLineEdit *>("lineEditEnhancedDayVentilation"), "3.5");
+			switchOn(din, "checkBoxEnhancedNightventilation");
+			dbpages::enterText(night(din), "abc");
+		}, head + "DIN 4108-2 – Air change rate in [1/h]: \"abc\"\n\nThe project file will hold their last accepted "
+				  "values instead.\n\n" + keptHead + "DIN 4108-2 – Air change rate in [1/h]: \"3.5\" (the calculation "
+				  "uses 3 1/h)\n\nThe project file will hold them as entered.", 1},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		clearSettings();
+		ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+		std::unique_ptr<RoomModelDialog> w = openWindow();
+		// a stored night air change of 1 1/h, both ventilations off; the other project's is 1 as well
+		auto din = [](MV::Room & room) {
+			room.m_climateLocation = "Europe/Germany/DIN4108_2/Region_B.kvb";
+			room.m_DIN4108_2Assessment.m_calculationMode = D::DIN_ASSESSMENT;
+			room.m_DIN4108_2Assessment.m_active = true;
+			room.m_DIN4108_2Assessment.setEnhancedNightVentilationValue(1.0 / 3600);
+		};
+		writeDemoProject(other, *w->m_db, 2, din);
+		writeDemoProject(file, *w->m_db, 2, din);
+		bool loaded = false;
+		// a box here would be a fault: closed, it fails the test instead of waiting
+		EXPECT_TRUE(modalsDuring([&]() { loaded = w->loadProject(file, false); }).empty());
+		ASSERT_TRUE(loaded);
+		w->m_tabWidget->setCurrentWidget(w->m_din4108_2InputWidget);
+		c.edit(*w, *w->m_din4108_2InputWidget);
+		const QString saved = w->m_projectFilePath;
+		QString question;
+		std::vector<SeenModal> boxes = modalsDuring([&]() { w->save(); }, cancelRecording(question));
+		ASSERT_FALSE(boxes.empty());
+		if (c.question.isEmpty()) {
+			EXPECT_EQ(boxes[0].title, "Room-Model") << question.toStdString();
+		}
+		else {
+			EXPECT_EQ(question, c.question);
+			// Save anyway: the file holds what the question said
+			boxes = modalsDuring([&]() { w->save(); }, [](QWidget * box) {
+				QAbstractButton * anyway = buttonWithText(box, "Save anyway");
+				if (anyway != nullptr)
+					anyway->click();
+				else
+					mainwindowtest::clickBoxButton(box, QMessageBox::Ok);
+			});
+			ASSERT_EQ(boxes.size(), 2u);
+		}
+		MV::Database db(*w->m_db);
+		MV::Room stored;
+		QFile f(saved);
+		ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+		QXmlStreamReader reader(&f);
+		stored.readXML(reader, db);
+		EXPECT_NEAR(stored.m_DIN4108_2Assessment.enhancedNightVentilationValue() * 3600, c.night, 1e-4);
+		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+	}
+}
+
+
+// Opening a project refreshes every number field of the input pages from it, also those of a
+// switched-off option or of a page not shown: none keeps text typed for the project before
+// (but the settings of the program, which no project holds).
+TEST(OpenProject, EveryNumberFieldShowsTheProjectsValue) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	for (const bool din : {false, true}) {
+		SCOPED_TRACE(din ? "DIN 4108-2 mode" : "user-defined mode");
+		const QString file = writeDemoProject(tmp.path() + "/fields.rmxml", *w->m_db, 2, [din](MV::Room & room) {
+			room.m_DIN4108_2Assessment.m_calculationMode = din ? MV::DIN4108_2Assessment::DIN_ASSESSMENT
+															   : MV::DIN4108_2Assessment::USER_DEFINED;
+			room.m_DIN4108_2Assessment.m_active = din;
+			if (din)
+				room.m_climateLocation = "Europe/Germany/DIN4108_2/Region_B.kvb";
+		});
+		QList<Pavix::ValidatingLineEdit *> fields;
+		for (int i = 0; i < w->m_tabWidget->count(); ++i)
+			fields << w->m_tabWidget->widget(i)->findChildren<Pavix::ValidatingLineEdit *>();
+		ASSERT_GT(fields.size(), 30);
+		for (Pavix::ValidatingLineEdit * f : fields)
+			f->setText("typed before");
+		bool loaded = false;
+		EXPECT_TRUE(modalsDuring([&]() { loaded = w->loadProject(file, false); }).empty());
+		ASSERT_TRUE(loaded);
+		QStringList kept;
+		for (const Pavix::ValidatingLineEdit * f : fields)
+			if (f->text() == "typed before" && !RefusedInputs::isProgramSetting(f))
+				kept << f->objectName();
+		EXPECT_TRUE(kept.isEmpty()) << kept.join(", ").toStdString();
+	}
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 }
 
 

@@ -348,6 +348,9 @@ void DIN4108_2Assessment::writeXML(QXmlStreamWriter & writer) const {
 		writer.writeTextElement("PassiveCooling", "true");
 	writer.writeTextElement("MaximumPassiveCoolingPower", QString::number(m_maximumPassiveCoolingPower, 'g', 6));
 	writer.writeTextElement("PassiveCoolingExplanation", m_passiveCoolingExplanation);
+	// the file's climate location is the region's then: the user's own is kept beside it
+	if (m_calculationMode == DIN_ASSESSMENT && !m_userClimateLocation.isEmpty())
+		writer.writeTextElement("UserClimateLocation", m_userClimateLocation);
 	writer.writeEndElement();
 }
 
@@ -422,6 +425,8 @@ void DIN4108_2Assessment::readXML(QXmlStreamReader & reader) {
 			m_passiveCooling = readFlag(reader);
 		else if (tag == QLatin1String("MaximumPassiveCoolingPower"))
 			readNonNegative(m_maximumPassiveCoolingPower, "MaximumPassiveCoolingPower");
+		else if (tag == QLatin1String("UserClimateLocation"))
+			m_userClimateLocation = readTextElement(reader);
 		else {
 			ZEP::ZEP_Message(ZEP::FormatString("Found unknown element in DIN4108_2Assessment tag: '%1'.")
 							 .arg(tag.toString().toStdString()), ZEP::MT_WARNING, FUNC_ID, 1);

@@ -154,6 +154,10 @@ public:
 	double				m_maximumPassiveCoolingPower;
 	QString				m_shadingControlExplanation;
 	QString				m_passiveCoolingExplanation;
+	/*! The climate location chosen before the assessment mode took its region's climate,
+		given back when a mode with a free choice of climate returns; empty when none.
+		Stored only in the assessment mode. */
+	QString				m_userClimateLocation;
 	/*! Air change of the current model step [1/s]; -1 before the first. */
 	double				m_ventilationAirChange;
 	VentilationType		m_nightVentilationType;

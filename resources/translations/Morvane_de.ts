@@ -1126,12 +1126,12 @@
     </message>
     <message>
         <location filename="../../app/src/CalculationInputWidget.cpp" line="+75"/>
-        <location line="+250"/>
+        <location line="+255"/>
         <source>Open climate data management.</source>
         <translation>Klimadatenverwaltung öffnen.</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-249"/>
         <source>Height must be a valid size in [m] (between 0.001 mm and 1000 m).</source>
         <translation>Die Höhe muss eine gültige Größe in [m] sein (zwischen 0,001 mm und 1000 m).</translation>
     </message>
@@ -1157,16 +1157,18 @@
     </message>
     <message>
         <location line="+88"/>
+        <location line="+172"/>
         <source>Missing climate data</source>
         <translation>Fehlende Klimadaten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-171"/>
+        <location line="+172"/>
         <source>The climate data for location/file &apos;%1&apos; cannot be found.</source>
         <translation>Die Klimadaten für den Standort bzw. die Datei &apos;%1&apos; wurden nicht gefunden.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="-85"/>
         <source>Error loading climatic data</source>
         <translation>Fehler beim Laden der Klimadaten</translation>
     </message>
@@ -1196,7 +1198,7 @@
         <translation>Breitengrad</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>Climate data management is not available in the DIN 4108-2 assessment mode. Only the predefined climate regions are permitted.</source>
         <translation>Die Klimadatenverwaltung ist im Modus „Nachweis nach DIN 4108-2“ nicht verfügbar. Es sind nur die vordefinierten Sommerklimaregionen zulässig.</translation>
     </message>
@@ -1206,7 +1208,7 @@
         <translation>Klimadatenverwaltung öffnen. Dieser Modus verwendet die Einstellungen nach DIN 4108-2 mit eigenem Klima und ist kein normgerechter Nachweis.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+113"/>
         <location line="+31"/>
         <location line="+6"/>
         <source>Climate data</source>
@@ -2413,7 +2415,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Maximale Kühllast in [W]</translation>
     </message>
     <message>
-        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+62"/>
+        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+63"/>
         <source>Always shaded</source>
         <translation>Immer verschattet</translation>
     </message>
@@ -2436,12 +2438,12 @@ Sollen sie ersetzt werden?</translation>
         <location line="+3"/>
         <location line="+26"/>
         <location line="+5"/>
-        <location line="+156"/>
+        <location line="+157"/>
         <source>Air change rate must be &gt;= 0 and &lt;= %1 h⁻¹</source>
         <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h⁻¹ sein</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-184"/>
         <source>Maximum heating power must be &gt;= 0 and &lt;= %1 W</source>
         <translation>Die maximale Heizleistung muss &gt;= 0 und &lt;= %1 W sein</translation>
     </message>
@@ -2461,7 +2463,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Heizsolltemperatur muss größer als 0 °C und kleiner als 100 °C sein.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Daily, 00:00h until 24:00h</source>
         <translation>Täglich, 00:00 Uhr bis 24:00 Uhr</translation>
     </message>
@@ -2486,7 +2488,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Luftwechselrate muss größer oder gleich 0 h⁻¹ sein</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+20"/>
         <source>Above the limit: the calculation uses %1 h&lt;sup&gt;-1&lt;/sup&gt;; the entered value is kept.</source>
         <translation>Über der Obergrenze: Die Berechnung verwendet %1 h&lt;sup&gt;-1&lt;/sup&gt;; der eingegebene Wert bleibt erhalten.</translation>
     </message>
@@ -2509,6 +2511,11 @@ Sollen sie ersetzt werden?</translation>
         <location line="+4"/>
         <source>User defined shading system. Settings can be done in shading section of the program.</source>
         <translation>Benutzerdefiniertes Sonnenschutzsystem. Die Einstellungen nehmen Sie im Bereich Sonnenschutz des Programms vor.</translation>
+    </message>
+    <message>
+        <location line="-88"/>
+        <source>the calculation uses %1 1/h</source>
+        <translation>die Berechnung verwendet %1 1/h</translation>
     </message>
 </context>
 <context>
@@ -3613,7 +3620,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>PCM-Schmelzpunkt [°C]:</translation>
     </message>
     <message>
-        <location filename="../../app/src/MaterialEditWidget.cpp" line="+28"/>
+        <location filename="../../app/src/MaterialEditWidget.cpp" line="+29"/>
         <source>Specific heat capacity must be a value between 1 and 10000 J/kgK.</source>
         <translation>Die spezifische Wärmekapazität muss ein Wert zwischen 1 und 10000 J/kgK sein.</translation>
     </message>
@@ -5639,7 +5646,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RadiationPlot</name>
     <message>
-        <location filename="../../app/src/RadiationPlot.cpp" line="+31"/>
+        <location filename="../../app/src/RadiationPlot.cpp" line="+32"/>
         <source>Short Wave Radiation Loads</source>
         <translation>Kurzwellige Strahlungslasten</translation>
     </message>
@@ -5672,12 +5679,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RefusedInputs</name>
     <message>
-        <location filename="../../app/src/RefusedInputs.cpp" line="+90"/>
+        <location filename="../../app/src/RefusedInputs.cpp" line="+120"/>
         <source>&quot;%1&quot;</source>
         <translation>„%1“</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+56"/>
         <source>%1 – %2: %3</source>
         <translation>%1 – %2: %3</translation>
     </message>
@@ -7218,12 +7225,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Hourly Moisture Loads</source>
         <translation>Stündliche Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>Monthly Thermal Load</source>
         <translation>Monatliche thermische Lasten</translation>
     </message>
@@ -7478,7 +7485,7 @@ Save the project anyway?</source>
 Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Material database</source>
         <translation>Materialdatenbank</translation>
     </message>
@@ -7498,12 +7505,12 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Sonnenschutzdatenbank</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+16"/>
         <source>Refused inputs</source>
         <translation>Abgelehnte Eingaben</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-9"/>
         <source>These fields hold text that was refused:
 
 %1
@@ -7516,7 +7523,7 @@ The project file will hold their last accepted values instead.</source>
 Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+11"/>
         <source>Save anyway</source>
         <translation>Trotzdem speichern</translation>
     </message>
@@ -7692,6 +7699,37 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Diese Ergebnisdateien konnten nicht geschrieben werden:
 %1</translation>
     </message>
+    <message>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="-82"/>
+        <source>These database fields hold text that was refused:
+
+%1
+
+The database keeps their last accepted values.</source>
+        <translation>Diese Felder der Datenbank enthalten abgelehnten Text:
+
+%1
+
+Die Datenbank behält ihre zuletzt angenommenen Werte.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These fields hold numbers outside their range:
+
+%1
+
+The project file will hold them as entered.</source>
+        <translation>Diese Felder enthalten Zahlen außerhalb ihres Bereichs:
+
+%1
+
+Die Projektdatei enthält sie wie eingegeben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inputs outside their range</source>
+        <translation>Eingaben außerhalb ihres Bereichs</translation>
+    </message>
 </context>
 <context>
     <name>RunDialog</name>
@@ -7833,7 +7871,7 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Wochenendzeitplan</translation>
     </message>
     <message>
-        <location filename="../../app/src/ScheduleInputWidget.cpp" line="+75"/>
+        <location filename="../../app/src/ScheduleInputWidget.cpp" line="+76"/>
         <source>Constant</source>
         <translation>Konstant</translation>
     </message>
@@ -7853,7 +7891,7 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Stündlicher Jahreszeitplan</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Copy the schedule into the clipboard, then press the matching import button!</source>
         <translation>Kopieren Sie den Zeitplan in die Zwischenablage und drücken Sie dann die passende Einfügen-Schaltfläche!</translation>
     </message>
@@ -8192,7 +8230,7 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Abminderungsfaktor [0..1; 0 - vollständig verschattet, 1 - keine Verschattung]:</translation>
     </message>
     <message>
-        <location filename="../../app/src/ShadingEditWidget.cpp" line="+21"/>
+        <location filename="../../app/src/ShadingEditWidget.cpp" line="+22"/>
         <source>Shading factor must be a percentage, a value between 0 and 1.</source>
         <translation>Der Abminderungsfaktor muss ein Anteilswert zwischen 0 und 1 sein.</translation>
     </message>
@@ -8935,7 +8973,7 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Geben Sie den winkelabhängigen Gesamtenergiedurchlassgrad (g-Wert) in der Tabelle als relativen Wert an (0..1). Das Diagramm zeigt den absoluten Wert (relativer Wert mal maximaler g-Wert).</translation>
     </message>
     <message>
-        <location filename="../../app/src/WindowEditorCore.cpp" line="+42"/>
+        <location filename="../../app/src/WindowEditorCore.cpp" line="+43"/>
         <source>Incident Angle [Deg]</source>
         <translation>Einfallswinkel [Grad]</translation>
     </message>
