@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstring>
 #include <memory>
 
 #include <ZEP_Exception.h>
@@ -35,6 +36,7 @@
 #include "AboutDialog.h"
 #include "ButtonBar.h"
 #include "MorvaneReportPageWidget.h"
+#include "FileErrorText.h"
 #include "Report.h"
 #include "ReportSettings.h"
 #include "ResultsWidget.h"
@@ -154,7 +156,11 @@ QString RoomModelDialog::stepFailureText() const {
 
 QStringList RoomModelDialog::writeResults(const QString & dir) {
 	SavingOutputsNote note(dir);
-	return m_modelInterface->m_outputManager.writeOutputFiles(dir);
+	QStringList failed;
+	for (const ZEP::FileWriteFailure & f : m_modelInterface->m_outputManager.writeOutputFiles(dir))
+		failed << QString("'%1': %2").arg(QString::fromStdString(f.m_path),
+			FileErrorText::reason(ZEP::fileErrorKind(f.m_errno), QString::fromLocal8Bit(std::strerror(f.m_errno))));
+	return failed;
 }
 
 
