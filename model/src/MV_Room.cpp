@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QMap>
@@ -409,7 +410,7 @@ void Room::readXML(QXmlStreamReader & reader, Database & db) {
 			break;
 	}
 	if (reader.isStartElement() && reader.name() != QLatin1String("RoomModelProject")) {
-		reader.raiseError("Expected RoomModelProject-XML.");
+		reader.raiseError(QCoreApplication::translate("Room", "Expected RoomModelProject-XML."));
 		return;
 	}
 	if (reader.isStartElement())

@@ -2902,7 +2902,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>FileErrorText</name>
     <message>
-        <location filename="../../app/src/FileErrorText.cpp" line="+13"/>
+        <location filename="../../app/src/FileErrorText.cpp" line="+15"/>
         <source>the disk is full</source>
         <translation>der Datenträger ist voll</translation>
     </message>
@@ -7239,6 +7239,14 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>Room</name>
+    <message>
+        <location filename="../../model/src/MV_Room.cpp" line="+413"/>
+        <source>Expected RoomModelProject-XML.</source>
+        <translation>Die Datei ist kein Raummodell-Projekt (RoomModelProject-XML erwartet).</translation>
+    </message>
+</context>
+<context>
     <name>RoomConstruction</name>
     <message>
         <location filename="../../model/src/MV_RoomConstruction.cpp" line="+57"/>
@@ -7417,51 +7425,47 @@ Sollen sie ersetzt werden?</translation>
         <translation>Exportfehler</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+43"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+44"/>
         <source>Room model projects (*.rmxml);;All files(*.*)</source>
         <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location line="+13"/>
-        <location line="+7"/>
+        <location line="+35"/>
+        <location line="+25"/>
         <source>Read Error</source>
         <translation>Lesefehler</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-25"/>
         <source>Couldn&apos;t open file &apos;%1&apos; for reading.</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht zum Lesen geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Error reading file, see logfile for details. Error message:
-%1</source>
-        <translation>Fehler beim Lesen der Datei, Details stehen in der Protokolldatei. Fehlermeldung:
-%1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Error reading file, see logfile for details.</source>
-        <translation>Fehler beim Lesen der Datei, Details stehen in der Protokolldatei.</translation>
-    </message>
-    <message>
-        <location line="+54"/>
+        <location line="+82"/>
         <source>Open Room-Model Project</source>
         <translation>Raummodell-Projekt öffnen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Write Error</source>
         <translation>Schreibfehler</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Couldn&apos;t open file for writing.</source>
-        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
+        <location line="-71"/>
+        <source>The project file &apos;%1&apos; cannot be read (line %2, column %3):
+%4</source>
+        <translation>Die Projektdatei &apos;%1&apos; kann nicht gelesen werden (Zeile %2, Spalte %3):
+%4</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+72"/>
+        <source>Couldn&apos;t write the project file &apos;%1&apos;: %2.
+The project has not been saved.</source>
+        <translation>Die Projektdatei &apos;%1&apos; konnte nicht geschrieben werden: %2.
+Das Projekt wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>new_project</source>
         <translation>neues_projekt</translation>
     </message>
@@ -7471,7 +7475,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Raummodell-Projektdatei wählen</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Backup Error</source>
         <translation>Fehler bei der Sicherungskopie</translation>
     </message>
