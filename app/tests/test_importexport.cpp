@@ -4,6 +4,8 @@
 // here a stand-in of ours beside the test program that records how it was called.
 #include "AppGuiTestUtils.h"
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -322,7 +324,10 @@ TEST_F(StoreEmbeddedItems, FailedUserDatabaseWriteIsReported) {
 	}
 	ASSERT_TRUE(box.shown);
 	EXPECT_EQ(box.title, "Error saving user database");
-	EXPECT_EQ(box.text, "Couldn't save database to directory: " + Pavix::Directories::userDataDir());
+	// the folder, then the file that was not written and why
+	EXPECT_EQ(box.text, "Couldn't save database to directory: " + Pavix::Directories::userDataDir() + "\n\n'"
+			  + userFile("db_windows.xml") + "': the name belongs to a folder (" + QString::fromLocal8Bit(std::strerror(EISDIR))
+			  + ")");
 	EXPECT_TRUE(m_db.m_modified);
 
 	// once the directory is writable again the next attempt writes without a box

@@ -7312,12 +7312,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RoomModelDialog</name>
     <message>
-        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+100"/>
+        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+113"/>
         <source>Error saving user database</source>
         <translation>Fehler beim Speichern der Benutzerdatenbank</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Couldn&apos;t save database to directory: %1</source>
         <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1</translation>
     </message>
