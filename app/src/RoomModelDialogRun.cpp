@@ -15,7 +15,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cstring>
 #include <memory>
 
 #include <ZEP_Exception.h>
@@ -158,8 +157,7 @@ QStringList RoomModelDialog::writeResults(const QString & dir) {
 	SavingOutputsNote note(dir);
 	QStringList failed;
 	for (const ZEP::FileWriteFailure & f : m_modelInterface->m_outputManager.writeOutputFiles(dir))
-		failed << QString("'%1': %2").arg(QString::fromStdString(f.m_path),
-			FileErrorText::reason(ZEP::fileErrorKind(f.m_errno), QString::fromLocal8Bit(std::strerror(f.m_errno))));
+		failed << FileErrorText::failureLine(f);
 	return failed;
 }
 
@@ -301,7 +299,11 @@ bool RoomModelDialog::runSimulation() {
 		QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 		if (settings.value("OutputAutomaticSave", false).toBool()) {
 			const QString resultsDir = workDir + "/results";
-			QDir().mkpath(resultsDir);
+			// without the folder every file would fail for a reason that is not the cause
+			int error = 0;
+			if (!ZEP::Path::makePath(ZEP::Path(QFile::encodeName(resultsDir).toStdString()), &error))
+				throw ZEP::Exception(tr("Cannot create the folder '%1' for the result files: %2.")
+									 .arg(resultsDir, FileErrorText::reasonOfErrorNumber(error)).toStdString(), RUN_FUNC_ID);
 			const QStringList failed = writeResults(resultsDir);
 			if (!failed.isEmpty())
 				throw ZEP::Exception(tr("Cannot write result files:\n%1").arg(failed.join("\n")).toStdString(), RUN_FUNC_ID);

@@ -2818,12 +2818,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Name der Exportdatei wählen</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Could not create export directory &apos;%1&apos;.</source>
-        <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht erstellt werden.</translation>
+        <location line="+20"/>
+        <source>Could not create export directory &apos;%1&apos;: %2.</source>
+        <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht erstellt werden: %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Replace FMU file</source>
         <translation>FMU-Datei ersetzen</translation>
     </message>
@@ -2843,7 +2843,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Für die Projektkopie konnte kein temporäres Verzeichnis erstellt werden: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Could not write the project copy &apos;%1&apos; for the solver: %2</source>
         <translation>Die Projektkopie &apos;%1&apos; für den Solver konnte nicht geschrieben werden: %2</translation>
     </message>
@@ -7550,7 +7550,7 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Möchten Sie die Projektdatei speichern?</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+53"/>
+        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+54"/>
         <source>Saving outputs</source>
         <translation>Ergebnisse speichern</translation>
     </message>
@@ -7595,19 +7595,19 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Erreichte simulierte Zeit: %L1 d.</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+161"/>
+        <location line="+35"/>
+        <location line="+165"/>
         <source>Project not yet saved</source>
         <translation>Projekt noch nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-160"/>
-        <location line="+161"/>
+        <location line="-164"/>
+        <location line="+165"/>
         <source>Please save the project at least once before running the simulation (otherwise the output directory is undefined)!</source>
         <translation>Bitte speichern Sie das Projekt mindestens einmal, bevor Sie die Simulation starten (sonst ist das Ausgabeverzeichnis nicht festgelegt)!</translation>
     </message>
     <message>
-        <location line="-155"/>
+        <location line="-159"/>
         <location line="+3"/>
         <location line="+46"/>
         <source>Solver error</source>
@@ -7635,6 +7635,11 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
     </message>
     <message>
         <location line="+16"/>
+        <source>Cannot create the folder &apos;%1&apos; for the result files: %2.</source>
+        <translation>Der Ordner &apos;%1&apos; für die Ergebnisdateien konnte nicht erstellt werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Cannot write result files:
 %1</source>
         <translation>Die Ergebnisdateien konnten nicht geschrieben werden:
