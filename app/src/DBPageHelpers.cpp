@@ -85,8 +85,7 @@ void DBPageHelpers::resetKeepingCurrent(QTableView * view, DBItemTableModel * mo
 
 UserDatabaseWriter::UserDatabaseWriter(QWidget * page, MV::Database * db) :
 	m_page(page),
-	m_db(db),
-	m_failureShown(false)
+	m_db(db)
 {
 	m_timer.setSingleShot(true);
 	m_timer.setInterval(0);
@@ -110,16 +109,13 @@ void UserDatabaseWriter::flush() {
 	m_timer.stop();
 	if (!m_db->m_modified)
 		return;
-	// after a shown failure the retries of this visit stay silent
-	m_failureShown = !ProjectDatabaseImport::saveUserDatabase(*m_db, m_page, !m_failureShown);
+	// a failure is said each time: the user may have freed space and tried again
+	ProjectDatabaseImport::saveUserDatabase(*m_db, m_page);
 }
 
 
 bool UserDatabaseWriter::pageShown(const QShowEvent * event) {
-	if (event->spontaneous())
-		return false;
-	m_failureShown = false;
-	return true;
+	return !event->spontaneous();
 }
 
 

@@ -48,8 +48,8 @@ public:
 /*! Writes the user database of a database page: soon after each committed change (once
 	control is back in the event loop, so that a message box cannot interrupt an editor
 	in the middle of its change), and at the latest when the page is left. A failed write
-	keeps the database marked modified, so the main window tries again when the project
-	is saved or the program ends; the error box appears once per visit of the page. */
+	keeps the database marked modified, so the next change, leaving the page, saving the
+	project and the end of the program try again; every failed write shows its error box. */
 class UserDatabaseWriter {
 public:
 	/*! page: parent of the error box; db: the page's database. Neither is owned. */
@@ -64,8 +64,8 @@ public:
 	void changed();
 	/*! Writes at once when the database is marked modified. */
 	void flush();
-	/*! The page is shown: a failure is reported again. True for a show of the page
-		itself, false for a window that comes back from being minimised. */
+	/*! The page is shown: true for a show of the page itself, false for a window that
+		comes back from being minimised. */
 	bool pageShown(const QShowEvent * event);
 	/*! The page was hidden: writes when the page itself was hidden (the page was left),
 		not when the window around it goes. */
@@ -75,7 +75,6 @@ private:
 	QWidget			*m_page;
 	MV::Database	*m_db;
 	QTimer			m_timer;
-	bool			m_failureShown;
 };
 
 #endif // DBPageHelpersH

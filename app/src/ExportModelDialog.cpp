@@ -370,8 +370,10 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 		const QString packageDir = chosenDir + "/" + chosenInfo.baseName();
 		if (!QFileInfo(packageDir).isDir())
 			newPackageDir = packageDir;
-		if (!QDir().mkpath(packageDir)) {
-			showError(tr("Could not create export directory '%1'.").arg(packageDir));
+		int error = 0;
+		if (!ZEP::Path::makePath(ZEP::Path(QFile::encodeName(packageDir).toStdString()), &error)) {
+			showError(tr("Could not create export directory '%1': %2.")
+					  .arg(packageDir, FileErrorText::reasonOfErrorNumber(error)));
 			return false;
 		}
 		args << "--modelica-export=" + chosen;
@@ -411,9 +413,10 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 		copy.m_interfaceDefinition = interfaceBits;
 		makeReferencesAbsolute(copy, QFileInfo(m_projectFile).absolutePath());
 		QString errorText;
-		if (!copy.writeProjectFile(copyFile, m_db, errorText)) {
+		int error = 0;
+		if (!copy.writeProjectFile(copyFile, m_db, errorText, &error)) {
 			showError(tr("Could not write the project copy '%1' for the solver: %2")
-					  .arg(copyFile, FileErrorText::reasonOfSystemText(errorText)));
+					  .arg(copyFile, FileErrorText::reasonOfErrorNumber(error)));
 			return false;
 		}
 		args << "--fmu-export=" + fmuPath;

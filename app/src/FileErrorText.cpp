@@ -1,5 +1,7 @@
 #include "FileErrorText.h"
 
+#include <cstring>
+
 #include <QCoreApplication>
 
 namespace FileErrorText {
@@ -39,6 +41,17 @@ QString reason(ZEP::FileErrorKind kind, const QString & systemText) {
 
 QString reasonOfSystemText(const QString & systemText) {
 	return reason(ZEP::fileErrorKindOfSystemText(systemText.trimmed().toStdString()), systemText);
+}
+
+
+QString reasonOfErrorNumber(int errorNumber) {
+	return reason(ZEP::fileErrorKind(errorNumber),
+				  errorNumber != 0 ? QString::fromLocal8Bit(std::strerror(errorNumber)) : QString());
+}
+
+
+QString failureLine(const ZEP::FileWriteFailure & failure) {
+	return QString("'%1': %2").arg(QString::fromStdString(failure.m_path), reasonOfErrorNumber(failure.m_errno));
 }
 
 } // namespace FileErrorText

@@ -13,6 +13,10 @@ namespace FileErrorText {
 QString reason(ZEP::FileErrorKind kind, const QString & systemText = QString());
 /*! reason() for a system error text such as QFileDevice::errorString() gives it. */
 QString reasonOfSystemText(const QString & systemText);
+/*! reason() for the errno of a failing call, with the system's text. */
+QString reasonOfErrorNumber(int errorNumber);
+/*! "'<file>': <reason>" for a file that was not written (its path in UTF-8). */
+QString failureLine(const ZEP::FileWriteFailure & failure);
 
 } // namespace FileErrorText
 

@@ -3,6 +3,11 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStringList>
+
+#include <vector>
+
+#include <ZEP_FileUtils.h>
 
 #include <Pavix_Directories.h>
 
@@ -10,6 +15,7 @@
 #include <MV_Database.h>
 #include <MV_Room.h>
 
+#include "FileErrorText.h"
 #include "ProjectDatabaseImportDialog.h"
 
 namespace {
@@ -91,15 +97,20 @@ bool ProjectDatabaseImport::storeEmbeddedDatabaseItems(MV::Database & db, MV::Ro
 }
 
 
-bool ProjectDatabaseImport::saveUserDatabase(MV::Database & db, QWidget * parent, bool showFailure) {
+bool ProjectDatabaseImport::saveUserDatabase(MV::Database & db, QWidget * parent) {
 	if (!db.m_modified)
 		return true;
-	// the database logs which file failed; the box names the directory
-	if (!db.writeDatabase()) {
-		if (showFailure)
-			QMessageBox::information(parent, QCoreApplication::translate("RoomModelDialog", "Error saving user database"),
-									 QCoreApplication::translate("RoomModelDialog", "Couldn't save database to directory: %1")
-									 .arg(Pavix::Directories::userDataDir()));
+	std::vector<ZEP::FileWriteFailure> failures;
+	if (!db.writeDatabase(&failures)) {
+		// every file not written, each with its reason; the changes stay in memory
+		QStringList lines;
+		for (const ZEP::FileWriteFailure & f : failures)
+			lines << FileErrorText::failureLine(f);
+		QString text = QCoreApplication::translate("RoomModelDialog", "Couldn't save database to directory: %1")
+			.arg(Pavix::Directories::userDataDir());
+		if (!lines.isEmpty())
+			text += "\n\n" + lines.join("\n");
+		QMessageBox::warning(parent, QCoreApplication::translate("RoomModelDialog", "Error saving user database"), text);
 		return false;
 	}
 	db.setModified(false);

@@ -27,10 +27,10 @@ public:
 	static bool storeEmbeddedDatabaseItems(MV::Database & db, MV::Room & room, QWidget * parent);
 
 	/*! Writes the user database when it is marked modified and clears the mark. True when
-		nothing needed writing or the write succeeded; on failure an error box (parented to
-		parent, left out without showFailure) names the user data directory, the mark stays
-		set and false is returned. */
-	static bool saveUserDatabase(MV::Database & db, QWidget * parent, bool showFailure = true);
+		nothing needed writing or the write succeeded; on every failure a warning box
+		(parented to parent) names the user data directory and each file not written with its
+		reason, the mark stays set and false is returned. */
+	static bool saveUserDatabase(MV::Database & db, QWidget * parent);
 };
 
 #endif // ProjectDatabaseImportH

@@ -10,16 +10,17 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cstring>
 #include <utility>
 
 #include <ZEP_Exception.h>
+#include <ZEP_FileUtils.h>
 #include <ZEP_messages.h>
 
 #include <MV_Constants.h>
@@ -53,27 +54,6 @@ QByteArray projectXml(const MV::Room & room, const MV::Database & db) {
 	return xml;
 }
 
-/*! Copies file to backup through a temporary file, so an older backup stays whole until
-	the new one is complete; false with the reason in error. */
-bool copyThroughTemporaryFile(const QString & file, const QString & backup, QString & error) {
-	QFile source(file);
-	if (!source.open(QIODevice::ReadOnly)) {
-		error = source.errorString();
-		return false;
-	}
-	const QByteArray content = source.readAll();
-	if (source.error() != QFileDevice::NoError) {
-		error = source.errorString();
-		return false;
-	}
-	QSaveFile target(backup);
-	if (!target.open(QIODevice::WriteOnly) || target.write(content) != content.size() || !target.commit()) {
-		error = target.errorString();
-		return false;
-	}
-	return true;
-}
-
 /*! The project the next start opens, in one form whoever writes it (an absolute path, so that
 	a start in another folder finds it); written as soon as a project is opened or saved, so
 	that a crash does not bring back an older one. */
@@ -91,9 +71,8 @@ std::size_t itemCount(const MV::Database & db) {
 
 
 bool RoomModelDialog::loadProject(const QString & path, bool silent) {
-	m_buttonBar->toolButtonExport->setEnabled(false);
-	m_lastPath = QFileInfo(path).absoluteFilePath();
-
+	const char * const FUNC_ID = "[RoomModelDialog::loadProject]";
+	// nothing of the window changes before the file has been read completely
 	QFile file(path);
 	if (!file.open(QIODevice::ReadOnly)) {
 		if (!silent)
@@ -104,23 +83,31 @@ bool RoomModelDialog::loadProject(const QString & path, bool silent) {
 	MV::Room room;
 	MV::Database db(*m_db);
 	db.clearProjectData();
+	// why the reading stopped; the reader still says where
+	bool failed = false;
+	QString failure;
 	try {
 		room.readXML(reader, db);
+		failed = reader.hasError();
+		failure = reader.errorString();
 	}
 	catch (ZEP::Exception & ex) {
 		ex.writeMsgStackToError();
-		if (!silent)
-			QMessageBox::critical(this, tr("Read Error"),
-				tr("Error reading file, see logfile for details. Error message:\n%1").arg(QString::fromStdString(ex.msgStack())));
-		return false;
+		failed = true;
+		failure = QString::fromStdString(ex.msgStack());
 	}
-	if (reader.hasError()) {
-		ZEP::ZEP_Message(reader.errorString().toStdString(), ZEP::MT_ERROR, "[RoomModelDialog::loadProject]", -1);
+	if (failed) {
+		const QString where[] = {path, QString::number(reader.lineNumber()), QString::number(reader.columnNumber())};
+		ZEP::ZEP_Message(QString("Cannot read project file '%1' (line %2, column %3): %4")
+						 .arg(where[0], where[1], where[2], failure).toStdString(), ZEP::MT_ERROR, FUNC_ID, -1);
 		if (!silent)
-			QMessageBox::critical(this, tr("Read Error"), tr("Error reading file, see logfile for details."));
+			QMessageBox::critical(this, tr("Read Error"), tr("The project file '%1' cannot be read (line %2, column %3):\n%4")
+								  .arg(where[0], where[1], where[2], failure));
 		return false;
 	}
 
+	m_buttonBar->toolButtonExport->setEnabled(false);
+	m_lastPath = QFileInfo(path).absoluteFilePath();
 	*m_db = db;
 	*m_room = room;
 	showNewProject(path);
@@ -180,9 +167,14 @@ void RoomModelDialog::onToolButtonLoadClicked() {
 
 bool RoomModelDialog::writeProjectFile(const QString & path) {
 	QString errorText;
-	if (!m_room->writeProjectFile(path, m_db.get(), errorText)) {
+	int error = 0;
+	if (!m_room->writeProjectFile(path, m_db.get(), errorText, &error)) {
+		ZEP::ZEP_Message(QString("Couldn't write the project file '%1': %2").arg(path, errorText).toStdString(),
+						 ZEP::MT_ERROR, "[RoomModelDialog::writeProjectFile]", -1);
+		// the project stays as modified as it was: the close question still comes
 		QMessageBox::critical(this, tr("Write Error"),
-			tr("Couldn't open file for writing.") + "\n'" + path + "': " + FileErrorText::reasonOfSystemText(errorText));
+			tr("Couldn't write the project file '%1': %2.\nThe project has not been saved.")
+				.arg(path, FileErrorText::reasonOfErrorNumber(error)));
 		return false;
 	}
 	m_room->m_projectFile = path;
@@ -229,13 +221,15 @@ bool RoomModelDialog::makeBackup(const QString & file) {
 		return true;
 	if (QFileInfo::exists(file)) {
 		const QString backup = file + ".bak";
-		QString error;
-		if (!copyThroughTemporaryFile(file, backup, error)) {
-			ZEP::ZEP_Message(QString("Couldn't write the backup copy '%1': %2").arg(backup, error).toStdString(),
+		// an earlier backup stays whole until the new one is complete
+		int error = 0;
+		if (!ZEP::copy_file_whole(QFile::encodeName(file).toStdString(), QFile::encodeName(backup).toStdString(), &error)) {
+			ZEP::ZEP_Message(QString("Couldn't write the backup copy '%1': %2").arg(backup,
+							 QString::fromLocal8Bit(std::strerror(error))).toStdString(),
 							 ZEP::MT_ERROR, "[RoomModelDialog::makeBackup]", -1);
 			QMessageBox box(QMessageBox::Warning, tr("Backup Error"),
 				tr("Couldn't write the backup copy '%1': %2\nSave the project anyway?")
-					.arg(backup, FileErrorText::reasonOfSystemText(error)),
+					.arg(backup, FileErrorText::reasonOfErrorNumber(error)),
 				QMessageBox::Save | QMessageBox::Cancel, this);
 			box.setDefaultButton(QMessageBox::Cancel);
 			if (box.exec() != QMessageBox::Save)

@@ -35,6 +35,7 @@
 #include "AboutDialog.h"
 #include "ButtonBar.h"
 #include "MorvaneReportPageWidget.h"
+#include "FileErrorText.h"
 #include "Report.h"
 #include "ReportSettings.h"
 #include "ResultsWidget.h"
@@ -156,7 +157,10 @@ QString RoomModelDialog::stepFailureText() const {
 
 QStringList RoomModelDialog::writeResults(const QString & dir) {
 	SavingOutputsNote note(dir);
-	return m_modelInterface->m_outputManager.writeOutputFiles(dir);
+	QStringList failed;
+	for (const ZEP::FileWriteFailure & f : m_modelInterface->m_outputManager.writeOutputFiles(dir))
+		failed << FileErrorText::failureLine(f);
+	return failed;
 }
 
 
@@ -297,7 +301,11 @@ bool RoomModelDialog::runSimulation() {
 		QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 		if (settings.value("OutputAutomaticSave", false).toBool()) {
 			const QString resultsDir = workDir + "/results";
-			QDir().mkpath(resultsDir);
+			// without the folder every file would fail for a reason that is not the cause
+			int error = 0;
+			if (!ZEP::Path::makePath(ZEP::Path(QFile::encodeName(resultsDir).toStdString()), &error))
+				throw ZEP::Exception(tr("Cannot create the folder '%1' for the result files: %2.")
+									 .arg(resultsDir, FileErrorText::reasonOfErrorNumber(error)).toStdString(), RUN_FUNC_ID);
 			const QStringList failed = writeResults(resultsDir);
 			if (!failed.isEmpty())
 				throw ZEP::Exception(tr("Cannot write result files:\n%1").arg(failed.join("\n")).toStdString(), RUN_FUNC_ID);

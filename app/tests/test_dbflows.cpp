@@ -6,9 +6,14 @@
 #include "AppGuiTestUtils.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QCryptographicHash>
@@ -42,6 +47,7 @@
 #include "WindowDBWidget.h"
 #include "common/DBPagesFixture.h"
 #include "common/ModalScript.h"
+#include "../../base/tests/common/PrivateDisk.h"
 
 static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
 static const bool resources = (dbpages::initResources(), true);
@@ -49,6 +55,11 @@ static const bool resources = (dbpages::initResources(), true);
 namespace {
 
 using dbpages::NEXT_USER_ID;
+
+QByteArray bytesOf(const QString & path) {
+	QFile f(path);
+	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 /*! The table view of a page: its own, or the one inside the material table widget. */
 QTableView * tableOf(QWidget * page) {
@@ -546,7 +557,7 @@ TEST(DatabasePageFlows, RefusedNumbersNeverReachTheItemOrTheUserFiles) {
 }
 
 
-TEST(DatabasePageFlows, AFailedWriteIsReportedOncePerVisitAndKeepsTheChange) {
+TEST(DatabasePageFlows, AFailedWriteIsReportedEveryTimeAndKeepsTheChange) {
 	dbpages::OwnUserDataDir userDir;
 	// a file where the user data directory should be: nothing can be written there
 	ASSERT_TRUE(QDir(userDir.path()).removeRecursively());
@@ -574,11 +585,11 @@ TEST(DatabasePageFlows, AFailedWriteIsReportedOncePerVisitAndKeepsTheChange) {
 	EXPECT_EQ(titles, QStringList{"Error saving user database"});
 	EXPECT_TRUE(db.m_modified);
 
-	// the next failure in the same visit says nothing more; the change stays in memory
+	// the next failure in the same visit is said as well; the change stays in memory
 	closeNextBox();
 	dbpages::enterText(name, "Second");
 	dbpages::waitMs(700);
-	EXPECT_EQ(titles.size(), 1);
+	EXPECT_EQ(titles, QStringList({"Error saving user database", "Error saving user database"}));
 	EXPECT_TRUE(db.m_modified);
 	EXPECT_EQ(db.shadingTypeById(dbpages::USER_SHADING)->name("en"), QString("Second"));
 
@@ -591,6 +602,61 @@ TEST(DatabasePageFlows, AFailedWriteIsReportedOncePerVisitAndKeepsTheChange) {
 	const MV::Database files = dbpages::userDatabaseFiles();
 	ASSERT_NE(files.shadingTypeById(dbpages::USER_SHADING), nullptr);
 	EXPECT_EQ(files.shadingTypeById(dbpages::USER_SHADING)->name("en"), QString("Third"));
+}
+
+
+// On a full disk every committed change fails to reach the user database: each time a warning
+// names every file with the cause, the files keep what they held, the change stays in memory
+// and is written once the disk has room again.
+TEST(DatabasePageFlows, AFullDiskIsReportedEveryTimeWithEveryFile) {
+	dbpages::OwnUserDataDir userDir;
+	MV_MOUNT_PRIVATE_DISK(disk, QFile::encodeName(userDir.path()).toStdString(), 256);
+	MV::Database db;
+	dbpages::fillDatabase(db);
+	ASSERT_TRUE(db.writeDatabase());
+	const QStringList files = {"db_materials.xml", "db_constructions.xml", "db_windows.xml", "db_shadingTypes.xml"};
+	QStringList lines;
+	std::map<QString, QByteArray> earlier;
+	for (const QString & f : files) {
+		const QString path = userDir.path() + "/" + f;
+		lines << "'" + path + "': the disk is full (" + QString::fromLocal8Bit(std::strerror(ENOSPC)) + ")";
+		earlier[path] = bytesOf(path);
+		ASSERT_FALSE(earlier[path].isEmpty()) << f.toStdString();
+	}
+	QStringList expectedEntries = files + QStringList("filler");
+	expectedEntries.sort();
+	ASSERT_TRUE(disk.fill());
+
+	ShadingDBWidget page(nullptr, &db);
+	page.show();
+	selectItem(&page, dbpages::USER_SHADING);
+	QLineEdit * name = page.findChild<QLineEdit *>("lineEditNameEn");
+	for (const char * text : {"First", "Second"}) {
+		SCOPED_TRACE(text);
+		std::vector<std::pair<QMessageBox::Icon, QString>> boxes;
+		apptest::onNextModalOf<QMessageBox>([&boxes](QMessageBox * box) {
+			boxes.emplace_back(box->icon(), box->text());
+			box->reject();
+		}, 500);
+		dbpages::enterText(name, text);
+		dbpages::waitMs(700);
+		ASSERT_EQ(boxes.size(), 1u);
+		EXPECT_EQ(boxes[0].first, QMessageBox::Warning);
+		EXPECT_EQ(boxes[0].second, "Couldn't save database to directory: " + userDir.path() + "\n\n" + lines.join("\n"));
+		EXPECT_TRUE(db.m_modified);
+		for (const auto & e : earlier)
+			EXPECT_EQ(bytesOf(e.first), e.second) << e.first.toStdString();
+		// nothing left beside them
+		QStringList entries = QDir(userDir.path()).entryList(QDir::Files | QDir::Hidden);
+		entries.sort();
+		EXPECT_EQ(entries, expectedEntries);
+	}
+
+	disk.unfill();
+	dbpages::enterText(name, "Third");
+	QCoreApplication::processEvents();
+	EXPECT_FALSE(db.m_modified);
+	EXPECT_EQ(dbpages::userDatabaseFiles().shadingTypeById(dbpages::USER_SHADING)->name("en"), QString("Third"));
 }
 
 

@@ -1,14 +1,18 @@
 // The model export dialog with the real solver program (found beside this test, as
 // beside the program): the FMU and the Modelica package of the demonstration room
-// land where the dialog says, in English and in German. The failure cases run with a
-// stand-in in test_importexport.cpp.
+// land where the dialog says, in English and in German, and a full or read-only disk is
+// said in both. The other failure cases run with a stand-in in test_importexport.cpp.
 #include "AppGuiTestUtils.h"
+
+#include <cerrno>
+#include <cstring>
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <quazip.h>
@@ -23,6 +27,7 @@
 
 #include "common/ModalScript.h"
 #include "ExportModelDialog.h"
+#include "../../base/tests/common/PrivateDisk.h"
 
 static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
 
@@ -130,30 +135,60 @@ TEST_P(ExportEndToEnd, ModelicaPackageWhereTheDialogSaysIt) {
 }
 
 
-// A disk that fills up while the package is written (a file of the package that leads to
-// /dev/full): the box says which file could not be written and why, in the interface language.
-TEST_P(ExportEndToEnd, ModelicaExportOnAFullDiskSaysWhy) {
-	const QString package = m_exportDir + "/modelica_full";
+// A small disk of the test's own, full or read-only while the package is made: the box says
+// which file or folder could not be made and why, in the interface language; what was there
+// before stays byte for byte.
+TEST_P(ExportEndToEnd, ModelicaExportOnAFullOrReadOnlyDiskSaysWhy) {
+	const QString dir = m_exportDir + "/disk";
+	ASSERT_TRUE(QDir().mkpath(dir));
+	MV_MOUNT_PRIVATE_DISK(disk, QFile::encodeName(dir).toStdString(), 1024);
+	const bool de = m_lang == "de";
+	auto failedExport = [&](const QString & chosen, const QString & screenshot) {
+		QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue("ModelExportOption", 0);
+		ExportModelDialog dlg;
+		dlg.setup(&m_room, &m_db, &m_location);
+		dlg.setSolverTimeout(60000);
+		dlg.show();
+		apptest::BoxText box;
+		apptest::ModalScript script({apptest::chooseFile(chosen), apptest::answerBox(box, QMessageBox::Ok, screenshot)});
+		dlg.findChild<QPushButton *>("pushButtonExport")->click();
+		EXPECT_EQ(script.done(), 2u);
+		EXPECT_NE(dlg.result(), QDialog::Accepted);
+		return box;
+	};
+
+	// full: the solver names the first file of the package that it could not write
+	const QString package = dir + "/modelica_full";
 	ASSERT_TRUE(QDir().mkpath(package));
-	ASSERT_TRUE(QFile::link("/dev/full", package + "/climate_data.txt"));
-	QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue("ModelExportOption", 0);
-	ExportModelDialog dlg;
-	dlg.setup(&m_room, &m_db, &m_location);
-	dlg.setSolverTimeout(60000);
-	dlg.show();
-	apptest::BoxText box;
-	apptest::ModalScript script({apptest::chooseFile(package + ".mo"),
-								 apptest::answerBox(box, QMessageBox::Ok, "ExportModelDialog_full_disk_" + m_lang)});
-	dlg.findChild<QPushButton *>("pushButtonExport")->click();
-	EXPECT_EQ(script.done(), 2u);
-	EXPECT_NE(dlg.result(), QDialog::Accepted);
-	const QString why = m_lang == "de" ? "Die Datei '%1' konnte nicht geschrieben werden: der Datenträger ist voll."
-									   : "The file '%1' could not be written: the disk is full.";
-	EXPECT_TRUE(box.text.endsWith("\n\n" + why.arg(package + "/climate_data.txt"))) << box.text.toStdString();
+	{
+		QFile earlier(package + "/package.mo");
+		ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+		earlier.write("package of an earlier export");
+	}
+	ASSERT_TRUE(disk.fill());
+	apptest::BoxText box = failedExport(package + ".mo", "ExportModelDialog_full_disk_" + m_lang);
+	const QString why = de ? "\n\nDie Datei '%1/[^']+' konnte nicht geschrieben werden: der Datenträger ist voll\\.$"
+						   : "\n\nThe file '%1/[^']+' could not be written: the disk is full\\.$";
+	EXPECT_TRUE(box.text.contains(QRegularExpression(why.arg(QRegularExpression::escape(package)))))
+		<< box.text.toStdString();
 	// the solver's own words stay in the details
 	EXPECT_TRUE(box.details.contains("No space left on device")) << box.details.toStdString();
-	// what was there before stays: the link still leads to the device
-	EXPECT_EQ(QFileInfo(package + "/climate_data.txt").symLinkTarget(), QString("/dev/full"));
+	EXPECT_EQ(QDir(package).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList("package.mo"));
+	QFile earlier(package + "/package.mo");
+	ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+	EXPECT_EQ(earlier.readAll(), QByteArray("package of an earlier export"));
+	disk.unfill();
+
+	// read-only: the folder of the package cannot be made
+	ASSERT_TRUE(disk.setReadOnly(true));
+	box = failedExport(dir + "/modelica_office.mo", "ExportModelDialog_read_only_" + m_lang);
+	const QString system = QString::fromLocal8Bit(std::strerror(EROFS));
+	const QString text = de ? "Das Exportverzeichnis '%1' konnte nicht erstellt werden: das Dateisystem ist "
+							  "schreibgeschützt (%2)."
+							: "Could not create export directory '%1': the file system is read-only (%2).";
+	EXPECT_EQ(box.text, text.arg(dir + "/modelica_office", system));
+	EXPECT_FALSE(QFileInfo::exists(dir + "/modelica_office"));
+	EXPECT_TRUE(disk.setReadOnly(false));
 }
 
 

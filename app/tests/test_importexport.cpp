@@ -4,6 +4,8 @@
 // here a stand-in of ours beside the test program that records how it was called.
 #include "AppGuiTestUtils.h"
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -322,7 +324,10 @@ TEST_F(StoreEmbeddedItems, FailedUserDatabaseWriteIsReported) {
 	}
 	ASSERT_TRUE(box.shown);
 	EXPECT_EQ(box.title, "Error saving user database");
-	EXPECT_EQ(box.text, "Couldn't save database to directory: " + Pavix::Directories::userDataDir());
+	// the folder, then the file that was not written and why
+	EXPECT_EQ(box.text, "Couldn't save database to directory: " + Pavix::Directories::userDataDir() + "\n\n'"
+			  + userFile("db_windows.xml") + "': the name belongs to a folder (" + QString::fromLocal8Bit(std::strerror(EISDIR))
+			  + ")");
 	EXPECT_TRUE(m_db.m_modified);
 
 	// once the directory is writable again the next attempt writes without a box
@@ -696,4 +701,44 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 	}
 	qunsetenv("MV_STANDIN_MODE");
 	qunsetenv("MV_STANDIN_RECORD");
+}
+
+
+// A file the solver program could not write, named in its file error line: the export box says
+// which and why in the interface language, for an FMU as for a Modelica package; an earlier FMU
+// stays.
+TEST_F(ModelExport, FileTheSolverCouldNotWriteIsNamedInTheInterfaceLanguage) {
+	qputenv("MV_STANDIN_MODE", "file-error:no-space");
+	apptest::LanguageScope language("de");
+	for (const bool fmu : {true, false}) {
+		SCOPED_TRACE(fmu ? "FMU" : "Modelica");
+		const QString dir = m_exportDir + (fmu ? "/fmu" : "/modelica");
+		ASSERT_TRUE(QDir().mkpath(dir));
+		const QString target = dir + (fmu ? "/m.fmu" : "/package.mo");
+		if (fmu) {
+			ASSERT_TRUE(writeFile(target, "old fmu"));
+		}
+		setSetting("ModelExportOption", fmu ? 1 : 0);
+		ExportModelDialog dlg;
+		dlg.setup(&m_room, &m_db, &m_location);
+		dlg.setSolverTimeout(4000);
+		dlg.show();
+		BoxText box;
+		// the FMU is chosen by another name, so that the replacement is asked by the dialog alone
+		std::vector<ModalScript::Action> actions = {chooseFile(fmu ? dir + "/m.txt" : target)};
+		BoxText question;
+		if (fmu)
+			actions.push_back(answerBox(question, QMessageBox::Yes));
+		actions.push_back(answerBox(box));
+		ModalScript script(actions);
+		child<QPushButton>(dlg, "pushButtonExport")->click();
+		EXPECT_EQ(script.done(), script.expected());
+		EXPECT_EQ(box.title, "Exportfehler");
+		EXPECT_TRUE(box.text.endsWith("\n\nDie Datei '" + target + "' konnte nicht geschrieben werden: der Datenträger "
+									  "ist voll.")) << box.text.toStdString();
+		if (fmu) {
+			EXPECT_EQ(fileContent(target), QByteArray("old fmu"));
+		}
+	}
+	qunsetenv("MV_STANDIN_MODE");
 }

@@ -2,11 +2,14 @@
 // on a virtual display), the window's pages and their coordination, project files, and the
 // way a user goes: open a project, run it, open the report, print it, save and close.
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include <unistd.h>
 
@@ -68,6 +71,7 @@
 #include "common/MainWindowTestUtils.h"
 #include "common/ModalScript.h"
 #include "common/ReportTestFixture.h"
+#include "../../base/tests/common/PrivateDisk.h"
 #include "AboutDialog.h"
 #include "CalculationInputWidget.h"
 #include "ClimateDataDialog.h"
@@ -111,6 +115,11 @@ using mainwindowtest::modalsDuring;
 using mainwindowtest::openWindow;
 using mainwindowtest::readFile;
 using mainwindowtest::writeDemoProject;
+
+QByteArray readBytes(const QString & path) {
+	QFile f(path);
+	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 QStringList tabTitles(const QTabWidget * tabs) {
 	QStringList t;
@@ -360,30 +369,70 @@ TEST(MainWindow, UpdateCheckAsksOnlyConfiguredServerAndShowsNewerVersions) {
 
 // *** project files ***
 
-TEST(MainWindowProject, ReadErrorsKeepTheProject) {
+// A project that cannot be read: the box names the file and why, with the line and column where
+// the reading stopped, in the interface language; the window stays exactly as it was (room and
+// its edits, file, title, the export button, the folder the next save starts from). The silent
+// load of the start shows nothing.
+TEST(MainWindowProject, ReadErrorsKeepTheWindowAsItWas) {
 	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 	std::unique_ptr<RoomModelDialog> w = openWindow();
 	QTemporaryDir tmp;
-	const double area = w->m_room->m_area;
+	ASSERT_TRUE(QDir().mkpath(tmp.path() + "/mine"));
+	ASSERT_TRUE(QDir().mkpath(tmp.path() + "/elsewhere"));
+	const QString project = writeDemoProject(tmp.path() + "/mine/room.rmxml", *w->m_db, 2);
+	ASSERT_TRUE(w->loadProject(project, false));
+	w->m_room->m_area = 31;
 	w->m_buttonBar->toolButtonExport->setEnabled(true);
+	const QByteArray state = w->projectState();
+	const QString title = w->windowTitle();
+	const QString lastPath = w->m_lastPath;
 
-	auto box = closeNextBox();
-	EXPECT_FALSE(w->loadProject(tmp.path() + "/missing.rmxml", false));
-	EXPECT_EQ(box->title, "Read Error");
-	EXPECT_EQ(box->text, "Couldn't open file '" + tmp.path() + "/missing.rmxml' for reading.");
-	EXPECT_FALSE(w->m_buttonBar->toolButtonExport->isEnabled());
+	const struct { const char * name; const char * lang; const char * content; QString text; } cases[] = {
+		{"missing.rmxml", "en", nullptr, "Couldn't open file '%1' for reading."},
+		{"empty.rmxml", "de", "", "Die Projektdatei '%1' kann nicht gelesen werden (Zeile 1, Spalte 0):\n"
+								  "Vorzeitiges Ende des Dokuments."},
+		{"cut.rmxml", "en", "<?xml version=\"1.0\"?>\n<RoomModelProject><Room><Geo",
+		 "The project file '%1' cannot be read (line 2, column 28):\nPremature end of document."},
+		{"text.rmxml", "en", "This is not a project.\n",
+		 "The project file '%1' cannot be read (line 1, column 1):\nStart tag expected."},
+		{"other.rmxml", "de", "<?xml version=\"1.0\"?>\n<Project/>\n",
+		 "Die Projektdatei '%1' kann nicht gelesen werden (Zeile 2, Spalte 10):\n"
+		 "Die Datei ist kein Raummodell-Projekt (RoomModelProject-XML erwartet)."},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		apptest::LanguageScope language(c.lang);
+		const QString file = tmp.path() + "/elsewhere/" + c.name;
+		if (c.content != nullptr) {
+			QFile f(file);
+			ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+			f.write(c.content);
+		}
+		bool read = true;
+		const std::vector<mainwindowtest::SeenModal> boxes = modalsDuring([&]() { read = w->loadProject(file, false); },
+			[&](QWidget * box) {
+				QTest::qWait(100);
+				apptest::saveScreenshot(box, QString("read_error_%1_%2_%3").arg(QFileInfo(file).baseName(), c.lang,
+										QGuiApplication::platformName()));
+				mainwindowtest::clickBoxButton(box, QMessageBox::Ok);
+			});
+		EXPECT_FALSE(read);
+		ASSERT_EQ(boxes.size(), 1u);
+		EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+		EXPECT_EQ(boxes[0].text, c.text.arg(file));
+		// silent: no box at all
+		EXPECT_TRUE(modalsDuring([&]() { read = w->loadProject(file, true); }).empty());
+		EXPECT_FALSE(read);
 
-	QFile broken(tmp.path() + "/broken.rmxml");
-	ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-	broken.write("<?xml version=\"1.0\"?>\n<RoomModelProject><Room><Area>20</Ar");
-	broken.close();
-	box = closeNextBox();
-	EXPECT_FALSE(w->loadProject(broken.fileName(), false));
-	EXPECT_EQ(box->text, "Error reading file, see logfile for details.");
-	// silent: no box at all (a box would block the call)
-	EXPECT_FALSE(w->loadProject(broken.fileName(), true));
-	EXPECT_EQ(w->m_room->m_area, area);
-	EXPECT_EQ(w->m_projectFilePath, QString());
+		EXPECT_EQ(w->projectState(), state);
+		EXPECT_EQ(w->m_projectFilePath, project);
+		EXPECT_EQ(w->m_room->m_projectFile, project);
+		EXPECT_EQ(w->windowTitle(), title);
+		EXPECT_TRUE(w->m_buttonBar->toolButtonExport->isEnabled());
+		EXPECT_EQ(w->m_lastPath, lastPath);
+	}
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 }
 
 
@@ -488,10 +537,145 @@ TEST(MainWindowProject, FailedWriteLeavesTheOldFile) {
 	EXPECT_EQ(boxes[0].title, "Backup Error");
 	EXPECT_TRUE(boxes[0].text.startsWith("Couldn't write the backup copy '" + file + ".bak': ")) << boxes[0].text.toStdString();
 	EXPECT_EQ(boxes[1].title, "Write Error");
-	EXPECT_TRUE(boxes[1].text.startsWith("Couldn't open file for writing.\n'" + file + "': ")) << boxes[1].text.toStdString();
-	EXPECT_GT(boxes[1].text.length(), QString("Couldn't open file for writing.\n'" + file + "': ").length());
+	EXPECT_TRUE(boxes[1].text.startsWith("Couldn't write the project file '" + file + "': ")) << boxes[1].text.toStdString();
+	EXPECT_GT(boxes[1].text.length(), QString("Couldn't write the project file '" + file + "': ").length());
 	EXPECT_EQ(fileHash(file), before);
 	EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList({"room.rmxml"}));
+}
+
+
+// The first save after opening backs the file up. On a full disk that copy cannot be made: the
+// question names it and the cause, Cancel keeps everything, and saving anyway ends in the failed
+// write of the project; the earlier backup stays byte for byte, never a shorter one.
+TEST(MainWindowProject, BackupOnAFullDiskKeepsTheEarlierBackup) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const QString dir = tmp.path() + "/disk";
+	ASSERT_TRUE(QDir().mkpath(dir));
+	MV_MOUNT_PRIVATE_DISK(disk, QFile::encodeName(dir).toStdString(), 512);
+	const QString file = writeDemoProject(dir + "/good.rmxml", *w->m_db, 0);
+	// the backup of an earlier session, of another state of the project
+	writeDemoProject(file + ".bak", *w->m_db, 2);
+	ASSERT_TRUE(w->loadProject(file, false));
+	const QByteArray earlier = readBytes(file);
+	const QByteArray earlierBackup = readBytes(file + ".bak");
+	ASSERT_NE(earlier, earlierBackup);
+	w->m_room->m_area = 23;
+	ASSERT_TRUE(disk.fill());
+	const QString reason = "the disk is full (" + QString::fromLocal8Bit(std::strerror(ENOSPC)) + ")";
+	const QString question = "Couldn't write the backup copy '" + file + ".bak': " + reason + "\nSave the project anyway?";
+	auto unchanged = [&]() {
+		EXPECT_EQ(readBytes(file), earlier);
+		EXPECT_EQ(readBytes(file + ".bak"), earlierBackup);
+		EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+				  QStringList({"filler", "good.rmxml", "good.rmxml.bak"}));
+		EXPECT_TRUE(w->isModified());
+	};
+
+	std::vector<mainwindowtest::SeenModal> boxes = modalsDuring([&]() { w->save(); },
+		mainwindowtest::answerWith(QString(), QMessageBox::Cancel));
+	ASSERT_EQ(boxes.size(), 1u);
+	EXPECT_EQ(boxes[0].title, "Backup Error");
+	EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+	EXPECT_EQ(boxes[0].text, question);
+	unchanged();
+
+	boxes = modalsDuring([&]() { w->save(); }, mainwindowtest::answerWith(QString(), QMessageBox::Save));
+	ASSERT_EQ(boxes.size(), 2u);
+	EXPECT_EQ(boxes[0].text, question);
+	EXPECT_EQ(boxes[1].title, "Write Error");
+	EXPECT_EQ(boxes[1].text, "Couldn't write the project file '" + file + "': " + reason + ".\nThe project has not been saved.");
+	unchanged();
+
+	disk.unfill();
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+}
+
+
+// Every way that saves the project, on a full disk: the write error names the file and the
+// cause, no success box follows, and nothing goes on as if the project were saved: the window
+// stays open, the project is neither replaced nor exported, its file stays byte for byte.
+TEST(MainWindowProject, EverySaveOnAFullDiskStopsWhatWouldFollow) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const QString dir = tmp.path() + "/disk";
+	ASSERT_TRUE(QDir().mkpath(dir));
+	MV_MOUNT_PRIVATE_DISK(disk, QFile::encodeName(dir).toStdString(), 512);
+	const QString file = writeDemoProject(dir + "/good.rmxml", *w->m_db, 2);
+	ASSERT_TRUE(w->loadProject(file, false));
+	// the backup of this session is made: only the project write is left to fail
+	w->m_room->m_area = 21;
+	EXPECT_EQ(modalsDuring([&]() { w->save(); }, mainwindowtest::answerWith(QString())).size(), 1u);
+	w->m_room->m_area = 22;
+	const QByteArray earlier = readBytes(file);
+	const QString other = dir + "/other.rmxml";
+	const QString writeError = "Couldn't write the project file '%1': the disk is full ("
+		+ QString::fromLocal8Bit(std::strerror(ENOSPC)) + ").\nThe project has not been saved.";
+	// save dialogs get the other name, a save question Save, every other box Ok; an open dialog,
+	// which must not come, is closed at once
+	auto answer = [&](QWidget * m) {
+		if (QFileDialog * fd = qobject_cast<QFileDialog *>(m)) {
+			if (fd->acceptMode() == QFileDialog::AcceptSave)
+				apptest::typeIntoFileDialog(fd, other);
+			else
+				fd->reject();
+		}
+		else if (QMessageBox * box = qobject_cast<QMessageBox *>(m))
+			mainwindowtest::clickBoxButton(box, box->button(QMessageBox::Save) != nullptr ? QMessageBox::Save : QMessageBox::Ok);
+		else
+			mainwindowtest::clickBoxButton(m, QMessageBox::Cancel);
+	};
+	auto seen = [&](const std::function<void()> & action) {
+		QStringList names;
+		QString writeErrorText;
+		for (const mainwindowtest::SeenModal & m : modalsDuring(action, answer)) {
+			names << (m.className == "QMessageBox" ? m.title : m.className);
+			if (m.title == "Write Error") {
+				EXPECT_EQ(m.icon, QMessageBox::Critical);
+				writeErrorText = m.text;
+			}
+		}
+		return std::make_pair(names, writeErrorText);
+	};
+
+	const struct { const char * name; std::function<void()> action; QStringList modals; QString target; } cases[] = {
+		{"save as", [&]() { w->m_buttonBar->toolButtonSave->click(); }, {"QFileDialog", "Write Error"}, other},
+		{"save", [&]() { w->save(); }, {"Write Error"}, file},
+		{"close", [&]() { EXPECT_FALSE(w->close()); }, {"Save Project File", "Write Error"}, file},
+		{"load", [&]() { w->m_buttonBar->toolButtonLoad->click(); }, {"Save Project File", "Write Error"}, file},
+		{"new", [&]() { w->m_buttonBar->toolButtonNew->click(); }, {"Save Project File", "QFileDialog", "Write Error"},
+		 other},
+	};
+	ASSERT_TRUE(disk.fill());
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		const auto result = seen(c.action);
+		EXPECT_EQ(result.first, c.modals);
+		EXPECT_EQ(result.second, writeError.arg(c.target));
+		EXPECT_EQ(w->m_room->m_area, 22);
+		EXPECT_EQ(w->m_projectFilePath, file);
+		EXPECT_TRUE(w->isModified());
+		EXPECT_EQ(readBytes(file), earlier);
+		EXPECT_FALSE(QFileInfo::exists(other));
+	}
+
+	// a project without file is saved before the model export: that fails, and no export follows
+	disk.unfill();
+	modalsDuring([&]() { w->m_buttonBar->toolButtonNew->click(); }, mainwindowtest::answerWith(QString(), QMessageBox::Discard));
+	ASSERT_EQ(w->m_room->m_projectFile, QString());
+	ASSERT_TRUE(disk.fill());
+	const auto result = seen([&]() { w->onToolButtonExportModelClicked(); });
+	EXPECT_EQ(result.first, QStringList({"Model export", "QFileDialog", "Write Error"}));
+	EXPECT_EQ(result.second, writeError.arg(other));
+	EXPECT_EQ(w->m_room->m_projectFile, QString());
+	EXPECT_FALSE(QFileInfo::exists(other));
+
+	disk.unfill();
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 }
 
 
@@ -687,8 +871,9 @@ TEST(MainWindowRun, FailuresLeaveAUsableWindow) {
 	box = closeNextBox();
 	w->m_buttonBar->toolButtonExport->click();
 	EXPECT_EQ(box->title, "Export Error");
-	EXPECT_EQ(box->text, "These result files could not be written:\n" + out.path() + "/states.tsv\n"
-			  + out.path() + "/wall_fluxes.tsv");
+	const QString why = ": the name belongs to a folder (" + QString::fromLocal8Bit(std::strerror(EISDIR)) + ")";
+	EXPECT_EQ(box->text, "These result files could not be written:\n'" + out.path() + "/states.tsv'" + why + "\n'"
+			  + out.path() + "/wall_fluxes.tsv'" + why);
 	EXPECT_GT(QFileInfo(out.path() + "/fluxes.tsv").size(), 1000);
 	EXPECT_EQ(w->m_lastPath, out.path());
 	w->m_room->m_climateLocation = "Nowhere/None.kvb";

@@ -2,7 +2,10 @@
 // a run keeps what it used, results go with the project they belong to, the save question and
 // the backup follow the project file, and a failed run says why.
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -38,6 +41,7 @@
 #include "AppGuiTestUtils.h"
 #include "common/MainWindowTestUtils.h"
 #include "common/ReportTestFixture.h"
+#include "../../base/tests/common/PrivateDisk.h"
 #include "ButtonBar.h"
 #include "CalculationInputWidget.h"
 #include "ConstructionDBWidget.h"
@@ -480,24 +484,99 @@ TEST(MainWindowRun, ARunThatCannotStartSaysWhyInGerman) {
 
 
 // Result files that cannot be written after a complete run: the box names the day reached
-// and the files; the results stay, the bar is empty.
+// and each file with its reason, or the results folder that cannot be made (not every file
+// for a reason that is not the cause); the results stay, the bar is empty.
 TEST(MainWindowRun, UnwritableResultFilesNameTheDayReached) {
 	clearSettings();
 	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 	QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue("OutputAutomaticSave", true);
 	std::unique_ptr<RoomModelDialog> w = openWindow();
 	QTemporaryDir tmp;
-	const QString file = writeDemoProject(tmp.path() + "/full.rmxml", *w->m_db, 2);
-	ASSERT_TRUE(w->loadProject(file, false));
-	ASSERT_TRUE(QDir().mkpath(tmp.path() + "/full/results/states.tsv"));
-	std::vector<SeenModal> boxes = modalsDuring([&]() { EXPECT_FALSE(w->runSimulation()); },
-												answerWith(QString(), QMessageBox::Ok));
-	ASSERT_EQ(boxes.size(), 1u);
-	EXPECT_EQ(boxes[0].title, "Solver error");
-	EXPECT_EQ(boxes[0].text, "Calculation error at 2 d:\n\nCannot write result files:\n" + tmp.path()
-			  + "/full/results/states.tsv\n\nDetails are in the log file '" + tmp.path() + "/full/log/screenlog.txt'.");
-	EXPECT_TRUE(w->m_modelInterface->m_outputManager.m_resultsComplete);
-	EXPECT_EQ(w->m_progressBar->value(), 0);
-	EXPECT_TRUE(openReportDialog(*w, false).skipOffered);
+	const struct { const char * name; std::function<bool(const QString &)> block; QString cause; } cases[] = {
+		{"folder", [](const QString & results) { return QDir().mkpath(results + "/states.tsv"); },
+		 "Cannot write result files:\n'%1/states.tsv': the name belongs to a folder ("
+		 + QString::fromLocal8Bit(std::strerror(EISDIR)) + ")"},
+		{"file", [](const QString & results) {
+			QFile f(results);
+			return QDir().mkpath(QFileInfo(results).path()) && f.open(QIODevice::WriteOnly);
+		 }, "Cannot create the folder '%1' for the result files: a part of the path is not a folder ("
+		 + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + ")."},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		const QString file = writeDemoProject(tmp.path() + "/" + c.name + ".rmxml", *w->m_db, 2);
+		ASSERT_TRUE(w->loadProject(file, false));
+		const QString workDir = tmp.path() + "/" + c.name;
+		ASSERT_TRUE(c.block(workDir + "/results"));
+		std::vector<SeenModal> boxes = modalsDuring([&]() { EXPECT_FALSE(w->runSimulation()); },
+													answerWith(QString(), QMessageBox::Ok));
+		ASSERT_EQ(boxes.size(), 1u);
+		EXPECT_EQ(boxes[0].title, "Solver error");
+		EXPECT_EQ(boxes[0].text, "Calculation error at 2 d:\n\n" + c.cause.arg(workDir + "/results")
+				  + "\n\nDetails are in the log file '" + workDir + "/log/screenlog.txt'.");
+		EXPECT_TRUE(w->m_modelInterface->m_outputManager.m_resultsComplete);
+		EXPECT_EQ(w->m_progressBar->value(), 0);
+		EXPECT_TRUE(openReportDialog(*w, false).skipOffered);
+	}
 	QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue("OutputAutomaticSave", false);
+}
+
+
+// The results export onto a full disk lists every result file, each with its reason, small
+// tables as well as large ones, and the files of an earlier export there stay byte for byte.
+TEST(MainWindowRun, ResultsExportOnAFullDiskListsEveryFile) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const QString dir = tmp.path() + "/disk";
+	ASSERT_TRUE(QDir().mkpath(dir));
+	MV_MOUNT_PRIVATE_DISK(disk, QFile::encodeName(dir).toStdString(), 2048);
+	ASSERT_TRUE(w->loadProject(writeDemoProject(tmp.path() + "/p.rmxml", *w->m_db, 2), false));
+	ASSERT_TRUE(w->runSimulation());
+
+	// an earlier export fits
+	auto exportTo = [&](const QString & target) {
+		std::vector<SeenModal> boxes = modalsDuring([&]() { w->m_buttonBar->toolButtonExport->click(); },
+													answerWith(target, QMessageBox::Ok));
+		EXPECT_FALSE(boxes.empty());
+		boxes.erase(boxes.begin());		// the folder dialog
+		return boxes;
+	};
+	EXPECT_TRUE(exportTo(dir).empty());
+	const QStringList written = QDir(dir).entryList(QDir::Files);
+	std::map<QString, QByteArray> earlier;
+	bool small = false;
+	for (const QString & f : written) {
+		QFile file(dir + "/" + f);
+		EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+		earlier[f] = file.readAll();
+		small = small || (earlier[f].size() > 0 && earlier[f].size() < 16384);
+	}
+	ASSERT_GE(written.size(), 5);
+	ASSERT_TRUE(small);
+
+	ASSERT_TRUE(disk.fill());
+	const std::vector<SeenModal> boxes = exportTo(dir);
+	ASSERT_EQ(boxes.size(), 1u);
+	EXPECT_EQ(boxes[0].title, "Export Error");
+	EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+	QStringList lines = boxes[0].text.split('\n');
+	ASSERT_FALSE(lines.isEmpty());
+	EXPECT_EQ(lines.takeFirst(), "These result files could not be written:");
+	QStringList expected;
+	for (const QString & f : written)
+		expected << "'" + dir + "/" + f + "': the disk is full (" + QString::fromLocal8Bit(std::strerror(ENOSPC)) + ")";
+	lines.sort();
+	expected.sort();
+	EXPECT_EQ(lines, expected);
+	for (const auto & e : earlier) {
+		QFile file(dir + "/" + e.first);
+		EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+		EXPECT_EQ(file.readAll(), e.second) << e.first.toStdString();
+	}
+	// nothing left beside them
+	EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), written.size() + 1);
+	disk.unfill();
+	EXPECT_TRUE(closeDiscarding(*w));
 }

@@ -14,17 +14,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QRadioButton>
-#include <QStackedWidget>
-#include <QTabWidget>
-#include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QXmlStreamReader>
 
 #include <Pavix_ValidatingLineEdit.h>
@@ -47,6 +50,7 @@
 #include "RefusedInputs.h"
 #include "RoomModelDialog.h"
 #include "SolverControlFramework.h"
+#include "../../base/tests/common/PrivateDisk.h"
 
 namespace {
 
@@ -68,6 +72,11 @@ std::function<void(QWidget *)> cancelRecording(QString & text) {
 			text = mb->text();
 		mainwindowtest::clickBoxButton(box, QMessageBox::Cancel);
 	};
+}
+
+QByteArray bytesOf(const QString & path) {
+	QFile f(path);
+	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 /*! A fresh window on a saved demonstration project of the given length. */
@@ -515,10 +524,10 @@ TEST(WriteErrors, TheReasonIsInTheInterfaceLanguage) {
 	std::unique_ptr<RoomModelDialog> w = windowOnProject(tmp.path() + "/room.rmxml", 2);
 	const QString file = tmp.path() + "/missing/room.rmxml";
 	const struct { const char * lang; QString text; } cases[] = {
-		{"en", "Couldn't open file for writing.\n'" + file + "': the folder or file does not exist "
-			   "(No such file or directory)"},
-		{"de", "Die Datei konnte nicht zum Schreiben geöffnet werden.\n'" + file + "': der Ordner oder die Datei "
-			   "existiert nicht (No such file or directory)"},
+		{"en", "Couldn't write the project file '" + file + "': the folder or file does not exist "
+			   "(No such file or directory).\nThe project has not been saved."},
+		{"de", "Die Projektdatei '" + file + "' konnte nicht geschrieben werden: der Ordner oder die Datei "
+			   "existiert nicht (No such file or directory).\nDas Projekt wurde nicht gespeichert."},
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.lang);
@@ -530,6 +539,69 @@ TEST(WriteErrors, TheReasonIsInTheInterfaceLanguage) {
 		EXPECT_EQ(boxes[0].text, c.text);
 	}
 	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+}
+
+
+// Saving over an earlier project on a disk that is full: one error box names the file and says
+// that the disk is full, in the interface language; the project file and its backup stay byte
+// for byte with nothing left beside them, the title stays, and the project counts as unsaved,
+// so closing still asks about it.
+TEST(WriteErrors, SaveOnAFullDiskKeepsTheEarlierFileAndTheProjectUnsaved) {
+	QTemporaryDir tmp;
+	const QString disk = tmp.path() + "/disk";
+	ASSERT_TRUE(QDir().mkpath(disk));
+	MV_MOUNT_PRIVATE_DISK(privateDisk, QFile::encodeName(disk).toStdString(), 512);
+	const QString system = QString::fromLocal8Bit(std::strerror(ENOSPC));
+	const struct { const char * lang; QString text; QString question; } cases[] = {
+		{"en", "Couldn't write the project file '%1': the disk is full (" + system + ").\n"
+			   "The project has not been saved.", "Would you like to save the project file?"},
+		{"de", "Die Projektdatei '%1' konnte nicht geschrieben werden: der Datenträger ist voll (" + system + ").\n"
+			   "Das Projekt wurde nicht gespeichert.", "Möchten Sie die Projektdatei speichern?"},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.lang);
+		apptest::LanguageScope language(c.lang);
+		const QString dir = disk + "/" + c.lang;
+		ASSERT_TRUE(QDir().mkpath(dir));
+		const QString file = dir + "/good.rmxml";
+		std::unique_ptr<RoomModelDialog> w = windowOnProject(file, 0);
+		// a save of this session has made the backup already
+		w->m_room->m_area = 21;
+		EXPECT_EQ(modalsDuring([&]() { w->save(); }, mainwindowtest::answerWith(QString())).size(), 1u);
+		const QByteArray earlier = bytesOf(file);
+		const QByteArray backup = bytesOf(file + ".bak");
+		// below the 16 KiB that a buffered writer may hold back until its last flush
+		EXPECT_GT(earlier.size(), 10000);
+		EXPECT_LT(earlier.size(), 16384);
+		const QString title = w->windowTitle();
+
+		w->m_room->m_area = 22;
+		ASSERT_TRUE(privateDisk.fill());
+		const std::vector<SeenModal> boxes = modalsDuring([&]() { w->save(); }, [&](QWidget * box) {
+			QTest::qWait(100);
+			apptest::saveScreenshot(box, QString("save_full_disk_%1_%2").arg(c.lang, QGuiApplication::platformName()));
+			mainwindowtest::clickBoxButton(box, QMessageBox::Ok);
+		});
+		ASSERT_EQ(boxes.size(), 1u);
+		EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+		EXPECT_EQ(boxes[0].text, c.text.arg(file));
+		EXPECT_EQ(bytesOf(file), earlier);
+		EXPECT_EQ(bytesOf(file + ".bak"), backup);
+		EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+				  QStringList({"good.rmxml", "good.rmxml.bak"}));
+		EXPECT_EQ(w->windowTitle(), title);
+		EXPECT_TRUE(w->isModified());
+		// closing asks about the unsaved project; Cancel keeps the window
+		bool closed = true;
+		const std::vector<SeenModal> asked = modalsDuring([&]() { closed = w->close(); },
+			mainwindowtest::answerWith(QString(), QMessageBox::Cancel));
+		EXPECT_FALSE(closed);
+		ASSERT_EQ(asked.size(), 1u);
+		EXPECT_EQ(asked[0].text, c.question);
+
+		privateDisk.unfill();
+		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+	}
 }
 
 

@@ -99,14 +99,18 @@ std::string read_file_to_string(const std::string & fname) {
 namespace {
 
 /*! Writes all of content to the open descriptor; false with errno set when a write fails. */
-bool writeAll(int fd, const std::string & content) {
+bool writeAll(int fd, std::string_view content, WriteCall call) {
 	const char * data = content.data();
 	std::size_t left = content.size();
 	while (left > 0) {
-		const ssize_t n = ::write(fd, data, left);
+		const ssize_t n = call(fd, data, left);
 		if (n < 0) {
 			if (errno == EINTR)
 				continue;
+			return false;
+		}
+		if (n == 0) { // no progress and no errno: a full disk that does not say so
+			errno = ENOSPC;
 			return false;
 		}
 		data += n;
@@ -115,17 +119,24 @@ bool writeAll(int fd, const std::string & content) {
 	return true;
 }
 
-/*! Writes content into the file at path (created with mode when new); the errno of the
-	failing call in error. */
-bool writeFile(const std::string & path, const std::string & content, int flags, mode_t mode, int & error) {
+/*! Writes content into the file at path (created with mode when new), synced to disk when
+	sync is set; the errno of the failing call in error. */
+bool writeFile(const std::string & path, std::string_view content, int flags, mode_t mode, bool sync,
+			   WriteCall call, int & error)
+{
 	const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, mode);
 	if (fd < 0) {
 		error = errno;
 		return false;
 	}
-	bool ok = writeAll(fd, content);
+	bool ok = writeAll(fd, content, call);
 	if (!ok)
 		error = errno;
+	// some file systems report a full disk only when the data go to it
+	if (ok && sync && ::fsync(fd) != 0) {
+		error = errno;
+		ok = false;
+	}
 	if (::close(fd) != 0 && ok) {
 		error = errno;
 		ok = false;
@@ -133,8 +144,20 @@ bool writeFile(const std::string & path, const std::string & content, int flags,
 	return ok;
 }
 
+/*! Makes a rename in the folder of file durable; a failure here cannot be undone any more and
+	is not reported. */
+void syncFolderOf(const std::string & file) {
+	const std::string::size_type slash = file.rfind('/');
+	const std::string dir = (slash == std::string::npos) ? std::string(".") : file.substr(0, slash == 0 ? 1 : slash);
+	const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (fd >= 0) {
+		::fsync(fd);
+		::close(fd);
+	}
+}
+
 /*! write_string_to_file() with the errno of the failing call in error. */
-bool replaceFileContent(const std::string & fname, const std::string & content, int & error) {
+bool replaceFileContent(const std::string & fname, std::string_view content, WriteCall call, int & error) {
 	Path p(fname);
 	if (!p.isValid()) {
 		error = EINVAL;
@@ -157,7 +180,7 @@ bool replaceFileContent(const std::string & fname, const std::string & content, 
 	}
 	// a device or pipe has no content to keep, and a rename would replace the node itself
 	if (targetExists && !S_ISREG(st.st_mode))
-		return writeFile(target, content, 0, 0, error);
+		return writeFile(target, content, 0, 0, false, call, error);
 
 	// temporary file beside the target, so that the rename stays on one file system
 	std::string tmp;
@@ -173,7 +196,7 @@ bool replaceFileContent(const std::string & fname, const std::string & content, 
 		error = EEXIST;
 		return false;
 	}
-	if (!writeFile(tmp, content, O_CREAT | O_EXCL | O_TRUNC, 0666, error)) {
+	if (!writeFile(tmp, content, O_CREAT | O_EXCL | O_TRUNC, 0666, true, call, error)) {
 		std::remove(tmp.c_str());
 		return false;
 	}
@@ -184,18 +207,54 @@ bool replaceFileContent(const std::string & fname, const std::string & content, 
 		std::remove(tmp.c_str());
 		return false;
 	}
+	syncFolderOf(target);
 	return true;
 }
 
 } // namespace
 
 
-bool write_string_to_file(const std::string & fname, const std::string & content, int * errorNumber) {
+bool write_string_to_file(const std::string & fname, std::string_view content, int * errorNumber, WriteCall call) {
 	int error = 0;
-	const bool ok = replaceFileContent(fname, content, error);
+	const bool ok = replaceFileContent(fname, content, call, error);
 	if (errorNumber != nullptr)
 		*errorNumber = ok ? 0 : error;
 	return ok;
+}
+
+
+bool write_string_to_file(const std::string & fname, std::string_view content, int * errorNumber) {
+	return write_string_to_file(fname, content, errorNumber, &::write);
+}
+
+
+bool copy_file_whole(const std::string & source, const std::string & target, int * errorNumber) {
+	int error = 0;
+	std::string content;
+	const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+	if (fd < 0)
+		error = errno;
+	else {
+		char buf[65536];
+		for (;;) {
+			const ssize_t n = ::read(fd, buf, sizeof(buf));
+			if (n < 0) {
+				if (errno == EINTR)
+					continue;
+				error = errno;
+				break;
+			}
+			if (n == 0)
+				break;
+			content.append(buf, static_cast<std::size_t>(n));
+		}
+		::close(fd);
+	}
+	if (error == 0)
+		write_string_to_file(target, content, &error);
+	if (errorNumber != nullptr)
+		*errorNumber = error;
+	return error == 0;
 }
 
 

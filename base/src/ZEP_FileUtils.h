@@ -5,7 +5,10 @@
 #include <ios>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "ZEP_Path.h"
 
@@ -32,11 +35,25 @@ std::string file2String(const Path & p);
 /*! Whole file content; empty when the file cannot be opened. */
 std::string read_file_to_string(const std::string & fname);
 
-/*! Replaces the file's content (through a temporary file in the same directory; a device
-	or pipe is written directly). Returns true when the file was written; on failure
+/*! Replaces the file's content: the one way this program writes a whole file. The content
+	goes into a temporary file beside the target; every write, the sync to disk and the close
+	are checked, and only then is the temporary file renamed over the target. A failure
+	removes the temporary file and leaves an earlier file byte for byte as it was. A device
+	or pipe is written directly. Returns true when the file was written; on failure
 	errorNumber, when given, receives the errno of the failing call (EISDIR for a folder,
 	EINVAL for an invalid name). */
-bool write_string_to_file(const std::string & fname, const std::string & content, int * errorNumber = nullptr);
+bool write_string_to_file(const std::string & fname, std::string_view content, int * errorNumber = nullptr);
+
+/*! The system call through which write_string_to_file() writes; tests pass one that fails
+	like a full disk after some bytes. */
+using WriteCall = ssize_t (*)(int fd, const void * buffer, std::size_t count);
+/*! write_string_to_file() writing through call. */
+bool write_string_to_file(const std::string & fname, std::string_view content, int * errorNumber, WriteCall call);
+
+/*! Copies the file source to target with write_string_to_file(): an earlier target stays
+	whole until the copy is complete. False with the errno of the failing call (reading or
+	writing) in errorNumber, when given. */
+bool copy_file_whole(const std::string & source, const std::string & target, int * errorNumber = nullptr);
 
 /*! Kinds of file system errors, so that messages can say in words of their own (and in the
 	interface language) what went wrong. */

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include "ZEP_FileUtils.h"
 
 #include "common/BaseFilesTestSupport.h"
+#include "common/PrivateDisk.h"
 
 using ZEP::Path;
 
@@ -177,17 +180,15 @@ TEST_F(FileUtils, WriteStringToFile) {
 
 
 // A failed write says why (the errno of the failing call), so that a message can name the
-// cause; a device behind a link is written, not replaced: /dev/full is a disk that is full.
+// cause.
 TEST_F(FileUtils, WriteStringToFileTellsWhy) {
 	makeDir("adir");
-	fs::create_symlink("/dev/full", path("full.txt"));
 	struct Case { std::string file; int error; ZEP::FileErrorKind kind; };
 	const Case cases[] = {
 		{ path("fresh.txt"), 0, ZEP::FE_NONE },
 		{ path("nodir/out.txt"), ENOENT, ZEP::FE_NOT_FOUND },
 		{ path("fresh.txt/out.txt"), ENOTDIR, ZEP::FE_NOT_A_DIRECTORY },
 		{ path("adir"), EISDIR, ZEP::FE_IS_DIRECTORY },
-		{ path("full.txt"), ENOSPC, ZEP::FE_NO_SPACE },
 		{ "", EINVAL, ZEP::FE_OTHER },
 	};
 	for (const Case & c : cases) {
@@ -197,10 +198,120 @@ TEST_F(FileUtils, WriteStringToFileTellsWhy) {
 		EXPECT_EQ(error, c.error);
 		EXPECT_EQ(ZEP::fileErrorKind(error), c.kind);
 	}
+}
+
+
+// A pipe (or device) has no content to keep: it is written, never replaced by a file.
+TEST_F(FileUtils, WriteStringToFileWritesIntoAPipe) {
+	ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+	// our own reader end, so that opening the pipe for writing does not wait
+	const int reader = ::open(path("pipe").c_str(), O_RDWR | O_NONBLOCK);
+	ASSERT_GE(reader, 0);
+	EXPECT_TRUE(ZEP::write_string_to_file(path("pipe"), "through the pipe"));
+	char buf[64] = {};
+	const ssize_t n = ::read(reader, buf, sizeof(buf));
+	::close(reader);
+	EXPECT_EQ(std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0), "through the pipe");
 	struct stat st;
-	ASSERT_EQ(stat("/dev/full", &st), 0);
-	EXPECT_TRUE(S_ISCHR(st.st_mode));
-	EXPECT_TRUE(fs::is_symlink(path("full.txt")));
+	ASSERT_EQ(lstat(path("pipe").c_str(), &st), 0);
+	EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+
+namespace {
+
+// A disk that fills up after s_room bytes: writes beyond fail with s_error, a write that
+// reaches the end is short, as the system's write is.
+std::size_t s_room = 0;
+int s_error = ENOSPC;
+bool s_silent = false; // the end shows as a write of no bytes, without errno
+int s_silentCalls = 0;
+
+ssize_t failingWrite(int fd, const void * buffer, std::size_t count) {
+	if (s_room == 0) {
+		// a writer that kept trying would never end: give up after a while with another errno
+		if (s_silent && ++s_silentCalls < 1000)
+			return 0;
+		errno = s_silent ? EDOM : s_error;
+		return -1;
+	}
+	const std::size_t n = std::min(count, s_room);
+	const ssize_t written = ::write(fd, buffer, n);
+	if (written > 0)
+		s_room -= static_cast<std::size_t>(written);
+	return written;
+}
+
+std::vector<std::string> folderEntries(const std::string & dir) {
+	std::vector<std::string> names;
+	for (const fs::directory_entry & e : fs::directory_iterator(dir))
+		names.push_back(e.path().filename().string());
+	std::sort(names.begin(), names.end());
+	return names;
+}
+
+} // namespace
+
+
+// A write that fails at any byte leaves the earlier file byte for byte as it was, removes its
+// temporary file and hands the errno up.
+TEST_F(FileUtils, WriteStringToFileFailingMidwayKeepsTheEarlierFile) {
+	const std::string earlier = "<project>earlier content</project>\n";
+	std::string content(20000, 'x');
+	for (std::size_t i = 0; i < content.size(); ++i)
+		content[i] = static_cast<char>('a' + i % 26);
+	struct Case { std::size_t room; int error; bool silent; };
+	const Case cases[] = {
+		{ 0, ENOSPC, false }, { 1, ENOSPC, false }, { 4095, ENOSPC, false }, { 4096, ENOSPC, false },
+		{ 16384, ENOSPC, false }, { content.size() - 1, ENOSPC, false },
+		{ 100, EDQUOT, false }, { 100, EIO, false }, { 100, 0, true },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.room);
+		SCOPED_TRACE(c.error);
+		writeFile("project.rmxml", earlier);
+		s_room = c.room;
+		s_error = c.error;
+		s_silent = c.silent;
+		s_silentCalls = 0;
+		int error = 0;
+		EXPECT_FALSE(ZEP::write_string_to_file(path("project.rmxml"), content, &error, &failingWrite));
+		EXPECT_EQ(error, c.silent ? ENOSPC : c.error);
+		EXPECT_EQ(readFile("project.rmxml"), earlier);
+		EXPECT_EQ(folderEntries(m_dir), std::vector<std::string>{ "project.rmxml" });
+	}
+	// with room enough the same call writes it all
+	s_room = content.size();
+	EXPECT_TRUE(ZEP::write_string_to_file(path("project.rmxml"), content, nullptr, &failingWrite));
+	EXPECT_EQ(readFile("project.rmxml"), content);
+}
+
+
+// The same on a disk that is really full, and on one that is read-only: a small file system
+// of the test's own.
+TEST_F(FileUtils, WriteStringToFileOnAFullAndAReadOnlyDisk) {
+	makeDir("disk");
+	MV_MOUNT_PRIVATE_DISK(disk, path("disk"), 64);
+	const std::string target = path("disk/project.rmxml");
+	const std::string earlier(14000, 'e');
+	ASSERT_TRUE(ZEP::write_string_to_file(target, earlier));
+	ASSERT_TRUE(disk.fill());
+	const std::string changed(15000, 'c');
+	int error = 0;
+	EXPECT_FALSE(ZEP::write_string_to_file(target, changed, &error));
+	EXPECT_EQ(error, ENOSPC);
+	EXPECT_EQ(readFile("disk/project.rmxml"), earlier);
+	EXPECT_EQ(folderEntries(path("disk")), (std::vector<std::string>{ "filler", "project.rmxml" }));
+
+	disk.unfill();
+	ASSERT_TRUE(disk.setReadOnly(true));
+	EXPECT_FALSE(ZEP::write_string_to_file(target, changed, &error));
+	EXPECT_EQ(error, EROFS);
+	EXPECT_EQ(readFile("disk/project.rmxml"), earlier);
+
+	ASSERT_TRUE(disk.setReadOnly(false));
+	EXPECT_TRUE(ZEP::write_string_to_file(target, changed, &error));
+	EXPECT_EQ(readFile("disk/project.rmxml"), changed);
 }
 
 

@@ -1,17 +1,20 @@
 #include "MV_Database.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <ZEP_Exception.h>
+#include <ZEP_FileUtils.h>
 #include <ZEP_messages.h>
 
 #include <Pavix_Directories.h>
@@ -216,18 +219,13 @@ bool readItemFile(const QString & fileName, const char * rootName, const char * 
 
 template <typename T>
 bool writeDBFile(const QString & fileName, const QString & tagName, const std::map<unsigned int, T> & items,
-				 const QSet<unsigned int> & projectIds)
+				 const QSet<unsigned int> & projectIds, int * errorNumber)
 {
 	const char * const FUNC_ID = "[writeDBFile]";
-	// QSaveFile writes a temporary file and renames it on commit: the old file
-	// survives every failure before that
-	QSaveFile file(fileName);
-	if (!file.open(QIODevice::WriteOnly)) {
-		ZEP::ZEP_Message(ZEP::FormatString("Cannot write database file '%1': %2\n")
-						 .arg(utf8(fileName)).arg(utf8(file.errorString())), ZEP::MT_ERROR, FUNC_ID, -1);
-		return false;
-	}
-	QXmlStreamWriter writer(&file);
+	QByteArray xml;
+	QBuffer buffer(&xml);
+	buffer.open(QIODevice::WriteOnly);
+	QXmlStreamWriter writer(&buffer);
 	writer.setAutoFormatting(true);
 	writer.setAutoFormattingIndent(4);
 	writer.writeStartDocument();
@@ -239,23 +237,25 @@ bool writeDBFile(const QString & fileName, const QString & tagName, const std::m
 	}
 	writer.writeEndElement();
 	writer.writeEndDocument();
-	if (writer.hasError() || !file.commit()) {
+	// one checked write beside the file and a rename: the old file survives every failure
+	int error = 0;
+	const bool written = ZEP::write_string_to_file(fileName.toStdString(), std::string_view(xml.constData(), xml.size()), &error);
+	if (!written)
 		ZEP::ZEP_Message(ZEP::FormatString("Cannot write database file '%1': %2\n")
-						 .arg(utf8(fileName)).arg(utf8(file.errorString())), ZEP::MT_ERROR, FUNC_ID, -1);
-		file.cancelWriting();
-		return false;
-	}
-	return true;
+						 .arg(utf8(fileName)).arg(std::strerror(error)), ZEP::MT_ERROR, FUNC_ID, -1);
+	if (errorNumber != nullptr)
+		*errorNumber = error;
+	return written;
 }
 
 template bool writeDBFile<Material>(const QString &, const QString &, const std::map<unsigned int, Material> &,
-									const QSet<unsigned int> &);
+									const QSet<unsigned int> &, int *);
 template bool writeDBFile<ConstructionType>(const QString &, const QString &,
-											const std::map<unsigned int, ConstructionType> &, const QSet<unsigned int> &);
+											const std::map<unsigned int, ConstructionType> &, const QSet<unsigned int> &, int *);
 template bool writeDBFile<WindowType>(const QString &, const QString &, const std::map<unsigned int, WindowType> &,
-									  const QSet<unsigned int> &);
+									  const QSet<unsigned int> &, int *);
 template bool writeDBFile<ShadingType>(const QString &, const QString &, const std::map<unsigned int, ShadingType> &,
-									   const QSet<unsigned int> &);
+									   const QSet<unsigned int> &, int *);
 
 
 Database::Database() :
@@ -564,12 +564,18 @@ bool Database::readDBWindows(QString fileName) {
 }
 
 
-bool Database::writeDatabase() const {
+bool Database::writeDatabase(std::vector<ZEP::FileWriteFailure> * failures) const {
 	const char * const FUNC_ID = "[Database::writeDatabase]";
 	const QString userDir = Pavix::Directories::userDataDir();
+	auto fail = [failures](const QString & path, int error) {
+		if (failures != nullptr)
+			failures->push_back(ZEP::FileWriteFailure{ path.toStdString(), error });
+	};
 	if (!QDir(userDir).exists() && !QDir().mkdir(userDir)) {
+		const int error = errno;
 		ZEP::ZEP_Message(ZEP::FormatString("Cannot create user database directory '%1'.\n").arg(utf8(userDir)),
 						 ZEP::MT_ERROR, FUNC_ID, -1);
+		fail(userDir, error);
 		return false;
 	}
 
@@ -580,10 +586,12 @@ bool Database::writeDatabase() const {
 		if (!m_incompleteUserFiles.contains(name) || !QFileInfo::exists(fileName))
 			return true;
 		const QString backup = backupFileName(fileName);
-		if (!QFile::copy(fileName, backup)) {
+		int error = 0;
+		if (!ZEP::copy_file_whole(fileName.toStdString(), backup.toStdString(), &error)) {
 			ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely and no backup copy "
-											   "could be made; the file is left unchanged.\n").arg(utf8(fileName)),
-							 ZEP::MT_ERROR, FUNC_ID, -1);
+											   "could be made (%2); the file is left unchanged.\n")
+							 .arg(utf8(fileName)).arg(std::strerror(error)), ZEP::MT_ERROR, FUNC_ID, -1);
+			fail(backup, error);
 			return false;
 		}
 		ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely; its previous content "
@@ -596,10 +604,16 @@ bool Database::writeDatabase() const {
 	bool success = true;
 	// every kind is attempted, whatever happened to the ones before
 	auto writeKind = [&](const char * name, const char * tag, const auto & items, const QSet<unsigned int> & projectIds) {
-		if (keepIncompleteFile(name))
-			success = writeDBFile(userDir + "/" + name, tag, items, projectIds) && success;
-		else
+		if (!keepIncompleteFile(name)) {
 			success = false;
+			return;
+		}
+		const QString fileName = userDir + "/" + name;
+		int error = 0;
+		if (!writeDBFile(fileName, tag, items, projectIds, &error)) {
+			fail(fileName, error);
+			success = false;
+		}
 	};
 	writeKind(MATERIALS_FILE, "Material", m_materials, m_projectMaterialIds);
 	writeKind(CONSTRUCTIONS_FILE, "ConstructionType", m_constructions, m_projectConstructionIds);

@@ -2,11 +2,14 @@
 #define MV_DatabaseH
 
 #include <map>
+#include <vector>
 
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
+
+#include <ZEP_FileUtils.h>
 
 #include "MV_Constants.h"
 #include "MV_ConstructionType.h"
@@ -88,8 +91,10 @@ public:
 	/*! Writes the user items into the user data directory (created when missing).
 		Each file is written through a temporary file, so a failure leaves the old file
 		intact. A user file that was not read completely is first copied to a backup.
-		False when the directory cannot be created or any file could not be written. */
-	bool writeDatabase() const;
+		False when the directory cannot be created or any file could not be written;
+		failures, when given, then receives each file (or the directory) not written with
+		the errno of the failing call. */
+	bool writeDatabase(std::vector<ZEP::FileWriteFailure> * failures = nullptr) const;
 
 	// --- project items (copies embedded in the open project; MV_DatabaseProjectItems.cpp) ---
 
@@ -157,10 +162,11 @@ public:
 
 
 /*! Writes the user items of one kind (neither built-in nor project items) into
-	fileName, through a temporary file. False when the file could not be written. */
+	fileName, through a temporary file. False when the file could not be written, with the
+	errno of the failing call in errorNumber (when given). */
 template <typename T>
 bool writeDBFile(const QString & fileName, const QString & tagName, const std::map<unsigned int, T> & items,
-				 const QSet<unsigned int> & projectIds);
+				 const QSet<unsigned int> & projectIds, int * errorNumber = nullptr);
 
 /*! Erases every item whose id is in ids; ids without an item are ignored. */
 template <typename T>

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include <QDir>
-#include <QSaveFile>
 
+#include <ZEP_FileUtils.h>
 #include <ZEP_FormatString.h>
 #include <ZEP_messages.h>
 #include <ZEP_UnitList.h>
@@ -189,15 +190,17 @@ void appendTime(QByteArray & out, const std::vector<double> & time, unsigned int
 }
 
 /*! Writes data via a temporary file that replaces path on success; failures are reported
-	and their paths appended to failed (when given). */
+	and appended with their errno to failed (when given). */
 void writeFile(const QString & path, const QByteArray & data,
-			   const char * functionId = "[OutputManager::writeOutputFiles]", QStringList * failed = nullptr)
+			   const char * functionId = "[OutputManager::writeOutputFiles]",
+			   std::vector<ZEP::FileWriteFailure> * failed = nullptr)
 {
-	QSaveFile f(path);
-	if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
-		ZEP::ZEP_Message(ZEP::FormatString("Cannot write file: '%1'.").arg(path.toStdString()), ZEP::MT_ERROR, functionId, 1);
+	int error = 0;
+	if (!ZEP::write_string_to_file(path.toStdString(), std::string_view(data.constData(), data.size()), &error)) {
+		ZEP::ZEP_Message(ZEP::FormatString("Cannot write file: '%1' (%2).").arg(path.toStdString()).arg(std::strerror(error)),
+						 ZEP::MT_ERROR, functionId, 1);
 		if (failed != nullptr)
-			failed->append(path);
+			failed->push_back(ZEP::FileWriteFailure{ path.toStdString(), error });
 	}
 }
 
@@ -644,8 +647,8 @@ void OutputManager::computeBasicResults() {
 }
 
 
-QStringList OutputManager::writeOutputFiles(const QString & outputDir) const {
-	QStringList failed;
+std::vector<ZEP::FileWriteFailure> OutputManager::writeOutputFiles(const QString & outputDir) const {
+	std::vector<ZEP::FileWriteFailure> failed;
 	const char * const FUNC_ID = "[OutputManager::writeOutputFiles]";
 	QDir dir(outputDir);
 	if (!dir.exists() && !QDir().mkdir(outputDir))

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <ZEP_FileUtils.h>
+
 namespace MV {
 
 class MorvaneModel;
@@ -117,8 +119,9 @@ public:
 	void computeBasicResults();
 
 	/*! Writes all result files into outputDir; every file that cannot be written is
-		reported as an error. Returns the paths of the files not written. */
-	QStringList writeOutputFiles(const QString & outputDir) const;
+		reported as an error. Returns the files not written, each with the errno of its
+		failing call. */
+	std::vector<ZEP::FileWriteFailure> writeOutputFiles(const QString & outputDir) const;
 	/*! Writes the annual heating/cooling demand and window gains to filePath. */
 	void writeLECOutputs(const QString & filePath) const;
 

@@ -1,15 +1,18 @@
 #include "MV_Room.h"
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <tuple>
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QMap>
-#include <QSaveFile>
 
 #include <ZEP_Exception.h>
+#include <ZEP_FileUtils.h>
 #include <ZEP_FormatString.h>
 #include <ZEP_MessageHandler.h>
 #include <ZEP_MessageHandlerRegistry.h>
@@ -375,25 +378,25 @@ void Room::writeXML(QXmlStreamWriter & writer, const Database * db) const {
 }
 
 
-bool Room::writeProjectFile(const QString & fileName, const Database * db, QString & errorText) const {
-	// QSaveFile writes beside the target and renames on commit: an interrupted or
-	// failed save leaves the previous project file as it was
-	QSaveFile file(fileName);
-	if (!file.open(QIODevice::WriteOnly)) {
-		errorText = file.errorString();
-		return false;
-	}
-	QXmlStreamWriter writer(&file);
+bool Room::writeProjectFile(const QString & fileName, const Database * db, QString & errorText,
+							int * errorNumber) const
+{
+	// the whole document first, then one checked write beside the file and a rename: a failed
+	// save leaves the previous project file as it was
+	QByteArray xml;
+	QBuffer buffer(&xml);
+	buffer.open(QIODevice::WriteOnly);
+	QXmlStreamWriter writer(&buffer);
 	writeXML(writer, db);
-	if (writer.hasError()) {
-		errorText = file.errorString();
-		file.cancelWriting();
+	int error = 0;
+	if (!ZEP::write_string_to_file(fileName.toStdString(), std::string_view(xml.constData(), xml.size()), &error)) {
+		errorText = QString::fromLocal8Bit(std::strerror(error));
+		if (errorNumber != nullptr)
+			*errorNumber = error;
 		return false;
 	}
-	if (!file.commit()) {
-		errorText = file.errorString();
-		return false;
-	}
+	if (errorNumber != nullptr)
+		*errorNumber = 0;
 	return true;
 }
 
@@ -407,7 +410,7 @@ void Room::readXML(QXmlStreamReader & reader, Database & db) {
 			break;
 	}
 	if (reader.isStartElement() && reader.name() != QLatin1String("RoomModelProject")) {
-		reader.raiseError("Expected RoomModelProject-XML.");
+		reader.raiseError(QCoreApplication::translate("Room", "Expected RoomModelProject-XML."));
 		return;
 	}
 	if (reader.isStartElement())

@@ -53,8 +53,10 @@ public:
 	void readXML(QXmlStreamReader & reader, Database & db);
 
 	/*! Writes the project into fileName through a temporary file that replaces the old
-		file only when everything was written. False with errorText set otherwise. */
-	bool writeProjectFile(const QString & fileName, const Database * db, QString & errorText) const;
+		file only when everything was written and synced. False otherwise, with the
+		system's text of the cause in errorText and its errno in errorNumber (when given). */
+	bool writeProjectFile(const QString & fileName, const Database * db, QString & errorText,
+						  int * errorNumber = nullptr) const;
 	/*! Opens the project file and reads it with readXML(). Throws ZEP::Exception naming
 		the file, and for errors in the document (malformed XML or content the readers
 		refuse) the line and column. */

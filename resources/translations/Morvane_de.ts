@@ -2820,12 +2820,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Name der Exportdatei wählen</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Could not create export directory &apos;%1&apos;.</source>
-        <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht erstellt werden.</translation>
+        <location line="+20"/>
+        <source>Could not create export directory &apos;%1&apos;: %2.</source>
+        <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht erstellt werden: %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Replace FMU file</source>
         <translation>FMU-Datei ersetzen</translation>
     </message>
@@ -2845,7 +2845,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Für die Projektkopie konnte kein temporäres Verzeichnis erstellt werden: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Could not write the project copy &apos;%1&apos; for the solver: %2</source>
         <translation>Die Projektkopie &apos;%1&apos; für den Solver konnte nicht geschrieben werden: %2</translation>
     </message>
@@ -2904,7 +2904,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>FileErrorText</name>
     <message>
-        <location filename="../../app/src/FileErrorText.cpp" line="+13"/>
+        <location filename="../../app/src/FileErrorText.cpp" line="+15"/>
         <source>the disk is full</source>
         <translation>der Datenträger ist voll</translation>
     </message>
@@ -7241,6 +7241,14 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>Room</name>
+    <message>
+        <location filename="../../model/src/MV_Room.cpp" line="+413"/>
+        <source>Expected RoomModelProject-XML.</source>
+        <translation>Die Datei ist kein Raummodell-Projekt (RoomModelProject-XML erwartet).</translation>
+    </message>
+</context>
+<context>
     <name>RoomConstruction</name>
     <message>
         <location filename="../../model/src/MV_RoomConstruction.cpp" line="+57"/>
@@ -7306,12 +7314,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RoomModelDialog</name>
     <message>
-        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+100"/>
+        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+113"/>
         <source>Error saving user database</source>
         <translation>Fehler beim Speichern der Benutzerdatenbank</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Couldn&apos;t save database to directory: %1</source>
         <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1</translation>
     </message>
@@ -7419,51 +7427,47 @@ Sollen sie ersetzt werden?</translation>
         <translation>Exportfehler</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+43"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+44"/>
         <source>Room model projects (*.rmxml);;All files(*.*)</source>
         <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location line="+13"/>
-        <location line="+7"/>
+        <location line="+35"/>
+        <location line="+25"/>
         <source>Read Error</source>
         <translation>Lesefehler</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-25"/>
         <source>Couldn&apos;t open file &apos;%1&apos; for reading.</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht zum Lesen geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Error reading file, see logfile for details. Error message:
-%1</source>
-        <translation>Fehler beim Lesen der Datei, Details stehen in der Protokolldatei. Fehlermeldung:
-%1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Error reading file, see logfile for details.</source>
-        <translation>Fehler beim Lesen der Datei, Details stehen in der Protokolldatei.</translation>
-    </message>
-    <message>
-        <location line="+54"/>
+        <location line="+82"/>
         <source>Open Room-Model Project</source>
         <translation>Raummodell-Projekt öffnen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Write Error</source>
         <translation>Schreibfehler</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Couldn&apos;t open file for writing.</source>
-        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
+        <location line="-71"/>
+        <source>The project file &apos;%1&apos; cannot be read (line %2, column %3):
+%4</source>
+        <translation>Die Projektdatei &apos;%1&apos; kann nicht gelesen werden (Zeile %2, Spalte %3):
+%4</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+72"/>
+        <source>Couldn&apos;t write the project file &apos;%1&apos;: %2.
+The project has not been saved.</source>
+        <translation>Die Projektdatei &apos;%1&apos; konnte nicht geschrieben werden: %2.
+Das Projekt wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>new_project</source>
         <translation>neues_projekt</translation>
     </message>
@@ -7473,7 +7477,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Raummodell-Projektdatei wählen</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Backup Error</source>
         <translation>Fehler bei der Sicherungskopie</translation>
     </message>
@@ -7548,7 +7552,7 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Möchten Sie die Projektdatei speichern?</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+53"/>
+        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+54"/>
         <source>Saving outputs</source>
         <translation>Ergebnisse speichern</translation>
     </message>
@@ -7593,19 +7597,19 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Erreichte simulierte Zeit: %L1 d.</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+161"/>
+        <location line="+35"/>
+        <location line="+165"/>
         <source>Project not yet saved</source>
         <translation>Projekt noch nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-160"/>
-        <location line="+161"/>
+        <location line="-164"/>
+        <location line="+165"/>
         <source>Please save the project at least once before running the simulation (otherwise the output directory is undefined)!</source>
         <translation>Bitte speichern Sie das Projekt mindestens einmal, bevor Sie die Simulation starten (sonst ist das Ausgabeverzeichnis nicht festgelegt)!</translation>
     </message>
     <message>
-        <location line="-155"/>
+        <location line="-159"/>
         <location line="+3"/>
         <location line="+46"/>
         <source>Solver error</source>
@@ -7633,6 +7637,11 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
     </message>
     <message>
         <location line="+16"/>
+        <source>Cannot create the folder &apos;%1&apos; for the result files: %2.</source>
+        <translation>Der Ordner &apos;%1&apos; für die Ergebnisdateien konnte nicht erstellt werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Cannot write result files:
 %1</source>
         <translation>Die Ergebnisdateien konnten nicht geschrieben werden:

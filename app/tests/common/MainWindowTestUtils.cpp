@@ -157,8 +157,10 @@ std::vector<SeenModal> modalsDuring(const std::function<void()> & action, const 
 		SeenModal m;
 		m.className = w->metaObject()->className();
 		m.title = w->windowTitle();
-		if (QMessageBox * box = qobject_cast<QMessageBox *>(w))
+		if (QMessageBox * box = qobject_cast<QMessageBox *>(w)) {
 			m.text = box->text();
+			m.icon = box->icon();
+		}
 		seen.push_back(m);
 		if (answer)
 			answer(w);

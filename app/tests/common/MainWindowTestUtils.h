@@ -64,6 +64,7 @@ struct SeenModal {
 	QString className;
 	QString title;
 	QString text;		// message boxes only
+	QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
 /*! Runs action; every modal widget that appears meanwhile is recorded and handed to answer,

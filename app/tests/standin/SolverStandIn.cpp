@@ -1,8 +1,9 @@
 // Stand-in for the separate solver program in the model export tests. It records
 // its arguments (one per line) in the file named by MV_STANDIN_RECORD and copies
 // the project file (its last argument) beside it as <record>.project, then acts as
-// MV_STANDIN_MODE says: "exit:<code>" (default exit:0), "crash" or "sleep:<ms>".
-// On exit code 0 it writes a small file at the path of "--fmu-export=".
+// MV_STANDIN_MODE says: "exit:<code>" (default exit:0), "crash", "sleep:<ms>" or
+// "file-error:<kind>" (the line of a file it could not write, naming the export target, and
+// exit code 1). On exit code 0 it writes a small file at the path of "--fmu-export=".
 
 #include <chrono>
 #include <csignal>
@@ -44,6 +45,14 @@ int main(int argc, char * argv[]) {
 	if (mode.compare(0, 6, "sleep:") == 0) {
 		std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(mode.c_str() + 6)));
 		return 0;
+	}
+	if (mode.compare(0, 11, "file-error:") == 0) {
+		for (int i = 1; i < argc; ++i)
+			for (const char * option : {"--fmu-export=", "--modelica-export="})
+				if (std::strncmp(argv[i], option, std::strlen(option)) == 0)
+					std::cerr << "MorvaneSolver: file error: " << mode.substr(11) << ": " << argv[i] + std::strlen(option)
+							  << std::endl;
+		return 1;
 	}
 	int code = 0;
 	if (mode.compare(0, 5, "exit:") == 0)
