@@ -1,6 +1,10 @@
-#include "FileErrorText.h"
+#include "Pavix_FileErrorText.h"
+
+#include <cstring>
 
 #include <QCoreApplication>
+
+namespace Pavix {
 
 namespace FileErrorText {
 
@@ -41,4 +45,13 @@ QString reasonOfSystemText(const QString & systemText) {
 	return reason(ZEP::fileErrorKindOfSystemText(systemText.trimmed().toStdString()), systemText);
 }
 
+
+QString reasonOfErrno(int errorNumber) {
+	if (errorNumber == 0)
+		return reason(ZEP::FE_OTHER);
+	return reason(ZEP::fileErrorKind(errorNumber), QString::fromLocal8Bit(std::strerror(errorNumber)));
+}
+
 } // namespace FileErrorText
+
+} // namespace Pavix
