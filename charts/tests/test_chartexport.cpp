@@ -314,8 +314,9 @@ TEST(ChartExport, BitmapSavesPngOfTheChosenSizeOrReportsFailure) {
 		EXPECT_EQ(box.title, "Export error");
 		EXPECT_EQ(box.text, c.text);
 		EXPECT_EQ(box.icon, QMessageBox::Critical);
-		if (c.keepsOld)
+		if (c.keepsOld) {
 			EXPECT_EQ(readAll(c.path), "old gif");
+		}
 	}
 
 	MessageBoxRecord box;

@@ -52,7 +52,7 @@ public:
 		m_watchdog = std::thread([this]() {
 			std::unique_lock<std::mutex> lock(m_mutex);
 			if (!m_ended.wait_for(lock, std::chrono::seconds(WATCHDOG_SECONDS), [this]() { return m_done; })) {
-				std::fprintf(stderr, "The test on the private disk '%s' has not ended within %d s: a write hangs.\n",
+				std::fprintf(stderr, "The test on the private disk '%s' has not ended within %d s; it is stopped.\n",
 							 m_dir.c_str(), WATCHDOG_SECONDS);
 				std::abort();
 			}
