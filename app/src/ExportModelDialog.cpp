@@ -373,7 +373,7 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 		int error = 0;
 		if (!ZEP::Path::makePath(ZEP::Path(QFile::encodeName(packageDir).toStdString()), &error)) {
 			showError(tr("Could not create export directory '%1': %2.")
-					  .arg(packageDir, FileErrorText::reasonOfErrorNumber(error)));
+					  .arg(packageDir, FileErrorText::reasonOfErrno(error)));
 			return false;
 		}
 		args << "--modelica-export=" + chosen;
@@ -416,7 +416,7 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 		int error = 0;
 		if (!copy.writeProjectFile(copyFile, m_db, errorText, &error)) {
 			showError(tr("Could not write the project copy '%1' for the solver: %2")
-					  .arg(copyFile, FileErrorText::reasonOfErrorNumber(error)));
+					  .arg(copyFile, FileErrorText::reasonOfErrno(error)));
 			return false;
 		}
 		args << "--fmu-export=" + fmuPath;

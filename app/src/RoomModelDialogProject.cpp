@@ -174,7 +174,7 @@ bool RoomModelDialog::writeProjectFile(const QString & path) {
 		// the project stays as modified as it was: the close question still comes
 		QMessageBox::critical(this, tr("Write Error"),
 			tr("Couldn't write the project file '%1': %2.\nThe project has not been saved.")
-				.arg(path, FileErrorText::reasonOfErrorNumber(error)));
+				.arg(path, FileErrorText::reasonOfErrno(error)));
 		return false;
 	}
 	m_room->m_projectFile = path;
@@ -229,7 +229,7 @@ bool RoomModelDialog::makeBackup(const QString & file) {
 							 ZEP::MT_ERROR, "[RoomModelDialog::makeBackup]", -1);
 			QMessageBox box(QMessageBox::Warning, tr("Backup Error"),
 				tr("Couldn't write the backup copy '%1': %2\nSave the project anyway?")
-					.arg(backup, FileErrorText::reasonOfErrorNumber(error)),
+					.arg(backup, FileErrorText::reasonOfErrno(error)),
 				QMessageBox::Save | QMessageBox::Cancel, this);
 			box.setDefaultButton(QMessageBox::Cancel);
 			if (box.exec() != QMessageBox::Save)

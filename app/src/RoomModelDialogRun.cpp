@@ -305,7 +305,7 @@ bool RoomModelDialog::runSimulation() {
 			int error = 0;
 			if (!ZEP::Path::makePath(ZEP::Path(QFile::encodeName(resultsDir).toStdString()), &error))
 				throw ZEP::Exception(tr("Cannot create the folder '%1' for the result files: %2.")
-									 .arg(resultsDir, FileErrorText::reasonOfErrorNumber(error)).toStdString(), RUN_FUNC_ID);
+									 .arg(resultsDir, FileErrorText::reasonOfErrno(error)).toStdString(), RUN_FUNC_ID);
 			const QStringList failed = writeResults(resultsDir);
 			if (!failed.isEmpty())
 				throw ZEP::Exception(tr("Cannot write result files:\n%1").arg(failed.join("\n")).toStdString(), RUN_FUNC_ID);

@@ -4,10 +4,13 @@
 #include <cstring>
 #include <fstream>
 #include <iomanip>
+#include <iterator>
+#include <memory>
 #include <sstream>
 #include <vector>
 
 #include <ZEP_Exception.h>
+#include <ZEP_FileUtils.h>
 #include <ZEP_FormatString.h>
 #include <ZEP_messages.h>
 #include <ZEP_Time.h>
@@ -288,32 +291,34 @@ void SolverControlFramework::appendRestartInfo(const double * y, double t) {
 		m_backupStopWatch.start();
 	}
 
-	std::ios_base::openmode mode = std::ios_base::binary | std::ios_base::out;
-	mode |= (m_restartMode == 2) ? std::ios_base::app : std::ios_base::trunc;
-	std::ofstream out(m_restartFile.osStr().c_str(), mode);
-	if (!out) {
-		ZEP::ZEP_Message(ZEP::FormatString("Cannot open restart file '%1' for writing, trying again shortly.")
-						 .arg(m_restartFile), ZEP::MT_WARNING, FUNC_ID, 1);
-		return;
-	}
-
+	// one block; mode 2 keeps the blocks before it
 	const unsigned int n = m_model->n();
 	const std::size_t serDoubles = m_model->serializationSize() / 8;
 	const std::uint32_t count = static_cast<std::uint32_t>(n + serDoubles);
-	out.write(reinterpret_cast<const char*>(&t), sizeof(double));
-	out.write(reinterpret_cast<const char*>(&count), sizeof(std::uint32_t));
-	out.write(reinterpret_cast<const char*>(y), static_cast<std::streamsize>(n) * 8);
+	std::string content;
+	if (m_restartMode == 2 && m_restartFile.isFile()) {
+		std::ifstream in(m_restartFile.osStr().c_str(), std::ios_base::binary);
+		content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+		if (!in.is_open() || in.bad()) {
+			ZEP::ZEP_Message(ZEP::FormatString("Cannot read restart file '%1' to append to it, trying again shortly.")
+							 .arg(m_restartFile), ZEP::MT_WARNING, FUNC_ID, 1);
+			return;
+		}
+	}
+	content.append(reinterpret_cast<const char*>(&t), sizeof(double));
+	content.append(reinterpret_cast<const char*>(&count), sizeof(std::uint32_t));
+	content.append(reinterpret_cast<const char*>(y), static_cast<std::size_t>(n) * 8);
 	if (serDoubles > 0) {
 		std::vector<double> data(serDoubles, 0.0);
 		void * ptr = data.data();
 		m_model->serialize(ptr);
-		out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(serDoubles) * 8);
+		content.append(reinterpret_cast<const char*>(data.data()), serDoubles * 8);
 	}
-	out.close();
-	if (!out) {
-		// a full disk must not pass as a stored state
-		ZEP::ZEP_Message(ZEP::FormatString("Cannot write restart file '%1', trying again shortly.")
-						 .arg(m_restartFile), ZEP::MT_WARNING, FUNC_ID, 1);
+	// a full disk must not pass as a stored state, nor cost the stored one
+	int error = 0;
+	if (!ZEP::write_string_to_file(m_restartFile.str(), content, &error)) {
+		ZEP::ZEP_Message(ZEP::FormatString("Cannot write restart file '%1': %2; trying again shortly.")
+						 .arg(m_restartFile).arg(std::strerror(error)), ZEP::MT_WARNING, FUNC_ID, 1);
 		return;
 	}
 	ZEP::ZEP_Message("Wrote restart file.\n", ZEP::MT_PROGRESS, FUNC_ID, 2);
@@ -457,9 +462,9 @@ void SolverControlFramework::restart(int index) {
 			ZEP::ZEP_Message("Stopping after successful initialization of integrator.\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
 			return;
 		}
-		if (m_restartFile.isValid()) {
-			std::ofstream out(m_restartFile.osStr().c_str(), std::ios_base::binary | std::ios_base::trunc);
-		}
+		// a fresh restart file for this run
+		if (m_restartFile.isValid())
+			ZEP::write_string_to_file(m_restartFile.str(), std::string());
 		run(m_model->t0());
 		return;
 	}
@@ -473,29 +478,19 @@ void SolverControlFramework::restart(int index) {
 	tmpPath.addExtension("tmp");
 	double t = 0;
 	{
-		std::ofstream tmp(tmpPath.osStr().c_str(), std::ios_base::binary | std::ios_base::trunc);
-		bool ok = readRestartData(index, t, buffer.data(), tmp ? &tmp : nullptr, 0.0);
-		tmp.close();
-		if (!ok)
+		// the restart data up to the chosen block, kept as temporary file and then as the
+		// restart file itself; each write replaces its file only when complete
+		std::ostringstream copy(std::ios_base::binary);
+		if (!readRestartData(index, t, buffer.data(), &copy, 0.0))
 			throw ZEP::Exception("Error reading restart data.", FUNC_ID);
-		if (!tmp)
-			throw ZEP::Exception(ZEP::FormatString("Couldn't copy temporary file '%1' to '%2'.")
-								 .arg(tmpPath).arg(m_restartFile), FUNC_ID);
-	}
-	{
-		std::ifstream in(tmpPath.osStr().c_str(), std::ios_base::binary);
-		std::ofstream out(m_restartFile.osStr().c_str(), std::ios_base::binary | std::ios_base::trunc);
-		bool ok = static_cast<bool>(in) && static_cast<bool>(out);
-		if (ok) {
-			std::vector<char> buf(65536);
-			while (in.read(buf.data(), static_cast<std::streamsize>(buf.size())) || in.gcount() > 0)
-				out.write(buf.data(), in.gcount());
-			out.close();
-			ok = !out.fail();
+		const std::string data = copy.str();
+		int error = 0;
+		if (!ZEP::write_string_to_file(tmpPath.str(), data, &error) ||
+			!ZEP::write_string_to_file(m_restartFile.str(), data, &error))
+		{
+			throw ZEP::Exception(ZEP::FormatString("Couldn't copy temporary file '%1' to '%2': %3.")
+								 .arg(tmpPath).arg(m_restartFile).arg(std::strerror(error)), FUNC_ID);
 		}
-		if (!ok)
-			throw ZEP::Exception(ZEP::FormatString("Couldn't copy temporary file '%1' to '%2'.")
-								 .arg(tmpPath).arg(m_restartFile), FUNC_ID);
 	}
 
 	try {
@@ -584,19 +579,11 @@ void SolverControlFramework::writeStatistics() {
 					 .arg(ZEP::Time::format_time_difference(W, unit, true), 13), ZEP::MT_PROGRESS, FUNC_ID, 1);
 	ZEP::ZEP_Message(SEPARATOR, ZEP::MT_PROGRESS, FUNC_ID, 1);
 
-	std::unique_ptr<std::ofstream> summary;
-	ZEP::Path summaryPath;
+	// the summary is collected in memory and written as a whole at the end
+	std::unique_ptr<std::ostringstream> summary;
 	if (m_logDirectory.isValid()) {
-		summaryPath = m_logDirectory;
-		summaryPath /= "summary.txt";
-		summary.reset(new std::ofstream(summaryPath.osStr().c_str(), std::ios_base::trunc));
-		if (!*summary) {
-			ZEP::ZEP_Message(ZEP::FormatString("Cannot create statistics file '%1'.").arg(summaryPath),
-							 ZEP::MT_WARNING, FUNC_ID, 1);
-			summary.reset();
-		}
-		else
-			*summary << "WallClockTime=" << W << "\n";
+		summary.reset(new std::ostringstream);
+		*summary << "WallClockTime=" << W << "\n";
 	}
 
 	const double T19 = TimerSum(TIMER_WRITE_OUTPUTS);
@@ -621,10 +608,12 @@ void SolverControlFramework::writeStatistics() {
 
 	ZEP::ZEP_Message(SEPARATOR, ZEP::MT_PROGRESS, FUNC_ID, 1);
 	if (summary) {
-		summary->close();
-		if (summary->fail())
-			ZEP::ZEP_Message(ZEP::FormatString("Cannot write statistics file '%1'.").arg(summaryPath),
-							 ZEP::MT_WARNING, FUNC_ID, 1);
+		ZEP::Path summaryPath = m_logDirectory;
+		summaryPath /= "summary.txt";
+		int error = 0;
+		if (!ZEP::write_string_to_file(summaryPath.str(), summary->str(), &error))
+			ZEP::ZEP_Message(ZEP::FormatString("Cannot create statistics file '%1': %2.").arg(summaryPath)
+							 .arg(std::strerror(error)), ZEP::MT_WARNING, FUNC_ID, 1);
 	}
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "LESADIDirect.h"
 
 #include "common/IntegratorTestModels.h"
+#include "../../base/tests/common/PrivateDisk.h"
 // the generic test model of the solver framework
 #include "../../solver/tests/common/HeatConductionModel.cpp"
 
@@ -216,7 +220,8 @@ TEST(SolverControlFramework, StatisticsFileThatCannotBeWrittenIsReported) {
 	fw.m_logDirectory = ZEP::Path("/nonexistent-dir/log");
 	fw.restart(0);
 	fw.writeStatistics();
-	EXPECT_EQ(msgs.count("Cannot create statistics file '/nonexistent-dir/log/summary.txt'."), 1);
+	EXPECT_EQ(msgs.count("Cannot create statistics file '/nonexistent-dir/log/summary.txt': " + std::string(std::strerror(ENOENT))
+						 + "."), 1);
 	EXPECT_EQ(msgs.count("Wall clock time                            = "), 1);
 	// values right-aligned to 13 characters after "= ", percentages with one percent sign
 	for (const std::string & m : msgs.m_messages) {
@@ -229,6 +234,42 @@ TEST(SolverControlFramework, StatisticsFileThatCannotBeWrittenIsReported) {
 			EXPECT_EQ(m.find("%%"), std::string::npos) << m;
 		}
 	}
+}
+
+
+// A continued run on a full disk of the test's own: the stored restart data stay as they were,
+// and the warnings and the statistics file say why.
+TEST(SolverControlFramework, FullDiskKeepsTheStoredRestartData) {
+	TempDir dir;
+	MV_MOUNT_PRIVATE_DISK(disk, dir.path(), 256);
+	const std::string rf = dir.path() + "/restart.bin";
+	{
+		QuietConsole quiet;
+		RecordingModel model(N, DAY);
+		SolverControlFramework fw(&model);
+		fw.setRestartFile(rf, 2);
+		fw.restart(0);
+	}
+	std::ifstream in(rf, std::ios::binary);
+	const std::string earlier((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	in.close();
+	ASSERT_GE(readBlocks(rf).size(), 24u);
+
+	ASSERT_TRUE(disk.fill());
+	CapturingMessageHandler msgs;
+	RecordingModel cont(N, 2 * DAY);
+	SolverControlFramework fw(&cont);
+	fw.setRestartFile(rf, 2);
+	fw.m_logDirectory = ZEP::Path(dir.path());
+	fw.restartFrom(DAY);
+	fw.writeStatistics();
+	const std::string cause = std::string("': ") + std::strerror(ENOSPC) + "; trying again shortly.";
+	EXPECT_GE(msgs.count("Cannot write restart file '" + rf + cause), 1);
+	EXPECT_EQ(msgs.count("Cannot write restart file"), msgs.count(cause));
+	EXPECT_EQ(msgs.count("Cannot create statistics file '" + dir.path() + "/summary.txt': " + std::strerror(ENOSPC) + "."), 1);
+	std::ifstream after(rf, std::ios::binary);
+	EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()) == earlier);
+	disk.unfill();
 }
 
 
@@ -451,7 +492,8 @@ TEST(SolverControlFramework, NoRestartFileWithoutNameAndUnwritableFileWarns) {
 		fw.setRestartFile(dir.path() + "/no/such/dir/restart.bin", 1);
 		fw.restart(0);
 		EXPECT_EQ(model.m_outputTimes.size(), 4u);
-		EXPECT_GE(msgs.count("for writing, trying again shortly."), 1);
+		EXPECT_GE(msgs.count("Cannot write restart file '" + dir.path() + "/no/such/dir/restart.bin': "
+							 + std::strerror(ENOENT) + "; trying again shortly."), 1);
 	}
 }
 

@@ -1,11 +1,10 @@
 #include "ZEP_TinyXMLUtils.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iomanip>
@@ -15,6 +14,7 @@
 #include <type_traits>
 
 #include "ZEP_Exception.h"
+#include "ZEP_FileUtils.h"
 #include "ZEP_FormatString.h"
 #include "ZEP_StringUtils.h"
 
@@ -136,40 +136,26 @@ void printXmlNode(const TiXmlNode * node, FILE * file, int depth) {
 }
 
 
-bool saveXmlDocument(const TiXmlDocument & doc, const std::string & fileName) {
-	// write to a temporary file beside the target and rename, so a failed write
-	// never leaves a truncated file behind
-	std::string tmpName = fileName + ".XXXXXX";
-	std::vector<char> tmpl(tmpName.begin(), tmpName.end());
-	tmpl.push_back('\0');
-	int fd = mkstemp(tmpl.data());
-	if (fd == -1)
-		return false;
-	tmpName = tmpl.data();
-	FILE * f = fdopen(fd, "wb");
+bool saveXmlDocument(const TiXmlDocument & doc, const std::string & fileName, int * errorNumber) {
+	// the whole text first, then one checked write beside the file and a rename
+	char * data = nullptr;
+	std::size_t size = 0;
+	FILE * f = open_memstream(&data, &size);
 	if (f == nullptr) {
-		::close(fd);
-		std::remove(tmpName.c_str());
+		if (errorNumber != nullptr)
+			*errorNumber = errno;
 		return false;
 	}
 	printDocument(doc, f);
-	bool ok = (std::ferror(f) == 0);
-	if (std::fflush(f) != 0)
-		ok = false;
-	if (ok && fsync(fileno(f)) != 0)
-		ok = false;
-	if (std::fclose(f) != 0)
-		ok = false;
-	if (ok) {
-		// mkstemp creates the file with mode 0600; give it the usual permissions
-		mode_t mask = umask(0);
-		umask(mask);
-		chmod(tmpName.c_str(), 0666 & ~mask);
-		ok = (std::rename(tmpName.c_str(), fileName.c_str()) == 0);
+	const bool printed = (std::ferror(f) == 0);
+	std::fclose(f); // data and size are valid from here on
+	const std::unique_ptr<char, void (*)(void *)> text(data, &std::free);
+	if (!printed || data == nullptr) {
+		if (errorNumber != nullptr)
+			*errorNumber = ENOMEM;
+		return false;
 	}
-	if (!ok)
-		std::remove(tmpName.c_str());
-	return ok;
+	return write_string_to_file(fileName, std::string_view(data, size), errorNumber);
 }
 
 

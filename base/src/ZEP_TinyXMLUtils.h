@@ -17,10 +17,11 @@ namespace ZEP {
 */
 void printXmlNode(const TiXmlNode * node, FILE * file, int depth);
 
-/*! Prints the document into the file (via a temporary file that is renamed).
-	Returns false when the file cannot be written.
+/*! Prints the document into the file with write_string_to_file(): an earlier file stays as
+	it was unless the whole text is on disk. Returns false when the file cannot be written,
+	with the errno of the failing call in errorNumber (when given).
 */
-bool saveXmlDocument(const TiXmlDocument & doc, const std::string & fileName);
+bool saveXmlDocument(const TiXmlDocument & doc, const std::string & fileName, int * errorNumber = nullptr);
 
 /*! Zero bytes behind every text given to the parser: a text ending in a UTF-8 lead
 	byte makes it step up to three bytes past the end. */

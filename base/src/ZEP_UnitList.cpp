@@ -1,7 +1,6 @@
 #include "ZEP_UnitList.h"
 
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iomanip>
 #include <locale>
@@ -157,54 +156,41 @@ bool UnitList::read_file(const std::string & fname, bool overwrite) {
 }
 
 
-bool UnitList::write(const std::string & fname) const {
-	if (empty())
-		return false;
-	// write a temporary file first, so a failed write never leaves a truncated table
-	const std::string target = Path(fname).osStr();
-	const std::string tmpName = target + ".tmp";
-	{
-		std::ofstream out;
-		if (!open_ofstream(out, Path(tmpName), std::ios_base::trunc))
-			return false;
-		out.imbue(std::locale::classic());
-		unsigned int lastBase = 0;
-		bool first = true;
-		for (const UnitData * row : *this) {
-			if (first || row->m_baseUnit != lastBase) {
-				if (!first)
-					out << '\n';
-				out << std::left << std::setw(10) << row->m_name << "   ";
-				first = false;
-				lastBase = row->m_baseUnit;
-				continue;
-			}
-			std::ostringstream item;
-			item.imbue(std::locale::classic());
-			switch (row->m_operation) {
-				case 1 : item << "+ "; break;
-				case 2 : item << "- "; break;
-				case 3 : item << "* "; break;
-				case 4 : item << "/ "; break;
-				case 5 : item << "% "; break;
-				default: item << "| ";
-			}
-			item << row->m_factor << ' ' << row->m_name << ' ';
-			out << std::left << std::setw(20) << item.str();
-		}
-		out << '\n';
-		out.flush();
-		if (!out) {
-			out.close();
-			std::remove(tmpName.c_str());
-			return false;
-		}
-	}
-	if (std::rename(tmpName.c_str(), target.c_str()) != 0) {
-		std::remove(tmpName.c_str());
+bool UnitList::write(const std::string & fname, int * errorNumber) const {
+	if (empty()) {
+		if (errorNumber != nullptr)
+			*errorNumber = 0;
 		return false;
 	}
-	return true;
+	// the whole table first: a failed write never leaves a truncated table
+	std::ostringstream out;
+	out.imbue(std::locale::classic());
+	unsigned int lastBase = 0;
+	bool first = true;
+	for (const UnitData * row : *this) {
+		if (first || row->m_baseUnit != lastBase) {
+			if (!first)
+				out << '\n';
+			out << std::left << std::setw(10) << row->m_name << "   ";
+			first = false;
+			lastBase = row->m_baseUnit;
+			continue;
+		}
+		std::ostringstream item;
+		item.imbue(std::locale::classic());
+		switch (row->m_operation) {
+			case 1 : item << "+ "; break;
+			case 2 : item << "- "; break;
+			case 3 : item << "* "; break;
+			case 4 : item << "/ "; break;
+			case 5 : item << "% "; break;
+			default: item << "| ";
+		}
+		item << row->m_factor << ' ' << row->m_name << ' ';
+		out << std::left << std::setw(20) << item.str();
+	}
+	out << '\n';
+	return write_string_to_file(fname, out.str(), errorNumber);
 }
 
 

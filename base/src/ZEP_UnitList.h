@@ -45,8 +45,9 @@ public:
 	bool read(const std::string & data, bool overwrite);
 	/*! As above from a file. */
 	bool read_file(const std::string & fname, bool overwrite);
-	/*! Writes the table as text; false for an empty table or a write error. */
-	bool write(const std::string & fname) const;
+	/*! Writes the table as text (write_string_to_file()); false for an empty table (errno 0)
+		or a write error, whose errno goes to errorNumber when given. */
+	bool write(const std::string & fname, int * errorNumber = nullptr) const;
 
 	/*! The row of that name (litre aliases included), or nullptr. */
 	const UnitData * retrieve(const std::string & name) const;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 
 #include "ZEP_Exception.h"
 #include "ZEP_FileUtils.h"
+#include "ZEP_TinyXMLUtils.h"
+#include "ZEP_UnitList.h"
 
 #include "common/BaseFilesTestSupport.h"
 #include "common/PrivateDisk.h"
@@ -312,6 +315,33 @@ TEST_F(FileUtils, WriteStringToFileOnAFullAndAReadOnlyDisk) {
 	ASSERT_TRUE(disk.setReadOnly(false));
 	EXPECT_TRUE(ZEP::write_string_to_file(target, changed, &error));
 	EXPECT_EQ(readFile("disk/project.rmxml"), changed);
+}
+
+
+// The writers built on write_string_to_file() hand the cause up as well, and keep the earlier file.
+TEST_F(FileUtils, WholeFileWritersOnAFullDisk) {
+	makeDir("disk");
+	MV_MOUNT_PRIVATE_DISK(disk, path("disk"), 64);
+	TiXmlDocument doc;
+	doc.LinkEndChild(new TiXmlElement("Root"));
+	const struct { const char * file; std::function<bool (const std::string &, int *)> write; } writers[] = {
+		{ "units.txt", [](const std::string & f, int * e) { return ZEP::UnitList::instance().write(f, e); } },
+		{ "doc.xml", [&doc](const std::string & f, int * e) { return ZEP::saveXmlDocument(doc, f, e); } },
+	};
+	for (const auto & w : writers) {
+		SCOPED_TRACE(w.file);
+		const std::string target = path(std::string("disk/") + w.file);
+		ASSERT_TRUE(ZEP::write_string_to_file(target, "earlier"));
+		ASSERT_TRUE(disk.fill());
+		int error = 0;
+		EXPECT_FALSE(w.write(target, &error));
+		EXPECT_EQ(error, ENOSPC);
+		EXPECT_EQ(readFile(std::string("disk/") + w.file), "earlier");
+		disk.unfill();
+		EXPECT_TRUE(w.write(target, &error));
+		EXPECT_EQ(error, 0);
+		EXPECT_NE(readFile(std::string("disk/") + w.file), "earlier");
+	}
 }
 
 

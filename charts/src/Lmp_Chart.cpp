@@ -1810,7 +1810,7 @@ bool baseUnitId(const QVariant & id, unsigned int & base) {
 } // namespace
 
 
-bool Chart::saveChartStyle(const QString & fileName) const {
+bool Chart::saveChartStyle(const QString & fileName, int * errorNumber) const {
 	const char * chartType = nullptr;
 	if (qobject_cast<const AbstractLineSeriesModel *>(m_model) != nullptr)
 		chartType = "2D";
@@ -1833,7 +1833,7 @@ bool Chart::saveChartStyle(const QString & fileName) const {
 	chartModel->SetAttribute("chartType", chartType);
 	root->LinkEndChild(chartModel);
 	m_model->writeXML(chartModel);
-	return ZEP::saveXmlDocument(doc, fileName.toUtf8().toStdString());
+	return ZEP::saveXmlDocument(doc, fileName.toUtf8().toStdString(), errorNumber);
 }
 
 

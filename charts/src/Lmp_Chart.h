@@ -115,8 +115,8 @@ public:
 
 	/*! Writes the look of a line or colour-grid model (without data) into a chart
 		style file; true without writing for other charts. False when the file cannot
-		be written. */
-	bool saveChartStyle(const QString & fileName) const;
+		be written, with the errno of the failing call in errorNumber (when given). */
+	bool saveChartStyle(const QString & fileName, int * errorNumber = nullptr) const;
 	/*! Reads a chart style file, asks which groups to take over and writes them into
 		the model. Errors are logged and shown; nothing happens without a model. */
 	void applyChartStyle(const QString & fileName);

@@ -2,6 +2,7 @@
 #include "ui_Lmp_ColorMapEditWidget.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,6 +24,7 @@
 #include <ZEP_TinyXMLUtils.h>
 
 #include <Pavix_Directories.h>
+#include <Pavix_FileErrorText.h>
 
 #include "Lmp_AbstractColorGridSeriesModel.h"
 #include "Lmp_AbstractVectorFieldSeriesModel.h"
@@ -378,11 +380,12 @@ void ColorMapEditWidget::on_buttonSaveMap_clicked() {
 	root->LinkEndChild(e);
 	modelColorMap().writeXML(e);
 	// written beside the target and renamed: a failed save leaves an older file intact
-	if (!ZEP::saveXmlDocument(doc, fname.toUtf8().toStdString())) {
-		ZEP::ZEP_Message(ZEP::FormatString("Cannot write color map file '%1'.").arg(fname.toStdString()).str(),
-						 ZEP::MT_ERROR, "[ColorMapEditWidget::on_buttonSaveMap_clicked]", -1);
-		QMessageBox::critical(this, tr("File error"), tr("Cannot write color map file '%1'.").arg(fname),
-							  QMessageBox::Ok);
+	int error = 0;
+	if (!ZEP::saveXmlDocument(doc, fname.toUtf8().toStdString(), &error)) {
+		ZEP::ZEP_Message(ZEP::FormatString("Cannot write color map file '%1': %2.").arg(fname.toStdString())
+						 .arg(std::strerror(error)).str(), ZEP::MT_ERROR, "[ColorMapEditWidget::on_buttonSaveMap_clicked]", -1);
+		QMessageBox::critical(this, tr("File error"), tr("Cannot write color map file '%1': %2.")
+							  .arg(fname, Pavix::FileErrorText::reasonOfErrno(error)), QMessageBox::Ok);
 	}
 }
 

@@ -245,9 +245,14 @@ bool Export2BitmapWidget::saveToFile(const QString & fileName) {
 		if (!buffer.open(QIODevice::WriteOnly) || !m_pixmap.save(&buffer, format.constData()))
 			data.clear();
 	}
-	if (data.isEmpty() || !writeExportFile(fileName, data, nullptr)) {
+	if (data.isEmpty()) {
 		QMessageBox::critical(this, tr("Export error"), tr("Error writing file '%1.").arg(fileName),
 							  QMessageBox::Ok);
+		return false;
+	}
+	int error = 0;
+	if (!writeExportFile(fileName, data, &error)) {
+		QMessageBox::critical(this, tr("Export error"), exportErrorText(fileName, error), QMessageBox::Ok);
 		return false;
 	}
 	return true;

@@ -281,9 +281,14 @@ bool Export2VectorWidget::saveToFile(const QString & fileName) {
 	if (title.isEmpty())
 		title = QFileInfo(fileName).baseName();
 	const QByteArray data = renderExport(suffix == "pdf", screenDpi(screen()), title);
-	if (data.isEmpty() || !writeExportFile(fileName, data, nullptr)) {
+	if (data.isEmpty()) {
 		QMessageBox::critical(this, tr("Export error"), tr("Error writing file '%1'.").arg(fileName),
 							  QMessageBox::Ok);
+		return false;
+	}
+	int error = 0;
+	if (!writeExportFile(fileName, data, &error)) {
+		QMessageBox::critical(this, tr("Export error"), exportErrorText(fileName, error), QMessageBox::Ok);
 		return false;
 	}
 	return true;

@@ -1,18 +1,19 @@
 #include "Lmp_ExportFile.h"
 
-#include <QSaveFile>
+#include <ZEP_FileUtils.h>
+
+#include <Pavix_FileErrorText.h>
 
 namespace LMP {
 
-bool writeExportFile(const QString & path, const QByteArray & data, QString * errorText) {
-	QSaveFile file(path);
-	if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-		if (errorText != nullptr)
-			*errorText = file.errorString();
-		file.cancelWriting();
-		return false;
-	}
-	return true;
+bool writeExportFile(const QString & path, const QByteArray & data, int * errorNumber) {
+	return ZEP::write_string_to_file(path.toStdString(), std::string_view(data.constData(), data.size()), errorNumber);
+}
+
+
+QString exportErrorText(const QString & path, int errorNumber) {
+	return QCoreApplication::translate("LMP::ExportFile", "Error writing file '%1': %2.")
+		.arg(path, Pavix::FileErrorText::reasonOfErrno(errorNumber));
 }
 
 } // namespace LMP

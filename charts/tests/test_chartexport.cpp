@@ -3,7 +3,9 @@
 // millimetres, refused formats and unwritable files, last used sizes, clipboard) and the
 // export dialog with its file-name rules and the export without a window.
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,7 @@
 #include <Lmp_ExportDialog.h>
 #include <Lmp_LineSeriesContentModel.h>
 
+#include "../../base/tests/common/PrivateDisk.h"
 #include "ChartWidgetTestUtils.h"
 #include "ChartsGuiTestUtils.h"
 #include "ChartsTestUtils.h"
@@ -294,19 +297,26 @@ TEST(ChartExport, BitmapSavesPngOfTheChosenSizeOrReportsFailure) {
 	EXPECT_GT(redPixels(saved), 500);
 	EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() == 1) << "no temporary left";
 
-	struct Case { QString path; bool keepsOld; };
+	struct Case { QString path; bool keepsOld; QString text; };
 	const QString gif = dir.filePath("chart.gif");	// read-only format here
 	writeFile(gif, "old gif");
-	for (const Case & c : {Case{gif, true}, Case{dir.filePath("missing/chart.png"), false}}) {
+	const QString missing = dir.filePath("missing/chart.png");
+	const Case cases[] = {
+		{gif, true, QString("Error writing file '%1.").arg(gif)},
+		{missing, false, QString("Error writing file '%1': the folder or file does not exist (%2).")
+						 .arg(missing, QString::fromLocal8Bit(std::strerror(ENOENT)))},
+	};
+	for (const Case & c : cases) {
 		MessageBoxRecord box;
 		closeNextMessageBox(box);
 		EXPECT_FALSE(w.saveToFile(c.path)) << c.path.toStdString();
 		EXPECT_TRUE(box.shown);
 		EXPECT_EQ(box.title, "Export error");
-		EXPECT_EQ(box.text, QString("Error writing file '%1.").arg(c.path));
+		EXPECT_EQ(box.text, c.text);
 		EXPECT_EQ(box.icon, QMessageBox::Critical);
-		if (c.keepsOld)
+		if (c.keepsOld) {
 			EXPECT_EQ(readAll(c.path), "old gif");
+		}
 	}
 
 	MessageBoxRecord box;
@@ -406,8 +416,11 @@ TEST(ChartExport, VectorRefusesWhatItCannotWrite) {
 		{"160", "chart.gif", "Export error", "Unsupported vector graphics format 'gif'."},
 		{"160", "chart.jpeg", "Export error", "Unsupported vector graphics format 'jpeg'."},
 		{"160", "old.emf", "Export error", "EMF export is not available on this platform."},
-		{"160", "taken.pdf", "Export error", "Error writing file '" + taken + "'."},
-		{"160", "missing/chart.svg", "Export error", "Error writing file '" + dir.filePath("missing/chart.svg") + "'."},
+		{"160", "taken.pdf", "Export error", "Error writing file '" + taken + "': the name belongs to a folder ("
+											 + QString::fromLocal8Bit(std::strerror(EISDIR)) + ")."},
+		{"160", "missing/chart.svg", "Export error", "Error writing file '" + dir.filePath("missing/chart.svg")
+													 + "': the folder or file does not exist ("
+													 + QString::fromLocal8Bit(std::strerror(ENOENT)) + ")."},
 		{"800.5", "chart.pdf", "Export chart", "Dimensions too large!"},
 		{"x", "chart.pdf", "Export error", "Invalid graphics dimensions"},
 	};
@@ -429,6 +442,42 @@ TEST(ChartExport, VectorRefusesWhatItCannotWrite) {
 	// the largest size is still allowed
 	field(&w, "lineEditMMX")->setText("800");
 	EXPECT_TRUE(w.saveToFile(dir.filePath("big.svg")));
+}
+
+
+// Both tabs on a full disk of the test's own: the box names the file and the cause, and the
+// earlier file stays as it was.
+TEST(ChartExport, FullDiskKeepsTheEarlierFile) {
+	ChartFixture f;
+	LMP::Export2BitmapWidget bitmap;
+	bitmap.setChart(&f.chart);
+	bitmap.setDimension(400, 300, 96);
+	LMP::Export2VectorWidget vector;
+	vector.setChart(&f.chart);
+	QTemporaryDir dir;
+	const QString diskDir = dir.filePath("disk");
+	ASSERT_TRUE(QDir().mkpath(diskDir));
+	MV_MOUNT_PRIVATE_DISK(disk, diskDir.toStdString(), 256);
+	const struct { QString file; std::function<bool (const QString &)> save; } cases[] = {
+		{ diskDir + "/chart.png", [&](const QString & p) { return bitmap.saveToFile(p); } },
+		{ diskDir + "/chart.svg", [&](const QString & p) { return vector.saveToFile(p); } },
+		{ diskDir + "/chart.pdf", [&](const QString & p) { return vector.saveToFile(p); } },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.file.toStdString());
+		writeFile(c.file, "earlier");
+		ASSERT_TRUE(disk.fill());
+		MessageBoxRecord box;
+		closeNextMessageBox(box);
+		EXPECT_FALSE(c.save(c.file));
+		EXPECT_TRUE(box.shown);
+		EXPECT_EQ(box.title, "Export error");
+		EXPECT_EQ(box.text, "Error writing file '" + c.file + "': the disk is full ("
+							+ QString::fromLocal8Bit(std::strerror(ENOSPC)) + ").");
+		EXPECT_EQ(box.icon, QMessageBox::Critical);
+		EXPECT_EQ(readAll(c.file), "earlier");
+		disk.unfill();
+	}
 }
 
 

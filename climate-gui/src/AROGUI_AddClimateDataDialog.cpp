@@ -1,8 +1,6 @@
 #include "AROGUI_AddClimateDataDialog.h"
 #include "ui_AROGUI_AddClimateDataDialog.h"
 
-#include <cstdio>
-#include <functional>
 #include <sstream>
 #include <string>
 
@@ -19,6 +17,8 @@
 #include <ZEP_FormatString.h>
 #include <ZEP_Path.h>
 
+#include <Pavix_FileErrorText.h>
+
 #include "AROGUI_ClimateItemDelegate.h"
 #include "AROGUI_ClimateTreeModelRemote.h"
 #include "AROGUI_ErrorGuard.h"
@@ -28,24 +28,14 @@ namespace AROGUI {
 
 namespace {
 
-/*! Writes a file through a temporary file beside it and renames that over the target,
-	so that a failed write leaves an existing file as it was. write reports success. */
-bool writeReplacing(const QString & target, const std::function<bool(const ZEP::Path &)> & write) {
-	const QString tmp = target + QStringLiteral(".part");
-	QFile::remove(tmp);
-	bool ok = false;
-	try {
-		ok = write(ZEP::Path(tmp.toStdString())) && QFileInfo(tmp).isFile();
-	}
-	catch (...) {
-		QFile::remove(tmp);
-		throw;
-	}
-	if (ok)
-		ok = std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(target).constData()) == 0;
-	if (!ok)
-		QFile::remove(tmp);
-	return ok;
+QString fileErrorText(const QString & file, int error) {
+	return AddClimateDataDialog::tr("The climate data file '%1' could not be written: %2.")
+		.arg(file, Pavix::FileErrorText::reasonOfErrno(error));
+}
+
+QString folderErrorText(const ZEP::Path & dir, int error) {
+	return AddClimateDataDialog::tr("The folder '%1' could not be created: %2.")
+		.arg(QString::fromStdString(dir.str()), Pavix::FileErrorText::reasonOfErrno(error));
 }
 
 } // namespace
@@ -257,8 +247,11 @@ void AddClimateDataDialog::storeDownload(const QByteArray & body, const StationI
 	ZEP::Path dir(m_settings.m_userClimateDatabaseDir.toStdString());
 	for (const QString & c : categories)
 		dir /= c.toStdString();
-	if (!dir.isDirectory() && !ZEP::Path::makePath(dir))
-		throw ZEP::Exception(ZEP::FormatString("Cannot create directory '%1'.").arg(dir.str()), FUNC_ID);
+	int error = 0;
+	if (!dir.isDirectory() && !ZEP::Path::makePath(dir, &error)) {
+		QMessageBox::critical(this, tr("Climate data import"), folderErrorText(dir, error), QMessageBox::Ok);
+		return;
+	}
 	const QString target = QString::fromStdString((dir / (name + QStringLiteral(".kvb")).toStdString()).str());
 
 	if (QFileInfo::exists(target)) {
@@ -266,8 +259,17 @@ void AddClimateDataDialog::storeDownload(const QByteArray & body, const StationI
 								 QMessageBox::Ok);
 		return;
 	}
-	if (!writeReplacing(target, [&loader](const ZEP::Path & p) { loader.writeClimateDataZEP(p); return true; }))
-		throw ZEP::Exception(ZEP::FormatString("Cannot write climate data file '%1'.").arg(target.toStdString()), FUNC_ID);
+	// an earlier file stays as it was unless the new one is complete
+	try {
+		loader.writeClimateDataZEP(ZEP::Path(target.toStdString()), &error);
+	}
+	catch (ZEP::Exception & ex) {
+		if (error == 0)
+			throw;
+		ex.writeMsgStackToError();
+		QMessageBox::critical(this, tr("Climate data import"), fileErrorText(target, error), QMessageBox::Ok);
+		return;
+	}
 
 	StationInformation stored = station;
 	try {
@@ -306,11 +308,15 @@ void AddClimateDataDialog::addFromFile() {
 	try {
 		StationInformation station = w->currentStation();
 		const ZEP::Path dir = target.parentPath();
-		bool ok = dir.isDirectory() || ZEP::Path::makePath(dir);
-		ok = ok && writeReplacing(targetText, [&station](const ZEP::Path & p) { return station.writeZEPFile(p); });
-		if (!ok) {
-			QMessageBox::critical(this, tr("Write error"), tr("Cannot write climate data to user database"),
-								  QMessageBox::Ok);
+		int error = 0;
+		if (!dir.isDirectory() && !ZEP::Path::makePath(dir, &error)) {
+			QMessageBox::critical(this, tr("Write error"), folderErrorText(dir, error), QMessageBox::Ok);
+			return;
+		}
+		// an earlier file stays as it was unless the new one is complete
+		if (!station.writeZEPFile(target, &error)) {
+			QMessageBox::critical(this, tr("Write error"), error != 0 ? fileErrorText(targetText, error)
+										: tr("Cannot write climate data to user database"), QMessageBox::Ok);
 			return;
 		}
 		// the record must describe the stored file, not the source it came from

@@ -129,11 +129,13 @@ void StationInformation::readInfo(const QFileInfo & file, ClimateSource source, 
 }
 
 
-bool StationInformation::writeZEPFile(const ZEP::Path & path) const {
+bool StationInformation::writeZEPFile(const ZEP::Path & path, int * errorNumber) const {
+	if (errorNumber != nullptr)
+		*errorNumber = 0;
 	if (!m_hasData)
 		return false;
 	try {
-		m_loader.writeClimateDataZEP(path);
+		m_loader.writeClimateDataZEP(path, errorNumber);
 	}
 	catch (ZEP::Exception & ex) {
 		// a file that could not be written must not count as written

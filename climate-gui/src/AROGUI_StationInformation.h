@@ -46,8 +46,9 @@ public:
 	void readInfo(const QFileInfo & file, ClimateSource source, bool readData, bool clearName);
 
 	/*! Writes the held data as binary climate file; false when the record holds
-		no data or the file could not be written (the error is logged). */
-	bool writeZEPFile(const ZEP::Path & path) const;
+		no data (errno 0) or the file could not be written (the error is logged, its errno
+		goes to errorNumber when given). An earlier file stays unless the new one is complete. */
+	bool writeZEPFile(const ZEP::Path & path, int * errorNumber = nullptr) const;
 
 	/*! The station record (all keys). */
 	QJsonObject toJSON() const;

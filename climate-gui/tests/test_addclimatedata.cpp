@@ -2,6 +2,8 @@
 // and import dialog (driven against a responder on 127.0.0.1), the tree selector's add
 // button, and the builder of a remote catalogue.
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -41,6 +43,7 @@
 #include "../../widgets/tests/AppSupportTestUtils.h"
 #include "ClimateGuiTestFiles.h"
 #include "ClimateGuiTestHelpers.h"
+#include "../../base/tests/common/PrivateDisk.h"
 
 namespace {
 
@@ -99,6 +102,11 @@ void enterName(QObject * w, const QString & name, const QStringList & categories
 	QLineEdit * edit = child<QLineEdit>(w, "lineEditFileName");
 	edit->setText(name);
 	emit edit->editingFinished();
+}
+
+QByteArray fileBytes(const QString & path) {
+	QFile f(path);
+	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 ARO::ClimateDataLoader load(const QString & file) {
@@ -480,14 +488,42 @@ TEST(AddClimateDataDialogTest, ExistingFileIsReplacedOnlyAfterAsking) {
 }
 
 
+// Replacing a stored file on a full disk of the test's own: the box names the file and the
+// cause, and the earlier file stays as it was.
+TEST(AddClimateDataDialogTest, ReplacingOnAFullDiskKeepsTheEarlierFile) {
+	Databases db;
+	const QString folder = db.user("Europe/DE");
+	ASSERT_TRUE(QDir().mkpath(folder));
+	MV_MOUNT_PRIVATE_DISK(disk, folder.toStdString(), 2048);
+	const QString stored = folder + "/Potsdam.kvb";
+	climateguitest::writeClimateFile(stored, true, true);
+	const QByteArray earlier = fileBytes(stored);
+	ASSERT_FALSE(earlier.isEmpty());
+	ClimateTreeSelector w;
+	w.setupUI(db.settings);
+	ASSERT_TRUE(disk.fill());
+	MessageBoxCloser closer;
+	closer.m_answer = QMessageBox::Yes;
+	int added = 0;
+	withAddDialog(w, [&](QDialog * dlg) {
+		QObject::connect(static_cast<AddClimateDataDialog *>(dlg), &AddClimateDataDialog::addStation, [&]() { ++added; });
+		chooseFile(dlg, DWD_FILE);
+		enterName(dlg, "Potsdam", { "Europe", "DE" });
+		child<QPushButton>(dlg, "pushButtonAdd")->click();
+	});
+	ASSERT_EQ(closer.texts.size(), 2);
+	EXPECT_EQ(closer.titles.last(), QStringLiteral("Write error"));
+	EXPECT_EQ(closer.texts.last(), "The climate data file '" + stored + "' could not be written: the disk is full ("
+								   + QString::fromLocal8Bit(std::strerror(ENOSPC)) + ").");
+	EXPECT_EQ(fileBytes(stored), earlier);
+	EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"filler", "Potsdam.kvb"}));
+	EXPECT_EQ(added, 0);
+}
+
+
 // ---- download ----
 
 namespace {
-
-QByteArray fileBytes(const QString & path) {
-	QFile f(path);
-	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QString station(const QString & name, const QString & country, const QString & province, const QString & city,
 				const QString & filename) {

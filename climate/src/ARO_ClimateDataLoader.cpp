@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <sstream>
 
 #include <ZEP_Exception.h>
 #include <ZEP_FileUtils.h>
@@ -566,50 +567,39 @@ void ClimateDataLoader::readClimateDataZEP(const ZEP::Path & path, bool headerOn
 }
 
 
-void ClimateDataLoader::writeClimateDataZEP(const ZEP::Path & path) const {
+void ClimateDataLoader::writeClimateDataZEP(const ZEP::Path & path, int * errorNumber) const {
 	const char * const FUNC_ID = "[ClimateDataLoader::writeClimateDataZEP]";
 
-	// write beside the target and replace it only once everything is on disk
-	const std::string target = path.str();
-	const std::string tmp = target + ".tmp";
-	{
-		std::ofstream out;
-		if (!ZEP::open_ofstream(out, ZEP::Path(tmp), std::ios_base::binary | std::ios_base::trunc))
-			throw ZEP::Exception(ZEP::FormatString("Cannot create climate data file '%1'.").arg(path), FUNC_ID);
+	// the whole file in memory, then one checked write beside the target and a rename
+	std::ostringstream out(std::ios_base::binary);
+	writeUInt32(out, static_cast<std::uint32_t>(MAGIC_FIRST_NUMBER));
+	writeUInt32(out, static_cast<std::uint32_t>(MAGIC_SECOND_NUMBER));
+	writeUInt32(out, static_cast<std::uint32_t>((MINOR_VERSION_NUMBER << 8) | MAJOR_VERSION_NUMBER));
+	writeUInt32(out, 0);
+	writeUInt32(out, HEADER_ENTRY_COUNT);
 
-		writeUInt32(out, static_cast<std::uint32_t>(MAGIC_FIRST_NUMBER));
-		writeUInt32(out, static_cast<std::uint32_t>(MAGIC_SECOND_NUMBER));
-		writeUInt32(out, static_cast<std::uint32_t>((MINOR_VERSION_NUMBER << 8) | MAJOR_VERSION_NUMBER));
-		writeUInt32(out, 0);
-		writeUInt32(out, HEADER_ENTRY_COUNT);
+	ZEP::write_string_binary(out, "COUNTRY=" + m_country);
+	ZEP::write_string_binary(out, "CITY=" + m_city);
+	ZEP::write_string_binary(out, "WMO=" + m_wmoCode);
+	ZEP::write_string_binary(out, "SOURCE=" + m_source);
+	ZEP::write_string_binary(out, "TIMEZONE=" + ZEP::val2string<int>(m_timeZone));
+	ZEP::write_string_binary(out, "LATITUDE=" + ZEP::val2string<double>(m_latitude));
+	ZEP::write_string_binary(out, "LONGITUDE=" + ZEP::val2string<double>(m_longitude));
+	ZEP::write_string_binary(out, "STARTYEAR=" + ZEP::val2string<int>(m_startYear));
+	ZEP::write_string_binary(out, "ELEVATION=" + ZEP::val2string<double>(m_elevation));
+	ZEP::write_string_binary(out, "COMMENT=" + m_comment);
 
-		ZEP::write_string_binary(out, "COUNTRY=" + m_country);
-		ZEP::write_string_binary(out, "CITY=" + m_city);
-		ZEP::write_string_binary(out, "WMO=" + m_wmoCode);
-		ZEP::write_string_binary(out, "SOURCE=" + m_source);
-		ZEP::write_string_binary(out, "TIMEZONE=" + ZEP::val2string<int>(m_timeZone));
-		ZEP::write_string_binary(out, "LATITUDE=" + ZEP::val2string<double>(m_latitude));
-		ZEP::write_string_binary(out, "LONGITUDE=" + ZEP::val2string<double>(m_longitude));
-		ZEP::write_string_binary(out, "STARTYEAR=" + ZEP::val2string<int>(m_startYear));
-		ZEP::write_string_binary(out, "ELEVATION=" + ZEP::val2string<double>(m_elevation));
-		ZEP::write_string_binary(out, "COMMENT=" + m_comment);
+	for (unsigned int c = 0; c < NUM_COMPONENTS; ++c)
+		writeDoubleVector(out, m_data[c]);
+	writeDoubleVector(out, m_timePoints);
 
-		for (unsigned int c = 0; c < NUM_COMPONENTS; ++c)
-			writeDoubleVector(out, m_data[c]);
-		writeDoubleVector(out, m_timePoints);
-
-		out.flush();
-		const bool ok = out.good();
-		out.close();
-		if (!ok || out.fail()) {
-			std::remove(tmp.c_str());
-			throw ZEP::Exception(ZEP::FormatString("Error writing climate data file '%1'.").arg(path), FUNC_ID);
-		}
-	}
-	if (std::rename(tmp.c_str(), target.c_str()) != 0) {
-		std::remove(tmp.c_str());
-		throw ZEP::Exception(ZEP::FormatString("Error writing climate data file '%1'.").arg(path), FUNC_ID);
-	}
+	int error = 0;
+	ZEP::write_string_to_file(path.str(), out.str(), &error);
+	if (errorNumber != nullptr)
+		*errorNumber = error;
+	if (error != 0)
+		throw ZEP::Exception(ZEP::FormatString("Error writing climate data file '%1': %2.")
+							 .arg(path).arg(std::strerror(error)), FUNC_ID);
 }
 
 } // namespace ARO

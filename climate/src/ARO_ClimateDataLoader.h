@@ -103,8 +103,10 @@ public:
 	void readClimateDataZEP(std::istream & in, bool headerOnly);
 	/*! Reads a binary climate file. */
 	void readClimateDataZEP(const ZEP::Path & path, bool headerOnly);
-	/*! Writes a binary climate file, replacing an existing one. */
-	void writeClimateDataZEP(const ZEP::Path & path) const;
+	/*! Writes a binary climate file, replacing an existing one only when the whole file is
+		written; throws ZEP::Exception when it cannot be written, with the errno of the failing
+		call in errorNumber (when given; 0 after success). */
+	void writeClimateDataZEP(const ZEP::Path & path, int * errorNumber = nullptr) const;
 
 	/*! Reads an EPW climate file. */
 	void readClimateDataEPW(const ZEP::Path & path, bool headerOnly);

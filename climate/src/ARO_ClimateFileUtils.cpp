@@ -1,5 +1,6 @@
 #include "ARO_ClimateFileUtils.h"
 
+#include <cstring>
 #include <istream>
 #include <streambuf>
 
@@ -60,8 +61,10 @@ bool openTextFile(std::ifstream & in, const ZEP::Path & path) {
 
 
 void writeTextFileReplacing(const ZEP::Path & path, const std::string & content, const char * functionId) {
-	if (!ZEP::write_string_to_file(path.str(), content))
-		throw ZEP::Exception(ZEP::FormatString("Cannot write file '%1'.").arg(path), functionId);
+	int error = 0;
+	if (!ZEP::write_string_to_file(path.str(), content, &error))
+		throw ZEP::Exception(ZEP::FormatString("Cannot write file '%1': %2.").arg(path).arg(std::strerror(error)),
+							 functionId);
 }
 
 } // namespace ARO

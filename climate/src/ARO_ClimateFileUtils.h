@@ -40,7 +40,7 @@ bool readTextLine(std::istream & in, std::string & line, unsigned int lineNumber
 bool openTextFile(std::ifstream & in, const ZEP::Path & path);
 
 /*! Replaces the file's content through a temporary file and a rename, so that a failed
-	write never leaves a partial file; throws ZEP::Exception "Cannot write file '%1'.".
+	write never leaves a partial file; throws ZEP::Exception "Cannot write file '%1': <cause>.".
 */
 void writeTextFileReplacing(const ZEP::Path & path, const std::string & content, const char * functionId);
 

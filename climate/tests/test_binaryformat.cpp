@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -17,11 +18,13 @@
 #include <sys/stat.h>
 
 #include <ZEP_Exception.h>
+#include <ZEP_FileUtils.h>
 #include <ZEP_MessageHandler.h>
 #include <ZEP_MessageHandlerRegistry.h>
 #include <ZEP_Path.h>
 
 #include "ARO_ClimateDataLoader.h"
+#include "../../base/tests/common/PrivateDisk.h"
 
 // The replacement operators pair malloc with free, which this warning cannot see.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -278,6 +281,27 @@ TEST_F(BinaryClimateFile, WriteFailureIsReported) {
 	EXPECT_TRUE(S_ISDIR(st.st_mode));
 	EXPECT_NE(access((dirTarget + ".tmp").c_str(), F_OK), 0);
 
+}
+
+
+// On a full disk of the test's own the earlier file stays, and the caller learns why.
+TEST_F(BinaryClimateFile, FullDiskKeepsTheEarlierFile) {
+	const std::string diskDir = m_dir + "/disk";
+	ASSERT_EQ(mkdir(diskDir.c_str(), 0700), 0);
+	MV_MOUNT_PRIVATE_DISK(disk, diskDir, 64);
+	const std::string path = diskDir + "/x.kvb";
+	ASSERT_TRUE(ZEP::write_string_to_file(path, "earlier"));
+	ASSERT_TRUE(disk.fill());
+	int error = 0;
+	try {
+		sampleLoader().writeClimateDataZEP(ZEP::Path(path), &error);
+		FAIL() << "no exception";
+	}
+	catch (ZEP::Exception & ex) {
+		EXPECT_EQ(std::string(ex.what()), "Error writing climate data file '" + path + "': " + std::strerror(ENOSPC) + ".");
+	}
+	EXPECT_EQ(error, ENOSPC);
+	EXPECT_EQ(ZEP::file2String(ZEP::Path(path)), "earlier");
 }
 
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -173,5 +175,6 @@ TEST(TSVClimateTable, WriteAnnualAndSeries) {
 									  "expected 100.");
 	EXPECT_EQ(readFile(path), before);
 	CLIMATE_EXPECT_EXCEPTION(c.writeClimateDataTSV(ZEP::Path(tmp.file("missing/dir/out.tsv"))), ex);
-	EXPECT_EQ(std::string(ex.what()), "Cannot write file '" + tmp.file("missing/dir/out.tsv") + "'.");
+	EXPECT_EQ(std::string(ex.what()), "Cannot write file '" + tmp.file("missing/dir/out.tsv") + "': "
+									  + std::strerror(ENOENT) + ".");
 }

@@ -2,8 +2,8 @@
 #include "MV_XMLHelpers.h"
 
 #include <ctime>
-#include <fstream>
 
+#include <ZEP_FileUtils.h>
 #include <ZEP_FormatString.h>
 #include <ZEP_StringUtils.h>
 
@@ -164,7 +164,7 @@ FMU2ModelDescription::FMU2ModelDescription(MorvaneModel * model) :
 }
 
 
-bool FMU2ModelDescription::write(const ZEP::Path & file, int interfaceFlags) const {
+bool FMU2ModelDescription::write(const ZEP::Path & file, int interfaceFlags, int * errorNumber) const {
 	std::string text = MODEL_DESCRIPTION_TEMPLATE;
 	replaceOnce(text, "${GUID}", FMU2_GUID);
 	replaceOnce(text, "${MORVANE_PROJECT_DESCRIPTION}", xmlEscaped(m_description, true));
@@ -237,12 +237,7 @@ bool FMU2ModelDescription::write(const ZEP::Path & file, int interfaceFlags) con
 	replaceOnce(text, "${MODEL_STRUCTURE_DERIVATIVES}\n", derivatives);
 	replaceOnce(text, "${MODEL_STRUCTURE_INITIAL_UNKNOWNS}\n", initialUnknowns);
 
-	std::ofstream out(file.absolutePath().osStr(), std::ios::binary | std::ios::trunc);
-	if (!out)
-		return false;
-	out << text;
-	out.close();
-	return !out.fail();
+	return ZEP::write_string_to_file(file.absolutePath().str(), text, errorNumber);
 }
 
 } // namespace MV

@@ -25,8 +25,9 @@ public:
 
 	/*! Writes the complete description into file. Of the interface flags only the bits
 		16 (moisture outputs) and 32 (moisture outputs and the liquid water input) matter.
-		Returns false when the file could not be written completely. */
-	bool write(const ZEP::Path & file, int interfaceFlags) const;
+		Returns false when the file could not be written completely, with the errno of the
+		failing call in errorNumber (when given); an earlier file then stays as it was. */
+	bool write(const ZEP::Path & file, int interfaceFlags, int * errorNumber = nullptr) const;
 
 	/*! Text of the description attribute. */
 	std::string			m_description;

@@ -1,6 +1,7 @@
 #include "MV_VarnelExport.h"
 #include "MV_XMLHelpers.h"
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -68,6 +69,25 @@ void finishIdList(std::string & list) {
 } // namespace
 
 
+void VarnelExport::recordFailure(const ZEP::Path & path, int error) {
+	if (m_writeFailure.m_errno == 0 && error != 0) {
+		m_writeFailure.m_path = path.str();
+		m_writeFailure.m_errno = error;
+	}
+}
+
+
+void VarnelExport::writeFile(const ZEP::Path & path, const std::string & content, const char * errorFormat,
+							 const char * functionId)
+{
+	int error = 0;
+	if (!ZEP::write_string_to_file(path.str(), content, &error)) {
+		recordFailure(path, error);
+		throw ZEP::Exception(ZEP::FormatString(errorFormat).arg(path).arg(std::strerror(error)), functionId);
+	}
+}
+
+
 ZEP::Path VarnelExport::encodedMatFilename(unsigned int materialId) const {
 	const Material * mat = m_db->materialById(materialId);
 	std::string name = mat != nullptr ? fileNameText(*mat, "material") : std::string("material");
@@ -124,8 +144,7 @@ ZEP::Path VarnelExport::exportMaterial(int materialId, const ZEP::Path & directo
 			out << num(v) << " ";
 		out << "\n";
 	}
-	if (!ZEP::write_string_to_file(path.str(), out.str()))
-		throw ZEP::Exception(ZEP::FormatString("Cannot write material file '%1'.").arg(path), FUNC_ID);
+	writeFile(path, out.str(), "Cannot write material file '%1': %2.", FUNC_ID);
 	return path;
 }
 
@@ -167,7 +186,14 @@ ZEP::Path VarnelExport::exportConstruction(int constructionId, const ZEP::Path &
 	if (!materialDir.str().empty())
 		vct.m_placeholders["Materials"] = materialDir;
 	try {
-		vct.writeXML(result.str());
+		int error = 0;
+		try {
+			vct.writeXML(result.str(), &error);
+		}
+		catch (ZEP::Exception &) {
+			recordFailure(result, error);
+			throw;
+		}
 	}
 	catch (ZEP::Exception & ex) {
 		throw ZEP::Exception(ex, "Error exporting construction type.", FUNC_ID);
@@ -398,14 +424,18 @@ void VarnelExport::exportOrvalisModel(const Room & room, const ZEP::Path & expor
 		std::string content;
 		if (in.is_open())
 			content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-		if (!in.is_open() || in.bad() || !ZEP::write_string_to_file(climateTarget.str(), content))
+		if (!in.is_open() || in.bad())
 			throw ZEP::Exception(ZEP::FormatString("Cannot copy climate data file '%1' to '%2'.")
 								 .arg(climateSource).arg(climateTarget), FUNC_ID);
+		int error = 0;
+		if (!ZEP::write_string_to_file(climateTarget.str(), content, &error)) {
+			recordFailure(climateTarget, error);
+			throw ZEP::Exception(ZEP::FormatString("Cannot copy climate data file '%1' to '%2': %3.")
+								 .arg(climateSource).arg(climateTarget).arg(std::strerror(error)), FUNC_ID);
+		}
 	}
 
-	ZEP::Path projectPath = exportDir / projectFileName;
-	if (!ZEP::write_string_to_file(projectPath.str(), text))
-		throw ZEP::Exception(ZEP::FormatString("Cannot write Orvalis project file '%1'.").arg(projectPath), FUNC_ID);
+	writeFile(exportDir / projectFileName, text, "Cannot write Orvalis project file '%1': %2.", FUNC_ID);
 }
 
 } // namespace MV

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <ZEP_FileUtils.h>
 #include <ZEP_Path.h>
 
 namespace MV {
@@ -60,7 +61,19 @@ public:
 		characters (longer ones behind a blank), a line feed. */
 	static std::string shgcLine(const std::vector<double> & values);
 
-	const Database *	m_db;
+	/*! The first file that an export could not write and why (errno 0 when every file was
+		written): an export that throws on a write failure sets it first. */
+	ZEP::FileWriteFailure	m_writeFailure;
+
+	const Database *		m_db;
+
+private:
+	/*! Keeps the first failure in m_writeFailure. */
+	void recordFailure(const ZEP::Path & path, int error);
+	/*! Writes content to path; on failure records it and throws errorFormat with the path
+		and the system's reason. */
+	void writeFile(const ZEP::Path & path, const std::string & content, const char * errorFormat,
+				   const char * functionId);
 };
 
 } // namespace MV

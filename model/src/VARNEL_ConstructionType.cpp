@@ -1,5 +1,6 @@
 #include "VARNEL_ConstructionType.h"
 
+#include <cstring>
 #include <sstream>
 
 #include <tinyxml.h>
@@ -37,7 +38,7 @@ void ConstructionType::materialReferences(std::map<std::string, ZEP::Path> & ref
 }
 
 
-void ConstructionType::writeXML(const std::string & fileName) const {
+void ConstructionType::writeXML(const std::string & fileName, int * errorNumber) const {
 	const char * const FUNC_ID = "[ConstructionType::writeXML]";
 	TiXmlDocument doc;
 	doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
@@ -100,8 +101,13 @@ void ConstructionType::writeXML(const std::string & fileName) const {
 		}
 	}
 
-	if (!ZEP::saveXmlDocument(doc, fileName))
-		throw ZEP::Exception(ZEP::FormatString("Cannot write construction file '%1'.").arg(fileName), FUNC_ID);
+	int error = 0;
+	const bool saved = ZEP::saveXmlDocument(doc, fileName, &error);
+	if (errorNumber != nullptr)
+		*errorNumber = error;
+	if (!saved)
+		throw ZEP::Exception(ZEP::FormatString("Cannot write construction file '%1': %2.").arg(fileName)
+							 .arg(std::strerror(error)), FUNC_ID);
 }
 
 

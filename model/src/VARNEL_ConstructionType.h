@@ -44,8 +44,9 @@ public:
 	void materialReferences(std::map<std::string, ZEP::Path> & refs) const;
 
 	/*! Writes the project file (through a temporary file); throws ZEP::Exception when
-		the file cannot be written. */
-	void writeXML(const std::string & fileName) const;
+		the file cannot be written, with the errno of the failing call in errorNumber (when
+		given). */
+	void writeXML(const std::string & fileName, int * errorNumber = nullptr) const;
 	/*! Reads a project file into a freshly constructed object; throws ZEP::Exception. */
 	void readXML(const std::string & fileName);
 

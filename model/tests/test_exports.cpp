@@ -1,5 +1,7 @@
 // Varnel material and construction files and the Orvalis project export.
 
+#include <cerrno>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include <VARNEL_ConstructionType.h>
 
 #include "DatabaseTestUtils.h"
+#include "../../base/tests/common/PrivateDisk.h"
 
 namespace {
 
@@ -191,6 +194,32 @@ TEST_F(ExportTest, MaterialErrors) {
 	// a file that cannot be written is reported, not returned
 	EXPECT_THROW(ex.exportMaterial(1003, m_dir / "missing"), ZEP::Exception);
 	EXPECT_FALSE((m_dir / "missing").exists());
+}
+
+
+// Material and construction files on a full disk of the test's own: the export throws, names
+// the file and its cause for the caller, and the earlier file stays as it was.
+TEST_F(ExportTest, FilesOnAFullDiskKeepTheEarlierOnes) {
+	const ZEP::Path diskDir = m_dir / "disk";
+	ASSERT_TRUE(ZEP::Path::makePath(diskDir));
+	MV_MOUNT_PRIVATE_DISK(disk, diskDir.str(), 256);
+	const std::function<ZEP::Path (MV::VarnelExport &)> exports[] = {
+		[&](MV::VarnelExport & ex) { return ex.exportMaterial(1003, diskDir); },
+		[&](MV::VarnelExport & ex) { return ex.exportConstruction(10002, diskDir, ZEP::Path(), ZEP::Path()); },
+	};
+	for (const auto & exportFile : exports) {
+		MV::VarnelExport earlier(&m_db);
+		const ZEP::Path file = exportFile(earlier);
+		const std::string content = readFile(file);
+		ASSERT_FALSE(content.empty());
+		ASSERT_TRUE(disk.fill());
+		MV::VarnelExport ex(&m_db);
+		EXPECT_THROW(exportFile(ex), ZEP::Exception) << file.str();
+		EXPECT_EQ(ex.m_writeFailure.m_path, file.str());
+		EXPECT_EQ(ex.m_writeFailure.m_errno, ENOSPC);
+		EXPECT_EQ(readFile(file), content);
+		disk.unfill();
+	}
 }
 
 

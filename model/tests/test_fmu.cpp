@@ -1,5 +1,6 @@
 // FMU: model description, the room model driven by an FMU host, and the FMU package.
 
+#include <cerrno>
 #include <cmath>
 #include <memory>
 #include <regex>
@@ -213,6 +214,10 @@ TEST(FMUModelDescription, EscapedTextsAndUnwritableFile) {
 	const QString missing = tmp.filePath("missing/md.xml");
 	EXPECT_FALSE(desc.write(toPath(missing), 0));
 	EXPECT_FALSE(QFile::exists(missing));
+	// the cause goes to the caller
+	int error = 0;
+	EXPECT_FALSE(desc.write(toPath(missing), 0, &error));
+	EXPECT_EQ(error, ENOENT);
 }
 
 

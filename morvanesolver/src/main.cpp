@@ -252,10 +252,17 @@ int exportFMU(const CommandLine & cmd) {
 		// initialised as the FMU will be at run time, so that the description declares its states
 		MV::MorvaneModelFMU model;
 		model.init(ZEP::Path(cmd.m_projectFile), ZEP::Path(utf8(Pavix::Directories::databasesDir() + "/DB_climate")));
+		ZEP::FileWriteFailure writeFailure;
 		if (model.export2FMU(ZEP::Path(utf8(libraryDir)), ZEP::Path(cmd.m_projectFile), ZEP::Path(cmd.m_fmuFile),
-							 ZEP::Path(cmd.m_resultRoot)))
+							 ZEP::Path(cmd.m_resultRoot), &writeFailure))
 			return EXIT_SUCCESS_CODE;
-		failure("Could not write the FMU '" + cmd.m_fmuFile + "'; the messages above say why.");
+		if (writeFailure.m_errno != 0) {
+			failure("Could not write the FMU '" + cmd.m_fmuFile + "': could not write '" + writeFailure.m_path + "': "
+					+ std::strerror(writeFailure.m_errno) + ".");
+			fileError(writeFailure);
+		}
+		else
+			failure("Could not write the FMU '" + cmd.m_fmuFile + "'; the messages above say why.");
 	}
 	catch (ZEP::Exception & ex) {
 		failure("Could not export the project '" + cmd.m_projectFile + "' as FMU:\n" + ex.msgStack());

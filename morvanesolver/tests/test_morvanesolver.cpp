@@ -2,6 +2,8 @@
 // messages, the Modelica package and the FMU of the demonstration room, and what a
 // failed export leaves behind.
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include <MV_Database.h>
 #include <MV_Room.h>
 
+#include "../../base/tests/common/PrivateDisk.h"
 #include "../../model/tests/FMUTestUtils.h"
 
 namespace {
@@ -79,12 +82,12 @@ protected:
 		ASSERT_TRUE(MV::Room().writeProjectFile(m_project, &db, err)) << err.toStdString();
 	}
 
-	/*! Runs the program without a shell. */
-	Outcome run(const QStringList & args) {
+	/*! Runs the program without a shell; a program that has not ended after timeoutMs is killed. */
+	Outcome run(const QStringList & args, int timeoutMs = 120000) {
 		QProcess p;
 		p.start(SOLVER, args);
 		Outcome r;
-		if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+		if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit)
 			return r;
 		r.exitCode = p.exitCode();
 		r.out = plain(QString::fromUtf8(p.readAllStandardOutput()));
@@ -197,21 +200,59 @@ TEST_F(SolverProgram, FailedModelicaExportLeavesNothingBehind) {
 }
 
 
-// A disk that fills up while the package is written (a file of it leads to /dev/full): the
-// file, the system's reason and a line for the calling program that names the kind.
-TEST_F(SolverProgram, FullDiskNamesTheFileAndTheKind) {
-	const QString package = m_tmp.filePath("modelica_full");
-	ASSERT_TRUE(QDir().mkpath(package));
-	ASSERT_TRUE(QFile::link("/dev/full", package + "/climate_data.txt"));
-	const Outcome r = run({"--modelica-export=" + package + ".mo", m_project});
-	EXPECT_EQ(r.exitCode, 1);
-	const QString file = package + "/climate_data.txt";
-	EXPECT_TRUE(r.err.contains("Could not write the Modelica package '" + package + "': could not write '" + file
-							   + "': No space left on device.")) << r.err.toStdString();
-	EXPECT_TRUE(r.err.contains("\nMorvaneSolver: file error: no-space: " + file + "\n")) << r.err.toStdString();
-	// only what was there before
-	EXPECT_EQ(QDir(package).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
-			  QStringList({"climate_data.txt"}));
+// Both exports onto a disk of the test's own that is full or read-only: the exit status, the
+// file with the system's reason, the line for the calling program that names the kind, and
+// nothing on the disk but what was there before (an earlier FMU byte for byte).
+TEST_F(SolverProgram, FullOrReadOnlyDiskNamesTheFileAndTheKind) {
+	const QString diskDir = m_tmp.filePath("disk");
+	ASSERT_TRUE(QDir().mkpath(diskDir));
+	MV_MOUNT_PRIVATE_DISK(disk, diskDir.toStdString(), 256);
+	const QString fmu = diskDir + "/demo.fmu";
+	const QByteArray earlierFmu("PK earlier fmu");
+	ASSERT_TRUE(write(fmu, earlierFmu));
+	const QString package = diskDir + "/modelica_demo";
+	const QStringList fmuArgs = {"--fmu-export=" + fmu, "--fmu-result-root=" + diskDir + "/demo_FMU", m_project};
+	const QStringList modelicaArgs = {"--modelica-export=" + package + ".mo", m_project};
+
+	const struct {
+		bool readOnly;
+		const QStringList * args;
+		QString file;		// the file or folder that cannot be written
+		const char * kind;
+		int error;
+		const char * what;
+	} cases[] = {
+		{false, &fmuArgs, fmu, "no-space", ENOSPC, "the FMU"},
+		{false, &modelicaArgs, package + "/climate_data.txt", "no-space", ENOSPC, "the Modelica package"},
+		{true, &fmuArgs, fmu, "read-only-file-system", EROFS, "the FMU"},
+		{true, &modelicaArgs, package, "read-only-file-system", EROFS, "the Modelica package"},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.args->first().toStdString() + (c.readOnly ? " read-only" : " full"));
+		// the full disk keeps the package folder that the export dialog made; the read-only one has none
+		if (c.readOnly) {
+			disk.unfill();
+			QDir(package).removeRecursively();
+			ASSERT_TRUE(disk.setReadOnly(true));
+		}
+		else {
+			ASSERT_TRUE(QDir().mkpath(package));
+			ASSERT_TRUE(disk.fill());
+		}
+		const QStringList before = QDir(diskDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+		const Outcome r = run(*c.args, 30000); // a write that never ends on the full disk
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_TRUE(r.err.contains("': could not write '" + c.file + "': " + QString::fromLocal8Bit(std::strerror(c.error))
+								   + ".")) << r.err.toStdString();
+		EXPECT_TRUE(r.err.contains(QString("\nMorvaneSolver: file error: %1: %2\n").arg(c.kind, c.file)))
+			<< r.err.toStdString();
+		EXPECT_EQ(content(fmu), earlierFmu);
+		EXPECT_EQ(QDir(diskDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+		EXPECT_TRUE(QDir(package).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+		if (c.readOnly) {
+			ASSERT_TRUE(disk.setReadOnly(false));
+		}
+	}
 }
 
 

@@ -54,7 +54,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../climate-gui/src/AROGUI_AddClimateDataDialog.cpp" line="+133"/>
+        <location filename="../../climate-gui/src/AROGUI_AddClimateDataDialog.cpp" line="+123"/>
         <location line="+19"/>
         <source>None</source>
         <translation>Keine</translation>
@@ -64,14 +64,16 @@
         <location line="+27"/>
         <location line="+21"/>
         <location line="+3"/>
-        <location line="+44"/>
-        <location line="+17"/>
+        <location line="+41"/>
+        <location line="+6"/>
+        <location line="+12"/>
+        <location line="+14"/>
         <location line="+17"/>
         <source>Climate data import</source>
         <translation>Klimadatenimport</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-113"/>
         <source>No response from remote server. Cannot read climate data.</source>
         <translation>Keine Antwort vom Server. Die Klimadaten können nicht gelesen werden.</translation>
     </message>
@@ -87,30 +89,31 @@
         <translation>Die Klimadaten können nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+47"/>
         <source>Climate file already exist. Climate not added.</source>
         <translation>Die Klimadatei existiert bereits. Das Klima wurde nicht hinzugefügt.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>Climate added to user database.</source>
         <translation>Das Klima wurde zur Benutzerdatenbank hinzugefügt.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+21"/>
+        <location line="+20"/>
+        <location line="+5"/>
         <location line="+15"/>
         <source>Write error</source>
         <translation>Schreibfehler</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-31"/>
         <source>The climate file &apos;%1&apos; already exists in the user climate database. Replace it?</source>
         <translation>Die Klimadatei &apos;%1&apos; existiert bereits in der Benutzer-Klimadatenbank. Soll sie ersetzt werden?</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+15"/>
+        <location line="+17"/>
+        <location line="+14"/>
         <source>Cannot write climate data to user database</source>
         <translation>Die Klimadaten können nicht in die Benutzerdatenbank geschrieben werden.</translation>
     </message>
@@ -123,6 +126,16 @@
         <location line="+0"/>
         <source>Climate data written to user database</source>
         <translation>Die Klimadaten wurden in die Benutzerdatenbank geschrieben.</translation>
+    </message>
+    <message>
+        <location line="-294"/>
+        <source>The climate data file &apos;%1&apos; could not be written: %2.</source>
+        <translation>Die Klimadatei &apos;%1&apos; konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder &apos;%1&apos; could not be created: %2.</source>
+        <translation>Der Ordner &apos;%1&apos; konnte nicht erstellt werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -2904,7 +2917,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>FileErrorText</name>
     <message>
-        <location filename="../../app/src/FileErrorText.cpp" line="+15"/>
+        <location filename="../../widgets/src/Pavix_FileErrorText.cpp" line="+17"/>
         <source>the disk is full</source>
         <translation>der Datenträger ist voll</translation>
     </message>
@@ -3174,7 +3187,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Farbskala speichern...</translation>
     </message>
     <message>
-        <location filename="../../charts/src/Lmp_ColorMapEditWidget.cpp" line="+329"/>
+        <location filename="../../charts/src/Lmp_ColorMapEditWidget.cpp" line="+331"/>
         <location line="+35"/>
         <source>Select Color Map File</source>
         <translation>Farbskalendatei wählen</translation>
@@ -3187,24 +3200,24 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="-15"/>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>File error</source>
         <translation>Dateifehler</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-34"/>
         <source>Error reading color map from file. See logfile &apos;%1&apos; for details.</source>
         <translation>Fehler beim Lesen der Farbskala aus der Datei. Einzelheiten stehen in der Protokolldatei &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <source>Cannot write color map file &apos;%1&apos;.</source>
-        <translation>Die Farbskalendatei &apos;%1&apos; kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <location line="+55"/>
+        <location line="+89"/>
         <source>This preset is currently unused. You may save a color map in directory %1 to fill this slot.</source>
         <translation>Diese Vorlage ist noch nicht belegt. Speichern Sie eine Farbskala im Verzeichnis %1, um diesen Platz zu belegen.</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <source>Cannot write color map file &apos;%1&apos;: %2.</source>
+        <translation>Die Farbskalendatei &apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -3272,16 +3285,17 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+93"/>
+        <location line="+6"/>
         <source>Export error</source>
         <translation>Exportfehler</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-6"/>
         <source>Error writing file &apos;%1.</source>
         <translation>Fehler beim Schreiben der Datei &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Image has been copied to the clipboard.</source>
         <translation>Das Bild wurde in die Zwischenablage kopiert.</translation>
     </message>
@@ -3343,11 +3357,12 @@ Sollen sie ersetzt werden?</translation>
         <location line="+19"/>
         <location line="+10"/>
         <location line="+11"/>
+        <location line="+6"/>
         <source>Export error</source>
         <translation>Exportfehler</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-27"/>
         <source>Invalid graphics dimensions</source>
         <translation>Ungültige Grafikabmessungen</translation>
     </message>
@@ -3367,7 +3382,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Fehler beim Schreiben der Datei &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Data has been copied to the clipboard.</source>
         <translation>Die Daten wurden in die Zwischenablage kopiert.</translation>
     </message>
@@ -3443,6 +3458,14 @@ Sollen sie ersetzt werden?</translation>
         <location line="+2"/>
         <source>Select export filename</source>
         <translation>Name der Exportdatei wählen</translation>
+    </message>
+</context>
+<context>
+    <name>LMP::ExportFile</name>
+    <message>
+        <location filename="../../charts/src/Lmp_ExportFile.cpp" line="+15"/>
+        <source>Error writing file &apos;%1&apos;: %2.</source>
+        <translation>Fehler beim Schreiben der Datei &apos;%1&apos;: %2.</translation>
     </message>
 </context>
 <context>
@@ -4505,37 +4528,38 @@ Sollen sie ersetzt werden?</translation>
         <translation>Änderungen:</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_AutoUpdateDialog.cpp" line="+78"/>
+        <location filename="../../widgets/src/Pavix_AutoUpdateDialog.cpp" line="+80"/>
         <source>Select folder</source>
         <translation>Ordner wählen</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+30"/>
+        <location line="+41"/>
         <source>Download error</source>
         <translation>Fehler beim Herunterladen</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-71"/>
         <location line="+30"/>
         <source>Couldn&apos;t download the update.</source>
         <translation>Die Aktualisierung konnte nicht heruntergeladen werden.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+33"/>
-        <location line="+4"/>
+        <location line="+26"/>
+        <location line="+12"/>
         <source>Download complete</source>
         <translation>Herunterladen abgeschlossen</translation>
     </message>
     <message>
-        <location line="-36"/>
-        <location line="+37"/>
+        <location line="-37"/>
+        <location line="+26"/>
         <source>The update installer could not be stored on the machine, possibly through access restrictions. Please download and install the update manually.</source>
         <translation>Das Installationsprogramm der Aktualisierung konnte nicht auf dem Rechner gespeichert werden, möglicherweise wegen fehlender Zugriffsrechte. Bitte laden Sie die Aktualisierung selbst herunter und installieren Sie sie.</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-14"/>
         <source>Replace file</source>
         <translation>Datei ersetzen</translation>
     </message>
@@ -4545,12 +4569,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datei %1 existiert bereits. Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>The software updater has downloaded the new software package in %1.</source>
         <translation>Das neue Softwarepaket wurde nach %1 heruntergeladen.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
         <source>Skip update</source>
         <translation>Aktualisierung überspringen</translation>
     </message>
@@ -4558,6 +4582,11 @@ Sollen sie ersetzt werden?</translation>
         <location line="+1"/>
         <source>Would you like to skip this update and and not be reminded again for this version?</source>
         <translation>Möchten Sie diese Aktualisierung überspringen und für diese Version nicht mehr daran erinnert werden?</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>The update installer could not be stored as &apos;%1&apos;: %2. Please download and install the update manually.</source>
+        <translation>Das Installationsprogramm der Aktualisierung konnte nicht als &apos;%1&apos; gespeichert werden: %2. Bitte laden Sie die Aktualisierung selbst herunter und installieren Sie sie.</translation>
     </message>
 </context>
 <context>
@@ -5034,7 +5063,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportPreview.cpp" line="+110"/>
+        <location filename="../../widgets/src/Pavix_ReportPreview.cpp" line="+136"/>
         <source>Fit Page in View</source>
         <translation>Ganze Seite</translation>
     </message>
@@ -5050,11 +5079,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+210"/>
+        <location line="+176"/>
         <source>Export PDF</source>
         <translation>PDF exportieren</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="-103"/>
         <source>%1 export</source>
         <translation>%1-Export</translation>
     </message>
@@ -5067,6 +5097,11 @@ Sollen sie ersetzt werden?</translation>
         <location line="+2"/>
         <source>%1 export failed</source>
         <translation>%1-Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>Cannot write file &apos;%1&apos;: %2.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -5351,7 +5386,7 @@ Sollen sie ersetzt werden?</translation>
     <name>QObject</name>
     <message>
         <location filename="../../widgets/src/Pavix_AsciiDocReportWriter.cpp" line="+219"/>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+113"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+105"/>
         <source>Figure</source>
         <translation>Abbildung</translation>
     </message>
@@ -5367,8 +5402,8 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-84"/>
-        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+508"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-77"/>
+        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+507"/>
         <source>Cannot create directory &apos;%1&apos;.</source>
         <translation>Das Verzeichnis &apos;%1&apos; kann nicht erstellt werden.</translation>
     </message>
@@ -5378,29 +5413,21 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Bildverzeichnis &apos;%1&apos; kann nicht erstellt werden.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+70"/>
-        <location line="+55"/>
-        <source>Cannot open file &apos;%1&apos; for writing.</source>
-        <translation>Die Datei &apos;%1&apos; kann nicht zum Schreiben geöffnet werden.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+21"/>
+        <location line="+12"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+134"/>
         <source>Exported: %1</source>
         <translation>Exportiert: %1</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <location line="+5"/>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-72"/>
-        <location line="+122"/>
-        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+97"/>
+        <location line="-158"/>
+        <location line="+198"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+48"/>
+        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+92"/>
         <source>Cannot write file &apos;%1&apos;.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-95"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-88"/>
         <source>HTML</source>
         <translation>HTML</translation>
     </message>
@@ -5410,13 +5437,13 @@ Sollen sie ersetzt werden?</translation>
         <translation>HTML-Datei (*.html *.htm)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+29"/>
         <location line="+5"/>
         <source>Report Export</source>
         <translation>Berichtsexport</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="-368"/>
+        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="-363"/>
         <source>Cannot decode embedded PNG image.</source>
         <translation>Das eingebettete PNG-Bild kann nicht dekodiert werden.</translation>
     </message>
@@ -5436,7 +5463,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>OpenDocument-Textdatei (*.odt)</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+45"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+57"/>
         <source>Frame %1</source>
         <translation>Abschnitt %1</translation>
     </message>
@@ -5489,6 +5516,11 @@ Sollen sie ersetzt werden?</translation>
         <location filename="../../app/src/ReportFrameRoomHeatFlows.cpp" line="+73"/>
         <source>Load</source>
         <translation>Last</translation>
+    </message>
+    <message>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-32"/>
+        <source>Cannot write file &apos;%1&apos;: %2.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>

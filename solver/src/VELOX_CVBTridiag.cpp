@@ -1,5 +1,6 @@
 #include "VELOX_CVBTridiag.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <cvode/cvode.h>
 #include <nvector/nvector_serial.h>
 
+#include <ZEP_FileUtils.h>
 #include <ZEP_FormatString.h>
 #include <ZEP_messages.h>
 
@@ -247,6 +249,26 @@ int lsFree(SUNLinearSolver S) {
 	return SUNLS_SUCCESS;
 }
 
+/*! Lets print write into memory, then stores that with write_string_to_file(); 0 or the
+	errno of the failing call. */
+template <typename Print>
+int saveThroughMemory(const char * fileName, Print print) {
+	char * data = nullptr;
+	std::size_t size = 0;
+	FILE * f = open_memstream(&data, &size);
+	if (f == nullptr)
+		return errno;
+	print(f);
+	const bool printed = (std::ferror(f) == 0);
+	std::fclose(f);
+	const std::unique_ptr<char, void (*)(void *)> text(data, &std::free);
+	if (!printed || data == nullptr)
+		return ENOMEM;
+	int error = 0;
+	ZEP::write_string_to_file(fileName, std::string_view(data, size), &error);
+	return error;
+}
+
 } // namespace
 
 
@@ -352,20 +374,17 @@ void VELOX_PrintMat(SUNDlsMat A) {
 }
 
 
-void SaveMat(SUNDlsMat A, const char * fileName) {
-	FILE * f = std::fopen(fileName, "w");
-	if (f == nullptr)
-		return;
-	writeMat(f, A, "0");
-	std::fclose(f);
+
+
+int SaveMat(SUNDlsMat A, const char * fileName) {
+	return saveThroughMemory(fileName, [A](FILE * f) { writeMat(f, A, "0"); });
 }
 
 
-void SaveMatBinary(SUNDlsMat A, const char * fileName) {
-	FILE * f = std::fopen(fileName, "wb");
-	if (f == nullptr)
-		return;
-	if (A != nullptr && A->type == SUNDIALS_DENSE) {
+int SaveMatBinary(SUNDlsMat A, const char * fileName) {
+	return saveThroughMemory(fileName, [A](FILE * f) {
+		if (A == nullptr || A->type != SUNDIALS_DENSE)
+			return;
 		const unsigned char kind = 1;
 		const std::int32_t n = static_cast<std::int32_t>(A->N);
 		const std::int32_t nn = n*n;
@@ -376,8 +395,7 @@ void SaveMatBinary(SUNDlsMat A, const char * fileName) {
 		for (sunindextype j = 0; j < A->N; ++j)
 			std::fwrite(A->cols[j], sizeof(realtype), static_cast<std::size_t>(A->N), f);
 		std::fwrite(&zero, 4, 1, f);
-	}
-	std::fclose(f);
+	});
 }
 
 

@@ -40,11 +40,13 @@ void VELOX_DestroyMat(SUNDlsMat A);
 /* Adds 1 to every diagonal element (dense, band and block-tridiagonal kinds). */
 void VELOX_AddIdentity(SUNDlsMat A);
 void VELOX_SetToZero(SUNDlsMat A);
-/* Text form to standard output; SaveMat writes it with "0" in blank fields. */
+/* Text form to standard output; SaveMat writes it with "0" in blank fields. Both files are
+   written whole or not at all (ZEP::write_string_to_file); the result is 0 when the file was
+   written, else the errno of the failing call. */
 void VELOX_PrintMat(SUNDlsMat A);
-void SaveMat(SUNDlsMat A, const char * fileName);
+int SaveMat(SUNDlsMat A, const char * fileName);
 /* Binary dump of a dense matrix; other kinds leave the file empty. */
-void SaveMatBinary(SUNDlsMat A, const char * fileName);
+int SaveMatBinary(SUNDlsMat A, const char * fileName);
 
 /* --- SUNDIALS objects ----------------------------------------------------- */
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -25,6 +27,7 @@
 
 #include "common/DenseReference.h"
 #include "common/HeatConductionModel.h"
+#include "../../base/tests/common/PrivateDisk.h"
 
 using namespace VELOX;
 
@@ -248,6 +251,31 @@ TEST(BTridiagModule, TextDump) {
 	ASSERT_GE(lines.size(), 4u);
 	EXPECT_EQ(lines[0], line0);
 	EXPECT_EQ(lines[3], line3);
+}
+
+
+// A dump onto a full disk of the test's own says why and keeps the earlier file.
+TEST(BTridiagModule, TextDumpOnAFullDisk) {
+	std::string folder = (std::filesystem::temp_directory_path() / "btridiag_dump_XXXXXX").string();
+	ASSERT_NE(::mkdtemp(&folder[0]), nullptr);
+	struct Remove { std::string dir; ~Remove() { std::error_code ec; std::filesystem::remove_all(dir, ec); } } remove{folder};
+	MV_MOUNT_PRIVATE_DISK(disk, folder, 64);
+	MatGuard g(NewBTridiagMat(4, 1));
+	for (sunindextype i = 0; i < 12; ++i)
+		g.A->data[i] = static_cast<double>(i + 1);
+	const std::string file = folder + "/dump.txt";
+	{
+		std::ofstream out(file);
+		out << "earlier";
+	}
+	ASSERT_TRUE(disk.fill());
+	EXPECT_EQ(SaveMat(g.A, file.c_str()), ENOSPC);
+	std::ifstream in(file);
+	std::stringstream ss;
+	ss << in.rdbuf();
+	EXPECT_EQ(ss.str(), "earlier");
+	disk.unfill();
+	EXPECT_EQ(SaveMat(g.A, file.c_str()), 0);
 }
 
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <map>
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QTextStream>
 
@@ -30,7 +30,7 @@ struct AsciiDocExportState {
 	/*! Swatch key -> relative path of the swatch written in this call. */
 	std::map<QString, QString>	swatchCache;
 	/*! First image or swatch file that could not be written (empty when all went fine). */
-	QString					firstFailedFile;
+	QString					firstFailure;	///< message of the first image that could not be written
 };
 
 QString blockPlainText(const SemanticBlock & b) {
@@ -71,14 +71,11 @@ QString asciiDocFrameTitle(const SemanticFrame & frame, int frameNumber, int & c
 	return tableFrameTitle(frame, frameNumber);
 }
 
-/*! Writes bytes completely through a temporary file; false when that fails. */
-bool writeBinaryFile(const QString & path, const QByteArray & data) {
-	QSaveFile f(path);
-	if (!f.open(QIODevice::WriteOnly))
-		return false;
-	if (f.write(data) != data.size())
-		return false; // the temporary file is discarded
-	return f.commit();
+/*! Writes an image file; the first failure is kept for the report. */
+void writeImageFile(const QString & path, const QByteArray & data, AsciiDocExportState & state) {
+	QString message;
+	if (!writeReportFile(path, data, &message) && state.firstFailure.isEmpty())
+		state.firstFailure = message;
 }
 
 /*! Returns the relative path of a swatch file of the colour and size, written once per call. */
@@ -94,7 +91,7 @@ QString colorSwatchImage(const QColor & color, int w, int h, AsciiDocExportState
 		.arg(state.imageNumber);
 	const QString absPath = state.imageDir.filePath(fileName);
 	QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-	bool saved = false;
+	QByteArray png;
 	if (!img.isNull()) {
 		img.fill(Qt::transparent);
 		{
@@ -104,12 +101,16 @@ QString colorSwatchImage(const QColor & color, int w, int h, AsciiDocExportState
 			p.setBrush(QBrush(color, Qt::SolidPattern));
 			p.drawRect(QRect(0, 0, w, h));
 		}
-		QSaveFile f(absPath);
-		if (f.open(QIODevice::WriteOnly) && img.save(&f, "PNG"))
-			saved = f.commit();
+		QBuffer buffer(&png);
+		if (!buffer.open(QIODevice::WriteOnly) || !img.save(&buffer, "PNG"))
+			png.clear();
 	}
-	if (!saved && state.firstFailedFile.isEmpty())
-		state.firstFailedFile = absPath;
+	if (png.isEmpty()) {
+		if (state.firstFailure.isEmpty())
+			state.firstFailure = QObject::tr("Cannot write file '%1'.").arg(absPath);
+	}
+	else
+		writeImageFile(absPath, png, state);
 	const QString rel = state.imageDirName + QLatin1Char('/') + fileName;
 	state.swatchCache[key] = rel;
 	return rel;
@@ -210,8 +211,7 @@ void writeBlockImage(QTextStream & out, const SemanticBlock & b, int frameNumber
 		const QString fileName = QStringLiteral("frame_%1_block_%2_%3.png")
 			.arg(frameNumber).arg(blockNumber).arg(state.imageNumber);
 		const QString absPath = state.imageDir.filePath(fileName);
-		if (!writeBinaryFile(absPath, b.imageData) && state.firstFailedFile.isEmpty())
-			state.firstFailedFile = absPath;
+		writeImageFile(absPath, b.imageData, state);
 		ref = state.imageDirName + QLatin1Char('/') + fileName;
 	}
 	QString caption = b.caption.trimmed();
@@ -257,14 +257,10 @@ bool AsciiDocReportWriter::write(const SemanticDocument & document, const QStrin
 		return false;
 	}
 
-	// Written through a temporary file, so a failed export never leaves a truncated document behind.
-	QSaveFile file(filePath);
-	if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-		setReportError(errorText, QObject::tr("Cannot open file '%1' for writing.").arg(filePath));
-		return false;
-	}
-
-	QTextStream out(&file);
+	// the whole document in memory, then one checked write: a failed export never leaves a
+	// truncated document behind
+	QByteArray text;
+	QTextStream out(&text, QIODevice::WriteOnly);
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 	out.setCodec("UTF-8");
 #endif
@@ -308,13 +304,15 @@ bool AsciiDocReportWriter::write(const SemanticDocument & document, const QStrin
 	}
 
 	out.flush();
-	if (out.status() != QTextStream::Ok || !file.commit()) {
+	if (out.status() != QTextStream::Ok) {
 		setReportError(errorText, QObject::tr("Cannot write file '%1'.").arg(filePath));
 		return false;
 	}
+	if (!writeReportFile(filePath, text, errorText))
+		return false;
 	// The document is complete, but it references an image that is missing: report it rather than succeed.
-	if (!state.firstFailedFile.isEmpty()) {
-		setReportError(errorText, QObject::tr("Cannot write file '%1'.").arg(state.firstFailedFile));
+	if (!state.firstFailure.isEmpty()) {
+		setReportError(errorText, state.firstFailure);
 		return false;
 	}
 	return true;

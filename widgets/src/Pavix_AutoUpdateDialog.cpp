@@ -3,19 +3,21 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <QScreen>
 #include <QUrl>
 
+#include <ZEP_FileUtils.h>
 #include <ZEP_FormatString.h>
 #include <ZEP_messages.h>
 
 #include "Pavix_AutoUpdater.h"
+#include "Pavix_FileErrorText.h"
 #include "Pavix_LanguageHandler.h"
 
 namespace Pavix {
@@ -150,23 +152,23 @@ void AutoUpdateDialog::onDownloadFinished(QNetworkReply * reply) {
 	}
 
 	// written beside the target and renamed, so a failed write leaves no broken installer
-	QSaveFile file(filePath);
-	bool stored = false;
-	if (file.open(QIODevice::WriteOnly)) {
-		file.write(reply->readAll());
-		if (file.commit()) {
-			QFileInfo finfo(filePath);
-			stored = finfo.exists() && finfo.size() > 0;
-		}
-	}
-	if (stored) {
-		QMessageBox::information(this, tr("Download complete"),
-			tr("The software updater has downloaded the new software package in %1.").arg(filePath));
-	}
-	else {
+	const QByteArray installer = reply->readAll();
+	int error = 0;
+	if (installer.isEmpty()) {
 		QMessageBox::information(this, tr("Download complete"),
 			tr("The update installer could not be stored on the machine, possibly through access restrictions. "
 			   "Please download and install the update manually."));
+	}
+	else if (!ZEP::write_string_to_file(QFile::encodeName(filePath).toStdString(),
+										std::string_view(installer.constData(), installer.size()), &error))
+	{
+		QMessageBox::warning(this, tr("Download error"),
+			tr("The update installer could not be stored as '%1': %2. Please download and install the update "
+			   "manually.").arg(filePath, FileErrorText::reasonOfErrno(error)));
+	}
+	else {
+		QMessageBox::information(this, tr("Download complete"),
+			tr("The software updater has downloaded the new software package in %1.").arg(filePath));
 	}
 	reply->deleteLater();
 }

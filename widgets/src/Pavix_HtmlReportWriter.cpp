@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QXmlStreamWriter>
 
@@ -94,15 +93,8 @@ bool writeFigure(QXmlStreamWriter & xml, const SemanticBlock & b, int frameNumbe
 		const QString fileName = QStringLiteral("frame_%1_block_%2_%3.png")
 			.arg(frameNumber).arg(blockNumber).arg(imageNumber);
 		const QString absPath = QFileInfo(imageDir.filePath(fileName)).absoluteFilePath();
-		QSaveFile f(absPath);
-		if (!f.open(QIODevice::WriteOnly)) {
-			setReportError(errorText, QObject::tr("Cannot open file '%1' for writing.").arg(absPath));
+		if (!writeReportFile(absPath, b.imageData, errorText))
 			return false;
-		}
-		if (f.write(b.imageData) != b.imageData.size() || !f.commit()) {
-			setReportError(errorText, QObject::tr("Cannot write file '%1'.").arg(absPath));
-			return false;
-		}
 		source = imageDirName + QLatin1Char('/') + fileName;
 	}
 	const QString caption = b.caption.trimmed();
@@ -148,14 +140,9 @@ bool HtmlReportWriter::write(const SemanticDocument & document, const QString & 
 	if (!ensureDirectory(imageDir, errorText))
 		return false;
 
-	// Written through a temporary file: a failed export leaves an existing file as it was.
-	QSaveFile file(filePath);
-	if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-		setReportError(errorText, QObject::tr("Cannot open file '%1' for writing.").arg(filePath));
-		return false;
-	}
-
-	QXmlStreamWriter xml(&file);
+	// the whole page in memory, then one checked write: a failed export leaves an existing file as it was
+	QByteArray page;
+	QXmlStreamWriter xml(&page);
 	xml.setAutoFormatting(true);
 	xml.writeStartDocument();
 	xml.writeDTD(QStringLiteral("<!DOCTYPE html>"));
@@ -219,13 +206,11 @@ bool HtmlReportWriter::write(const SemanticDocument & document, const QString & 
 	xml.writeEndElement(); // body
 	xml.writeEndElement(); // html
 	xml.writeEndDocument();
-	if (xml.hasError())
-		return false;
-	if (!file.commit()) {
+	if (xml.hasError()) {
 		setReportError(errorText, QObject::tr("Cannot write file '%1'.").arg(filePath));
 		return false;
 	}
-	return true;
+	return writeReportFile(filePath, page, errorText);
 }
 
 } // namespace Pavix

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -596,15 +595,12 @@ bool OdtReportWriter::write(const SemanticDocument & document, const QString & f
 	QBuffer buffer;
 	buffer.open(QIODevice::WriteOnly);
 	QTextDocumentWriter writer(&buffer, QByteArrayLiteral("ODF"));
-	bool ok = writer.write(&b.text);
-	if (ok) {
-		QSaveFile file(filePath);
-		ok = file.open(QIODevice::WriteOnly) && file.write(buffer.data()) == buffer.data().size() && file.commit();
-	}
-	if (!ok) {
+	if (!writer.write(&b.text)) {
 		setReportError(errorText, QObject::tr("Cannot write file '%1'.").arg(filePath));
 		return false;
 	}
+	if (!writeReportFile(filePath, buffer.data(), errorText))
+		return false;
 
 	b.patch.parts.push_back(OdtPackagePart{QStringLiteral("styles.xml"), QStringLiteral("text/xml"),
 										   buildStylesXml(document)});

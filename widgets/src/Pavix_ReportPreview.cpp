@@ -1,12 +1,17 @@
 #include "Pavix_ReportPreview.h"
 #include "ui_Pavix_ReportPreview.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <exception>
 #include <memory>
+#include <string>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -18,12 +23,13 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTemporaryFile>
 
+#include <ZEP_FileUtils.h>
 #include <ZEP_FormatString.h>
 #include <ZEP_messages.h>
 
 #include "Pavix_AsciiDocReportWriter.h"
+#include "Pavix_FileErrorText.h"
 #include "Pavix_HtmlReportWriter.h"
 #include "Pavix_OdtReportWriter.h"
 #include "Pavix_Report.h"
@@ -52,28 +58,48 @@ static std::unique_ptr<QPrinter> createPdfPrinter(const QString & outputFile) {
 }
 
 
-/*! Lets paint write a PDF into a temporary file beside target and moves it over target only
-	when paint reports success, so that a failed print never leaves a truncated file behind.
-	Does nothing when no temporary file can be created there (the printer could not write either).
+/*! Lets paint print a PDF into memory and, when paint reports success, writes it to target with
+	ZEP::write_string_to_file(): a failed print or write never leaves a truncated file behind,
+	and an earlier file stays as it was. The printer writes only to a named file, so it gets an
+	anonymous file in memory. False on failure; error is the errno of a failed write (0 when
+	the print failed).
 */
 template <typename Paint>
-static void writePdfViaTemporary(const QString & target, Paint paint) {
-	const QFileInfo info(target);
-	QTemporaryFile tmp(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
-	if (!tmp.open())
-		return;
-	tmp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-					   QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-	const QString tmpPath = tmp.fileName();
-	tmp.close();
+static bool writePdf(const QString & target, Paint paint, int & error) {
+	error = 0;
+	struct Memory {
+		~Memory() { if (fd >= 0) ::close(fd); }
+		int fd;
+	} memory{::memfd_create("report-pdf", MFD_CLOEXEC)};
+	const int fd = memory.fd;
+	if (fd < 0) {
+		error = errno;
+		return false;
+	}
 	bool ok;
 	{
-		std::unique_ptr<QPrinter> printer = createPdfPrinter(tmpPath);
+		std::unique_ptr<QPrinter> printer = createPdfPrinter(QStringLiteral("/proc/self/fd/%1").arg(fd));
 		ok = paint(printer.get());
 	} // the PDF is complete once the printer is gone
-	if (ok && QFileInfo(tmpPath).size() > 0)
-		std::rename(QFile::encodeName(tmpPath).constData(), QFile::encodeName(info.absoluteFilePath()).constData());
-	// tmp removes the temporary file when the rename did not happen
+	if (!ok)
+		return false;
+	std::string pdf;
+	char buffer[65536];
+	for (;;) {
+		const ssize_t n = ::pread(fd, buffer, sizeof(buffer), static_cast<off_t>(pdf.size()));
+		if (n < 0 && errno == EINTR)
+			continue;
+		if (n < 0) {
+			error = errno;
+			return false;
+		}
+		if (n == 0)
+			break;
+		pdf.append(buffer, static_cast<std::size_t>(n));
+	}
+	if (pdf.empty())
+		return false;
+	return ZEP::write_string_to_file(QFile::encodeName(target).toStdString(), pdf, &error);
 }
 
 
@@ -462,16 +488,20 @@ QString ReportPreview::adjustedExportFilePath(const QString & filePath, const QS
 
 
 void ReportPreview::writeReportPdf(const QString & filePath) {
-	writePdfViaTemporary(filePath, [this](QPrinter * printer) {
+	int error = 0;
+	const bool written = writePdf(filePath, [this](QPrinter * printer) {
 		m_ready = true;
 		printReport(printer);
 		return m_ready; // false when printReport caught an error
-	});
+	}, error);
+	if (!written && error != 0)
+		showPdfWriteError(filePath, error);
 }
 
 
 void ReportPreview::writePagePdf(const QString & filePath) {
-	writePdfViaTemporary(filePath, [this](QPrinter * printer) {
+	int error = 0;
+	const bool written = writePdf(filePath, [this](QPrinter * printer) {
 		m_ready = true;
 		try {
 			// the report font, as in the preview: the window's own font would wrap the text differently
@@ -484,7 +514,15 @@ void ReportPreview::writePagePdf(const QString & filePath) {
 			return false;
 		}
 		return true;
-	});
+	}, error);
+	if (!written && error != 0)
+		showPdfWriteError(filePath, error);
+}
+
+
+void ReportPreview::showPdfWriteError(const QString & filePath, int error) {
+	QMessageBox::critical(this, tr("Export PDF"), tr("Cannot write file '%1': %2.")
+						  .arg(filePath, FileErrorText::reasonOfErrno(error)), QMessageBox::Ok);
 }
 
 } // namespace Pavix

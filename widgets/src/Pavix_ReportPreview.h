@@ -88,6 +88,8 @@ private:
 	void writeReportPdf(const QString & filePath);
 	/*! Prints the current preview page into a fresh A4 PDF printer writing filePath. */
 	void writePagePdf(const QString & filePath);
+	/*! Says that the PDF filePath could not be written, and why. */
+	void showPdfWriteError(const QString & filePath, int error);
 
 	std::unique_ptr<Ui_ReportPreview>		m_ui;
 	std::unique_ptr<QPrinter>				m_printer;

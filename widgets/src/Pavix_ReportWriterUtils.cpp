@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QTextDocument>
 
+#include <ZEP_FileUtils.h>
+
+#include "Pavix_FileErrorText.h"
 #include "Pavix_SemanticDocument.h"
 
 namespace Pavix {
@@ -12,6 +15,15 @@ namespace Pavix {
 void setReportError(QString * errorText, const QString & msg) {
 	if (errorText != nullptr)
 		*errorText = msg;
+}
+
+
+bool writeReportFile(const QString & path, const QByteArray & data, QString * errorText) {
+	int error = 0;
+	if (ZEP::write_string_to_file(path.toStdString(), std::string_view(data.constData(), data.size()), &error))
+		return true;
+	setReportError(errorText, QObject::tr("Cannot write file '%1': %2.").arg(path, FileErrorText::reasonOfErrno(error)));
+	return false;
 }
 
 

@@ -1,6 +1,7 @@
 #ifndef Pavix_ReportWriterUtilsH
 #define Pavix_ReportWriterUtilsH
 
+#include <QByteArray>
 #include <QString>
 
 namespace Pavix {
@@ -9,6 +10,12 @@ struct SemanticFrame;
 
 /*! Stores msg in *errorText unless errorText is null. */
 void setReportError(QString * errorText, const QString & msg);
+
+/*! Writes data to path with ZEP::write_string_to_file(), so that an earlier file stays as it
+	was unless the new one is complete. False on failure, with a message that names the file
+	and the cause in *errorText (unless null).
+*/
+bool writeReportFile(const QString & path, const QByteArray & data, QString * errorText);
 
 /*! Plain text of rich (HTML) text; empty input gives an empty string. */
 QString reportPlainText(const QString & richText);

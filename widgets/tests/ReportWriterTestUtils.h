@@ -3,6 +3,8 @@
 
 // Builders for semantic documents and file helpers shared by the report writer tests (header only).
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -21,6 +23,12 @@
 namespace reportwritertest {
 
 inline std::string str(const QString & s) { return s.toStdString(); }
+
+/*! The writers' message for a file whose name belongs to a folder. */
+inline QString folderInTheWayText(const QString & path) {
+	return "Cannot write file '" + path + "': the name belongs to a folder (" + QString::fromLocal8Bit(std::strerror(EISDIR))
+		   + ").";
+}
 
 inline QByteArray pngBytes(int w, int h, const QColor & color = Qt::red) {
 	QImage img(w, h, QImage::Format_ARGB32);

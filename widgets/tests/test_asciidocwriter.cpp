@@ -171,11 +171,11 @@ TEST_F(AsciiDocWriter, BlocksByKind) {
 
 TEST_F(AsciiDocWriter, Failures) {
 	ASSERT_TRUE(writeAll(path("plain"), "x"));
-	struct Case { QString file; const char * message; };
+	struct Case { QString file; QString message; };
 	const Case cases[] = {
 		{path("plain/sub/r.adoc"), "Cannot create directory '%1'."},
 		{path("r.adoc"), "Cannot create image directory '%1'."},
-		{path("dir.adoc"), "Cannot open file '%1' for writing."},
+		{path("dir.adoc"), folderInTheWayText("%1")},
 	};
 	ASSERT_TRUE(writeAll(path("r_images"), "a file in the way"));
 	ASSERT_TRUE(QDir().mkpath(path("dir.adoc")));
@@ -183,7 +183,7 @@ TEST_F(AsciiDocWriter, Failures) {
 	for (int i = 0; i < 3; ++i) {
 		QString err;
 		EXPECT_FALSE(m_writer.write(Pavix::SemanticDocument(), cases[i].file, &err));
-		EXPECT_EQ(str(err), str(QString::fromLatin1(cases[i].message).arg(args[i])));
+		EXPECT_EQ(str(err), str(cases[i].message.arg(args[i])));
 		EXPECT_FALSE(m_writer.write(Pavix::SemanticDocument(), cases[i].file, nullptr));
 	}
 	EXPECT_TRUE(QDir(path("dir_images")).exists()); // created before the file was opened
@@ -196,7 +196,7 @@ TEST_F(AsciiDocWriter, UnwritableImageFileIsReported) {
 	doc.frames.push_back(frameOf({imageBlock(SemanticBlock::Chart, pngBytes(2, 2), "Chart.")}));
 	QString err;
 	EXPECT_FALSE(m_writer.write(doc, file(), &err));
-	EXPECT_EQ(str(err), str("Cannot write file '" + imageDir() + "/frame_1_block_1_1.png'."));
+	EXPECT_EQ(str(err), str(folderInTheWayText(imageDir() + "/frame_1_block_1_1.png")));
 	EXPECT_TRUE(QString::fromUtf8(readAll(file())).endsWith("image::report_images/frame_1_block_1_1.png[Chart.]\n\n"));
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -21,6 +24,7 @@
 
 #include "AppSupportNetTestUtils.h"
 #include "AppSupportTestUtils.h"
+#include "../../base/tests/common/PrivateDisk.h"
 
 namespace {
 
@@ -224,6 +228,38 @@ TEST_F(AutoUpdateDialogTest, ExistingFileIsReplacedOnlyWhenConfirmed) {
 	EXPECT_EQ(texts[2], "The software updater has downloaded the new software package in " + target + ".");
 	EXPECT_EQ(readFile(target), QByteArray("INSTALLER-BYTES"));
 	EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList({"setup_3.6.0_x86-64.run"}));
+}
+
+
+// A full disk of the test's own: a warning that names the file and the cause, and the earlier
+// installer stays as it was.
+TEST_F(AutoUpdateDialogTest, FullDiskKeepsTheEarlierInstaller) {
+	const QString folder = m_dir.path() + "/disk";
+	ASSERT_TRUE(QDir().mkpath(folder));
+	MV_MOUNT_PRIVATE_DISK(disk, folder.toStdString(), 256);
+	const QString target = folder + "/setup_3.6.0_x86-64.run";
+	{
+		QFile f(target);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+		f.write("OLD");
+	}
+	ASSERT_TRUE(disk.fill());
+	Pavix::AutoUpdateDialog dlg(nullptr);
+	apptest::ModalDriver driver;
+	QStringList texts;
+	driver.expect(clickDownload());
+	driver.expect(chooseFolder(folder));
+	driver.expect(answerBox(texts, QMessageBox::Yes));
+	driver.expect(answerBox(texts, QMessageBox::Ok, &dlg));
+	run(dlg, m_server.url(INSTALLER_PATH));
+
+	EXPECT_TRUE(driver.allHandled());
+	ASSERT_EQ(texts.size(), 2);
+	EXPECT_EQ(texts[1], "The update installer could not be stored as '" + target + "': the disk is full ("
+						+ QString::fromLocal8Bit(std::strerror(ENOSPC)) + "). Please download and install the update manually.");
+	EXPECT_EQ(driver.m_seen.last(), "QMessageBox:Download error");
+	EXPECT_EQ(readFile(target), QByteArray("OLD"));
+	EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"filler", "setup_3.6.0_x86-64.run"}));
 }
 
 

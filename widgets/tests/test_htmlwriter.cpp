@@ -171,7 +171,7 @@ TEST_F(HtmlWriter, Failures) {
 	const Case cases[] = {
 		{path("plain/sub/r.html"), "Cannot create directory '" + path("plain/sub") + "'."},
 		{path("r.html"), "Cannot create directory '" + path("r_images") + "'."},
-		{path("dir.html"), "Cannot open file '" + path("dir.html") + "' for writing."},
+		{path("dir.html"), folderInTheWayText(path("dir.html"))},
 	};
 	for (const Case & c : cases) {
 		QString err;
@@ -189,7 +189,7 @@ TEST_F(HtmlWriter, FailingImageKeepsPreviousFile) {
 	doc.frames.push_back(frameOf({imageBlock(SemanticBlock::Chart, pngBytes(2, 2))}));
 	QString err;
 	EXPECT_FALSE(m_writer.write(doc, file(), &err));
-	EXPECT_EQ(str(err), str("Cannot open file '" + imageDir() + "/frame_1_block_1_1.png' for writing."));
+	EXPECT_EQ(str(err), str(folderInTheWayText(imageDir() + "/frame_1_block_1_1.png")));
 	EXPECT_EQ(readAll(file()), QByteArray("previous export"));
 }
 

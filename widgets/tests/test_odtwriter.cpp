@@ -304,7 +304,7 @@ TEST_F(OdtWriter, Failures) {
 		{&empty, path("plain/sub/r.odt"), "Cannot create directory '" + path("plain/sub") + "'."},
 		{&badPng, path("r.odt"), "Cannot decode embedded PNG image."},
 		{&missing, path("r.odt"), "Cannot load image '" + path("missing.png") + "'."},
-		{&empty, path("dir.odt"), "Cannot write file '" + path("dir.odt") + "'."},
+		{&empty, path("dir.odt"), folderInTheWayText(path("dir.odt"))},
 	};
 	for (const Case & c : cases) {
 		QString err;

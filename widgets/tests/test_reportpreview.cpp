@@ -1,6 +1,8 @@
 // Report preview window: painting on show, settings edited in place, zoom, fonts, tool box
 // width, print failures, writer choice and the PDF and document exports.
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -35,6 +37,7 @@
 #include <Pavix_ReportSettingsBase.h>
 
 #include "AppSupportTestUtils.h"
+#include "../../base/tests/common/PrivateDisk.h"
 
 namespace {
 
@@ -471,6 +474,60 @@ TEST(ReportPreview, ExportThroughDialog) {
 	EXPECT_EQ(f.report.m_printCalls, prints + 1);
 	// nothing but the chosen files was left behind
 	EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
+}
+
+// Every export of the window onto a full disk of the test's own: a box that names the file and
+// the cause, and the earlier export stays byte for byte.
+TEST(ReportPreview, ExportsOnAFullDiskKeepTheEarlierFiles) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const QString diskDir = dir.path() + "/disk";
+	ASSERT_TRUE(QDir().mkpath(diskDir));
+	MV_MOUNT_PRIVATE_DISK(disk, diskDir.toStdString(), 1024);
+	Fixture f;
+	f.preview.show();
+	struct Case { const char * button; const char * filter; const char * name; const char * title; bool pdf; bool asks; };
+	const Case cases[] = {
+		{"pushButtonExportPage", "AsciiDoc file (*.adoc)", "report.adoc", "AsciiDoc export failed", false, false},
+		{"pushButtonExportPage", "HTML file (*.html *.htm)", "report.html", "HTML export failed", false, false},
+		{"pushButtonExportPage", "OpenDocument Text file (*.odt)", "report.odt", "OpenDocument Text export failed", false, false},
+		{"pushButtonExportPage", "Pdf file (*.pdf)", "page.pdf", "Export PDF", true, false},
+		{"pushButtonWritePdf", "", "report.pdf", "Export PDF", true, true}, // whether to replace the file
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const QString file = diskDir + "/" + c.name;
+		QString title, text;
+		QMessageBox::Icon icon = QMessageBox::NoIcon;
+		// an earlier export (the documents say that it worked), then the same one on a full disk
+		std::vector<std::function<void(QWidget *)> > handlers{chooseFile(c.filter, file)};
+		if (!c.pdf)
+			handlers.push_back(answerBox(&title, &text, &icon));
+		withModalDialogs([&]() { f.child<QPushButton>(c.button)->click(); }, handlers);
+		const QByteArray earlier = readAll(file);
+		ASSERT_FALSE(earlier.isEmpty());
+		ASSERT_TRUE(disk.fill());
+		handlers = {[&](QWidget * w) {
+			// the file dialog asks within its accept() whether to replace the file: a timer of its own says yes
+			QTimer replace;
+			QObject::connect(&replace, &QTimer::timeout, [&replace]() {
+				if (QMessageBox * box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+					replace.stop();
+					box->button(QMessageBox::Yes)->click();
+				}
+			});
+			if (c.asks)
+				replace.start(10);
+			chooseFile(c.filter, file)(w);
+		}, answerBox(&title, &text, &icon)};
+		withModalDialogs([&]() { f.child<QPushButton>(c.button)->click(); }, handlers);
+		EXPECT_EQ(title, QString(c.title));
+		EXPECT_EQ(text, "Cannot write file '" + file + "': the disk is full ("
+						+ QString::fromLocal8Bit(std::strerror(ENOSPC)) + ").");
+		EXPECT_EQ(icon, QMessageBox::Critical);
+		EXPECT_TRUE(readAll(file) == earlier) << readAll(file).size() << " bytes, earlier " << earlier.size();
+		disk.unfill();
+	}
 }
 
 TEST(ReportPreview, ExportedPageIsLaidOutInTheReportFont) {

@@ -4,11 +4,18 @@
 // A small file system that only the test sees: a tmpfs mounted on a folder of the test, in a
 // mount namespace of the calling thread whose mounts do not propagate to the machine. Child
 // processes started from this thread see it too. A writer that regresses can then harm
-// nothing but the test's own folder, and a full or read-only disk is a real one.
+// nothing but the test's own folder, and a full or read-only disk is a real one. A write that
+// never ends on it ends the test program after a while, not the test runner's timeout.
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -40,13 +47,32 @@ public:
 		if (!m_mounted) {
 			::umount2(m_dir.c_str(), MNT_DETACH);
 			m_whyNot = "the tmpfs on '" + m_dir + "' does not have the size asked for";
+			return;
 		}
+		m_watchdog = std::thread([this]() {
+			std::unique_lock<std::mutex> lock(m_mutex);
+			if (!m_ended.wait_for(lock, std::chrono::seconds(WATCHDOG_SECONDS), [this]() { return m_done; })) {
+				std::fprintf(stderr, "The test on the private disk '%s' has not ended within %d s; it is stopped.\n",
+							 m_dir.c_str(), WATCHDOG_SECONDS);
+				std::abort();
+			}
+		});
 	}
 
 	~Mount() {
-		if (m_mounted)
-			::umount2(m_dir.c_str(), MNT_DETACH);
+		if (!m_mounted)
+			return;
+		{
+			std::lock_guard<std::mutex> lock(m_mutex);
+			m_done = true;
+		}
+		m_ended.notify_all();
+		m_watchdog.join();
+		::umount2(m_dir.c_str(), MNT_DETACH);
 	}
+
+	/*! How long a test may use the disk. */
+	static constexpr int WATCHDOG_SECONDS = 60;
 
 	Mount(const Mount &) = delete;
 	Mount & operator=(const Mount &) = delete;
@@ -130,10 +156,14 @@ private:
 		return state == 1;
 	}
 
-	std::string			m_dir;
-	unsigned long long	m_bytes;
-	bool				m_mounted = false;
-	std::string			m_whyNot;
+	std::string				m_dir;
+	unsigned long long		m_bytes;
+	bool					m_mounted = false;
+	std::string				m_whyNot;
+	std::thread				m_watchdog;
+	std::mutex				m_mutex;
+	std::condition_variable	m_ended;
+	bool					m_done = false;
 };
 
 } // namespace PrivateDisk

@@ -1,8 +1,10 @@
-#include "FileErrorText.h"
+#include "Pavix_FileErrorText.h"
 
 #include <cstring>
 
 #include <QCoreApplication>
+
+namespace Pavix {
 
 namespace FileErrorText {
 
@@ -44,14 +46,17 @@ QString reasonOfSystemText(const QString & systemText) {
 }
 
 
-QString reasonOfErrorNumber(int errorNumber) {
-	return reason(ZEP::fileErrorKind(errorNumber),
-				  errorNumber != 0 ? QString::fromLocal8Bit(std::strerror(errorNumber)) : QString());
+QString reasonOfErrno(int errorNumber) {
+	if (errorNumber == 0)
+		return reason(ZEP::FE_OTHER);
+	return reason(ZEP::fileErrorKind(errorNumber), QString::fromLocal8Bit(std::strerror(errorNumber)));
 }
 
 
 QString failureLine(const ZEP::FileWriteFailure & failure) {
-	return QString("'%1': %2").arg(QString::fromStdString(failure.m_path), reasonOfErrorNumber(failure.m_errno));
+	return QString("'%1': %2").arg(QString::fromStdString(failure.m_path), reasonOfErrno(failure.m_errno));
 }
 
 } // namespace FileErrorText
+
+} // namespace Pavix
