@@ -135,24 +135,29 @@ TEST_P(ExportEndToEnd, ModelicaPackageWhereTheDialogSaysIt) {
 }
 
 
-// A small disk of the test's own, full or read-only while the package is made: the box says
+// A small disk of the test's own, full or read-only while a package or an FMU is made: the box says
 // which file or folder could not be made and why, in the interface language; what was there
 // before stays byte for byte.
-TEST_P(ExportEndToEnd, ModelicaExportOnAFullOrReadOnlyDiskSaysWhy) {
+TEST_P(ExportEndToEnd, ModelExportOnAFullOrReadOnlyDiskSaysWhy) {
 	const QString dir = m_exportDir + "/disk";
 	ASSERT_TRUE(QDir().mkpath(dir));
 	MV_MOUNT_PRIVATE_DISK(disk, QFile::encodeName(dir).toStdString(), 1024);
 	const bool de = m_lang == "de";
-	auto failedExport = [&](const QString & chosen, const QString & screenshot) {
-		QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue("ModelExportOption", 0);
+	// an FMU (option 1) of that name exists already: the dialog asks before it replaces it
+	auto failedExport = [&](const QString & chosen, const QString & screenshot, int option = 0) {
+		QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue("ModelExportOption", option);
 		ExportModelDialog dlg;
 		dlg.setup(&m_room, &m_db, &m_location);
 		dlg.setSolverTimeout(60000);
 		dlg.show();
-		apptest::BoxText box;
-		apptest::ModalScript script({apptest::chooseFile(chosen), apptest::answerBox(box, QMessageBox::Ok, screenshot)});
+		apptest::BoxText replace, box;
+		std::vector<apptest::ModalScript::Action> steps{apptest::chooseFile(chosen)};
+		if (option == 1)
+			steps.push_back(apptest::answerBox(replace, QMessageBox::Yes));
+		steps.push_back(apptest::answerBox(box, QMessageBox::Ok, screenshot));
+		apptest::ModalScript script(steps);
 		dlg.findChild<QPushButton *>("pushButtonExport")->click();
-		EXPECT_EQ(script.done(), 2u);
+		EXPECT_EQ(script.done(), steps.size());
 		EXPECT_NE(dlg.result(), QDialog::Accepted);
 		return box;
 	};
@@ -177,6 +182,24 @@ TEST_P(ExportEndToEnd, ModelicaExportOnAFullOrReadOnlyDiskSaysWhy) {
 	QFile earlier(package + "/package.mo");
 	ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
 	EXPECT_EQ(earlier.readAll(), QByteArray("package of an earlier export"));
+
+	// an FMU over an earlier one: the archive cannot be written, the earlier one stays
+	disk.unfill();
+	const QString fmu = dir + "/office.fmu";
+	{
+		QFile earlierFmu(fmu);
+		ASSERT_TRUE(earlierFmu.open(QIODevice::WriteOnly));
+		earlierFmu.write("FMU of an earlier export");
+	}
+	ASSERT_TRUE(disk.fill());
+	// chosen without its extension, so that the file dialog has nothing to ask
+	box = failedExport(dir + "/office", "ExportModelDialog_FMU_full_disk_" + m_lang, 1);
+	const QString fmuWhy = de ? "\n\nDie Datei '%1' konnte nicht geschrieben werden: der Datenträger ist voll\\.$"
+							  : "\n\nThe file '%1' could not be written: the disk is full\\.$";
+	EXPECT_TRUE(box.text.contains(QRegularExpression(fmuWhy.arg(QRegularExpression::escape(fmu))))) << box.text.toStdString();
+	QFile earlierFmu(fmu);
+	ASSERT_TRUE(earlierFmu.open(QIODevice::ReadOnly));
+	EXPECT_EQ(earlierFmu.readAll(), QByteArray("FMU of an earlier export"));
 	disk.unfill();
 
 	// read-only: the folder of the package cannot be made

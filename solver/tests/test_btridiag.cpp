@@ -229,13 +229,16 @@ TEST(BTridiagModule, TextDump) {
 	MatGuard g(NewBTridiagMat(4, 1));
 	for (sunindextype i = 0; i < 12; ++i)
 		g.A->data[i] = static_cast<double>(i + 1); // A = 1..4, B = 5..8, C = 9..12
-	const std::filesystem::path file = std::filesystem::temp_directory_path() / "btridiag_dump_test.txt";
-	SaveMat(g.A, file.string().c_str());
+	// a folder of the test's own, so that runs side by side do not meet
+	std::string folder = (std::filesystem::temp_directory_path() / "btridiag_dump_XXXXXX").string();
+	ASSERT_NE(::mkdtemp(&folder[0]), nullptr);
+	struct Remove { std::string dir; ~Remove() { std::error_code ec; std::filesystem::remove_all(dir, ec); } } remove{folder};
+	const std::string file = folder + "/dump.txt";
+	SaveMat(g.A, file.c_str());
 	std::ifstream in(file);
 	std::stringstream ss;
 	ss << in.rdbuf();
 	in.close();
-	std::filesystem::remove(file);
 	char line0[200], line3[200];
 	std::snprintf(line0, sizeof(line0), "%12g  %12g  %12g  ", 5.0, 9.0, 1.0);		// B_0, C_0, A_0
 	std::snprintf(line3, sizeof(line3), "%12s  %12g  %12g  %12g  ", "0", 12.0, 4.0, 8.0); // blank, C_3, A_3, B_3
