@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include <QHelpEvent>
+#include <QEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QToolTip>
+
+#include "Pavix_ElidedLabel.h"
 
 namespace Pavix {
 
@@ -39,14 +40,8 @@ QString ElidedComboBox::toolTipText() const {
 
 
 bool ElidedComboBox::event(QEvent * e) {
-	if (e->type() == QEvent::ToolTip) {
-		const QString tip = toolTipText();
-		if (tip.isEmpty())
-			QToolTip::hideText();
-		else
-			QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), tip, this);
-		return true;
-	}
+	if (e->type() == QEvent::ToolTip)
+		return showToolTipOfElidedText(this, e, toolTipText());
 	return QComboBox::event(e);
 }
 

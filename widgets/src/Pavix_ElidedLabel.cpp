@@ -65,15 +65,20 @@ QSize ElidedLabel::minimumSizeHint() const {
 }
 
 
+bool showToolTipOfElidedText(QWidget * widget, QEvent * e, const QString & tip) {
+	if (e->type() != QEvent::ToolTip)
+		return false;
+	if (tip.isEmpty())
+		QToolTip::hideText();
+	else
+		QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), tip, widget);
+	return true;
+}
+
+
 bool ElidedLabel::event(QEvent * e) {
-	if (e->type() == QEvent::ToolTip) {
-		const QString tip = toolTipText();
-		if (tip.isEmpty())
-			QToolTip::hideText();
-		else
-			QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), tip, this);
-		return true;
-	}
+	if (e->type() == QEvent::ToolTip)
+		return showToolTipOfElidedText(this, e, toolTipText());
 	return QLabel::event(e);
 }
 

@@ -33,6 +33,10 @@ private:
 	QRect textRect() const;
 };
 
+/*! Handles a tool tip event of a widget that shows a cut text: shows tip, or hides the tool
+	tip when tip is empty. True when e was a tool tip event. */
+bool showToolTipOfElidedText(QWidget * widget, QEvent * e, const QString & tip);
+
 } // namespace Pavix
 
 #endif // Pavix_ElidedLabelH
