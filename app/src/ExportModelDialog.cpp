@@ -1,6 +1,8 @@
 #include "ExportModelDialog.h"
 #include "ui_ExportModelDialog.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -136,19 +138,23 @@ public:
 	PreviousFile(const PreviousFile &) = delete;
 	PreviousFile & operator=(const PreviousFile &) = delete;
 
-	/*! True when there is no file at the path or it was moved aside. */
-	bool moveAside() {
+	/*! True when there is no file at the path or it was moved aside; false with the errno
+		of the failing call in error. */
+	bool moveAside(int & error) {
 		if (!QFileInfo::exists(m_path))
 			return true;
 		for (int i = 0; i < 100; ++i) {
 			const QString candidate = m_path + (i == 0 ? QString(".previous") : QString(".previous%1").arg(i));
 			if (QFileInfo::exists(candidate))
 				continue;
-			if (!QFile::rename(m_path, candidate))
+			if (std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(candidate).constData()) != 0) {
+				error = errno;
 				return false;
+			}
 			m_aside = candidate;
 			return true;
 		}
+		error = EEXIST;
 		return false;
 	}
 
@@ -325,15 +331,28 @@ bool ExportModelDialog::exportOrvalis(const QString & lastDir, QString & exportD
 	const QFileInfo file(fileName);
 	const QDir dir = file.absoluteDir();
 	for (const char * sub : {"materials", "constructions", "climate"}) {
-		if (!QFileInfo(dir.filePath(sub)).isDir() && !dir.mkdir(sub)) {
-			showError(tr("Could not create subdirectories for export."));
+		int error = 0;
+		if (!ZEP::Path::makePath(ZEP::Path(QFile::encodeName(dir.filePath(sub)).toStdString()), &error)) {
+			showError(tr("Could not create export directory '%1': %2.").arg(dir.filePath(sub), FileErrorText::reasonOfErrno(error)));
 			return false;
 		}
 	}
-	// a failure of the export throws; the caller reports it
+	// a failure of the export throws: a file that could not be written is named here, the caller
+	// reports the rest
 	MV::VarnelExport exporter(m_db);
-	exporter.exportOrvalisModel(*m_room, ZEP::Path(utf8(dir.absolutePath())), ZEP::Path(utf8(file.fileName())),
-								m_climateLocation);
+	try {
+		exporter.exportOrvalisModel(*m_room, ZEP::Path(utf8(dir.absolutePath())), ZEP::Path(utf8(file.fileName())),
+									m_climateLocation);
+	}
+	catch (ZEP::Exception & ex) {
+		if (exporter.m_writeFailure.m_errno == 0)
+			throw;
+		ex.writeMsgStackToError();
+		const ZEP::FileWriteFailure & f = exporter.m_writeFailure;
+		showError(tr("The file '%1' could not be written: %2.")
+				  .arg(QString::fromStdString(f.m_path), FileErrorText::reasonOfErrno(f.m_errno)));
+		return false;
+	}
 	QMessageBox::information(this, tr("Export complete"), tr("ORVALIS project was exported successfully."));
 	exportDir = dir.absolutePath();
 	return true;
@@ -389,8 +408,10 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 				return false;
 		}
 		previousFmu.reset(new PreviousFile(fmuPath));
-		if (!previousFmu->moveAside()) {
-			showError(tr("Could not remove existing fmu file '%1'.").arg(fmuPath));
+		int asideError = 0;
+		if (!previousFmu->moveAside(asideError)) {
+			showError(tr("Could not move the existing FMU file '%1' aside: %2.")
+					  .arg(fmuPath, FileErrorText::reasonOfErrno(asideError)));
 			return false;
 		}
 

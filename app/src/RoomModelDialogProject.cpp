@@ -76,7 +76,8 @@ bool RoomModelDialog::loadProject(const QString & path, bool silent) {
 	QFile file(path);
 	if (!file.open(QIODevice::ReadOnly)) {
 		if (!silent)
-			QMessageBox::critical(this, tr("Read Error"), tr("Couldn't open file '%1' for reading.").arg(path));
+			QMessageBox::critical(this, tr("Read Error"), tr("Couldn't open file '%1' for reading: %2.")
+								  .arg(path, file.errorString()));
 		return false;
 	}
 	QXmlStreamReader reader(&file);

@@ -462,9 +462,12 @@ void SolverControlFramework::restart(int index) {
 			ZEP::ZEP_Message("Stopping after successful initialization of integrator.\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
 			return;
 		}
-		// a fresh restart file for this run
-		if (m_restartFile.isValid())
-			ZEP::write_string_to_file(m_restartFile.str(), std::string());
+		// a fresh restart file for this run; one that cannot be emptied would give the blocks of
+		// this run after those of an earlier one
+		int error = 0;
+		if (m_restartFile.isValid() && !ZEP::write_string_to_file(m_restartFile.str(), std::string(), &error))
+			ZEP::ZEP_Message(ZEP::FormatString("Cannot write restart file '%1': %2; trying again shortly.")
+							 .arg(m_restartFile).arg(std::strerror(error)), ZEP::MT_WARNING, FUNC_ID, 1);
 		run(m_model->t0());
 		return;
 	}

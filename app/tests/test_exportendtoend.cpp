@@ -211,6 +211,16 @@ TEST_P(ExportEndToEnd, ModelExportOnAFullOrReadOnlyDiskSaysWhy) {
 							: "Could not create export directory '%1': the file system is read-only (%2).";
 	EXPECT_EQ(box.text, text.arg(dir + "/modelica_office", system));
 	EXPECT_FALSE(QFileInfo::exists(dir + "/modelica_office"));
+
+	// read-only: the earlier FMU cannot even be moved aside, and stays
+	box = failedExport(dir + "/office", "ExportModelDialog_FMU_read_only_" + m_lang, 1);
+	const QString fmuText = de ? "Die vorhandene FMU-Datei '%1' konnte nicht beiseitegelegt werden: das Dateisystem "
+								 "ist schreibgeschützt (%2)."
+							   : "Could not move the existing FMU file '%1' aside: the file system is read-only (%2).";
+	EXPECT_EQ(box.text, fmuText.arg(fmu, system));
+	QFile stillThere(fmu);
+	ASSERT_TRUE(stillThere.open(QIODevice::ReadOnly));
+	EXPECT_EQ(stillThere.readAll(), QByteArray("FMU of an earlier export"));
 	EXPECT_TRUE(disk.setReadOnly(false));
 }
 

@@ -30,6 +30,7 @@
 
 #include "common/ModalScript.h"
 #include "ExportModelDialog.h"
+#include "FileErrorText.h"
 #include "ProjectDatabaseImport.h"
 #include "ProjectDatabaseImportDialog.h"
 
@@ -505,7 +506,9 @@ TEST_F(ModelExport, OrvalisProjectWithItsFolders) {
 		{"suffix in capitals gets the suffix once more", "x.ORVALIS", nullptr, true,
 		 "Export complete", "ORVALIS project was exported successfully.", "x.ORVALIS.orvalis"},
 		{"a subdirectory cannot be created", "room.orvalis", "constructions", true,
-		 "Export error", "Could not create subdirectories for export.", nullptr},
+		 "Export error", "Could not create export directory '%1/constructions': %2.", nullptr},
+		{"the project file cannot be written", "room", nullptr, true,
+		 "Export error", "The file '%1/room.orvalis' could not be written: %3.", nullptr},
 		{"no location record of the climate file", "room.orvalis", nullptr, false,
 		 "Export error", "Error during export, see logfile for details.", nullptr},
 	};
@@ -518,6 +521,9 @@ TEST_F(ModelExport, OrvalisProjectWithItsFolders) {
 		if (c.blockingFile != nullptr) {
 			ASSERT_TRUE(writeFile(dir + "/" + c.blockingFile, "in the way"));
 		}
+		// a folder where the project file belongs (the chosen name gets its suffix)
+		if (c.boxText.contains("%3"))
+			ASSERT_TRUE(QDir().mkpath(dir + "/" + c.chosen + ".orvalis"));
 		setSetting("ModelExportOption", 2);
 		removeSetting("LastExportDirectory");
 
@@ -532,7 +538,12 @@ TEST_F(ModelExport, OrvalisProjectWithItsFolders) {
 		EXPECT_EQ(script.unexpected(), 0);
 		EXPECT_EQ(caption, "Select ORVALIS project file");
 		EXPECT_EQ(box.title, c.boxTitle);
-		EXPECT_EQ(box.text, c.boxText);
+		const auto reason = [](int error) {
+			return FileErrorText::reason(ZEP::fileErrorKind(error), QString::fromLocal8Bit(std::strerror(error)));
+		};
+		QString expected = c.boxText;
+		expected.replace("%1", dir).replace("%2", reason(ENOTDIR)).replace("%3", reason(EISDIR));
+		EXPECT_EQ(box.text, expected);
 
 		if (c.written != nullptr) {
 			const QByteArray project = fileContent(dir + "/" + c.written);

@@ -389,7 +389,7 @@ TEST(MainWindowProject, ReadErrorsKeepTheWindowAsItWas) {
 	const QString lastPath = w->m_lastPath;
 
 	const struct { const char * name; const char * lang; const char * content; QString text; } cases[] = {
-		{"missing.rmxml", "en", nullptr, "Couldn't open file '%1' for reading."},
+		{"missing.rmxml", "en", nullptr, "Couldn't open file '%1' for reading: No such file or directory."},
 		{"empty.rmxml", "de", "", "Die Projektdatei '%1' kann nicht gelesen werden (Zeile 1, Spalte 0):\n"
 								  "Vorzeitiges Ende des Dokuments."},
 		{"cut.rmxml", "en", "<?xml version=\"1.0\"?>\n<RoomModelProject><Room><Geo",
@@ -412,7 +412,7 @@ TEST(MainWindowProject, ReadErrorsKeepTheWindowAsItWas) {
 		bool read = true;
 		const std::vector<mainwindowtest::SeenModal> boxes = modalsDuring([&]() { read = w->loadProject(file, false); },
 			[&](QWidget * box) {
-				QTest::qWait(100);
+				apptest::processPendingEvents();
 				apptest::saveScreenshot(box, QString("read_error_%1_%2_%3").arg(QFileInfo(file).baseName(), c.lang,
 										QGuiApplication::platformName()));
 				mainwindowtest::clickBoxButton(box, QMessageBox::Ok);

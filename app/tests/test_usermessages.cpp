@@ -578,7 +578,7 @@ TEST(WriteErrors, SaveOnAFullDiskKeepsTheEarlierFileAndTheProjectUnsaved) {
 		w->m_room->m_area = 22;
 		ASSERT_TRUE(privateDisk.fill());
 		const std::vector<SeenModal> boxes = modalsDuring([&]() { w->save(); }, [&](QWidget * box) {
-			QTest::qWait(100);
+			apptest::processPendingEvents();
 			apptest::saveScreenshot(box, QString("save_full_disk_%1_%2").arg(c.lang, QGuiApplication::platformName()));
 			mainwindowtest::clickBoxButton(box, QMessageBox::Ok);
 		});

@@ -181,6 +181,11 @@ bool replaceFileContent(const std::string & fname, std::string_view content, Wri
 	// a device or pipe has no content to keep, and a rename would replace the node itself
 	if (targetExists && !S_ISREG(st.st_mode))
 		return writeFile(target, content, 0, 0, false, call, error);
+	// the rename would replace a file the user may not write, as if it were writable
+	if (targetExists && ::access(target.c_str(), W_OK) != 0) {
+		error = errno;
+		return false;
+	}
 
 	// temporary file beside the target, so that the rename stays on one file system
 	std::string tmp;
@@ -231,9 +236,15 @@ bool write_string_to_file(const std::string & fname, std::string_view content, i
 bool copy_file_whole(const std::string & source, const std::string & target, int * errorNumber) {
 	int error = 0;
 	std::string content;
-	const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+	// never wait for a pipe's writer, nor read a device without end
+	const int fd = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+	struct stat st;
 	if (fd < 0)
 		error = errno;
+	else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+		error = (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) ? EISDIR : EINVAL;
+		::close(fd);
+	}
 	else {
 		char buf[65536];
 		for (;;) {

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "ZEP_Exception.h"
@@ -201,6 +202,71 @@ TEST_F(FileUtils, WriteStringToFileTellsWhy) {
 		EXPECT_EQ(error, c.error);
 		EXPECT_EQ(ZEP::fileErrorKind(error), c.kind);
 	}
+}
+
+
+// A file the user may not write is not replaced behind its back by the rename, though the
+// folder would allow that: the write fails with the cause and the file stays as it was. Root
+// may write anything, so as root the check runs in a child process as another user.
+TEST_F(FileUtils, WriteStringToFileRefusesAWriteProtectedFile) {
+	writeFile("protected.rmxml", "finished project");
+	ASSERT_EQ(chmod(path("protected.rmxml").c_str(), 0444), 0);
+	ASSERT_EQ(chmod(m_dir.c_str(), 0777), 0);
+	auto check = [this]() -> int {
+		int error = 0;
+		if (ZEP::write_string_to_file(path("protected.rmxml"), "changed", &error))
+			return 1;
+		if (error != EACCES)
+			return 2;
+		return readFile("protected.rmxml") == "finished project" ? 0 : 3;
+	};
+	int result = 0;
+	if (geteuid() != 0)
+		result = check();
+	else {
+		const pid_t child = fork();
+		ASSERT_GE(child, 0);
+		if (child == 0) {
+			const uid_t nobody = 65534;
+			if (setgid(nobody) != 0 || setuid(nobody) != 0)
+				_exit(4);
+			_exit(check());
+		}
+		int status = 0;
+		ASSERT_EQ(waitpid(child, &status, 0), child);
+		ASSERT_TRUE(WIFEXITED(status));
+		result = WEXITSTATUS(status);
+	}
+	// 1: written all the same, 2: another errno, 3: the file changed, 4: no other user here
+	EXPECT_EQ(result, 0);
+	EXPECT_EQ(readFile("protected.rmxml"), "finished project");
+}
+
+
+// A copy replaces its target only when the whole source was read; a source that is no plain
+// file (a pipe without writer, a folder) fails at once instead of waiting or reading forever.
+TEST_F(FileUtils, CopyFileWhole) {
+	writeFile("project.rmxml", std::string(70000, 'p'));
+	writeFile("project.rmxml.bak", "earlier backup");
+	int error = -1;
+	EXPECT_TRUE(ZEP::copy_file_whole(path("project.rmxml"), path("project.rmxml.bak"), &error));
+	EXPECT_EQ(error, 0);
+	EXPECT_EQ(readFile("project.rmxml.bak"), std::string(70000, 'p'));
+
+	writeFile("project.rmxml.bak", "earlier backup");
+	makeDir("adir");
+	ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+	const struct { const char * source; int error; } cases[] = {
+		{ "missing.rmxml", ENOENT }, { "adir", EISDIR }, { "pipe", EINVAL },
+	};
+	alarm(10); // a copy that waits for the pipe ends the test program here
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.source);
+		EXPECT_FALSE(ZEP::copy_file_whole(path(c.source), path("project.rmxml.bak"), &error));
+		EXPECT_EQ(error, c.error);
+		EXPECT_EQ(readFile("project.rmxml.bak"), "earlier backup");
+	}
+	alarm(0);
 }
 
 

@@ -924,9 +924,6 @@ TEST_F(FMUImport, WrongCallsAreErrorsWithAMessage) {
 }
 
 
-// A package whose project cannot be used: the initialisation fails with the cause, and
-// the instance then holds no model. Every call but a reset (and freeing it) is an error
-// that touches nothing of a model; the host may read values for diagnostics.
 // A time refused as after the latest time is printed so that it reads back as itself: just
 // past the latest time it must not look like the latest time printed beside it.
 TEST_F(FMUImport, RefusedTimesArePrintedExactly) {
@@ -967,6 +964,9 @@ TEST_F(FMUImport, RefusedTimesArePrintedExactly) {
 }
 
 
+// A package whose project cannot be used: the initialisation fails with the cause, and
+// the instance then holds no model. Every call but a reset (and freeing it) is an error
+// that touches nothing of a model; the host may read values for diagnostics.
 TEST_F(FMUImport, BrokenProjectFailsTheInitialisation) {
 	const QByteArray otherConstruction = otherConstructionProject();
 	ASSERT_FALSE(otherConstruction.isEmpty());

@@ -29,14 +29,19 @@ bool holdsSeparator(const QString & text) {
 const int LANGUAGE_ID_LENGTH = 2;
 
 /*! Whether piece begins with a language id and a colon; texts such as "AW: KS EPS"
-	carry no id. */
+	carry no id. Earlier versions wrote an English text without id, so "pv: Modul" may be
+	such a text: an id other than the interface languages counts only when the text follows
+	the colon directly, as the encoder writes it. */
 bool beginsWithLanguageId(const QString & piece) {
 	if (piece.size() <= LANGUAGE_ID_LENGTH || piece.at(LANGUAGE_ID_LENGTH) != ':')
 		return false;
 	for (int i = 0; i < LANGUAGE_ID_LENGTH; ++i)
 		if (piece.at(i) < 'a' || piece.at(i) > 'z')
 			return false;
-	return true;
+	const QStringRef id = piece.leftRef(LANGUAGE_ID_LENGTH);
+	if (id == QLatin1String("en") || id == QLatin1String("de"))
+		return true;
+	return piece.size() > LANGUAGE_ID_LENGTH + 1 && !piece.at(LANGUAGE_ID_LENGTH + 1).isSpace();
 }
 
 /*! The entries of an encoded text: split at every single bar, a doubled bar being a bar

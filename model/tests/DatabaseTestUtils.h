@@ -56,6 +56,13 @@ public:
 		m_home.reset();
 	}
 	static QString home() { return QDir::homePath(); }
+	/*! The user data folder, or an empty text when it does not lie in the test's own temporary
+		home: a test removes it, and must never remove a real user's data. */
+	static QString userDataDirOfTheTest() {
+		const QString dir = Pavix::Directories::userDataDir();
+		const QString temp = QDir::tempPath() + "/";
+		return home().startsWith(temp) && dir.startsWith(home() + "/") ? dir : QString();
+	}
 private:
 	std::unique_ptr<QTemporaryDir>		m_home;
 	std::unique_ptr<QCoreApplication>	m_app;

@@ -26,13 +26,15 @@ const char * const FILES[] = {"db_materials.xml", "db_constructions.xml", "db_wi
 class DatabaseFiles : public testing::Test {
 protected:
 	void SetUp() override {
-		m_userDir = Pavix::Directories::userDataDir();
+		m_userDir = dbtest::Environment::userDataDirOfTheTest();
+		ASSERT_FALSE(m_userDir.isEmpty()) << Pavix::Directories::userDataDir().toStdString();
 		QDir(m_userDir).removeRecursively();
 		// the program creates the parents at start-up; the database creates only the last level
 		QDir().mkpath(QFileInfo(m_userDir).absolutePath());
 	}
 	void TearDown() override {
-		QDir(m_userDir).removeRecursively();
+		if (!m_userDir.isEmpty()) // an empty name would be the working folder
+			QDir(m_userDir).removeRecursively();
 	}
 	QString userFile(const char * name) const { return m_userDir + "/" + name; }
 	void makeUserDir() const { ASSERT_TRUE(QDir().mkpath(m_userDir)); }

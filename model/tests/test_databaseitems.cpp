@@ -53,6 +53,11 @@ TEST(MultiLanguageName, DecodingAndEncodingTable) {
 		{"AW: KS EPS", names({{"en", "AW: KS EPS"}}), "en:AW: KS EPS"},
 		{"EN:Brick", names({{"en", "EN:Brick"}}), "en:EN:Brick"},
 		{" en:Brick", names({{"en", " en:Brick"}}), "en: en:Brick"},
+		// an earlier English text that begins like an id of another language: ids other than
+		// those of the interface are written with their text right after the colon
+		{"aw: ks eps", names({{"en", "aw: ks eps"}}), "en:aw: ks eps"},
+		{"fr:Brique|en:Brick", names({{"en", "Brick"}, {"fr", "Brique"}}), "en:Brick|fr:Brique"},
+		{"de: Ziegel|fr: x", names({{"de", "Ziegel|fr: x"}}), "de:Ziegel||fr: x"},
 		// an entry ends at the next single bar that a language id follows, earlier
 		// versions wrote the bars of a text unmarked
 		{"de:Stein|neu|en:Stone|new", names({{"de", "Stein|neu"}, {"en", "Stone|new"}}), "de:Stein||neu|en:Stone||new"},

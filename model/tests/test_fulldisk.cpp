@@ -77,7 +77,8 @@ std::vector<std::string> pathsOf(const QString & dir, const std::map<QString, QB
 
 
 TEST(FullDisk, UserDatabaseKeepsEveryEarlierFile) {
-	const QString userDir = Pavix::Directories::userDataDir();
+	const QString userDir = dbtest::Environment::userDataDirOfTheTest();
+	ASSERT_FALSE(userDir.isEmpty()) << Pavix::Directories::userDataDir().toStdString();
 	QDir(userDir).removeRecursively();
 	ASSERT_TRUE(QDir().mkpath(userDir));
 	MV_MOUNT_PRIVATE_DISK(disk, userDir.toStdString(), 256);

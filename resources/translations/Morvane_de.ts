@@ -2787,12 +2787,13 @@ Sollen sie ersetzt werden?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../app/src/ExportModelDialog.cpp" line="+123"/>
+        <location filename="../../app/src/ExportModelDialog.cpp" line="+125"/>
+        <location line="+227"/>
         <source>The file &apos;%1&apos; could not be written: %2.</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="-130"/>
         <source>Model export</source>
         <translation>Modellexport</translation>
     </message>
@@ -2813,12 +2814,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>ORVALIS-Projektdatei wählen</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Could not create subdirectories for export.</source>
-        <translation>Die Unterverzeichnisse für den Export konnten nicht erstellt werden.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+32"/>
         <source>Export complete</source>
         <translation>Export abgeschlossen</translation>
     </message>
@@ -2833,7 +2829,8 @@ Sollen sie ersetzt werden?</translation>
         <translation>Name der Exportdatei wählen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="-38"/>
+        <location line="+58"/>
         <source>Could not create export directory &apos;%1&apos;: %2.</source>
         <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht erstellt werden: %2.</translation>
     </message>
@@ -2848,12 +2845,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datei &apos;%1&apos; existiert bereits. Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Could not remove existing fmu file &apos;%1&apos;.</source>
-        <translation>Die vorhandene FMU-Datei &apos;%1&apos; konnte nicht entfernt werden.</translation>
+        <location line="+7"/>
+        <source>Could not move the existing FMU file &apos;%1&apos; aside: %2.</source>
+        <translation>Die vorhandene FMU-Datei &apos;%1&apos; konnte nicht beiseitegelegt werden: %2.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Could not create a temporary directory for the project copy: %1</source>
         <translation>Für die Projektkopie konnte kein temporäres Verzeichnis erstellt werden: %1</translation>
     </message>
@@ -5079,12 +5076,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+210"/>
-        <location line="+176"/>
+        <location line="+180"/>
         <source>Export PDF</source>
         <translation>PDF exportieren</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-107"/>
         <source>%1 export</source>
         <translation>%1-Export</translation>
     </message>
@@ -5099,9 +5096,14 @@ Sollen sie ersetzt werden?</translation>
         <translation>%1-Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>Cannot write file &apos;%1&apos;: %2.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file &apos;%1&apos; was not written: the report could not be printed. Details are in the log file.</source>
+        <translation>Die Datei &apos;%1&apos; wurde nicht geschrieben: Der Bericht konnte nicht gedruckt werden. Einzelheiten stehen in der Protokolldatei.</translation>
     </message>
 </context>
 <context>
@@ -7465,17 +7467,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+35"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Read Error</source>
         <translation>Lesefehler</translation>
     </message>
     <message>
-        <location line="-25"/>
-        <source>Couldn&apos;t open file &apos;%1&apos; for reading.</source>
-        <translation>Die Datei &apos;%1&apos; konnte nicht zum Lesen geöffnet werden.</translation>
-    </message>
-    <message>
-        <location line="+82"/>
+        <location line="+57"/>
         <source>Open Room-Model Project</source>
         <translation>Raummodell-Projekt öffnen</translation>
     </message>
@@ -7492,7 +7489,12 @@ Sollen sie ersetzt werden?</translation>
 %4</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="-26"/>
+        <source>Couldn&apos;t open file &apos;%1&apos; for reading: %2.</source>
+        <translation>Die Datei &apos;%1&apos; konnte nicht zum Lesen geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
         <source>Couldn&apos;t write the project file &apos;%1&apos;: %2.
 The project has not been saved.</source>
         <translation>Die Projektdatei &apos;%1&apos; konnte nicht geschrieben werden: %2.

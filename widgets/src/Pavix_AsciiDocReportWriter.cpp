@@ -308,14 +308,13 @@ bool AsciiDocReportWriter::write(const SemanticDocument & document, const QStrin
 		setReportError(errorText, QObject::tr("Cannot write file '%1'.").arg(filePath));
 		return false;
 	}
-	if (!writeReportFile(filePath, text, errorText))
-		return false;
-	// The document is complete, but it references an image that is missing: report it rather than succeed.
+	// an image that could not be written fails the export before the document replaces an
+	// earlier one that still has all its images
 	if (!state.firstFailure.isEmpty()) {
 		setReportError(errorText, state.firstFailure);
 		return false;
 	}
-	return true;
+	return writeReportFile(filePath, text, errorText);
 }
 
 } // namespace Pavix

@@ -494,7 +494,7 @@ void ReportPreview::writeReportPdf(const QString & filePath) {
 		printReport(printer);
 		return m_ready; // false when printReport caught an error
 	}, error);
-	if (!written && error != 0)
+	if (!written)
 		showPdfWriteError(filePath, error);
 }
 
@@ -515,14 +515,17 @@ void ReportPreview::writePagePdf(const QString & filePath) {
 		}
 		return true;
 	}, error);
-	if (!written && error != 0)
+	if (!written)
 		showPdfWriteError(filePath, error);
 }
 
 
 void ReportPreview::showPdfWriteError(const QString & filePath, int error) {
-	QMessageBox::critical(this, tr("Export PDF"), tr("Cannot write file '%1': %2.")
-						  .arg(filePath, FileErrorText::reasonOfErrno(error)), QMessageBox::Ok);
+	// no errno: the report itself could not be printed, and the log says why
+	const QString text = error != 0 ? tr("Cannot write file '%1': %2.").arg(filePath, FileErrorText::reasonOfErrno(error))
+									: tr("The file '%1' was not written: the report could not be printed. Details are "
+										 "in the log file.").arg(filePath);
+	QMessageBox::critical(this, tr("Export PDF"), text, QMessageBox::Ok);
 }
 
 } // namespace Pavix

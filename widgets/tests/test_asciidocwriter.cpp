@@ -189,15 +189,17 @@ TEST_F(AsciiDocWriter, Failures) {
 	EXPECT_TRUE(QDir(path("dir_images")).exists()); // created before the file was opened
 }
 
-// A block image that cannot be stored must not be reported as a successful export.
+// A block image that cannot be stored must not be reported as a successful export, and the
+// earlier document, whose images are all there, is not replaced by one that misses one.
 TEST_F(AsciiDocWriter, UnwritableImageFileIsReported) {
 	ASSERT_TRUE(QDir().mkpath(imageDir() + "/frame_1_block_1_1.png"));
+	ASSERT_TRUE(writeAll(file(), "= An earlier report\n"));
 	Pavix::SemanticDocument doc;
 	doc.frames.push_back(frameOf({imageBlock(SemanticBlock::Chart, pngBytes(2, 2), "Chart.")}));
 	QString err;
 	EXPECT_FALSE(m_writer.write(doc, file(), &err));
 	EXPECT_EQ(str(err), str(folderInTheWayText(imageDir() + "/frame_1_block_1_1.png")));
-	EXPECT_TRUE(QString::fromUtf8(readAll(file())).endsWith("image::report_images/frame_1_block_1_1.png[Chart.]\n\n"));
+	EXPECT_EQ(readAll(file()), QByteArray("= An earlier report\n"));
 }
 
 } // namespace

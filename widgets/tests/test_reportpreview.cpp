@@ -574,13 +574,19 @@ TEST(ReportPreview, WritePdfIsA4RegardlessOfPageSetup) {
 	EXPECT_NEAR(f.report.pageMargins().left() / mm, 20, 0.5);
 	EXPECT_NEAR(f.report.pageMargins().top() / mm, 20, 0.5);
 
-	// a print that fails leaves no file, and the next export prints again
+	// a print that fails leaves no file and says so, and the next export prints again
 	apptest::CapturingMessageHandler log;
 	f.report.m_failText = "no data";
+	QString title, text;
+	QMessageBox::Icon icon = QMessageBox::NoIcon;
 	withModalDialogs([&]() { f.child<QPushButton>("pushButtonWritePdf")->click(); },
-					 {chooseFile(QString(), dir.path() + "/failed.pdf")});
+					 {chooseFile(QString(), dir.path() + "/failed.pdf"), answerBox(&title, &text, &icon)});
 	EXPECT_FALSE(QFile::exists(dir.path() + "/failed.pdf"));
 	EXPECT_EQ(log.count(ZEP::MT_ERROR), 1);
+	EXPECT_EQ(title, QString("Export PDF"));
+	EXPECT_EQ(text, "The file '" + dir.path() + "/failed.pdf' was not written: the report could not be printed. "
+					"Details are in the log file.");
+	EXPECT_EQ(icon, QMessageBox::Critical);
 	f.report.m_failText.clear();
 	withModalDialogs([&]() { f.child<QPushButton>("pushButtonWritePdf")->click(); },
 					 {chooseFile(QString(), dir.path() + "/again.pdf")});
