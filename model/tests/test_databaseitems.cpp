@@ -1,6 +1,7 @@
 // Database items: multi-language names, XML helpers and the four item types.
 
 #include <cmath>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
@@ -96,21 +97,16 @@ TEST(MultiLanguageName, NamesWithSeparatorsSurviveEncodingAndEveryItemElement) {
 		EXPECT_EQ(mBack.m_names, n);
 		EXPECT_EQ(mBack.m_comment, n);
 		EXPECT_EQ(mBack.m_productID, n);
-		MV::ConstructionType ct;
-		ct.m_names = n;
-		MV::ConstructionType ctBack;
-		readItem(writeItem(ct), ctBack);
-		EXPECT_EQ(ctBack.m_names, n);
-		MV::WindowType wt;
-		wt.m_names = n;
-		MV::WindowType wtBack;
-		readItem(writeItem(wt), wtBack);
-		EXPECT_EQ(wtBack.m_names, n);
-		MV::ShadingType st;
-		st.m_names = n;
-		MV::ShadingType stBack;
-		readItem(writeItem(st), stBack);
-		EXPECT_EQ(stBack.m_names, n);
+		// the other kinds hold the name only
+		auto namesThroughXml = [&n](auto item) {
+			item.m_names = n;
+			decltype(item) back;
+			readItem(writeItem(item), back);
+			EXPECT_EQ(back.m_names, n) << typeid(item).name();
+		};
+		namesThroughXml(MV::ConstructionType());
+		namesThroughXml(MV::WindowType());
+		namesThroughXml(MV::ShadingType());
 	}
 }
 
