@@ -14,6 +14,7 @@
 
 #include <MV_ConstructionType.h>
 #include <MV_Database.h>
+#include <MV_ProjectDatabaseItemInfo.h>
 
 #include "ConstructionDBFilterProxyModel.h"
 #include "ConstructionDBModel.h"
@@ -27,6 +28,8 @@ ConstructionDBWidget::ConstructionDBWidget(QWidget * parent, MV::Database * db) 
 	m_room(nullptr),
 	m_writer(this, db)
 {
+	// the window replaces this with its own handler, which also shows the other pages
+	m_writer.setMergedHandler([this](const MV::Database::MergeResult & merged) { showMergedItems(merged); });
 	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png",
 												tr("Adds a new construction type."));
 	m_toolButtonRemove = DBPageHelpers::toolButton(this, "toolButtonRemove", "minus_32x32.png",
@@ -139,6 +142,15 @@ void ConstructionDBWidget::updateFromDatabase() {
 
 void ConstructionDBWidget::showAddedItems() {
 	DBPageHelpers::resetKeepingCurrent(m_tableView, m_model);
+}
+
+
+void ConstructionDBWidget::showMergedItems(const MV::Database::MergeResult & merged) {
+	typedef MV::ProjectDatabaseItemInfo Info;
+	if (merged.m_changed[Info::IT_ConstructionType].isEmpty() && merged.m_changed[Info::IT_Material].isEmpty())
+		return;
+	if (!DBPageHelpers::resetKeepingCurrent(m_tableView, m_model, merged.m_renumbered[Info::IT_ConstructionType]))
+		onCurrentIndexChanged(QModelIndex(), QModelIndex());
 }
 
 

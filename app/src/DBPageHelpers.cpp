@@ -1,6 +1,7 @@
 #include "DBPageHelpers.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -65,21 +66,33 @@ void DBPageHelpers::clearCurrent(QItemSelectionModel * selection) {
 }
 
 
-void DBPageHelpers::resetKeepingCurrent(QTableView * view, DBItemTableModel * model) {
+bool DBPageHelpers::resetKeepingCurrent(QTableView * view, DBItemTableModel * model,
+										const QHash<unsigned int, unsigned int> & renumbered)
+{
 	const QModelIndex current = view->selectionModel()->currentIndex();
-	const QVariant id = current.isValid() ? current.data(Qt::UserRole) : QVariant();
+	QVariant id = current.isValid() ? current.data(Qt::UserRole) : QVariant();
+	if (id.isValid())
+		id = renumbered.value(id.toUInt(), id.toUInt());
 	model->resetModel();
 	if (!id.isValid())
-		return;
+		return false;
 	const QAbstractItemModel * shown = view->model();
 	for (int row = 0; row < shown->rowCount(); ++row) {
 		const QModelIndex first = shown->index(row, 0);
-		if (first.data(Qt::UserRole) == id) {
+		if (first.data(Qt::UserRole).toUInt() == id.toUInt()) {
 			selectRow(view->selectionModel(), first, shown->index(row, shown->columnCount() - 1));
 			view->scrollTo(first);
-			return;
+			return true;
 		}
 	}
+	return false;
+}
+
+
+void DBPageHelpers::commitFocusedEdit(QWidget * page) {
+	QWidget * focus = QApplication::focusWidget();
+	if (focus != nullptr && page->isAncestorOf(focus))
+		focus->clearFocus();
 }
 
 
@@ -100,6 +113,11 @@ void UserDatabaseWriter::watch(const QAbstractItemModel * model) {
 }
 
 
+void UserDatabaseWriter::setMergedHandler(std::function<void(const MV::Database::MergeResult &)> handler) {
+	m_mergedHandler = std::move(handler);
+}
+
+
 void UserDatabaseWriter::changed() {
 	m_timer.start();
 }
@@ -110,7 +128,7 @@ void UserDatabaseWriter::flush() {
 	if (!m_db->m_modified)
 		return;
 	// a failure is said each time: the user may have freed space and tried again
-	ProjectDatabaseImport::saveUserDatabase(*m_db, m_page);
+	ProjectDatabaseImport::saveUserDatabase(*m_db, m_page, m_mergedHandler);
 }
 
 

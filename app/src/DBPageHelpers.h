@@ -1,10 +1,15 @@
 #ifndef DBPageHelpersH
 #define DBPageHelpersH
 
+#include <functional>
+
+#include <QHash>
 #include <QList>
 #include <QModelIndex>
 #include <QString>
 #include <QTimer>
+
+#include <MV_Database.h>
 
 class QAbstractItemModel;
 class DBItemTableModel;
@@ -14,10 +19,6 @@ class QShowEvent;
 class QTableView;
 class QToolButton;
 class QWidget;
-
-namespace MV {
-	class Database;
-}
 
 /*! What the database pages share in building their list and acting on its selection. */
 class DBPageHelpers {
@@ -40,8 +41,14 @@ public:
 	/*! Clears the selection and the current index (the page's editor empties). */
 	static void clearCurrent(QItemSelectionModel * selection);
 	/*! Reads model (view's model or the source of view's proxy) anew after the database
-		gained items; the item that was current (by its Qt::UserRole id) is current again. */
-	static void resetKeepingCurrent(QTableView * view, DBItemTableModel * model);
+		gained or changed items; the item that was current (by its Qt::UserRole id, or the id
+		it moved to by renumbered) is current again. False when it is no longer listed: then
+		nothing is current, and the page must empty its editor itself (the reset says nothing). */
+	static bool resetKeepingCurrent(QTableView * view, DBItemTableModel * model,
+									const QHash<unsigned int, unsigned int> & renumbered = QHash<unsigned int, unsigned int>());
+	/*! A field of page that is being edited stores its text now (it loses the focus), so that
+		showing the database anew does not drop what the user typed. */
+	static void commitFocusedEdit(QWidget * page);
 };
 
 
@@ -60,6 +67,9 @@ public:
 
 	/*! Every row the model inserts or removes and every change it announces is a commit. */
 	void watch(const QAbstractItemModel * model);
+	/*! Called after a write that changed the database in memory (it took in what other
+		windows wrote, or moved items to other ids); the pages show it. */
+	void setMergedHandler(std::function<void(const MV::Database::MergeResult &)> handler);
 	/*! A change was committed: the write follows from the event loop. */
 	void changed();
 	/*! Writes at once when the database is marked modified. */
@@ -75,6 +85,7 @@ private:
 	QWidget			*m_page;
 	MV::Database	*m_db;
 	QTimer			m_timer;
+	std::function<void(const MV::Database::MergeResult &)>	m_mergedHandler;
 };
 
 #endif // DBPageHelpersH

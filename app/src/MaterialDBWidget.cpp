@@ -1,6 +1,8 @@
 #include "MaterialDBWidget.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +14,7 @@
 
 #include <MV_Constants.h>
 #include <MV_Database.h>
+#include <MV_ProjectDatabaseItemInfo.h>
 
 #include "DBItemUsage.h"
 #include "MaterialEditWidget.h"
@@ -32,6 +35,8 @@ MaterialDBWidget::MaterialDBWidget(QWidget * parent, MV::Database * database) :
 	m_pendingId(-1),
 	m_writer(this, database)
 {
+	// the window replaces this with its own handler, which also shows the other pages
+	m_writer.setMergedHandler([this](const MV::Database::MergeResult & merged) { showMergedItems(merged); });
 	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png", tr("Adds a new material."));
 	m_toolButtonRemove = DBPageHelpers::toolButton(this, "toolButtonRemove", "minus_32x32.png",
 												   tr("Removes the currently selected material."));
@@ -91,6 +96,37 @@ void MaterialDBWidget::showAddedItems() {
 		if (m_selectionWidget->addMaterial(adapter.get()))
 			adapter.release();
 	}
+}
+
+
+void MaterialDBWidget::showMergedItems(const MV::Database::MergeResult & merged) {
+	typedef MV::ProjectDatabaseItemInfo Info;
+	const QSet<unsigned int> & changed = merged.m_changed[Info::IT_Material];
+	if (changed.isEmpty())
+		return;
+	const int current = m_currentId < 0 ? -1 : static_cast<int>(
+		merged.m_renumbered[Info::IT_Material].value(static_cast<unsigned int>(m_currentId),
+													 static_cast<unsigned int>(m_currentId)));
+	// the editor lets go of its material first: it may have left the database
+	m_editor->updateInput(-1);
+	std::vector<unsigned int> ids(changed.begin(), changed.end());
+	std::sort(ids.begin(), ids.end());
+	for (unsigned int id : ids) {
+		const MV::Material * mat = m_db->materialById(id);
+		if (mat == nullptr) {
+			m_selectionWidget->removeMaterial(static_cast<int>(id));
+			continue;
+		}
+		// the table owns what it takes; it refuses a change of a material it does not list
+		std::unique_ptr<MaterialTransfer> adapter(new MaterialTransfer(static_cast<int>(id), *mat));
+		if (m_selectionWidget->changeMaterial(adapter.get()) || m_selectionWidget->addMaterial(adapter.get()))
+			adapter.release();
+	}
+	// a removed current material: the table has reported the row it selected instead
+	const bool kept = current >= 0 && m_db->materialById(static_cast<unsigned int>(current)) != nullptr;
+	setSelectedMaterial(kept ? current : m_currentId);
+	if (kept)
+		m_selectionWidget->selectMaterial(current);
 }
 
 

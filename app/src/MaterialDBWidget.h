@@ -30,6 +30,12 @@ public:
 	/*! The database gained materials (the project's own ones stored as user items): the
 		table lists them too and keeps its filters, order and selection. */
 	void showAddedItems();
+	/*! The user items changed in a merge with the user files (other windows' changes, items
+		moved to other ids): the list shows the database anew, and the current item stays
+		current where it still exists. */
+	void showMergedItems(const MV::Database::MergeResult & merged);
+	/*! The writer of the page's changes (the window sets its merge handler). */
+	UserDatabaseWriter & userDatabaseWriter() { return m_writer; }
 
 public slots:
 	/*! The table's selection: a material id or -1. */

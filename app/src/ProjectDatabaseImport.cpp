@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <cerrno>
 #include <vector>
 
 #include <ZEP_FileUtils.h>
@@ -61,10 +62,12 @@ void ProjectDatabaseImport::setProjectDatabaseImportPolicy(int policy) {
 }
 
 
-bool ProjectDatabaseImport::storeEmbeddedDatabaseItems(MV::Database & db, MV::Room & room, QWidget * parent) {
+bool ProjectDatabaseImport::storeEmbeddedDatabaseItems(MV::Database & db, MV::Room & room, QWidget * parent,
+													   const MergedHandler & onMerged)
+{
 	const QList<MV::ProjectDatabaseItemInfo> used = db.usedProjectItems(room);
 	if (used.isEmpty())
-		return saveUserDatabase(db, parent);
+		return saveUserDatabase(db, parent, onMerged);
 
 	QList<MV::ProjectDatabaseItemInfo> selection;
 	switch (projectDatabaseImportPolicy()) {
@@ -93,19 +96,30 @@ bool ProjectDatabaseImport::storeEmbeddedDatabaseItems(MV::Database & db, MV::Ro
 		db.persistProjectItems(selection, &stored);
 		referToStoredItems(room, stored);
 	}
-	return saveUserDatabase(db, parent);
+	return saveUserDatabase(db, parent, onMerged);
 }
 
 
-bool ProjectDatabaseImport::saveUserDatabase(MV::Database & db, QWidget * parent) {
+bool ProjectDatabaseImport::saveUserDatabase(MV::Database & db, QWidget * parent, const MergedHandler & onMerged) {
 	if (!db.m_modified)
 		return true;
 	std::vector<ZEP::FileWriteFailure> failures;
-	if (!db.writeDatabase(&failures)) {
+	MV::Database::MergeResult merged;
+	const bool written = db.writeDatabase(&failures, &merged);
+	// the pages let go of items that left memory before a box runs an event loop
+	if (!merged.isEmpty() && onMerged)
+		onMerged(merged);
+	if (!written) {
 		// every file not written, each with its reason; the changes stay in memory
+		const std::string lockFile = MV::Database::userLockFileName().toStdString();
 		QStringList lines;
-		for (const ZEP::FileWriteFailure & f : failures)
-			lines << FileErrorText::failureLine(f);
+		for (const ZEP::FileWriteFailure & f : failures) {
+			if (f.m_path == lockFile && f.m_errno == EWOULDBLOCK)
+				lines << QCoreApplication::translate("RoomModelDialog", "'%1': another program window holds this lock "
+					"and did not release it within a few seconds; nothing was written").arg(QString::fromStdString(f.m_path));
+			else
+				lines << FileErrorText::failureLine(f);
+		}
 		QString text = QCoreApplication::translate("RoomModelDialog", "Couldn't save database to directory: %1")
 			.arg(Pavix::Directories::userDataDir());
 		if (!lines.isEmpty())

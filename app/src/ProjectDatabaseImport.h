@@ -1,10 +1,13 @@
 #ifndef ProjectDatabaseImportH
 #define ProjectDatabaseImportH
 
+#include <functional>
+
+#include <MV_Database.h>
+
 class QWidget;
 
 namespace MV {
-	class Database;
 	class Room;
 }
 
@@ -16,6 +19,8 @@ namespace MV {
 */
 class ProjectDatabaseImport {
 public:
+	typedef std::function<void(const MV::Database::MergeResult &)> MergedHandler;
+
 	/*! The stored policy; 1 when the setting is missing. */
 	static int projectDatabaseImportPolicy();
 	static void setProjectDatabaseImportPolicy(int policy);
@@ -24,13 +29,16 @@ public:
 		may ask), points the room's constructions to the stored items, then saveUserDatabase.
 		False when the user cancelled the dialog (nothing stored, nothing written) or when
 		the user database could not be written. */
-	static bool storeEmbeddedDatabaseItems(MV::Database & db, MV::Room & room, QWidget * parent);
+	static bool storeEmbeddedDatabaseItems(MV::Database & db, MV::Room & room, QWidget * parent,
+										   const MergedHandler & onMerged = nullptr);
 
 	/*! Writes the user database when it is marked modified and clears the mark. True when
 		nothing needed writing or the write succeeded; on every failure a warning box
 		(parented to parent) names the user data directory and each file not written with its
-		reason, the mark stays set and false is returned. */
-	static bool saveUserDatabase(MV::Database & db, QWidget * parent);
+		reason, the mark stays set and false is returned. The write merges with what other
+		windows wrote: when that changed the database in memory, onMerged is called with it
+		before any box is shown (also when the write failed). */
+	static bool saveUserDatabase(MV::Database & db, QWidget * parent, const MergedHandler & onMerged = nullptr);
 };
 
 #endif // ProjectDatabaseImportH

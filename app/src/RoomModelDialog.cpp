@@ -55,6 +55,7 @@
 #include "ShadingDBWidget.h"
 #include "SolverControlFramework.h"
 #include "StructuralShadingInputWidget.h"
+#include "UserDatabaseWatcher.h"
 #include "WindowDBWidget.h"
 
 // resources of the static application library; Q_INIT_RESOURCE must be used outside any namespace
@@ -288,6 +289,13 @@ void RoomModelDialog::buildWidgets() {
 	m_constructionDBWidget->setRoom(m_room.get());
 	m_windowDBWidget->setRoom(m_room.get());
 	m_shadingDBWidget->setRoom(m_room.get());
+	// what one page's write took in from other windows, every page shows
+	auto showMerged = [this](const MV::Database::MergeResult & merged) { showMergedUserDatabase(merged); };
+	m_materialDBWidget->userDatabaseWriter().setMergedHandler(showMerged);
+	m_constructionDBWidget->userDatabaseWriter().setMergedHandler(showMerged);
+	m_windowDBWidget->userDatabaseWriter().setMergedHandler(showMerged);
+	m_shadingDBWidget->userDatabaseWriter().setMergedHandler(showMerged);
+	m_userDatabaseWatcher.reset(new UserDatabaseWatcher(m_db.get(), this, showMerged));
 	for (QWidget * w : {static_cast<QWidget *>(m_materialDBWidget), static_cast<QWidget *>(m_constructionDBWidget),
 						static_cast<QWidget *>(m_windowDBWidget), static_cast<QWidget *>(m_shadingDBWidget)})
 		w->setMinimumHeight(350);
@@ -362,6 +370,20 @@ void RoomModelDialog::updateInput() {
 	m_moistureLoadInputWidget->updateInput();
 	m_advancedSettingsInputWidget->updateInput();
 	m_resultsWidget->setAlbedo(m_room->m_albedo);
+}
+
+
+void RoomModelDialog::showMergedUserDatabase(const MV::Database::MergeResult & merged) {
+	if (merged.isEmpty() || m_materialDBWidget == nullptr)
+		return;
+	MV::Database::followRenumbering(*m_room, merged);
+	m_materialDBWidget->showMergedItems(merged);
+	m_constructionDBWidget->showMergedItems(merged);
+	m_windowDBWidget->showMergedItems(merged);
+	m_shadingDBWidget->showMergedItems(merged);
+	// names, U-values and validity of the room's constructions come from the database
+	m_calculationInputWidget->m_constructionTableModel->resetModel();
+	m_structuralShadingInputWidget->updateInput();
 }
 
 

@@ -12,6 +12,8 @@
 
 #include <ZEP_NotificationHandler.h>
 
+#include <MV_Database.h>
+
 class QCloseEvent;
 class QKeyEvent;
 class QProgressBar;
@@ -38,6 +40,7 @@ class ResultsWidget;
 class ShadingControlModelInputWidget;
 class ShadingDBWidget;
 class StructuralShadingInputWidget;
+class UserDatabaseWatcher;
 class WindowDBWidget;
 
 namespace ZEP {
@@ -83,6 +86,10 @@ public:
 	void updateInput();
 	/*! Shows page 0 (room) or a database page 1..4 and sets the edit buttons to match. */
 	void setCurrentPage(int page);
+	/*! The user database changed in memory through a merge with the user files (a write or
+		a reload): the room's references follow renumbered items, and the database and room
+		pages show what the database holds now. */
+	void showMergedUserDatabase(const MV::Database::MergeResult & merged);
 	/*! Runs one simulation of the current project; true when the run, the aggregation and
 		the optional saving of the results succeeded. */
 	bool runSimulation();
@@ -163,6 +170,10 @@ public:
 	QByteArray							m_lastRunInputs;
 	/*! Project files backed up (or found new) since the project was opened. */
 	QSet<QString>						m_backedUpFiles;
+
+	/*! Takes in what other program windows write into the user database; made with the
+		widgets, gone before the database. */
+	std::unique_ptr<UserDatabaseWatcher>	m_userDatabaseWatcher;
 
 	/*! The widget tree; declared last so that it is destroyed before everything it shows. */
 	std::unique_ptr<QWidget>			m_content;

@@ -295,7 +295,8 @@ bool RoomModelDialog::saveAs() {
 
 bool RoomModelDialog::storeProjectDatabaseItems() {
 	const std::size_t before = itemCount(*m_db);
-	const bool stored = ProjectDatabaseImport::storeEmbeddedDatabaseItems(*m_db, *m_room, this);
+	const bool stored = ProjectDatabaseImport::storeEmbeddedDatabaseItems(*m_db, *m_room, this,
+		[this](const MV::Database::MergeResult & merged) { showMergedUserDatabase(merged); });
 	// the pages' lists were told nothing of the user copies
 	if (itemCount(*m_db) != before && m_materialDBWidget != nullptr) {
 		m_materialDBWidget->showAddedItems();
@@ -413,7 +414,8 @@ void RoomModelDialog::closeEvent(QCloseEvent * event) {
 		event->ignore();
 		return;
 	}
-	if (ProjectDatabaseImport::saveUserDatabase(*m_db, this))
+	if (ProjectDatabaseImport::saveUserDatabase(*m_db, this,
+			[this](const MV::Database::MergeResult & merged) { showMergedUserDatabase(merged); }))
 		event->accept();
 	else
 		event->ignore();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <MV_Database.h>
+#include <MV_ProjectDatabaseItemInfo.h>
 
 #include "DBItemUsage.h"
 #include "DBModelDelegate.h"
@@ -21,6 +22,8 @@ ShadingDBWidget::ShadingDBWidget(QWidget * parent, MV::Database * database) :
 	m_room(nullptr),
 	m_writer(this, database)
 {
+	// the window replaces this with its own handler, which also shows the other pages
+	m_writer.setMergedHandler([this](const MV::Database::MergeResult & merged) { showMergedItems(merged); });
 	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png", tr("Adds a new shading type."));
 	m_toolButtonRemove = DBPageHelpers::toolButton(this, "toolButtonRemove", "minus_32x32.png",
 												   tr("Removes the currently selected shading type."));
@@ -63,6 +66,15 @@ void ShadingDBWidget::updateFromDatabase() {
 
 void ShadingDBWidget::showAddedItems() {
 	DBPageHelpers::resetKeepingCurrent(m_tableView, m_model);
+}
+
+
+void ShadingDBWidget::showMergedItems(const MV::Database::MergeResult & merged) {
+	typedef MV::ProjectDatabaseItemInfo Info;
+	if (merged.m_changed[Info::IT_ShadingType].isEmpty())
+		return;
+	if (!DBPageHelpers::resetKeepingCurrent(m_tableView, m_model, merged.m_renumbered[Info::IT_ShadingType]))
+		onCurrentIndexChanged(QModelIndex(), QModelIndex());
 }
 
 

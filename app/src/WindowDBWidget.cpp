@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <MV_Database.h>
+#include <MV_ProjectDatabaseItemInfo.h>
 
 #include "DBItemUsage.h"
 #include "DBModelDelegate.h"
@@ -22,6 +23,8 @@ WindowDBWidget::WindowDBWidget(QWidget * parent, MV::Database * db) :
 	m_room(nullptr),
 	m_writer(this, db)
 {
+	// the window replaces this with its own handler, which also shows the other pages
+	m_writer.setMergedHandler([this](const MV::Database::MergeResult & merged) { showMergedItems(merged); });
 	m_toolButtonAdd = DBPageHelpers::toolButton(this, "toolButtonAdd", "plus_32x32.png", tr("Adds a new window type."));
 	m_toolButtonRemove = DBPageHelpers::toolButton(this, "toolButtonRemove", "minus_32x32.png",
 												   tr("Removes the currently selected window type."));
@@ -72,6 +75,15 @@ void WindowDBWidget::updateFromDatabase() {
 
 void WindowDBWidget::showAddedItems() {
 	DBPageHelpers::resetKeepingCurrent(m_tableView, m_model);
+}
+
+
+void WindowDBWidget::showMergedItems(const MV::Database::MergeResult & merged) {
+	typedef MV::ProjectDatabaseItemInfo Info;
+	if (merged.m_changed[Info::IT_WindowType].isEmpty())
+		return;
+	if (!DBPageHelpers::resetKeepingCurrent(m_tableView, m_model, merged.m_renumbered[Info::IT_WindowType]))
+		onCurrentIndexChanged(QModelIndex(), QModelIndex());
 }
 
 

@@ -30,6 +30,12 @@ public:
 	/*! The database gained items (the project's own ones stored as user items): the list
 		shows them; the current type stays current. */
 	void showAddedItems();
+	/*! The user items changed in a merge with the user files (other windows' changes, items
+		moved to other ids): the list shows the database anew, and the current item stays
+		current where it still exists. */
+	void showMergedItems(const MV::Database::MergeResult & merged);
+	/*! The writer of the page's changes (the window sets its merge handler). */
+	UserDatabaseWriter & userDatabaseWriter() { return m_writer; }
 	/*! The room whose constructions are named before a type they use is removed; not
 		owned, must outlive the page (null: no room is asked). */
 	void setRoom(const MV::Room * room);

@@ -19,14 +19,16 @@
 
 #include <Pavix_Directories.h>
 
+#include "MV_DatabaseFileNames.h"
+
 namespace MV {
 
 namespace {
 
-const char * const MATERIALS_FILE		= "db_materials.xml";
-const char * const CONSTRUCTIONS_FILE	= "db_constructions.xml";
-const char * const WINDOWS_FILE			= "db_windows.xml";
-const char * const SHADINGTYPES_FILE	= "db_shadingTypes.xml";
+const char * const MATERIALS_FILE		= DatabaseFileNames::MATERIALS;
+const char * const CONSTRUCTIONS_FILE	= DatabaseFileNames::CONSTRUCTIONS;
+const char * const WINDOWS_FILE			= DatabaseFileNames::WINDOWS;
+const char * const SHADINGTYPES_FILE	= DatabaseFileNames::SHADINGTYPES;
 
 std::string utf8(const QString & s) {
 	return s.toUtf8().toStdString();
@@ -131,15 +133,6 @@ bool openForReading(QFile & file, const char * functionId) {
 	return false;
 }
 
-/*! A name for a backup copy of fileName that does not exist yet. */
-QString backupFileName(const QString & fileName) {
-	const QString base = fileName + "." + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss");
-	QString name = base + ".bak";
-	for (int i = 1; QFileInfo::exists(name); ++i)
-		name = base + QString("-%1.bak").arg(i);
-	return name;
-}
-
 /*! Reads a database file with readItems(reader), which returns whether it kept every
 	item. True for a missing file; false when the file cannot be opened or has an XML
 	error, which is reported (after errorHeading and the error text when errorHeading is set). */
@@ -218,10 +211,9 @@ bool readItemFile(const QString & fileName, const char * rootName, const char * 
 
 
 template <typename T>
-bool writeDBFile(const QString & fileName, const QString & tagName, const std::map<unsigned int, T> & items,
-				 const QSet<unsigned int> & projectIds, int * errorNumber)
+QByteArray dbFileContent(const QString & tagName, const std::map<unsigned int, T> & items,
+						 const QSet<unsigned int> & projectIds)
 {
-	const char * const FUNC_ID = "[writeDBFile]";
 	QByteArray xml;
 	QBuffer buffer(&xml);
 	buffer.open(QIODevice::WriteOnly);
@@ -237,6 +229,16 @@ bool writeDBFile(const QString & fileName, const QString & tagName, const std::m
 	}
 	writer.writeEndElement();
 	writer.writeEndDocument();
+	return xml;
+}
+
+
+template <typename T>
+bool writeDBFile(const QString & fileName, const QString & tagName, const std::map<unsigned int, T> & items,
+				 const QSet<unsigned int> & projectIds, int * errorNumber)
+{
+	const char * const FUNC_ID = "[writeDBFile]";
+	const QByteArray xml = dbFileContent(tagName, items, projectIds);
 	// one checked write beside the file and a rename: the old file survives every failure
 	int error = 0;
 	const bool written = ZEP::write_string_to_file(fileName.toStdString(), std::string_view(xml.constData(), xml.size()), &error);
@@ -248,6 +250,14 @@ bool writeDBFile(const QString & fileName, const QString & tagName, const std::m
 	return written;
 }
 
+template QByteArray dbFileContent<Material>(const QString &, const std::map<unsigned int, Material> &,
+											const QSet<unsigned int> &);
+template QByteArray dbFileContent<ConstructionType>(const QString &, const std::map<unsigned int, ConstructionType> &,
+													const QSet<unsigned int> &);
+template QByteArray dbFileContent<WindowType>(const QString &, const std::map<unsigned int, WindowType> &,
+											  const QSet<unsigned int> &);
+template QByteArray dbFileContent<ShadingType>(const QString &, const std::map<unsigned int, ShadingType> &,
+											   const QSet<unsigned int> &);
 template bool writeDBFile<Material>(const QString &, const QString &, const std::map<unsigned int, Material> &,
 									const QSet<unsigned int> &, int *);
 template bool writeDBFile<ConstructionType>(const QString &, const QString &,
@@ -436,6 +446,10 @@ void Database::init() {
 	m_lastWindowId = USER_ID_START;
 	m_lastShadingTypeId = USER_ID_START;
 	m_incompleteUserFiles.clear();
+	for (auto & items : m_userFileItems)
+		items.clear();
+	for (UserFileStamp & stamp : m_userFileStamps)
+		stamp = UserFileStamp();
 	readDatabase();
 }
 
@@ -463,14 +477,20 @@ void Database::readDatabase() {
 	// A user file counts as incomplete until it was read through: this covers read
 	// errors, dropped items and exceptions of the item readers alike.
 	typedef bool (Database::*ReadFunction)(QString);
-	const std::pair<const char *, ReadFunction> userFiles[] = {
-		{MATERIALS_FILE, &Database::readDBMaterials},
-		{CONSTRUCTIONS_FILE, &Database::readDBConstructions},
-		{SHADINGTYPES_FILE, &Database::readDBShadingTypes},
-		{WINDOWS_FILE, &Database::readDBWindows}
+	const struct {
+		const char *	first;
+		ReadFunction	second;
+		int				kind;
+	} userFiles[] = {
+		{MATERIALS_FILE, &Database::readDBMaterials, ProjectDatabaseItemInfo::IT_Material},
+		{CONSTRUCTIONS_FILE, &Database::readDBConstructions, ProjectDatabaseItemInfo::IT_ConstructionType},
+		{SHADINGTYPES_FILE, &Database::readDBShadingTypes, ProjectDatabaseItemInfo::IT_ShadingType},
+		{WINDOWS_FILE, &Database::readDBWindows, ProjectDatabaseItemInfo::IT_WindowType}
 	};
 	for (const auto & f : userFiles) {
 		const QString fileName = userDir + "/" + f.first;
+		// taken before reading: a change while reading shows as a change afterwards
+		m_userFileStamps[f.kind] = UserFileStamp::of(fileName);
 		m_incompleteUserFiles.insert(f.first);
 		if ((this->*f.second)(fileName))
 			m_incompleteUserFiles.remove(f.first);
@@ -484,6 +504,7 @@ void Database::readDatabase() {
 	m_lastConstructionId = std::max(m_lastConstructionId, largestUserId(m_constructions));
 	m_lastShadingTypeId = std::max(m_lastShadingTypeId, largestUserId(m_shadingTypes));
 	m_lastWindowId = std::max(m_lastWindowId, largestUserId(m_windows));
+	rememberUserFiles();
 }
 
 
@@ -563,63 +584,5 @@ bool Database::readDBWindows(QString fileName) {
 		}, "Error reading Window-Database:\n");
 }
 
-
-bool Database::writeDatabase(std::vector<ZEP::FileWriteFailure> * failures) const {
-	const char * const FUNC_ID = "[Database::writeDatabase]";
-	const QString userDir = Pavix::Directories::userDataDir();
-	auto fail = [failures](const QString & path, int error) {
-		if (failures != nullptr)
-			failures->push_back(ZEP::FileWriteFailure{ path.toStdString(), error });
-	};
-	if (!QDir(userDir).exists() && !QDir().mkdir(userDir)) {
-		const int error = errno;
-		ZEP::ZEP_Message(ZEP::FormatString("Cannot create user database directory '%1'.\n").arg(utf8(userDir)),
-						 ZEP::MT_ERROR, FUNC_ID, -1);
-		fail(userDir, error);
-		return false;
-	}
-
-	// Keeps what a user file holds beyond the items in memory: a file that was not
-	// read completely is copied before it is replaced; when that fails it stays as it is.
-	auto keepIncompleteFile = [&](const char * name) -> bool {
-		const QString fileName = userDir + "/" + name;
-		if (!m_incompleteUserFiles.contains(name) || !QFileInfo::exists(fileName))
-			return true;
-		const QString backup = backupFileName(fileName);
-		int error = 0;
-		if (!ZEP::copy_file_whole(fileName.toStdString(), backup.toStdString(), &error)) {
-			ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely and no backup copy "
-											   "could be made (%2); the file is left unchanged.\n")
-							 .arg(utf8(fileName)).arg(std::strerror(error)), ZEP::MT_ERROR, FUNC_ID, -1);
-			fail(backup, error);
-			return false;
-		}
-		ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely; its previous content "
-										   "was saved as '%2'.\n").arg(utf8(fileName)).arg(utf8(backup)),
-						 ZEP::MT_WARNING, FUNC_ID, 0);
-		m_incompleteUserFiles.remove(name);
-		return true;
-	};
-
-	bool success = true;
-	// every kind is attempted, whatever happened to the ones before
-	auto writeKind = [&](const char * name, const char * tag, const auto & items, const QSet<unsigned int> & projectIds) {
-		if (!keepIncompleteFile(name)) {
-			success = false;
-			return;
-		}
-		const QString fileName = userDir + "/" + name;
-		int error = 0;
-		if (!writeDBFile(fileName, tag, items, projectIds, &error)) {
-			fail(fileName, error);
-			success = false;
-		}
-	};
-	writeKind(MATERIALS_FILE, "Material", m_materials, m_projectMaterialIds);
-	writeKind(CONSTRUCTIONS_FILE, "ConstructionType", m_constructions, m_projectConstructionIds);
-	writeKind(WINDOWS_FILE, "Window", m_windows, m_projectWindowIds);
-	writeKind(SHADINGTYPES_FILE, "ShadingType", m_shadingTypes, m_projectShadingTypeIds);
-	return success;
-}
 
 } // namespace MV

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -88,13 +89,47 @@ public:
 	bool readDBShadingTypes(QString fileName);
 	bool readDBWindows(QString fileName);
 
-	/*! Writes the user items into the user data directory (created when missing).
-		Each file is written through a temporary file, so a failure leaves the old file
-		intact. A user file that was not read completely is first copied to a backup.
-		False when the directory cannot be created or any file could not be written;
-		failures, when given, then receives each file (or the directory) not written with
-		the errno of the failing call. */
-	bool writeDatabase(std::vector<ZEP::FileWriteFailure> * failures = nullptr) const;
+	/*! What a merge with the user files changed in memory, per kind (indexed by
+		ProjectDatabaseItemInfo::ItemType). */
+	struct MergeResult {
+		/*! Items that moved to another id: old id -> new id. An own new item whose id
+			another window wrote meanwhile, and a project item whose id a user file holds. */
+		QHash<unsigned int, unsigned int>	m_renumbered[4];
+		/*! Ids whose item in memory was added, changed, removed or renumbered (both ids). */
+		QSet<unsigned int>					m_changed[4];
+
+		bool isEmpty() const;
+	};
+
+	/*! Puts this database's own changes to the user items since it last read or wrote the
+		user files (items added, changed, deleted) onto what the files hold now, and writes
+		the result into the user data directory (created when missing). Everything else
+		comes from the files; where both changed one item, this write wins. Runs under the
+		lock file of the user data directory, which every program window respects.
+		An own new item whose id the files hold for another item gets a free id (and the
+		database's references to it follow); a project item whose id a user item of the
+		files takes moves likewise. Afterwards memory holds the merged user items; merged,
+		when given, receives what changed in memory.
+		Only files whose content changes are written, each through a temporary file, so a
+		failure leaves the old file intact. A user file that is not read completely is first
+		copied to a backup. False when the directory cannot be created, the lock cannot be
+		had within a few seconds (nothing is written) or any file could not be written;
+		failures, when given, then receives each file (the directory, the lock file) not
+		written with the errno of the failing call (EWOULDBLOCK: another holds the lock). */
+	bool writeDatabase(std::vector<ZEP::FileWriteFailure> * failures = nullptr, MergeResult * merged = nullptr);
+
+	/*! True when a user file was replaced, changed, created or removed since this database
+		last read or wrote it. */
+	bool userFilesChanged() const;
+	/*! Takes what other windows wrote into the user files since this database last read or
+		wrote them, keeping the own changes not yet written (they stay pending, m_modified is
+		untouched): the merge of writeDatabase without writing. Does nothing when the files did
+		not change. False when the lock could not be had (try again later). */
+	bool reloadUserDatabase(MergeResult * merged = nullptr);
+	/*! The lock file that guards reading and writing the user files. */
+	static QString userLockFileName();
+	/*! Points the room's constructions to the new ids of renumbered items. */
+	static void followRenumbering(Room & room, const MergeResult & merged);
 
 	// --- project items (copies embedded in the open project; MV_DatabaseProjectItems.cpp) ---
 
@@ -155,9 +190,36 @@ public:
 
 	/*! File names (without directory) of user database files that were not read
 		completely: they still hold items that are not in memory, so the next write
-		saves a backup of them first. Mutable because the const writer clears an entry
-		once its backup exists. */
-	mutable QSet<QString>						m_incompleteUserFiles;
+		saves a backup of them first. */
+	QSet<QString>								m_incompleteUserFiles;
+
+	/*! What a user file was when this database last read or wrote it. */
+	struct UserFileStamp {
+		bool	m_exists = false;
+		qint64	m_device = 0;
+		qint64	m_inode = 0;
+		qint64	m_size = 0;
+		qint64	m_modifiedNs = 0;
+
+		bool operator==(const UserFileStamp & other) const;
+		/*! The file as it is now. */
+		static UserFileStamp of(const QString & fileName);
+	};
+
+	/*! Per kind (indexed by ProjectDatabaseItemInfo::ItemType): each user item of the user
+		file as it was last read or written, by id, in the XML its own writer gives. Own
+		changes are the user items in memory that differ from it. */
+	std::map<unsigned int, QByteArray>			m_userFileItems[4];
+	/*! Per kind: the user file when it was last read or written. */
+	UserFileStamp								m_userFileStamps[4];
+
+private:
+	/*! The merge of writeDatabase (write true) and reloadUserDatabase (write false) under
+		the lock; lockTimeoutMs bounds the wait for it. */
+	bool mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::FileWriteFailure> * failures,
+						MergeResult * merged);
+	/*! Remembers the user items in memory as the files' state of each kind. */
+	void rememberUserFiles();
 };
 
 
@@ -167,6 +229,11 @@ public:
 template <typename T>
 bool writeDBFile(const QString & fileName, const QString & tagName, const std::map<unsigned int, T> & items,
 				 const QSet<unsigned int> & projectIds, int * errorNumber = nullptr);
+
+/*! The content writeDBFile writes. */
+template <typename T>
+QByteArray dbFileContent(const QString & tagName, const std::map<unsigned int, T> & items,
+						 const QSet<unsigned int> & projectIds);
 
 /*! Erases every item whose id is in ids; ids without an item are ignored. */
 template <typename T>

@@ -1310,7 +1310,7 @@
 <context>
     <name>ConstructionDBWidget</name>
     <message>
-        <location filename="../../app/src/ConstructionDBWidget.cpp" line="+31"/>
+        <location filename="../../app/src/ConstructionDBWidget.cpp" line="+34"/>
         <source>Adds a new construction type.</source>
         <translation>Fügt einen neuen Konstruktionstyp hinzu.</translation>
     </message>
@@ -2534,7 +2534,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Database</name>
     <message>
-        <location filename="../../model/src/MV_Database.cpp" line="+405"/>
+        <location filename="../../model/src/MV_Database.cpp" line="+415"/>
         <source>No Construction</source>
         <translation>Keine Konstruktion</translation>
     </message>
@@ -3562,7 +3562,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MaterialDBWidget</name>
     <message>
-        <location filename="../../app/src/MaterialDBWidget.cpp" line="+35"/>
+        <location filename="../../app/src/MaterialDBWidget.cpp" line="+40"/>
         <source>Adds a new material.</source>
         <translation>Fügt ein neues Material hinzu.</translation>
     </message>
@@ -7348,7 +7348,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RoomModelDialog</name>
     <message>
-        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+113"/>
+        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+118"/>
+        <source>&apos;%1&apos;: another program window holds this lock and did not release it within a few seconds; nothing was written</source>
+        <translation>&apos;%1&apos;: ein anderes Programmfenster hält diese Sperre und hat sie nicht innerhalb weniger Sekunden freigegeben; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Error saving user database</source>
         <translation>Fehler beim Speichern der Benutzerdatenbank</translation>
     </message>
@@ -7358,7 +7363,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="+121"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+122"/>
         <source>%1 - %2 - Version %3</source>
         <translation>%1 - %2 - Version %3</translation>
     </message>
@@ -7425,12 +7430,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+265"/>
+        <location line="+286"/>
         <source>Moisture Loads</source>
         <translation>Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="-285"/>
         <source>Advanced Settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
@@ -7445,7 +7450,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+209"/>
         <source>Model export</source>
         <translation>Modellexport</translation>
     </message>
@@ -7566,7 +7571,7 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Trotzdem speichern</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Room-Model</source>
         <translation>Raummodell</translation>
     </message>
@@ -7743,7 +7748,7 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
 %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="-82"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="-83"/>
         <source>These database fields hold text that was refused:
 
 %1
@@ -8225,7 +8230,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>ShadingDBWidget</name>
     <message>
-        <location filename="../../app/src/ShadingDBWidget.cpp" line="+24"/>
+        <location filename="../../app/src/ShadingDBWidget.cpp" line="+27"/>
         <source>Adds a new shading type.</source>
         <translation>Fügt einen neuen Sonnenschutz hinzu.</translation>
     </message>
@@ -8885,6 +8890,23 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
     </message>
 </context>
 <context>
+    <name>UserDatabaseWatcher</name>
+    <message>
+        <location filename="../../app/src/UserDatabaseWatcher.cpp" line="+102"/>
+        <location line="+5"/>
+        <source>User database</source>
+        <translation>Benutzerdatenbank</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+5"/>
+        <source>The user database could not be read again from &apos;%1&apos;:
+%2</source>
+        <translation>Die Benutzerdatenbank konnte nicht erneut aus &apos;%1&apos; gelesen werden:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>UserLoads</name>
     <message>
         <location filename="../../model/src/MV_UserLoads.cpp" line="+10"/>
@@ -8943,7 +8965,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>WindowDBWidget</name>
     <message>
-        <location filename="../../app/src/WindowDBWidget.cpp" line="+25"/>
+        <location filename="../../app/src/WindowDBWidget.cpp" line="+28"/>
         <source>Adds a new window type.</source>
         <translation>Fügt einen neuen Fenstertyp hinzu.</translation>
     </message>

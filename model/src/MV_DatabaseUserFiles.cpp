@@ -1,0 +1,513 @@
+// The user files of the database, shared by every program window on one HOME: a write
+// puts this window's own changes onto what the files hold at that moment, under a lock
+// file that every window respects, and a reload takes in what other windows wrote.
+
+#include "MV_Database.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QXmlStreamWriter>
+
+#include <ZEP_Exception.h>
+#include <ZEP_FileUtils.h>
+#include <ZEP_messages.h>
+
+#include <Pavix_Directories.h>
+
+#include "MV_DatabaseFileNames.h"
+#include "MV_Room.h"
+
+namespace MV {
+
+namespace {
+
+typedef ProjectDatabaseItemInfo Info;
+
+/*! Far longer than a write takes. A lock left by a killed process on this machine is found
+	stale at once by its process id; the time only matters for a lock from elsewhere. */
+const int STALE_LOCK_MS = 10000;
+/*! How long a write waits for another window's write before it fails. */
+const int WRITE_LOCK_TIMEOUT_MS = 3000;
+/*! A reload does not keep the window waiting: it is tried again later. */
+const int RELOAD_LOCK_TIMEOUT_MS = 300;
+
+std::string utf8(const QString & s) {
+	return s.toUtf8().toStdString();
+}
+
+/*! The item's element as its own writer gives it: equal text means equal item. */
+template <typename T>
+QByteArray itemXml(const T & item) {
+	QByteArray xml;
+	QBuffer buffer(&xml);
+	buffer.open(QIODevice::WriteOnly);
+	QXmlStreamWriter writer(&buffer);
+	writer.setAutoFormatting(true);
+	writer.setAutoFormattingIndent(4);
+	item.writeXML(writer);
+	return xml;
+}
+
+/*! A name for a backup copy of fileName that does not exist yet. */
+QString backupFileName(const QString & fileName) {
+	const QString base = fileName + "." + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss");
+	QString name = base + ".bak";
+	for (int i = 1; QFileInfo::exists(name); ++i)
+		name = base + QString("-%1.bak").arg(i);
+	return name;
+}
+
+/*! One kind of item with everything of the database that belongs to it. */
+template <typename T>
+struct Kind {
+	int									type;
+	const char *						fileName;
+	const char *						tag;
+	std::map<unsigned int, T> &			items;
+	QSet<unsigned int> &				projectIds;
+	unsigned int &						counter;
+	std::map<unsigned int, QByteArray> &	base;
+	Database::UserFileStamp &			stamp;
+
+	bool isUserItem(const typename std::map<unsigned int, T>::const_iterator & it) const {
+		return !it->second.m_builtin && !projectIds.contains(it->first);
+	}
+};
+
+/*! What a kind's user file held when it was read under the lock. */
+template <typename T>
+struct FileState {
+	std::map<unsigned int, T>			items;
+	std::map<unsigned int, QByteArray>	xml;
+	Database::UserFileStamp				stamp;
+	bool								complete = true;
+};
+
+/*! Moves the item from one id to another without moving it in memory: pointers to it stay valid. */
+template <typename T>
+void moveItem(std::map<unsigned int, T> & items, unsigned int from, unsigned int to) {
+	typename std::map<unsigned int, T>::node_type node = items.extract(from);
+	node.key() = to;
+	node.mapped().m_id = to;
+	items.insert(std::move(node));
+}
+
+template <typename Map>
+unsigned int largestKey(const Map & items) {
+	return items.empty() ? 0 : items.rbegin()->first;
+}
+
+/*! Puts the own changes of kind k (its user items in memory compared with its base) onto
+	the file's items, which become the merged user items; memory then holds them, besides its
+	built-in and project items. Own new items whose id the file gave another item, and
+	project items whose id a user item of the file has, move to free ids (recorded in
+	result). onStored is called for each item that memory gains or changes. */
+template <typename T, typename OnStored>
+void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result, OnStored onStored) {
+	typedef typename std::map<unsigned int, T>::const_iterator ConstIt;
+	std::map<unsigned int, T> & merged = file.items;
+	QHash<unsigned int, unsigned int> & renumbered = result.m_renumbered[k.type];
+	QSet<unsigned int> & changed = result.m_changed[k.type];
+
+	// every id handed out from here on lies above all that files and memory hold
+	unsigned int nextId = std::max({k.counter, largestKey(merged), largestKey(k.items)});
+
+	std::map<unsigned int, QByteArray> ownXml;
+	for (ConstIt it = k.items.begin(); it != k.items.end(); ++it)
+		if (k.isUserItem(it))
+			ownXml[it->first] = itemXml(it->second);
+
+	// deleted here: in the base, no longer a user item in memory
+	for (const auto & b : k.base)
+		if (ownXml.find(b.first) == ownXml.end())
+			merged.erase(b.first);
+
+	// ids whose merged item is the one memory holds
+	QSet<unsigned int> fromMemory;
+	std::vector<unsigned int> added;
+	for (const auto & own : ownXml) {
+		const auto b = k.base.find(own.first);
+		if (b == k.base.end())
+			added.push_back(own.first);
+		else if (b->second != own.second) {
+			merged[own.first] = k.items.at(own.first); // changed here: this write wins
+			fromMemory.insert(own.first);
+		}
+	}
+	for (unsigned int id : added) {
+		const auto f = file.xml.find(id);
+		if (f == file.xml.end()) {
+			merged[id] = k.items.at(id);
+			fromMemory.insert(id);
+			continue;
+		}
+		if (f->second == ownXml[id])
+			continue; // the same item came in both ways
+		// another window wrote another item under this id meanwhile
+		const unsigned int newId = ++nextId;
+		moveItem(k.items, id, newId);
+		renumbered.insert(id, newId);
+		changed << id << newId;
+		merged[newId] = k.items.at(newId);
+		fromMemory.insert(newId);
+	}
+
+	// the user's item keeps its id; the project's copy moves aside
+	for (const auto & p : merged) {
+		if (!k.projectIds.contains(p.first))
+			continue;
+		k.projectIds.remove(p.first);
+		if (k.items.find(p.first) == k.items.end())
+			continue; // a deleted project item's id, free
+		const unsigned int newId = ++nextId;
+		moveItem(k.items, p.first, newId);
+		k.projectIds.insert(newId);
+		renumbered.insert(p.first, newId);
+		changed << newId;
+	}
+
+	// memory := built-in and project items plus the merged user items, each item updated in place
+	for (auto it = k.items.begin(); it != k.items.end();) {
+		if (k.isUserItem(it) && merged.find(it->first) == merged.end()) {
+			changed << it->first;
+			it = k.items.erase(it);
+		}
+		else
+			++it;
+	}
+	for (const auto & p : merged) {
+		if (fromMemory.contains(p.first))
+			continue;
+		auto it = k.items.find(p.first);
+		if (it == k.items.end()) {
+			it = k.items.emplace(p.first, p.second).first;
+		}
+		else {
+			// a user item of memory under this id, as it was before the merge
+			const auto own = ownXml.find(p.first);
+			if (file.xml[p.first] == (own != ownXml.end() ? own->second : itemXml(it->second)))
+				continue;
+			it->second = p.second;
+		}
+		changed << p.first;
+		onStored(it->second);
+	}
+	k.counter = std::max(k.counter, largestKey(merged));
+}
+
+/*! Construction types refer to materials by id: the ones this database made or holds for
+	the project follow the materials that moved. Unchanged items of the user file keep what
+	they refer to, which is the file's material of that id. */
+void followMaterialIds(Database & db, const QHash<unsigned int, unsigned int> & renumbered,
+					   Database::MergeResult & result)
+{
+	if (renumbered.isEmpty())
+		return;
+	const std::map<unsigned int, QByteArray> & base = db.m_userFileItems[Info::IT_ConstructionType];
+	for (auto & p : db.m_constructions) {
+		ConstructionType & ct = p.second;
+		if (ct.m_builtin)
+			continue;
+		if (!db.m_projectConstructionIds.contains(p.first)) {
+			const auto b = base.find(p.first);
+			if (b != base.end() && b->second == itemXml(ct))
+				continue;
+		}
+		bool moved = false;
+		for (unsigned int & m : ct.m_materialIds) {
+			const auto it = renumbered.constFind(m);
+			if (it != renumbered.constEnd()) {
+				m = it.value();
+				moved = true;
+			}
+		}
+		if (moved)
+			result.m_changed[Info::IT_ConstructionType] << p.first;
+	}
+}
+
+} // namespace
+
+
+bool Database::MergeResult::isEmpty() const {
+	for (int k = 0; k < 4; ++k)
+		if (!m_changed[k].isEmpty() || !m_renumbered[k].isEmpty())
+			return false;
+	return true;
+}
+
+
+bool Database::UserFileStamp::operator==(const UserFileStamp & other) const {
+	return m_exists == other.m_exists && m_device == other.m_device && m_inode == other.m_inode
+		&& m_size == other.m_size && m_modifiedNs == other.m_modifiedNs;
+}
+
+
+Database::UserFileStamp Database::UserFileStamp::of(const QString & fileName) {
+	UserFileStamp stamp;
+	struct stat st;
+	if (::stat(QFile::encodeName(fileName).constData(), &st) != 0)
+		return stamp;
+	// every write replaces the file by a new one (a new inode), whatever its time says
+	stamp.m_exists = true;
+	stamp.m_device = static_cast<qint64>(st.st_dev);
+	stamp.m_inode = static_cast<qint64>(st.st_ino);
+	stamp.m_size = static_cast<qint64>(st.st_size);
+	stamp.m_modifiedNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+	return stamp;
+}
+
+
+QString Database::userLockFileName() {
+	return Pavix::Directories::userDataDir() + "/" + DatabaseFileNames::LOCK;
+}
+
+
+void Database::followRenumbering(Room & room, const MergeResult & merged) {
+	auto follow = [](unsigned int & id, const QHash<unsigned int, unsigned int> & ids) {
+		const auto it = ids.constFind(id);
+		if (id != 0 && it != ids.constEnd())
+			id = it.value();
+	};
+	for (RoomConstruction & c : room.m_constructions) {
+		follow(c.m_constructionId, merged.m_renumbered[Info::IT_ConstructionType]);
+		follow(c.m_windowId, merged.m_renumbered[Info::IT_WindowType]);
+		follow(c.m_shadingTypeId, merged.m_renumbered[Info::IT_ShadingType]);
+	}
+}
+
+
+void Database::rememberUserFiles() {
+	auto remember = [](const auto & items, const QSet<unsigned int> & projectIds,
+					   std::map<unsigned int, QByteArray> & base) {
+		base.clear();
+		for (const auto & p : items)
+			if (!p.second.m_builtin && !projectIds.contains(p.first))
+				base[p.first] = itemXml(p.second);
+	};
+	remember(m_materials, m_projectMaterialIds, m_userFileItems[Info::IT_Material]);
+	remember(m_constructions, m_projectConstructionIds, m_userFileItems[Info::IT_ConstructionType]);
+	remember(m_windows, m_projectWindowIds, m_userFileItems[Info::IT_WindowType]);
+	remember(m_shadingTypes, m_projectShadingTypeIds, m_userFileItems[Info::IT_ShadingType]);
+}
+
+
+bool Database::userFilesChanged() const {
+	const QString userDir = Pavix::Directories::userDataDir();
+	const std::pair<int, const char *> files[] = {
+		{Info::IT_Material, DatabaseFileNames::MATERIALS},
+		{Info::IT_ConstructionType, DatabaseFileNames::CONSTRUCTIONS},
+		{Info::IT_WindowType, DatabaseFileNames::WINDOWS},
+		{Info::IT_ShadingType, DatabaseFileNames::SHADINGTYPES}
+	};
+	for (const auto & f : files)
+		if (!(UserFileStamp::of(userDir + "/" + f.second) == m_userFileStamps[f.first]))
+			return true;
+	return false;
+}
+
+
+bool Database::writeDatabase(std::vector<ZEP::FileWriteFailure> * failures, MergeResult * merged) {
+	const char * const FUNC_ID = "[Database::writeDatabase]";
+	const QString userDir = Pavix::Directories::userDataDir();
+	if (!QDir(userDir).exists() && !QDir().mkdir(userDir)) {
+		const int error = errno;
+		ZEP::ZEP_Message(ZEP::FormatString("Cannot create user database directory '%1'.\n").arg(utf8(userDir)),
+						 ZEP::MT_ERROR, FUNC_ID, -1);
+		if (failures != nullptr)
+			failures->push_back(ZEP::FileWriteFailure{ userDir.toStdString(), error });
+		return false;
+	}
+	return mergeUserFiles(true, WRITE_LOCK_TIMEOUT_MS, failures, merged);
+}
+
+
+bool Database::reloadUserDatabase(MergeResult * merged) {
+	if (!userFilesChanged())
+		return true;
+	return mergeUserFiles(false, RELOAD_LOCK_TIMEOUT_MS, nullptr, merged);
+}
+
+
+bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::FileWriteFailure> * failures,
+							  MergeResult * merged)
+{
+	const char * const FUNC_ID = write ? "[Database::writeDatabase]" : "[Database::reloadUserDatabase]";
+	const QString userDir = Pavix::Directories::userDataDir();
+	auto fail = [failures](const QString & path, int error) {
+		if (failures != nullptr)
+			failures->push_back(ZEP::FileWriteFailure{ path.toStdString(), error });
+	};
+
+	// held only for reading, merging and writing
+	const QString lockFileName = userLockFileName();
+	QLockFile lock(lockFileName);
+	lock.setStaleLockTime(STALE_LOCK_MS);
+	if (!lock.tryLock(lockTimeoutMs)) {
+		const int systemError = errno;
+		if (lock.error() == QLockFile::LockFailedError) {
+			qint64 pid = 0;
+			QString host, program;
+			lock.getLockInfo(&pid, &host, &program);
+			ZEP::ZEP_Message(ZEP::FormatString("The user database is not %1: its lock file '%2' is held by another "
+											   "program (process %3 on '%4').\n").arg(write ? "written" : "read again")
+							 .arg(utf8(lockFileName)).arg(static_cast<unsigned long>(pid)).arg(utf8(host)),
+							 write ? ZEP::MT_ERROR : ZEP::MT_WARNING, FUNC_ID, write ? -1 : 1);
+			fail(lockFileName, EWOULDBLOCK);
+			return false;
+		}
+		// No lock file can be made there (a read-only or full disk, no permission): neither can
+		// another window's, and each file that cannot be written names its own cause.
+		ZEP::ZEP_Message(ZEP::FormatString("Cannot create the lock file '%1' of the user database (%2); going on "
+										   "without it.\n").arg(utf8(lockFileName))
+						 .arg(std::strerror(systemError != 0 ? systemError : EIO)), ZEP::MT_WARNING, FUNC_ID, 1);
+	}
+
+	// the files as they are now: a database of the built-in items reads them as init does
+	Database files;
+	auto builtins = [](const auto & from, auto & to) {
+		for (const auto & p : from)
+			if (p.second.m_builtin)
+				to.insert(p);
+	};
+	builtins(m_materials, files.m_materials);
+	builtins(m_constructions, files.m_constructions);
+	builtins(m_windows, files.m_windows);
+	builtins(m_shadingTypes, files.m_shadingTypes);
+
+	auto readState = [&](const char * name, auto readFunction, auto & fileItems, auto & state) {
+		const QString fileName = userDir + "/" + name;
+		state.stamp = UserFileStamp::of(fileName);
+		try {
+			state.complete = (files.*readFunction)(fileName);
+		}
+		catch (ZEP::Exception & ex) {
+			ex.writeMsgStackToError();
+			state.complete = false;
+		}
+		for (auto & p : fileItems)
+			if (!p.second.m_builtin) {
+				state.xml[p.first] = itemXml(p.second);
+				state.items.insert(p);
+			}
+		if (state.complete)
+			m_incompleteUserFiles.remove(name);
+		else
+			m_incompleteUserFiles.insert(name);
+	};
+	FileState<Material> materialFile;
+	FileState<ConstructionType> constructionFile;
+	FileState<WindowType> windowFile;
+	FileState<ShadingType> shadingFile;
+	readState(DatabaseFileNames::MATERIALS, &Database::readDBMaterials, files.m_materials, materialFile);
+	readState(DatabaseFileNames::CONSTRUCTIONS, &Database::readDBConstructions, files.m_constructions, constructionFile);
+	readState(DatabaseFileNames::SHADINGTYPES, &Database::readDBShadingTypes, files.m_shadingTypes, shadingFile);
+	readState(DatabaseFileNames::WINDOWS, &Database::readDBWindows, files.m_windows, windowFile);
+
+	Kind<Material> materials{Info::IT_Material, DatabaseFileNames::MATERIALS, "Material", m_materials,
+		m_projectMaterialIds, m_lastMaterialId, m_userFileItems[Info::IT_Material], m_userFileStamps[Info::IT_Material]};
+	Kind<ConstructionType> constructions{Info::IT_ConstructionType, DatabaseFileNames::CONSTRUCTIONS,
+		"ConstructionType", m_constructions, m_projectConstructionIds, m_lastConstructionId,
+		m_userFileItems[Info::IT_ConstructionType], m_userFileStamps[Info::IT_ConstructionType]};
+	Kind<WindowType> windows{Info::IT_WindowType, DatabaseFileNames::WINDOWS, "Window", m_windows, m_projectWindowIds,
+		m_lastWindowId, m_userFileItems[Info::IT_WindowType], m_userFileStamps[Info::IT_WindowType]};
+	Kind<ShadingType> shadings{Info::IT_ShadingType, DatabaseFileNames::SHADINGTYPES, "ShadingType", m_shadingTypes,
+		m_projectShadingTypeIds, m_lastShadingTypeId, m_userFileItems[Info::IT_ShadingType],
+		m_userFileStamps[Info::IT_ShadingType]};
+
+	MergeResult result;
+	mergeKind(materials, materialFile, result, [](const Material &) {});
+	// before the construction types are compared with their base
+	followMaterialIds(*this, result.m_renumbered[Info::IT_Material], result);
+	mergeKind(constructions, constructionFile, result, [this](const ConstructionType & ct) {
+		if (!ct.m_userKey1.isEmpty())
+			m_constructionUserKeys1.insert(ct.m_userKey1);
+		if (!ct.m_userKey2.isEmpty())
+			m_constructionUserKeys2.insert(ct.m_userKey2);
+	});
+	mergeKind(windows, windowFile, result, [this](const WindowType & w) {
+		if (!w.m_userKey.isEmpty())
+			m_windowUserKeys.insert(w.m_userKey);
+	});
+	mergeKind(shadings, shadingFile, result, [](const ShadingType &) {});
+
+	// Keeps what a user file holds beyond the items read: a file that was not read
+	// completely is copied before it is replaced; when that fails it stays as it is.
+	auto keepIncompleteFile = [&](const char * name) -> bool {
+		const QString fileName = userDir + "/" + name;
+		if (!m_incompleteUserFiles.contains(name) || !QFileInfo::exists(fileName))
+			return true;
+		const QString backup = backupFileName(fileName);
+		int error = 0;
+		if (!ZEP::copy_file_whole(fileName.toStdString(), backup.toStdString(), &error)) {
+			ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely and no backup copy "
+											   "could be made (%2); the file is left unchanged.\n")
+							 .arg(utf8(fileName)).arg(std::strerror(error)), ZEP::MT_ERROR, FUNC_ID, -1);
+			fail(backup, error);
+			return false;
+		}
+		ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely; its previous content "
+										   "was saved as '%2'.\n").arg(utf8(fileName)).arg(utf8(backup)),
+						 ZEP::MT_WARNING, FUNC_ID, 0);
+		m_incompleteUserFiles.remove(name);
+		return true;
+	};
+
+	bool success = true;
+	// every kind is attempted, whatever happened to the ones before; the base becomes what
+	// the file holds afterwards, so own changes not written stay pending
+	auto finishKind = [&](auto & k, auto & file) {
+		auto & mergedItems = file.items;
+		if (!write) {
+			k.base = std::move(file.xml);
+			k.stamp = file.stamp;
+			return;
+		}
+		const QString fileName = userDir + "/" + k.fileName;
+		const QByteArray content = dbFileContent(k.tag, mergedItems, QSet<unsigned int>());
+		QFile current(fileName);
+		const bool same = file.stamp.m_exists && current.open(QIODevice::ReadOnly) && current.readAll() == content;
+		current.close();
+		bool written = same;
+		if (!same) {
+			int error = 0;
+			if (!keepIncompleteFile(k.fileName))
+				success = false;
+			else if (!writeDBFile(fileName, k.tag, mergedItems, QSet<unsigned int>(), &error)) {
+				fail(fileName, error);
+				success = false;
+			}
+			else
+				written = true;
+		}
+		if (!written) {
+			k.base = std::move(file.xml);
+			k.stamp = file.stamp;
+			return;
+		}
+		k.base.clear();
+		for (const auto & p : mergedItems)
+			k.base[p.first] = itemXml(p.second);
+		k.stamp = same ? file.stamp : UserFileStamp::of(fileName);
+	};
+	finishKind(materials, materialFile);
+	finishKind(constructions, constructionFile);
+	finishKind(windows, windowFile);
+	finishKind(shadings, shadingFile);
+
+	if (merged != nullptr)
+		*merged = std::move(result);
+	return success;
+}
+
+} // namespace MV

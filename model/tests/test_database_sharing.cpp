@@ -1,0 +1,397 @@
+// Several databases (program windows) on one user data folder: every write merges its own
+// changes onto what the files hold, under a lock file; new ids never clash.
+
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <MV_Database.h>
+#include <MV_Room.h>
+
+#include "DatabaseTestUtils.h"
+
+namespace {
+
+const testing::Environment * const env = testing::AddGlobalTestEnvironment(new dbtest::Environment);
+
+typedef MV::ProjectDatabaseItemInfo Info;
+
+/*! Gives every test an empty user data folder. */
+class DatabaseSharing : public testing::Test {
+protected:
+	void SetUp() override {
+		m_userDir = dbtest::Environment::userDataDirOfTheTest();
+		ASSERT_FALSE(m_userDir.isEmpty()) << Pavix::Directories::userDataDir().toStdString();
+		QDir(m_userDir).removeRecursively();
+		ASSERT_TRUE(QDir().mkpath(m_userDir));
+	}
+	void TearDown() override {
+		if (!m_userDir.isEmpty())
+			QDir(m_userDir).removeRecursively();
+	}
+	QString m_userDir;
+};
+
+/*! The operations the test needs on one kind of item. */
+struct KindOps {
+	const char * kind;
+	std::function<unsigned int(MV::Database &, const QString &)> add;
+	std::function<void(MV::Database &, unsigned int, const QString &)> rename;
+	std::function<bool(MV::Database &, unsigned int)> remove;
+	/*! User items by id, with their English names. */
+	std::function<std::map<unsigned int, QString>(const MV::Database &)> names;
+};
+
+template <typename T>
+std::map<unsigned int, QString> userNames(const std::map<unsigned int, T> & items, const QSet<unsigned int> & projectIds) {
+	std::map<unsigned int, QString> names;
+	for (const auto & p : items)
+		if (!p.second.m_builtin && !projectIds.contains(p.first))
+			names[p.first] = p.second.name("en");
+	return names;
+}
+
+std::vector<KindOps> allKinds() {
+	return {
+		{"materials",
+		 [](MV::Database & db, const QString & name) { MV::Material m(name, 1.5, 2000, 900); return db.addMaterial(m, 0); },
+		 [](MV::Database & db, unsigned int id, const QString & name) {
+			 db.materialById(id)->setNameString("en:" + name); db.setModified(true); },
+		 [](MV::Database & db, unsigned int id) { return db.deleteMaterial(id); },
+		 [](const MV::Database & db) { return userNames(db.m_materials, db.m_projectMaterialIds); }},
+		{"construction types",
+		 [](MV::Database & db, const QString & name) {
+			 MV::ConstructionType ct; ct.setNameString("en:" + name); ct.m_materialIds = {1}; ct.m_d = {0.2};
+			 return db.addConstructionType(ct, 0); },
+		 [](MV::Database & db, unsigned int id, const QString & name) {
+			 db.constructionById(id)->setNameString("en:" + name); db.setModified(true); },
+		 [](MV::Database & db, unsigned int id) { return db.deleteConstructionType(id); },
+		 [](const MV::Database & db) { return userNames(db.m_constructions, db.m_projectConstructionIds); }},
+		{"window types",
+		 [](MV::Database & db, const QString & name) { MV::WindowType w(name, 0.7, 0.5, 1.1); return db.addWindowType(w, 0); },
+		 [](MV::Database & db, unsigned int id, const QString & name) {
+			 db.windowById(id)->setNameString("en:" + name); db.setModified(true); },
+		 [](MV::Database & db, unsigned int id) { return db.deleteWindowType(id); },
+		 [](const MV::Database & db) { return userNames(db.m_windows, db.m_projectWindowIds); }},
+		{"shading types",
+		 [](MV::Database & db, const QString & name) { MV::ShadingType s(name, 0.3); return db.addShadingType(s, 0); },
+		 [](MV::Database & db, unsigned int id, const QString & name) {
+			 db.shadingTypeById(id)->setNameString("en:" + name); db.setModified(true); },
+		 [](MV::Database & db, unsigned int id) { return db.deleteShadingType(id); },
+		 [](const MV::Database & db) { return userNames(db.m_shadingTypes, db.m_projectShadingTypeIds); }},
+	};
+}
+
+/*! What a fresh window reads from the user files. */
+MV::Database freshlyRead() {
+	MV::Database db;
+	db.init();
+	return db;
+}
+
+std::set<QString> valuesOf(const std::map<unsigned int, QString> & names) {
+	std::set<QString> v;
+	for (const auto & p : names)
+		v.insert(p.second);
+	return v;
+}
+
+} // namespace
+
+
+// Two windows add, edit and delete in turn, each writing after its change, in every kind:
+// nothing of the other is lost, a delete stays deleted, the later write wins on one item.
+TEST_F(DatabaseSharing, InterleavedChangesOfTwoWindowsAllSurvive) {
+	for (const KindOps & k : allKinds()) {
+		SCOPED_TRACE(k.kind);
+		QDir(m_userDir).removeRecursively();
+		ASSERT_TRUE(QDir().mkpath(m_userDir));
+		MV::Database a = freshlyRead();
+		const unsigned int keep = k.add(a, "kept");
+		const unsigned int gone = k.add(a, "deleted by B");
+		ASSERT_TRUE(a.writeDatabase());
+		MV::Database b = freshlyRead();
+
+		// both hand out the same next id; the later write moves its item aside
+		const unsigned int aaa = k.add(a, "AAA von A");
+		const unsigned int bbb = k.add(b, "BBB von B");
+		ASSERT_EQ(aaa, bbb);
+		ASSERT_TRUE(a.writeDatabase());
+		ASSERT_TRUE(b.writeDatabase());
+
+		// B deletes, A edits another item and writes later: the delete stays
+		ASSERT_TRUE(k.remove(b, gone));
+		ASSERT_TRUE(b.writeDatabase());
+		k.rename(a, keep, "kept, edited by A");
+		ASSERT_TRUE(a.writeDatabase());
+
+		// both edit one item: the later write wins
+		k.rename(a, aaa, "AAA edited by A");
+		k.rename(b, aaa, "AAA edited by B");
+		ASSERT_TRUE(a.writeDatabase());
+		ASSERT_TRUE(b.writeDatabase());
+
+		const std::set<QString> expected = {"kept, edited by A", "AAA edited by B", "BBB von B"};
+		const std::map<unsigned int, QString> files = k.names(freshlyRead());
+		EXPECT_EQ(valuesOf(files), expected);
+		EXPECT_EQ(files.size(), expected.size()) << "an id twice or an item twice";
+		// each window holds what the files hold once it wrote (B) or read again (A)
+		EXPECT_EQ(k.names(b), files);
+		ASSERT_TRUE(a.reloadUserDatabase());
+		EXPECT_EQ(k.names(a), files);
+		EXPECT_EQ(files.at(aaa), "AAA edited by B");
+	}
+}
+
+
+// The write that moved B's new item aside says so, per kind, and a later add in either
+// window takes an id above everything the files hold.
+TEST_F(DatabaseSharing, NewIdsNeverClash) {
+	const std::vector<KindOps> kinds = allKinds();
+	MV::Database a = freshlyRead();
+	MV::Database b = freshlyRead();
+	std::vector<unsigned int> first;
+	for (const KindOps & k : kinds) {
+		first.push_back(k.add(a, "A"));
+		k.add(b, "B");
+	}
+	ASSERT_TRUE(a.writeDatabase());
+	MV::Database::MergeResult merged;
+	ASSERT_TRUE(b.writeDatabase(nullptr, &merged));
+
+	// an own write then finds the files as it left them: nothing to take in, nothing rewritten
+	const MV::Database::UserFileStamp before = MV::Database::UserFileStamp::of(m_userDir + "/db_materials.xml");
+	MV::Database::MergeResult again;
+	b.setModified(true);
+	ASSERT_TRUE(b.writeDatabase(nullptr, &again));
+	EXPECT_TRUE(again.isEmpty());
+	EXPECT_FALSE(b.userFilesChanged());
+	ASSERT_TRUE(b.reloadUserDatabase(&again));
+	EXPECT_TRUE(again.isEmpty());
+	EXPECT_TRUE(MV::Database::UserFileStamp::of(m_userDir + "/db_materials.xml") == before);
+
+	for (std::size_t i = 0; i < kinds.size(); ++i) {
+		SCOPED_TRACE(kinds[i].kind);
+		const QHash<unsigned int, unsigned int> & moved = merged.m_renumbered[i];
+		ASSERT_EQ(moved.size(), 1);
+		EXPECT_EQ(moved.begin().key(), first[i]);
+		EXPECT_GT(moved.begin().value(), first[i]);
+		EXPECT_TRUE(merged.m_changed[i].contains(first[i]));
+		EXPECT_EQ(kinds[i].names(b).at(first[i]), "A");
+		EXPECT_EQ(kinds[i].names(b).at(moved.begin().value()), "B");
+		// A has not read again: its write takes in B's item, and its next id lies above it
+		ASSERT_TRUE(a.writeDatabase());
+		const unsigned int next = kinds[i].add(a, "A2");
+		EXPECT_GT(next, moved.begin().value());
+	}
+}
+
+
+// References between items and from the room follow a renumbered item; the files' own
+// items keep theirs.
+TEST_F(DatabaseSharing, ReferencesFollowRenumberedItems) {
+	MV::Database a = freshlyRead();
+	MV::Database b = freshlyRead();
+	MV::Material ma("Stone of A", 2.0, 2000, 1000);
+	const unsigned int maId = a.addMaterial(ma, 0);
+	MV::ConstructionType ca;
+	ca.setNameString("en:Wall of A");
+	ca.m_materialIds = {maId};
+	ca.m_d = {0.3};
+	const unsigned int caId = a.addConstructionType(ca, 0);
+	MV::Material mb("Stone of B", 0.5, 800, 1000);
+	const unsigned int mbId = b.addMaterial(mb, 0);
+	MV::ConstructionType cb;
+	cb.setNameString("en:Wall of B");
+	cb.m_materialIds = {mbId, 1};
+	cb.m_d = {0.3, 0.01};
+	const unsigned int cbId = b.addConstructionType(cb, 0);
+	ASSERT_EQ(maId, mbId);
+	ASSERT_EQ(caId, cbId);
+
+	MV::Room room;
+	room.m_constructions.resize(1);
+	room.m_constructions[0].m_constructionId = cbId;
+
+	ASSERT_TRUE(a.writeDatabase());
+	MV::Database::MergeResult merged;
+	ASSERT_TRUE(b.writeDatabase(nullptr, &merged));
+	const unsigned int mbNew = merged.m_renumbered[Info::IT_Material].value(mbId);
+	const unsigned int cbNew = merged.m_renumbered[Info::IT_ConstructionType].value(cbId);
+	ASSERT_NE(mbNew, 0u);
+	ASSERT_NE(cbNew, 0u);
+	MV::Database::followRenumbering(room, merged);
+	EXPECT_EQ(room.m_constructions[0].m_constructionId, cbNew);
+
+	const MV::Database files = freshlyRead();
+	ASSERT_NE(files.constructionById(cbNew), nullptr);
+	EXPECT_EQ(files.constructionById(cbNew)->m_materialIds, (std::vector<unsigned int>{mbNew, 1}));
+	EXPECT_EQ(files.materialById(mbNew)->name("en"), "Stone of B");
+	EXPECT_EQ(files.constructionById(caId)->m_materialIds, (std::vector<unsigned int>{maId}));
+	EXPECT_EQ(files.materialById(maId)->name("en"), "Stone of A");
+}
+
+
+// A user item that another window wrote under the id of a project item of this window: the
+// project item moves, with the room's reference, and the file's item is taken whole.
+TEST_F(DatabaseSharing, ProjectItemMakesRoomForTheFilesItem) {
+	MV::Database a = freshlyRead();
+	MV::Database b = freshlyRead();
+	MV::WindowType project("Window of the project", 0.8, 0.6, 1.3);
+	const unsigned int projectId = b.importProjectWindowType(project, MV::USER_ID_START + 1);
+	MV::Room room;
+	room.m_constructions.resize(1);
+	room.m_constructions[0].m_windowId = projectId;
+
+	MV::WindowType user("Window of A", 0.7, 0.5, 1.1);
+	ASSERT_EQ(a.addWindowType(user, 0), projectId);
+	ASSERT_TRUE(a.writeDatabase());
+
+	ASSERT_TRUE(b.userFilesChanged());
+	MV::Database::MergeResult merged;
+	ASSERT_TRUE(b.reloadUserDatabase(&merged));
+	const unsigned int moved = merged.m_renumbered[Info::IT_WindowType].value(projectId);
+	ASSERT_NE(moved, 0u);
+	EXPECT_TRUE(b.isProjectWindowType(moved));
+	EXPECT_FALSE(b.isProjectWindowType(projectId));
+	EXPECT_EQ(b.windowById(projectId)->name("en"), "Window of A");
+	EXPECT_EQ(b.windowById(moved)->name("en"), "Window of the project");
+	MV::Database::followRenumbering(room, merged);
+	EXPECT_EQ(room.m_constructions[0].m_windowId, moved);
+	// a reload keeps what it did not write pending, and the project item stays out of the files
+	EXPECT_FALSE(b.m_modified);
+	b.setModified(true);
+	ASSERT_TRUE(b.writeDatabase());
+	EXPECT_EQ(userNames(freshlyRead().m_windows, QSet<unsigned int>()),
+			  (std::map<unsigned int, QString>{{projectId, "Window of A"}}));
+}
+
+
+// A reload takes in the other window's items and keeps this window's unwritten changes pending.
+TEST_F(DatabaseSharing, ReloadKeepsOwnChangesPending) {
+	MV::Database a = freshlyRead();
+	MV::Database b = freshlyRead();
+	MV::ShadingType sa("Blind of A", 0.2);
+	a.addShadingType(sa, 0);
+	ASSERT_TRUE(a.writeDatabase());
+	MV::ShadingType sb("Blind of B", 0.4);
+	const unsigned int bId = b.addShadingType(sb, 0);
+	MV::Database::MergeResult merged;
+	ASSERT_TRUE(b.reloadUserDatabase(&merged));
+	EXPECT_TRUE(b.m_modified);
+	EXPECT_EQ(valuesOf(userNames(b.m_shadingTypes, b.m_projectShadingTypeIds)),
+			  (std::set<QString>{"Blind of A", "Blind of B"}));
+	// not written by the reload
+	EXPECT_EQ(valuesOf(userNames(freshlyRead().m_shadingTypes, QSet<unsigned int>())), (std::set<QString>{"Blind of A"}));
+	ASSERT_TRUE(b.writeDatabase());
+	EXPECT_EQ(valuesOf(userNames(freshlyRead().m_shadingTypes, QSet<unsigned int>())),
+			  (std::set<QString>{"Blind of A", "Blind of B"}));
+	EXPECT_NE(merged.m_renumbered[Info::IT_ShadingType].value(bId), 0u);
+}
+
+
+// A lock left behind by a killed process does not block; one held by a live holder makes
+// the write fail within seconds, naming the lock file, with nothing written.
+TEST_F(DatabaseSharing, LockOfAKilledProcessIsStaleALiveOneBlocks) {
+	const QString lockFile = MV::Database::userLockFileName();
+	ASSERT_TRUE(lockFile.startsWith(m_userDir + "/"));
+	const pid_t child = fork();
+	ASSERT_GE(child, 0);
+	if (child == 0) {
+		QLockFile lock(lockFile);
+		// ends without unlocking, as a killed process does
+		_exit(lock.tryLock(1000) ? 0 : 1);
+	}
+	int status = 0;
+	ASSERT_EQ(waitpid(child, &status, 0), child);
+	ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+	ASSERT_TRUE(QFileInfo::exists(lockFile));
+
+	MV::Database db = freshlyRead();
+	MV::Material m("After the killed one", 1, 1000, 1000);
+	db.addMaterial(m, 0);
+	QElapsedTimer clock;
+	clock.start();
+	ASSERT_TRUE(db.writeDatabase());
+	EXPECT_LT(clock.elapsed(), 1500);
+	EXPECT_FALSE(QFileInfo::exists(lockFile));
+
+	const QByteArray before = dbtest::readTextFile(m_userDir + "/db_materials.xml");
+	QLockFile holder(lockFile);
+	ASSERT_TRUE(holder.tryLock(0));
+	MV::Material m2("While another holds the lock", 1, 1000, 1000);
+	db.addMaterial(m2, 0);
+	std::vector<ZEP::FileWriteFailure> failures;
+	clock.restart();
+	EXPECT_FALSE(db.writeDatabase(&failures));
+	EXPECT_LT(clock.elapsed(), 6000);
+	ASSERT_EQ(failures.size(), 1u);
+	EXPECT_EQ(failures[0].m_path, lockFile.toStdString());
+	EXPECT_EQ(failures[0].m_errno, EWOULDBLOCK);
+	EXPECT_EQ(dbtest::readTextFile(m_userDir + "/db_materials.xml"), before);
+	holder.unlock();
+	ASSERT_TRUE(db.writeDatabase());
+	EXPECT_EQ(freshlyRead().m_materials.count(m2.m_id), 1u);
+}
+
+
+// Started as a child of the test below: adds items one by one, writing after each.
+TEST(DatabaseSharingChild, AddsAndWrites) {
+	const QByteArray home = qgetenv("MV_SHARING_HOME");
+	if (home.isEmpty())
+		GTEST_SKIP() << "runs only as a child of DatabaseSharing.TwoProcessesAtOnce";
+	qputenv("HOME", home);
+	const QString prefix = QString::fromUtf8(qgetenv("MV_SHARING_PREFIX"));
+	const int count = qEnvironmentVariableIntValue("MV_SHARING_COUNT");
+	MV::Database db = freshlyRead();
+	for (int i = 0; i < count; ++i) {
+		MV::Material m(QString("%1 %2").arg(prefix).arg(i), 1, 1000, 1000);
+		db.addMaterial(m, 0);
+		ASSERT_TRUE(db.writeDatabase()) << i;
+	}
+}
+
+
+// Two processes write into one folder at the same time: every item of both is there,
+// each under an id of its own.
+TEST_F(DatabaseSharing, TwoProcessesAtOnce) {
+	const int count = 40;
+	std::vector<std::unique_ptr<QProcess>> children;
+	for (const char * prefix : {"first", "second"}) {
+		std::unique_ptr<QProcess> p(new QProcess);
+		QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+		e.insert("MV_SHARING_HOME", QDir::homePath());
+		e.insert("MV_SHARING_PREFIX", prefix);
+		e.insert("MV_SHARING_COUNT", QString::number(count));
+		p->setProcessEnvironment(e);
+		p->setProcessChannelMode(QProcess::MergedChannels);
+		p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DatabaseSharingChild.AddsAndWrites"});
+		children.push_back(std::move(p));
+	}
+	for (auto & p : children) {
+		ASSERT_TRUE(p->waitForFinished(60000)) << "a writer hangs";
+		EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+	}
+	const std::map<unsigned int, QString> names = userNames(freshlyRead().m_materials, QSet<unsigned int>());
+	std::set<QString> expected;
+	for (const char * prefix : {"first", "second"})
+		for (int i = 0; i < count; ++i)
+			expected.insert(QString("%1 %2").arg(prefix).arg(i));
+	EXPECT_EQ(valuesOf(names), expected);
+	EXPECT_EQ(names.size(), expected.size());
+}
