@@ -400,7 +400,9 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 				state.xml[p.first] = itemXml(p.second);
 				state.items.insert(p);
 			}
-		if (state.complete)
+		// a folder or the like in the file's place holds no items that a backup could keep
+		const QFileInfo info(fileName);
+		if (state.complete || (info.exists() && !info.isFile()))
 			m_incompleteUserFiles.remove(name);
 		else
 			m_incompleteUserFiles.insert(name);
@@ -463,47 +465,57 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 		return true;
 	};
 
+	// A write replaces all four files as soon as one of them changes (each failure then names
+	// every file not written), and none when the merge leaves them as they are.
+	struct Content {
+		QByteArray	bytes;
+		bool		same = false;
+	};
+	auto contentOf = [&](auto & k, auto & file) {
+		Content c;
+		c.bytes = dbFileContent(k.tag, file.items, QSet<unsigned int>());
+		QFile current(userDir + "/" + k.fileName);
+		c.same = file.stamp.m_exists && current.open(QIODevice::ReadOnly) && current.readAll() == c.bytes;
+		return c;
+	};
+	const Content contents[4] = {contentOf(materials, materialFile), contentOf(constructions, constructionFile),
+								 contentOf(windows, windowFile), contentOf(shadings, shadingFile)};
+	bool writeFiles = false;
+	for (const Content & c : contents)
+		writeFiles = writeFiles || (write && !c.same);
+
 	bool success = true;
 	// every kind is attempted, whatever happened to the ones before; the base becomes what
 	// the file holds afterwards, so own changes not written stay pending
-	auto finishKind = [&](auto & k, auto & file) {
-		auto & mergedItems = file.items;
-		if (!write) {
-			k.base = std::move(file.xml);
-			k.stamp = file.stamp;
-			return;
-		}
-		const QString fileName = userDir + "/" + k.fileName;
-		const QByteArray content = dbFileContent(k.tag, mergedItems, QSet<unsigned int>());
-		QFile current(fileName);
-		const bool same = file.stamp.m_exists && current.open(QIODevice::ReadOnly) && current.readAll() == content;
-		current.close();
-		bool written = same;
-		if (!same) {
+	auto finishKind = [&](auto & k, auto & file, const Content & content) {
+		bool written = write && content.same;
+		if (writeFiles) {
+			const QString fileName = userDir + "/" + k.fileName;
 			int error = 0;
 			if (!keepIncompleteFile(k.fileName))
 				success = false;
-			else if (!writeDBFile(fileName, k.tag, mergedItems, QSet<unsigned int>(), &error)) {
+			else if (!writeDBFile(fileName, k.tag, file.items, QSet<unsigned int>(), &error)) {
 				fail(fileName, error);
 				success = false;
 			}
-			else
+			else {
 				written = true;
+				file.stamp = UserFileStamp::of(fileName);
+			}
 		}
+		k.stamp = file.stamp;
 		if (!written) {
 			k.base = std::move(file.xml);
-			k.stamp = file.stamp;
 			return;
 		}
 		k.base.clear();
-		for (const auto & p : mergedItems)
+		for (const auto & p : file.items)
 			k.base[p.first] = itemXml(p.second);
-		k.stamp = same ? file.stamp : UserFileStamp::of(fileName);
 	};
-	finishKind(materials, materialFile);
-	finishKind(constructions, constructionFile);
-	finishKind(windows, windowFile);
-	finishKind(shadings, shadingFile);
+	finishKind(materials, materialFile, contents[0]);
+	finishKind(constructions, constructionFile, contents[1]);
+	finishKind(windows, windowFile, contents[2]);
+	finishKind(shadings, shadingFile, contents[3]);
 
 	if (merged != nullptr)
 		*merged = std::move(result);
