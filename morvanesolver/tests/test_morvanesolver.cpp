@@ -323,7 +323,13 @@ TEST_F(SolverProgram, FailedFMUExportKeepsTheEarlierFile) {
 
 	const QString missing = m_tmp.filePath("missing.rmxml");
 	ASSERT_TRUE(write(m_tmp.filePath("garbage.rmxml"), "<RoomModelProject><Room><Geometry><Area>x"));
+	// readable, but no model can start below absolute zero
+	MV::Room cold;
+	cold.m_TInitial = -300;
+	const QString coldRoom = m_tmp.filePath("cold room.rmxml");
+	ASSERT_TRUE(cold.writeProjectFile(coldRoom, &db, err)) << err.toStdString();
 	const struct { QString project; QString message; QString refusal; } cases[] = {
+		{coldRoom, "Initial room temperature must be above absolute zero.", "model-invalid: " + coldRoom},
 		{missing, missing, "project-unreadable: " + missing},
 		{m_tmp.filePath("garbage.rmxml"), "garbage.rmxml", "project-unreadable: " + m_tmp.filePath("garbage.rmxml")},
 		{otherClimate, "Missing climate data for location 'Nowhere/none.kvb'.", "climate-missing: Nowhere/none.kvb"},
@@ -396,8 +402,7 @@ TEST_F(SolverProgram, KilledFMUExportLeavesTheEarlierFileAndNoFolder) {
 		}
 		const QByteArray now = content(fmu);
 		if (now != earlier) {
-			// only a run that ended by itself may have replaced it, and then with a whole FMU
-			EXPECT_TRUE(ended);
+			// replaced only by a whole FMU (the program may be killed after its rename)
 			EXPECT_TRUE(fmutest::zipEntry(fmu, "modelDescription.xml").contains("name=\"x[0]\""));
 		}
 		noFolders();
