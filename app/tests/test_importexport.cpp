@@ -896,7 +896,9 @@ TEST_F(ModelExport, SolverRefusalsAreSaidInTheInterfaceLanguage) {
 		dlg.setSolverTimeout(4000);
 		dlg.show();
 		BoxText box;
-		ModalScript script({chooseFile(m_exportDir + (c.fmu ? "/r.fmu" : "/pkg.mo")), answerBox(box)});
+		const QString kind = QString(c.mode).section(':', 1, 1);
+		ModalScript script({chooseFile(m_exportDir + (c.fmu ? "/r.fmu" : "/pkg.mo")),
+							answerBox(box, QMessageBox::Ok, "ExportModelDialog_refusal_" + kind + "_de")});
 		child<QPushButton>(dlg, "pushButtonExport")->click();
 		EXPECT_EQ(script.done(), 2u);
 		EXPECT_EQ(box.title, "Exportfehler");
