@@ -1,17 +1,20 @@
 #include "ExportModelDialog.h"
 #include "ui_ExportModelDialog.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <exception>
 #include <memory>
 
+#include <sys/stat.h>
+
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPalette>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -24,9 +27,12 @@
 #include <ZEP_Path.h>
 #include <ZEP_messages.h>
 
+#include <Pavix_Style.h>
+
 #include <MV_ClimateLocationData.h>
 #include <MV_Constants.h>
 #include <MV_Database.h>
+#include <MV_ModelicaTemplates.h>
 #include <MV_Room.h>
 #include <MV_VarnelExport.h>
 
@@ -113,72 +119,85 @@ SolverRun runSolver(const QString & program, const QStringList & args, int timeo
 }
 
 
-/*! "\n\n" and the reason, in the interface language, why the solver could not write a file
-	(from its line "MorvaneSolver: file error: <kind>: <file>"); empty without such a line. */
-QString writeFailureText(const QString & output) {
-	static const QRegularExpression line("^MorvaneSolver: file error: ([a-z-]+): (.*)$",
-										 QRegularExpression::MultilineOption);
+/*! The reason, in the interface language, why the solver program refused or failed the
+	export, from its line "MorvaneSolver: <kind>: <detail>"; empty without a line of a
+	known kind. */
+QString solverRefusalText(const QString & output) {
+	static const QRegularExpression fileError("^MorvaneSolver: file error: ([a-z-]+): (.*)$",
+											  QRegularExpression::MultilineOption);
+	const QRegularExpressionMatch f = fileError.match(output);
+	if (f.hasMatch()) {
+		const ZEP::FileErrorKind kind = ZEP::fileErrorKindFromName(f.captured(1).toStdString());
+		return QCoreApplication::translate("ExportModelDialog", "The file '%1' could not be written: %2.")
+			.arg(f.captured(2).trimmed(), FileErrorText::reason(kind));
+	}
+	static const QRegularExpression line("^MorvaneSolver: (invalid-name|project-unreadable|climate-missing|"
+										 "climate-unreadable|model-invalid): (.*)$", QRegularExpression::MultilineOption);
 	const QRegularExpressionMatch m = line.match(output);
 	if (!m.hasMatch())
 		return QString();
-	const ZEP::FileErrorKind kind = ZEP::fileErrorKindFromName(m.captured(1).toStdString());
-	return "\n\n" + QCoreApplication::translate("ExportModelDialog", "The file '%1' could not be written: %2.")
-		.arg(m.captured(2).trimmed(), FileErrorText::reason(kind));
+	const QString kind = m.captured(1);
+	const QString detail = m.captured(2).trimmed();
+	if (kind == "invalid-name")
+		return ExportModelDialog::invalidModelicaNameText(detail);
+	if (kind == "project-unreadable")
+		return QCoreApplication::translate("ExportModelDialog", "The project file '%1' could not be read.").arg(detail);
+	if (kind == "climate-missing")
+		return QCoreApplication::translate("ExportModelDialog", "The climate data '%1' of the project is not in the climate "
+										   "database.").arg(detail);
+	if (kind == "climate-unreadable")
+		return QCoreApplication::translate("ExportModelDialog", "The climate data '%1' of the project could not be read.")
+			.arg(detail);
+	return QCoreApplication::translate("ExportModelDialog", "The room model of the project '%1' could not be set up.")
+		.arg(detail);
 }
 
 
-/*! Moves an existing file out of the way while the solver writes a new one at its
-	path; unless discarded, the destructor puts it back, so a failed export does not
-	lose the previous file. */
-class PreviousFile {
-public:
-	explicit PreviousFile(const QString & path) : m_path(path) {}
-	~PreviousFile() { restore(); }
-
-	PreviousFile(const PreviousFile &) = delete;
-	PreviousFile & operator=(const PreviousFile &) = delete;
-
-	/*! True when there is no file at the path or it was moved aside; false with the errno
-		of the failing call in error. */
-	bool moveAside(int & error) {
-		if (!QFileInfo::exists(m_path))
-			return true;
-		for (int i = 0; i < 100; ++i) {
-			const QString candidate = m_path + (i == 0 ? QString(".previous") : QString(".previous%1").arg(i));
-			if (QFileInfo::exists(candidate))
-				continue;
-			if (std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(candidate).constData()) != 0) {
-				error = errno;
-				return false;
-			}
-			m_aside = candidate;
-			return true;
+/*! Which file is at a path: a replaced file (renamed over, as the solver writes it) is
+	another one. */
+struct FileIdentity {
+	explicit FileIdentity(const QString & path) {
+		struct stat st;
+		m_exists = ::stat(QFile::encodeName(path).constData(), &st) == 0;
+		if (m_exists) {
+			m_device = st.st_dev;
+			m_inode = st.st_ino;
+			m_modified = st.st_mtim;
 		}
-		error = EEXIST;
-		return false;
 	}
-
-	/*! The new file stays: the previous one is removed. */
-	void discard() {
-		if (!m_aside.isEmpty())
-			QFile::remove(m_aside);
-		m_aside.clear();
+	bool sameAs(const FileIdentity & other) const {
+		return m_exists == other.m_exists && (!m_exists || (m_device == other.m_device && m_inode == other.m_inode
+			&& m_modified.tv_sec == other.m_modified.tv_sec && m_modified.tv_nsec == other.m_modified.tv_nsec));
 	}
+	bool			m_exists = false;
+	dev_t			m_device = 0;
+	ino_t			m_inode = 0;
+	struct timespec	m_modified = {0, 0};
+};
 
-	/*! Whatever is at the path now is replaced by the previous file. */
-	void restore() {
-		if (m_aside.isEmpty())
-			return;
-		QFile::remove(m_path);
-		if (!QFile::rename(m_aside, m_path))
-			ZEP::ZEP_Message(ZEP::FormatString("Could not restore the previous file '%1'; it is kept as '%2'.\n")
-							 .arg(utf8(m_path)).arg(utf8(m_aside)), ZEP::MT_ERROR, "[ExportModelDialog]", -1);
-		m_aside.clear();
+
+/*! Removes again what a stopped or failed solver left in an existing package folder: the
+	entries that were not there before (a solver that was killed cannot do that itself). */
+class NewPackageEntries {
+public:
+	explicit NewPackageEntries(const QString & dir) : m_dir(dir), m_before(entries()) {}
+	void remove() const {
+		for (const QString & e : entries()) {
+			if (m_before.contains(e))
+				continue;
+			const QFileInfo info(m_dir + "/" + e);
+			if (info.isDir() && !info.isSymLink())
+				QDir(info.filePath()).removeRecursively();
+			else
+				QFile::remove(info.filePath());
+		}
 	}
-
 private:
-	QString		m_path;
-	QString		m_aside;
+	QStringList entries() const {
+		return QDir(m_dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+	}
+	QString		m_dir;
+	QStringList	m_before;
 };
 
 
@@ -224,6 +243,7 @@ ExportModelDialog::ExportModelDialog(QWidget * parent) :
 	connect(m_ui->radioButtonModelica, &QRadioButton::toggled, this, &ExportModelDialog::onRadioButton_toggled);
 	connect(m_ui->radioButtonFMU, &QRadioButton::toggled, this, &ExportModelDialog::onRadioButton_toggled);
 	connect(m_ui->radioButtonOrvalis, &QRadioButton::toggled, this, &ExportModelDialog::onRadioButton_toggled);
+	connect(m_ui->lineEditModelName, &QLineEdit::textChanged, this, &ExportModelDialog::onModelNameChanged);
 }
 
 
@@ -258,11 +278,30 @@ QString ExportModelDialog::solverExecutable() {
 }
 
 
+QString ExportModelDialog::proposedModelicaName(const QString & projectFile) {
+	const std::string name = "modelica_" + utf8(QFileInfo(projectFile).baseName());
+	return QString::fromStdString(MV::modelicaIdentifierFrom(name));
+}
+
+
+QString ExportModelDialog::invalidModelicaNameText(const QString & name) {
+	return tr("The name '%1' cannot be the name of a Modelica package: it must start with a letter or '_' and "
+			  "may hold only the letters a to z and A to Z without umlauts, digits and '_' (no blanks, dots or "
+			  "other characters), and it must not be a Modelica keyword such as 'model' or 'package'.").arg(name);
+}
+
+
 void ExportModelDialog::on_pushButtonExport_clicked() {
 	// nothing may leave a slot: every failure becomes a box
 	try {
 		if (m_ui->radioButtonModelica->isChecked() && m_ui->lineEditModelName->text().isEmpty()) {
 			showError(tr("Please select a name for the exported model!"));
+			return;
+		}
+		// the solver's own rule, said here before anything is chosen or written
+		if (m_ui->radioButtonModelica->isChecked() && !MV::isModelicaIdentifier(utf8(m_ui->lineEditModelName->text()))) {
+			m_ui->lineEditModelName->setFocus();
+			showError(invalidModelicaNameText(m_ui->lineEditModelName->text()));
 			return;
 		}
 		QString lastDir = QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).value(LAST_DIR_KEY).toString();
@@ -302,7 +341,7 @@ void ExportModelDialog::onRadioButton_toggled(bool /*checked*/) {
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	if (m_ui->radioButtonModelica->isChecked()) {
 		settings.setValue(OPTION_KEY, static_cast<int>(EO_MODELICA));
-		m_ui->lineEditModelName->setText("modelica_" + baseName);
+		m_ui->lineEditModelName->setText(proposedModelicaName(m_projectFile));
 	}
 	else if (m_ui->radioButtonFMU->isChecked()) {
 		m_ui->groupBoxConnectorConfigs->setEnabled(true);
@@ -314,6 +353,20 @@ void ExportModelDialog::onRadioButton_toggled(bool /*checked*/) {
 		m_ui->lineEditModelName->clear();
 		m_ui->lineEditModelName->setEnabled(false);
 	}
+	onModelNameChanged();
+}
+
+
+void ExportModelDialog::onModelNameChanged() {
+	// a Modelica name that the solver would refuse is marked while it is typed
+	QLineEdit * edit = m_ui->lineEditModelName;
+	const QString name = edit->text();
+	const bool refused = m_ui->radioButtonModelica->isChecked() && !name.isEmpty() && !MV::isModelicaIdentifier(utf8(name));
+	QPalette pal = edit->palette();
+	pal.setColor(QPalette::Base, refused ? QColor(Pavix::Style::ErrorEditFieldBackground) : QPalette().color(QPalette::Base));
+	edit->setPalette(pal);
+	edit->setToolTip(refused ? invalidModelicaNameText(name) : QString());
+	edit->setProperty("invalidName", refused);
 }
 
 
@@ -381,12 +434,18 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 
 	QStringList args;
 	QTemporaryDir copyDir;		// holds the solver's project copy until the solver ended
-	std::unique_ptr<PreviousFile> previousFmu;
 	QString fmuPath;
 	int interfaceBits = 0;
+	QString packageDir;
 	QString newPackageDir;		// made here: removed again when the export fails
+	std::unique_ptr<NewPackageEntries> newEntries;	// in an earlier package folder: removed on failure
 	if (!fmu) {
-		const QString packageDir = chosenDir + "/" + chosenInfo.baseName();
+		// the package is named after the chosen file, which may differ from the field
+		if (!MV::isModelicaIdentifier(utf8(chosenInfo.baseName()))) {
+			showError(invalidModelicaNameText(chosenInfo.baseName()));
+			return false;
+		}
+		packageDir = chosenDir + "/" + chosenInfo.baseName();
 		if (!QFileInfo(packageDir).isDir())
 			newPackageDir = packageDir;
 		int error = 0;
@@ -395,6 +454,8 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 					  .arg(packageDir, FileErrorText::reasonOfErrno(error)));
 			return false;
 		}
+		if (newPackageDir.isEmpty())
+			newEntries.reset(new NewPackageEntries(packageDir));
 		args << "--modelica-export=" + chosen;
 		args << m_projectFile;
 	}
@@ -407,13 +468,8 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 									  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
 				return false;
 		}
-		previousFmu.reset(new PreviousFile(fmuPath));
-		int asideError = 0;
-		if (!previousFmu->moveAside(asideError)) {
-			showError(tr("Could not move the existing FMU file '%1' aside: %2.")
-					  .arg(fmuPath, FileErrorText::reasonOfErrno(asideError)));
-			return false;
-		}
+		// an earlier FMU keeps its name: the solver writes the new one beside it and renames
+		// it over, so that a failed, stopped or killed export leaves the earlier one in place
 
 		if (m_ui->checkBoxVaporSource->isChecked())
 			interfaceBits += HYGROTHERMAL_INTERFACE;
@@ -444,6 +500,7 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 		args << "--fmu-result-root=" + chosenDir + "/" + chosenInfo.baseName() + "_FMU";
 		args << copyFile;
 	}
+	const FileIdentity earlierFmu(fmuPath);
 
 	ZEP::ZEP_Message(ZEP::FormatString("Export triggered with command line:\n%1\n")
 					 .arg(utf8(QString("%1 %2").arg(program, args.join(" ")))), ZEP::MT_PROGRESS, FUNC_ID, 1);
@@ -452,17 +509,22 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 	QString failure;
 	switch (run.m_outcome) {
 		case SolverRun::COMPLETED :
-			if (fmu && !QFileInfo(fmuPath).isFile())
+			// the earlier file still in place is no new FMU
+			if (fmu && (!QFileInfo(fmuPath).isFile() || FileIdentity(fmuPath).sameAs(earlierFmu)))
 				failure = tr("The solver executable '%1' ended without writing the FMU file '%2'.").arg(program, fmuPath);
 			break;
 		case SolverRun::FAILED_TO_START :
 			failure = tr("Could not start solver executable '%1'. For details, see log file.").arg(program);
 			break;
-		case SolverRun::EXIT_CODE :
-			failure = tr("The solver executable '%1' ended with exit code %2. The export failed, for details see "
-						 "log file.").arg(program).arg(run.m_exitCode);
-			failure += writeFailureText(run.m_output);
-			break;
+		case SolverRun::EXIT_CODE : {
+			// the solver's reason in the interface language where it gives one of its kinds
+			const QString reason = solverRefusalText(run.m_output);
+			if (!reason.isEmpty())
+				failure = tr("The export failed.") + "\n\n" + reason;
+			else
+				failure = tr("The solver executable '%1' ended with exit code %2. The export failed, for details see "
+							 "log file.").arg(program).arg(run.m_exitCode);
+		} break;
 		case SolverRun::CRASHED :
 			failure = tr("The solver executable '%1' crashed. The export failed, for details see log file.").arg(program);
 			break;
@@ -478,17 +540,19 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 						 FUNC_ID, -1);
 		if (!newPackageDir.isEmpty())
 			QDir(newPackageDir).removeRecursively();
+		else if (newEntries)
+			newEntries->remove();
 		showError(failure, notStarted ? tr("The program file does not exist or cannot be executed.") : run.m_output);
-		return false;		// an earlier FMU file is put back
+		return false;
 	}
 
 	if (fmu) {
-		previousFmu->discard();
 		m_room->m_interfaceDefinition = interfaceBits;
-		QMessageBox::information(this, tr("Export completed"), tr("Export of FMU '%1' completed.").arg(modelName));
+		QMessageBox::information(this, tr("Export completed"), tr("Export of the FMU file '%1' completed.").arg(fmuPath));
 	}
 	else
-		QMessageBox::information(this, tr("Export completed"), tr("Export of model '%1' completed.").arg(modelName));
+		QMessageBox::information(this, tr("Export completed"), tr("Export of model '%1' completed.")
+								 .arg(chosenInfo.baseName()));
 	exportDir = chosenDir;
 	return true;
 }

@@ -45,11 +45,20 @@ public:
 		searched on PATH). */
 	static QString solverExecutable();
 
+	/*! The Modelica package name proposed for a project file: "modelica_" and the file's base
+		name, made a valid name (umlauts spelled out, other characters '_'). */
+	static QString proposedModelicaName(const QString & projectFile);
+
+	/*! Why name cannot name a Modelica package, with the rule, in the interface language. */
+	static QString invalidModelicaNameText(const QString & name);
+
 private slots:
 	void on_pushButtonExport_clicked();
 	void on_pushButtonCancel_clicked();
 	/*! Updates the options from the checked model type; the argument is not used. */
 	void onRadioButton_toggled(bool checked);
+	/*! Marks a Modelica name that the solver program would refuse. */
+	void onModelNameChanged();
 
 private:
 	/*! Each returns true after a successful export and sets exportDir to the directory

@@ -97,13 +97,14 @@ TEST_P(ExportEndToEnd, FMUWhereTheDialogSaysIt) {
 	ASSERT_TRUE(QFileInfo(ExportModelDialog::solverExecutable()).isExecutable());
 	const QString fmu = m_exportDir + "/MorvaneFMUv2_office.fmu";
 	const apptest::BoxText box = runExport(1, fmu);
+	// the box names the file written
 	if (m_lang == "de") {
 		EXPECT_EQ(box.title, "Export abgeschlossen");
-		EXPECT_EQ(box.text, "Der Export der FMU 'MorvaneFMUv2_office' ist abgeschlossen.");
+		EXPECT_EQ(box.text, "Der Export der FMU-Datei '" + fmu + "' ist abgeschlossen.");
 	}
 	else {
 		EXPECT_EQ(box.title, "Export completed");
-		EXPECT_EQ(box.text, "Export of FMU 'MorvaneFMUv2_office' completed.");
+		EXPECT_EQ(box.text, "Export of the FMU file '" + fmu + "' completed.");
 	}
 
 	// a complete FMU of the initialised room at the chosen path, and nothing else beside it
@@ -142,13 +143,16 @@ TEST_P(ExportEndToEnd, ModelExportOnAFullOrReadOnlyDiskSaysWhy) {
 	const QString dir = m_exportDir + "/disk";
 	ASSERT_TRUE(QDir().mkpath(dir));
 	MV_MOUNT_PRIVATE_DISK(disk, QFile::encodeName(dir).toStdString(), 1024);
+	const int SOLVER_LIMIT_MS = PrivateDisk::Mount::WATCHDOG_SECONDS * 1000 / 6;
 	const bool de = m_lang == "de";
 	// an FMU (option 1) of that name exists already: the dialog asks before it replaces it
 	auto failedExport = [&](const QString & chosen, const QString & screenshot, int option = 0) {
 		QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue("ModelExportOption", option);
 		ExportModelDialog dlg;
 		dlg.setup(&m_room, &m_db, &m_location);
-		dlg.setSolverTimeout(60000);
+		// four runs fit into the private disk's watchdog with room to spare, so that a solver
+		// that hangs fails here and does not end the program
+		dlg.setSolverTimeout(SOLVER_LIMIT_MS);
 		dlg.show();
 		apptest::BoxText replace, box;
 		std::vector<apptest::ModalScript::Action> steps{apptest::chooseFile(chosen)};
@@ -159,6 +163,8 @@ TEST_P(ExportEndToEnd, ModelExportOnAFullOrReadOnlyDiskSaysWhy) {
 		dlg.findChild<QPushButton *>("pushButtonExport")->click();
 		EXPECT_EQ(script.done(), steps.size());
 		EXPECT_NE(dlg.result(), QDialog::Accepted);
+		EXPECT_FALSE(box.text.contains(de ? "wurde nicht innerhalb von" : "did not finish within"))
+			<< "the solver program did not end within " << SOLVER_LIMIT_MS / 1000 << " s: " << box.text.toStdString();
 		return box;
 	};
 
@@ -212,12 +218,12 @@ TEST_P(ExportEndToEnd, ModelExportOnAFullOrReadOnlyDiskSaysWhy) {
 	EXPECT_EQ(box.text, text.arg(dir + "/modelica_office", system));
 	EXPECT_FALSE(QFileInfo::exists(dir + "/modelica_office"));
 
-	// read-only: the earlier FMU cannot even be moved aside, and stays
+	// read-only: the new FMU cannot be written, the earlier one stays
 	box = failedExport(dir + "/office", "ExportModelDialog_FMU_read_only_" + m_lang, 1);
-	const QString fmuText = de ? "Die vorhandene FMU-Datei '%1' konnte nicht beiseitegelegt werden: das Dateisystem "
-								 "ist schreibgeschützt (%2)."
-							   : "Could not move the existing FMU file '%1' aside: the file system is read-only (%2).";
-	EXPECT_EQ(box.text, fmuText.arg(fmu, system));
+	const QString fmuText = de ? "Der Export ist fehlgeschlagen.\n\nDie Datei '%1' konnte nicht geschrieben werden: "
+								 "das Dateisystem ist schreibgeschützt."
+							   : "The export failed.\n\nThe file '%1' could not be written: the file system is read-only.";
+	EXPECT_EQ(box.text, fmuText.arg(fmu));
 	QFile stillThere(fmu);
 	ASSERT_TRUE(stillThere.open(QIODevice::ReadOnly));
 	EXPECT_EQ(stillThere.readAll(), QByteArray("FMU of an earlier export"));

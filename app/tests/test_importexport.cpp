@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTreeWidget>
 
@@ -27,6 +28,8 @@
 #include <MV_Constants.h>
 #include <MV_Database.h>
 #include <MV_Room.h>
+
+#include <Pavix_Style.h>
 
 #include "common/ModalScript.h"
 #include "ExportModelDialog.h"
@@ -582,24 +585,33 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 		const char *	fmuContent;		// afterwards; null: no file
 		bool			existingPackage = false;	// the Modelica folder exists with a file in it
 	};
+	// "%dir" in a text stands for the case's folder
 	const Case cases[] = {
-		{"Modelica completes", false, "exit:0", "package.mo", NO_FILE, true,
-		 "Export of model 'modelica_office' completed.", nullptr},
+		{"Modelica completes", false, "exit:0", "pkg.mo", NO_FILE, true,
+		 "Export of model 'pkg' completed.", nullptr},
 		{"FMU completes", true, "exit:0", "m.txt", NO_FILE, true,
-		 "Export of FMU 'MorvaneFMUv2_office' completed.", "new fmu"},
+		 "Export of the FMU file '%dir/m.fmu' completed.", "new fmu"},
 		{"FMU replaces an earlier file after asking", true, "exit:0", "m.txt", REPLACE_YES, true,
-		 "Export of FMU 'MorvaneFMUv2_office' completed.", "new fmu"},
+		 "Export of the FMU file '%dir/m.fmu' completed.", "new fmu"},
 		{"FMU declined keeps the earlier file", true, "exit:0", "m.txt", REPLACE_NO, false, QString(), "old fmu"},
 		{"exit code 3 keeps the earlier file", true, "exit:3", "m.txt", REPLACE_YES, false,
 		 "ended with exit code 3", "old fmu"},
-		{"crash", false, "crash", "package.mo", NO_FILE, false, "crashed", nullptr},
-		{"exit code 2 into an existing package folder", false, "exit:2", "package.mo", NO_FILE, false,
+		{"crash", false, "crash", "pkg.mo", NO_FILE, false, "crashed", nullptr},
+		{"exit code 2 into an existing package folder", false, "exit:2", "pkg.mo", NO_FILE, false,
 		 "ended with exit code 2", nullptr, true},
+		{"stopped while writing into an existing package folder", false, "partial-sleep:30000", "pkg.mo", NO_FILE, false,
+		 "did not finish within 4 s and was stopped", nullptr, true},
+		{"stopped while writing a new package", false, "partial-sleep:30000", "pkg.mo", NO_FILE, false,
+		 "did not finish within 4 s and was stopped", nullptr},
 		{"still running after the wait", true, "sleep:30000", "m.fmu", NO_FILE, false,
 		 "did not finish within 4 s and was stopped", nullptr},
+		{"still running after the wait over an earlier file", true, "sleep:30000", "m.txt", REPLACE_YES, false,
+		 "did not finish within 4 s and was stopped", "old fmu"},
 		{"completed without an FMU file", true, "sleep:1", "m.fmu", NO_FILE, false,
 		 "ended without writing the FMU file", nullptr},
-		{"missing program", false, nullptr, "package.mo", NO_FILE, false,
+		{"completed without writing over the earlier file", true, "sleep:1", "m.txt", REPLACE_YES, false,
+		 "ended without writing the FMU file", "old fmu"},
+		{"missing program", false, nullptr, "pkg.mo", NO_FILE, false,
 		 "Could not start solver executable '" + solver + "'.", nullptr},
 	};
 	for (const Case & c : cases) {
@@ -612,11 +624,12 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 			ASSERT_TRUE(writeFile(fmuFile, "old fmu"));
 		}
 		if (c.existingPackage) {
-			ASSERT_TRUE(QDir().mkpath(dir + "/package"));
-			ASSERT_TRUE(writeFile(dir + "/package/notes.txt", "mine"));
+			ASSERT_TRUE(QDir().mkpath(dir + "/pkg"));
+			ASSERT_TRUE(writeFile(dir + "/pkg/notes.txt", "mine"));
 		}
 		QFile::remove(record);
 		QFile::remove(record + ".project");
+		QFile::remove(record + ".fmu-at-start");
 		qputenv("MV_STANDIN_MODE", c.mode != nullptr ? c.mode : "");
 		setSetting("ModelExportOption", c.fmu ? 1 : 0);
 		removeSetting("LastExportDirectory");
@@ -658,7 +671,7 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 		}
 		if (c.existingFmu != REPLACE_NO) {
 			EXPECT_EQ(box.title, c.success ? "Export completed" : "Export error");
-			EXPECT_TRUE(box.text.contains(c.text)) << box.text.toStdString();
+			EXPECT_TRUE(box.text.contains(QString(c.text).replace("%dir", dir))) << box.text.toStdString();
 		}
 		if (c.mode == nullptr) {
 			// our own words, not the system's ("execvp: No such file or directory")
@@ -681,9 +694,12 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 		}
 		// the package folder that the dialog made stays only with a package in it
 		if (!c.fmu) {
-			EXPECT_EQ(QFileInfo(dir + "/package").isDir(), c.success || c.existingPackage);
+			EXPECT_EQ(QFileInfo(dir + "/pkg").isDir(), c.success || c.existingPackage);
+			// what a failed or stopped solver wrote into an earlier folder is gone again
 			if (c.existingPackage) {
-				EXPECT_EQ(fileContent(dir + "/package/notes.txt"), QByteArray("mine"));
+				EXPECT_EQ(QDir(dir + "/pkg").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+						  QStringList("notes.txt"));
+				EXPECT_EQ(fileContent(dir + "/pkg/notes.txt"), QByteArray("mine"));
 			}
 		}
 		if (called && c.fmu) {
@@ -695,6 +711,8 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 			EXPECT_TRUE(args[2].endsWith("/office.v2.rmxml"));
 			EXPECT_FALSE(QFile::exists(args[2]));
 			EXPECT_TRUE(fileContent(record + ".project").contains("<InterfaceDefinition>48</InterfaceDefinition>"));
+			// the earlier FMU keeps its name while the solver runs
+			EXPECT_EQ(fileContent(record + ".fmu-at-start"), QByteArray(c.existingFmu == REPLACE_YES ? "old fmu" : ""));
 		}
 		EXPECT_EQ(fileContent(m_projectFile), m_savedProject);
 
@@ -725,7 +743,7 @@ TEST_F(ModelExport, FileTheSolverCouldNotWriteIsNamedInTheInterfaceLanguage) {
 		SCOPED_TRACE(fmu ? "FMU" : "Modelica");
 		const QString dir = m_exportDir + (fmu ? "/fmu" : "/modelica");
 		ASSERT_TRUE(QDir().mkpath(dir));
-		const QString target = dir + (fmu ? "/m.fmu" : "/package.mo");
+		const QString target = dir + (fmu ? "/m.fmu" : "/pkg.mo");
 		if (fmu) {
 			ASSERT_TRUE(writeFile(target, "old fmu"));
 		}
@@ -752,4 +770,188 @@ TEST_F(ModelExport, FileTheSolverCouldNotWriteIsNamedInTheInterfaceLanguage) {
 		}
 	}
 	qunsetenv("MV_STANDIN_MODE");
+}
+
+
+// The Modelica name: proposed valid from any project file name, and a typed or chosen name that
+// the solver would refuse is refused here first, with the rule, and the field is marked.
+TEST_F(ModelExport, ModelicaNameIsProposedValidAndRefusedBeforeTheSolverStarts) {
+	const QString record = m_tmp.path() + "/arguments.txt";
+	qputenv("MV_STANDIN_RECORD", QFile::encodeName(record));
+	qputenv("MV_STANDIN_MODE", "exit:0");
+	setSetting("ModelExportOption", 0);
+	const QString projectDir = QFileInfo(m_projectFile).absolutePath();
+	const struct { const char * file; const char * proposed; } proposals[] = {
+		{"Büro ärger.rmxml", "modelica_Buero_aerger"},
+		{"Straße Öl Über.v2.rmxml", "modelica_Strasse_Oel_Ueber"},
+		{"2024-plan.rmxml", "modelica_2024_plan"},
+		{"café €.rmxml", "modelica_caf___"},
+	};
+	for (const auto & p : proposals) {
+		SCOPED_TRACE(p.file);
+		m_room.m_projectFile = projectDir + "/" + QString::fromUtf8(p.file);
+		ExportModelDialog dlg;
+		dlg.setup(&m_room, &m_db, &m_location);
+		QLineEdit * name = child<QLineEdit>(dlg, "lineEditModelName");
+		EXPECT_EQ(name->text(), QString::fromUtf8(p.proposed));
+		EXPECT_FALSE(name->property("invalidName").toBool());
+	}
+
+	const QColor marked(Pavix::Style::ErrorEditFieldBackground);
+	auto refused = [&](ExportModelDialog & dlg, const QString & chosen) {
+		BoxText box;
+		std::vector<ModalScript::Action> actions;
+		if (!chosen.isEmpty())
+			actions.push_back(chooseFile(chosen));
+		actions.push_back(answerBox(box));
+		ModalScript script(actions);
+		child<QPushButton>(dlg, "pushButtonExport")->click();
+		EXPECT_EQ(script.done(), actions.size());
+		EXPECT_EQ(script.unexpected(), 0);
+		EXPECT_EQ(box.title, "Export error");
+		EXPECT_TRUE(dlg.isVisible());
+		return box.text;
+	};
+	// typed: the box comes before the file dialog; the solver is not started
+	m_room.m_projectFile = projectDir + "/" + QString::fromUtf8("Büro ärger.rmxml");
+	for (const char * typed : {"modelica_Büro ärger", "1st", "model", "a.b", "x-y"}) {
+		SCOPED_TRACE(typed);
+		ExportModelDialog dlg;
+		dlg.setup(&m_room, &m_db, &m_location);
+		dlg.show();
+		QLineEdit * name = child<QLineEdit>(dlg, "lineEditModelName");
+		name->setText(QString::fromUtf8(typed));
+		EXPECT_TRUE(name->property("invalidName").toBool());
+		EXPECT_EQ(name->palette().color(QPalette::Base), marked);
+		EXPECT_TRUE(name->toolTip().contains("must start with a letter or '_'"));
+		const QString text = refused(dlg, QString());
+		EXPECT_TRUE(text.startsWith("The name '" + QString::fromUtf8(typed) + "' cannot be the name of a Modelica package: "
+									"it must start with a letter or '_'")) << text.toStdString();
+		EXPECT_FALSE(QFile::exists(record));
+		// a valid name clears the mark
+		name->setText("Room_2");
+		EXPECT_FALSE(name->property("invalidName").toBool());
+		EXPECT_NE(name->palette().color(QPalette::Base), marked);
+	}
+	{
+		// chosen: the package is named after the file, which the field does not decide
+		ExportModelDialog dlg;
+		dlg.setup(&m_room, &m_db, &m_location);
+		dlg.show();
+		const QString text = refused(dlg, m_exportDir + "/" + QString::fromUtf8("Büro.mo"));
+		EXPECT_TRUE(text.startsWith("The name '" + QString::fromUtf8("Büro") + "' cannot be the name")) << text.toStdString();
+		EXPECT_FALSE(QFileInfo::exists(m_exportDir + "/" + QString::fromUtf8("Büro")));
+		EXPECT_FALSE(QFile::exists(record));
+	}
+	for (const QString lang : {"en", "de"}) {
+		// as the user sees it, the German text checked
+		apptest::LanguageScope language(lang);
+		ExportModelDialog dlg;
+		dlg.setup(&m_room, &m_db, &m_location);
+		dlg.show();
+		apptest::saveScreenshot(&dlg, "ExportModelDialog_Modelica_proposed_" + lang);
+		QLineEdit * name = child<QLineEdit>(dlg, "lineEditModelName");
+		name->setText(QString::fromUtf8("modelica_Büro ärger"));
+		apptest::saveScreenshot(&dlg, "ExportModelDialog_Modelica_refused_name_" + lang);
+		BoxText box;
+		ModalScript script({answerBox(box, QMessageBox::Ok, "ExportModelDialog_Modelica_refused_name_box_" + lang)});
+		child<QPushButton>(dlg, "pushButtonExport")->click();
+		EXPECT_EQ(script.done(), 1u);
+		if (lang == "de") {
+			EXPECT_EQ(box.title, "Exportfehler");
+			EXPECT_TRUE(box.text.startsWith(QString::fromUtf8("Der Name 'modelica_Büro ärger' kann kein Modelica-Paket "
+															  "benennen: Er muss mit einem Buchstaben oder '_' beginnen")))
+				<< box.text.toStdString();
+		}
+	}
+	qunsetenv("MV_STANDIN_MODE");
+	qunsetenv("MV_STANDIN_RECORD");
+}
+
+
+// Each refusal line of the solver program is said in the interface language; a line of a kind
+// the dialog does not know falls back to the exit code with the hint to the log.
+TEST_F(ModelExport, SolverRefusalsAreSaidInTheInterfaceLanguage) {
+	apptest::LanguageScope language("de");
+	const QString lead = QString::fromUtf8("Der Export ist fehlgeschlagen.\n\n");
+	const struct { bool fmu; const char * mode; QString text; } cases[] = {
+		{false, "refuse:invalid-name:1st", lead + QString::fromUtf8("Der Name '1st' kann kein Modelica-Paket benennen: ")},
+		{true, "refuse:project-unreadable:/p/office.rmxml",
+		 lead + QString::fromUtf8("Die Projektdatei '/p/office.rmxml' konnte nicht gelesen werden.")},
+		{false, "refuse:climate-missing:Europe/none.kvb",
+		 lead + QString::fromUtf8("Die Klimadaten 'Europe/none.kvb' des Projekts sind nicht in der Klimadatenbank enthalten.")},
+		{true, "refuse:climate-unreadable:Europe/broken.kvb",
+		 lead + QString::fromUtf8("Die Klimadaten 'Europe/broken.kvb' des Projekts konnten nicht gelesen werden.")},
+		{true, "refuse:model-invalid:/p/office.rmxml",
+		 lead + QString::fromUtf8("Das Raummodell des Projekts '/p/office.rmxml' konnte nicht aufgebaut werden.")},
+		{false, "refuse:strange-kind:x", QString::fromUtf8("Das Solver-Programm '%1' wurde mit dem Exitcode 1 beendet. Der "
+			"Export ist fehlgeschlagen, Einzelheiten finden Sie in der Protokolldatei.").arg(ExportModelDialog::solverExecutable())},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.mode);
+		qputenv("MV_STANDIN_MODE", c.mode);
+		setSetting("ModelExportOption", c.fmu ? 1 : 0);
+		ExportModelDialog dlg;
+		dlg.setup(&m_room, &m_db, &m_location);
+		dlg.setSolverTimeout(4000);
+		dlg.show();
+		BoxText box;
+		const QString kind = QString(c.mode).section(':', 1, 1);
+		ModalScript script({chooseFile(m_exportDir + (c.fmu ? "/r.fmu" : "/pkg.mo")),
+							answerBox(box, QMessageBox::Ok, "ExportModelDialog_refusal_" + kind + "_de")});
+		child<QPushButton>(dlg, "pushButtonExport")->click();
+		EXPECT_EQ(script.done(), 2u);
+		EXPECT_EQ(box.title, "Exportfehler");
+		EXPECT_TRUE(box.text.startsWith(c.text)) << box.text.toStdString();
+		// the solver's own words stay in the details
+		const QString line = QString(c.mode + 7).replace(QRegularExpression("^([a-z-]+):"), "MorvaneSolver: \\1: ");
+		EXPECT_TRUE(box.details.contains(line)) << box.details.toStdString();
+	}
+	qunsetenv("MV_STANDIN_MODE");
+}
+
+
+// FMU file names up to the longest a file system takes: the export writes them, and a second
+// export replaces the first; nothing the export derives from the name is longer.
+TEST_F(ModelExport, LongFMUNamesExportAndAreReplaced) {
+	const QString record = m_tmp.path() + "/arguments.txt";
+	qputenv("MV_STANDIN_RECORD", QFile::encodeName(record));
+	qputenv("MV_STANDIN_MODE", "exit:0");
+	setSetting("ModelExportOption", 1);
+	for (const int bytes : {200, 244, 250, 255}) {
+		SCOPED_TRACE(bytes);
+		const QString dir = m_exportDir + "/" + QString::number(bytes);
+		ASSERT_TRUE(QDir().mkpath(dir));
+		// umlauts, so that bytes and not characters are counted
+		const QString base = QString::fromUtf8("ü").repeated(10) + QString("x").repeated(bytes - 4 - 20);
+		ASSERT_EQ(QFile::encodeName(base + ".fmu").size(), bytes);
+		const QString fmuFile = dir + "/" + base + ".fmu";
+		for (const bool second : {false, true}) {
+			SCOPED_TRACE(second ? "over the first" : "first");
+			ExportModelDialog dlg;
+			dlg.setup(&m_room, &m_db, &m_location);
+			dlg.setSolverTimeout(4000);
+			dlg.show();
+			BoxText question, box;
+			// the second one by another suffix, so that the replacement is asked by the dialog alone
+			std::vector<ModalScript::Action> actions = {chooseFile(second ? dir + "/" + base + ".txt" : fmuFile)};
+			if (second)
+				actions.push_back(answerBox(question, QMessageBox::Yes));
+			actions.push_back(answerBox(box));
+			ModalScript script(actions);
+			child<QPushButton>(dlg, "pushButtonExport")->click();
+			EXPECT_EQ(script.done(), actions.size());
+			EXPECT_EQ(box.text, "Export of the FMU file '" + fmuFile + "' completed.") << box.details.toStdString();
+			EXPECT_EQ(fileContent(fmuFile), QByteArray("new fmu"));
+			EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList(base + ".fmu"));
+			const QStringList args = QString::fromUtf8(fileContent(record)).split('\n', Qt::SkipEmptyParts);
+			ASSERT_EQ(args.size(), 3);
+			for (const QString & part : args[1].mid(QString("--fmu-result-root=").size()).split('/'))
+				EXPECT_LE(QFile::encodeName(part).size(), 255);
+			// written again by the second export
+			ASSERT_TRUE(writeFile(fmuFile, "old fmu"));
+		}
+	}
+	qunsetenv("MV_STANDIN_MODE");
+	qunsetenv("MV_STANDIN_RECORD");
 }

@@ -165,6 +165,11 @@ FMU2ModelDescription::FMU2ModelDescription(MorvaneModel * model) :
 
 
 bool FMU2ModelDescription::write(const ZEP::Path & file, int interfaceFlags, int * errorNumber) const {
+	return ZEP::write_string_to_file(file.absolutePath().str(), text(interfaceFlags), errorNumber);
+}
+
+
+std::string FMU2ModelDescription::text(int interfaceFlags) const {
 	std::string text = MODEL_DESCRIPTION_TEMPLATE;
 	replaceOnce(text, "${GUID}", FMU2_GUID);
 	replaceOnce(text, "${MORVANE_PROJECT_DESCRIPTION}", xmlEscaped(m_description, true));
@@ -236,8 +241,7 @@ bool FMU2ModelDescription::write(const ZEP::Path & file, int interfaceFlags, int
 	replaceOnce(text, "${MODEL_STRUCTURE_OUTPUTS}\n", structureOutputs);
 	replaceOnce(text, "${MODEL_STRUCTURE_DERIVATIVES}\n", derivatives);
 	replaceOnce(text, "${MODEL_STRUCTURE_INITIAL_UNKNOWNS}\n", initialUnknowns);
-
-	return ZEP::write_string_to_file(file.absolutePath().str(), text, errorNumber);
+	return text;
 }
 
 } // namespace MV

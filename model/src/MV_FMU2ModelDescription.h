@@ -29,6 +29,9 @@ public:
 		failing call in errorNumber (when given); an earlier file then stays as it was. */
 	bool write(const ZEP::Path & file, int interfaceFlags, int * errorNumber = nullptr) const;
 
+	/*! The complete description as write() puts it into its file. */
+	std::string text(int interfaceFlags) const;
+
 	/*! Text of the description attribute. */
 	std::string			m_description;
 	/*! Start value of the parameter "ResultsRootDir"; written without its extension. */

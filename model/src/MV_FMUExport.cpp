@@ -3,17 +3,17 @@
 #include "MV_MorvaneModelInterface.h"
 
 #include <cstring>
+#include <vector>
 
 #include <QBuffer>
-#include <QDir>
+#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
+#include <zlib.h>
 
 #include <ZEP_Exception.h>
 #include <ZEP_FileUtils.h>
@@ -53,51 +53,41 @@ void errorMsg(const char * format, const ZEP::Path & p, const char * FUNC_ID) {
 }
 
 
-/*! Adds the folder dir below the archive's root folder root: the folder itself as an entry of
-	its own (not the root), its sub folders, then its files. */
-bool zipFolder(QuaZip & zip, const QDir & root, const QString & dir) {
-	if (dir != root.absolutePath()) {
-		QuaZipFile entry(&zip);
-		if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(root.relativeFilePath(dir) + "/", dir), nullptr, 0, 0))
-			return false;
-		entry.close();
-		if (entry.getZipError() != ZIP_OK)
-			return false;
-	}
-	const QDir folder(dir);
-	for (const QFileInfo & sub : folder.entryInfoList(QDir::AllDirs | QDir::NoDotAndDotDot))
-		if (!zipFolder(zip, root, sub.absoluteFilePath()))
-			return false;
-	for (const QFileInfo & file : folder.entryInfoList(QDir::Files)) {
-		QFile in(file.absoluteFilePath());
-		if (!in.open(QIODevice::ReadOnly))
-			return false;
-		const QByteArray data = in.readAll();
-		if (in.error() != QFileDevice::NoError)
-			return false;
-		QuaZipFile entry(&zip);
-		if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(root.relativeFilePath(file.absoluteFilePath()),
-															file.absoluteFilePath())))
-			return false;
-		const bool written = entry.write(data) == data.size();
-		entry.close();
-		if (!written || entry.getZipError() != ZIP_OK)
-			return false;
-	}
-	return true;
-}
+/*! One entry of the archive: a folder (name ending in '/') or a file with its content. */
+struct ArchiveEntry {
+	QString				m_name;
+	QByteArray			m_data;
+	QFile::Permissions	m_permissions;
+};
 
 
-/*! The package folder packed as zip archive in memory, so that the archive reaches its file
-	in one checked write; false when the package cannot be read or packed. */
-bool zipPackage(const ZEP::Path & packageDir, QByteArray & archive) {
+/*! The entries packed as zip archive in memory, so that the archive reaches its file in one
+	checked write; false when packing fails. */
+bool zipEntries(const std::vector<ArchiveEntry> & entries, QByteArray & archive) {
 	archive.clear();
 	QBuffer buffer(&archive);
 	QuaZip zip(&buffer);
 	if (!zip.open(QuaZip::mdCreate))
 		return false;
-	const QString root = QString::fromStdString(packageDir.absolutePath().str());
-	const bool packed = zipFolder(zip, QDir(root), QDir(root).absolutePath());
+	const QDateTime now = QDateTime::currentDateTime();
+	bool packed = true;
+	for (const ArchiveEntry & e : entries) {
+		QuaZipNewInfo info(e.m_name);
+		info.dateTime = now;
+		info.setPermissions(e.m_permissions);
+		QuaZipFile entry(&zip);
+		const bool folder = e.m_name.endsWith('/');
+		if (!entry.open(QIODevice::WriteOnly, info, nullptr, 0, folder ? 0 : Z_DEFLATED)) {
+			packed = false;
+			break;
+		}
+		const bool written = folder || entry.write(e.m_data) == e.m_data.size();
+		entry.close();
+		if (!written || entry.getZipError() != ZIP_OK) {
+			packed = false;
+			break;
+		}
+	}
 	zip.close();
 	return packed && zip.getZipError() == ZIP_OK;
 }
@@ -118,9 +108,24 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 			failure->m_errno = error;
 		}
 	};
-	// copies the file source to target; a source that cannot be read gets the message of
-	// errorFormat, a target that cannot be written its cause as well
-	auto copyFile = [&](const ZEP::Path & source, const ZEP::Path & target, const char * errorFormat) {
+	// the package is gathered in memory and packed there: nothing is staged on a disk, so an
+	// export that is killed or fails leaves no folder behind, and the archive reaches its file
+	// in one checked write beside the target and a rename, so that a failure (a full disk,
+	// a killed process) never leaves anything but the earlier archive in its place
+	const QFile::Permissions folderPermissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+		| QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+	const QFile::Permissions filePermissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+	std::vector<ArchiveEntry> entries;
+	auto addFolder = [&](const QString & name) {
+		for (const ArchiveEntry & e : entries)
+			if (e.m_name == name)
+				return;
+		entries.push_back(ArchiveEntry{name, QByteArray(), folderPermissions});
+	};
+	// reads the file source into the entry name; a source that cannot be read gets the message
+	// of errorFormat
+	auto addFile = [&](const ZEP::Path & source, const QString & name, const char * errorFormat,
+					   QFile::Permissions permissions) {
 		QFile in(QString::fromStdString(source.str()));
 		QByteArray data;
 		if (source.isFile() && in.open(QIODevice::ReadOnly))
@@ -129,14 +134,7 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 			errorMsg(errorFormat, source, FUNC_ID);
 			return false;
 		}
-		int error = 0;
-		if (!ZEP::write_string_to_file(target.str(), std::string_view(data.constData(), data.size()), &error)) {
-			errorMsg(errorFormat, source, FUNC_ID);
-			ZEP::ZEP_Message(ZEP::FormatString("Cannot write file: '%1': %2.\n").arg(target.str()).arg(std::strerror(error)),
-							 ZEP::MT_ERROR, FUNC_ID, -1);
-			recordFailure(target, error);
-			return false;
-		}
+		entries.push_back(ArchiveEntry{name, data, permissions});
 		return true;
 	};
 
@@ -154,34 +152,18 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 		}
 	}
 
-	// package directory: unique, so that concurrent exports and entries planted
-	// under a fixed name cannot interfere; removed with everything in it on return
-	QTemporaryDir tmpDir(Pavix::Directories::tmpDir() + "/MorvaneFMU-XXXXXX");
-	if (!tmpDir.isValid()) {
-		errorMsg("Cannot create directory: '%1'\n", ZEP::Path(Pavix::Directories::tmpDir().toStdString()) / "MorvaneFMU-XXXXXX", FUNC_ID);
-		return false;
-	}
-	const ZEP::Path P = ZEP::Path(tmpDir.path().toStdString()) / "MorvaneFMU";
-
 	// package layout
-	const ZEP::Path binDir = P / "binaries" / "linux64";
-	const ZEP::Path resourcesDir = P / "resources";
-	for (const ZEP::Path & d : {P, binDir, P / "documentation", resourcesDir}) {
-		int error = 0;
-		if (!ZEP::Path::makePath(d, &error)) {
-			errorMsg("Cannot create directory: '%1'\n", d.absolutePath(), FUNC_ID);
-			recordFailure(d.absolutePath(), error);
-			return false;
-		}
-	}
+	for (const char * folder : {"binaries/", "binaries/linux64/", "documentation/", "resources/"})
+		addFolder(folder);
 
-	// FMU library
+	// FMU library, executable as it is in the installation
 	const ZEP::Path libSource = (libraryDirectory / "MorvaneFMI2.so").absolutePath();
-	if (!copyFile(libSource, binDir / "MorvaneFMI2.so", "Cannot copy library: '%1'\n"))
+	if (!addFile(libSource, "binaries/linux64/MorvaneFMI2.so", "Cannot copy library: '%1'\n",
+				 filePermissions | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther))
 		return false;
 
 	// project file, under its fixed name
-	if (!copyFile(projectFile, resourcesDir / FMU2_PROJECT_FILE, "Cannot copy project file: '%1'\n"))
+	if (!addFile(projectFile, QString("resources/") + FMU2_PROJECT_FILE, "Cannot copy project file: '%1'\n", filePermissions))
 		return false;
 
 	// read the project
@@ -201,7 +183,7 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 		m_room = room;
 	}
 
-	// climate data
+	// climate data, below resources/ in the folders it has in the climate database
 	const std::string C = m_room.m_climateLocation.toStdString();
 	if (!isSafeRelativePath(C)) {
 		ZEP::ZEP_Message(ZEP::FormatString("Invalid climate file path '%1': it must be relative to the climate "
@@ -210,33 +192,37 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 	}
 	const ZEP::Path climatePath(C);
 	const ZEP::Path B = ZEP::Path(Pavix::Directories::databasesDir().toStdString()) / "DB_climate";
-	const ZEP::Path T = resourcesDir / climatePath.parentPath();
-	int dirError = 0;
-	if (!ZEP::Path::makePath(T, &dirError)) {
-		errorMsg("Cannot create directory: '%1'\n", T.absolutePath(), FUNC_ID);
-		recordFailure(T.absolutePath(), dirError);
-		return false;
+	QString climateFolder = "resources/";
+	{
+		std::vector<std::string> parts;
+		ZEP::explode(climatePath.parentPath().str(), parts, "/\\", 0);
+		for (const std::string & p : parts) {
+			if (p.empty() || p == ".")
+				continue;
+			climateFolder += QString::fromStdString(p) + "/";
+			addFolder(climateFolder);
+		}
 	}
 	const char * const climateError = "Cannot copy climate file: '%1'\n";
-	auto copyClimateFile = [&](const ZEP::Path & source) {
-		return copyFile(source, T / source.filename(), climateError);
+	auto addClimateFile = [&](const ZEP::Path & source) {
+		return addFile(source, climateFolder + QString::fromStdString(source.filename().str()), climateError, filePermissions);
 	};
 	const ZEP::Path climateSource = (B / climatePath).absolutePath();
-	if (!copyClimateFile(climateSource)) {
+	if (!addClimateFile(climateSource)) {
 		// a KVD data set: description, quantity files and optionally its kvdx entry
 		const ZEP::Path D = climateSource.parentPath();
 		ZEP::Path kvdx = D / climatePath.filename();
 		kvdx.addExtension("kvdx");
-		const bool haveKvdx = copyClimateFile(kvdx);
+		const bool haveKvdx = addClimateFile(kvdx);
 		const ZEP::Path description = D / "description.xml";
-		if (!copyClimateFile(description))
+		if (!addClimateFile(description))
 			return false;
 		std::vector<std::string> quantities = {"DiffuseRadiation.kvd", "DirectRadiation.kvd", "Temperature.kvd"};
 		if (m_room.m_moistureBalanceEnabled)
 			quantities.push_back("RelativeHumidity.kvd");
 		bool allQuantities = true;
 		for (const std::string & q : quantities) {
-			if (!copyClimateFile(D / q))
+			if (!addClimateFile(D / q))
 				allQuantities = false;
 		}
 		if (!allQuantities && !haveKvdx)
@@ -246,21 +232,16 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 	// model description
 	FMU2ModelDescription description(this);
 	description.m_resultsRootDir = resultsRootDirectory;
-	const ZEP::Path descriptionFile = P / "modelDescription.xml";
-	int error = 0;
-	if (!description.write(descriptionFile, m_room.m_interfaceDefinition, &error)) {
-		errorMsg("Cannot write model description: '%1'\n", descriptionFile.absolutePath(), FUNC_ID);
-		recordFailure(descriptionFile.absolutePath(), error);
-		return false;
-	}
+	entries.push_back(ArchiveEntry{"modelDescription.xml",
+		QByteArray::fromStdString(description.text(m_room.m_interfaceDefinition)), filePermissions});
 
-	// archive: packed in memory, then one checked write beside the target and a rename, so
-	// that a failure (a full disk) never leaves a truncated archive in place of an older one
+	// archive
 	QByteArray archive;
-	if (!zipPackage(P, archive)) {
+	if (!zipEntries(entries, archive)) {
 		errorMsg("Cannot create FMU archive: '%1'\n", fmuPath, FUNC_ID);
 		return false;
 	}
+	int error = 0;
 	if (!ZEP::write_string_to_file(fmuPath.str(), std::string_view(archive.constData(), archive.size()), &error)) {
 		ZEP::ZEP_Message(ZEP::FormatString("Cannot create FMU archive: '%1': %2.\n").arg(fmuPath.str())
 						 .arg(std::strerror(error)), ZEP::MT_ERROR, FUNC_ID, -1);

@@ -222,6 +222,49 @@ bool isModelicaIdentifier(const std::string & name) {
 }
 
 
+std::string modelicaIdentifierFrom(const std::string & name) {
+	std::string res;
+	res.reserve(name.size());
+	for (std::size_t i = 0; i < name.size(); ) {
+		const unsigned char c = static_cast<unsigned char>(name[i]);
+		if (c < 0x80) {
+			const char a = static_cast<char>(c);
+			res += (isNondigit(a) || (a >= '0' && a <= '9')) ? a : '_';
+			++i;
+			continue;
+		}
+		// one UTF-8 sequence becomes one replacement; a stray byte counts as one character
+		std::size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+		for (std::size_t k = 1; k < len; ++k) {
+			if (i + k >= name.size() || (static_cast<unsigned char>(name[i + k]) & 0xC0) != 0x80) {
+				len = 1;
+				break;
+			}
+		}
+		const char * replacement = "_";
+		if (len == 2 && c == 0xC3) {
+			switch (static_cast<unsigned char>(name[i + 1])) {
+				case 0xA4 : replacement = "ae"; break;
+				case 0xB6 : replacement = "oe"; break;
+				case 0xBC : replacement = "ue"; break;
+				case 0x84 : replacement = "Ae"; break;
+				case 0x96 : replacement = "Oe"; break;
+				case 0x9C : replacement = "Ue"; break;
+				case 0x9F : replacement = "ss"; break;
+				default : ;
+			}
+		}
+		res += replacement;
+		i += len;
+	}
+	if (res.empty() || (res[0] >= '0' && res[0] <= '9'))
+		res.insert(res.begin(), '_');
+	if (!isModelicaIdentifier(res))
+		res += '_';
+	return res;
+}
+
+
 std::string modelicaStringEscaped(const std::string & text) {
 	std::string res;
 	res.reserve(text.size());

@@ -16,8 +16,14 @@ extern const char * const MODELICA_TEMPLATE_PACKAGE;
 extern const char * const MODELICA_TEMPLATE_WALL;
 
 /*! True for a plain Modelica identifier (letter or '_', then letters, digits or '_')
-	that is not a keyword of the language. */
+	that is not a keyword of the language: the rule for the name of an exported package. */
 bool isModelicaIdentifier(const std::string & name);
+
+/*! A Modelica identifier made from the UTF-8 text name (a project's file name, say):
+	ä, ö, ü become ae, oe, ue (capitals Ae, Oe, Ue), ß becomes ss, every other character
+	but ASCII letters, digits and '_' becomes '_'; a result that is empty or starts with a
+	digit gets a leading '_', a keyword a trailing one. */
+std::string modelicaIdentifierFrom(const std::string & name);
 
 /*! Text escaped for use inside a Modelica string literal (backslash and double quote). */
 std::string modelicaStringEscaped(const std::string & text);

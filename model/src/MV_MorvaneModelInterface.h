@@ -76,8 +76,9 @@ public:
 	bool export2Modelica(const ZEP::Path & exportDir, ZEP::FileWriteFailure * failure = nullptr) const;
 	/*! Packages the project file with its climate data, the FMU library of libraryDirectory
 		and the model description as the FMU archive fmuFile; reads the project into m_room.
-		False (errors logged) when any part could not be written; an earlier fmuFile then
-		stays byte for byte. failure, when given, receives the first file or folder that
+		The package is gathered and packed in memory, then written beside fmuFile and renamed
+		over it: nothing is staged elsewhere. False (errors logged) when any part could not
+		be read or the archive not written; an earlier fmuFile then stays byte for byte. failure, when given, receives the first file or folder that
 		could not be written and why. */
 	bool export2FMU(const ZEP::Path & libraryDirectory, const ZEP::Path & projectFile,
 					const ZEP::Path & fmuFile, const ZEP::Path & resultsRootDirectory,

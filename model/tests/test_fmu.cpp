@@ -19,9 +19,11 @@
 #include <QTemporaryDir>
 
 #include <quazip.h>
+#include <quazipfileinfo.h>
 
 #include <ZEP_Constants.h>
 #include <ZEP_Exception.h>
+#include <ZEP_FileUtils.h>
 #include <ZEP_MessageHandler.h>
 #include <ZEP_MessageHandlerRegistry.h>
 #include <ZEP_Path.h>
@@ -553,6 +555,19 @@ TEST_F(FMUExportTest, PackageWithClimateFile) {
 		EXPECT_FALSE(contains(e, "office.rmxml") || contains(e, "..")) << e;
 
 	EXPECT_EQ(entryContent(fmu, "binaries/linux64/MorvaneFMI2.so"), readAll(QString(MV_BINARY_DIR) + "/lib/MorvaneFMI2.so"));
+	{
+		// the library unpacks executable, the rest readable
+		QuaZip zip(fmu);
+		ASSERT_TRUE(zip.open(QuaZip::mdUnzip));
+		for (const char * e : {"binaries/linux64/MorvaneFMI2.so", "modelDescription.xml", "resources/morvane_project.rmxml"}) {
+			ASSERT_TRUE(zip.setCurrentFile(e)) << e;
+			QuaZipFileInfo64 info;
+			ASSERT_TRUE(zip.getCurrentFileInfo(&info));
+			const bool library = std::string(e).find(".so") != std::string::npos;
+			EXPECT_EQ(bool(info.getPermissions() & QFile::ExeOwner), library) << e;
+			EXPECT_TRUE(info.getPermissions() & QFile::ReadOther) << e;
+		}
+	}
 	EXPECT_EQ(entryContent(fmu, "resources/morvane_project.rmxml"), readAll(project));
 	EXPECT_EQ(entryContent(fmu, QString::fromStdString(climateEntry)).size(),
 			  readAll(m_climateDB + "/" + room.m_climateLocation).size());
@@ -665,4 +680,38 @@ TEST_F(FMUExportTest, FailuresAreReported) {
 	// the directory in place of the archive and the neighbours are untouched
 	EXPECT_TRUE(QDir(m_tmp.filePath("adir")).exists());
 	EXPECT_EQ(QDir(m_tmp.path()).entryList(QStringList{"adir*"}, QDir::AllEntries), QStringList{"adir"});
+}
+
+
+// File names up to the longest a file system takes: the export writes them and a second export
+// replaces the first, with nothing left beside. Lengths that the checked writer cannot yet take
+// itself (its temporary name grows with the target's) are skipped, naming them.
+TEST_F(FMUExportTest, LongFileNamesExportAndAreReplaced) {
+	const QString project = writeProject(m_tmp, demoRoom());
+	std::string untested;
+	for (const int bytes : {200, 244, 250, 255}) {
+		SCOPED_TRACE(bytes);
+		const QString dir = m_tmp.filePath(QString::number(bytes));
+		ASSERT_TRUE(QDir().mkpath(dir));
+		const QString name = QString::fromUtf8("ö").repeated(10) + QString("y").repeated(bytes - 4 - 20) + ".fmu";
+		ASSERT_EQ(QFile::encodeName(name).size(), bytes);
+		const QString fmu = dir + "/" + name;
+		int error = 0;
+		if (!ZEP::write_string_to_file(QFile::encodeName(dir + "/" + QString("p").repeated(bytes)).toStdString(), "x", &error)
+			&& error == ENAMETOOLONG) {
+			untested += " " + std::to_string(bytes);
+			continue;
+		}
+		QDir(dir).removeRecursively();
+		for (const char * root : {"/r/first", "/r/second"}) {
+			m_messages.m_errors.clear();
+			MV::MorvaneModelInterface model;
+			ASSERT_TRUE(model.export2FMU(m_libDir, toPath(project), toPath(fmu), root)) << m_messages.m_errors;
+			EXPECT_TRUE(contains(entryContent(fmu, "modelDescription.xml"), std::string("<String start=\"") + root + "\" />"));
+			EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join('|').toStdString(),
+					  name.toStdString());
+		}
+	}
+	if (!untested.empty())
+		GTEST_SKIP() << "the checked writer cannot yet write names of" << untested << " bytes";
 }

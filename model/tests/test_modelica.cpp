@@ -344,6 +344,31 @@ TEST_F(ModelicaExport, PathInStringLiteralsIsEscaped) {
 }
 
 
+TEST(ModelicaNames, ProposalFromAnyNameIsValid) {
+	const struct { const char * name; const char * proposal; } cases[] = {
+		{"modelica_Büro ärger", "modelica_Buero_aerger"},
+		{"ÄÖÜäöüß", "AeOeUeaeoeuess"},
+		{"Room_3", "Room_3"},
+		{"a.b-c d", "a_b_c_d"},
+		// one '_' for each character of two, three and four bytes, and for a stray byte
+		{"é€\xF0\x9F\x98\x80x", "___x"},
+		{"a\xFF" "b\xC3", "a_b_"},
+		// a valid start and no keyword
+		{"", "_"},
+		{"2024 plan", "_2024_plan"},
+		{"ä1", "ae1"},
+		{"model", "model_"},
+		{"package", "package_"},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		const std::string proposal = MV::modelicaIdentifierFrom(c.name);
+		EXPECT_EQ(proposal, c.proposal);
+		EXPECT_TRUE(MV::isModelicaIdentifier(proposal));
+	}
+}
+
+
 TEST_F(ModelicaExport, UnwritableFilesAreReportedAndTheRestIsWritten) {
 	init(threeWalls());
 	const std::string dir = tmp() + "/Pkg";

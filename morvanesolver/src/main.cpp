@@ -27,6 +27,7 @@
 #include <MV_Constants.h>
 #include <MV_Database.h>
 #include <MV_MorvaneModelFMU.h>
+#include <MV_ModelicaTemplates.h>
 #include <MV_MorvaneModelInterface.h>
 
 namespace {
@@ -53,11 +54,31 @@ const char * const USAGE =
 	"  --help                          prints this text\n"
 	"\n"
 	"An option value may stand in one pair of double quotes.\n"
-	"Exit status: 0 success, 1 the export failed, 2 wrong command line. A file that\n"
-	"could not be written is named on standard error in the line\n"
-	"\"MorvaneSolver: file error: <kind>: <file>\", kind one of no-space, quota,\n"
-	"read-only-file-system, permission, not-found, not-a-directory, is-directory,\n"
-	"name-too-long, file-too-large, io or other.\n";
+	"Exit status: 0 success, 1 the export failed, 2 wrong command line. Why an export\n"
+	"failed is said on standard error in one line of these, for the calling program:\n"
+	"  MorvaneSolver: file error: <kind>: <file>\n"
+	"      the file or folder could not be written; kind one of no-space, quota,\n"
+	"      read-only-file-system, permission, not-found, not-a-directory, is-directory,\n"
+	"      name-too-long, file-too-large, io or other\n"
+	"  MorvaneSolver: invalid-name: <name>\n"
+	"      the package name (the base name of the Modelica file) is no Modelica name:\n"
+	"      it must start with a letter or '_', hold only the letters a-z and A-Z,\n"
+	"      digits and '_', and not be a Modelica keyword\n"
+	"  MorvaneSolver: project-unreadable: <project file>\n"
+	"      the project file cannot be read\n"
+	"  MorvaneSolver: climate-missing: <climate location>\n"
+	"      the project's climate file is not in the climate database\n"
+	"  MorvaneSolver: climate-unreadable: <climate location>\n"
+	"      the project's climate file cannot be read\n"
+	"  MorvaneSolver: model-invalid: <project file>\n"
+	"      the room model of the project cannot be set up\n";
+
+// the kinds of the refusal lines, see the usage text
+const char * const KIND_INVALID_NAME		= "invalid-name";
+const char * const KIND_PROJECT_UNREADABLE	= "project-unreadable";
+const char * const KIND_CLIMATE_MISSING		= "climate-missing";
+const char * const KIND_CLIMATE_UNREADABLE	= "climate-unreadable";
+const char * const KIND_MODEL_INVALID		= "model-invalid";
 
 /*! What the command line asks for. */
 struct CommandLine {
@@ -171,6 +192,42 @@ void fileError(const ZEP::FileWriteFailure & f) {
 	failure(std::string("file error: ") + ZEP::fileErrorKindName(ZEP::fileErrorKind(f.m_errno)) + ": " + f.m_path);
 }
 
+/*! The line from which the calling program tells, in its own language, why the export was
+	refused: "MorvaneSolver: <kind>: <detail>". */
+void refusal(const char * kind, const std::string & detail) {
+	failure(std::string(kind) + ": " + detail);
+}
+
+/*! Reads the project and its climate data into model (and initialises the model when
+	initModel is set). A failure prints what went wrong and the refusal line of its kind,
+	and gives false. */
+bool prepare(MV::MorvaneModelInterface & model, MV::Database & db, const std::string & projectFile,
+			 const QString & climateDir, const QString & userClimateDir, bool initModel, const std::string & what)
+{
+	const char * kind = KIND_PROJECT_UNREADABLE;
+	std::string detail = projectFile;
+	try {
+		model.readProject(QString::fromStdString(projectFile), db);
+		kind = KIND_CLIMATE_MISSING;
+		detail = utf8(model.m_room.m_climateLocation);
+		model.m_climate.parseClimateDataDir(climateDir, userClimateDir);
+		if (model.m_climate.climateDataFilePaths().contains(model.m_room.m_climateLocation, Qt::CaseSensitive))
+			kind = KIND_CLIMATE_UNREADABLE;
+		model.initClimate(climateDir, userClimateDir);
+		if (initModel) {
+			kind = KIND_MODEL_INVALID;
+			detail = projectFile;
+			model.init(db);
+		}
+		return true;
+	}
+	catch (ZEP::Exception & ex) {
+		failure("Could not export the project '" + projectFile + "' as " + what + ":\n" + ex.msgStack());
+	}
+	refusal(kind, detail);
+	return false;
+}
+
 /*! Removes again what a failed Modelica export wrote: the directory when it did not
 	exist before, else the entries that are new. */
 class ModelicaCleanup {
@@ -208,8 +265,15 @@ private:
 int exportModelica(const CommandLine & cmd) {
 	const QFileInfo chosen(QString::fromStdString(cmd.m_modelicaFile));
 	const QString packageDir = chosen.absolutePath() + "/" + chosen.baseName();
-	if (chosen.baseName().isEmpty()) {
-		failure("The file name '" + cmd.m_modelicaFile + "' gives no package name (the part before its first dot).");
+	// before anything is read or written: the name appears unquoted in every file
+	const std::string packageName = utf8(chosen.baseName());
+	if (!MV::isModelicaIdentifier(packageName)) {
+		if (packageName.empty())
+			failure("The file name '" + cmd.m_modelicaFile + "' gives no package name (the part before its first dot).");
+		else
+			failure("Invalid Modelica package name '" + packageName + "' of the file '" + cmd.m_modelicaFile + "': it must "
+					"start with a letter or '_', hold only letters, digits and '_' and not be a Modelica keyword.");
+		refusal(KIND_INVALID_NAME, packageName);
 		return EXIT_EXPORT_FAILED;
 	}
 	std::cout << "MorvaneSolver: writing the Modelica package '" << utf8(packageDir) << "' of the project '"
@@ -219,10 +283,11 @@ int exportModelica(const CommandLine & cmd) {
 		MV::Database db;
 		db.init();
 		MV::MorvaneModelInterface model;
-		model.readProject(QString::fromStdString(cmd.m_projectFile), db);
-		model.initClimate(Pavix::Directories::databasesDir() + "/DB_climate",
-						  Pavix::Directories::userDataDir() + "/DB_climate");
-		model.init(db);
+		if (!prepare(model, db, cmd.m_projectFile, Pavix::Directories::databasesDir() + "/DB_climate",
+					 Pavix::Directories::userDataDir() + "/DB_climate", true, "Modelica package")) {
+			cleanup.run();
+			return EXIT_EXPORT_FAILED;
+		}
 		ZEP::FileWriteFailure writeFailure;
 		if (model.export2Modelica(ZEP::Path(utf8(packageDir)), &writeFailure)) {
 			std::cout << "MorvaneSolver: the Modelica package '" << utf8(packageDir) << "' is complete." << std::endl;
@@ -248,10 +313,25 @@ int exportFMU(const CommandLine & cmd) {
 	std::cout << "MorvaneSolver: writing the FMU '" << cmd.m_fmuFile << "' of the project '" << cmd.m_projectFile
 			  << "'." << std::endl;
 	const QString libraryDir = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../lib");
+	const QString climateDir = Pavix::Directories::databasesDir() + "/DB_climate";
+	{
+		// the project and its climate as the FMU reads them, so that a refusal says which it is
+		MV::Database db;
+		MV::MorvaneModelInterface check;
+		if (!prepare(check, db, cmd.m_projectFile, climateDir, QString(), false, "FMU"))
+			return EXIT_EXPORT_FAILED;
+	}
 	try {
 		// initialised as the FMU will be at run time, so that the description declares its states
 		MV::MorvaneModelFMU model;
-		model.init(ZEP::Path(cmd.m_projectFile), ZEP::Path(utf8(Pavix::Directories::databasesDir() + "/DB_climate")));
+		try {
+			model.init(ZEP::Path(cmd.m_projectFile), ZEP::Path(utf8(climateDir)));
+		}
+		catch (ZEP::Exception & ex) {
+			failure("Could not export the project '" + cmd.m_projectFile + "' as FMU:\n" + ex.msgStack());
+			refusal(KIND_MODEL_INVALID, cmd.m_projectFile);
+			return EXIT_EXPORT_FAILED;
+		}
 		ZEP::FileWriteFailure writeFailure;
 		if (model.export2FMU(ZEP::Path(utf8(libraryDir)), ZEP::Path(cmd.m_projectFile), ZEP::Path(cmd.m_fmuFile),
 							 ZEP::Path(cmd.m_resultRoot), &writeFailure))

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -47,9 +48,16 @@ QStringList sorted(QStringList list) {
 
 struct Outcome {
 	int			exitCode = -1;
+	bool		timedOut = false;
 	QString		out;
 	QString		err;
 };
+
+/*! The longest a run of the program may take here; four runs fit several times into the
+	watchdog of the private disk, so that one that hangs fails its test instead of ending
+	the test program. */
+const int RUN_LIMIT_MS = 10000;
+static_assert(4 * RUN_LIMIT_MS <= PrivateDisk::Mount::WATCHDOG_SECONDS * 1000 * 3 / 4, "runs must fit the watchdog");
 
 class SolverProgram : public testing::Test {
 protected:
@@ -82,12 +90,19 @@ protected:
 		ASSERT_TRUE(MV::Room().writeProjectFile(m_project, &db, err)) << err.toStdString();
 	}
 
-	/*! Runs the program without a shell; a program that has not ended after timeoutMs is killed. */
+	/*! Runs the program without a shell; a program that has not ended after timeoutMs is killed
+		(timedOut). */
 	Outcome run(const QStringList & args, int timeoutMs = 120000) {
 		QProcess p;
 		p.start(SOLVER, args);
 		Outcome r;
-		if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit)
+		if (!p.waitForFinished(timeoutMs)) {
+			r.timedOut = p.state() != QProcess::NotRunning;
+			p.kill();
+			p.waitForFinished(5000);
+			return r;
+		}
+		if (p.exitStatus() != QProcess::NormalExit)
 			return r;
 		r.exitCode = p.exitCode();
 		r.out = plain(QString::fromUtf8(p.readAllStandardOutput()));
@@ -121,6 +136,11 @@ TEST_F(SolverProgram, HelpAndUsageErrors) {
 	const Outcome help = run({"--help"});
 	EXPECT_EQ(help.exitCode, 0);
 	EXPECT_TRUE(help.out.startsWith("Usage: MorvaneSolver --modelica-export=<file> <project file>\n")) << help.out.toStdString();
+	// every line kind that the calling program reads
+	for (const char * kind : {"file error: <kind>: <file>", "invalid-name: <name>", "project-unreadable: <project file>",
+							  "climate-missing: <climate location>", "climate-unreadable: <climate location>",
+							  "model-invalid: <project file>"})
+		EXPECT_TRUE(help.out.contains(QString("  MorvaneSolver: ") + kind + "\n")) << kind;
 
 	const QString fmu = "--fmu-export=" + m_tmp.filePath("x.fmu");
 	const QString root = "--fmu-result-root=" + m_tmp.filePath("x_FMU");
@@ -190,13 +210,23 @@ TEST_F(SolverProgram, FailedModelicaExportLeavesNothingBehind) {
 	const Outcome m = run({"--modelica-export=" + m_tmp.filePath("other.mo"), missing});
 	EXPECT_EQ(m.exitCode, 1);
 	EXPECT_TRUE(m.err.contains(missing)) << m.err.toStdString();
+	EXPECT_TRUE(m.err.contains("\nMorvaneSolver: project-unreadable: " + missing + "\n")) << m.err.toStdString();
 	EXPECT_FALSE(QFileInfo::exists(m_tmp.filePath("other")));
 
-	// a name that is no Modelica identifier
-	const Outcome bad = run({"--modelica-export=" + m_tmp.filePath("1st.mo"), m_project});
-	EXPECT_EQ(bad.exitCode, 1);
-	EXPECT_TRUE(bad.err.contains("Invalid Modelica package name '1st'")) << bad.err.toStdString();
-	EXPECT_FALSE(QFileInfo::exists(m_tmp.filePath("1st")));
+	// names that are no Modelica identifier: refused before anything is read or made
+	for (const QString & name : {QString("1st"), QString::fromUtf8("Büro ärger"), QString("model"), QString()}) {
+		SCOPED_TRACE(name.toStdString());
+		const Outcome bad = run({"--modelica-export=" + m_tmp.filePath(name + ".v2.mo"), missing});
+		EXPECT_EQ(bad.exitCode, 1);
+		if (!name.isEmpty()) {
+			EXPECT_TRUE(bad.err.contains("Invalid Modelica package name '" + name + "'")) << bad.err.toStdString();
+		}
+		EXPECT_TRUE(bad.err.contains("\nMorvaneSolver: invalid-name: " + name + "\n")) << bad.err.toStdString();
+		EXPECT_FALSE(bad.err.contains("project-unreadable"));
+		if (!name.isEmpty()) {
+			EXPECT_FALSE(QFileInfo::exists(m_tmp.filePath(name)));
+		}
+	}
 }
 
 
@@ -240,7 +270,8 @@ TEST_F(SolverProgram, FullOrReadOnlyDiskNamesTheFileAndTheKind) {
 			ASSERT_TRUE(disk.fill());
 		}
 		const QStringList before = QDir(diskDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-		const Outcome r = run(*c.args, 30000); // a write that never ends on the full disk
+		const Outcome r = run(*c.args, RUN_LIMIT_MS); // a write that never ends on the full disk
+		ASSERT_FALSE(r.timedOut) << "MorvaneSolver did not end within " << RUN_LIMIT_MS / 1000 << " s";
 		EXPECT_EQ(r.exitCode, 1);
 		EXPECT_TRUE(r.err.contains("': could not write '" + c.file + "': " + QString::fromLocal8Bit(std::strerror(c.error))
 								   + ".")) << r.err.toStdString();
@@ -291,18 +322,89 @@ TEST_F(SolverProgram, FailedFMUExportKeepsTheEarlierFile) {
 	ASSERT_TRUE(room.writeProjectFile(otherClimate, &db, err)) << err.toStdString();
 
 	const QString missing = m_tmp.filePath("missing.rmxml");
-	const struct { QString project; QString message; } cases[] = {
-		{missing, missing},
-		{otherClimate, "Missing climate data for location 'Nowhere/none.kvb'."},
+	ASSERT_TRUE(write(m_tmp.filePath("garbage.rmxml"), "<RoomModelProject><Room><Geometry><Area>x"));
+	// readable, but no model can start below absolute zero
+	MV::Room cold;
+	cold.m_TInitial = -300;
+	const QString coldRoom = m_tmp.filePath("cold room.rmxml");
+	ASSERT_TRUE(cold.writeProjectFile(coldRoom, &db, err)) << err.toStdString();
+	const struct { QString project; QString message; QString refusal; } cases[] = {
+		{coldRoom, "Initial room temperature must be above absolute zero.", "model-invalid: " + coldRoom},
+		{missing, missing, "project-unreadable: " + missing},
+		{m_tmp.filePath("garbage.rmxml"), "garbage.rmxml", "project-unreadable: " + m_tmp.filePath("garbage.rmxml")},
+		{otherClimate, "Missing climate data for location 'Nowhere/none.kvb'.", "climate-missing: Nowhere/none.kvb"},
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.project.toStdString());
-		const Outcome r = run({"--fmu-export=" + fmu, root, c.project});
-		EXPECT_EQ(r.exitCode, 1);
-		EXPECT_TRUE(r.err.contains("Could not export the project '" + c.project + "' as FMU")) << r.err.toStdString();
-		EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
-		EXPECT_EQ(content(fmu), QByteArray("earlier fmu"));
+		for (const bool modelica : {false, true}) {
+			SCOPED_TRACE(modelica ? "Modelica" : "FMU");
+			const Outcome r = modelica ? run({"--modelica-export=" + m_tmp.filePath("modelica_demo.mo"), c.project})
+									   : run({"--fmu-export=" + fmu, root, c.project});
+			EXPECT_EQ(r.exitCode, 1);
+			EXPECT_TRUE(r.err.contains("Could not export the project '" + c.project + "' as "
+									   + (modelica ? "Modelica package" : "FMU"))) << r.err.toStdString();
+			EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+			// the line of its kind, once
+			EXPECT_EQ(r.err.count("\nMorvaneSolver: " + c.refusal + "\n"), 1) << r.err.toStdString();
+			EXPECT_EQ(content(fmu), QByteArray("earlier fmu"));
+		}
 	}
+	EXPECT_FALSE(QFileInfo::exists(m_tmp.filePath("modelica_demo")));
 	// no part of a new archive either
 	EXPECT_EQ(QDir(m_tmp.path()).entryList(QStringList("demo.fmu*"), QDir::AllEntries | QDir::Hidden), QStringList("demo.fmu"));
+}
+
+
+// A solver killed at any point of an FMU export over an earlier one: the earlier FMU is there,
+// byte for byte, or the new one is complete, and no staging folder is left anywhere. The
+// system's temporary folder is a disk of the test's own here, so that nothing can reach the
+// machine's.
+TEST_F(SolverProgram, KilledFMUExportLeavesTheEarlierFileAndNoFolder) {
+	MV_MOUNT_PRIVATE_DISK(disk, "/tmp", 65536);
+	const QString work = "/tmp/work";
+	ASSERT_TRUE(QDir().mkpath(work));
+	MV::Database db;
+	db.init();
+	const QString project = work + "/demo.rmxml";
+	QString err;
+	ASSERT_TRUE(MV::Room().writeProjectFile(project, &db, err)) << err.toStdString();
+	const QString fmu = work + "/demo.fmu";
+	const QByteArray earlier("PK earlier fmu");
+	const QStringList args = {"--fmu-export=" + fmu, "--fmu-result-root=" + work + "/demo_FMU", project};
+	auto noFolders = [&]() {
+		const auto folders = [](const QString & dir) {
+			return QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).join(' ').toStdString();
+		};
+		EXPECT_EQ(folders("/tmp"), "work");
+		EXPECT_EQ(folders(work), "");
+	};
+
+	// a whole run tells how long one takes here
+	QElapsedTimer clock;
+	clock.start();
+	const Outcome whole = run(args, RUN_LIMIT_MS);
+	const qint64 duration = clock.elapsed();
+	ASSERT_FALSE(whole.timedOut) << "MorvaneSolver did not end within " << RUN_LIMIT_MS / 1000 << " s";
+	ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
+	ASSERT_TRUE(content(fmu).startsWith("PK"));
+	noFolders();
+
+	for (const int percent : {10, 25, 40, 55, 70, 85, 95}) {
+		SCOPED_TRACE(percent);
+		ASSERT_TRUE(write(fmu, earlier));
+		QProcess p;
+		p.start(SOLVER, args);
+		ASSERT_TRUE(p.waitForStarted(5000));
+		const bool ended = p.waitForFinished(static_cast<int>(duration * percent / 100));
+		if (!ended) {
+			p.kill();
+			ASSERT_TRUE(p.waitForFinished(5000));
+		}
+		const QByteArray now = content(fmu);
+		if (now != earlier) {
+			// replaced only by a whole FMU (the program may be killed after its rename)
+			EXPECT_TRUE(fmutest::zipEntry(fmu, "modelDescription.xml").contains("name=\"x[0]\""));
+		}
+		noFolders();
+	}
 }

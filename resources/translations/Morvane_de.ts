@@ -2787,29 +2787,54 @@ Sollen sie ersetzt werden?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../app/src/ExportModelDialog.cpp" line="+125"/>
-        <location line="+227"/>
+        <location filename="../../app/src/ExportModelDialog.cpp" line="+128"/>
+        <location line="+274"/>
         <source>The file &apos;%1&apos; could not be written: %2.</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-261"/>
+        <source>The project file &apos;%1&apos; could not be read.</source>
+        <translation>Die Projektdatei &apos;%1&apos; konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The climate data &apos;%1&apos; of the project is not in the climate database.</source>
+        <translation>Die Klimadaten &apos;%1&apos; des Projekts sind nicht in der Klimadatenbank enthalten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The climate data &apos;%1&apos; of the project could not be read.</source>
+        <translation>Die Klimadaten &apos;%1&apos; des Projekts konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The room model of the project &apos;%1&apos; could not be set up.</source>
+        <translation>Das Raummodell des Projekts &apos;%1&apos; konnte nicht aufgebaut werden.</translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Model export</source>
         <translation>Modellexport</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+47"/>
+        <source>The name &apos;%1&apos; cannot be the name of a Modelica package: it must start with a letter or &apos;_&apos; and may hold only the letters a to z and A to Z without umlauts, digits and &apos;_&apos; (no blanks, dots or other characters), and it must not be a Modelica keyword such as &apos;model&apos; or &apos;package&apos;.</source>
+        <translation>Der Name &apos;%1&apos; kann kein Modelica-Paket benennen: Er muss mit einem Buchstaben oder &apos;_&apos; beginnen und darf nur die Buchstaben a bis z und A bis Z ohne Umlaute, Ziffern und &apos;_&apos; enthalten (keine Leerzeichen, Punkte oder anderen Zeichen), und er darf kein Modelica-Schlüsselwort wie &apos;model&apos; oder &apos;package&apos; sein.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Please select a name for the exported model!</source>
         <translation>Bitte wählen Sie einen Namen für das exportierte Modell!</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <location line="+5"/>
         <source>Error during export, see logfile for details.</source>
         <translation>Fehler beim Export, Einzelheiten finden Sie in der Protokolldatei.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+50"/>
         <source>Select ORVALIS project file</source>
         <translation>ORVALIS-Projektdatei wählen</translation>
     </message>
@@ -2829,13 +2854,18 @@ Sollen sie ersetzt werden?</translation>
         <translation>Name der Exportdatei wählen</translation>
     </message>
     <message>
-        <location line="-38"/>
-        <location line="+58"/>
+        <location line="+124"/>
+        <source>Export of the FMU file &apos;%1&apos; completed.</source>
+        <translation>Der Export der FMU-Datei &apos;%1&apos; ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="-162"/>
+        <location line="+64"/>
         <source>Could not create export directory &apos;%1&apos;: %2.</source>
         <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht erstellt werden: %2.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Replace FMU file</source>
         <translation>FMU-Datei ersetzen</translation>
     </message>
@@ -2845,12 +2875,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datei &apos;%1&apos; existiert bereits. Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Could not move the existing FMU file &apos;%1&apos; aside: %2.</source>
-        <translation>Die vorhandene FMU-Datei &apos;%1&apos; konnte nicht beiseitegelegt werden: %2.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Could not create a temporary directory for the project copy: %1</source>
         <translation>Für die Projektkopie konnte kein temporäres Verzeichnis erstellt werden: %1</translation>
     </message>
@@ -2860,7 +2885,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Projektkopie &apos;%1&apos; für den Solver konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>The solver executable &apos;%1&apos; ended without writing the FMU file &apos;%2&apos;.</source>
         <translation>Das Solver-Programm &apos;%1&apos; wurde beendet, ohne die FMU-Datei &apos;%2&apos; zu schreiben.</translation>
     </message>
@@ -2870,12 +2895,17 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Solver-Programm &apos;%1&apos; konnte nicht gestartet werden. Einzelheiten finden Sie in der Protokolldatei.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
+        <source>The export failed.</source>
+        <translation>Der Export ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The solver executable &apos;%1&apos; ended with exit code %2. The export failed, for details see log file.</source>
         <translation>Das Solver-Programm &apos;%1&apos; wurde mit dem Exitcode %2 beendet. Der Export ist fehlgeschlagen, Einzelheiten finden Sie in der Protokolldatei.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>The solver executable &apos;%1&apos; crashed. The export failed, for details see log file.</source>
         <translation>Das Solver-Programm &apos;%1&apos; ist abgestürzt. Der Export ist fehlgeschlagen, Einzelheiten finden Sie in der Protokolldatei.</translation>
     </message>
@@ -2885,28 +2915,23 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Solver-Programm &apos;%1&apos; wurde nicht innerhalb von %2 s fertig und wurde abgebrochen. Der Export ist fehlgeschlagen, Einzelheiten finden Sie in der Protokolldatei.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The program file does not exist or cannot be executed.</source>
         <translation>Die Programmdatei existiert nicht oder kann nicht ausgeführt werden.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <location line="+3"/>
         <source>Export completed</source>
         <translation>Export abgeschlossen</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <source>Export of FMU &apos;%1&apos; completed.</source>
-        <translation>Der Export der FMU &apos;%1&apos; ist abgeschlossen.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Export of model &apos;%1&apos; completed.</source>
         <translation>Der Export des Modells &apos;%1&apos; ist abgeschlossen.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Export error</source>
         <translation>Exportfehler</translation>
     </message>

@@ -1,9 +1,12 @@
 // Stand-in for the separate solver program in the model export tests. It records
 // its arguments (one per line) in the file named by MV_STANDIN_RECORD and copies
 // the project file (its last argument) beside it as <record>.project, then acts as
-// MV_STANDIN_MODE says: "exit:<code>" (default exit:0), "crash", "sleep:<ms>" or
+// MV_STANDIN_MODE says: "exit:<code>" (default exit:0), "crash", "sleep:<ms>",
 // "file-error:<kind>" (the line of a file it could not write, naming the export target, and
-// exit code 1). On exit code 0 it writes a small file at the path of "--fmu-export=".
+// exit code 1), "refuse:<kind>:<detail>" (the line "MorvaneSolver: <kind>: <detail>" and exit
+// code 1) or "partial-sleep:<ms>" (writes Climate.mo into the Modelica package folder, then
+// sleeps). On exit code 0 it writes a small file at the path of "--fmu-export=". With a record,
+// what is at the path of "--fmu-export=" when it starts is copied to <record>.fmu-at-start.
 
 #include <chrono>
 #include <csignal>
@@ -26,6 +29,14 @@ int main(int argc, char * argv[]) {
 			std::ifstream project(argv[argc - 1], std::ios::binary);
 			std::ofstream copy(std::string(record) + ".project", std::ios::binary);
 			copy << project.rdbuf();
+		}
+		const char * const option = "--fmu-export=";
+		for (int i = 1; i < argc; ++i) {
+			if (std::strncmp(argv[i], option, std::strlen(option)) != 0)
+				continue;
+			std::ifstream earlier(argv[i] + std::strlen(option), std::ios::binary);
+			if (earlier)
+				std::ofstream(std::string(record) + ".fmu-at-start", std::ios::binary) << earlier.rdbuf();
 		}
 	}
 	// coloured output, as the real program writes to a terminal
@@ -53,6 +64,27 @@ int main(int argc, char * argv[]) {
 					std::cerr << "MorvaneSolver: file error: " << mode.substr(11) << ": " << argv[i] + std::strlen(option)
 							  << std::endl;
 		return 1;
+	}
+	if (mode.compare(0, 7, "refuse:") == 0) {
+		const std::size_t colon = mode.find(':', 7);
+		std::cerr << "MorvaneSolver: " << mode.substr(7, colon - 7) << ": "
+				  << (colon == std::string::npos ? std::string() : mode.substr(colon + 1)) << std::endl;
+		return 1;
+	}
+	if (mode.compare(0, 14, "partial-sleep:") == 0) {
+		const char * const option = "--modelica-export=";
+		for (int i = 1; i < argc; ++i) {
+			if (std::strncmp(argv[i], option, std::strlen(option)) != 0)
+				continue;
+			// the package folder: the chosen file's name up to its first dot, beside it
+			const std::string chosen = argv[i] + std::strlen(option);
+			const std::size_t slash = chosen.rfind('/');
+			const std::size_t dot = chosen.find('.', slash + 1);
+			const std::string package = chosen.substr(0, dot);
+			std::ofstream(package + "/Climate.mo", std::ios::binary) << "partial";
+		}
+		std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(mode.c_str() + 14)));
+		return 0;
 	}
 	int code = 0;
 	if (mode.compare(0, 5, "exit:") == 0)
