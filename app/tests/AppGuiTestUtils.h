@@ -4,8 +4,8 @@
 // Shared set-up of the application's widget tests (header only): a QApplication
 // with a temporary HOME and isolated settings, the C locale without group
 // separators, a URL handler that records instead of starting a browser, a helper
-// that acts on the next modal dialog, scopes of locale and language, and screenshots
-// into the build folder.
+// that acts on the next modal dialog, a wait for a condition, scopes of locale and language,
+// and screenshots into the build folder.
 
 #include <functional>
 #include <memory>
@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -103,6 +104,22 @@ inline void processPendingEvents() {
 	// what the event loop deletes when control returns to it (closed dialogs)
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 	EXPECT_TRUE(reached) << "the event loop did not come round within 10 s";
+}
+
+/*! Handles events until done() holds, at most timeoutMs; false, with a failure naming what
+	was awaited, when it does not. A modal widget that comes meanwhile must be answered by a
+	ModalScript or onNextModal(): done() is asked again once its exec() has returned. */
+inline bool waitUntil(const std::function<bool()> & done, const std::string & what, int timeoutMs = 10000) {
+	QElapsedTimer clock;
+	clock.start();
+	while (!done()) {
+		if (clock.elapsed() > timeoutMs) {
+			ADD_FAILURE() << "waited " << timeoutMs << " ms in vain for " << what;
+			return false;
+		}
+		QTest::qWait(10);
+	}
+	return true;
 }
 
 /*! Runs action on the next modal widget of type T that appears within timeoutMs (waiting

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDialogButtonBox>
@@ -100,6 +101,32 @@ QToolButton * button(QWidget * page, const char * name) {
 	return page->findChild<QToolButton *>(name);
 }
 
+/*! The page's table lists fewer items than its model holds: a filter is in force. */
+bool listsFewerThanItHolds(QWidget * page) {
+	auto * proxy = qobject_cast<QAbstractProxyModel *>(tableOf(page)->model());
+	return proxy != nullptr && proxy->rowCount() < proxy->sourceModel()->rowCount();
+}
+
+/*! Runs action and waits for the one message box that it brings, which is handed to record and
+	closed; a failure when none comes within seconds, or a second one comes. */
+void oneBoxDuring(const std::function<void()> & action, const std::function<void(QMessageBox *)> & record) {
+	apptest::ModalScript script({[&record](QWidget * w) {
+		if (QMessageBox * box = qobject_cast<QMessageBox *>(w))
+			record(box);
+		else
+			ADD_FAILURE() << "a " << w->metaObject()->className() << " instead of a message box";
+		if (QDialog * dialog = qobject_cast<QDialog *>(w))
+			dialog->reject();
+		else
+			w->close();
+	}});
+	action();
+	apptest::waitUntil([&script]() { return script.done() == 1; }, "the message box");
+	// what the box's answer left to the event loop may bring another one
+	apptest::processPendingEvents();
+	EXPECT_EQ(script.unexpected(), 0) << "another modal widget after the message box";
+}
+
 /*! One database page as the flows see it. */
 struct Kind {
 	const char *									name;
@@ -131,14 +158,14 @@ const std::vector<Kind> & kinds() {
 		 [](QWidget * page) {
 			 // a name filter that hides "<new material>": adding clears it
 			 page->findChild<Pavix::MaterialDatabaseSelectionWidget *>()->setMaterialNameFilter("brick");
-			 dbpages::waitMs(300);
+			 apptest::waitUntil([page]() { return listsFewerThanItHolds(page); }, "the name filter to hide items");
 		 }, true, true, dbpages::BRICK, dbpages::USER_PLASTER,
 		 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.materialById(id); }},
 		{"construction types", [](MV::Database * db) -> QWidget * { return new ConstructionDBWidget(nullptr, db); },
 		 [](QWidget * page) {
 			 // the name filter stays: the new type is stored but not listed
 			 page->findChild<QLineEdit *>("lineEditNameFilter")->setText("brick");
-			 dbpages::waitMs(300);
+			 apptest::waitUntil([page]() { return listsFewerThanItHolds(page); }, "the name filter to hide items");
 		 }, false, true, dbpages::BRICK_WALL, dbpages::USER_WALL,
 		 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.constructionById(id); }},
 		{"window types", [](MV::Database * db) -> QWidget * { return new WindowDBWidget(nullptr, db); },
@@ -163,7 +190,10 @@ TEST(DatabasePageFlows, AddUnderFilterOrSortStoresANewUserItem) {
 		std::unique_ptr<QWidget> & page = open.page;
 		k.condition(page.get());
 		button(page.get(), "toolButtonAdd")->click();
-		dbpages::waitMs(450);
+		// the write follows from the event loop; a cleared name filter lists the new item later
+		apptest::waitUntil([&]() {
+			return !db.m_modified && (!k.addedIsCurrent || currentId(page.get()) == static_cast<int>(NEXT_USER_ID));
+		}, k.addedIsCurrent ? "the new item written and current" : "the new item written");
 
 		const MV::AbstractDatabaseItem * added = k.item(db, NEXT_USER_ID);
 		ASSERT_NE(added, nullptr);
@@ -540,7 +570,13 @@ TEST(DatabasePageFlows, RefusedNumbersNeverReachTheItemOrTheUserFiles) {
 		EXPECT_DOUBLE_EQ(f.value(dbpages::userDatabaseFiles()), f.stored);
 		for (const QString & text : f.refused) {
 			SCOPED_TRACE(text.toStdString());
-			dbpages::waitMs(120);
+			// the field takes a Return within 100 ms of the last one as part of the same edit:
+			// each text is an edit of its own once a timer started now has fired, after the field's
+			QTimer lapse;
+			lapse.setSingleShot(true);
+			lapse.setTimerType(Qt::PreciseTimer);
+			lapse.start(100);
+			apptest::waitUntil([&lapse]() { return !lapse.isActive(); }, "100 ms since the last Return");
 			dbpages::enterText(edit, text);
 			QCoreApplication::processEvents();
 			EXPECT_FALSE(db.m_modified);
@@ -573,22 +609,13 @@ TEST(DatabasePageFlows, AFailedWriteIsReportedEveryTimeAndKeepsTheChange) {
 	QLineEdit * name = page.findChild<QLineEdit *>("lineEditNameEn");
 
 	QStringList titles;
-	auto closeNextBox = [&titles]() {
-		apptest::onNextModal([&titles](QWidget * w) {
-			titles << w->windowTitle();
-			static_cast<QDialog *>(w)->reject();
-		}, 500);
-	};
-	closeNextBox();
-	dbpages::enterText(name, "First");
-	dbpages::waitMs(700);
+	const auto keepTitle = [&titles](QMessageBox * box) { titles << box->windowTitle(); };
+	oneBoxDuring([name]() { dbpages::enterText(name, "First"); }, keepTitle);
 	EXPECT_EQ(titles, QStringList{"Error saving user database"});
 	EXPECT_TRUE(db.m_modified);
 
 	// the next failure in the same visit is said as well; the change stays in memory
-	closeNextBox();
-	dbpages::enterText(name, "Second");
-	dbpages::waitMs(700);
+	oneBoxDuring([name]() { dbpages::enterText(name, "Second"); }, keepTitle);
 	EXPECT_EQ(titles, QStringList({"Error saving user database", "Error saving user database"}));
 	EXPECT_TRUE(db.m_modified);
 	EXPECT_EQ(db.shadingTypeById(dbpages::USER_SHADING)->name("en"), QString("Second"));
@@ -634,12 +661,8 @@ TEST(DatabasePageFlows, AFullDiskIsReportedEveryTimeWithEveryFile) {
 	for (const char * text : {"First", "Second"}) {
 		SCOPED_TRACE(text);
 		std::vector<std::pair<QMessageBox::Icon, QString>> boxes;
-		apptest::onNextModalOf<QMessageBox>([&boxes](QMessageBox * box) {
-			boxes.emplace_back(box->icon(), box->text());
-			box->reject();
-		}, 500);
-		dbpages::enterText(name, text);
-		dbpages::waitMs(700);
+		oneBoxDuring([name, text]() { dbpages::enterText(name, text); },
+					 [&boxes](QMessageBox * box) { boxes.emplace_back(box->icon(), box->text()); });
 		ASSERT_EQ(boxes.size(), 1u);
 		EXPECT_EQ(boxes[0].first, QMessageBox::Warning);
 		EXPECT_EQ(boxes[0].second, "Couldn't save database to directory: " + userDir.path() + "\n\n" + lines.join("\n"));

@@ -55,8 +55,15 @@ Widths measure(RoomModelDialog & w) {
 	Widths r;
 	auto note = [&](const QString & where) {
 		QApplication::processEvents();
-		QTest::qWait(30);
-		const int need = std::max(w.minimumSizeHint().width(), w.width());
+		// a layout may resize the window, and the resize ask for another layout
+		int need = -1;
+		apptest::waitUntil([&]() {
+			apptest::processPendingEvents();
+			const int now = std::max(w.minimumSizeHint().width(), w.width());
+			const bool settled = now == need;
+			need = now;
+			return settled;
+		}, "the window's width to settle on " + where.toStdString());
 		r.widest = std::max(r.widest, need);
 		r.pages << QString("%1: %2 px").arg(where).arg(need);
 	};

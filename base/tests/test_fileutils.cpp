@@ -207,38 +207,73 @@ TEST_F(FileUtils, WriteStringToFileTellsWhy) {
 
 // A file the user may not write is not replaced behind its back by the rename, though the
 // folder would allow that: the write fails with the cause and the file stays as it was. Root
-// may write anything, so as root the check runs in a child process as another user.
+// may write anything, so as root the check runs in a child process as another user. The child
+// enters the folder before it gives up root and names the files from there: the folders above
+// may be closed to others (a private TMPDIR).
 TEST_F(FileUtils, WriteStringToFileRefusesAWriteProtectedFile) {
 	writeFile("protected.rmxml", "finished project");
 	ASSERT_EQ(chmod(path("protected.rmxml").c_str(), 0444), 0);
 	ASSERT_EQ(chmod(m_dir.c_str(), 0777), 0);
-	auto check = [this]() -> int {
-		int error = 0;
-		if (ZEP::write_string_to_file(path("protected.rmxml"), "changed", &error))
-			return 1;
-		if (error != EACCES)
-			return 2;
-		return readFile("protected.rmxml") == "finished project" ? 0 : 3;
+	enum Result { REFUSED, WRITTEN, OTHER_ERROR, CHANGED, FOLDER_REFUSES, NO_OTHER_USER, RESULTS };
+	const char * const meaning[RESULTS] = {
+		"refused", "written all the same", "refused with another errno than EACCES", "the file changed",
+		"the folder takes no new file from this user either", "no other user here"
 	};
-	int result = 0;
+	// dir: the folder as the writing user names it, with the closing slash ("" in the folder)
+	auto check = [](const std::string & dir) -> int {
+		// the folder takes a new file: a refusal is the protected file's own
+		if (!ZEP::write_string_to_file(dir + "beside.txt", "new file"))
+			return FOLDER_REFUSES;
+		int error = 0;
+		if (ZEP::write_string_to_file(dir + "protected.rmxml", "changed", &error))
+			return WRITTEN;
+		if (error != EACCES)
+			return OTHER_ERROR;
+		std::ifstream in(dir + "protected.rmxml", std::ios::binary);
+		const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+		return content == "finished project" ? REFUSED : CHANGED;
+	};
+	int result = REFUSED;
 	if (geteuid() != 0)
-		result = check();
+		result = check(m_dir + "/");
 	else {
+		int cause[2];
+		ASSERT_EQ(pipe(cause), 0);
 		const pid_t child = fork();
 		ASSERT_GE(child, 0);
 		if (child == 0) {
+			close(cause[0]);
 			const uid_t nobody = 65534;
-			if (setgid(nobody) != 0 || setuid(nobody) != 0)
-				_exit(4);
-			_exit(check());
+			if (chdir(m_dir.c_str()) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) {
+				const int error = errno;
+				[[maybe_unused]] const ssize_t told = write(cause[1], &error, sizeof(error));
+				_exit(NO_OTHER_USER);
+			}
+			_exit(check(""));
 		}
+		close(cause[1]);
+		// a write that hangs fails the test within seconds
 		int status = 0;
-		ASSERT_EQ(waitpid(child, &status, 0), child);
+		pid_t ended = 0;
+		for (int waited = 0; (ended = waitpid(child, &status, WNOHANG)) == 0 && waited < 10000; waited += 10)
+			usleep(10000);
+		if (ended == 0) {
+			kill(child, SIGKILL);
+			waitpid(child, &status, 0);
+		}
+		int error = 0;
+		const bool causeGiven = read(cause[0], &error, sizeof(error)) == sizeof(error);
+		close(cause[0]);
+		ASSERT_EQ(ended, child) << "the write as user 65534 has not ended within 10 s";
 		ASSERT_TRUE(WIFEXITED(status));
 		result = WEXITSTATUS(status);
+		if (result == NO_OTHER_USER)
+			GTEST_SKIP() << "needs a user other than root, and this process cannot become user 65534 in '" << m_dir
+						 << "': " << (causeGiven ? std::strerror(error) : "no cause given");
 	}
-	// 1: written all the same, 2: another errno, 3: the file changed, 4: no other user here
-	EXPECT_EQ(result, 0);
+	ASSERT_GE(result, 0);
+	ASSERT_LT(result, RESULTS);
+	EXPECT_EQ(result, REFUSED) << meaning[result];
 	EXPECT_EQ(readFile("protected.rmxml"), "finished project");
 }
 
