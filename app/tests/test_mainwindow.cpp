@@ -927,7 +927,8 @@ TEST(MainWindowRun, CloseDuringRunAbortsIt) {
 	bool asked = false;
 	QTimer::singleShot(300, [&]() {
 		onNextModalOf<QMessageBox>([&](QMessageBox * box) {
-			asked = box->text() == "Would you like to save the project file?";
+			asked = box->text() == "Closing the window stops the running calculation, even if you cancel here.\n\n"
+								   "Would you like to save the project file?";
 			box->button(QMessageBox::Cancel)->click();
 		});
 		w->close();

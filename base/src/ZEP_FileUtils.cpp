@@ -1,5 +1,6 @@
 #include "ZEP_FileUtils.h"
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -8,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <random>
 #include <sstream>
 
 #include <dirent.h>
@@ -220,14 +220,24 @@ void removeStaleTempFiles(const std::string & folder) {
 	the errno in error. */
 int createTempFile(const std::string & folder, std::string & tmp, int & error) {
 	static const char LETTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-	thread_local std::mt19937 random(std::random_device{}() ^ static_cast<unsigned int>(::getpid()));
-	std::uniform_int_distribution<int> letter(0, static_cast<int>(sizeof(LETTERS)) - 2);
+	const std::uint64_t letterCount = sizeof(LETTERS) - 1;
+	// no generator of its own per thread: the FMU library has hardly any room for thread-local
+	// data; the exclusive create keeps a name that happens to be taken apart anyway
+	static std::atomic<std::uint64_t> s_calls(0);
 	const std::string base = (folder == "/" ? std::string() : folder) + "/" + TEMP_PREFIX
 							 + std::to_string(::getpid()) + "-";
 	for (int attempt = 0; attempt < 100; ++attempt) {
+		struct timespec now = {0, 0};
+		::clock_gettime(CLOCK_REALTIME, &now);
+		// splitmix64 of the time and a count of calls
+		std::uint64_t bits = static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(now.tv_sec) << 30)
+							 ^ (s_calls.fetch_add(1) * 0x9E3779B97F4A7C15ull);
+		bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9ull;
+		bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EBull;
+		bits ^= bits >> 31;
 		std::string name = base;
-		for (int i = 0; i < TEMP_RANDOM_CHARS; ++i)
-			name += LETTERS[letter(random)];
+		for (int i = 0; i < TEMP_RANDOM_CHARS; ++i, bits /= letterCount)
+			name += LETTERS[bits % letterCount];
 		const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 		if (fd >= 0) {
 			tmp = name;
