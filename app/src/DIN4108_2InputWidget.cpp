@@ -56,7 +56,7 @@ DIN4108_2InputWidget::DIN4108_2InputWidget(MV::Room * room, QWidget * parent) :
 												  MV::DIN4108_2Assessment::USER_DEFINED_SHADING);
 	}
 
-	const QString airChangeTip = tr("Air change rate must be >= 0 and <= %1 h⁻¹").arg(numberText(1e30));
+	const QString airChangeTip = tr("Air change rate must be >= 0 and <= %1 h⁻¹.").arg(numberText(1e30));
 	m_ui->lineEditVentComOcc->setup(0, 1e30, airChangeTip, true, true);
 	m_ui->lineEditVentComNonOcc->setup(0, 1e30, airChangeTip, true, true);
 	m_ui->lineEditMaximumHeatingLoad->setup(0, 1e30,
@@ -64,9 +64,9 @@ DIN4108_2InputWidget::DIN4108_2InputWidget(MV::Room * room, QWidget * parent) :
 	// the assessment limits the enhanced day air change; larger entries are marked, not stored
 	const double maxDay = MV::DIN4108_2Assessment::MaxEnhancedDayVentilation;
 	m_ui->lineEditEnhancedDayVentilation->setup(0, maxDay,
-		tr("Air change rate must be >= 0 and <= %1 h⁻¹").arg(numberText(maxDay)), true, true);
+		tr("Air change rate must be >= 0 and <= %1 h⁻¹.").arg(numberText(maxDay)), true, true);
 	m_ui->lineEditEnhancedNightVentilation->setup(0, 2.0,
-		tr("Air change rate must be >= 0 and <= %1 h⁻¹").arg(numberText(2.0)), true, true);
+		tr("Air change rate must be >= 0 and <= %1 h⁻¹.").arg(numberText(2.0)), true, true);
 
 	const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
 	m_ui->lineEditMaximumHeatingLoad->setAlignment(left);
@@ -234,7 +234,7 @@ void DIN4108_2InputWidget::setNightVentilationType(int type) {
 	m_assessment->setNightVentilationType(t);
 	const double limit = MV::DIN4108_2Assessment::maxEnhancedNightVentilation(t);
 	Pavix::ValidatingLineEdit * edit = m_ui->lineEditEnhancedNightVentilation;
-	edit->setup(0, limit, tr("Air change rate must be >= 0 and <= %1 h⁻¹")
+	edit->setup(0, limit, tr("Air change rate must be >= 0 and <= %1 h⁻¹.")
 				.arg(QString::number(limit, 'g', QLocale::FloatingPointShortest)), true, true);
 	// checks the current text against the new range
 	edit->setText(edit->text());

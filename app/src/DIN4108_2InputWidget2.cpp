@@ -66,7 +66,7 @@ DIN4108_2InputWidget2::DIN4108_2InputWidget2(MV::Room * room, QWidget * parent) 
 	m_ui->comboBoxShadingControlType->addItem(tr("User defined shading control"), 3);
 
 	const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-	const QString airChangeTip = tr("Air change rate must be >= 0 and <= %1 h⁻¹").arg(number(1e30));
+	const QString airChangeTip = tr("Air change rate must be >= 0 and <= %1 h⁻¹.").arg(number(1e30));
 	m_ui->lineEditVentComOcc->setup(0, 1e30, airChangeTip, true, true);
 	m_ui->lineEditVentComNonOcc->setup(0, 1e30, airChangeTip, true, true);
 	m_ui->lineEditMaximumHeatingLoad->setup(0, 1e30,
@@ -92,12 +92,12 @@ DIN4108_2InputWidget2::DIN4108_2InputWidget2(MV::Room * room, QWidget * parent) 
 		e->setAlignment(right);
 	// the assessment limits the day air change as well: the field says so
 	m_ui->lineEditEnhancedDayVentilation->setup(0, MV::DIN4108_2Assessment::MaxEnhancedDayVentilation,
-		tr("Air change rate must be >= 0 and <= %1 h⁻¹")
+		tr("Air change rate must be >= 0 and <= %1 h⁻¹.")
 			.arg(number(MV::DIN4108_2Assessment::MaxEnhancedDayVentilation)), true, true);
 	const double nightLimit =
 		MV::DIN4108_2Assessment::maxEnhancedNightVentilation(MV::DIN4108_2Assessment::NORMAL_VENTILATION);
 	m_ui->lineEditEnhancedNightVentilation->setup(0, nightLimit,
-		tr("Air change rate must be >= 0 and <= %1 h⁻¹").arg(number(nightLimit)), true, true);
+		tr("Air change rate must be >= 0 and <= %1 h⁻¹.").arg(number(nightLimit)), true, true);
 	m_ui->lineEditPassiveCoolingLoad->setup(0, 1e30, tr("Cooling load must be >= 0 and <= %1 [W]").arg(number(1e30)),
 											  true, true);
 	m_ui->lineEditInnerLoad->setup(0, 1e30, tr("Inner load must be >= 0 and <= %1 [W/m2]").arg(number(1e30)), true, true);
@@ -254,8 +254,8 @@ void DIN4108_2InputWidget2::applyNightType(int type) {
 	const double limit = MV::DIN4108_2Assessment::maxEnhancedNightVentilation(t);
 	Pavix::ValidatingLineEdit * field = m_ui->lineEditEnhancedNightVentilation;
 	// mechanical ventilation has no upper limit: the text names none
-	const QString why = limit < 1e300 ? tr("Air change rate must be >= 0 and <= %1 h⁻¹").arg(number(limit))
-									  : tr("Air change rate must be higher or equal 0 h⁻¹");
+	const QString why = limit < 1e300 ? tr("Air change rate must be >= 0 and <= %1 h⁻¹.").arg(number(limit))
+									  : tr("Air change rate must be higher or equal 0 h⁻¹.");
 	field->setup(0, limit, why, true, true);
 	// the stored air change stays as typed: only its marking and the note follow the type
 	field->setText(field->text());

@@ -8,6 +8,7 @@ ResultsTabWidgetDIN4108::ResultsTabWidgetDIN4108(QWidget * parent) :
 	m_ui(new Ui::ResultsTabWidgetDIN4108)
 {
 	m_ui->setupUi(this);
+	m_ui->labelNote->hide();
 }
 
 
@@ -21,6 +22,17 @@ void ResultsTabWidgetDIN4108::updateResults(const MV::MorvaneModel * model, cons
 
 ResultsSummaryTabWidget * ResultsTabWidgetDIN4108::summary() const {
 	return m_ui->widgetResultsSummary;
+}
+
+
+void ResultsTabWidgetDIN4108::setNote(const QString & note) {
+	m_ui->labelNote->setText(note);
+	m_ui->labelNote->setVisible(!note.isEmpty());
+}
+
+
+QString ResultsTabWidgetDIN4108::note() const {
+	return m_ui->labelNote->isHidden() ? QString() : m_ui->labelNote->text();
 }
 
 

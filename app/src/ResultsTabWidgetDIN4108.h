@@ -29,6 +29,9 @@ public:
 	void updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs);
 
 	ResultsSummaryTabWidget * summary() const;
+	/*! The note above the summary; hidden when empty. */
+	void setNote(const QString & note);
+	QString note() const;
 
 protected:
 	void changeEvent(QEvent * event) override;

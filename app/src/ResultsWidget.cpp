@@ -99,6 +99,11 @@ void ResultsWidget::updateLoads(const MV::Climate * climate) {
 }
 
 
+void ResultsWidget::setRunNote(const QString & note) {
+	m_resultsTabWidget->setNote(note);
+}
+
+
 void ResultsWidget::setAlbedo(double albedo) {
 	m_radiationPlot->setAlbedo(albedo);
 }

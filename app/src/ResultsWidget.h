@@ -33,6 +33,9 @@ public:
 	void updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs);
 	/*! Hands the climate to the temperature and radiation plots. */
 	void updateLoads(const MV::Climate * climate);
+	/*! A note above the summary of the "Results" page, such as why there are no results;
+		hidden when empty. */
+	void setRunNote(const QString & note);
 	void setAlbedo(double albedo);
 	void setUserRadiationFlag(bool on);
 

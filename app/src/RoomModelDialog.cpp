@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -89,6 +90,7 @@ RoomModelDialog::RoomModelDialog(QWidget * parent) :
 	m_din4108_2InputWidget(nullptr),
 	m_advancedSettingsInputWidget(nullptr),
 	m_progressBar(nullptr),
+	m_runNoteLabel(nullptr),
 	m_resultsWidget(nullptr),
 	m_stackedLayout(nullptr),
 	m_tabWidget(nullptr),
@@ -98,7 +100,9 @@ RoomModelDialog::RoomModelDialog(QWidget * parent) :
 	m_windowDBWidget(nullptr),
 	m_shadingDBWidget(nullptr),
 	m_lastPath(QDir::homePath()),
-	m_autoUpdater(nullptr)
+	m_autoUpdater(nullptr),
+	m_runGoing(false),
+	m_closedDuringRun(false)
 {
 	initAppResources();
 	if (objectName().isEmpty())
@@ -280,6 +284,10 @@ void RoomModelDialog::buildWidgets() {
 	m_progressBar->setMaximum(100);
 	m_progressBar->setTextVisible(false);
 	m_progressBar->setMaximumHeight(10);
+	m_runNoteLabel = new QLabel(content);
+	m_runNoteLabel->setObjectName("runNoteLabel");
+	m_runNoteLabel->setWordWrap(true);
+	m_runNoteLabel->hide();
 
 	m_materialDBWidget = new MaterialDBWidget(content, m_db.get());
 	m_constructionDBWidget = new ConstructionDBWidget(content, m_db.get());
@@ -311,6 +319,7 @@ void RoomModelDialog::buildWidgets() {
 	bottomLayout->setContentsMargins(0, 0, 0, 0);
 	bottomLayout->addWidget(m_resultsWidget);
 	bottomLayout->addWidget(m_progressBar);
+	bottomLayout->addWidget(m_runNoteLabel);
 	CustomSplitter * splitter = new CustomSplitter(content);
 	splitter->setOrientation(Qt::Vertical);
 	splitter->addWidget(top);

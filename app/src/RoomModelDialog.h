@@ -16,6 +16,7 @@
 
 class QCloseEvent;
 class QKeyEvent;
+class QLabel;
 class QProgressBar;
 class QStackedLayout;
 class QTabWidget;
@@ -147,6 +148,8 @@ public:
 	DIN4108_2InputWidget2				*m_din4108_2InputWidget;
 	AdvancedSettingsInputWidget			*m_advancedSettingsInputWidget;
 	QProgressBar						*m_progressBar;
+	/*! Below the progress bar: why the last run stopped (hidden while there is nothing to say). */
+	QLabel								*m_runNoteLabel;
 	ResultsWidget						*m_resultsWidget;
 
 	QStackedLayout						*m_stackedLayout;
@@ -170,6 +173,10 @@ public:
 	QByteArray							m_lastRunInputs;
 	/*! Project files backed up (or found new) since the project was opened. */
 	QSet<QString>						m_backedUpFiles;
+	/*! True while runSimulation() runs; a close request then stops the run. */
+	bool								m_runGoing;
+	/*! Whether the last close request during a run closed the window (else it stays open). */
+	bool								m_closedDuringRun;
 
 	/*! Takes in what other program windows write into the user database; made with the
 		widgets, gone before the database. */
@@ -259,8 +266,14 @@ private:
 	/*! Shows the room and database now held as an unchanged project of path (empty: none)
 		without the results of the project before. */
 	void showNewProject(const QString & path);
-	/*! The save question; returns the QMessageBox button chosen. */
-	int askSaveProject();
+	/*! The save question, saying that closing stops the calculation when runGoing; returns
+		the QMessageBox button chosen. */
+	int askSaveProject(bool runGoing = false);
+	/*! What a close request asks and saves; true when the window may close. */
+	bool closeConfirmed(bool runGoing);
+	/*! Shows in the progress area and on the results page that the run was stopped by a
+		close request, and logs it. */
+	void showRunStoppedByClose();
 	/*! Working directory of runs: the project file without extension, else
 		"MorvaneDefaultProject" in the home directory. */
 	QString workingDirectory() const;

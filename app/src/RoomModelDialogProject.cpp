@@ -221,15 +221,19 @@ bool RoomModelDialog::makeBackup(const QString & file) {
 	if (m_backedUpFiles.contains(key))
 		return true;
 	if (QFileInfo::exists(file)) {
-		const QString backup = file + ".bak";
-		// an earlier backup stays whole until the new one is complete
+		// a name that leaves no room for ".bak" gets a shortened one of its own
 		int error = 0;
-		if (!ZEP::copy_file_whole(QFile::encodeName(file).toStdString(), QFile::encodeName(backup).toStdString(), &error)) {
+		const std::string backupName = ZEP::name_beside(QFile::encodeName(file).toStdString(), ".bak", &error);
+		const QString backup = backupName.empty() ? file + ".bak" : QFile::decodeName(backupName.c_str());
+		// an earlier backup stays whole until the new one is complete
+		if (error == 0)
+			ZEP::copy_file_whole(QFile::encodeName(file).toStdString(), backupName, &error);
+		if (error != 0) {
 			ZEP::ZEP_Message(QString("Couldn't write the backup copy '%1': %2").arg(backup,
 							 QString::fromLocal8Bit(std::strerror(error))).toStdString(),
 							 ZEP::MT_ERROR, "[RoomModelDialog::makeBackup]", -1);
 			QMessageBox box(QMessageBox::Warning, tr("Backup Error"),
-				tr("Couldn't write the backup copy '%1': %2\nSave the project anyway?")
+				tr("Couldn't write the backup copy '%1': %2.\n\nSave the project anyway?")
 					.arg(backup, FileErrorText::reasonOfErrno(error)),
 				QMessageBox::Save | QMessageBox::Cancel, this);
 			box.setDefaultButton(QMessageBox::Cancel);
@@ -346,11 +350,14 @@ void RoomModelDialog::storeSettings(bool withRejectedVersion) {
 }
 
 
-int RoomModelDialog::askSaveProject() {
+int RoomModelDialog::askSaveProject(bool runGoing) {
 	// nothing to lose: the project is as its file holds it
 	if (!isModified())
 		return QMessageBox::Discard;
-	QMessageBox box(QMessageBox::Question, tr("Save Project File"), tr("Would you like to save the project file?"),
+	QString text = tr("Would you like to save the project file?");
+	if (runGoing)
+		text = tr("Closing the window stops the running calculation, even if you cancel here.") + "\n\n" + text;
+	QMessageBox box(QMessageBox::Question, tr("Save Project File"), text,
 					QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
 	box.setDefaultButton(static_cast<QPushButton *>(nullptr));
 	return box.exec();
@@ -379,44 +386,36 @@ void RoomModelDialog::onToolButtonNewClicked() {
 
 
 void RoomModelDialog::closeEvent(QCloseEvent * event) {
+	const bool runGoing = m_runGoing;
 	// a running simulation stops at its next step, even when the close is cancelled
 	m_modelInterface->m_abort = true;
-	if (m_calculationInputWidget == nullptr) {
-		event->accept();
-		return;
-	}
-	storeSettings(true);
+	const bool close = m_calculationInputWidget == nullptr || closeConfirmed(runGoing);
+	if (runGoing)
+		m_closedDuringRun = close;
+	event->setAccepted(close);
+}
 
-	const int answer = askSaveProject();
-	if (answer == QMessageBox::Cancel) {
-		event->ignore();
-		return;
-	}
+
+bool RoomModelDialog::closeConfirmed(bool runGoing) {
+	storeSettings(true);
+	const int answer = askSaveProject(runGoing);
+	if (answer == QMessageBox::Cancel)
+		return false;
 	if (answer == QMessageBox::Save) {
-		if (!refusedInputsConfirmed()) {
-			event->ignore();
-			return;
-		}
+		if (!refusedInputsConfirmed())
+			return false;
 		QString file = m_projectFilePath;
 		if (file.isEmpty()) {
 			file = askSaveFileName();
-			if (file.isEmpty()) {
-				event->ignore();
-				return;
-			}
+			if (file.isEmpty())
+				return false;
 		}
-		if (!storeAndWrite(file)) {
-			event->ignore();
-			return;
-		}
+		if (!storeAndWrite(file))
+			return false;
 	}
 	else if (!storeProjectDatabaseItems()) {
-		event->ignore();
-		return;
+		return false;
 	}
-	if (ProjectDatabaseImport::saveUserDatabase(*m_db, this,
-			[this](const MV::Database::MergeResult & merged) { showMergedUserDatabase(merged); }))
-		event->accept();
-	else
-		event->ignore();
+	return ProjectDatabaseImport::saveUserDatabase(*m_db, this,
+		[this](const MV::Database::MergeResult & merged) { showMergedUserDatabase(merged); });
 }

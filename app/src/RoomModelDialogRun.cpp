@@ -98,6 +98,10 @@ void RoomModelDialog::clearResults() {
 	// no run, no progress of one, and nothing to export until the next run
 	if (m_progressBar != nullptr)
 		m_progressBar->setValue(0);
+	if (m_runNoteLabel != nullptr)
+		m_runNoteLabel->hide();
+	if (m_resultsWidget != nullptr)
+		m_resultsWidget->setRunNote(QString());
 	if (m_buttonBar != nullptr)
 		m_buttonBar->toolButtonExport->setEnabled(false);
 	if (m_resultsWidget != nullptr)
@@ -179,6 +183,18 @@ void RoomModelDialog::notify(double t) {
 }
 
 
+void RoomModelDialog::showRunStoppedByClose() {
+	// the log that goes on after the run's own
+	ZEP::ZEP_Message(m_closedDuringRun ? "The simulation was stopped: the window was closed."
+									   : "The simulation was stopped: the window was asked to close, the close was "
+										 "cancelled and the window stays open.",
+					 ZEP::MT_WARNING, RUN_FUNC_ID, -1);
+	m_runNoteLabel->setText(tr("The calculation was stopped when the window was asked to close."));
+	m_runNoteLabel->show();
+	m_resultsWidget->setRunNote(tr("No results: the calculation was stopped when the window was asked to close."));
+}
+
+
 void RoomModelDialog::onToolButtonUpdateClicked() {
 	try {
 		RunDialog dlg(this);
@@ -205,6 +221,13 @@ bool RoomModelDialog::runSimulation() {
 	// the results view moves to the new model before the old one goes
 	clearResults();
 	MV::MorvaneModelInterface & m = *m_modelInterface;
+	// a close request while the run goes on stops it
+	struct RunGoing {
+		explicit RunGoing(bool & flag) : m_flag(flag) { m_flag = true; }
+		~RunGoing() { m_flag = false; }
+		bool & m_flag;
+	} runGoing(m_runGoing);
+	m_closedDuringRun = false;
 	// what this run simulates, to tell later whether the room was edited since
 	const QByteArray inputs = runInputState();
 
@@ -285,6 +308,7 @@ bool RoomModelDialog::runSimulation() {
 			if (m.m_abort) {
 				ZEP::ZEP_Message("Simulation aborted.\n", ZEP::MT_PROGRESS, RUN_FUNC_ID, -1);
 				finishWithEmptyBar();
+				showRunStoppedByClose();
 			}
 			else {
 				ex.writeMsgStackToError();
@@ -356,6 +380,9 @@ void RoomModelDialog::onToolButtonReportClicked() {
 				return;
 			}
 			if (!runSimulation()) {
+				// a run stopped by a close request says so in the window
+				if (m_modelInterface->m_abort)
+					return;
 				QMessageBox::critical(this, tr("Report Error"),
 					tr("There were errors during the simulation. Valid simulation results are needed for the report."));
 				return;

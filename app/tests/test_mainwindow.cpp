@@ -565,7 +565,7 @@ TEST(MainWindowProject, BackupOnAFullDiskKeepsTheEarlierBackup) {
 	w->m_room->m_area = 23;
 	ASSERT_TRUE(disk.fill());
 	const QString reason = "the disk is full (" + QString::fromLocal8Bit(std::strerror(ENOSPC)) + ")";
-	const QString question = "Couldn't write the backup copy '" + file + ".bak': " + reason + "\nSave the project anyway?";
+	const QString question = "Couldn't write the backup copy '" + file + ".bak': " + reason + ".\n\nSave the project anyway?";
 	auto unchanged = [&]() {
 		EXPECT_EQ(readBytes(file), earlier);
 		EXPECT_EQ(readBytes(file + ".bak"), earlierBackup);
@@ -927,7 +927,8 @@ TEST(MainWindowRun, CloseDuringRunAbortsIt) {
 	bool asked = false;
 	QTimer::singleShot(300, [&]() {
 		onNextModalOf<QMessageBox>([&](QMessageBox * box) {
-			asked = box->text() == "Would you like to save the project file?";
+			asked = box->text() == "Closing the window stops the running calculation, even if you cancel here.\n\n"
+								   "Would you like to save the project file?";
 			box->button(QMessageBox::Cancel)->click();
 		});
 		w->close();

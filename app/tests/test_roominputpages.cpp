@@ -211,7 +211,7 @@ TEST(DIN4108_2Page, AirChangesAboveTheLimitAreKeptAndTheAppliedLimitShown) {
 	}
 	EXPECT_EQ(din.nightVentilationType(), MV::DIN4108_2Assessment::MECHANICAL_VENTILATION);
 	enterText(night, "abc");
-	EXPECT_EQ(night->toolTip(), "Air change rate must be higher or equal 0 h⁻¹");
+	EXPECT_EQ(night->toolTip(), "Air change rate must be higher or equal 0 h⁻¹.");
 
 	// choosing a type never changes the stored air change; switching back makes it valid again
 	enterText(night, "4");
@@ -219,7 +219,7 @@ TEST(DIN4108_2Page, AirChangesAboveTheLimitAreKeptAndTheAppliedLimitShown) {
 	EXPECT_DOUBLE_EQ(din.enhancedNightVentilationValue() * 3600, 4);
 	EXPECT_EQ(night->text(), "4");
 	EXPECT_FALSE(night->isValid());
-	EXPECT_EQ(night->toolTip(), "Air change rate must be >= 0 and <= 2 h⁻¹");
+	EXPECT_EQ(night->toolTip(), "Air change rate must be >= 0 and <= 2 h⁻¹.");
 	EXPECT_EQ(nightLimit->text(), note("2"));
 	EXPECT_TRUE(nightLimit->isVisible());
 	button("radioButtonEnhancedCrossVentilation")->click();
@@ -253,6 +253,31 @@ TEST(DIN4108_2Page, AirChangesAboveTheLimitAreKeptAndTheAppliedLimitShown) {
 		if (c.above) {
 			EXPECT_EQ(dayLimit->text(), note("3"));
 		}
+	}
+}
+
+
+// The tool tip of a refused air change is a whole sentence, in both languages.
+TEST(DIN4108_2Page, AirChangeToolTipsAreSentences) {
+	const struct { const char * lang; const char * type; const char * typed; const char * tip; } cases[] = {
+		{"en", "radioButtonEnhancedCrossVentilation", "6", "Air change rate must be >= 0 and <= 5 h⁻¹."},
+		{"en", "radioButtonEnhancedmechanicalVentilation", "abc", "Air change rate must be higher or equal 0 h⁻¹."},
+		{"de", "radioButtonEnhancedCrossVentilation", "6", "Die Luftwechselrate muss >= 0 und <= 5 h⁻¹ sein."},
+		{"de", "radioButtonEnhancedmechanicalVentilation", "abc", "Die Luftwechselrate muss größer oder gleich 0 h⁻¹ sein."},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(std::string(c.lang) + " " + c.typed);
+		const apptest::LanguageScope language(c.lang);
+		MV::Room room;
+		room.m_DIN4108_2Assessment.m_enhancedNightVentilation = true;
+		DIN4108_2InputWidget2 page(&room, nullptr);
+		page.show();
+		child<QTabWidget>(&page, "tabWidgetDIN4108_2")->setCurrentIndex(3);
+		child<QRadioButton>(&page, c.type)->click();
+		Pavix::ValidatingLineEdit * night = field(&page, "lineEditEnhancedNightVentilation");
+		enterText(night, c.typed);
+		EXPECT_FALSE(night->isValid());
+		EXPECT_EQ(night->toolTip(), QString::fromUtf8(c.tip));
 	}
 }
 

@@ -1,15 +1,20 @@
 #include "ZEP_FileUtils.h"
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <sstream>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -119,16 +124,9 @@ bool writeAll(int fd, std::string_view content, WriteCall call) {
 	return true;
 }
 
-/*! Writes content into the file at path (created with mode when new), synced to disk when
-	sync is set; the errno of the failing call in error. */
-bool writeFile(const std::string & path, std::string_view content, int flags, mode_t mode, bool sync,
-			   WriteCall call, int & error)
-{
-	const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, mode);
-	if (fd < 0) {
-		error = errno;
-		return false;
-	}
+/*! Writes all of content to the open descriptor (synced to disk when sync is set) and closes
+	it; false with the errno of the failing call in error. */
+bool writeAndClose(int fd, std::string_view content, bool sync, WriteCall call, int & error) {
 	bool ok = writeAll(fd, content, call);
 	if (!ok)
 		error = errno;
@@ -144,16 +142,114 @@ bool writeFile(const std::string & path, std::string_view content, int flags, mo
 	return ok;
 }
 
-/*! Makes a rename in the folder of file durable; a failure here cannot be undone any more and
-	is not reported. */
-void syncFolderOf(const std::string & file) {
+/*! The folder that holds file ("." for a bare name). */
+std::string folderOf(const std::string & file) {
 	const std::string::size_type slash = file.rfind('/');
-	const std::string dir = (slash == std::string::npos) ? std::string(".") : file.substr(0, slash == 0 ? 1 : slash);
-	const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (slash == std::string::npos)
+		return std::string(".");
+	return file.substr(0, slash == 0 ? 1 : slash);
+}
+
+/*! Makes a rename in folder durable; a failure here cannot be undone any more and is not
+	reported. */
+void syncFolder(const std::string & folder) {
+	const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 	if (fd >= 0) {
 		::fsync(fd);
 		::close(fd);
 	}
+}
+
+// Temporary files are named ".morvane-<pid>-<6 letters or digits>": hidden, never taken for a
+// file the user keeps, and short whatever the target's name is, so that any legal name can be
+// written.
+const char TEMP_PREFIX[] = ".morvane-";
+const int TEMP_RANDOM_CHARS = 6;
+// a temporary file left by an ended program is removed once it is this old (s): a write
+// never takes that long, not even one of a program on another machine sharing the folder
+const time_t STALE_TEMP_AGE = 3600;
+
+/*! The process id in the name of a temporary file of ours, 0 for any other name. */
+long tempFileOwner(const char * name) {
+	const std::size_t prefix = sizeof(TEMP_PREFIX) - 1;
+	if (std::strncmp(name, TEMP_PREFIX, prefix) != 0)
+		return 0;
+	const char * p = name + prefix;
+	long pid = 0;
+	int digits = 0;
+	for (; *p >= '0' && *p <= '9'; ++p, ++digits) {
+		if (digits == 9)
+			return 0;
+		pid = pid * 10 + (*p - '0');
+	}
+	if (digits == 0 || *p != '-')
+		return 0;
+	++p;
+	for (int i = 0; i < TEMP_RANDOM_CHARS; ++i)
+		if (!std::isalnum(static_cast<unsigned char>(p[i])))
+			return 0;
+	return p[TEMP_RANDOM_CHARS] == '\0' ? pid : 0;
+}
+
+/*! Removes the temporary files in folder that programs which ended long ago left behind
+	(killed while they wrote); files of running programs, of other users and young ones stay. */
+void removeStaleTempFiles(const std::string & folder) {
+	DIR * dir = ::opendir(folder.c_str());
+	if (dir == nullptr)
+		return;
+	const time_t now = std::time(nullptr);
+	const pid_t self = ::getpid();
+	while (const struct dirent * e = ::readdir(dir)) {
+		const long owner = tempFileOwner(e->d_name);
+		if (owner == 0 || owner == self)
+			continue;
+		// EPERM: a running program of another user
+		if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH)
+			continue;
+		struct stat st;
+		if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+			|| st.st_uid != ::geteuid() || now - st.st_mtime < STALE_TEMP_AGE)
+			continue;
+		::unlinkat(::dirfd(dir), e->d_name, 0);
+	}
+	::closedir(dir);
+}
+
+/*! Creates a new temporary file in folder, its permissions those of any new file under the
+	umask (and the folder's default ACL); its path in tmp. The open descriptor, or -1 with
+	the errno in error. */
+int createTempFile(const std::string & folder, std::string & tmp, int & error) {
+	static const char LETTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+	const std::uint64_t letterCount = sizeof(LETTERS) - 1;
+	// no generator of its own per thread: the FMU library has hardly any room for thread-local
+	// data; the exclusive create keeps a name that happens to be taken apart anyway
+	static std::atomic<std::uint64_t> s_calls(0);
+	const std::string base = (folder == "/" ? std::string() : folder) + "/" + TEMP_PREFIX
+							 + std::to_string(::getpid()) + "-";
+	for (int attempt = 0; attempt < 100; ++attempt) {
+		struct timespec now = {0, 0};
+		::clock_gettime(CLOCK_REALTIME, &now);
+		// splitmix64 of the time and a count of calls
+		std::uint64_t bits = static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(now.tv_sec) << 30)
+							 ^ (s_calls.fetch_add(1) * 0x9E3779B97F4A7C15ull);
+		bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9ull;
+		bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EBull;
+		bits ^= bits >> 31;
+		std::string name = base;
+		for (int i = 0; i < TEMP_RANDOM_CHARS; ++i, bits /= letterCount)
+			name += LETTERS[bits % letterCount];
+		const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+		if (fd >= 0) {
+			tmp = name;
+			return fd;
+		}
+		if (errno != EEXIST) {
+			error = errno;
+			return -1;
+		}
+	}
+	error = EEXIST;
+	return -1;
 }
 
 /*! write_string_to_file() with the errno of the failing call in error. */
@@ -168,19 +264,32 @@ bool replaceFileContent(const std::string & fname, std::string_view content, Wri
 	struct stat st;
 	if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
 		char * resolved = realpath(target.c_str(), nullptr);
-		if (resolved != nullptr) {
-			target = resolved;
-			std::free(resolved);
+		// a link that leads nowhere: replacing it by a file would change it silently
+		if (resolved == nullptr) {
+			error = errno;
+			return false;
 		}
+		target = resolved;
+		std::free(resolved);
 	}
 	const bool targetExists = (stat(target.c_str(), &st) == 0);
+	if (!targetExists && errno != ENOENT) {
+		error = errno; // a name too long, a path through a file, a folder not searchable
+		return false;
+	}
 	if (targetExists && S_ISDIR(st.st_mode)) {
 		error = EISDIR;
 		return false;
 	}
 	// a device or pipe has no content to keep, and a rename would replace the node itself
-	if (targetExists && !S_ISREG(st.st_mode))
-		return writeFile(target, content, 0, 0, false, call, error);
+	if (targetExists && !S_ISREG(st.st_mode)) {
+		const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+		if (fd < 0) {
+			error = errno;
+			return false;
+		}
+		return writeAndClose(fd, content, false, call, error);
+	}
 	// the rename would replace a file the user may not write, as if it were writable
 	if (targetExists && ::access(target.c_str(), W_OK) != 0) {
 		error = errno;
@@ -188,31 +297,24 @@ bool replaceFileContent(const std::string & fname, std::string_view content, Wri
 	}
 
 	// temporary file beside the target, so that the rename stays on one file system
+	const std::string folder = folderOf(target);
 	std::string tmp;
-	for (int i = 0; i < 1000; ++i) {
-		std::string candidate = target + ".~tmp" + std::to_string(getpid()) + "_" + std::to_string(i);
-		struct stat st2;
-		if (lstat(candidate.c_str(), &st2) != 0) {
-			tmp = candidate;
-			break;
-		}
-	}
-	if (tmp.empty()) {
-		error = EEXIST;
+	const int fd = createTempFile(folder, tmp, error);
+	if (fd < 0)
 		return false;
-	}
-	if (!writeFile(tmp, content, O_CREAT | O_EXCL | O_TRUNC, 0666, true, call, error)) {
-		std::remove(tmp.c_str());
-		return false;
-	}
 	if (targetExists)
-		chmod(tmp.c_str(), st.st_mode & 07777); // keep the permissions of the replaced file
+		::fchmod(fd, st.st_mode & 07777); // keep the permissions of the replaced file
+	if (!writeAndClose(fd, content, true, call, error)) {
+		::unlink(tmp.c_str());
+		return false;
+	}
 	if (std::rename(tmp.c_str(), target.c_str()) != 0) {
 		error = errno;
-		std::remove(tmp.c_str());
+		::unlink(tmp.c_str());
 		return false;
 	}
-	syncFolderOf(target);
+	syncFolder(folder);
+	removeStaleTempFiles(folder);
 	return true;
 }
 
@@ -221,7 +323,10 @@ bool replaceFileContent(const std::string & fname, std::string_view content, Wri
 
 bool write_string_to_file(const std::string & fname, std::string_view content, int * errorNumber, WriteCall call) {
 	int error = 0;
-	const bool ok = replaceFileContent(fname, content, call, error);
+	bool ok = replaceFileContent(fname, content, call, error);
+	// a failure always has a cause
+	if (!ok && error == 0)
+		error = EIO;
 	if (errorNumber != nullptr)
 		*errorNumber = ok ? 0 : error;
 	return ok;
@@ -268,6 +373,39 @@ bool copy_file_whole(const std::string & source, const std::string & target, int
 	return error == 0;
 }
 
+
+std::string name_beside(const std::string & file, const std::string & suffix, int * errorNumber) {
+	if (errorNumber != nullptr)
+		*errorNumber = 0;
+	const std::string::size_type slash = file.rfind('/');
+	const std::string dir = (slash == std::string::npos) ? std::string() : file.substr(0, slash + 1);
+	const std::string name = file.substr(dir.size());
+	long limit = ::pathconf(dir.empty() ? "." : dir.c_str(), _PC_NAME_MAX);
+	if (limit <= 0)
+		limit = NAME_MAX;
+	const std::size_t maxName = static_cast<std::size_t>(limit);
+	if (name.size() + suffix.size() <= maxName)
+		return file + suffix;
+	// FNV-1a of the whole name keeps shortened names of different files apart
+	std::uint64_t hash = 14695981039346656037ull;
+	for (const char c : name) {
+		hash ^= static_cast<unsigned char>(c);
+		hash *= 1099511628211ull;
+	}
+	char tag[24];
+	std::snprintf(tag, sizeof(tag), "~%016llx", static_cast<unsigned long long>(hash));
+	const std::size_t tagLength = std::strlen(tag);
+	std::size_t cut = (maxName > suffix.size() + tagLength) ? maxName - suffix.size() - tagLength : 0;
+	// never through a character of several bytes
+	while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+		--cut;
+	if (cut == 0) {
+		if (errorNumber != nullptr)
+			*errorNumber = ENAMETOOLONG;
+		return std::string();
+	}
+	return dir + name.substr(0, cut) + tag + suffix;
+}
 
 namespace {
 

@@ -36,8 +36,10 @@ std::string file2String(const Path & p);
 std::string read_file_to_string(const std::string & fname);
 
 /*! Replaces the file's content: the one way this program writes a whole file. The content
-	goes into a temporary file beside the target; every write, the sync to disk and the close
-	are checked, and only then is the temporary file renamed over the target. A failure
+	goes into a new temporary file in the target's folder, named ".morvane-<pid>-<6 letters>"
+	whatever the target's name is; every write, the sync to disk and the close are checked,
+	and only then is the temporary file renamed over the target. Such files that a program
+	killed long ago left in the folder are removed then. A failure
 	removes the temporary file and leaves an earlier file byte for byte as it was. A device
 	or pipe is written directly. Returns true when the file was written; on failure
 	errorNumber, when given, receives the errno of the failing call (EISDIR for a folder,
@@ -54,6 +56,13 @@ bool write_string_to_file(const std::string & fname, std::string_view content, i
 	whole until the copy is complete. False with the errno of the failing call (reading or
 	writing) in errorNumber, when given. */
 bool copy_file_whole(const std::string & source, const std::string & target, int * errorNumber = nullptr);
+
+/*! The path beside file whose name is file's name followed by suffix (such as ".bak"). When
+	that name would pass the folder's limit of name length, file's name is cut (between two
+	characters) and "~" with 16 hex digits of a hash of the whole name goes before suffix: the
+	same file always gets the same name, and two long names that begin alike get two. Empty,
+	with ENAMETOOLONG in errorNumber when given, when not even such a name fits. */
+std::string name_beside(const std::string & file, const std::string & suffix, int * errorNumber = nullptr);
 
 /*! Kinds of file system errors, so that messages can say in words of their own (and in the
 	interface language) what went wrong. */

@@ -482,3 +482,164 @@ TEST(FileUtilsHome, UserDirectory) {
 	ASSERT_NE(pw, nullptr);
 	EXPECT_EQ(ZEP::userDirectory().str(), Path(pw->pw_dir).str());
 }
+
+
+namespace {
+
+// A name of exactly bytes bytes ending in ".rmxml"; with multiByte, of two-byte characters
+// (byte counts matter, not characters).
+std::string nameOfLength(std::size_t bytes, bool multiByte = false) {
+	// with an odd number of bytes before the two-byte characters
+	std::string name = multiByte ? "x" : "";
+	while (name.size() + 6 < bytes)
+		name += (multiByte && name.size() + 8 <= bytes) ? "\xc3\xa4" : "x";
+	return name + ".rmxml";
+}
+
+// The names in dir that the writer saw while it wrote (its temporary file among them).
+std::vector<std::string> s_namesWhileWriting;
+std::string s_writingDir;
+
+ssize_t listingWrite(int fd, const void * buffer, std::size_t count) {
+	s_namesWhileWriting = folderEntries(s_writingDir);
+	return ::write(fd, buffer, count);
+}
+
+} // namespace
+
+
+// Every name the file system takes can be written, new or replaced, with the permissions a new
+// file gets or the replaced one had: the temporary file is short whatever the target's name.
+// One byte more is refused with its cause, never with none.
+TEST_F(FileUtils, WriteStringToFileTakesEveryLegalName) {
+	const mode_t oldMask = umask(027);
+	for (const std::size_t bytes : { 200u, 244u, 250u, 255u }) {
+		for (const bool multiByte : { false, true }) {
+			const std::string name = nameOfLength(bytes, multiByte);
+			ASSERT_EQ(name.size(), bytes);
+			SCOPED_TRACE(name);
+			makeDir("d");
+			s_writingDir = path("d");
+			s_namesWhileWriting.clear();
+			int error = -1;
+			EXPECT_TRUE(ZEP::write_string_to_file(path("d/" + name), "new", &error, &listingWrite));
+			EXPECT_EQ(error, 0);
+			EXPECT_EQ(readFile("d/" + name), "new");
+			// the one other entry while writing: a short hidden name of ours
+			ASSERT_EQ(s_namesWhileWriting.size(), 1u);
+			EXPECT_EQ(s_namesWhileWriting[0].rfind(".morvane-", 0), 0u) << s_namesWhileWriting[0];
+			EXPECT_LE(s_namesWhileWriting[0].size(), 24u) << s_namesWhileWriting[0];
+			struct stat st;
+			ASSERT_EQ(stat(path("d/" + name).c_str(), &st), 0);
+			EXPECT_EQ(st.st_mode & 07777, 0640u);	// 0666 under the umask
+
+			ASSERT_EQ(chmod(path("d/" + name).c_str(), 0604), 0);
+			EXPECT_TRUE(ZEP::write_string_to_file(path("d/" + name), "replaced", &error));
+			EXPECT_EQ(error, 0);
+			EXPECT_EQ(readFile("d/" + name), "replaced");
+			ASSERT_EQ(stat(path("d/" + name).c_str(), &st), 0);
+			EXPECT_EQ(st.st_mode & 07777, 0604u);
+			EXPECT_EQ(folderEntries(path("d")), std::vector<std::string>{ name });
+			fs::remove_all(path("d"));
+		}
+	}
+	umask(oldMask);
+
+	const struct { std::string file; int error; } failures[] = {
+		{ path(nameOfLength(256)), ENAMETOOLONG },
+		{ path(nameOfLength(300) + "/" + nameOfLength(10)), ENAMETOOLONG },
+		{ path(nameOfLength(256, true)), ENAMETOOLONG },
+	};
+	for (const auto & f : failures) {
+		int error = 0;
+		EXPECT_FALSE(ZEP::write_string_to_file(f.file, "x", &error));
+		EXPECT_EQ(error, f.error) << f.file;
+	}
+	EXPECT_EQ(folderEntries(m_dir), std::vector<std::string>{});
+}
+
+
+// A link that leads nowhere is not replaced by a file behind the user's back: the write fails
+// with the cause, the link stays.
+TEST_F(FileUtils, WriteStringToFileThroughADanglingLinkFailsWithItsCause) {
+	fs::create_symlink(path("nothing/there.rmxml"), path("link.rmxml"));
+	int error = 0;
+	EXPECT_FALSE(ZEP::write_string_to_file(path("link.rmxml"), "x", &error));
+	EXPECT_EQ(error, ENOENT);
+	EXPECT_TRUE(fs::is_symlink(path("link.rmxml")));
+	EXPECT_EQ(folderEntries(m_dir), std::vector<std::string>{ "link.rmxml" });
+}
+
+
+// Temporary files that a killed program left behind go with the next write into their folder
+// once they are old; those of running programs, young ones and files that only look alike stay.
+TEST_F(FileUtils, WriteStringToFileRemovesStaleTemporaryFiles) {
+	const pid_t ended = fork();
+	ASSERT_GE(ended, 0);
+	if (ended == 0)
+		_exit(0);
+	ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+	const std::string dead = std::to_string(ended);
+	const std::string alive = std::to_string(getppid());
+	const struct { std::string name; bool old; bool stays; } files[] = {
+		{ ".morvane-" + dead + "-a1B2c3", true, false },
+		{ ".morvane-" + dead + "-a1B2c4", false, true },		// young: its writer may be elsewhere
+		{ ".morvane-" + alive + "-a1B2c3", true, true },		// a running program
+		{ ".morvane-" + dead + "-a1B2c", true, true },			// not a name of ours
+		{ ".morvane-" + dead + "-a1B2c3.rmxml", true, true },
+		{ ".morvane-x" + dead + "-a1B2c3", true, true },
+		{ "morvane-" + dead + "-a1B2c3", true, true },
+	};
+	std::vector<std::string> expected{ "project.rmxml" };
+	for (const auto & f : files) {
+		writeFile(f.name, "left behind");
+		if (f.old) {
+			const struct timespec times[2] = { { time(nullptr) - 7200, 0 }, { time(nullptr) - 7200, 0 } };
+			ASSERT_EQ(utimensat(AT_FDCWD, path(f.name).c_str(), times, 0), 0);
+		}
+		if (f.stays)
+			expected.push_back(f.name);
+	}
+	std::sort(expected.begin(), expected.end());
+	EXPECT_TRUE(ZEP::write_string_to_file(path("project.rmxml"), "project"));
+	EXPECT_EQ(folderEntries(m_dir), expected);
+}
+
+
+// The name of a file beside another (a backup): the plain name where it fits, else a cut name
+// that is the same for one file and different for two.
+TEST_F(FileUtils, NameBeside) {
+	const std::string dir = m_dir + "/";
+	const struct { std::size_t bytes; bool multiByte; bool plain; } cases[] = {
+		{ 200, false, true }, { 244, false, true }, { 251, false, true },
+		{ 252, false, false }, { 255, false, false }, { 255, true, false }, { 250, true, true },
+	};
+	for (const auto & c : cases) {
+		const std::string file = dir + nameOfLength(c.bytes, c.multiByte);
+		SCOPED_TRACE(file);
+		int error = -1;
+		const std::string backup = ZEP::name_beside(file, ".bak", &error);
+		EXPECT_EQ(error, 0);
+		if (c.plain) {
+			EXPECT_EQ(backup, file + ".bak");
+			continue;
+		}
+		const std::string name = backup.substr(dir.size());
+		EXPECT_EQ(backup.substr(0, dir.size()), dir);
+		EXPECT_EQ(name.size(), c.multiByte ? 254u : 255u);	// a two-byte character is not cut
+		EXPECT_EQ(name.substr(name.size() - 4), ".bak");
+		EXPECT_EQ(name[name.size() - 21], '~');
+		EXPECT_EQ(file.compare(dir.size(), name.size() - 21, name, 0, name.size() - 21), 0);
+		EXPECT_EQ(ZEP::name_beside(file, ".bak"), backup);
+		// another name that begins alike
+		std::string other = file;
+		other[other.size() - 7] = 'y';
+		EXPECT_NE(ZEP::name_beside(other, ".bak"), backup);
+	}
+	// no room left for any name
+	int error = 0;
+	EXPECT_EQ(ZEP::name_beside(dir + "a.rmxml", std::string(250, 's'), &error), "");
+	EXPECT_EQ(error, ENAMETOOLONG);
+	EXPECT_EQ(ZEP::name_beside("a.rmxml", ".bak", &error), "a.rmxml.bak");
+	EXPECT_EQ(error, 0);
+}

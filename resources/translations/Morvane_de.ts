@@ -2263,8 +2263,8 @@ Sollen sie ersetzt werden?</translation>
         <location line="+8"/>
         <location line="+2"/>
         <location line="+168"/>
-        <source>Air change rate must be &gt;= 0 and &lt;= %1 h⁻¹</source>
-        <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h⁻¹ sein</translation>
+        <source>Air change rate must be &gt;= 0 and &lt;= %1 h⁻¹.</source>
+        <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h⁻¹ sein.</translation>
     </message>
     <message>
         <location line="-174"/>
@@ -2452,8 +2452,8 @@ Sollen sie ersetzt werden?</translation>
         <location line="+26"/>
         <location line="+5"/>
         <location line="+157"/>
-        <source>Air change rate must be &gt;= 0 and &lt;= %1 h⁻¹</source>
-        <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h⁻¹ sein</translation>
+        <source>Air change rate must be &gt;= 0 and &lt;= %1 h⁻¹.</source>
+        <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h⁻¹ sein.</translation>
     </message>
     <message>
         <location line="-184"/>
@@ -2497,8 +2497,8 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+124"/>
-        <source>Air change rate must be higher or equal 0 h⁻¹</source>
-        <translation>Die Luftwechselrate muss größer oder gleich 0 h⁻¹ sein</translation>
+        <source>Air change rate must be higher or equal 0 h⁻¹.</source>
+        <translation>Die Luftwechselrate muss größer oder gleich 0 h⁻¹ sein.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -5490,7 +5490,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>OpenDocument-Textdatei (*.odt)</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+57"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+70"/>
         <source>Frame %1</source>
         <translation>Abschnitt %1</translation>
     </message>
@@ -5545,7 +5545,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-32"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-42"/>
         <source>Cannot write file &apos;%1&apos;: %2.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
     </message>
@@ -7250,7 +7250,7 @@ Sollen sie ersetzt werden?</translation>
     <name>ResultsTabWidgetDIN4108</name>
     <message>
         <location filename="../../app/src/ResultsTabWidgetDIN4108.ui" line="+14"/>
-        <location filename="../../app/src/ResultsTabWidgetDIN4108.cpp" line="+30"/>
+        <location filename="../../app/src/ResultsTabWidgetDIN4108.cpp" line="+42"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -7388,7 +7388,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="+122"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+126"/>
         <source>%1 - %2 - Version %3</source>
         <translation>%1 - %2 - Version %3</translation>
     </message>
@@ -7455,12 +7455,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+286"/>
+        <location line="+291"/>
         <source>Moisture Loads</source>
         <translation>Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-290"/>
         <source>Advanced Settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
@@ -7475,7 +7475,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+214"/>
         <source>Model export</source>
         <translation>Modellexport</translation>
     </message>
@@ -7541,19 +7541,12 @@ Das Projekt wurde nicht gespeichert.</translation>
         <translation>Raummodell-Projektdatei wählen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>Backup Error</source>
         <translation>Fehler bei der Sicherungskopie</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Couldn&apos;t write the backup copy &apos;%1&apos;: %2
-Save the project anyway?</source>
-        <translation>Die Sicherungskopie &apos;%1&apos; konnte nicht geschrieben werden: %2
-Das Projekt trotzdem speichern?</translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Material database</source>
         <translation>Materialdatenbank</translation>
     </message>
@@ -7591,7 +7584,16 @@ The project file will hold their last accepted values instead.</source>
 Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-35"/>
+        <source>Couldn&apos;t write the backup copy &apos;%1&apos;: %2.
+
+Save the project anyway?</source>
+        <translation>Die Sicherungskopie &apos;%1&apos; konnte nicht geschrieben werden: %2.
+
+Das Projekt trotzdem speichern?</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>Save anyway</source>
         <translation>Trotzdem speichern</translation>
     </message>
@@ -7606,12 +7608,17 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Die Projektdatei &apos;%1&apos; wurde geschrieben.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
+        <source>Closing the window stops the running calculation, even if you cancel here.</source>
+        <translation>Das Schließen des Fensters bricht die laufende Berechnung ab, auch wenn Sie das Schließen hier abbrechen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Save Project File</source>
         <translation>Projektdatei speichern</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-3"/>
         <source>Would you like to save the project file?</source>
         <translation>Möchten Sie die Projektdatei speichern?</translation>
     </message>
@@ -7626,7 +7633,7 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Die Rechenergebnisse werden in &apos;%1&apos; gespeichert</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+70"/>
         <source>Details are in the log file &apos;%1&apos;.</source>
         <translation>Details stehen in der Protokolldatei &apos;%1&apos;.</translation>
     </message>
@@ -7661,21 +7668,31 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Erreichte simulierte Zeit: %L1 d.</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+165"/>
+        <location line="+34"/>
+        <source>The calculation was stopped when the window was asked to close.</source>
+        <translation>Die Berechnung wurde abgebrochen, als das Fenster geschlossen werden sollte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No results: the calculation was stopped when the window was asked to close.</source>
+        <translation>Keine Ergebnisse: Die Berechnung wurde abgebrochen, als das Fenster geschlossen werden sollte.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+173"/>
         <source>Project not yet saved</source>
         <translation>Projekt noch nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-164"/>
-        <location line="+165"/>
+        <location line="-172"/>
+        <location line="+173"/>
         <source>Please save the project at least once before running the simulation (otherwise the output directory is undefined)!</source>
         <translation>Bitte speichern Sie das Projekt mindestens einmal, bevor Sie die Simulation starten (sonst ist das Ausgabeverzeichnis nicht festgelegt)!</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-167"/>
         <location line="+3"/>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>Solver error</source>
         <translation>Fehler des Rechenkerns</translation>
     </message>
@@ -7695,7 +7712,7 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
         <translation>Fehler bei der Initialisierung des Rechenkerns:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Error while running solver:</source>
         <translation>Fehler während der Berechnung:</translation>
     </message>
@@ -7718,19 +7735,19 @@ Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translat
     </message>
     <message>
         <location line="+23"/>
-        <location line="+14"/>
+        <location line="+17"/>
         <location line="+20"/>
         <location line="+3"/>
         <source>Report Error</source>
         <translation>Berichtsfehler</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-40"/>
         <source>Valid simulation results are needed for the report.</source>
         <translation>Für den Bericht werden gültige Simulationsergebnisse benötigt.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>There were errors during the simulation. Valid simulation results are needed for the report.</source>
         <translation>Bei der Simulation sind Fehler aufgetreten. Für den Bericht werden gültige Simulationsergebnisse benötigt.</translation>
     </message>

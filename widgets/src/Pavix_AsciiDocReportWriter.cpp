@@ -250,7 +250,7 @@ bool AsciiDocReportWriter::write(const SemanticDocument & document, const QStrin
 	}
 
 	AsciiDocExportState state;
-	state.imageDirName = info.completeBaseName() + QStringLiteral("_images");
+	state.imageDirName = reportImageFolderName(filePath);
 	state.imageDir = QDir(targetDir.filePath(state.imageDirName));
 	if (!state.imageDir.exists() && !targetDir.mkpath(state.imageDirName)) {
 		setReportError(errorText, QObject::tr("Cannot create image directory '%1'.").arg(state.imageDir.absolutePath()));

@@ -135,7 +135,7 @@ bool HtmlReportWriter::write(const SemanticDocument & document, const QString & 
 	const QDir targetDir = info.absoluteDir();
 	if (!ensureDirectory(targetDir, errorText))
 		return false;
-	const QString imageDirName = info.completeBaseName() + QStringLiteral("_images");
+	const QString imageDirName = reportImageFolderName(filePath);
 	const QDir imageDir(targetDir.filePath(imageDirName));
 	if (!ensureDirectory(imageDir, errorText))
 		return false;

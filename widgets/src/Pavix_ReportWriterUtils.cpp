@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QTextDocument>
 
@@ -24,6 +27,16 @@ bool writeReportFile(const QString & path, const QByteArray & data, QString * er
 		return true;
 	setReportError(errorText, QObject::tr("Cannot write file '%1': %2.").arg(path, FileErrorText::reasonOfErrno(error)));
 	return false;
+}
+
+
+QString reportImageFolderName(const QString & filePath) {
+	const QFileInfo info(filePath);
+	const QString plain = info.completeBaseName() + QStringLiteral("_images");
+	// a long document name leaves no room for the suffix: a shortened name of its own
+	const std::string folder = ZEP::name_beside(QFile::encodeName(info.absoluteDir().filePath(info.completeBaseName()))
+												.toStdString(), "_images");
+	return folder.empty() ? plain : QFileInfo(QFile::decodeName(folder.c_str())).fileName();
 }
 
 

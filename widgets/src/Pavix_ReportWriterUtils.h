@@ -17,6 +17,11 @@ void setReportError(QString * errorText, const QString & msg);
 */
 bool writeReportFile(const QString & path, const QByteArray & data, QString * errorText);
 
+/*! Name of the folder beside the document filePath that holds its images:
+	"<document's name without extension>_images", shortened (ZEP::name_beside()) where
+	that would pass the file system's limit of name length. */
+QString reportImageFolderName(const QString & filePath);
+
 /*! Plain text of rich (HTML) text; empty input gives an empty string. */
 QString reportPlainText(const QString & richText);
 

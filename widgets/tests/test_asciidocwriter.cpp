@@ -203,3 +203,28 @@ TEST_F(AsciiDocWriter, UnwritableImageFileIsReported) {
 }
 
 } // namespace
+
+// A document of any legal name gets its image folder: "_images" after the name where it fits,
+// else a shortened name of its own that the document refers to.
+TEST_F(AsciiDocWriter, LongNamesGetAnImageFolderThatFits) {
+	const QByteArray png = pngBytes(4, 4);
+	Pavix::SemanticDocument doc;
+	doc.frames.push_back(frameOf({textBlock("T"), imageBlock(SemanticBlock::Image, png, "Plan")}));
+	for (const int bytes : {200, 248, 249, 255}) {
+		SCOPED_TRACE(bytes);
+		const QString dir = path(QString::number(bytes));
+		const QString base = QString(bytes - 5, 'r');
+		QString err;
+		ASSERT_TRUE(m_writer.write(doc, dir + "/" + base + ".adoc", &err)) << str(err);
+		const QStringList made = entries(dir);
+		ASSERT_EQ(made.size(), 2) << str(made.join(" | "));
+		const QString folder = made[0] == base + ".adoc" ? made[1] : made[0];
+		if (bytes <= 248)
+			EXPECT_EQ(folder, base + "_images");
+		EXPECT_TRUE(folder.endsWith("_images"));
+		EXPECT_LE(QFile::encodeName(folder).size(), 255);
+		EXPECT_EQ(readAll(dir + "/" + folder + "/frame_1_block_2_1.png"), png);
+		EXPECT_TRUE(QString::fromUtf8(readAll(dir + "/" + base + ".adoc"))
+					.contains("image::" + folder + "/frame_1_block_2_1.png[Plan]"));
+	}
+}
