@@ -155,8 +155,8 @@ bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir, ZEP::Fi
 			sum += " + HeatPortWall[" + val2string(k) + "].Q_flow";
 		std::string text = MODELICA_TEMPLATE_ROOM;
 		text = replace_string(text, "${N_WALLS}", val2string(wallCount));
-		text = replace_string(text, "${T_INITIAL}", val2string(273.15 + m_room.m_TInitial));
-		text = replace_string(text, "${VOLUME}", val2string(m_room.m_area * m_room.m_height));
+		text = replace_string(text, "${T_INITIAL}", ZEP::shortest_exact_string(273.15 + m_room.m_TInitial));
+		text = replace_string(text, "${VOLUME}", ZEP::shortest_exact_string(m_room.m_area * m_room.m_height));
 		text = replace_string(text, "${Q_HEATCOND_SUM}", sum);
 		text = replace_string(text, "${PACKAGE_NAME}", packageName);
 		writeFile("Room.mo", text);
