@@ -110,6 +110,7 @@ TEST(InputPagesThroughTheProjectFile, NumbersShowAsTyped) {
 		{dinPage, "lineEditEnhancedNightVentilation", 3, night, "9999999"},
 		{dinPage, "lineEditMaximumHeatingLoad", -1, heating, "1234,56789"},
 		{advancedPage, "lineEditGammaHC", -1, convective, "33,3"},
+		{advancedPage, "lineEditGammaHC", -1, convective, "3,3"},
 		{advancedPage, "lineEditGammaHC", -1, convective, "12,3456789"},
 	};
 	for (const Case & c : cases) {

@@ -97,7 +97,7 @@ TEST(ShortestValueGivingBack, TypedValuesComeBack) {
 	struct Case { double typed; double factor; };
 	const Case cases[] = {
 		{5.1, 3600}, {0.24, 3600}, {12.3456789, 3600}, {1.23456789012345, 3600}, {33.3, 100}, {55.3, 100},
-		{1e-300, 3600}, {9999999, 1.0 / 1000},
+		{1e-300, 3600}, {9999999, 1.0 / 1000}, {7.53980177740966, 3600}, {7.53980177740966, 100},
 	};
 	for (const Case & c : cases) {
 		const double stored = c.typed / c.factor;
@@ -109,6 +109,9 @@ TEST(ShortestValueGivingBack, TypedValuesComeBack) {
 	// Celsius kept as Kelvin
 	const double kelvin = 21.35 + 273.15;
 	EXPECT_EQ(shortest_value_giving_back(kelvin - 273.15, kelvin, [](double c) { return c + 273.15; }), 21.35);
+	// only a neighbour of the shown number gives the kept value back
+	const double above = std::nextafter(2.5, 3.0);
+	EXPECT_EQ(shortest_value_giving_back(2.5, 1, [above](double x) { return x == above ? 1.0 : 0.0; }), above);
 	// no number gives the kept value back: the shown one stays
 	EXPECT_EQ(shortest_value_giving_back(2.5, 1, [](double) { return 0.0; }), 2.5);
 }

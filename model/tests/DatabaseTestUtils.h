@@ -169,7 +169,7 @@ inline std::vector<QMap<QString, QString>> namesWithSeparators() {
 	tiny, huge, a sum with a binary tail; and values the program keeps in another unit than
 	it shows them (1/h kept as 1/s, percent as fraction, Celsius as Kelvin) come from these. */
 inline std::vector<double> numbersWithEveryDigit() {
-	return {12.3456789, 5.1, 9999999, 1.23456789e-7, 1.234567890123e12, 0.1 + 0.2, 1.0 / 3, 21.35, 2.5};
+	return {12.3456789, 5.1, 3.3, 9999999, 1.23456789e-7, 1.234567890123e12, 0.1 + 0.2, 1.0 / 3, 21.35, 2.5};
 }
 
 /*! The same double, bit for bit (also the sign of a zero). */

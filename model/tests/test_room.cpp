@@ -430,10 +430,10 @@ TEST(Room, NumbersKeepEveryDigitThroughTheProjectFile) {
 	MV::Database db(builtinDatabase());
 	MV::Room room = fullRoom(db);
 	room.m_area = 12.3456789;
-	room.m_RHInitial = 55.3 / 100;
+	room.m_RHInitial = 3.3 / 100;
 	room.m_constructions[3].m_adjacentTemperature = 21.35 + 273.15;
 	const QByteArray text = writeRoom(room, db);
-	for (const char * element : {"<Area>12.3456789</Area>", "<RHInitial>55.3</RHInitial>", "<zoneT>21.35</zoneT>"})
+	for (const char * element : {"<Area>12.3456789</Area>", "<RHInitial>3.3</RHInitial>", "<zoneT>21.35</zoneT>"})
 		EXPECT_NE(text.indexOf(element), -1) << element;
 }
 
