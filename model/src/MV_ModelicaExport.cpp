@@ -191,11 +191,10 @@ bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir, ZEP::Fi
 		m_room.m_heatingModel.m_setpointSchedule.exportLinearSpline(spline);
 		std::ostringstream strm;
 		strm.imbue(std::locale::classic());
-		strm.precision(15);
 		strm << "#1\n";
 		strm << "double HeatingSetPointTemperature(" << spline.size() << ",2)\n";
 		for (unsigned int i = 0; i < spline.size(); ++i)
-			strm << spline.x()[i] << " " << spline.y()[i] << "\n";
+			strm << ZEP::shortest_exact_string(spline.x()[i]) << " " << ZEP::shortest_exact_string(spline.y()[i]) << "\n";
 		writeFile("schedule_data.txt", strm.str());
 	}
 	catch (ZEP::Exception & ex) {

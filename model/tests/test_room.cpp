@@ -357,12 +357,8 @@ TEST(Room, ProjectFileRoundTripIsByteIdentical) {
 	MV::Room back;
 	ASSERT_EQ(readRoom(first, back, db2), QString());
 	const QByteArray second = writeRoom(back, db2);
-	EXPECT_TRUE(second == first);
-	if (second != first) {
-		QFile a(QDir::temp().filePath("room_first.xml")), b(QDir::temp().filePath("room_second.xml"));
-		a.open(QIODevice::WriteOnly); a.write(first);
-		b.open(QIODevice::WriteOnly); b.write(second);
-	}
+	// the texts themselves on a failure, no file outside the test's own folder
+	EXPECT_EQ(QString::fromUtf8(second), QString::fromUtf8(first));
 	// every item was found equal in the database: nothing new, no project item
 	EXPECT_EQ(db2.m_materials.size(), db.m_materials.size());
 	EXPECT_TRUE(db2.m_projectMaterialIds.isEmpty() && db2.m_projectWindowIds.isEmpty());
