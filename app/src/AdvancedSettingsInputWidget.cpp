@@ -20,9 +20,6 @@ QString fixed(double v, int decimals) {
 	return Pavix::Locale().toString(v, 'f', decimals);
 }
 
-QString shortest(double v) {
-	return Pavix::Locale().toString(v, 'g', QLocale::FloatingPointShortest);
-}
 
 void writeSetting(const char * key, const QVariant & value) {
 	QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue(key, value);
@@ -92,8 +89,8 @@ void AdvancedSettingsInputWidget::updateInput() {
 
 	m_ui->lineEditInitialT->setText(fixed(m_room->m_TInitial, 2));
 	m_ui->lineEditInitialRH->setText(fixed(m_room->m_RHInitial * 100, 1));
-	m_ui->lineEditGammaHC->setText(shortest(m_room->m_gammaHC * 100));
-	m_ui->lineEditGammaRad->setText(shortest(m_room->m_gammaRad * 100));
+	m_ui->lineEditGammaHC->setText(EditedValue::text(m_room->m_gammaHC, 100));
+	m_ui->lineEditGammaRad->setText(EditedValue::text(m_room->m_gammaRad, 100));
 	m_ui->lineEditTemperatureLimitOvertemperature->setText(fixed(m_room->m_overTemperatureLimit, 2));
 	const bool moisture = m_room->m_moistureBalanceEnabled;
 	{

@@ -16,7 +16,8 @@
 
 namespace {
 
-/*! Six significant digits in the interface locale. */
+/*! Six significant digits in the interface locale, for limits and computed values; the
+	fields of typed values show them as typed (EditedValue::text). */
 QString number(double v) {
 	return Pavix::Locale().toString(v, 'g', 6);
 }
@@ -142,9 +143,9 @@ void DIN4108_2InputWidget2::updateInput() {
 		m_ui->lineEditVentComOcc->setText(QString());
 		m_ui->lineEditVentComNonOcc->setText(QString());
 	}
-	m_ui->lineEditMaximumHeatingLoad->setText(number(m_assessment->m_maximumHeatingPower));
+	m_ui->lineEditMaximumHeatingLoad->setText(EditedValue::text(m_assessment->m_maximumHeatingPower));
 	m_ui->lineEditHeatingSetpointTemperature->setText(number(m_assessment->roomHeatingSetPointTemperature()));
-	m_ui->lineEditPassiveCoolingLoad->setText(number(m_assessment->m_maximumPassiveCoolingPower));
+	m_ui->lineEditPassiveCoolingLoad->setText(EditedValue::text(m_assessment->m_maximumPassiveCoolingPower));
 
 	const struct { QCheckBox * box; bool on; void (DIN4108_2InputWidget2::*handler)(bool); } boxes[] = {
 		{m_ui->checkBoxEnhancedDayVentilation, m_assessment->m_enhancedDayVentilation,
@@ -214,7 +215,7 @@ void DIN4108_2InputWidget2::on_checkBoxEnhancedDayVentilation_toggled(bool check
 	m_assessment->m_enhancedDayVentilation = checked;
 	showInputs(DAY_VENTILATION, checked);
 	// also while hidden: a field keeps no text of another project or of an earlier edit
-	m_ui->lineEditEnhancedDayVentilation->setText(number(m_assessment->enhancedDayVentilationValue() * 3600));
+	m_ui->lineEditEnhancedDayVentilation->setText(EditedValue::text(m_assessment->enhancedDayVentilationValue(), 3600));
 	setPlainTextBlocked(m_ui->plainTextEditIEnhancedDayVentilation, m_assessment->m_enhancedDayVentilationExplanation);
 	showAppliedLimits();
 }
@@ -223,7 +224,7 @@ void DIN4108_2InputWidget2::on_checkBoxEnhancedDayVentilation_toggled(bool check
 void DIN4108_2InputWidget2::on_checkBoxPassiveCooling_toggled(bool checked) {
 	m_assessment->m_passiveCooling = checked;
 	showInputs(PASSIVE_COOLING, checked);
-	m_ui->lineEditPassiveCoolingLoad->setText(number(m_assessment->m_maximumPassiveCoolingPower));
+	m_ui->lineEditPassiveCoolingLoad->setText(EditedValue::text(m_assessment->m_maximumPassiveCoolingPower));
 	setPlainTextBlocked(m_ui->plainTextEditPassiveCoolingExplanation, m_assessment->m_passiveCoolingExplanation);
 }
 
@@ -232,7 +233,7 @@ void DIN4108_2InputWidget2::on_checkBoxEnhancedNightventilation_toggled(bool che
 	m_assessment->m_enhancedNightVentilation = checked;
 	showInputs(NIGHT_VENTILATION, checked);
 	// also while hidden: a field keeps no text of another project or of an earlier edit
-	m_ui->lineEditEnhancedNightVentilation->setText(number(m_assessment->enhancedNightVentilationValue() * 3600));
+	m_ui->lineEditEnhancedNightVentilation->setText(EditedValue::text(m_assessment->enhancedNightVentilationValue(), 3600));
 	setPlainTextBlocked(m_ui->plainTextEditEnhancedNightVentilation, m_assessment->m_enhancedNightVentilationExplanation);
 	showAppliedLimits();
 	if (!checked)

@@ -21,6 +21,7 @@
 #include <Pavix_Locale.h>
 
 #include "Node.h"
+#include "EditedValue.h"
 #include "RefusedInputs.h"
 
 int DailyCycleInputWidget::s_bottomReserve = 0;
@@ -31,6 +32,7 @@ namespace {
 const double FRAME_LEFT = 50;
 const double FRAME_TOP = 10;
 
+/*! Six significant digits, for the axis; the cells show their values as typed. */
 QString numberText(double v) {
 	return Pavix::Locale().toString(v, 'g', 6);
 }
@@ -206,7 +208,7 @@ void DailyCycleInputWidget::tableValueEdited(QTableWidgetItem * item) {
 			rows.push_back(s->row());
 	m_table->clearSelection();
 	for (int r : rows)
-		m_table->item(r, 1)->setText(numberText(x));
+		m_table->item(r, 1)->setText(EditedValue::text(x));
 	if (rows.size() > 1)
 		m_view->viewport()->update();
 }
@@ -268,7 +270,7 @@ void DailyCycleInputWidget::setValueCell(int row, double v) {
 		item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
 		m_table->setItem(row, 1, item);
 	}
-	item->setText(numberText(v));
+	item->setText(EditedValue::text(v));
 	RefusedInputs::clearCell(item);
 }
 

@@ -54,11 +54,10 @@ MechanicalVentilationInputWidget::~MechanicalVentilationInputWidget() {
 
 
 void MechanicalVentilationInputWidget::updateInput() {
-	Pavix::Locale loc;
-	m_ui->lineEditSupplyFlowRate->setText(loc.toString(m_model->m_maxSupplyFlowRate, 'g', 6));
-	m_ui->lineEditSupplyTemperature->setText(loc.toString(m_model->m_supplyTemperature, 'g', 6));
-	m_ui->lineEditHeatRecoveryEfficiency->setText(loc.toString(m_model->m_heatRecoveryEfficiency * 100, 'g', 6));
-	m_ui->lineEditHeatRecoverySetpoint->setText(loc.toString(m_model->m_heatRecoverySetpoint, 'g', 6));
+	m_ui->lineEditSupplyFlowRate->setText(EditedValue::text(m_model->m_maxSupplyFlowRate));
+	m_ui->lineEditSupplyTemperature->setText(EditedValue::text(m_model->m_supplyTemperature));
+	m_ui->lineEditHeatRecoveryEfficiency->setText(EditedValue::text(m_model->m_heatRecoveryEfficiency, 100));
+	m_ui->lineEditHeatRecoverySetpoint->setText(EditedValue::text(m_model->m_heatRecoverySetpoint));
 	m_ui->scheduleWidgetSetPoints->updateInput();
 	m_ui->scheduleWidgetFlowRates->updateInput();
 	{

@@ -17,7 +17,7 @@
 namespace {
 
 void showNumber(Pavix::ValidatingLineEdit * edit, double v) {
-	edit->setText(Pavix::Locale().toString(v, 'g', 6));
+	edit->setText(EditedValue::text(v));
 }
 
 }

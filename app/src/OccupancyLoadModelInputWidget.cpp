@@ -35,7 +35,7 @@ OccupancyLoadModelInputWidget::~OccupancyLoadModelInputWidget() {
 
 
 void OccupancyLoadModelInputWidget::updateInput() {
-	m_ui->lineEditPersonLoad->setText(Pavix::Locale().toString(m_loads->m_personLoad, 'g', 6));
+	m_ui->lineEditPersonLoad->setText(EditedValue::text(m_loads->m_personLoad));
 	m_ui->scheduleWidget->updateInput();
 }
 

@@ -164,6 +164,7 @@ bool isProgramSetting(const QWidget * field) {
 
 Fields & Fields::operator+=(const Fields & other) {
 	refused << other.refused;
+	stored << other.stored;
 	kept << other.kept;
 	return *this;
 }
@@ -190,6 +191,9 @@ Fields describe(const QWidget * page, const QString & pageName) {
 		double v = 0;
 		if (keptFrom.isValid() && edit->isValidNumber(v) && std::isfinite(v) && v >= keptFrom.toDouble())
 			fields.kept << QString("%1 (%2)").arg(line(name, edit->text()), edit->property(KEPT_NOTE).toString());
+		else if (!edit->isModified())
+			// the page showed it from the project: no text of the user, the value itself stays
+			fields.stored << line(name, edit->text());
 		else
 			fields.refused << line(name, edit->text());
 	}

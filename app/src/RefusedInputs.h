@@ -12,8 +12,10 @@ namespace Pavix {
 }
 
 /*! Inputs that hold text their check refused: number fields shown as invalid and table
-	cells marked with markCell(). Their last accepted values stay in the project, which a
-	save must say before it writes.
+	cells marked with markCell(). What the project holds for them, which a save must say
+	before it writes, is the value they had before the user typed that text; a field whose
+	refused text the page showed itself holds a value of the project outside the field's
+	range (read from the file), which stays as it is.
 */
 namespace RefusedInputs {
 
@@ -36,12 +38,15 @@ bool isProgramSetting(const QWidget * field);
 
 /*! The inputs below a page that hold text their check did not pass, one line each. */
 struct Fields {
-	/*! "page – field: „text“": refused, the last accepted value stays. */
+	/*! "page – field: „text“": typed and refused, the value from before stays. */
 	QStringList refused;
+	/*! "page – field: „text“": shown by the page, not typed, and outside the range: the
+		value of the project (or database) itself, which stays. */
+	QStringList stored;
 	/*! "page – field: „text“ (note)": a number kept as typed (keepNumbersAsTyped()). */
 	QStringList kept;
 
-	bool isEmpty() const { return refused.isEmpty() && kept.isEmpty(); }
+	bool isEmpty() const { return refused.isEmpty() && stored.isEmpty() && kept.isEmpty(); }
 	Fields & operator+=(const Fields & other);
 };
 

@@ -264,19 +264,28 @@ bool RoomModelDialog::refusedInputsConfirmed() {
 		{m_windowDBWidget, tr("Window database")}, {m_shadingDBWidget, tr("Shading type database")}};
 	for (const auto & page : databasePages)
 		database += RefusedInputs::describe(page.first, page.second);
-	if (project.isEmpty() && database.refused.isEmpty())
+	if (project.isEmpty() && database.refused.isEmpty() && database.stored.isEmpty())
 		return true;
+	// each paragraph says what the file (or database) will hold: a typed text that was
+	// refused leaves the value from before it, a value read from the file stays as it is
 	QStringList paragraphs;
 	if (!project.refused.isEmpty())
-		paragraphs << tr("These fields hold text that was refused:\n\n%1\n\nThe project file will hold their last accepted "
-						 "values instead.").arg(project.refused.join("\n"));
+		paragraphs << tr("These fields hold text that was refused:\n\n%1\n\nThe project file will hold the values these "
+						 "fields had before that text was typed.").arg(project.refused.join("\n"));
+	if (!project.stored.isEmpty())
+		paragraphs << tr("These fields show values read from the project file that are outside their range:\n\n%1\n\n"
+						 "The project file will hold them unchanged.").arg(project.stored.join("\n"));
 	if (!database.refused.isEmpty())
-		paragraphs << tr("These database fields hold text that was refused:\n\n%1\n\nThe database keeps their last "
-						 "accepted values.").arg(database.refused.join("\n"));
+		paragraphs << tr("These database fields hold text that was refused:\n\n%1\n\nThe database keeps the values "
+						 "these fields had before that text was typed.").arg(database.refused.join("\n"));
+	if (!database.stored.isEmpty())
+		paragraphs << tr("These database fields show values outside their range:\n\n%1\n\nThe database keeps them "
+						 "unchanged.").arg(database.stored.join("\n"));
 	if (!project.kept.isEmpty())
 		paragraphs << tr("These fields hold numbers outside their range:\n\n%1\n\nThe project file will hold them as "
 						 "entered.").arg(project.kept.join("\n"));
-	const bool refused = !project.refused.isEmpty() || !database.refused.isEmpty();
+	const bool refused = !project.refused.isEmpty() || !project.stored.isEmpty() || !database.refused.isEmpty()
+		|| !database.stored.isEmpty();
 	QMessageBox box(QMessageBox::Warning, refused ? tr("Refused inputs") : tr("Inputs outside their range"),
 		paragraphs.join("\n\n"), QMessageBox::Cancel, this);
 	const QAbstractButton * anyway = box.addButton(tr("Save anyway"), QMessageBox::AcceptRole);

@@ -43,12 +43,11 @@ ShadingControlModelInputWidget::~ShadingControlModelInputWidget() = default;
 void ShadingControlModelInputWidget::updateInput() {
 	on_comboBoxType_currentIndexChanged(m_shadingControl->m_modelType);
 	m_ui->comboBoxType->setCurrentIndex(m_shadingControl->m_modelType);
-	Pavix::Locale loc;
-	m_ui->lineEditMaxRadIntensityHor->setText(loc.toString(m_shadingControl->m_maxRadiationIntensityHorizontal, 'g', 6));
-	m_ui->lineEditMaxRadIntensityWest->setText(loc.toString(m_shadingControl->m_maxRadiationIntensityWest, 'g', 6));
-	m_ui->lineEditMaxRadIntensitySouth->setText(loc.toString(m_shadingControl->m_maxRadiationIntensitySouth, 'g', 6));
-	m_ui->lineEditMaxRadIntensityNorth->setText(loc.toString(m_shadingControl->m_maxRadiationIntensityNorth, 'g', 6));
-	m_ui->lineEditMaxRadIntensityEast->setText(loc.toString(m_shadingControl->m_maxRadiationIntensityEast, 'g', 6));
+	m_ui->lineEditMaxRadIntensityHor->setText(EditedValue::text(m_shadingControl->m_maxRadiationIntensityHorizontal));
+	m_ui->lineEditMaxRadIntensityWest->setText(EditedValue::text(m_shadingControl->m_maxRadiationIntensityWest));
+	m_ui->lineEditMaxRadIntensitySouth->setText(EditedValue::text(m_shadingControl->m_maxRadiationIntensitySouth));
+	m_ui->lineEditMaxRadIntensityNorth->setText(EditedValue::text(m_shadingControl->m_maxRadiationIntensityNorth));
+	m_ui->lineEditMaxRadIntensityEast->setText(EditedValue::text(m_shadingControl->m_maxRadiationIntensityEast));
 	m_ui->scheduleWidget->updateInput();
 }
 

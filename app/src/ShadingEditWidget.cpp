@@ -46,7 +46,7 @@ void ShadingEditWidget::updateInput(const QModelIndex & index) {
 		return;
 	m_ui->lineEditNameEn->setText(st->name("en"));
 	m_ui->lineEditNameDe->setText(st->name("de"));
-	m_ui->lineEditZconstant->setText(QString("%L1").arg(st->m_shadingFactor));
+	m_ui->lineEditZconstant->setText(EditedValue::text(st->m_shadingFactor));
 
 	const bool builtin = st->m_builtin;
 	m_ui->lineEditNameEn->setReadOnly(builtin);

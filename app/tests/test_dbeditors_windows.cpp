@@ -539,7 +539,7 @@ TEST(ShadingDBWidget, UntouchedReturnRefillAndRemoval) {
 	QTableView * view = child<QTableView>(&page, "tableView");
 	view->setCurrentIndex(model->indexById(dbpages::USER_SHADING));
 	QLineEdit * z = child<QLineEdit>(&page, "lineEditZconstant");
-	EXPECT_EQ(z->text(), QString("0.123457"));
+	EXPECT_EQ(z->text(), QString("0.123456789"));
 	dbpages::pressReturn(z);
 	EXPECT_DOUBLE_EQ(db.shadingTypeById(dbpages::USER_SHADING)->m_shadingFactor, 0.123456789);
 	EXPECT_FALSE(db.m_modified);

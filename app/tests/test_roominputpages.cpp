@@ -3,7 +3,9 @@
 // that write nothing, and the structural shading table with its dialog.
 #include "AppGuiTestUtils.h"
 
+#include <cstring>
 #include <limits>
+#include <memory>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <Pavix_RichTextEditWidget.h>
@@ -56,6 +59,81 @@ Pavix::ValidatingLineEdit * field(QWidget * page, const char * name) {
 }
 
 } // namespace
+
+
+// --- numbers through the project file -------------------------------------------------
+
+// A number typed into a field comes back as typed when the project was saved and opened again,
+// in German: many digits, tiny, huge, and values kept in another unit than the field shows
+// (the night air change in 1/h is kept in 1/s, the convective fraction in percent as a
+// fraction). The file gives the very double back.
+TEST(InputPagesThroughTheProjectFile, NumbersShowAsTyped) {
+	const apptest::LocaleScope german(QLocale::German, QLocale::OmitGroupSeparator);
+	QTemporaryDir tmp;
+	ASSERT_TRUE(tmp.isValid());
+	const QString file = tmp.filePath("typed.rmxml");
+	MV::Database db;
+	db.init();
+	MV::Climate climate;
+	using Value = double (*)(const MV::Room &);
+	// a page on the room with the field shown; the page is owned by the caller
+	using Page = QWidget * (*)(MV::Room &, MV::Database &, MV::Climate &);
+	const Page roomPage = [](MV::Room & room, MV::Database & d, MV::Climate & c) -> QWidget * {
+		CalculationInputWidget * p = new CalculationInputWidget(nullptr, &d, &c, &room);
+		p->updateInput();
+		return p;
+	};
+	const Page dinPage = [](MV::Room & room, MV::Database &, MV::Climate &) -> QWidget * {
+		room.m_DIN4108_2Assessment.m_enhancedNightVentilation = true;
+		DIN4108_2InputWidget2 * p = new DIN4108_2InputWidget2(&room, nullptr);
+		p->updateInput();
+		return p;
+	};
+	const Page advancedPage = [](MV::Room & room, MV::Database &, MV::Climate &) -> QWidget * {
+		AdvancedSettingsInputWidget * p = new AdvancedSettingsInputWidget(nullptr, &room);
+		p->updateInput();
+		return p;
+	};
+	const Value area = [](const MV::Room & r) { return r.m_area; };
+	const Value night = [](const MV::Room & r) { return r.m_DIN4108_2Assessment.enhancedNightVentilationValue(); };
+	const Value heating = [](const MV::Room & r) { return r.m_DIN4108_2Assessment.m_maximumHeatingPower; };
+	const Value convective = [](const MV::Room & r) { return r.m_gammaHC; };
+	struct Case { Page page; const char * field; int tab; Value value; QString typed; };
+	const Case cases[] = {
+		{roomPage, "lineEditArea", -1, area, "12,3456789"},
+		{roomPage, "lineEditArea", -1, area, "0,000123456789"},
+		{roomPage, "lineEditArea", -1, area, "1234567890123"},
+		{dinPage, "lineEditEnhancedNightVentilation", 3, night, "5,1"},
+		{dinPage, "lineEditEnhancedNightVentilation", 3, night, "0,24"},
+		{dinPage, "lineEditEnhancedNightVentilation", 3, night, "12,3456789"},
+		{dinPage, "lineEditEnhancedNightVentilation", 3, night, "0,000123456789"},
+		{dinPage, "lineEditEnhancedNightVentilation", 3, night, "9999999"},
+		{dinPage, "lineEditMaximumHeatingLoad", -1, heating, "1234,56789"},
+		{advancedPage, "lineEditGammaHC", -1, convective, "33,3"},
+		{advancedPage, "lineEditGammaHC", -1, convective, "3,3"},
+		{advancedPage, "lineEditGammaHC", -1, convective, "12,3456789"},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string(c.field) + " " + c.typed.toStdString());
+		MV::Room room;
+		std::unique_ptr<QWidget> page(c.page(room, db, climate));
+		page->show();
+		if (c.tab >= 0)
+			child<QTabWidget>(page.get(), "tabWidgetDIN4108_2")->setCurrentIndex(c.tab);
+		enterText(field(page.get(), c.field), c.typed);
+		QString error;
+		ASSERT_TRUE(room.writeProjectFile(file, &db, error)) << error.toStdString();
+
+		MV::Room back;
+		MV::Database backDb(db);
+		ASSERT_NO_THROW(back.readProjectFile(file, backDb));
+		const double written = c.value(room);
+		const double read = c.value(back);
+		EXPECT_EQ(std::memcmp(&written, &read, sizeof(double)), 0);
+		std::unique_ptr<QWidget> reopened(c.page(back, backDb, climate));
+		EXPECT_EQ(field(reopened.get(), c.field)->text(), c.typed);
+	}
+}
 
 
 // --- DIN 4108-2 page ------------------------------------------------------------------
@@ -289,8 +367,8 @@ TEST(DIN4108_2Page, PowersAndUnchangedFields) {
 	DIN4108_2InputWidget2 page(&room, nullptr);
 	page.show();
 	Pavix::ValidatingLineEdit * heating = field(&page, "lineEditMaximumHeatingLoad");
-	EXPECT_EQ(heating->text(), "1234.57");
-	// Return on the rounded text changes nothing; a negative power is refused
+	EXPECT_EQ(heating->text(), "1234.56789");
+	// Return on the text shown changes nothing; a negative power is refused
 	pressReturn(heating);
 	EXPECT_EQ(room.m_DIN4108_2Assessment.m_maximumHeatingPower, 1234.56789);
 	enterText(heating, "-5");

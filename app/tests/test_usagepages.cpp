@@ -411,12 +411,13 @@ TEST(UsagePages, ScheduleMaximaAreWrittenAndReadBack) {
 
 
 TEST(UsagePages, RoundedDisplayIsNotStoredBack) {
-	// fields show six digits; leaving one without typing once stored the rounded text
+	// fields show every digit now; leaving one without typing once stored a rounded text, and
+	// still stores nothing
 	Page p(MechVent);
 	p.room.m_mechanicalVentilationModel.m_heatRecoveryEfficiency = 0.123456789;
 	p.update();
 	auto * edit = p.child<Pavix::ValidatingLineEdit>("lineEditHeatRecoveryEfficiency");
-	EXPECT_EQ(edit->text(), "12.3457");
+	EXPECT_EQ(edit->text(), "12.3456789");
 	emit edit->editingFinished();
 	EXPECT_EQ(p.room.m_mechanicalVentilationModel.m_heatRecoveryEfficiency, 0.123456789);
 	Page::type(edit, "12.5");
@@ -426,7 +427,7 @@ TEST(UsagePages, RoundedDisplayIsNotStoredBack) {
 	s.room.m_shadingControlModel.m_maxRadiationIntensityNorth = 12.345678;
 	s.room.m_shadingControlModel.m_maxRadiationIntensitySouth = 312.5;
 	s.update();
-	EXPECT_EQ(s.child<Pavix::ValidatingLineEdit>("lineEditMaxRadIntensityNorth")->text(), "12.3457");
+	EXPECT_EQ(s.child<Pavix::ValidatingLineEdit>("lineEditMaxRadIntensityNorth")->text(), "12.345678");
 	EXPECT_EQ(s.child<Pavix::ValidatingLineEdit>("lineEditMaxRadIntensitySouth")->text(), "312.5");
 	EXPECT_EQ(s.child<Pavix::ValidatingLineEdit>("lineEditMaxRadIntensityWest")->text(), "250");
 	emit s.child<Pavix::ValidatingLineEdit>("lineEditMaxRadIntensityNorth")->editingFinished();

@@ -138,10 +138,10 @@ TEST(RunFailure, IntegratorGivingUpIsExplainedWithTheTimeReached) {
 }
 
 
-// Saving while fields hold refused text names them first and says that their last accepted
-// values are stored (by the project file, or for the database pages by the database); Cancel is
-// the default and writes nothing. Number fields, layer cells of the database pages and hours of
-// the day schedules alike.
+// Saving while fields hold refused text names them first and says that the values from before
+// that text are stored (by the project file, or for the database pages by the database); Cancel
+// is the default and writes nothing. Number fields, layer cells of the database pages and hours
+// of the day schedules alike.
 TEST(SaveWithRefusedInputs, NamesTheFieldsAndAsksFirst) {
 	QTemporaryDir tmp;
 	const QString file = tmp.path() + "/room.rmxml";
@@ -154,7 +154,7 @@ TEST(SaveWithRefusedInputs, NamesTheFieldsAndAsksFirst) {
 	};
 	const Case cases[] = {
 		{"floor area with two readings in German", true, [](RoomModelDialog & w) {
-			w.m_calculationInputWidget->findChild<Pavix::ValidatingLineEdit *>("lineEditArea")->setText("1.800");
+			dbpages::enterText(w.m_calculationInputWidget->findChild<Pavix::ValidatingLineEdit *>("lineEditArea"), "1.800");
 		}, "Geometry and Climate – Internal net area [m2]: \"1.800\"", false},
 		{"day schedule value above the set point range", false, [](RoomModelDialog & w) {
 			// the seasonal schedule shown, whose winter day is edited
@@ -196,12 +196,14 @@ TEST(SaveWithRefusedInputs, NamesTheFieldsAndAsksFirst) {
 														: "These fields hold text that was refused:\n\n"))
 			<< boxes[0].text.toStdString();
 		EXPECT_TRUE(boxes[0].text.contains(c.line)) << boxes[0].text.toStdString();
-		EXPECT_TRUE(boxes[0].text.endsWith(c.database ? "\n\nThe database keeps their last accepted values."
-													  : "\n\nThe project file will hold their last accepted values instead."));
+		EXPECT_TRUE(boxes[0].text.endsWith(c.database ? "\n\nThe database keeps the values these fields had before "
+														"that text was typed."
+													  : "\n\nThe project file will hold the values these fields had "
+														"before that text was typed.")) << boxes[0].text.toStdString();
 		EXPECT_TRUE(cancelIsDefault);
 		EXPECT_EQ(fileHash(file), before);
 
-		// Save anyway: the last accepted values go into the file, and the box says it was written
+		// Save anyway: the values from before go into the file, and the box says it was written
 		boxes = modalsDuring([&]() { w->save(); }, [](QWidget * box) {
 			QAbstractButton * anyway = buttonWithText(box, "Save anyway");
 			if (anyway != nullptr)
@@ -232,6 +234,70 @@ TEST(SaveWithRefusedInputs, NamesTheFieldsAndAsksFirst) {
 		EXPECT_EQ(boxes[1].title, "Refused inputs");
 		EXPECT_TRUE(w->isVisible());
 		w->m_room->m_area -= 1;
+		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+	}
+}
+
+
+// A value read from the project file outside its field's range (a floor area of -5) is no text of
+// the user's: the save question says that the file keeps it unchanged, and it does. Text typed
+// over it leaves that value in the file too, which the question says in its own words. English
+// and German.
+TEST(SaveWithRefusedInputs, AValueReadFromTheFileIsSaidToStayUnchanged) {
+	QTemporaryDir tmp;
+	const QString file = tmp.path() + "/negative.rmxml";
+	const struct { const char * lang; QString stored; QString typed; } cases[] = {
+		{"en", "These fields show values read from the project file that are outside their range:\n\n"
+			   "Geometry and Climate – Internal net area [m2]: \"-5\"\n\nThe project file will hold them unchanged.",
+			   "These fields hold text that was refused:\n\nGeometry and Climate – Internal net area [m2]: \"abc\"\n\n"
+			   "The project file will hold the values these fields had before that text was typed."},
+		{"de", "Diese Felder zeigen Werte aus der Projektdatei, die außerhalb ihres Bereichs liegen:\n\n"
+			   "Geometrie und Klima – Nettogrundfläche [m2]: „-5“\n\nDie Projektdatei enthält sie unverändert.",
+			   "Diese Felder enthalten abgelehnten Text:\n\nGeometrie und Klima – Nettogrundfläche [m2]: „abc“\n\n"
+			   "Die Projektdatei enthält die Werte, die diese Felder vor der Eingabe dieses Textes hatten."},
+	};
+	const auto saveAnyway = [](QWidget * box) {
+		QAbstractButton * anyway = buttonWithText(box, "Save anyway");
+		if (anyway == nullptr)
+			anyway = buttonWithText(box, "Trotzdem speichern");
+		if (anyway != nullptr)
+			anyway->click();
+		else
+			mainwindowtest::clickBoxButton(box, QMessageBox::Ok);
+	};
+	const auto storedArea = [&file](MV::Database & db) {
+		MV::Database copy(db);
+		MV::Room stored;
+		QFile f(file);
+		EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+		QXmlStreamReader reader(&f);
+		stored.readXML(reader, copy);
+		return stored.m_area;
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.lang);
+		apptest::LanguageScope language(c.lang);
+		const apptest::LocaleScope locale(QString(c.lang) == "de" ? QLocale::German : QLocale::C, QLocale::OmitGroupSeparator);
+		clearSettings();
+		ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+		std::unique_ptr<RoomModelDialog> w = openWindow();
+		writeDemoProject(file, *w->m_db, 2, [](MV::Room & room) { room.m_area = -5; });
+		bool loaded = false;
+		EXPECT_TRUE(modalsDuring([&]() { loaded = w->loadProject(file, false); }).empty());
+		ASSERT_TRUE(loaded);
+
+		std::vector<SeenModal> boxes = modalsDuring([&]() { w->save(); }, saveAnyway);
+		ASSERT_EQ(boxes.size(), 2u);
+		EXPECT_EQ(boxes[0].text, c.stored);
+		EXPECT_EQ(storedArea(*w->m_db), -5);
+
+		w->setCurrentPage(0);
+		w->m_tabWidget->setCurrentWidget(w->m_calculationInputWidget);
+		dbpages::enterText(w->m_calculationInputWidget->findChild<Pavix::ValidatingLineEdit *>("lineEditArea"), "abc");
+		boxes = modalsDuring([&]() { w->save(); }, saveAnyway);
+		ASSERT_EQ(boxes.size(), 2u);
+		EXPECT_EQ(boxes[0].text, c.typed);
+		EXPECT_EQ(storedArea(*w->m_db), -5);
 		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 	}
 }
@@ -292,9 +358,14 @@ TEST(SaveWithRefusedInputs, ListsOnlyFieldsTheUserCanSeeAndEdit) {
 	cases[7].edit->setEnabled(false);
 	cases[8].edit->setReadOnly(true);
 	RefusedInputs::markAsProgramSetting(cases[9].edit);
+	// as typed by the user
+	auto type = [](Pavix::ValidatingLineEdit * edit, const QString & text) {
+		edit->setText(text);
+		edit->setModified(true);
+	};
 	QStringList expected;
 	for (const Case & c : cases) {
-		c.edit->setText("abc");
+		type(c.edit, "abc");
 		if (c.listed)
 			expected << QString("Page – %1: \"abc\"").arg(c.label);
 	}
@@ -304,6 +375,13 @@ TEST(SaveWithRefusedInputs, ListsOnlyFieldsTheUserCanSeeAndEdit) {
 	expected.sort();
 	EXPECT_EQ(fields.refused, expected);
 	EXPECT_TRUE(fields.kept.isEmpty());
+	EXPECT_TRUE(fields.stored.isEmpty());
+
+	// a text the page set itself is a value of the project, listed apart
+	cases[0].edit->setText("-5");
+	fields = RefusedInputs::describe(&page, "Page");
+	EXPECT_EQ(fields.stored, QStringList{"Page – Shown: \"-5\""});
+	EXPECT_FALSE(fields.refused.contains("Page – Shown: \"-5\""));
 
 	// a field that keeps numbers from 0 up as typed: such a number is kept, other text refused
 	Pavix::ValidatingLineEdit * kept = cases[0].edit;
@@ -311,21 +389,21 @@ TEST(SaveWithRefusedInputs, ListsOnlyFieldsTheUserCanSeeAndEdit) {
 	const struct { const char * text; bool kept; } texts[] = {{"7", true}, {"-1", false}, {"abc", false}, {"inf", false}};
 	for (const auto & t : texts) {
 		SCOPED_TRACE(t.text);
-		kept->setText(t.text);
+		type(kept, t.text);
 		fields = RefusedInputs::describe(&page, "Page");
 		const QString line = QString("Page – Shown: \"%1\"").arg(t.text);
 		EXPECT_EQ(fields.kept, t.kept ? QStringList{line + " (the calculation uses 2)"} : QStringList());
 		EXPECT_EQ(fields.refused.contains(line), !t.kept);
 	}
 	RefusedInputs::keepNumbersAsTyped(kept, 0, QString());
-	kept->setText("7");
+	type(kept, "7");
 	EXPECT_TRUE(RefusedInputs::describe(&page, "Page").kept.isEmpty());
 }
 
 
 // In the DIN 4108-2 mode the save question lists no field of a switched-off ventilation, no
 // text of the project opened before, and says what the file holds of an air change above its
-// limit: the number as entered. Refused text keeps the last accepted value.
+// limit: the number as entered. Refused text keeps the value from before it.
 TEST(SaveWithRefusedInputs, DinPageFieldsAreListedWithWhatTheFileHolds) {
 	typedef MV::DIN4108_2Assessment D;
 	QTemporaryDir tmp;
@@ -367,8 +445,8 @@ TEST(SaveWithRefusedInputs, DinPageFieldsAreListedWithWhatTheFileHolds) {
 		{"refused text in the night field", [&](RoomModelDialog &, DIN4108_2InputWidget2 & din) {
 			switchOn(din, "checkBoxEnhancedNightventilation");
 			dbpages::enterText(night(din), "-1");
-		}, head + "DIN 4108-2 – Air change rate in [1/h]: \"-1\"\n\nThe project file will hold their last accepted "
-				  "values instead.", 1},
+		}, head + "DIN 4108-2 – Air change rate in [1/h]: \"-1\"\n\nThe project file will hold the values these "
+				  "fields had before that text was typed.", 1},
 		{"night air change above the limit of cross ventilation", [&](RoomModelDialog &, DIN4108_2InputWidget2 & din) {
 			switchOn(din, "checkBoxEnhancedNightventilation");
 			din.findChild<QRadioButton *>("radioButtonEnhancedCrossVentilation")->click();
@@ -380,8 +458,8 @@ TEST(SaveWithRefusedInputs, DinPageFieldsAreListedWithWhatTheFileHolds) {
 			dbpages::enterText(din.findChild<Pavix::ValidatingLineEdit *>("lineEditEnhancedDayVentilation"), "3.5");
 			switchOn(din, "checkBoxEnhancedNightventilation");
 			dbpages::enterText(night(din), "abc");
-		}, head + "DIN 4108-2 – Air change rate in [1/h]: \"abc\"\n\nThe project file will hold their last accepted "
-				  "values instead.\n\n" + keptHead + "DIN 4108-2 – Air change rate in [1/h]: \"3.5\" (the calculation "
+		}, head + "DIN 4108-2 – Air change rate in [1/h]: \"abc\"\n\nThe project file will hold the values these "
+				  "fields had before that text was typed.\n\n" + keptHead + "DIN 4108-2 – Air change rate in [1/h]: \"3.5\" (the calculation "
 				  "uses 3 1/h)\n\nThe project file will hold them as entered.", 1},
 	};
 	for (const Case & c : cases) {

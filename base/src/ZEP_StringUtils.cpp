@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -35,6 +37,74 @@ std::string val2string<double>(const double & val) {
 	strm.imbue(std::locale::classic());
 	strm << val;
 	return strm.str();
+}
+
+
+std::string shortest_exact_string(double val) {
+	if (val != val)
+		return "1.#QNAN";
+	if (std::isinf(val))
+		return val < 0 ? "-inf" : "inf";
+	// the shortest digits in scientific form, then laid out as "%g" would lay them out
+	char buf[64];
+	const std::to_chars_result res = std::to_chars(buf, buf + sizeof(buf), val, std::chars_format::scientific);
+	const std::string sci(buf, res.ptr);
+	const std::string::size_type e = sci.find('e');
+	const bool negative = sci[0] == '-';
+	std::string digits;
+	for (std::string::size_type i = negative ? 1 : 0; i < e; ++i)
+		if (sci[i] != '.')
+			digits += sci[i];
+	const int exponent = std::atoi(sci.c_str() + e + 1);
+	const int precision = std::max<int>(6, static_cast<int>(digits.size()));
+	std::string text = negative ? "-" : "";
+	if (exponent < -4 || exponent >= precision) {
+		text += digits[0];
+		if (digits.size() > 1)
+			text += '.' + digits.substr(1);
+		text += exponent < 0 ? "e-" : "e+";
+		const int a = std::abs(exponent);
+		if (a < 10)
+			text += '0';
+		text += std::to_string(a);
+	}
+	else if (exponent < 0) {
+		text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+	}
+	else {
+		const std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
+		if (digits.size() <= intDigits)
+			text += digits + std::string(intDigits - digits.size(), '0');
+		else
+			text += digits.substr(0, intDigits) + '.' + digits.substr(intDigits);
+	}
+	return text;
+}
+
+
+double shortest_value_giving_back(double shown, double stored, const std::function<double(double)> & toStored) {
+	if (!std::isfinite(shown))
+		return shown;
+	char buf[64];
+	for (int digits = 1; digits <= 17; ++digits) {
+		const std::to_chars_result res = std::to_chars(buf, buf + sizeof(buf), shown, std::chars_format::scientific,
+													   digits - 1);
+		double rounded = 0;
+		if (fast_float::from_chars(buf, res.ptr, rounded).ec == std::errc() && toStored(rounded) == stored)
+			return rounded;
+	}
+	// no rounding of shown hits stored: one of its neighbours may
+	double below = shown;
+	double above = shown;
+	for (int step = 0; step < 4; ++step) {
+		below = std::nextafter(below, -std::numeric_limits<double>::infinity());
+		above = std::nextafter(above, std::numeric_limits<double>::infinity());
+		if (toStored(below) == stored)
+			return below;
+		if (toStored(above) == stored)
+			return above;
+	}
+	return shown;
 }
 
 

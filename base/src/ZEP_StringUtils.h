@@ -2,6 +2,7 @@
 #define ZEP_StringUtilsH
 
 #include <ios>
+#include <functional>
 #include <list>
 #include <locale>
 #include <sstream>
@@ -26,9 +27,22 @@ std::string val2string(const T & val) {
 	return strm.str();
 }
 
-/*! NaN gives "1.#QNAN", everything else six significant digits like "%g". */
+/*! NaN gives "1.#QNAN", everything else six significant digits like "%g". For text meant
+	for reading (messages); files take shortest_exact_string(). */
 template <>
 std::string val2string<double>(const double & val);
+
+/*! The shortest text that reads back as exactly val, for the files the program writes:
+	the fewest significant digits, laid out like "%g" with at least six digits of precision
+	(so 0.1, 1800, 1e+06, 9999999, 3.1536e+07, 12.3456789), classic notation with a point
+	whatever the locale. NaN gives "1.#QNAN", infinities "inf" and "-inf". */
+std::string shortest_exact_string(double val);
+
+/*! For a value kept in one unit and shown or written in another: the number with the fewest
+	significant digits that shown rounds to and that toStored turns into stored exactly, so
+	that its text gives stored back (5.1 for 5.1 / 3600 shown as 1/h); else a number next to
+	shown that does, else shown itself. */
+double shortest_value_giving_back(double shown, double stored, const std::function<double(double)> & toStored);
 
 /*! Reads one number of an integer type with a classic-locale text stream; text after the
 	number is not examined. Throws Exception when no number can be read or it is out of range.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <list>
 #include <locale>
@@ -59,6 +60,63 @@ TEST(Val2String, Table) {
 	EXPECT_EQ(val2string(4294967295u), "4294967295");
 }
 
+// The text of the files: the fewest digits that read back as the same double, laid out as
+// "%g" lays out six digits (so old files and new ones agree wherever six digits sufficed).
+TEST(ShortestExactString, Table) {
+	const double nan = std::numeric_limits<double>::quiet_NaN();
+	const double inf = std::numeric_limits<double>::infinity();
+	struct Case { double v; const char * expected; };
+	const Case cases[] = {
+		{12.3456789, "12.3456789"}, {5.1 / 3600, "0.0014166666666666666"}, {9999999, "9999999"}, {1e7, "1e+07"},
+		{1e6, "1e+06"}, {1234567, "1234567"}, {123456789012.0, "123456789012"}, {31536000, "3.1536e+07"},
+		{1800, "1800"}, {0.1, "0.1"}, {0.0001, "0.0001"}, {1e-5, "1e-05"}, {1.23456789e-7, "1.23456789e-07"},
+		{0.1 + 0.2, "0.30000000000000004"}, {1.0 / 3, "0.3333333333333333"}, {-2.5, "-2.5"}, {0.0, "0"},
+		{-0.0, "-0"}, {5e-324, "5e-324"}, {1.5e-300, "1.5e-300"}, {1.7976931348623157e308, "1.7976931348623157e+308"},
+		{nan, "1.#QNAN"}, {inf, "inf"}, {-inf, "-inf"},
+	};
+	for (const Case & c : cases) {
+		const std::string text = shortest_exact_string(c.v);
+		EXPECT_EQ(text, c.expected);
+		if (!std::isfinite(c.v))
+			continue;
+		// both readers of the files give the same bits back
+		double fast = 0, stream = 0;
+		EXPECT_NO_THROW(fast = string2val<double>(text));
+		std::istringstream in(text);
+		in.imbue(std::locale::classic());
+		in >> stream;
+		EXPECT_EQ(std::memcmp(&fast, &c.v, sizeof(double)), 0) << text;
+		EXPECT_EQ(std::memcmp(&stream, &c.v, sizeof(double)), 0) << text;
+	}
+}
+
+
+// A value kept in one unit and shown in another is shown with the digits it was typed with,
+// so that reading that text gives the kept value back.
+TEST(ShortestValueGivingBack, TypedValuesComeBack) {
+	struct Case { double typed; double factor; };
+	const Case cases[] = {
+		{5.1, 3600}, {0.24, 3600}, {12.3456789, 3600}, {1.23456789012345, 3600}, {33.3, 100}, {55.3, 100},
+		{1e-300, 3600}, {9999999, 1.0 / 1000}, {7.53980177740966, 3600}, {7.53980177740966, 100},
+	};
+	for (const Case & c : cases) {
+		const double stored = c.typed / c.factor;
+		const auto toStored = [&c](double shown) { return shown / c.factor; };
+		const double shown = shortest_value_giving_back(stored * c.factor, stored, toStored);
+		EXPECT_EQ(shown, c.typed) << c.typed << " " << c.factor;
+		EXPECT_EQ(toStored(shown), stored);
+	}
+	// Celsius kept as Kelvin
+	const double kelvin = 21.35 + 273.15;
+	EXPECT_EQ(shortest_value_giving_back(kelvin - 273.15, kelvin, [](double c) { return c + 273.15; }), 21.35);
+	// only a neighbour of the shown number gives the kept value back
+	const double above = std::nextafter(2.5, 3.0);
+	EXPECT_EQ(shortest_value_giving_back(2.5, 1, [above](double x) { return x == above ? 1.0 : 0.0; }), above);
+	// no number gives the kept value back: the shown one stays
+	EXPECT_EQ(shortest_value_giving_back(2.5, 1, [](double) { return 0.0; }), 2.5);
+}
+
+
 TEST(Val2String, IgnoresGlobalLocale) {
 	std::locale old = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
 	std::string d = val2string(1234.5);
@@ -66,7 +124,9 @@ TEST(Val2String, IgnoresGlobalLocale) {
 	int back = 0;
 	EXPECT_NO_THROW(back = string2val<int>("1234567"));
 	std::string f = format_double(1234.5, 2, std::ios_base::fixed, 0);
+	std::string exact = shortest_exact_string(1234.5);
 	std::locale::global(old);
+	EXPECT_EQ(exact, "1234.5");
 	EXPECT_EQ(d, "1234.5");
 	EXPECT_EQ(i, "1234567");
 	EXPECT_EQ(back, 1234567);

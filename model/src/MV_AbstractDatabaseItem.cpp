@@ -28,20 +28,23 @@ bool holdsSeparator(const QString & text) {
 	language handler accepts them. */
 const int LANGUAGE_ID_LENGTH = 2;
 
-/*! Whether piece begins with a language id and a colon; texts such as "AW: KS EPS"
-	carry no id. Earlier versions wrote an English text without id, so "pv: Modul" may be
-	such a text: an id other than the interface languages counts only when the text follows
-	the colon directly, as the encoder writes it. */
+bool isInterfaceLanguage(const QStringRef & id) {
+	return id == QLatin1String("en") || id == QLatin1String("de");
+}
+
+/*! Whether piece begins with a language id and a colon; texts such as "AW: KS EPS" and
+	"pvc:Rohr" carry no id. Earlier versions wrote an English text without id, so "pv: Modul"
+	may be such a text: an id other than the interface languages counts only when its text
+	is empty or follows the colon directly, as the encoder writes it. */
 bool beginsWithLanguageId(const QString & piece) {
 	if (piece.size() <= LANGUAGE_ID_LENGTH || piece.at(LANGUAGE_ID_LENGTH) != ':')
 		return false;
 	for (int i = 0; i < LANGUAGE_ID_LENGTH; ++i)
 		if (piece.at(i) < 'a' || piece.at(i) > 'z')
 			return false;
-	const QStringRef id = piece.leftRef(LANGUAGE_ID_LENGTH);
-	if (id == QLatin1String("en") || id == QLatin1String("de"))
+	if (isInterfaceLanguage(piece.leftRef(LANGUAGE_ID_LENGTH)))
 		return true;
-	return piece.size() > LANGUAGE_ID_LENGTH + 1 && !piece.at(LANGUAGE_ID_LENGTH + 1).isSpace();
+	return piece.size() == LANGUAGE_ID_LENGTH + 1 || !piece.at(LANGUAGE_ID_LENGTH + 1).isSpace();
 }
 
 /*! The entries of an encoded text: split at every single bar, a doubled bar being a bar
@@ -148,11 +151,11 @@ void AbstractDatabaseItem::decodeMultiLanguageText(const QString & encoded, QMap
 			continue;
 		}
 		if (!key.isEmpty())
-			map[key] = text.trimmed();
+			map[key] = text;
 		key = piece.left(LANGUAGE_ID_LENGTH);
 		text = piece.mid(LANGUAGE_ID_LENGTH + 1);
 	}
-	map[key] = text.trimmed();
+	map[key] = text;
 }
 
 
@@ -164,14 +167,25 @@ unsigned int AbstractDatabaseItem::readKindAttribute(const QXmlStreamReader & re
 
 
 QString AbstractDatabaseItem::encodeMultiLanguageText(const QMap<QString, QString> & map) {
-	if (map.size() == 1 && map.begin().key() == QLatin1String("en") && !holdsSeparator(map.begin().value()))
+	// an empty bare text would read as "unnamed"
+	if (map.size() == 1 && map.begin().key() == QLatin1String("en") && !map.begin().value().isEmpty()
+		&& !holdsSeparator(map.begin().value()))
+	{
 		return map.begin().value();
+	}
 	QString result;
 	for (QMap<QString, QString>::const_iterator it = map.begin(); it != map.end(); ++it) {
 		if (it != map.begin())
 			result += '|';
 		QString text = it.value();
 		text.replace('|', QLatin1String("||"));
+		if (!isInterfaceLanguage(QStringRef(&it.key()))) {
+			// white space right after the id would read as an earlier English text
+			int blanks = 0;
+			while (blanks < text.size() && text.at(blanks).isSpace())
+				++blanks;
+			text.remove(0, blanks);
+		}
 		result += it.key() + ':' + text;
 	}
 	return result;

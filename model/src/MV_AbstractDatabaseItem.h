@@ -12,10 +12,11 @@ namespace MV {
 
 	Encoded multi-language texts are entries "lang:text" joined by "|", the language id
 	two lower-case letters; a bar inside a text is written twice ("de:Stein||neu|en:Stone").
-	A single "en" entry without ":" and "|" is encoded as its bare text. Reading splits an
-	entry at its first ":" only; a text that does not begin with a language id ("Beton",
-	"AW: KS EPS") is taken whole as the "en" text, and a single bar followed by no language
-	id belongs to the text before it, as earlier versions wrote bars unmarked.
+	A single non-empty "en" entry without ":" and "|" is encoded as its bare text. Reading
+	splits an entry at its first ":" only and keeps every blank of the text, as the editors
+	store names as typed; a text that does not begin with a language id ("Beton",
+	"AW: KS EPS", "pvc:Rohr") is taken whole as the "en" text, and a single bar followed by
+	no language id belongs to the text before it, as earlier versions wrote bars unmarked.
 */
 class AbstractDatabaseItem {
 public:
@@ -34,10 +35,12 @@ public:
 	QString name(const QString & langId) const;
 
 	/*! Decodes a non-empty encoded text into map (cleared first); an empty text gives an
-		empty map. The texts of entries with a language id lose white space at both ends. */
+		empty map. */
 	static void decodeMultiLanguageText(const QString & encoded, QMap<QString, QString> & map);
-	/*! Encodes map so that decoding gives it back (for language ids as keys and texts
-		without white space at their ends). */
+	/*! Encodes map so that decoding gives it back, for language ids as keys. Only a text
+		under an id other than "en" and "de" loses white space at its start, which would
+		read as an earlier English text such as "pv: Modul"; neither the editors nor the
+		decoder make such a text. */
 	static QString encodeMultiLanguageText(const QMap<QString, QString> & map);
 
 	/*! Database id; 0 means not assigned. */

@@ -1,8 +1,6 @@
 #include "MV_ConstructionSolver.h"
 
 #include <cstring>
-#include <locale>
-#include <sstream>
 
 #include <ZEP_FileUtils.h>
 #include <ZEP_FormatString.h>
@@ -17,17 +15,16 @@ namespace MV {
 
 namespace {
 
-/*! One value per element from the outside surface, "," separated, default stream precision. */
+/*! One value per element from the outside surface, "," separated. */
 template <typename F>
 std::string elementList(const std::vector<Element> & elements, F value) {
-	std::ostringstream strm;
-	strm.imbue(std::locale::classic());
+	std::string list;
 	for (std::size_t i = 0; i < elements.size(); ++i) {
 		if (i > 0)
-			strm << ",";
-		strm << value(elements[i]);
+			list += ",";
+		list += ZEP::shortest_exact_string(value(elements[i]));
 	}
-	return strm.str();
+	return list;
 }
 
 } // namespace
@@ -58,17 +55,17 @@ bool ConstructionSolver::export2Modelica(int wallNumber, const std::string & fil
 		std::string text = MODELICA_TEMPLATE_WALL;
 		text = replace_string(text, "${NR}", val2string(wallNumber));
 		text = replace_string(text, "${N}", val2string(m_n));
-		text = replace_string(text, "${T0}", val2string(m_T[0]));
+		text = replace_string(text, "${T0}", ZEP::shortest_exact_string(m_T[0]));
 		text = replace_string(text, "${RHO}", elementList(m_elements, [](const Element & e) { return e.material->m_rho; }));
 		text = replace_string(text, "${LAMBDA}", elementList(m_elements, [](const Element & e) { return e.material->m_lambda; }));
 		text = replace_string(text, "${CP}", elementList(m_elements, [](const Element & e) { return e.material->m_cT; }));
 		text = replace_string(text, "${DX}", elementList(m_elements, [](const Element & e) { return e.dx; }));
-		text = replace_string(text, "${ALPHA_L}", val2string(1 / c.m_Rse));
-		text = replace_string(text, "${ALPHA_R}", val2string(1 / c.m_Rsi));
-		text = replace_string(text, "${AREA}", val2string(c.m_area));
+		text = replace_string(text, "${ALPHA_L}", ZEP::shortest_exact_string(1 / c.m_Rse));
+		text = replace_string(text, "${ALPHA_R}", ZEP::shortest_exact_string(1 / c.m_Rsi));
+		text = replace_string(text, "${AREA}", ZEP::shortest_exact_string(c.m_area));
 		text = replace_string(text, "${PACKAGE_NAME}", packageName);
-		text = replace_string(text, "${W_EX_RIGHT}", val2string(m_roomSurfaceFactor));
-		text = replace_string(text, "${W_EX_LEFT}", val2string(m_outsideSurfaceFactor));
+		text = replace_string(text, "${W_EX_RIGHT}", ZEP::shortest_exact_string(m_roomSurfaceFactor));
+		text = replace_string(text, "${W_EX_LEFT}", ZEP::shortest_exact_string(m_outsideSurfaceFactor));
 		switch (c.m_type) {
 			case RoomConstruction::OUTSIDE :
 				text = replace_string(text, "${BC_LEFT}",
@@ -85,7 +82,7 @@ bool ConstructionSolver::export2Modelica(int wallNumber, const std::string & fil
 					"  q[1] = alpha_left * (T_zone - TsurfaceLeft) \"Left heat conduction boundary condition, to fixed zone\";\n");
 				text = replace_string(text, "${BC_LEFT_DECLARATION}",
 					"  parameter Modelica.SIunits.Temperature T_zone = ${T_ZONE} \"Adjacent zone temperature\";\n");
-				text = replace_string(text, "${T_ZONE}", val2string(c.m_adjacentTemperature));
+				text = replace_string(text, "${T_ZONE}", ZEP::shortest_exact_string(c.m_adjacentTemperature));
 				break;
 		}
 		text += "\n";

@@ -86,7 +86,7 @@ void ConstructionType::writeXML(QXmlStreamWriter & writer) const {
 	for (std::size_t i = 0; i < m_d.size() && i < m_materialIds.size(); ++i) {
 		writer.writeStartElement("Layer");
 		writer.writeAttribute("materialId", QString::number(m_materialIds[i]));
-		writer.writeAttribute("d", QString::number(m_d[i], 'g', 6));
+		writer.writeAttribute("d", exactNumberText(m_d[i]));
 		writer.writeEndElement();
 	}
 	writer.writeEndElement(); // Layers

@@ -338,15 +338,15 @@ void DIN4108_2Assessment::writeXML(QXmlStreamWriter & writer) const {
 		writer.writeTextElement("EnhancedNightVentilation", "true");
 	writer.writeTextElement("ShadingControlType", QString::number(static_cast<int>(m_shadingControlType)));
 	writer.writeTextElement("VentilationType", QString::number(static_cast<int>(m_nightVentilationType)));
-	writer.writeTextElement("EnhancedDayVentilationValue", QString::number(m_enhancedDayVentilationValue, 'g', 6));
-	writer.writeTextElement("EnhancedNightVentilationValue", QString::number(m_enhancedNightVentilationValue, 'g', 6));
+	writer.writeTextElement("EnhancedDayVentilationValue", exactNumberText(m_enhancedDayVentilationValue));
+	writer.writeTextElement("EnhancedNightVentilationValue", exactNumberText(m_enhancedNightVentilationValue));
 	writer.writeTextElement("EnhancedDayVentilationExplanation", m_enhancedDayVentilationExplanation);
 	writer.writeTextElement("EnhancedNightVentilationExplanation", m_enhancedNightVentilationExplanation);
 	writer.writeTextElement("ShadingControlExplanation", m_shadingControlExplanation);
-	writer.writeTextElement("MaximumHeatingPower", QString::number(m_maximumHeatingPower, 'g', 6));
+	writer.writeTextElement("MaximumHeatingPower", exactNumberText(m_maximumHeatingPower));
 	if (m_passiveCooling)
 		writer.writeTextElement("PassiveCooling", "true");
-	writer.writeTextElement("MaximumPassiveCoolingPower", QString::number(m_maximumPassiveCoolingPower, 'g', 6));
+	writer.writeTextElement("MaximumPassiveCoolingPower", exactNumberText(m_maximumPassiveCoolingPower));
 	writer.writeTextElement("PassiveCoolingExplanation", m_passiveCoolingExplanation);
 	// the file's climate location is the region's then: the user's own is kept beside it
 	if (m_calculationMode == DIN_ASSESSMENT && !m_userClimateLocation.isEmpty())

@@ -22,10 +22,6 @@ std::string utf8(const QString & s) {
 	return s.toUtf8().toStdString();
 }
 
-QString number(double v) {
-	return QString::number(v, 'g', 6);
-}
-
 /*! Attribute value as double, 0 when it is no finite number (NaN would break the ordered table). */
 double toDoubleOrZero(const QString & text) {
 	bool ok = false;
@@ -207,10 +203,10 @@ void Material::writeXML(QXmlStreamWriter & writer) const {
 	writer.writeAttribute("id", QString::number(m_id));
 	writer.writeAttribute("category", QString::number(static_cast<unsigned int>(m_category.m_category)));
 	writer.writeAttribute("name", nameString());
-	writer.writeAttribute("lambda", number(m_lambda));
-	writer.writeAttribute("rho", number(m_rho));
-	writer.writeAttribute("cT", number(m_cT));
-	writer.writeAttribute("mu", number(m_mu));
+	writer.writeAttribute("lambda", exactNumberText(m_lambda));
+	writer.writeAttribute("rho", exactNumberText(m_rho));
+	writer.writeAttribute("cT", exactNumberText(m_cT));
+	writer.writeAttribute("mu", exactNumberText(m_mu));
 	const std::vector<double> & rh = m_sorptionIsotherm.x();
 	const std::vector<double> & w = m_sorptionIsotherm.y();
 	if (!rh.empty() && rh.size() == w.size()) {
@@ -222,12 +218,12 @@ void Material::writeXML(QXmlStreamWriter & writer) const {
 				continue;
 			}
 			int percent = static_cast<int>(std::floor(rh[i] * 100 + 0.5));
-			writer.writeAttribute(QString("w%1").arg(percent), number(w[i]));
+			writer.writeAttribute(QString("w%1").arg(percent), exactNumberText(w[i]));
 		}
-		writer.writeAttribute("wsat", number(w.back()));
+		writer.writeAttribute("wsat", exactNumberText(w.back()));
 	}
-	writer.writeAttribute("HPCM", number(m_HPCM));
-	writer.writeAttribute("TPCMLow", number(m_TPCMLow));
+	writer.writeAttribute("HPCM", exactNumberText(m_HPCM));
+	writer.writeAttribute("TPCMLow", exactNumberText(m_TPCMLow));
 	writer.writeAttribute("comment", textString(COMMENT));
 	writer.writeAttribute("source", textString(SOURCE));
 	writer.writeAttribute("producer", textString(PRODUCER));

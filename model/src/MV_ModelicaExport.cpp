@@ -155,8 +155,8 @@ bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir, ZEP::Fi
 			sum += " + HeatPortWall[" + val2string(k) + "].Q_flow";
 		std::string text = MODELICA_TEMPLATE_ROOM;
 		text = replace_string(text, "${N_WALLS}", val2string(wallCount));
-		text = replace_string(text, "${T_INITIAL}", val2string(273.15 + m_room.m_TInitial));
-		text = replace_string(text, "${VOLUME}", val2string(m_room.m_area * m_room.m_height));
+		text = replace_string(text, "${T_INITIAL}", ZEP::shortest_exact_string(273.15 + m_room.m_TInitial));
+		text = replace_string(text, "${VOLUME}", ZEP::shortest_exact_string(m_room.m_area * m_room.m_height));
 		text = replace_string(text, "${Q_HEATCOND_SUM}", sum);
 		text = replace_string(text, "${PACKAGE_NAME}", packageName);
 		writeFile("Room.mo", text);
@@ -191,11 +191,10 @@ bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir, ZEP::Fi
 		m_room.m_heatingModel.m_setpointSchedule.exportLinearSpline(spline);
 		std::ostringstream strm;
 		strm.imbue(std::locale::classic());
-		strm.precision(15);
 		strm << "#1\n";
 		strm << "double HeatingSetPointTemperature(" << spline.size() << ",2)\n";
 		for (unsigned int i = 0; i < spline.size(); ++i)
-			strm << spline.x()[i] << " " << spline.y()[i] << "\n";
+			strm << ZEP::shortest_exact_string(spline.x()[i]) << " " << ZEP::shortest_exact_string(spline.y()[i]) << "\n";
 		writeFile("schedule_data.txt", strm.str());
 	}
 	catch (ZEP::Exception & ex) {

@@ -35,15 +35,6 @@ const double SECONDS_PER_YEAR = 31536000;
 
 const char * const MERGE_FUNC_ID = "[Room::readXML]";
 
-/*! Number form of sizes and parameters: six significant digits, general notation. */
-QString formA(double v) {
-	return QString("%1").arg(v);
-}
-
-/*! Number form of the times: full precision, right-aligned in 25 characters. */
-QString formB(double v) {
-	return QString("%1").arg(v, 25, 'g', 20);
-}
 
 std::string utf8(const QString & s) {
 	return s.toUtf8().toStdString();
@@ -308,8 +299,8 @@ void Room::writeXML(QXmlStreamWriter & writer, const Database * db) const {
 	m_projectInformation.writeXML(writer);
 
 	writer.writeStartElement("Geometry");
-	writer.writeTextElement("Height", formA(m_height));
-	writer.writeTextElement("Area", formA(m_area));
+	writer.writeTextElement("Height", exactNumberText(m_height));
+	writer.writeTextElement("Area", exactNumberText(m_area));
 	writer.writeStartElement("Constructions");
 	// a construction without construction type cannot be simulated and is not kept
 	for (const RoomConstruction & c : m_constructions)
@@ -330,18 +321,20 @@ void Room::writeXML(QXmlStreamWriter & writer, const Database * db) const {
 	writer.writeStartElement("SimulationParameters");
 	if (m_moistureBalanceEnabled) {
 		writer.writeTextElement("MoistureBalanceEnabled", "true");
-		writer.writeTextElement("RHInitial", formA(100 * m_RHInitial));
+		// in percent, with the digits that give the stored fraction back
+		writer.writeTextElement("RHInitial", exactNumberText(100 * m_RHInitial, m_RHInitial,
+															 [](double percent) { return percent / 100; }));
 	}
 	if (m_simulationStartTime != 0)
-		writer.writeTextElement("SimulationStartTime", formB(m_simulationStartTime));
+		writer.writeTextElement("SimulationStartTime", exactNumberText(m_simulationStartTime));
 	if (m_simulationEndTime != SECONDS_PER_YEAR)
-		writer.writeTextElement("SimulationEndTime", formB(m_simulationEndTime));
-	writer.writeTextElement("TInitial", formA(m_TInitial));
-	writer.writeTextElement("Albedo", formA(m_albedo));
-	writer.writeTextElement("GammaHC", formA(m_gammaHC));
-	writer.writeTextElement("GammaRad", formA(m_gammaRad));
-	writer.writeTextElement("AdditionalMassHeatCapacity", formA(m_additionalMassHeatCapacity));
-	writer.writeTextElement("AdditionalMass", formA(m_additionalMass));
+		writer.writeTextElement("SimulationEndTime", exactNumberText(m_simulationEndTime));
+	writer.writeTextElement("TInitial", exactNumberText(m_TInitial));
+	writer.writeTextElement("Albedo", exactNumberText(m_albedo));
+	writer.writeTextElement("GammaHC", exactNumberText(m_gammaHC));
+	writer.writeTextElement("GammaRad", exactNumberText(m_gammaRad));
+	writer.writeTextElement("AdditionalMassHeatCapacity", exactNumberText(m_additionalMassHeatCapacity));
+	writer.writeTextElement("AdditionalMass", exactNumberText(m_additionalMass));
 	if (m_interfaceDefinition != 0)
 		writer.writeTextElement("InterfaceDefinition", QString::number(m_interfaceDefinition));
 	writer.writeTextElement("UsePerezModel", m_usePerezModel ? "true" : "false");

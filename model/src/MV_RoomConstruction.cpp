@@ -19,10 +19,6 @@ namespace MV {
 
 namespace {
 
-QString numberText(double v) {
-	return QString::number(v, 'g', 6);
-}
-
 const char * typeKeyword(RoomConstruction::Type t) {
 	switch (t) {
 		case RoomConstruction::OUTSIDE				: return "Outside";
@@ -101,21 +97,23 @@ QString RoomConstruction::typeToString(Type t) {
 
 void RoomConstruction::writeXML(QXmlStreamWriter & writer) const {
 	writer.writeStartElement("RoomConstruction");
-	writer.writeTextElement("orientation", numberText(m_orientation));
-	writer.writeTextElement("inclination", numberText(m_inclination));
-	writer.writeTextElement("R_ue", numberText(m_Rse));
-	writer.writeTextElement("R_ui", numberText(m_Rsi));
-	writer.writeTextElement("beta_e", numberText(m_betaOutside));
-	writer.writeTextElement("beta_i", numberText(m_betaInside));
-	writer.writeTextElement("ad", numberText(m_absorption));
+	writer.writeTextElement("orientation", exactNumberText(m_orientation));
+	writer.writeTextElement("inclination", exactNumberText(m_inclination));
+	writer.writeTextElement("R_ue", exactNumberText(m_Rse));
+	writer.writeTextElement("R_ui", exactNumberText(m_Rsi));
+	writer.writeTextElement("beta_e", exactNumberText(m_betaOutside));
+	writer.writeTextElement("beta_i", exactNumberText(m_betaInside));
+	writer.writeTextElement("ad", exactNumberText(m_absorption));
 	if (m_type == FIXED_TEMPERATURE) {
-		writer.writeTextElement("zoneT", numberText(m_adjacentTemperature - 273.15));
+		writer.writeTextElement("zoneT", exactNumberText(m_adjacentTemperature - 273.15, m_adjacentTemperature,
+																  [](double celsius) { return celsius + 273.15; }));
 		if (m_adjacentTemperatureFile.isValid())
 			writer.writeTextElement("zoneTKVD", QString::fromStdString(m_adjacentTemperatureFile.str()));
 	}
-	writer.writeTextElement("zoneRH", numberText(100 * m_adjacentRelativeHumidity));
-	writer.writeTextElement("AW", numberText(m_area));
-	writer.writeTextElement("AF", numberText(m_windowArea));
+	writer.writeTextElement("zoneRH", exactNumberText(100 * m_adjacentRelativeHumidity, m_adjacentRelativeHumidity,
+														  [](double percent) { return percent / 100; }));
+	writer.writeTextElement("AW", exactNumberText(m_area));
+	writer.writeTextElement("AF", exactNumberText(m_windowArea));
 	writer.writeTextElement("constructionId", QString::number(m_constructionId));
 	writer.writeTextElement("windowId", QString::number(m_windowId));
 	writer.writeTextElement("shadingTypeId", QString::number(m_shadingTypeId));

@@ -9,6 +9,7 @@
 #include <ZEP_Exception.h>
 #include <ZEP_FormatString.h>
 #include <ZEP_Path.h>
+#include <ZEP_StringUtils.h>
 #include <ZEP_UnitVector.h>
 #include <ZEP_messages.h>
 
@@ -48,11 +49,10 @@ const TypedElement TYPED_ELEMENTS[] = {
 };
 
 std::string formatValues(const double * values, std::size_t n) {
-	std::ostringstream out;
-	out.imbue(std::locale::classic());
+	std::string out;
 	for (std::size_t i = 0; i < n; ++i)
-		out << values[i] << ' ';
-	return out.str();
+		out += ZEP::shortest_exact_string(values[i]) + ' ';
+	return out;
 }
 
 /*! Reads numbers from the text into values[0..n); stops at the first word that is no

@@ -27,7 +27,7 @@ void ShadingType::writeXML(QXmlStreamWriter & writer) const {
 	writer.writeStartElement("ShadingType");
 	writer.writeAttribute("id", QString::number(m_id));
 	writer.writeAttribute("name", nameString());
-	writer.writeAttribute("z", QString::number(m_shadingFactor, 'g', 6));
+	writer.writeAttribute("z", exactNumberText(m_shadingFactor));
 	writer.writeEndElement();
 }
 

@@ -432,24 +432,24 @@ void StructuralShading::writeXML(QXmlStreamWriter & writer) const {
 	if (!m_shadingFileName.isEmpty())
 		writer.writeTextElement("ShadingFileName", m_shadingFileName);
 	if (m_windowHeight > 0)
-		writer.writeTextElement("WindowHeight", QString("%1").arg(m_windowHeight));
+		writer.writeTextElement("WindowHeight", exactNumberText(m_windowHeight));
 	if (m_hasOverhang) {
-		writer.writeTextElement("OverhangWidth", QString("%1").arg(m_overhangWidth));
-		writer.writeTextElement("OverhangLength", QString("%1").arg(m_overhangLength));
-		writer.writeTextElement("OverhangOffset", QString("%1").arg(m_overhangOffset));
-		writer.writeTextElement("OverhangDistance", QString("%1").arg(m_overhangDistance));
+		writer.writeTextElement("OverhangWidth", exactNumberText(m_overhangWidth));
+		writer.writeTextElement("OverhangLength", exactNumberText(m_overhangLength));
+		writer.writeTextElement("OverhangOffset", exactNumberText(m_overhangOffset));
+		writer.writeTextElement("OverhangDistance", exactNumberText(m_overhangDistance));
 	}
 	if (m_hasSideFinA) {
-		writer.writeTextElement("SideFinAWidth", QString("%1").arg(m_sideFinAWidth));
-		writer.writeTextElement("SideFinAHeight", QString("%1").arg(m_sideFinAHeight));
-		writer.writeTextElement("SideFinAOffset", QString("%1").arg(m_sideFinAOffset));
-		writer.writeTextElement("SideFinADistance", QString("%1").arg(m_sideFinADistance));
+		writer.writeTextElement("SideFinAWidth", exactNumberText(m_sideFinAWidth));
+		writer.writeTextElement("SideFinAHeight", exactNumberText(m_sideFinAHeight));
+		writer.writeTextElement("SideFinAOffset", exactNumberText(m_sideFinAOffset));
+		writer.writeTextElement("SideFinADistance", exactNumberText(m_sideFinADistance));
 	}
 	if (m_hasSideFinB) {
-		writer.writeTextElement("SideFinBWidth", QString("%1").arg(m_sideFinBWidth));
-		writer.writeTextElement("SideFinBHeight", QString("%1").arg(m_sideFinBHeight));
-		writer.writeTextElement("SideFinBOffset", QString("%1").arg(m_sideFinBOffset));
-		writer.writeTextElement("SideFinBDistance", QString("%1").arg(m_sideFinBDistance));
+		writer.writeTextElement("SideFinBWidth", exactNumberText(m_sideFinBWidth));
+		writer.writeTextElement("SideFinBHeight", exactNumberText(m_sideFinBHeight));
+		writer.writeTextElement("SideFinBOffset", exactNumberText(m_sideFinBOffset));
+		writer.writeTextElement("SideFinBDistance", exactNumberText(m_sideFinBDistance));
 	}
 	writer.writeEndElement();
 }

@@ -29,7 +29,7 @@ void setWorkingHourSetpoints(Schedule & schedule, double inside, double outside)
 
 
 void writeDoubleElement(QXmlStreamWriter & writer, const QString & tag, double value) {
-	writer.writeTextElement(tag, QString::number(value, 'g', 6));
+	writer.writeTextElement(tag, exactNumberText(value));
 }
 
 

@@ -49,7 +49,7 @@ std::string fileNameText(const AbstractDatabaseItem & item, const char * fallbac
 
 
 std::string num(double v) {
-	return ZEP::val2string<double>(v);
+	return ZEP::shortest_exact_string(v);
 }
 
 

@@ -78,9 +78,9 @@ void WindowType::writeXML(QXmlStreamWriter & writer) const {
 	writer.writeStartElement("WindowType");
 	writer.writeAttribute("id", QString::number(m_id));
 	writer.writeAttribute("name", nameString());
-	writer.writeAttribute("f", QString::number(m_frameFactor, 'g', 6));
-	writer.writeAttribute("g", QString::number(m_shgc, 'g', 6));
-	writer.writeAttribute("U", QString::number(m_uValue, 'g', 6));
+	writer.writeAttribute("f", exactNumberText(m_frameFactor));
+	writer.writeAttribute("g", exactNumberText(m_shgc));
+	writer.writeAttribute("U", exactNumberText(m_uValue));
 	writer.writeAttribute("GlazingKind", QString::number(static_cast<int>(m_glazingKind)));
 	if (!m_userKey.isEmpty())
 		writer.writeAttribute("UserKey", m_userKey);

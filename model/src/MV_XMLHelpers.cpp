@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <ZEP_messages.h>
+#include <ZEP_StringUtils.h>
 
 namespace MV {
 
@@ -71,6 +72,16 @@ QString readTextElement(QXmlStreamReader & reader) {
 }
 
 
+QString exactNumberText(double value) {
+	return QString::fromStdString(ZEP::shortest_exact_string(value));
+}
+
+
+QString exactNumberText(double shown, double stored, const std::function<double(double)> & toStored) {
+	return exactNumberText(ZEP::shortest_value_giving_back(shown, stored, toStored));
+}
+
+
 void writeNamedString(QXmlStreamWriter & writer, const QString & name, const QString & text) {
 	writer.writeStartElement("String");
 	writer.writeAttribute("name", name);
@@ -82,7 +93,7 @@ void writeNamedString(QXmlStreamWriter & writer, const QString & name, const QSt
 void writeNamedDouble(QXmlStreamWriter & writer, const QString & name, double value) {
 	writer.writeStartElement("Double");
 	writer.writeAttribute("name", name);
-	writer.writeCharacters(QString::number(value, 'g', 6));
+	writer.writeCharacters(exactNumberText(value));
 	writer.writeEndElement();
 }
 
@@ -116,26 +127,24 @@ void writeNamedZEPSplineData(QXmlStreamWriter & writer, const QString & name, co
 						 .arg(name.toUtf8().toStdString()), ZEP::MT_WARNING, "[writeNamedZEPSplineData]", 1);
 		return;
 	}
-	std::ostringstream xs, ys;
-	xs.imbue(std::locale::classic());
-	ys.imbue(std::locale::classic());
+	std::string xs, ys;
 	for (std::size_t i = 0; i < x.size(); ++i) {
-		xs << x[i];
-		ys << y[i];
-		if (i + 1 < x.size()) {
-			xs << ' ';
-			ys << ' ';
+		if (i > 0) {
+			xs += ' ';
+			ys += ' ';
 		}
+		xs += ZEP::shortest_exact_string(x[i]);
+		ys += ZEP::shortest_exact_string(y[i]);
 	}
 	writer.writeStartElement("LinearSpline");
 	writer.writeAttribute("name", name);
 	writer.writeStartElement("X");
 	writer.writeAttribute("unit", xUnit);
-	writer.writeCharacters(QString::fromStdString(xs.str()));
+	writer.writeCharacters(QString::fromStdString(xs));
 	writer.writeEndElement();
 	writer.writeStartElement("Y");
 	writer.writeAttribute("unit", yUnit);
-	writer.writeCharacters(QString::fromStdString(ys.str()));
+	writer.writeCharacters(QString::fromStdString(ys));
 	writer.writeEndElement();
 	writer.writeEndElement();
 }

@@ -1,6 +1,7 @@
 #ifndef MV_XMLHelpersH
 #define MV_XMLHelpersH
 
+#include <functional>
 #include <string>
 
 #include <QString>
@@ -25,6 +26,14 @@ void readUntilEndElement(QXmlStreamReader & reader);
 
 /*! Text of the start element the reader stands on; a child element is an error. */
 QString readTextElement(QXmlStreamReader & reader);
+
+/*! Number text of the files: the shortest text that reads back as the same double
+	(ZEP::shortest_exact_string). */
+QString exactNumberText(double value);
+/*! Number text of a value that the file holds in another unit than the program (shown),
+	which the reader turns into the program's value with toStored: the shortest text that
+	gives stored back (ZEP::shortest_value_giving_back). */
+QString exactNumberText(double shown, double stored, const std::function<double(double)> & toStored);
 
 void writeNamedString(QXmlStreamWriter & writer, const QString & name, const QString & text);
 void writeNamedDouble(QXmlStreamWriter & writer, const QString & name, double value);

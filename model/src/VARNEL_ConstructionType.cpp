@@ -80,11 +80,17 @@ void ConstructionType::writeXML(const std::string & fileName, int * errorNumber)
 		TiXmlElement * disc = new TiXmlElement("Discretization");
 		root->LinkEndChild(disc);
 		disc->SetAttribute("geometryType", "2D");
+		// the widths in the unit of the first layer, each followed by a blank
+		const ZEP::Unit unit = m_materialLayers[0].m_width.IO_unit;
 		ZEP::UnitVector steps;
-		steps.m_unit = m_materialLayers[0].m_width.IO_unit;
+		steps.m_unit = unit.base_unit();
 		for (const MaterialLayer & l : m_materialLayers)
 			steps.m_data.push_back(l.m_width.value);
-		ZEP::appendSingleAttributeElement(disc, "XSteps", "unit", steps.m_unit.name(), steps.toString(false));
+		steps.convert(unit);
+		std::string stepsText;
+		for (double w : steps.m_data)
+			stepsText += ZEP::shortest_exact_string(w) + ' ';
+		ZEP::appendSingleAttributeElement(disc, "XSteps", "unit", unit.name(), stepsText);
 
 		TiXmlElement * assignments = new TiXmlElement("Assignments");
 		root->LinkEndChild(assignments);

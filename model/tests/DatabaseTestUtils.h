@@ -5,6 +5,7 @@
 // found relative to the program), a temporary HOME (user data directory and
 // settings) and a message handler that records what the code reports.
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -134,7 +135,8 @@ inline QByteArray readTextFile(const QString & fileName) {
 }
 
 /*! Item names that hold the separators of the encoded form, as the database pages store
-	them: colons, bars, both, at the start and end, in one or both languages. */
+	them: colons, bars, both, at the start and end, in one or both languages; blanks at
+	their ends and empty names. */
 inline std::vector<QMap<QString, QString>> namesWithSeparators() {
 	const std::vector<std::vector<std::pair<QString, QString>>> lists = {
 		{{"en", "AW: KS EPS"}},							// a colon, English only
@@ -147,6 +149,11 @@ inline std::vector<QMap<QString, QString>> namesWithSeparators() {
 		{{"en", "de:Beton"}},								// English only, reads as German when bare
 		{{"de", "|"}, {"en", "||"}},						// bars alone
 		{{"de", "a||b"}, {"en", "de:x|en:y"}},				// doubled bars, a text that reads as encoded
+		{{"en", "AW: KS EPS "}},							// a blank at the end
+		{{"de", " Ziegel "}, {"en", " a:b"}},				// blanks at both ends, before a colon
+		{{"en", ""}},										// an empty name alone
+		{{"de", "Wand"}, {"fr", ""}},						// an empty name under another language
+		{{"en", "pvc:Rohr"}},								// begins like an id of three letters
 	};
 	std::vector<QMap<QString, QString>> names;
 	for (const auto & l : lists) {
@@ -156,6 +163,18 @@ inline std::vector<QMap<QString, QString>> namesWithSeparators() {
 		names.push_back(m);
 	}
 	return names;
+}
+
+/*! Numbers as the user types them that six significant digits would round: many digits,
+	tiny, huge, a sum with a binary tail; and values the program keeps in another unit than
+	it shows them (1/h kept as 1/s, percent as fraction, Celsius as Kelvin) come from these. */
+inline std::vector<double> numbersWithEveryDigit() {
+	return {12.3456789, 5.1, 3.3, 9999999, 1.23456789e-7, 1.234567890123e12, 0.1 + 0.2, 1.0 / 3, 21.35, 2.5};
+}
+
+/*! The same double, bit for bit (also the sign of a zero). */
+inline bool sameBits(double a, double b) {
+	return std::memcmp(&a, &b, sizeof(double)) == 0;
 }
 
 /*! One line for failure output: the names of a table row. */

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <ZEP_Exception.h>
+#include <ZEP_StringUtils.h>
 
 #include <MV_Database.h>
 #include <MV_Directories.h>
@@ -418,6 +419,48 @@ TEST_F(DatabaseFiles, ItemNamesWithSeparatorsSurviveTheUserFiles) {
 		ASSERT_NE(back.shadingTypeById(ids[k].shading), nullptr);
 		EXPECT_EQ(back.shadingTypeById(ids[k].shading)->m_names, n);
 	}
+}
+
+
+// Every number of every user database file reads back as the double that was written.
+TEST_F(DatabaseFiles, NumbersKeepEveryDigitThroughTheUserFiles) {
+	using dbtest::sameBits;
+	MV::Database db;
+	db.init();
+	struct Ids { double v; unsigned int material, construction, window, shading; };
+	std::vector<Ids> ids;
+	for (double v : dbtest::numbersWithEveryDigit()) {
+		MV::Material m = material(0, "Stone", v, v, v);
+		m.m_mu = v;
+		m.m_HPCM = v;
+		m.m_TPCMLow = v;
+		Ids i;
+		i.v = v;
+		i.material = db.addMaterial(m, 0);
+		MV::ConstructionType ct = construction({i.material, 1}, {v, 0.1});
+		i.construction = db.addConstructionType(ct, 0);
+		MV::WindowType w("Window", v, v, v);
+		i.window = db.addWindowType(w, 0);
+		MV::ShadingType s("Blind", v);
+		i.shading = db.addShadingType(s, 0);
+		ids.push_back(i);
+	}
+	ASSERT_TRUE(db.writeDatabase());
+
+	MV::Database back;
+	back.init();
+	for (const Ids & i : ids) {
+		SCOPED_TRACE(ZEP::shortest_exact_string(i.v));
+		const MV::Material * m = back.materialById(i.material);
+		const MV::ConstructionType * ct = back.constructionById(i.construction);
+		const MV::WindowType * w = back.windowById(i.window);
+		const MV::ShadingType * s = back.shadingTypeById(i.shading);
+		ASSERT_TRUE(m != nullptr && ct != nullptr && w != nullptr && s != nullptr);
+		for (double read : {m->m_lambda, m->m_rho, m->m_cT, m->m_mu, m->m_HPCM, m->m_TPCMLow, ct->m_d.at(0),
+							w->m_uValue, w->m_shgc, w->m_frameFactor, s->m_shadingFactor})
+			EXPECT_TRUE(sameBits(read, i.v)) << ZEP::shortest_exact_string(read);
+	}
+	EXPECT_NE(readTextFile(userFile("db_windows.xml")).indexOf("U=\"9999999\""), -1);
 }
 
 

@@ -49,16 +49,27 @@ TEST(MultiLanguageName, DecodingAndEncodingTable) {
 		{"", names({{"en", "unnamed"}}), "unnamed"},
 		{"Brick", names({{"en", "Brick"}}), "Brick"},
 		{"de:Beton|en:Concrete", names({{"de", "Beton"}, {"en", "Concrete"}}), "de:Beton|en:Concrete"},
-		{"en:Brick|de: Ziegel", names({{"de", "Ziegel"}, {"en", "Brick"}}), "de:Ziegel|en:Brick"},
+		// blanks are part of the text, as the editors store it
+		{"en:Brick|de: Ziegel", names({{"de", " Ziegel"}, {"en", "Brick"}}), "de: Ziegel|en:Brick"},
+		{"en:Brick |de:Ziegel ", names({{"de", "Ziegel "}, {"en", "Brick "}}), "de:Ziegel |en:Brick "},
 		// no language id in front (ids are two lower-case letters): the whole text, in English
 		{"AW: KS EPS", names({{"en", "AW: KS EPS"}}), "en:AW: KS EPS"},
+		{"AW: KS EPS ", names({{"en", "AW: KS EPS "}}), "en:AW: KS EPS "},
+		{" a:b", names({{"en", " a:b"}}), "en: a:b"},
+		{"pvc:Rohr", names({{"en", "pvc:Rohr"}}), "en:pvc:Rohr"},
+		{"de:Rohr|pvc:Rohr", names({{"de", "Rohr|pvc:Rohr"}}), "de:Rohr||pvc:Rohr"},
+		{"pvc:|de:Rohr", names({{"en", "pvc:|de:Rohr"}}), "en:pvc:||de:Rohr"},
 		{"EN:Brick", names({{"en", "EN:Brick"}}), "en:EN:Brick"},
 		{" en:Brick", names({{"en", " en:Brick"}}), "en: en:Brick"},
 		// an earlier English text that begins like an id of another language: ids other than
 		// those of the interface are written with their text right after the colon
 		{"aw: ks eps", names({{"en", "aw: ks eps"}}), "en:aw: ks eps"},
 		{"fr:Brique|en:Brick", names({{"en", "Brick"}, {"fr", "Brique"}}), "en:Brick|fr:Brique"},
-		{"de: Ziegel|fr: x", names({{"de", "Ziegel|fr: x"}}), "de:Ziegel||fr: x"},
+		{"de: Ziegel|fr: x", names({{"de", " Ziegel|fr: x"}}), "de: Ziegel||fr: x"},
+		// an empty text under any id, also as the only entry
+		{"de:Wand|fr:", names({{"de", "Wand"}, {"fr", ""}}), "de:Wand|fr:"},
+		{"fr:|it:x", names({{"fr", ""}, {"it", "x"}}), "fr:|it:x"},
+		{"en:", names({{"en", ""}}), "en:"},
 		// an entry ends at the next single bar that a language id follows, earlier
 		// versions wrote the bars of a text unmarked
 		{"de:Stein|neu|en:Stone|new", names({{"de", "Stein|neu"}, {"en", "Stone|new"}}), "de:Stein||neu|en:Stone||new"},
@@ -66,14 +77,31 @@ TEST(MultiLanguageName, DecodingAndEncodingTable) {
 		{"en:Brick|", names({{"en", "Brick|"}}), "en:Brick||"},
 		{"de:Stein||neu|en:a|||en:b", names({{"de", "Stein|neu"}, {"en", "b"}}), "de:Stein||neu|en:b"},
 		{"en:Ratio: 1:2", names({{"en", "Ratio: 1:2"}}), "en:Ratio: 1:2"},
-		{"en:  |de:Wand", names({{"de", "Wand"}, {"en", ""}}), "de:Wand|en:"},
+		{"en:  |de:Wand", names({{"de", "Wand"}, {"en", "  "}}), "de:Wand|en:  "},
 	};
 	for (const Case & c : cases) {
+		SCOPED_TRACE(c.input.toStdString());
 		MV::AbstractDatabaseItem item;
 		item.setNameString(c.input);
-		EXPECT_EQ(item.m_names, c.decoded) << c.input.toStdString();
-		EXPECT_EQ(item.nameString(), c.encoded) << c.input.toStdString();
+		EXPECT_EQ(item.m_names, c.decoded);
+		EXPECT_EQ(item.nameString(), c.encoded);
+		// saved and read again, twice: the names and the text stay as they are
+		for (int save = 1; save <= 2; ++save) {
+			MV::AbstractDatabaseItem again;
+			again.setNameString(item.nameString());
+			EXPECT_EQ(again.m_names, c.decoded) << "save " << save;
+			EXPECT_EQ(again.nameString(), c.encoded) << "save " << save;
+			item = again;
+		}
 	}
+	// the one text that does not come back: white space right after an id other than "en"
+	// and "de" would read as an earlier English text, so it is dropped once
+	MV::AbstractDatabaseItem foreign;
+	foreign.m_names = names({{"de", "Wand"}, {"fr", " mur"}});
+	EXPECT_EQ(foreign.nameString(), "de:Wand|fr:mur");
+	MV::AbstractDatabaseItem foreignBack;
+	foreignBack.setNameString(foreign.nameString());
+	EXPECT_EQ(foreignBack.m_names, names({{"de", "Wand"}, {"fr", "mur"}}));
 }
 
 
@@ -165,7 +193,7 @@ TEST(XMLHelpers, SplineWriteAndRead) {
 	EXPECT_EQ(back.x(), spl.x());
 	EXPECT_EQ(back.y(), spl.y());
 
-	// six significant digits, exponent form for large values
+	// every digit, exponent form for large values
 	ZEP::LinearSpline big;
 	big.setValues({1, 2}, {1e6, 1.23456789});
 	QString bigText;
@@ -178,9 +206,9 @@ TEST(XMLHelpers, SplineWriteAndRead) {
 		MV::writeNamedString(w, "Empty", "");
 		MV::writeNamedZEPSplineData(w, "None", "-", "-", ZEP::LinearSpline());
 	}
-	EXPECT_NE(bigText.indexOf("<Y unit=\"-\">1e+06 1.23457</Y>"), -1) << bigText.toStdString();
+	EXPECT_NE(bigText.indexOf("<Y unit=\"-\">1e+06 1.23456789</Y>"), -1) << bigText.toStdString();
 	EXPECT_NE(bigText.indexOf("<Double name=\"D\">1e+06</Double>"), -1);
-	EXPECT_NE(bigText.indexOf("<Double name=\"E\">1.23457</Double>"), -1);
+	EXPECT_NE(bigText.indexOf("<Double name=\"E\">1.23456789</Double>"), -1);
 	EXPECT_NE(bigText.indexOf("<Bool name=\"T\">true</Bool>"), -1);
 	EXPECT_NE(bigText.indexOf("<String name=\"Empty\"></String>"), -1);
 	EXPECT_EQ(bigText.indexOf("None"), -1);

@@ -113,7 +113,7 @@ TEST_F(ExportTest, MaterialFileGolden) {
 	MV::VarnelExport ex(&m_db);
 	ZEP::Path p = ex.exportMaterial(1003, m_dir);
 	EXPECT_EQ(p, m_dir / "Brick_1003.vrm");
-	// moisture contents converted from kg/m3 into m3/m3
+	// moisture contents converted from kg/m3 into m3/m3; every digit of the conductivity
 	const std::string expected =
 		"VARMATL! 006.000\n"
 		"\n"
@@ -127,7 +127,7 @@ TEST_F(ExportTest, MaterialFileGolden) {
 		"  THETA_EFF                = 0.15 m3/m3\n"
 		"\n"
 		"[TRANSPORT_BASE_PARAMETERS]\n"
-		"  LAMBDA                   = 0.035 W/mK\n"
+		"  LAMBDA                   = 0.03500001 W/mK\n"
 		"  MEW                      = 10 -\n"
 		"\n"
 		"[MOISTURE_STORAGE]\n"

@@ -269,12 +269,12 @@ TEST_F(ModelicaExport, RelativeDirectoryOneWallAndSteppedSchedule) {
 	EXPECT_TRUE(fileExists(dir + "/Wall1.mo"));
 	EXPECT_FALSE(fileExists(dir + "/Wall2.mo"));
 
-	// the step is kept by a point just before it, written with 15 digits
+	// the step is kept by a point just before it, written with every digit it has
 	EXPECT_EQ(readFile(dir + "/schedule_data.txt"),
 			  "#1\n"
 			  "double HeatingSetPointTemperature(4,2)\n"
 			  "0 20\n"
-			  "9.99998842592593 20\n"
+			  "9.999988425925926 20\n"
 			  "10 18\n"
 			  "8760 18\n");
 }

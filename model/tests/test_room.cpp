@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <ZEP_Exception.h>
+#include <ZEP_StringUtils.h>
 
 #include <Pavix_Directories.h>
 
@@ -348,7 +349,7 @@ TEST(Room, ProjectFileRoundTripIsByteIdentical) {
 	const QByteArray first = writeRoom(room, db);
 	ASSERT_TRUE(first.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE RoomModelProject>"
 								 "<RoomModelProject Version=\"3.5.0\">\n    <Room>")) << first.left(200).toStdString();
-	EXPECT_NE(first.indexOf("<SimulationStartTime>                     3600</SimulationStartTime>"), -1);
+	EXPECT_NE(first.indexOf("<SimulationStartTime>3600</SimulationStartTime>"), -1);
 	EXPECT_EQ(first.indexOf("OutputTimeSteps"), -1);
 	EXPECT_EQ(first.indexOf("CyclicTwoYearSimulation"), -1);
 
@@ -356,12 +357,8 @@ TEST(Room, ProjectFileRoundTripIsByteIdentical) {
 	MV::Room back;
 	ASSERT_EQ(readRoom(first, back, db2), QString());
 	const QByteArray second = writeRoom(back, db2);
-	EXPECT_TRUE(second == first);
-	if (second != first) {
-		QFile a(QDir::temp().filePath("room_first.xml")), b(QDir::temp().filePath("room_second.xml"));
-		a.open(QIODevice::WriteOnly); a.write(first);
-		b.open(QIODevice::WriteOnly); b.write(second);
-	}
+	// the texts themselves on a failure, no file outside the test's own folder
+	EXPECT_EQ(QString::fromUtf8(second), QString::fromUtf8(first));
 	// every item was found equal in the database: nothing new, no project item
 	EXPECT_EQ(db2.m_materials.size(), db.m_materials.size());
 	EXPECT_TRUE(db2.m_projectMaterialIds.isEmpty() && db2.m_projectWindowIds.isEmpty());
@@ -378,6 +375,62 @@ TEST(Room, ProjectFileRoundTripIsByteIdentical) {
 	EXPECT_EQ(other.m_projectWindowIds.size(), 1);
 	EXPECT_FALSE(other.m_modified);
 	EXPECT_TRUE(writeRoom(third, other) == first);
+}
+
+
+// Every number reads back from the project file as the double that was saved, also where the
+// file holds it in another unit than the room (relative humidity in percent, the adjacent
+// temperature in Celsius) or the value was typed in another one (a night air change in 1/h,
+// kept in 1/s); a second save writes the same bytes.
+TEST(Room, NumbersKeepEveryDigitThroughTheProjectFile) {
+	using dbtest::sameBits;
+	for (double v : dbtest::numbersWithEveryDigit()) {
+		SCOPED_TRACE(ZEP::shortest_exact_string(v));
+		MV::Database db(builtinDatabase());
+		MV::Room room = fullRoom(db);
+		room.m_area = v;
+		room.m_height = v;
+		room.m_albedo = v;
+		room.m_additionalMass = v;
+		room.m_RHInitial = v / 100;
+		room.m_constructions[0].m_area = v;
+		room.m_constructions[0].m_Rse = v;
+		room.m_constructions[3].m_adjacentTemperature = v + 273.15;
+		room.m_constructions[3].m_adjacentRelativeHumidity = v / 100;
+		room.m_DIN4108_2Assessment.setEnhancedNightVentilationValue(v / 3600);
+		room.m_userLoads.m_personLoad = v;
+		room.m_heatingModel.m_setpointSchedule.m_weekDaySchedule[8] = v;
+		room.m_shadingControlModel.m_structuralShading[0].m_overhangWidth = v;
+		const QByteArray first = writeRoom(room, db);
+
+		MV::Database db2(db);
+		MV::Room back;
+		ASSERT_EQ(readRoom(first, back, db2), QString());
+		const MV::RoomConstruction & c0 = back.m_constructions[0];
+		const MV::RoomConstruction & c3 = back.m_constructions[3];
+		const std::pair<double, double> values[] = {
+			{back.m_area, room.m_area}, {back.m_height, room.m_height}, {back.m_albedo, room.m_albedo},
+			{back.m_additionalMass, room.m_additionalMass}, {back.m_RHInitial, room.m_RHInitial},
+			{c0.m_area, v}, {c0.m_Rse, v}, {c3.m_adjacentTemperature, room.m_constructions[3].m_adjacentTemperature},
+			{c3.m_adjacentRelativeHumidity, room.m_constructions[3].m_adjacentRelativeHumidity},
+			{back.m_DIN4108_2Assessment.enhancedNightVentilationValue(), v / 3600},
+			{back.m_userLoads.m_personLoad, v}, {back.m_heatingModel.m_setpointSchedule.m_weekDaySchedule[8], v},
+			{back.m_shadingControlModel.m_structuralShading[0].m_overhangWidth, v},
+		};
+		for (std::size_t i = 0; i < sizeof(values) / sizeof(values[0]); ++i)
+			EXPECT_TRUE(sameBits(values[i].first, values[i].second))
+				<< "value " << i << ": " << ZEP::shortest_exact_string(values[i].first);
+		EXPECT_TRUE(writeRoom(back, db2) == first);
+	}
+	// the text is the shortest that gives the number back, the converted ones as typed
+	MV::Database db(builtinDatabase());
+	MV::Room room = fullRoom(db);
+	room.m_area = 12.3456789;
+	room.m_RHInitial = 3.3 / 100;
+	room.m_constructions[3].m_adjacentTemperature = 21.35 + 273.15;
+	const QByteArray text = writeRoom(room, db);
+	for (const char * element : {"<Area>12.3456789</Area>", "<RHInitial>3.3</RHInitial>", "<zoneT>21.35</zoneT>"})
+		EXPECT_NE(text.indexOf(element), -1) << element;
 }
 
 

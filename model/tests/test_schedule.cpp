@@ -235,7 +235,7 @@ TEST(ScheduleXML, WrittenForms) {
 	c.m_name = "ScheduleOccupancy";
 	c.m_type = Schedule::CONSTANT;
 	c.m_constantValue = 1234567;
-	EXPECT_EQ(writeSchedule(c), "<ScheduleOccupancy type=\"CONSTANT\"><ConstantValue>1.23457e+06</ConstantValue></ScheduleOccupancy>");
+	EXPECT_EQ(writeSchedule(c), "<ScheduleOccupancy type=\"CONSTANT\"><ConstantValue>1234567</ConstantValue></ScheduleOccupancy>");
 
 	const QString named = writeToString([&](QXmlStreamWriter & w) { c.writeXML(w, true); });
 	EXPECT_TRUE(named.startsWith("<Schedule name=\"ScheduleOccupancy\" type=\"CONSTANT\">")) << named.toStdString();

@@ -924,7 +924,7 @@
         <translation>Projekteinträge in der Benutzerdatenbank speichern</translation>
     </message>
     <message>
-        <location filename="../../app/src/AdvancedSettingsInputWidget.cpp" line="+47"/>
+        <location filename="../../app/src/AdvancedSettingsInputWidget.cpp" line="+44"/>
         <location line="+1"/>
         <source>Please enter a percentage (0 .. 100 %)!</source>
         <translation>Bitte geben Sie einen Prozentwert ein (0 .. 100 %)!</translation>
@@ -2428,7 +2428,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Maximale Kühllast in [W]</translation>
     </message>
     <message>
-        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+63"/>
+        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+64"/>
         <source>Always shaded</source>
         <translation>Immer verschattet</translation>
     </message>
@@ -3493,7 +3493,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Material</name>
     <message>
-        <location filename="../../model/src/MV_Material.cpp" line="+281"/>
+        <location filename="../../model/src/MV_Material.cpp" line="+277"/>
         <source>Invalid sorption isotherm data for material for material name &apos;%1&apos;.</source>
         <translation>Ungültige Daten der Sorptionsisotherme für das Material &apos;%1&apos;.</translation>
     </message>
@@ -3838,7 +3838,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Volumenstromgeregelte Lüftung (ohne Feuchte)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Schedule for air flow rates</source>
         <translation>Zeitplan der Luftvolumenströme</translation>
     </message>
@@ -5743,7 +5743,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>„%1“</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>%1 – %2: %3</source>
         <translation>%1 – %2: %3</translation>
     </message>
@@ -7302,7 +7302,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Room</name>
     <message>
-        <location filename="../../model/src/MV_Room.cpp" line="+413"/>
+        <location filename="../../model/src/MV_Room.cpp" line="+406"/>
         <source>Expected RoomModelProject-XML.</source>
         <translation>Die Datei ist kein Raummodell-Projekt (RoomModelProject-XML erwartet).</translation>
     </message>
@@ -7310,7 +7310,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RoomConstruction</name>
     <message>
-        <location filename="../../model/src/MV_RoomConstruction.cpp" line="+57"/>
+        <location filename="../../model/src/MV_RoomConstruction.cpp" line="+53"/>
         <source>Missing or invalid construction type Id. Please select a valid construction type!</source>
         <translation>Fehlende oder ungültige Id des Konstruktionstyps. Bitte wählen Sie einen gültigen Konstruktionstyp!</translation>
     </message>
@@ -7365,7 +7365,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Bauteil zu einer anderen thermischen Zone</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+84"/>
         <source>Unknown construction type &apos;%1&apos; in element &apos;type&apos; (expected Outside, Inside or FixedTemperature).</source>
         <translation>Unbekannter Konstruktionstyp &apos;%1&apos; im Element &apos;type&apos; (erwartet: Outside, Inside oder FixedTemperature).</translation>
     </message>
@@ -7566,25 +7566,64 @@ Das Projekt wurde nicht gespeichert.</translation>
         <translation>Sonnenschutzdatenbank</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Refused inputs</source>
-        <translation>Abgelehnte Eingaben</translation>
-    </message>
-    <message>
-        <location line="-9"/>
+        <location line="+9"/>
         <source>These fields hold text that was refused:
 
 %1
 
-The project file will hold their last accepted values instead.</source>
+The project file will hold the values these fields had before that text was typed.</source>
         <translation>Diese Felder enthalten abgelehnten Text:
 
 %1
 
-Die Projektdatei enthält stattdessen ihre zuletzt angenommenen Werte.</translation>
+Die Projektdatei enthält die Werte, die diese Felder vor der Eingabe dieses Textes hatten.</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="+3"/>
+        <source>These fields show values read from the project file that are outside their range:
+
+%1
+
+The project file will hold them unchanged.</source>
+        <translation>Diese Felder zeigen Werte aus der Projektdatei, die außerhalb ihres Bereichs liegen:
+
+%1
+
+Die Projektdatei enthält sie unverändert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These database fields hold text that was refused:
+
+%1
+
+The database keeps the values these fields had before that text was typed.</source>
+        <translation>Diese Felder der Datenbank enthalten abgelehnten Text:
+
+%1
+
+Die Datenbank behält die Werte, die diese Felder vor der Eingabe dieses Textes hatten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These database fields show values outside their range:
+
+%1
+
+The database keeps them unchanged.</source>
+        <translation>Diese Felder der Datenbank zeigen Werte außerhalb ihres Bereichs:
+
+%1
+
+Die Datenbank behält sie unverändert.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Refused inputs</source>
+        <translation>Abgelehnte Eingaben</translation>
+    </message>
+    <message>
+        <location line="-53"/>
         <source>Couldn&apos;t write the backup copy &apos;%1&apos;: %2.
 
 Save the project anyway?</source>
@@ -7593,7 +7632,7 @@ Save the project anyway?</source>
 Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+55"/>
         <source>Save anyway</source>
         <translation>Trotzdem speichern</translation>
     </message>
@@ -7790,20 +7829,7 @@ Das Projekt trotzdem speichern?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="-83"/>
-        <source>These database fields hold text that was refused:
-
-%1
-
-The database keeps their last accepted values.</source>
-        <translation>Diese Felder der Datenbank enthalten abgelehnten Text:
-
-%1
-
-Die Datenbank behält ihre zuletzt angenommenen Werte.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="-81"/>
         <source>These fields hold numbers outside their range:
 
 %1
@@ -7816,7 +7842,7 @@ The project file will hold them as entered.</source>
 Die Projektdatei enthält sie wie eingegeben.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Inputs outside their range</source>
         <translation>Eingaben außerhalb ihres Bereichs</translation>
     </message>
@@ -9310,12 +9336,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>XMLHelpers</name>
     <message>
-        <location filename="../../model/src/MV_XMLHelpers.cpp" line="+17"/>
+        <location filename="../../model/src/MV_XMLHelpers.cpp" line="+18"/>
         <source>Invalid value for attribute &apos;%1&apos;.</source>
         <translation>Ungültiger Wert für das Attribut &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+152"/>
         <source>Invalid number &apos;%1&apos; in element &apos;%2&apos;.</source>
         <translation>Ungültige Zahl &apos;%1&apos; im Element &apos;%2&apos;.</translation>
     </message>

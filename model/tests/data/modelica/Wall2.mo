@@ -7,9 +7,9 @@ model Wall2 "A 1D Wall Model generated from Morvane"
   parameter Modelica.SIunits.Density rho[n] = {1800,1800,1800,1800,1800,1800,1800,1800,1800,1800,1800,1800,1800,1800,1800,1800,1800,1800,1800,1800,1800,1800,1800,1800,1800,1800,1800} "Material density";
   parameter Modelica.SIunits.SpecificHeatCapacity cp[n] = {850,850,850,850,850,850,850,850,850,850,850,850,850,850,850,850,850,850,850,850,850,850,850,850,850,850,850} "Material specific heat capacity";
   parameter ThermalConductivity lambda[n] = {0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8,0.8} "Material thermal conductivity";
-  parameter Modelica.SIunits.Length dx[n] = {0.0021603,0.00240634,0.00266588,0.00293568,0.00321144,0.00348773,0.00375811,0.00401527,0.00425137,0.00445842,0.00462882,0.00475587,0.00483433,0.00486087,0.00483433,0.00475587,0.00462882,0.00445842,0.00425137,0.00401527,0.00375811,0.00348773,0.00321144,0.00293568,0.00266588,0.00240634,0.0021603} "Element discretization";
+  parameter Modelica.SIunits.Length dx[n] = {0.0021602966382186896,0.002406339884928471,0.00266587684709293,0.0029356812928988175,0.0032114393781324693,0.0034877326674111146,0.0037581107111970048,0.004015273101490596,0.004251371022803852,0.004458422810809682,0.004628818508634114,0.004755868252627516,0.004834333267436042,0.004860871232637398,0.004834333267436053,0.004755868252627505,0.004628818508634125,0.00445842281080967,0.004251371022803862,0.004015273101490591,0.0037581107111970048,0.0034877326674111146,0.003211439378132475,0.0029356812928988175,0.00266587684709293,0.0024063398849284547,0.002160296638218706} "Element discretization";
   parameter HeatConductionCoefficient alpha_left = 25 "Left heat conduction coefficient";
-  parameter HeatConductionCoefficient alpha_right = 7.69231 "Right heat conduction coefficient";
+  parameter HeatConductionCoefficient alpha_right = 7.692307692307692 "Right heat conduction coefficient";
   parameter Modelica.SIunits.Area A = 8.5 "Net wall area";
   input Modelica.SIunits.Temperature T_left "Ambient temperature";
   Modelica.SIunits.EnergyDensity u[n] "Energy density of the wall";
@@ -30,8 +30,8 @@ equation
   for i in 1:n loop
     u[i] = rho[i] * cp[i] * T[i] "Energy storage relation, element 1";
   end for;
-  TsurfaceRight = T[n] - 0.473061*(T[n-1] - T[n]);
-  TsurfaceLeft = T[1] - 0.473061*(T[2] - T[1]);
+  TsurfaceRight = T[n] - 0.4730607805698334*(T[n-1] - T[n]);
+  TsurfaceLeft = T[1] - 0.4730607805698298*(T[2] - T[1]);
   q[1] = alpha_left * (HeatPortRoom.T - TsurfaceLeft) "Left heat conduction boundary condition, inside (to same room)";
   q[n + 1] = alpha_right * (TsurfaceRight - HeatPortRoom.T) "Right heat conduction boundary condition";
   // heat flux across interior cell interfaces
