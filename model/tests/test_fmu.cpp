@@ -684,11 +684,9 @@ TEST_F(FMUExportTest, FailuresAreReported) {
 
 
 // File names up to the longest a file system takes: the export writes them and a second export
-// replaces the first, with nothing left beside. Lengths that the checked writer cannot yet take
-// itself (its temporary name grows with the target's) are skipped, naming them.
+// replaces the first, with nothing left beside.
 TEST_F(FMUExportTest, LongFileNamesExportAndAreReplaced) {
 	const QString project = writeProject(m_tmp, demoRoom());
-	std::string untested;
 	for (const int bytes : {200, 244, 250, 255}) {
 		SCOPED_TRACE(bytes);
 		const QString dir = m_tmp.filePath(QString::number(bytes));
@@ -696,13 +694,6 @@ TEST_F(FMUExportTest, LongFileNamesExportAndAreReplaced) {
 		const QString name = QString::fromUtf8("ö").repeated(10) + QString("y").repeated(bytes - 4 - 20) + ".fmu";
 		ASSERT_EQ(QFile::encodeName(name).size(), bytes);
 		const QString fmu = dir + "/" + name;
-		int error = 0;
-		if (!ZEP::write_string_to_file(QFile::encodeName(dir + "/" + QString("p").repeated(bytes)).toStdString(), "x", &error)
-			&& error == ENAMETOOLONG) {
-			untested += " " + std::to_string(bytes);
-			continue;
-		}
-		QDir(dir).removeRecursively();
 		for (const char * root : {"/r/first", "/r/second"}) {
 			m_messages.m_errors.clear();
 			MV::MorvaneModelInterface model;
@@ -712,6 +703,4 @@ TEST_F(FMUExportTest, LongFileNamesExportAndAreReplaced) {
 					  name.toStdString());
 		}
 	}
-	if (!untested.empty())
-		GTEST_SKIP() << "the checked writer cannot yet write names of" << untested << " bytes";
 }
