@@ -1,7 +1,6 @@
 // Two main windows on one HOME share the user database: what one adds, the other shows at
 // once, and every later edit in either window keeps both users' items.
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,7 +10,6 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QTableView>
@@ -31,15 +29,6 @@ namespace {
 testing::Environment * const env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
 
 using namespace mainwindowtest;
-
-/*! Runs the event loop until done() holds, at most timeoutMs; the result of done(). */
-bool waitUntil(const std::function<bool()> & done, int timeoutMs = 5000) {
-	QElapsedTimer clock;
-	clock.start();
-	while (!done() && clock.elapsed() < timeoutMs)
-		QApplication::processEvents(QEventLoop::AllEvents, 20);
-	return done();
-}
 
 /*! Id of the window's user material with this English name, 0 when there is none. */
 unsigned int materialNamed(const RoomModelDialog & w, const QString & name) {
@@ -73,7 +62,7 @@ unsigned int addMaterial(RoomModelDialog & w, const QString & name) {
 		return 0;
 	edit->setText(name);
 	emit edit->editingFinished();
-	EXPECT_TRUE(waitUntil([&]() { return !w.m_db->m_modified; })) << "the page did not write";
+	apptest::waitUntil([&]() { return !w.m_db->m_modified; }, "the page to write the material");
 	return materialNamed(w, name);
 }
 
@@ -108,23 +97,25 @@ TEST(TwoWindows, KeepBothUsersItems) {
 
 	const unsigned int aaa = addMaterial(*a, "AAA von A");
 	ASSERT_NE(aaa, 0u);
-	EXPECT_TRUE(waitUntil([&]() { return materialNamed(*b, "AAA von A") != 0 && listed(*b, "AAA von A"); }))
-		<< "the other window does not show the new material";
+	apptest::waitUntil([&]() { return materialNamed(*b, "AAA von A") != 0 && listed(*b, "AAA von A"); },
+					   "the other window to show the new material");
 
 	const unsigned int bbb = addMaterial(*b, "BBB von B");
 	ASSERT_NE(bbb, 0u);
 	EXPECT_NE(bbb, aaa);
-	EXPECT_TRUE(waitUntil([&]() { return materialNamed(*a, "BBB von B") == bbb && listed(*a, "BBB von B"); }));
+	apptest::waitUntil([&]() { return materialNamed(*a, "BBB von B") == bbb && listed(*a, "BBB von B"); },
+					   "the first window to show the other's material");
 
 	// further edits in either window keep both
 	const unsigned int ccc = addMaterial(*a, "CCC von A");
 	QLineEdit * edit = b->m_materialDBWidget->findChild<QLineEdit *>("lineEditNameEn");
-	ASSERT_TRUE(waitUntil([&]() { return materialNamed(*b, "CCC von A") == ccc; }));
+	ASSERT_TRUE(apptest::waitUntil([&]() { return materialNamed(*b, "CCC von A") == ccc; },
+								   "the second window to show the third material"));
 	b->m_materialDBWidget->setSelectedMaterial(static_cast<int>(bbb));
 	edit->setText("BBB von B, edited");
 	emit edit->editingFinished();
-	EXPECT_TRUE(waitUntil([&]() { return materialNamed(*a, "BBB von B, edited") == bbb
-		&& listed(*a, "BBB von B, edited"); }));
+	apptest::waitUntil([&]() { return materialNamed(*a, "BBB von B, edited") == bbb
+		&& listed(*a, "BBB von B, edited"); }, "the first window to show the edited name");
 
 	const auto files = materialsOfTheFiles();
 	EXPECT_EQ(files.first, (std::set<QString>{"AAA von A", "BBB von B, edited", "CCC von A"}));
