@@ -27,8 +27,8 @@ std::string utf8(const QString & s) {
 	return s.toUtf8().toStdString();
 }
 
-void setDefaultLocale(QLocale::Language lang) {
-	QLocale loc(lang);
+void setDefaultLocale(const QLocale & locale) {
+	QLocale loc(locale);
 	loc.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
 	QLocale::setDefault(loc);
 }
@@ -104,7 +104,7 @@ void LanguageHandler::installTranslator(QString langId) {
 
 	if (langId == "en") {
 		setLangId(langId);
-		setDefaultLocale(QLocale::English);
+		setDefaultLocale(QLocale(QLocale::English));
 		return;
 	}
 
@@ -114,6 +114,8 @@ void LanguageHandler::installTranslator(QString langId) {
 		ZEP::ZEP_Message(ZEP::FormatString("Invalid language id '%1', expected two lower-case letters; "
 										   "no translation installed.\n").arg(utf8(langId)),
 						 ZEP::MT_WARNING, FUNC_ID, 1);
+		// the fields show the program's own numbers without groups, which they would refuse
+		setDefaultLocale(QLocale());
 		return;
 	}
 
@@ -147,8 +149,9 @@ void LanguageHandler::installTranslator(QString langId) {
 						 ZEP::MT_PROGRESS, FUNC_ID, 1);
 	}
 
-	if (langId == "de")
-		setDefaultLocale(QLocale::German);
+	// any other language keeps its locale (a French system writes "1800,5"), without groups:
+	// the fields refuse groups, so numbers the program itself shows must have none
+	setDefaultLocale(langId == "de" ? QLocale(QLocale::German) : QLocale());
 }
 
 } // namespace Pavix

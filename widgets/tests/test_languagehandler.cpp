@@ -188,6 +188,23 @@ TEST_F(LanguageHandlerTest, MissingTranslationKeepsStoredId) {
 	EXPECT_TRUE(messages.contains("Could not load application translator file: '" + appPath + "'.\n"));
 	EXPECT_EQ(storedLangId().toString(), "de");
 	EXPECT_EQ(QLocale().language(), QLocale::C);
+	EXPECT_TRUE(hasGroupSeparatorOptions(QLocale()));
+}
+
+
+// A language without translation keeps the system's locale, but the numbers the program shows
+// carry no group separators: its own fields would refuse "1 800,0" of a French system.
+TEST_F(LanguageHandlerTest, OtherLanguagesKeepTheirLocaleWithoutGroups) {
+	using Pavix::LanguageHandler;
+	for (const char * id : {"fr", "F R"}) {
+		QLocale::setDefault(QLocale(QLocale::French));
+		LanguageHandler::instance().installTranslator(id);
+		EXPECT_EQ(QLocale().language(), QLocale::French) << id;
+		EXPECT_EQ(QLocale().toString(1800.5, 'f', 1), "1800,5") << id;
+		bool ok = true;
+		QLocale().toDouble(QLocale(QLocale::French).toString(1800.5, 'f', 1), &ok);
+		EXPECT_FALSE(ok) << id << ": a grouped number is refused";
+	}
 }
 
 
