@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 #include <dirent.h>
@@ -191,9 +193,22 @@ long tempFileOwner(const char * name) {
 	return p[TEMP_RANDOM_CHARS] == '\0' ? pid : 0;
 }
 
+/*! True the first time a folder is named in this process: reading a folder of many files
+	costs milliseconds, and a stale file is rare, so one look per folder and run suffices. */
+bool firstSweepOf(const std::string & folder) {
+	// no thread-local data: the FMU library has hardly any room for it
+	static std::mutex s_mutex;
+	static std::set<std::string> s_swept;
+	std::lock_guard<std::mutex> lock(s_mutex);
+	return s_swept.insert(folder).second;
+}
+
 /*! Removes the temporary files in folder that programs which ended long ago left behind
-	(killed while they wrote); files of running programs, of other users and young ones stay. */
+	(killed while they wrote); files of running programs, of other users and young ones stay.
+	Each folder is looked at once per process. */
 void removeStaleTempFiles(const std::string & folder) {
+	if (!firstSweepOf(folder))
+		return;
 	DIR * dir = ::opendir(folder.c_str());
 	if (dir == nullptr)
 		return;

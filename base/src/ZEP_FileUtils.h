@@ -39,7 +39,8 @@ std::string read_file_to_string(const std::string & fname);
 	goes into a new temporary file in the target's folder, named ".morvane-<pid>-<6 letters>"
 	whatever the target's name is; every write, the sync to disk and the close are checked,
 	and only then is the temporary file renamed over the target. Such files that a program
-	killed long ago left in the folder are removed then. A failure
+	killed long ago left in the folder are removed then, at the first write of this process
+	into that folder (later ones do not read the folder again). A failure
 	removes the temporary file and leaves an earlier file byte for byte as it was. A device
 	or pipe is written directly. Returns true when the file was written; on failure
 	errorNumber, when given, receives the errno of the failing call (EISDIR for a folder,

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -571,8 +572,9 @@ TEST_F(FileUtils, WriteStringToFileThroughADanglingLinkFailsWithItsCause) {
 }
 
 
-// Temporary files that a killed program left behind go with the next write into their folder
-// once they are old; those of running programs, young ones and files that only look alike stay.
+// Temporary files that a killed program left behind go with the first write into their folder
+// once they are old; those of running programs, young ones, files that only look alike, links,
+// pipes and files of other users stay, and later writes do not look again.
 TEST_F(FileUtils, WriteStringToFileRemovesStaleTemporaryFiles) {
 	const pid_t ended = fork();
 	ASSERT_GE(ended, 0);
@@ -581,28 +583,62 @@ TEST_F(FileUtils, WriteStringToFileRemovesStaleTemporaryFiles) {
 	ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
 	const std::string dead = std::to_string(ended);
 	const std::string alive = std::to_string(getppid());
-	const struct { std::string name; bool old; bool stays; } files[] = {
-		{ ".morvane-" + dead + "-a1B2c3", true, false },
-		{ ".morvane-" + dead + "-a1B2c4", false, true },		// young: its writer may be elsewhere
-		{ ".morvane-" + alive + "-a1B2c3", true, true },		// a running program
-		{ ".morvane-" + dead + "-a1B2c", true, true },			// not a name of ours
-		{ ".morvane-" + dead + "-a1B2c3.rmxml", true, true },
-		{ ".morvane-x" + dead + "-a1B2c3", true, true },
-		{ "morvane-" + dead + "-a1B2c3", true, true },
+	enum Kind { FILE, OTHER_USERS_FILE, LINK, FIFO };
+	const struct { std::string name; bool old; bool stays; Kind kind; } entries[] = {
+		{ ".morvane-" + dead + "-a1B2c3", true, false, FILE },
+		{ ".morvane-" + dead + "-a1B2c4", false, true, FILE },		// young: its writer may be elsewhere
+		{ ".morvane-" + alive + "-a1B2c3", true, true, FILE },		// a running program
+		{ ".morvane-" + dead + "-a1B2c", true, true, FILE },			// not a name of ours
+		{ ".morvane-" + dead + "-a1B2c3.rmxml", true, true, FILE },
+		{ ".morvane-x" + dead + "-a1B2c3", true, true, FILE },
+		{ "morvane-" + dead + "-a1B2c3", true, true, FILE },
+		// names of ours, but nothing that our writer made
+		{ ".morvane-" + dead + "-u1B2c3", true, true, OTHER_USERS_FILE },
+		{ ".morvane-" + dead + "-l1B2c3", true, true, LINK },
+		{ ".morvane-" + dead + "-f1B2c3", true, true, FIFO },
 	};
-	std::vector<std::string> expected{ "project.rmxml" };
-	for (const auto & f : files) {
-		writeFile(f.name, "left behind");
-		if (f.old) {
-			const struct timespec times[2] = { { time(nullptr) - 7200, 0 }, { time(nullptr) - 7200, 0 } };
-			ASSERT_EQ(utimensat(AT_FDCWD, path(f.name).c_str(), times, 0), 0);
+	// the link leads to a file of its own, which stays as well
+	writeFile("kept.txt", "kept");
+	std::vector<std::string> expected{ "kept.txt", "project.rmxml" };
+	for (const auto & e : entries) {
+		SCOPED_TRACE(e.name);
+		const std::string p = path(e.name);
+		// tests run as root, who may give a file away
+		if (e.kind == OTHER_USERS_FILE && geteuid() != 0) {
+			std::cout << "not root: the file of another user is left out\n";
+			continue;
 		}
-		if (f.stays)
-			expected.push_back(f.name);
+		if (e.kind == LINK) {
+			ASSERT_EQ(symlink(path("kept.txt").c_str(), p.c_str()), 0);
+		}
+		else if (e.kind == FIFO) {
+			ASSERT_EQ(mkfifo(p.c_str(), 0600), 0);
+		}
+		else {
+			writeFile(e.name, "left behind");
+		}
+		if (e.kind == OTHER_USERS_FILE) {
+			ASSERT_EQ(chown(p.c_str(), 65534, 65534), 0) << std::strerror(errno);
+		}
+		if (e.old) {
+			const struct timespec times[2] = { { time(nullptr) - 7200, 0 }, { time(nullptr) - 7200, 0 } };
+			ASSERT_EQ(utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+		}
+		if (e.stays)
+			expected.push_back(e.name);
 	}
 	std::sort(expected.begin(), expected.end());
 	EXPECT_TRUE(ZEP::write_string_to_file(path("project.rmxml"), "project"));
 	EXPECT_EQ(folderEntries(m_dir), expected);
+	EXPECT_EQ(readFile("kept.txt"), "kept");
+
+	// the folder is read once per run: a stale file that turns up later stays until the next one
+	const std::string later = ".morvane-" + dead + "-b1B2c3";
+	writeFile(later, "left behind");
+	const struct timespec times[2] = { { time(nullptr) - 7200, 0 }, { time(nullptr) - 7200, 0 } };
+	ASSERT_EQ(utimensat(AT_FDCWD, path(later).c_str(), times, 0), 0);
+	EXPECT_TRUE(ZEP::write_string_to_file(path("project.rmxml"), "project 2"));
+	EXPECT_TRUE(fs::exists(path(later)));
 }
 
 
