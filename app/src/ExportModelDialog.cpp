@@ -27,6 +27,7 @@
 #include <ZEP_Path.h>
 #include <ZEP_messages.h>
 
+#include <Pavix_LanguageHandler.h>
 #include <Pavix_Style.h>
 
 #include <MV_ClimateLocationData.h>
@@ -57,6 +58,13 @@ const int DEFAULT_SOLVER_TIMEOUT_MS	= 5000;
 
 std::string utf8(const QString & s) {
 	return s.toUtf8().toStdString();
+}
+
+/*! The solver's option for the interface language, so that the room model's messages that
+	it passes on speak it; none for English, the solver's own. */
+QStringList languageArguments() {
+	const QString id = Pavix::LanguageHandler::instance().installedLangId();
+	return id == QLatin1String("en") ? QStringList() : QStringList("--lang=" + id);
 }
 
 QString withoutTerminalCodes(QString text) {
@@ -121,8 +129,8 @@ SolverRun runSolver(const QString & program, const QStringList & args, int timeo
 
 /*! The reason, in the interface language, why the solver program refused or failed the
 	export, from its line "MorvaneSolver: <kind>: <detail>"; empty without a line of a
-	known kind. */
-QString solverRefusalText(const QString & output) {
+	known kind. projectFile is the user's file, which the solver may have read as a copy. */
+QString solverRefusalText(const QString & output, const QString & projectFile, bool fmu) {
 	static const QRegularExpression fileError("^MorvaneSolver: file error: ([a-z-]+): (.*)$",
 											  QRegularExpression::MultilineOption);
 	const QRegularExpressionMatch f = fileError.match(output);
@@ -141,15 +149,31 @@ QString solverRefusalText(const QString & output) {
 	if (kind == "invalid-name")
 		return ExportModelDialog::invalidModelicaNameText(detail);
 	if (kind == "project-unreadable")
-		return QCoreApplication::translate("ExportModelDialog", "The project file '%1' could not be read.").arg(detail);
-	if (kind == "climate-missing")
+		return QCoreApplication::translate("ExportModelDialog", "The project file '%1' could not be read.").arg(projectFile);
+	if (kind == "climate-missing") {
+		if (fmu)
+			return QCoreApplication::translate("ExportModelDialog", "An FMU can carry only climate data of the standard "
+											   "climate database; the climate data '%1' of the project is not in it.")
+				.arg(detail);
 		return QCoreApplication::translate("ExportModelDialog", "The climate data '%1' of the project is not in the climate "
 										   "database.").arg(detail);
+	}
 	if (kind == "climate-unreadable")
 		return QCoreApplication::translate("ExportModelDialog", "The climate data '%1' of the project could not be read.")
 			.arg(detail);
-	return QCoreApplication::translate("ExportModelDialog", "The room model of the project '%1' could not be set up.")
-		.arg(detail);
+	// the room model's messages follow, in the interface language where the model has a translation
+	static const QRegularExpression causeLine("^MorvaneSolver: cause: (.*)$", QRegularExpression::MultilineOption);
+	QStringList causes;
+	for (QRegularExpressionMatchIterator i = causeLine.globalMatch(output, m.capturedEnd()); i.hasNext(); ) {
+		const QString cause = i.next().captured(1).trimmed();
+		if (!cause.isEmpty())
+			causes << cause;
+	}
+	if (causes.isEmpty())
+		return QCoreApplication::translate("ExportModelDialog", "The room model of the project '%1' could not be set up.")
+			.arg(projectFile);
+	return QCoreApplication::translate("ExportModelDialog", "The room model of the project '%1' could not be set up. "
+									   "The model reports:").arg(projectFile) + "\n" + causes.join("\n");
 }
 
 
@@ -286,8 +310,8 @@ QString ExportModelDialog::proposedModelicaName(const QString & projectFile) {
 
 QString ExportModelDialog::invalidModelicaNameText(const QString & name) {
 	return tr("The name '%1' cannot be the name of a Modelica package: it must start with a letter or '_' and "
-			  "may hold only the letters a to z and A to Z without umlauts, digits and '_' (no blanks, dots or "
-			  "other characters), and it must not be a Modelica keyword such as 'model' or 'package'.").arg(name);
+			  "may hold only digits, '_' and the letters a to z and A to Z (no umlauts), so no blanks, dots or "
+			  "other characters, and it must not be a Modelica keyword such as 'model' or 'package'.").arg(name);
 }
 
 
@@ -457,6 +481,7 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 		if (newPackageDir.isEmpty())
 			newEntries.reset(new NewPackageEntries(packageDir));
 		args << "--modelica-export=" + chosen;
+		args << languageArguments();
 		args << m_projectFile;
 	}
 	else {
@@ -498,6 +523,7 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 		}
 		args << "--fmu-export=" + fmuPath;
 		args << "--fmu-result-root=" + chosenDir + "/" + chosenInfo.baseName() + "_FMU";
+		args << languageArguments();
 		args << copyFile;
 	}
 	const FileIdentity earlierFmu(fmuPath);
@@ -518,7 +544,7 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 			break;
 		case SolverRun::EXIT_CODE : {
 			// the solver's reason in the interface language where it gives one of its kinds
-			const QString reason = solverRefusalText(run.m_output);
+			const QString reason = solverRefusalText(run.m_output, m_projectFile, fmu);
 			if (!reason.isEmpty())
 				failure = tr("The export failed.") + "\n\n" + reason;
 			else

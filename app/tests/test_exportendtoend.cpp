@@ -136,6 +136,51 @@ TEST_P(ExportEndToEnd, ModelicaPackageWhereTheDialogSaysIt) {
 }
 
 
+// A room that the solver refuses to export as FMU: the box names the user's project file, not the
+// copy the solver read, and says why in the interface language.
+TEST_P(ExportEndToEnd, FMURefusalNamesTheProjectAndTheCause) {
+	const bool de = m_lang == "de";
+	const QString lead = de ? QString::fromUtf8("Der Export ist fehlgeschlagen.\n\n") : "The export failed.\n\n";
+	const QString file = m_room.m_projectFile;
+	const struct { const char * name; double tInitial; const char * climate; QString text; } cases[] = {
+		{"model", -300, nullptr, de
+			? QString::fromUtf8("Das Raummodell des Projekts '%1' konnte nicht aufgebaut werden. Das Modell meldet:\n"
+								"Die Anfangstemperatur des Raums muss über dem absoluten Nullpunkt liegen.\n"
+								"Fehler bei der Initialisierung des Modells.").arg(file)
+			: QString("The room model of the project '%1' could not be set up. The model reports:\n"
+					  "Initial room temperature must be above absolute zero.\nError during model initialization.").arg(file)},
+		// as the user's own climate data: in no database that the FMU carries
+		{"climate", 20, "My climate/own.kvb", de
+			? QString::fromUtf8("Eine FMU kann nur Klimadaten der Standard-Klimadatenbank mitführen; die Klimadaten "
+								"'My climate/own.kvb' des Projekts sind nicht darin enthalten.")
+			: QString("An FMU can carry only climate data of the standard climate database; the climate data "
+					  "'My climate/own.kvb' of the project is not in it.")},
+	};
+	const MV::Room saved = m_room;
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		m_room = saved;
+		m_room.m_TInitial = c.tInitial;
+		if (c.climate != nullptr)
+			m_room.m_climateLocation = c.climate;
+		QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue("ModelExportOption", 1);
+		ExportModelDialog dlg;
+		dlg.setup(&m_room, &m_db, &m_location);
+		dlg.setSolverTimeout(60000);
+		dlg.show();
+		apptest::BoxText box;
+		apptest::ModalScript script({apptest::chooseFile(m_exportDir + "/office.fmu"),
+									 apptest::answerBox(box, QMessageBox::Ok,
+														QString("ExportModelDialog_FMU_refused_%1_%2").arg(c.name, m_lang))});
+		dlg.findChild<QPushButton *>("pushButtonExport")->click();
+		EXPECT_EQ(script.done(), 2u);
+		EXPECT_NE(dlg.result(), QDialog::Accepted);
+		EXPECT_EQ(box.text, lead + c.text) << box.details.toStdString();
+		EXPECT_FALSE(QFileInfo::exists(m_exportDir + "/office.fmu"));
+	}
+}
+
+
 // A small disk of the test's own, full or read-only while a package or an FMU is made: the box says
 // which file or folder could not be made and why, in the interface language; what was there
 // before stays byte for byte.

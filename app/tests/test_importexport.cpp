@@ -857,11 +857,19 @@ TEST_F(ModelExport, ModelicaNameIsProposedValidAndRefusedBeforeTheSolverStarts) 
 		ModalScript script({answerBox(box, QMessageBox::Ok, "ExportModelDialog_Modelica_refused_name_box_" + lang)});
 		child<QPushButton>(dlg, "pushButtonExport")->click();
 		EXPECT_EQ(script.done(), 1u);
+		// the rule whole: "without umlauts" must not read as "without digits and '_'" too
 		if (lang == "de") {
 			EXPECT_EQ(box.title, "Exportfehler");
-			EXPECT_TRUE(box.text.startsWith(QString::fromUtf8("Der Name 'modelica_Büro ärger' kann kein Modelica-Paket "
-															  "benennen: Er muss mit einem Buchstaben oder '_' beginnen")))
-				<< box.text.toStdString();
+			EXPECT_EQ(box.text, QString::fromUtf8("Der Name 'modelica_Büro ärger' kann kein Modelica-Paket benennen: Er "
+				"muss mit einem Buchstaben oder '_' beginnen und darf nur Ziffern, '_' und die Buchstaben a bis z und A bis "
+				"Z (ohne Umlaute) enthalten, also keine Leerzeichen, Punkte oder anderen Zeichen, und er darf kein "
+				"Modelica-Schlüsselwort wie 'model' oder 'package' sein."));
+		}
+		else {
+			EXPECT_EQ(box.text, QString::fromUtf8("The name 'modelica_Büro ärger' cannot be the name of a Modelica package: "
+				"it must start with a letter or '_' and may hold only digits, '_' and the letters a to z and A to Z (no "
+				"umlauts), so no blanks, dots or other characters, and it must not be a Modelica keyword such as 'model' "
+				"or 'package'."));
 		}
 	}
 	qunsetenv("MV_STANDIN_MODE");
@@ -870,20 +878,24 @@ TEST_F(ModelExport, ModelicaNameIsProposedValidAndRefusedBeforeTheSolverStarts) 
 
 
 // Each refusal line of the solver program is said in the interface language; a line of a kind
-// the dialog does not know falls back to the exit code with the hint to the log.
+// the dialog does not know falls back to the exit code with the hint to the log. The project is
+// the user's file, also where the solver read a copy of it.
 TEST_F(ModelExport, SolverRefusalsAreSaidInTheInterfaceLanguage) {
 	apptest::LanguageScope language("de");
 	const QString lead = QString::fromUtf8("Der Export ist fehlgeschlagen.\n\n");
 	const struct { bool fmu; const char * mode; QString text; } cases[] = {
 		{false, "refuse:invalid-name:1st", lead + QString::fromUtf8("Der Name '1st' kann kein Modelica-Paket benennen: ")},
 		{true, "refuse:project-unreadable:/p/office.rmxml",
-		 lead + QString::fromUtf8("Die Projektdatei '/p/office.rmxml' konnte nicht gelesen werden.")},
+		 lead + QString::fromUtf8("Die Projektdatei '%1' konnte nicht gelesen werden.").arg(m_projectFile)},
 		{false, "refuse:climate-missing:Europe/none.kvb",
 		 lead + QString::fromUtf8("Die Klimadaten 'Europe/none.kvb' des Projekts sind nicht in der Klimadatenbank enthalten.")},
+		{true, "refuse:climate-missing:Europe/none.kvb",
+		 lead + QString::fromUtf8("Eine FMU kann nur Klimadaten der Standard-Klimadatenbank mitführen; die Klimadaten "
+								  "'Europe/none.kvb' des Projekts sind nicht darin enthalten.")},
 		{true, "refuse:climate-unreadable:Europe/broken.kvb",
 		 lead + QString::fromUtf8("Die Klimadaten 'Europe/broken.kvb' des Projekts konnten nicht gelesen werden.")},
 		{true, "refuse:model-invalid:/p/office.rmxml",
-		 lead + QString::fromUtf8("Das Raummodell des Projekts '/p/office.rmxml' konnte nicht aufgebaut werden.")},
+		 lead + QString::fromUtf8("Das Raummodell des Projekts '%1' konnte nicht aufgebaut werden.").arg(m_projectFile)},
 		{false, "refuse:strange-kind:x", QString::fromUtf8("Das Solver-Programm '%1' wurde mit dem Exitcode 1 beendet. Der "
 			"Export ist fehlgeschlagen, Einzelheiten finden Sie in der Protokolldatei.").arg(ExportModelDialog::solverExecutable())},
 	};
@@ -898,7 +910,7 @@ TEST_F(ModelExport, SolverRefusalsAreSaidInTheInterfaceLanguage) {
 		BoxText box;
 		const QString kind = QString(c.mode).section(':', 1, 1);
 		ModalScript script({chooseFile(m_exportDir + (c.fmu ? "/r.fmu" : "/pkg.mo")),
-							answerBox(box, QMessageBox::Ok, "ExportModelDialog_refusal_" + kind + "_de")});
+							answerBox(box, QMessageBox::Ok, "ExportModelDialog_refusal_" + kind + (c.fmu ? "_FMU" : "") + "_de")});
 		child<QPushButton>(dlg, "pushButtonExport")->click();
 		EXPECT_EQ(script.done(), 2u);
 		EXPECT_EQ(box.title, "Exportfehler");

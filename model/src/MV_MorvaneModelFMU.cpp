@@ -53,7 +53,9 @@ void MorvaneModelFMU::init(const ZEP::Path & projectFile, const ZEP::Path & clim
 		updateDerivatives();
 	}
 	catch (ZEP::Exception & ex) {
-		throw ZEP::Exception(ex, "Error during model initialization.", FUNC_ID);
+		// the export says it to the user, in the interface language where one is installed
+		throw ZEP::Exception(ex, QCoreApplication::translate("MorvaneModelFMU", "Error during model initialization.")
+							 .toStdString(), FUNC_ID);
 	}
 }
 

@@ -12,8 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
+#include <QTranslator>
 
 #include <ZEP_Exception.h>
 #include <ZEP_FileUtils.h>
@@ -51,6 +53,8 @@ const char * const USAGE =
 	"                                  when the new one is complete\n"
 	"  --fmu-result-root=<directory>   start value of the FMU parameter ResultsRootDir,\n"
 	"                                  where an FMU instance writes its log\n"
+	"  --lang=<id>                     optional: the language of the room model's messages,\n"
+	"                                  two lower-case letters such as de (English without)\n"
 	"  --help                          prints this text\n"
 	"\n"
 	"An option value may stand in one pair of double quotes.\n"
@@ -67,11 +71,14 @@ const char * const USAGE =
 	"  MorvaneSolver: project-unreadable: <project file>\n"
 	"      the project file cannot be read\n"
 	"  MorvaneSolver: climate-missing: <climate location>\n"
-	"      the project's climate file is not in the climate database\n"
+	"      the project's climate file is not in the climate database; for an FMU: not in\n"
+	"      the standard climate database, the only climate data an FMU can carry\n"
 	"  MorvaneSolver: climate-unreadable: <climate location>\n"
 	"      the project's climate file cannot be read\n"
 	"  MorvaneSolver: model-invalid: <project file>\n"
-	"      the room model of the project cannot be set up\n";
+	"      the room model of the project cannot be set up; the lines\n"
+	"  MorvaneSolver: cause: <message>\n"
+	"      that follow it give the room model's messages, the root cause first\n";
 
 // the kinds of the refusal lines, see the usage text
 const char * const KIND_INVALID_NAME		= "invalid-name";
@@ -79,6 +86,7 @@ const char * const KIND_PROJECT_UNREADABLE	= "project-unreadable";
 const char * const KIND_CLIMATE_MISSING		= "climate-missing";
 const char * const KIND_CLIMATE_UNREADABLE	= "climate-unreadable";
 const char * const KIND_MODEL_INVALID		= "model-invalid";
+const char * const KIND_CAUSE				= "cause";
 
 /*! What the command line asks for. */
 struct CommandLine {
@@ -86,6 +94,7 @@ struct CommandLine {
 	std::string	m_modelicaFile;
 	std::string	m_fmuFile;
 	std::string	m_resultRoot;
+	std::string	m_langId;
 	std::string	m_projectFile;
 };
 
@@ -105,6 +114,7 @@ bool parse(int argc, char * argv[], CommandLine & cmd, std::string & error) {
 		{"--modelica-export=", &cmd.m_modelicaFile},
 		{"--fmu-export=", &cmd.m_fmuFile},
 		{"--fmu-result-root=", &cmd.m_resultRoot},
+		{"--lang=", &cmd.m_langId},
 	};
 	std::vector<std::string> positional;
 	bool optionsEnd = false;
@@ -155,6 +165,11 @@ bool parse(int argc, char * argv[], CommandLine & cmd, std::string & error) {
 	}
 	if (cmd.m_help)
 		return true;
+	// the id becomes part of a file path
+	if (!cmd.m_langId.empty() && !QRegularExpression("^[a-z]{2}$").match(QString::fromStdString(cmd.m_langId)).hasMatch()) {
+		error = "The option --lang needs a language id of two lower-case letters, such as de, not '" + cmd.m_langId + "'.";
+		return false;
+	}
 	const bool modelica = !cmd.m_modelicaFile.empty();
 	const bool fmu = !cmd.m_fmuFile.empty();
 	if (modelica && (fmu || !cmd.m_resultRoot.empty())) {
@@ -198,11 +213,22 @@ void refusal(const char * kind, const std::string & detail) {
 	failure(std::string(kind) + ": " + detail);
 }
 
+/*! The lines "MorvaneSolver: cause: <message>" that follow a refusal: the messages of ex, the
+	root cause first, one line each, so that the calling program can show them as they are
+	(the room model gives them in the language of --lang where it has a translation). */
+void causes(const ZEP::Exception & ex) {
+	for (const ZEP::Exception::MsgInfo & m : ex.messages()) {
+		QString text = QString::fromStdString(m.what).simplified();
+		if (!text.isEmpty())
+			failure(std::string(KIND_CAUSE) + ": " + utf8(text));
+	}
+}
+
 /*! Reads the project and its climate data into model (and initialises the model when
 	initModel is set). A failure prints what went wrong and the refusal line of its kind,
 	and gives false. */
 bool prepare(MV::MorvaneModelInterface & model, MV::Database & db, const std::string & projectFile,
-			 const QString & climateDir, const QString & userClimateDir, bool initModel, const std::string & what)
+			 const QString & climateDir, const QString & userClimateDir, bool initModel, bool fmu)
 {
 	const char * kind = KIND_PROJECT_UNREADABLE;
 	std::string detail = projectFile;
@@ -222,9 +248,16 @@ bool prepare(MV::MorvaneModelInterface & model, MV::Database & db, const std::st
 		return true;
 	}
 	catch (ZEP::Exception & ex) {
-		failure("Could not export the project '" + projectFile + "' as " + what + ":\n" + ex.msgStack());
+		failure("Could not export the project '" + projectFile + "' as " + (fmu ? "FMU" : "Modelica package") + ":\n"
+				+ ex.msgStack());
+		// the user's own climate data is in a database of the user's, which the FMU does not carry
+		if (fmu && kind == KIND_CLIMATE_MISSING)
+			failure("An FMU can carry only climate data of the standard climate database; the climate data '" + detail
+					+ "' of the project is not in it.");
+		refusal(kind, detail);
+		if (kind == KIND_MODEL_INVALID)
+			causes(ex);
 	}
-	refusal(kind, detail);
 	return false;
 }
 
@@ -284,7 +317,7 @@ int exportModelica(const CommandLine & cmd) {
 		db.init();
 		MV::MorvaneModelInterface model;
 		if (!prepare(model, db, cmd.m_projectFile, Pavix::Directories::databasesDir() + "/DB_climate",
-					 Pavix::Directories::userDataDir() + "/DB_climate", true, "Modelica package")) {
+					 Pavix::Directories::userDataDir() + "/DB_climate", true, false)) {
 			cleanup.run();
 			return EXIT_EXPORT_FAILED;
 		}
@@ -318,7 +351,7 @@ int exportFMU(const CommandLine & cmd) {
 		// the project and its climate as the FMU reads them, so that a refusal says which it is
 		MV::Database db;
 		MV::MorvaneModelInterface check;
-		if (!prepare(check, db, cmd.m_projectFile, climateDir, QString(), false, "FMU"))
+		if (!prepare(check, db, cmd.m_projectFile, climateDir, QString(), false, true))
 			return EXIT_EXPORT_FAILED;
 	}
 	try {
@@ -330,6 +363,7 @@ int exportFMU(const CommandLine & cmd) {
 		catch (ZEP::Exception & ex) {
 			failure("Could not export the project '" + cmd.m_projectFile + "' as FMU:\n" + ex.msgStack());
 			refusal(KIND_MODEL_INVALID, cmd.m_projectFile);
+			causes(ex);
 			return EXIT_EXPORT_FAILED;
 		}
 		ZEP::FileWriteFailure writeFailure;
@@ -362,6 +396,7 @@ int main(int argc, char * argv[]) {
 	Pavix::LanguageHandler::setup(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME, "Morvane");
 	ZEP::MessageHandler * handler = ZEP::MessageHandlerRegistry::instance().messageHandler();
 	handler->setConsoleVerbosityLevel(1);
+	QTranslator translator;
 
 	try {
 		CommandLine cmd;
@@ -374,6 +409,15 @@ int main(int argc, char * argv[]) {
 		if (cmd.m_help) {
 			std::cout << USAGE;
 			return EXIT_SUCCESS_CODE;
+		}
+		// the room model's messages in the caller's language; the settings are not touched
+		if (!cmd.m_langId.empty() && cmd.m_langId != "en") {
+			const QString file = Pavix::Directories::translationsFilePath(QString::fromStdString(cmd.m_langId));
+			if (QFileInfo(file).isFile() && translator.load(file))
+				QCoreApplication::installTranslator(&translator);
+			else
+				std::cout << "MorvaneSolver: no translation '" << utf8(file) << "', the messages are in English."
+						  << std::endl;
 		}
 		return cmd.m_modelicaFile.empty() ? exportFMU(cmd) : exportModelica(cmd);
 	}

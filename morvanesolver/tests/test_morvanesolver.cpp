@@ -139,7 +139,7 @@ TEST_F(SolverProgram, HelpAndUsageErrors) {
 	// every line kind that the calling program reads
 	for (const char * kind : {"file error: <kind>: <file>", "invalid-name: <name>", "project-unreadable: <project file>",
 							  "climate-missing: <climate location>", "climate-unreadable: <climate location>",
-							  "model-invalid: <project file>"})
+							  "model-invalid: <project file>", "cause: <message>"})
 		EXPECT_TRUE(help.out.contains(QString("  MorvaneSolver: ") + kind + "\n")) << kind;
 
 	const QString fmu = "--fmu-export=" + m_tmp.filePath("x.fmu");
@@ -158,6 +158,9 @@ TEST_F(SolverProgram, HelpAndUsageErrors) {
 		{{"--modelica-export=", m_project}, "The option --modelica-export needs a value."},
 		{{"--modelica-export=\"\"", m_project}, "The option --modelica-export needs a value."},
 		{{modelica, modelica, m_project}, "The option --modelica-export is given twice."},
+		// the language id becomes part of a path
+		{{"--lang=../../x", modelica, m_project}, "The option --lang needs a language id of two lower-case letters"},
+		{{"--lang=DE", modelica, m_project}, "not 'DE'."},
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -328,11 +331,16 @@ TEST_F(SolverProgram, FailedFMUExportKeepsTheEarlierFile) {
 	cold.m_TInitial = -300;
 	const QString coldRoom = m_tmp.filePath("cold room.rmxml");
 	ASSERT_TRUE(cold.writeProjectFile(coldRoom, &db, err)) << err.toStdString();
-	const struct { QString project; QString message; QString refusal; } cases[] = {
-		{coldRoom, "Initial room temperature must be above absolute zero.", "model-invalid: " + coldRoom},
+	// the room model's reason follows the line of its kind; an FMU can carry only the standard climate
+	const QString coldText = "Initial room temperature must be above absolute zero.";
+	const QString fmuClimate = "An FMU can carry only climate data of the standard climate database; the climate data "
+							   "'Nowhere/none.kvb' of the project is not in it.";
+	const struct { QString project; QString message; QString refusal; QString fmuMessage; } cases[] = {
+		{coldRoom, coldText, "model-invalid: " + coldRoom + "\nMorvaneSolver: cause: " + coldText},
 		{missing, missing, "project-unreadable: " + missing},
 		{m_tmp.filePath("garbage.rmxml"), "garbage.rmxml", "project-unreadable: " + m_tmp.filePath("garbage.rmxml")},
-		{otherClimate, "Missing climate data for location 'Nowhere/none.kvb'.", "climate-missing: Nowhere/none.kvb"},
+		{otherClimate, "Missing climate data for location 'Nowhere/none.kvb'.", "climate-missing: Nowhere/none.kvb",
+		 fmuClimate},
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.project.toStdString());
@@ -346,7 +354,27 @@ TEST_F(SolverProgram, FailedFMUExportKeepsTheEarlierFile) {
 			EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
 			// the line of its kind, once
 			EXPECT_EQ(r.err.count("\nMorvaneSolver: " + c.refusal + "\n"), 1) << r.err.toStdString();
+			EXPECT_EQ(r.err.count("MorvaneSolver: cause: "), c.project == coldRoom ? (modelica ? 1 : 2) : 0);
+			if (!c.fmuMessage.isEmpty()) {
+				EXPECT_EQ(r.err.contains(c.fmuMessage), !modelica) << r.err.toStdString();
+			}
 			EXPECT_EQ(content(fmu), QByteArray("earlier fmu"));
+		}
+	}
+	// the reason in the caller's language, the lines' kinds as they are; a language without
+	// translation gets English
+	const struct { const char * lang; QString cause; } languages[] = {
+		{"de", QString::fromUtf8("Die Anfangstemperatur des Raums muss über dem absoluten Nullpunkt liegen.")},
+		{"fr", coldText},
+	};
+	for (const auto & l : languages) {
+		SCOPED_TRACE(l.lang);
+		const QString lang = QString("--lang=") + l.lang;
+		for (const Outcome & r : {run({"--fmu-export=" + fmu, root, lang, coldRoom}),
+								  run({lang, "--modelica-export=" + m_tmp.filePath("modelica_demo.mo"), coldRoom})}) {
+			EXPECT_EQ(r.exitCode, 1);
+			EXPECT_TRUE(r.err.contains("\nMorvaneSolver: model-invalid: " + coldRoom + "\nMorvaneSolver: cause: " + l.cause
+									   + "\n")) << r.err.toStdString();
 		}
 	}
 	EXPECT_FALSE(QFileInfo::exists(m_tmp.filePath("modelica_demo")));

@@ -2787,43 +2787,38 @@ Sollen sie ersetzt werden?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../app/src/ExportModelDialog.cpp" line="+131"/>
-        <location line="+274"/>
+        <location filename="../../app/src/ExportModelDialog.cpp" line="+139"/>
+        <location line="+290"/>
         <source>The file &apos;%1&apos; could not be written: %2.</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-277"/>
         <source>The project file &apos;%1&apos; could not be read.</source>
         <translation>Die Projektdatei &apos;%1&apos; konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>The climate data &apos;%1&apos; of the project is not in the climate database.</source>
         <translation>Die Klimadaten &apos;%1&apos; des Projekts sind nicht in der Klimadatenbank enthalten.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The climate data &apos;%1&apos; of the project could not be read.</source>
         <translation>Die Klimadaten &apos;%1&apos; des Projekts konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+11"/>
         <source>The room model of the project &apos;%1&apos; could not be set up.</source>
         <translation>Das Raummodell des Projekts &apos;%1&apos; konnte nicht aufgebaut werden.</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+92"/>
         <source>Model export</source>
         <translation>Modellexport</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>The name &apos;%1&apos; cannot be the name of a Modelica package: it must start with a letter or &apos;_&apos; and may hold only the letters a to z and A to Z without umlauts, digits and &apos;_&apos; (no blanks, dots or other characters), and it must not be a Modelica keyword such as &apos;model&apos; or &apos;package&apos;.</source>
-        <translation>Der Name &apos;%1&apos; kann kein Modelica-Paket benennen: Er muss mit einem Buchstaben oder &apos;_&apos; beginnen und darf nur die Buchstaben a bis z und A bis Z ohne Umlaute, Ziffern und &apos;_&apos; enthalten (keine Leerzeichen, Punkte oder anderen Zeichen), und er darf kein Modelica-Schlüsselwort wie &apos;model&apos; oder &apos;package&apos; sein.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+57"/>
         <source>Please select a name for the exported model!</source>
         <translation>Bitte wählen Sie einen Namen für das exportierte Modell!</translation>
     </message>
@@ -2854,18 +2849,33 @@ Sollen sie ersetzt werden?</translation>
         <translation>Name der Exportdatei wählen</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+126"/>
         <source>Export of the FMU file &apos;%1&apos; completed.</source>
         <translation>Der Export der FMU-Datei &apos;%1&apos; ist abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-162"/>
+        <location line="-164"/>
         <location line="+64"/>
         <source>Could not create export directory &apos;%1&apos;: %2.</source>
         <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht erstellt werden: %2.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-322"/>
+        <source>An FMU can carry only climate data of the standard climate database; the climate data &apos;%1&apos; of the project is not in it.</source>
+        <translation>Eine FMU kann nur Klimadaten der Standard-Klimadatenbank mitführen; die Klimadaten &apos;%1&apos; des Projekts sind nicht darin enthalten.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The room model of the project &apos;%1&apos; could not be set up. The model reports:</source>
+        <translation>Das Raummodell des Projekts &apos;%1&apos; konnte nicht aufgebaut werden. Das Modell meldet:</translation>
+    </message>
+    <message>
+        <location line="+137"/>
+        <source>The name &apos;%1&apos; cannot be the name of a Modelica package: it must start with a letter or &apos;_&apos; and may hold only digits, &apos;_&apos; and the letters a to z and A to Z (no umlauts), so no blanks, dots or other characters, and it must not be a Modelica keyword such as &apos;model&apos; or &apos;package&apos;.</source>
+        <translation>Der Name &apos;%1&apos; kann kein Modelica-Paket benennen: Er muss mit einem Buchstaben oder &apos;_&apos; beginnen und darf nur Ziffern, &apos;_&apos; und die Buchstaben a bis z und A bis Z (ohne Umlaute) enthalten, also keine Leerzeichen, Punkte oder anderen Zeichen, und er darf kein Modelica-Schlüsselwort wie &apos;model&apos; oder &apos;package&apos; sein.</translation>
+    </message>
+    <message>
+        <location line="+179"/>
         <source>Replace FMU file</source>
         <translation>FMU-Datei ersetzen</translation>
     </message>
@@ -2885,7 +2895,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Projektkopie &apos;%1&apos; für den Solver konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The solver executable &apos;%1&apos; ended without writing the FMU file &apos;%2&apos;.</source>
         <translation>Das Solver-Programm &apos;%1&apos; wurde beendet, ohne die FMU-Datei &apos;%2&apos; zu schreiben.</translation>
     </message>
@@ -4154,6 +4164,14 @@ Sollen sie ersetzt werden?</translation>
         <location line="+32"/>
         <source>Error reading temperature spline from KVD file &apos;%1&apos; and for construction with ID %2.</source>
         <translation>Fehler beim Lesen des Temperaturverlaufs aus der KVD-Datei &apos;%1&apos; für die Konstruktion mit der ID %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MorvaneModelFMU</name>
+    <message>
+        <location filename="../../model/src/MV_MorvaneModelFMU.cpp" line="+57"/>
+        <source>Error during model initialization.</source>
+        <translation>Fehler bei der Initialisierung des Modells.</translation>
     </message>
 </context>
 <context>

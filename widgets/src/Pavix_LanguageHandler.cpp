@@ -101,6 +101,7 @@ void LanguageHandler::installTranslator(QString langId) {
 		QCoreApplication::removeTranslator(m_qtTranslator.get());
 		m_qtTranslator.reset();
 	}
+	m_installedLangId = QStringLiteral("en");
 
 	if (langId == "en") {
 		setLangId(langId);
@@ -142,6 +143,7 @@ void LanguageHandler::installTranslator(QString langId) {
 		m_appTranslator = std::move(appTranslator);
 		ZEP::ZEP_Message("Application translator loaded successfully\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
 		QCoreApplication::installTranslator(m_appTranslator.get());
+		m_installedLangId = langId;
 		setLangId(langId);
 	}
 	else {

@@ -31,6 +31,9 @@ public:
 		locale for "en" and "de". Ids that are not two lower-case letters are refused.
 	*/
 	void installTranslator(QString langId);
+	/*! The language the interface speaks now: that of the installed application translator,
+		"en" while none is installed (a language chosen for the next start is langId()). */
+	QString installedLangId() const { return m_installedLangId; }
 
 	~LanguageHandler();
 	LanguageHandler(const LanguageHandler &) = delete;
@@ -50,6 +53,8 @@ private:
 	std::unique_ptr<QTranslator>	m_appTranslator;
 	/*! Translator of Qt's texts, null while none is installed. */
 	std::unique_ptr<QTranslator>	m_qtTranslator;
+	/*! See installedLangId(). */
+	QString							m_installedLangId = QStringLiteral("en");
 };
 
 } // namespace Pavix

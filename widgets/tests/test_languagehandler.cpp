@@ -153,6 +153,7 @@ TEST_F(LanguageHandlerTest, InstallGermanAndBackToEnglish) {
 		LanguageHandler::instance().installTranslator("de");
 		EXPECT_EQ(hello(), "Hallo");
 		EXPECT_EQ(storedLangId().toString(), "de");
+		EXPECT_EQ(LanguageHandler::instance().installedLangId(), "de");
 		EXPECT_EQ(QLocale().language(), QLocale::German);
 		EXPECT_TRUE(hasGroupSeparatorOptions(QLocale()));
 		EXPECT_EQ(QLocale().toString(1234567), "1234567");
@@ -168,9 +169,14 @@ TEST_F(LanguageHandlerTest, InstallGermanAndBackToEnglish) {
 		}
 	}
 
+	// a language chosen for the next start is not the one spoken now
+	LanguageHandler::setLangId("fr");
+	EXPECT_EQ(LanguageHandler::instance().installedLangId(), "de");
+
 	LanguageHandler::instance().installTranslator("en");
 	EXPECT_EQ(hello(), "Hello");
 	EXPECT_EQ(storedLangId().toString(), "en");
+	EXPECT_EQ(LanguageHandler::instance().installedLangId(), "en");
 	EXPECT_EQ(QLocale().language(), QLocale::English);
 	EXPECT_TRUE(hasGroupSeparatorOptions(QLocale()));
 	bool ok = false;
@@ -187,6 +193,8 @@ TEST_F(LanguageHandlerTest, MissingTranslationKeepsStoredId) {
 	const std::string appPath = Pavix::Directories::translationsFilePath("fr").toStdString();
 	EXPECT_TRUE(messages.contains("Could not load application translator file: '" + appPath + "'.\n"));
 	EXPECT_EQ(storedLangId().toString(), "de");
+	// without its translation the interface speaks English
+	EXPECT_EQ(LanguageHandler::instance().installedLangId(), "en");
 	EXPECT_EQ(QLocale().language(), QLocale::C);
 	EXPECT_TRUE(hasGroupSeparatorOptions(QLocale()));
 }
@@ -222,6 +230,7 @@ TEST_F(LanguageHandlerTest, InvalidIdsAreRefused) {
 		EXPECT_FALSE(messages.contains("translation file path")) << id;
 		EXPECT_EQ(messages.count(ZEP::MT_WARNING), 1) << id;
 		EXPECT_EQ(storedLangId().toString(), "de") << id;
+		EXPECT_EQ(LanguageHandler::instance().installedLangId(), "en") << id;
 		EXPECT_EQ(QLocale().language(), QLocale::German) << id;
 	}
 }
