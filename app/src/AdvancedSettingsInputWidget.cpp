@@ -5,7 +5,6 @@
 #include <QSignalBlocker>
 
 #include <Pavix_FontWeight.h>
-#include <Pavix_Locale.h>
 
 #include <MV_Constants.h>
 #include <MV_Room.h>
@@ -15,11 +14,6 @@
 const char * const AdvancedSettingsInputWidget::OVERTEMPERATURE_LIMIT_KEY = "OverTemperatureLimit";
 
 namespace {
-
-QString fixed(double v, int decimals) {
-	return Pavix::Locale().toString(v, 'f', decimals);
-}
-
 
 void writeSetting(const char * key, const QVariant & value) {
 	QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue(key, value);
@@ -87,11 +81,11 @@ void AdvancedSettingsInputWidget::updateInput() {
 	if (ok && limit >= -100 && limit <= 100)
 		m_room->m_overTemperatureLimit = limit;
 
-	m_ui->lineEditInitialT->setText(fixed(m_room->m_TInitial, 2));
-	m_ui->lineEditInitialRH->setText(fixed(m_room->m_RHInitial * 100, 1));
+	m_ui->lineEditInitialT->setText(EditedValue::text(m_room->m_TInitial));
+	m_ui->lineEditInitialRH->setText(EditedValue::text(m_room->m_RHInitial, 100));
 	m_ui->lineEditGammaHC->setText(EditedValue::text(m_room->m_gammaHC, 100));
 	m_ui->lineEditGammaRad->setText(EditedValue::text(m_room->m_gammaRad, 100));
-	m_ui->lineEditTemperatureLimitOvertemperature->setText(fixed(m_room->m_overTemperatureLimit, 2));
+	m_ui->lineEditTemperatureLimitOvertemperature->setText(EditedValue::text(m_room->m_overTemperatureLimit));
 	const bool moisture = m_room->m_moistureBalanceEnabled;
 	{
 		const QSignalBlocker blocker(m_ui->checkBoxEnableMoistureBalance);
@@ -115,7 +109,7 @@ void AdvancedSettingsInputWidget::on_lineEditInitialT_editingFinished() {
 	if (!EditedValue::read(m_ui->lineEditInitialT, v))
 		return;
 	m_room->m_TInitial = v;
-	m_ui->lineEditInitialT->setText(fixed(m_room->m_TInitial, 2));
+	m_ui->lineEditInitialT->setModified(false);
 }
 
 
@@ -124,7 +118,7 @@ void AdvancedSettingsInputWidget::on_lineEditInitialRH_editingFinished() {
 	if (!EditedValue::read(m_ui->lineEditInitialRH, v))
 		return;
 	m_room->m_RHInitial = v / 100;
-	m_ui->lineEditInitialRH->setText(fixed(m_room->m_RHInitial * 100, 1));
+	m_ui->lineEditInitialRH->setModified(false);
 }
 
 

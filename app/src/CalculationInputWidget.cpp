@@ -30,10 +30,6 @@
 
 namespace {
 
-QString shortest(double v) {
-	return Pavix::Locale().toString(v, 'g', QLocale::FloatingPointShortest);
-}
-
 QString fixed(double v, int decimals) {
 	return Pavix::Locale().toString(v, 'f', decimals);
 }
@@ -150,11 +146,11 @@ int CalculationInputWidget::calculationMode() const {
 
 
 void CalculationInputWidget::updateInput() {
-	m_ui->lineEditHeight->setText(shortest(m_room->m_height));
-	m_ui->lineEditArea->setText(shortest(m_room->m_area));
+	m_ui->lineEditHeight->setText(EditedValue::text(m_room->m_height));
+	m_ui->lineEditArea->setText(EditedValue::text(m_room->m_area));
 	showVolume();
-	m_ui->lineEditExtraMass->setText(fixed(m_room->m_additionalMass, 1));
-	m_ui->lineEditCapacity->setText(fixed(m_room->m_additionalMassHeatCapacity, 1));
+	m_ui->lineEditExtraMass->setText(EditedValue::text(m_room->m_additionalMass));
+	m_ui->lineEditCapacity->setText(EditedValue::text(m_room->m_additionalMassHeatCapacity));
 
 	const QString location = m_room->m_climateLocation;
 	int modeIndex = m_ui->comboBoxCalculationMode->findData(static_cast<int>(m_room->m_DIN4108_2Assessment.m_calculationMode));
@@ -182,7 +178,7 @@ void CalculationInputWidget::updateInput() {
 	}
 
 	m_constructionTableModel->resetModel();
-	m_ui->lineEditAlbedo->setText(shortest(m_room->m_albedo));
+	m_ui->lineEditAlbedo->setText(EditedValue::text(m_room->m_albedo));
 	m_ui->checkBoxUsePerezModel->setChecked(m_room->m_usePerezModel);
 }
 
@@ -374,9 +370,8 @@ void CalculationInputWidget::commitStorage(Pavix::ValidatingLineEdit * edit, dou
 	double v = 0;
 	if (!EditedValue::read(edit, v))
 		return;
-	if (v != target)
-		target = v;
-	edit->setText(fixed(target, 1));
+	target = v;
+	edit->setModified(false);
 }
 
 
@@ -405,7 +400,7 @@ void CalculationInputWidget::on_lineEditAlbedo_editingFinished() {
 	if (!EditedValue::read(m_ui->lineEditAlbedo, v))
 		return;
 	m_room->m_albedo = v;
-	m_ui->lineEditAlbedo->setText(shortest(m_room->m_albedo));
+	m_ui->lineEditAlbedo->setText(EditedValue::text(m_room->m_albedo));
 }
 
 

@@ -29,6 +29,7 @@
 
 #include "ConstructionDBModel.h"
 #include "DBEditHelpers.h"
+#include "EditedValue.h"
 #include "MaterialSelectorDialog.h"
 #include "RefusedInputs.h"
 
@@ -406,7 +407,7 @@ void ConstructionEditWidget::updateTable() {
 			}
 			table->setItem(row, 0, name);
 			const Qt::ItemFlags widthFlags = builtin ? Qt::ItemFlags(Qt::ItemIsEnabled) : (selectable | Qt::ItemIsEditable);
-			table->setItem(row, 1, cell(number(100 * ct.m_d[static_cast<size_t>(layer)], 1), widthFlags,
+			table->setItem(row, 1, cell(EditedValue::text(ct.m_d[static_cast<size_t>(layer)], 100), widthFlags,
 										builtin && mat != nullptr, true));
 			table->setItem(row, 2, cell(mat ? number(mat->m_rho, 0) : QString(), Qt::ItemIsEnabled, true, true));
 			table->setItem(row, 3, cell(mat ? number(mat->m_cT, 0) : QString(), Qt::ItemIsEnabled, true, true));
@@ -502,14 +503,14 @@ void ConstructionEditWidget::tableItemChanged(QTableWidgetItem * item) {
 		else
 			RefusedInputs::markCell(item, error, tr("%1, width of layer %2 (%3)").arg(ct->name())
 									.arg(item->row()).arg(material != nullptr ? material->text() : QString()));
-		// "1.5" typed in German is shown as the table shows widths
+		// "1.5" typed in German is shown the German way
 		if (error.isEmpty() && locale.readsOnlyAsC(item->text()))
-			item->setText(number(widthCm, 1));
+			item->setText(EditedValue::text(widthCm / 100, 100));
 	}
 	if (error.isEmpty()) {
 		const size_t layer = static_cast<size_t>(layerIndexFromRow(item->row()));
 		const double width = widthCm / 100;
-		if (std::fabs(width - ct->m_d[layer]) > 1e-4) {
+		if (width != ct->m_d[layer]) {
 			ct->m_d[layer] = width;
 			m_db->setModified(true);
 		}

@@ -32,6 +32,8 @@ namespace {
 const int MIN_CHOOSER_HEIGHT = 300;
 // window types the window chooser shows at once when the page has the room
 const int WINDOW_CHOOSER_ROWS = 15;
+// the value a number editor showed when it opened
+const char * const SHOWN_VALUE = "shownValue";
 
 QDoubleSpinBox * spinBox(QWidget * parent, int decimals, double minimum, double maximum) {
 	auto * box = new Pavix::DoubleSpinBox(parent);
@@ -202,6 +204,7 @@ void ConstructionTableDelegate::setEditorData(QWidget * editor, const QModelInde
 		case ConstructionTableModel::COL_RSI : {
 			auto * box = static_cast<QDoubleSpinBox *>(editor);
 			box->setValue(value.toDouble());
+			box->setProperty(SHOWN_VALUE, box->value());
 			box->selectAll();
 		} break;
 		case ConstructionTableModel::COL_ORIENTATION :
@@ -247,7 +250,10 @@ void ConstructionTableDelegate::setModelData(QWidget * editor, QAbstractItemMode
 		case ConstructionTableModel::COL_RSI : {
 			auto * box = static_cast<QDoubleSpinBox *>(editor);
 			box->interpretText();
-			model->setData(index, box->value(), Qt::EditRole);
+			// the box shows the number rounded to its decimals: left as shown, the cell keeps
+			// every digit it has
+			if (box->value() != box->property(SHOWN_VALUE).toDouble())
+				model->setData(index, box->value(), Qt::EditRole);
 		} break;
 		case ConstructionTableModel::COL_ORIENTATION :
 		case ConstructionTableModel::COL_INCLINATION :

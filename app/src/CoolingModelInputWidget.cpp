@@ -6,6 +6,8 @@
 #include <MV_Constants.h>
 #include <MV_CoolingModel.h>
 
+#include "EditedValue.h"
+
 CoolingModelInputWidget::CoolingModelInputWidget(QWidget * parent, MV::CoolingModel * model) :
 	QWidget(parent),
 	m_ui(new Ui::CoolingModelInputWidget),
@@ -41,7 +43,7 @@ CoolingModelInputWidget::~CoolingModelInputWidget() {
 
 
 void CoolingModelInputWidget::updateInput() {
-	m_ui->lineEditMaxLoad->setValue(m_model->m_maxPower);
+	m_ui->lineEditMaxLoad->setText(EditedValue::text(m_model->m_maxPower));
 	m_ui->scheduleWidgetSetPoints->updateInput();
 	m_ui->scheduleWidgetRHSetPoints->updateInput();
 	m_ui->comboBoxType->setCurrentIndex(m_model->m_modelType == MV::CoolingModel::SIMPLE ? 1 : 0);
@@ -62,6 +64,9 @@ void CoolingModelInputWidget::on_comboBoxType_currentIndexChanged(int index) {
 
 
 void CoolingModelInputWidget::on_lineEditMaxLoad_editingFinished() {
-	if (m_ui->lineEditMaxLoad->isValid())
-		m_model->m_maxPower = m_ui->lineEditMaxLoad->value();
+	double v = 0;
+	if (!EditedValue::read(m_ui->lineEditMaxLoad, v))
+		return;
+	m_model->m_maxPower = v;
+	m_ui->lineEditMaxLoad->setModified(false);
 }

@@ -1,5 +1,7 @@
 #include "EditedValue.h"
 
+#include <cmath>
+
 #include <ZEP_StringUtils.h>
 
 #include <Pavix_Locale.h>
@@ -14,7 +16,20 @@ bool EditedValue::read(Pavix::ValidatingLineEdit * edit, double & value) {
 
 
 QString EditedValue::text(double stored, double factor) {
-	const double shown = factor == 1 ? stored
-		: ZEP::shortest_value_giving_back(stored * factor, stored, [factor](double typed) { return typed / factor; });
-	return Pavix::Locale().toString(shown, 'g', QLocale::FloatingPointShortest);
+	if (factor == 1)
+		return number(stored);
+	return text(stored, stored * factor, [factor](double typed) { return typed / factor; });
+}
+
+
+QString EditedValue::text(double stored, double shown, const std::function<double(double)> & toStored) {
+	return number(ZEP::shortest_value_giving_back(shown, stored, toStored));
+}
+
+
+QString EditedValue::number(double v) {
+	const double a = std::fabs(v);
+	// 'g' would write 1000000 as 1e+06
+	const char format = a == 0 || (a >= 1e-4 && a < 1e15) ? 'f' : 'g';
+	return Pavix::Locale().toString(v, format, QLocale::FloatingPointShortest);
 }

@@ -1,15 +1,16 @@
 #ifndef EditedValueH
 #define EditedValueH
 
+#include <functional>
+
 #include <QString>
 
 namespace Pavix {
 	class ValidatingLineEdit;
 }
 
-/*! Reading of number fields that show their value rounded (six digits): only a text the
-	user typed is taken, so that leaving a field without typing never stores the rounded
-	text over the exact value. */
+/*! Number fields of stored values: they show a value as it was typed, and only a text the
+	user typed is taken, so that leaving a field without typing never stores anything. */
 class EditedValue {
 public:
 	/*! True, with the number in value, when the user changed the text since it was last
@@ -21,6 +22,15 @@ public:
 		another unit than the value shows stored * factor and keeps the typed number / factor
 		(1/h of a value in 1/s: factor 3600), so that 5.1 / 3600 shows as 5,1. */
 	static QString text(double stored, double factor = 1);
+
+	/*! The same for a field whose number is kept as toStored turns it (kJ shown, J kept:
+		typed * 1000); shown is stored in the field's unit. */
+	static QString text(double stored, double shown, const std::function<double(double)> & toStored);
+
+	/*! A number as the fields show it, in the interface locale without group separators:
+		the fewest digits that read back as v, in fixed notation where 1e-4 <= |v| < 1e15 and
+		for 0 (1000000, 0,0001), with an exponent beyond (1e-05, 1e+15). */
+	static QString number(double v);
 };
 
 #endif // EditedValueH

@@ -6,6 +6,8 @@
 #include <MV_Constants.h>
 #include <MV_HeatingModel.h>
 
+#include "EditedValue.h"
+
 HeatingModelInputWidget::HeatingModelInputWidget(QWidget * parent, MV::HeatingModel * model) :
 	QWidget(parent),
 	m_ui(new Ui::HeatingModelInputWidget),
@@ -38,7 +40,7 @@ HeatingModelInputWidget::~HeatingModelInputWidget() {
 
 
 void HeatingModelInputWidget::updateInput() {
-	m_ui->lineEditMaxLoad->setValue(m_model->m_maxPower);
+	m_ui->lineEditMaxLoad->setText(EditedValue::text(m_model->m_maxPower));
 	m_ui->scheduleWidget->updateInput();
 	int type = m_model->m_modelType;
 	m_ui->comboBoxHeatingType->setCurrentIndex(type >= 0 && type < m_ui->comboBoxHeatingType->count() ? type : 0);
@@ -57,6 +59,9 @@ void HeatingModelInputWidget::on_comboBoxHeatingType_currentIndexChanged(int ind
 
 
 void HeatingModelInputWidget::on_lineEditMaxLoad_editingFinished() {
-	if (m_ui->lineEditMaxLoad->isValid())
-		m_model->m_maxPower = m_ui->lineEditMaxLoad->value();
+	double v = 0;
+	if (!EditedValue::read(m_ui->lineEditMaxLoad, v))
+		return;
+	m_model->m_maxPower = v;
+	m_ui->lineEditMaxLoad->setModified(false);
 }

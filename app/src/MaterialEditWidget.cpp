@@ -7,15 +7,6 @@
 #include "DBEditHelpers.h"
 #include "EditedValue.h"
 
-namespace {
-
-QString fixed(double value, int decimals) {
-	return QString("%L1").arg(value, 0, 'f', decimals);
-}
-
-} // namespace
-
-
 MaterialEditWidget::MaterialEditWidget(QWidget * parent, MV::Database * database) :
 	QWidget(parent),
 	m_ui(new Ui::MaterialEditWidget),
@@ -77,11 +68,13 @@ void MaterialEditWidget::updateInput(int id) {
 	m_ui->lineEditNameDe->setText(mat->name("de"));
 	const unsigned int category = mat->m_category.m_category;
 	m_ui->comboBoxCategories->setCurrentIndex(category == 0 || category > 13 ? 12 : static_cast<int>(category) - 1);
-	m_ui->lineEditRho->setText(fixed(mat->m_rho, 1));
-	m_ui->lineEditCet->setText(fixed(mat->m_cT, 1));
-	m_ui->lineEditLambda->setText(fixed(mat->m_lambda, 4));
-	m_ui->lineEditPCMEnthalpy->setText(fixed(mat->m_HPCM / 1000, 2));
-	m_ui->lineEditPCMTlow->setText(fixed(mat->m_TPCMLow, 1));
+	m_ui->lineEditRho->setText(EditedValue::text(mat->m_rho));
+	m_ui->lineEditCet->setText(EditedValue::text(mat->m_cT));
+	m_ui->lineEditLambda->setText(EditedValue::text(mat->m_lambda));
+	// kJ/kg shown, J/kg kept as the typed number times 1000
+	m_ui->lineEditPCMEnthalpy->setText(EditedValue::text(mat->m_HPCM, mat->m_HPCM / 1000,
+		[](double typed) { return typed * 1000; }));
+	m_ui->lineEditPCMTlow->setText(EditedValue::text(mat->m_TPCMLow));
 
 	const bool builtin = mat->m_builtin;
 	m_ui->lineEditNameEn->setReadOnly(builtin);
@@ -119,17 +112,15 @@ void MaterialEditWidget::storeName(const QString & langId, const QString & text)
 }
 
 
-void MaterialEditWidget::storeNumber(Pavix::ValidatingLineEdit * edit, double & member, double factor,
-									 int decimals)
-{
+void MaterialEditWidget::storeNumber(Pavix::ValidatingLineEdit * edit, double & member, double factor) {
 	double value;
 	if (editable() == nullptr || !EditedValue::read(edit, value))
 		return;
+	edit->setModified(false);
 	if (value * factor == member)
 		return;
 	member = value * factor;
 	announce();
-	edit->setText(fixed(member / factor, decimals));
 }
 
 
@@ -160,29 +151,29 @@ void MaterialEditWidget::on_comboBoxCategories_currentIndexChanged(int index) {
 
 void MaterialEditWidget::on_lineEditRho_editingFinished() {
 	if (m_current != nullptr)
-		storeNumber(m_ui->lineEditRho, m_current->m_rho, 1, 1);
+		storeNumber(m_ui->lineEditRho, m_current->m_rho, 1);
 }
 
 
 void MaterialEditWidget::on_lineEditCet_editingFinished() {
 	if (m_current != nullptr)
-		storeNumber(m_ui->lineEditCet, m_current->m_cT, 1, 1);
+		storeNumber(m_ui->lineEditCet, m_current->m_cT, 1);
 }
 
 
 void MaterialEditWidget::on_lineEditLambda_editingFinished() {
 	if (m_current != nullptr)
-		storeNumber(m_ui->lineEditLambda, m_current->m_lambda, 1, 4);
+		storeNumber(m_ui->lineEditLambda, m_current->m_lambda, 1);
 }
 
 
 void MaterialEditWidget::on_lineEditPCMEnthalpy_editingFinished() {
 	if (m_current != nullptr)
-		storeNumber(m_ui->lineEditPCMEnthalpy, m_current->m_HPCM, 1000, 3);
+		storeNumber(m_ui->lineEditPCMEnthalpy, m_current->m_HPCM, 1000);
 }
 
 
 void MaterialEditWidget::on_lineEditPCMTlow_editingFinished() {
 	if (m_current != nullptr)
-		storeNumber(m_ui->lineEditPCMTlow, m_current->m_TPCMLow, 1, 1);
+		storeNumber(m_ui->lineEditPCMTlow, m_current->m_TPCMLow, 1);
 }

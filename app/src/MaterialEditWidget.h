@@ -52,10 +52,10 @@ private:
 	/*! The material that edits may change: the current one unless it is built-in. */
 	MV::Material * editable() const;
 	void storeName(const QString & langId, const QString & text);
-	/*! Stores the number typed into edit as member (times factor) and shows it again
-		with the given decimals, when it lies in the field's range; a refused number stays
-		in the field, marked, and the material keeps its last accepted value. */
-	void storeNumber(Pavix::ValidatingLineEdit * edit, double & member, double factor, int decimals);
+	/*! Stores the number typed into edit as member (times factor), when it lies in the
+		field's range; the field keeps the typed text. A refused number stays in the field,
+		marked, and the material keeps its last accepted value. */
+	void storeNumber(Pavix::ValidatingLineEdit * edit, double & member, double factor);
 	void announce();
 
 	std::unique_ptr<Ui::MaterialEditWidget>	m_ui;

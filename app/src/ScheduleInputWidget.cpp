@@ -24,6 +24,7 @@
 
 #include <Pavix_Locale.h>
 
+#include "EditedValue.h"
 #include "RefusedInputs.h"
 #include "SchedulePlot.h"
 
@@ -216,7 +217,7 @@ void ScheduleInputWidget::setup(const QString & label, const QString & unit, con
 void ScheduleInputWidget::updateInput() {
 	if (m_schedule == nullptr)
 		return;
-	m_ui->lineEditConstantEdit->setValue(m_schedule->m_constantValue);
+	m_ui->lineEditConstantEdit->setText(EditedValue::text(m_schedule->m_constantValue));
 	{
 		QSignalBlocker b1(m_ui->listWidgetWeekDays);
 		QSignalBlocker b2(m_ui->listWidgetWeekEndDays);
@@ -307,11 +308,11 @@ void ScheduleInputWidget::on_comboBoxType_currentIndexChanged(int index) {
 
 
 void ScheduleInputWidget::on_lineEditConstantEdit_editingFinished() {
-	if (m_schedule == nullptr || !m_ui->lineEditConstantEdit->isValid())
+	double v = 0;
+	if (m_schedule == nullptr || !EditedValue::read(m_ui->lineEditConstantEdit, v))
 		return;
-	double v;
-	if (m_ui->lineEditConstantEdit->isValidNumber(v))
-		m_schedule->m_constantValue = v;
+	m_schedule->m_constantValue = v;
+	m_ui->lineEditConstantEdit->setModified(false);
 }
 
 

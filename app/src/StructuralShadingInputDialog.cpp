@@ -13,6 +13,8 @@
 
 #include <Pavix_Locale.h>
 
+#include "EditedValue.h"
+
 static void initDrawingResources() {
 	// the application library is static: its resources need an explicit start
 	Q_INIT_RESOURCE(MorvaneAppDrawings);
@@ -150,10 +152,10 @@ void StructuralShadingInputDialog::setupFields() {
 		if (f.edit != m_ui->lineEditWindowArea)
 			connect(f.edit, &Pavix::ValidatingLineEdit::editingFinishedSuccessfully,
 					this, &StructuralShadingInputDialog::onEditingFinishedSuccessfully);
-		f.edit->setValue(f.shown);
+		f.edit->setText(EditedValue::text(f.shown));
 	}
 	m_ui->lineEditWindowArea->setReadOnly(true);
-	m_ui->lineEditWindowArea->setValue(s.m_windowArea);
+	m_ui->lineEditWindowArea->setText(EditedValue::text(s.m_windowArea));
 }
 
 
@@ -176,18 +178,20 @@ double * StructuralShadingInputDialog::targetOf(QObject * field) const {
 
 void StructuralShadingInputDialog::onEditingFinishedSuccessfully() {
 	Pavix::ValidatingLineEdit * edit = qobject_cast<Pavix::ValidatingLineEdit *>(sender());
-	if (edit == nullptr || !edit->isValid())
+	double v = 0;
+	// focus passing through a field stores nothing
+	if (edit == nullptr || !EditedValue::read(edit, v))
 		return;
-	double v = edit->value();
+	edit->setModified(false);
 	double area = m_shading->m_windowArea;
 	if (edit == m_ui->lineEditWindowHeight) {
 		QSignalBlocker block(m_ui->lineEditWindowWidth);
-		m_ui->lineEditWindowWidth->setValue(area / v);
+		m_ui->lineEditWindowWidth->setText(EditedValue::text(area / v));
 		m_shading->m_windowHeight = v;
 	}
 	else if (edit == m_ui->lineEditWindowWidth) {
 		QSignalBlocker block(m_ui->lineEditWindowHeight);
-		m_ui->lineEditWindowHeight->setValue(area / v);
+		m_ui->lineEditWindowHeight->setText(EditedValue::text(area / v));
 		m_shading->m_windowHeight = area / v;
 	}
 	else if (double * target = targetOf(edit)) {

@@ -34,7 +34,7 @@
 namespace {
 
 QString shortest(double value) {
-	return QString("%L1").arg(value, 0, 'g', QLocale::FloatingPointShortest);
+	return EditedValue::number(value);
 }
 
 // The plot and table texts are translated in the context of the editor using the core

@@ -183,7 +183,10 @@ TEST(MaterialEditWidget, ReturnInAnUntouchedFieldKeepsTheStoredPrecision) {
 	MaterialEditWidget editor(nullptr, &db);
 	editor.updateInput(dbpages::USER_PLASTER);
 	QLineEdit * rho = child<QLineEdit>(&editor, "lineEditRho");
-	EXPECT_EQ(rho->text(), QString("1234.6"));
+	EXPECT_EQ(rho->text(), QString("1234.56"));
+	EXPECT_EQ(child<QLineEdit>(&editor, "lineEditLambda")->text(), QString("0.123456"));
+	// 12345.6 J/kg is no typed number of kJ/kg times 1000: the text that gives it back
+	EXPECT_EQ(child<QLineEdit>(&editor, "lineEditPCMEnthalpy")->text(), QString("12.345600000000001"));
 	for (const char * name : {"lineEditRho", "lineEditLambda", "lineEditPCMEnthalpy"})
 		dbpages::pressReturn(child<QLineEdit>(&editor, name));
 	EXPECT_DOUBLE_EQ(m.m_rho, 1234.56);
@@ -191,10 +194,10 @@ TEST(MaterialEditWidget, ReturnInAnUntouchedFieldKeepsTheStoredPrecision) {
 	EXPECT_DOUBLE_EQ(m.m_HPCM, 12345.6);
 	EXPECT_FALSE(db.m_modified);
 
-	// a typed value is stored as typed and shown in the field's format
+	// a typed value is stored and shown as typed
 	dbpages::enterText(rho, "1500.25");
 	EXPECT_DOUBLE_EQ(m.m_rho, 1500.25);
-	EXPECT_EQ(rho->text(), QString("1500.3"));
+	EXPECT_EQ(rho->text(), QString("1500.25"));
 	dbpages::waitMs(120);
 	dbpages::pressReturn(rho);
 	EXPECT_DOUBLE_EQ(m.m_rho, 1500.25);
@@ -216,11 +219,11 @@ TEST(MaterialEditWidget, GermanLatentHeatCategoryAndEmptyName) {
 	QLineEdit * latent = child<QLineEdit>(&editor, "lineEditPCMEnthalpy");
 	dbpages::enterText(latent, "12,5");
 	EXPECT_DOUBLE_EQ(m.m_HPCM, 12500);
-	EXPECT_EQ(latent->text(), QString("12,500"));
+	EXPECT_EQ(latent->text(), QString("12,5"));
 	QLineEdit * melting = child<QLineEdit>(&editor, "lineEditPCMTlow");
 	dbpages::enterText(melting, "24,25");
-	EXPECT_EQ(melting->text(), QString("24,3"));
-	EXPECT_EQ(latent->text(), QString("12,500"));
+	EXPECT_EQ(melting->text(), QString("24,25"));
+	EXPECT_EQ(latent->text(), QString("12,5"));
 
 	category->setCurrentIndex(0);
 	EXPECT_EQ(m.m_category.m_category, MV::MaterialCategory::MC_COATING);
@@ -237,9 +240,9 @@ TEST(MaterialEditWidget, GermanNumbersWithTwoReadingsAreRefused) {
 	const Case cases[] = {
 		{"lineEditRho", "2.400", false, 1400, "2.400"},
 		{"lineEditCet", "1.000", false, 1000, "1.000"},
-		{"lineEditRho", "2400", true, 2400, "2400,0"},
+		{"lineEditRho", "2400", true, 2400, "2400"},
 		{"lineEditCet", "1,5", true, 1.5, "1,5"},
-		{"lineEditLambda", "0.040", true, 0.04, "0,0400"},	// a leading zero is no thousands group
+		{"lineEditLambda", "0.040", true, 0.04, "0,04"},	// a leading zero is no thousands group
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(std::string(c.field) + " " + c.text.toStdString());
@@ -518,7 +521,8 @@ TEST(ConstructionEditWidget, WidthEntriesRefuseImpossibleAndNonFiniteValues) {
 	const QLocale::Language C = QLocale::C, DE = QLocale::German;
 	const Case cases[] = {
 		{C, "25", true, 0.25, "", ""},
-		{C, "20.004", false, 0.2, "", ""},		// within 0.1 mm of the stored width
+		{C, "20.004", true, 0.20004, "", ""},	// 0,04 mm more than the stored width
+		{C, "20.000", false, 0.2, "", ""},		// the stored width
 		{C, "0.05", false, 0.2, "Layer widths must be at least 1 mm.", ""},
 		{C, "-3", false, 0.2, "Layer widths must be at least 1 mm.", ""},
 		{C, "abc", false, 0.2, "Invalid number format", ""},

@@ -513,6 +513,82 @@ TEST(DatabasePageFlows, NamesWithColonsAndBarsAreShownAndStoredAsTyped) {
 
 // A number the field refuses never reaches the item or the user files: they keep the last
 // accepted value, and the field keeps the typed text, marked.
+// A number typed into the material editor or as a layer width goes into the user files as the
+// very double, and an editor over what the files hold shows it as typed, in German: many
+// digits, a layer change of 0,05 mm, the latent heat in kJ/kg kept in J/kg.
+TEST(DatabasePageFlows, NumbersShowAsTypedThroughTheUserFiles) {
+	using Value = double (*)(const MV::Database &);
+	const Value rho = [](const MV::Database & db) { return db.materialById(dbpages::USER_PLASTER)->m_rho; };
+	const Value cT = [](const MV::Database & db) { return db.materialById(dbpages::USER_PLASTER)->m_cT; };
+	const Value lambda = [](const MV::Database & db) { return db.materialById(dbpages::USER_PLASTER)->m_lambda; };
+	const Value latent = [](const MV::Database & db) { return db.materialById(dbpages::USER_PLASTER)->m_HPCM; };
+	const Value melting = [](const MV::Database & db) { return db.materialById(dbpages::USER_PLASTER)->m_TPCMLow; };
+	const Value width = [](const MV::Database & db) { return db.constructionById(dbpages::USER_WALL)->m_d[0]; };
+	struct Case {
+		const char *	kind;
+		const char *	field;		// null: the width cell of the layer table
+		QString			typed;
+		Value			value;
+		double			stored;		// what the typed number is kept as
+	};
+	const Case cases[] = {
+		{"materials", "lineEditRho", "1234,56", rho, 1234.56},
+		{"materials", "lineEditRho", "99999,999999999", rho, 99999.999999999},
+		{"materials", "lineEditCet", "840,125", cT, 840.125},
+		{"materials", "lineEditLambda", "0,12345", lambda, 0.12345},
+		{"materials", "lineEditLambda", "0,00012345678901234567", lambda, 0.00012345678901234567},
+		{"materials", "lineEditPCMEnthalpy", "1,4", latent, 1.4 * 1000},
+		{"materials", "lineEditPCMEnthalpy", "123,456", latent, 123.456 * 1000},
+		{"materials", "lineEditPCMTlow", "20,125", melting, 20.125},
+		// the stored 20 cm, changed by 0,005 cm
+		{"construction types", nullptr, "20,005", width, 20.005 / 100},
+		{"construction types", nullptr, "12,3456789", width, 12.3456789 / 100},
+	};
+	const apptest::LanguageScope german("de");
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.typed.toStdString());
+		const Kind & k = *std::find_if(kinds().begin(), kinds().end(),
+									   [&c](const Kind & kind) { return std::string(kind.name) == c.kind; });
+		dbpages::OwnUserDataDir userDir;
+		// the text an editor over db shows
+		const auto shown = [&c, &k](MV::Database & db) {
+			std::unique_ptr<QWidget> page(k.make(&db));
+			page->show();
+			selectItem(page.get(), k.userId);
+			if (c.field != nullptr)
+				return page->findChild<QLineEdit *>(c.field)->text();
+			return page->findChild<QTableWidget *>("tableWidget")->item(1, 1)->text();
+		};
+		{
+			OpenPage open(k);
+			selectItem(open.page.get(), k.userId);
+			if (c.field != nullptr)
+				dbpages::enterText(open.page->findChild<QLineEdit *>(c.field), c.typed);
+			else
+				open.page->findChild<QTableWidget *>("tableWidget")->item(1, 1)->setText(c.typed);
+			QCoreApplication::processEvents();
+			const double inMemory = c.value(open.db);
+			EXPECT_EQ(std::memcmp(&inMemory, &c.stored, sizeof(double)), 0) << inMemory;
+		}
+		const MV::Database files = dbpages::userDatabaseFiles();
+		ASSERT_TRUE(c.field != nullptr ? files.materialById(dbpages::USER_PLASTER) != nullptr
+									   : files.constructionById(dbpages::USER_WALL) != nullptr);
+		const double read = c.value(files);
+		EXPECT_EQ(std::memcmp(&read, &c.stored, sizeof(double)), 0) << read;
+
+		// the built-in items beside the user item as the files hold it
+		MV::Database reopened;
+		dbpages::fillDatabase(reopened);
+		if (const MV::Material * m = files.materialById(dbpages::USER_PLASTER))
+			reopened.m_materials[dbpages::USER_PLASTER] = *m;
+		if (const MV::ConstructionType * ct = files.constructionById(dbpages::USER_WALL))
+			reopened.m_constructions[dbpages::USER_WALL] = *ct;
+		EXPECT_EQ(shown(reopened), c.typed);
+		EXPECT_FALSE(reopened.m_modified);
+	}
+}
+
+
 TEST(DatabasePageFlows, RefusedNumbersNeverReachTheItemOrTheUserFiles) {
 	using Value = std::function<double(const MV::Database &)>;
 	const auto material = [](double MV::Material::*member) -> Value {

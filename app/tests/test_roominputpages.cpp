@@ -4,11 +4,13 @@
 #include "AppGuiTestUtils.h"
 
 #include <cstring>
+#include <iomanip>
 #include <limits>
 #include <memory>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>
 #include <QLabel>
@@ -32,9 +34,12 @@
 
 #include "AdvancedSettingsInputWidget.h"
 #include "CalculationInputWidget.h"
+#include "CoolingModelInputWidget.h"
 #include "ConstructionTableModel.h"
 #include "DIN4108_2InputWidget2.h"
+#include "EditedValue.h"
 #include "GroupBoxTitleStyle.h"
+#include "HeatingModelInputWidget.h"
 #include "OccupancyLoadModelInputWidget.h"
 #include "ProjectInformationEditWidget.h"
 #include "StructuralShadingInputDialog.h"
@@ -64,11 +69,13 @@ Pavix::ValidatingLineEdit * field(QWidget * page, const char * name) {
 // --- numbers through the project file -------------------------------------------------
 
 // A number typed into a field comes back as typed when the project was saved and opened again,
-// in German: many digits, tiny, huge, and values kept in another unit than the field shows
-// (the night air change in 1/h is kept in 1/s, the convective fraction in percent as a
-// fraction). The file gives the very double back.
+// in German: many digits, tiny, huge (without exponent), and values kept in another unit than
+// the field shows (the night air change in 1/h is kept in 1/s, the convective fraction and the
+// initial humidity in percent as a fraction). The file gives the very double back, and so
+// does the program's setting for the overtemperature limit.
 TEST(InputPagesThroughTheProjectFile, NumbersShowAsTyped) {
 	const apptest::LocaleScope german(QLocale::German, QLocale::OmitGroupSeparator);
+	store().remove(AdvancedSettingsInputWidget::OVERTEMPERATURE_LIMIT_KEY);
 	QTemporaryDir tmp;
 	ASSERT_TRUE(tmp.isValid());
 	const QString file = tmp.filePath("typed.rmxml");
@@ -90,11 +97,24 @@ TEST(InputPagesThroughTheProjectFile, NumbersShowAsTyped) {
 		return p;
 	};
 	const Page advancedPage = [](MV::Room & room, MV::Database &, MV::Climate &) -> QWidget * {
+		room.m_moistureBalanceEnabled = true;
 		AdvancedSettingsInputWidget * p = new AdvancedSettingsInputWidget(nullptr, &room);
 		p->updateInput();
 		return p;
 	};
+	const Page heatingPage = [](MV::Room & room, MV::Database &, MV::Climate &) -> QWidget * {
+		HeatingModelInputWidget * p = new HeatingModelInputWidget(nullptr, &room.m_heatingModel);
+		room.m_heatingModel.m_modelType = MV::HeatingModel::SIMPLE;
+		p->updateInput();
+		return p;
+	};
 	const Value area = [](const MV::Room & r) { return r.m_area; };
+	const Value extraMass = [](const MV::Room & r) { return r.m_additionalMass; };
+	const Value extraCapacity = [](const MV::Room & r) { return r.m_additionalMassHeatCapacity; };
+	const Value initialT = [](const MV::Room & r) { return r.m_TInitial; };
+	const Value initialRH = [](const MV::Room & r) { return r.m_RHInitial; };
+	const Value limit = [](const MV::Room & r) { return r.m_overTemperatureLimit; };
+	const Value maxHeating = [](const MV::Room & r) { return r.m_heatingModel.m_maxPower; };
 	const Value night = [](const MV::Room & r) { return r.m_DIN4108_2Assessment.enhancedNightVentilationValue(); };
 	const Value heating = [](const MV::Room & r) { return r.m_DIN4108_2Assessment.m_maximumHeatingPower; };
 	const Value convective = [](const MV::Room & r) { return r.m_gammaHC; };
@@ -112,6 +132,17 @@ TEST(InputPagesThroughTheProjectFile, NumbersShowAsTyped) {
 		{advancedPage, "lineEditGammaHC", -1, convective, "33,3"},
 		{advancedPage, "lineEditGammaHC", -1, convective, "3,3"},
 		{advancedPage, "lineEditGammaHC", -1, convective, "12,3456789"},
+		{roomPage, "lineEditExtraMass", -1, extraMass, "123,45"},
+		{roomPage, "lineEditExtraMass", -1, extraMass, "1000000"},
+		{roomPage, "lineEditCapacity", -1, extraCapacity, "840,125"},
+		{advancedPage, "lineEditInitialT", -1, initialT, "20,125"},
+		{advancedPage, "lineEditInitialT", -1, initialT, "21,123456789012344"},
+		{advancedPage, "lineEditInitialRH", -1, initialRH, "55,55"},
+		{advancedPage, "lineEditInitialRH", -1, initialRH, "0,0123"},
+		{advancedPage, "lineEditTemperatureLimitOvertemperature", -1, limit, "26,125"},
+		{advancedPage, "lineEditTemperatureLimitOvertemperature", -1, limit, "25,999999999999996"},
+		{heatingPage, "lineEditMaxLoad", -1, maxHeating, "1000000"},
+		{heatingPage, "lineEditMaxLoad", -1, maxHeating, "1234,5678901234567"},
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(std::string(c.field) + " " + c.typed.toStdString());
@@ -127,11 +158,114 @@ TEST(InputPagesThroughTheProjectFile, NumbersShowAsTyped) {
 		MV::Room back;
 		MV::Database backDb(db);
 		ASSERT_NO_THROW(back.readProjectFile(file, backDb));
+		std::unique_ptr<QWidget> reopened(c.page(back, backDb, climate));
+		EXPECT_EQ(field(reopened.get(), c.field)->text(), c.typed);
+		// after the page's refresh, which gives the room the program's overtemperature limit
 		const double written = c.value(room);
 		const double read = c.value(back);
 		EXPECT_EQ(std::memcmp(&written, &read, sizeof(double)), 0);
-		std::unique_ptr<QWidget> reopened(c.page(back, backDb, climate));
-		EXPECT_EQ(field(reopened.get(), c.field)->text(), c.typed);
+	}
+	store().remove(AdvancedSettingsInputWidget::OVERTEMPERATURE_LIMIT_KEY);
+}
+
+
+// Ordinary numbers show without exponent and with the fewest digits that give them back, in
+// German and in English, without group separators; a number field takes each as it is shown.
+TEST(EditedValue, OrdinaryNumbersShowWithoutExponentAndTheFieldsTakeThem) {
+	struct Case { double value; const char * german; const char * english; };
+	const Case cases[] = {
+		{0, "0", "0"},
+		{1e-4, "0,0001", "0.0001"},
+		{9.99e-5, "9,99e-05", "9.99e-05"},
+		{1.2345678901234567e-4, "0,00012345678901234567", "0.00012345678901234567"},
+		{0.1 + 0.2, "0,30000000000000004", "0.30000000000000004"},
+		{-12.3456789, "-12,3456789", "-12.3456789"},
+		{1000000, "1000000", "1000000"},
+		{20000000, "20000000", "20000000"},
+		{1234567.891, "1234567,891", "1234567.891"},
+		{999999999999999, "999999999999999", "999999999999999"},
+		{1e15, "1e+15", "1e+15"},
+		{-2.5e20, "-2,5e+20", "-2.5e+20"},
+	};
+	for (const QLocale::Language language : {QLocale::German, QLocale::English}) {
+		// the default locale writes group separators, the fields never do
+		const apptest::LocaleScope locale(language);
+		for (const Case & c : cases) {
+			const QString expected = language == QLocale::German ? c.german : c.english;
+			SCOPED_TRACE(expected.toStdString());
+			const QString shown = EditedValue::text(c.value);
+			EXPECT_EQ(shown, expected);
+			Pavix::ValidatingLineEdit edit;
+			edit.setup(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), QString(), true, true);
+			edit.setText(shown);
+			ASSERT_TRUE(edit.isValid());
+			const double read = edit.value();
+			EXPECT_EQ(std::memcmp(&read, &c.value, sizeof(double)), 0);
+		}
+	}
+}
+
+
+// Focus passing through a field without typing (Tab, a click elsewhere) ends an edit too:
+// it stores nothing, also where the field would show a value of seventeen digits with fewer.
+TEST(InputPagesThroughTheProjectFile, PassingThroughAFieldStoresNothing) {
+	MV::Database db;
+	db.init();
+	MV::Climate climate;
+	using Value = double & (*)(MV::Room &);
+	using Page = QWidget * (*)(MV::Room &, MV::Database &, MV::Climate &);
+	const Page roomPage = [](MV::Room & room, MV::Database & d, MV::Climate & c) -> QWidget * {
+		CalculationInputWidget * p = new CalculationInputWidget(nullptr, &d, &c, &room);
+		p->updateInput();
+		return p;
+	};
+	const Page advancedPage = [](MV::Room & room, MV::Database &, MV::Climate &) -> QWidget * {
+		room.m_moistureBalanceEnabled = true;
+		AdvancedSettingsInputWidget * p = new AdvancedSettingsInputWidget(nullptr, &room);
+		p->updateInput();
+		return p;
+	};
+	const Page heatingPage = [](MV::Room & room, MV::Database &, MV::Climate &) -> QWidget * {
+		HeatingModelInputWidget * p = new HeatingModelInputWidget(nullptr, &room.m_heatingModel);
+		// the page's first entry selected itself and stored no heating
+		room.m_heatingModel.m_modelType = MV::HeatingModel::SIMPLE;
+		p->updateInput();
+		return p;
+	};
+	const Page coolingPage = [](MV::Room & room, MV::Database &, MV::Climate &) -> QWidget * {
+		CoolingModelInputWidget * p = new CoolingModelInputWidget(nullptr, &room.m_coolingModel);
+		p->updateInput();
+		return p;
+	};
+	struct Case { Page page; const char * field; Value value; double exact; };
+	// seventeen digits each, within the field's range
+	const Case cases[] = {
+		{roomPage, "lineEditExtraMass", [](MV::Room & r) -> double & { return r.m_additionalMass; }, 123.45678901234567},
+		{roomPage, "lineEditCapacity", [](MV::Room & r) -> double & { return r.m_additionalMassHeatCapacity; },
+		 1234.5678901234567},
+		{advancedPage, "lineEditInitialT", [](MV::Room & r) -> double & { return r.m_TInitial; }, 21.123456789012345},
+		{advancedPage, "lineEditInitialRH", [](MV::Room & r) -> double & { return r.m_RHInitial; }, 0.12345678901234567},
+		{heatingPage, "lineEditMaxLoad", [](MV::Room & r) -> double & { return r.m_heatingModel.m_maxPower; },
+		 1234.5678901234567},
+		{heatingPage, "lineEditConstantEdit",
+		 [](MV::Room & r) -> double & { return r.m_heatingModel.m_setpointSchedule.m_constantValue; }, 20.123456789012345},
+		{coolingPage, "lineEditMaxLoad", [](MV::Room & r) -> double & { return r.m_coolingModel.m_maxPower; },
+		 2345.6789012345678},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.field);
+		MV::Room room;
+		c.value(room) = c.exact;
+		std::unique_ptr<QWidget> page(c.page(room, db, climate));
+		page->show();
+		Pavix::ValidatingLineEdit * edit = field(page.get(), c.field);
+		ASSERT_TRUE(edit->isEnabled() && edit->isValid());
+		QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+		QApplication::sendEvent(edit, &in);
+		QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+		QApplication::sendEvent(edit, &out);
+		const double after = c.value(room);
+		EXPECT_EQ(std::memcmp(&after, &c.exact, sizeof(double)), 0) << std::setprecision(17) << after;
 	}
 }
 
@@ -421,7 +555,7 @@ TEST(AdvancedSettingsPage, ProjectValuesAcceptedAndRefused) {
 	MV::Room room;
 	AdvancedSettingsInputWidget page(nullptr, &room);
 	page.updateInput();
-	EXPECT_EQ(field(&page, "lineEditInitialT")->text(), "20.00");
+	EXPECT_EQ(field(&page, "lineEditInitialT")->text(), "20");
 	EXPECT_EQ(field(&page, "lineEditGammaHC")->text(), "100");
 
 	using Get = double (*)(const MV::Room &);
@@ -434,10 +568,10 @@ TEST(AdvancedSettingsPage, ProjectValuesAcceptedAndRefused) {
 		{"lineEditGammaHC", "45", HC, 0.45, "45"},
 		{"lineEditGammaHC", "100.1", HC, 0.45, "100.1"},
 		{"lineEditGammaRad", "0", Rad, 0, "0"},
-		{"lineEditInitialRH", "100", RH, 1.0, "100.0"},
+		{"lineEditInitialRH", "100", RH, 1.0, "100"},
 		{"lineEditInitialRH", "100.5", RH, 1.0, "100.5"},
-		{"lineEditInitialT", "-100", T, -100, "-100.00"},
-		{"lineEditInitialT", "100", T, 100, "100.00"},
+		{"lineEditInitialT", "-100", T, -100, "-100"},
+		{"lineEditInitialT", "100", T, 100, "100"},
 		{"lineEditInitialT", "-100.5", T, 100, "-100.5"},
 		{"lineEditInitialT", "inf", T, 100, "inf"},
 	};
@@ -474,7 +608,7 @@ TEST(AdvancedSettingsPage, OverTemperatureLimitOutlivesTheProject) {
 	{
 		AdvancedSettingsInputWidget page(nullptr, &room);
 		page.updateInput();
-		EXPECT_EQ(field(&page, "lineEditTemperatureLimitOvertemperature")->text(), "26.00");
+		EXPECT_EQ(field(&page, "lineEditTemperatureLimitOvertemperature")->text(), "26");
 		enterText(field(&page, "lineEditTemperatureLimitOvertemperature"), "28.5");
 		EXPECT_EQ(room.m_overTemperatureLimit, 28.5);
 		enterText(field(&page, "lineEditTemperatureLimitOvertemperature"), "101");
@@ -485,7 +619,7 @@ TEST(AdvancedSettingsPage, OverTemperatureLimitOutlivesTheProject) {
 		ASSERT_EQ(room.m_overTemperatureLimit, 26);
 		page.updateInput();
 		EXPECT_EQ(room.m_overTemperatureLimit, 28.5);
-		EXPECT_EQ(field(&page, "lineEditTemperatureLimitOvertemperature")->text(), "28.50");
+		EXPECT_EQ(field(&page, "lineEditTemperatureLimitOvertemperature")->text(), "28.5");
 	}
 	// and so does the next start
 	MV::Room next;

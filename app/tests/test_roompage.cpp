@@ -667,6 +667,36 @@ TEST(ConstructionTableDelegate, GermanNumbersAreReadAsMeant) {
 }
 
 
+// The number editors show two or three decimals: opened and closed without a change they
+// store nothing, so that the row keeps every digit it has; a change is stored.
+TEST(ConstructionTableDelegate, AnEditorLeftAsShownKeepsEveryDigit) {
+	struct Case { int col; double MV::RoomConstruction::* member; double stored; double typed; };
+	const Case cases[] = {
+		{CTM::COL_AREA, &MV::RoomConstruction::m_area, 12.3456, 12.5},
+		{CTM::COL_WINDOW_AREA, &MV::RoomConstruction::m_windowArea, 2.345678, 2.5},
+		{CTM::COL_ABSORPTION, &MV::RoomConstruction::m_absorption, 0.6543, 0.7},
+		{CTM::COL_RSE, &MV::RoomConstruction::m_Rse, 0.04321, 0.05},
+		{CTM::COL_RSI, &MV::RoomConstruction::m_Rsi, 0.13000000000000001 + 1e-9, 0.125},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.col);
+		DelegateTable t;
+		t.c(0).m_type = MV::RoomConstruction::OUTSIDE;
+		t.c(0).m_area = 20;
+		t.c(0).*c.member = c.stored;
+		std::unique_ptr<QWidget> e(t.editor(0, c.col));
+		auto * box = qobject_cast<QDoubleSpinBox *>(e.get());
+		ASSERT_NE(box, nullptr);
+		ASSERT_NE(box->value(), c.stored);		// shown rounded
+		t.commit(e.get(), 0, c.col);
+		EXPECT_EQ(t.c(0).*c.member, c.stored);
+		box->setValue(c.typed);
+		t.commit(e.get(), 0, c.col);
+		EXPECT_EQ(t.c(0).*c.member, c.typed);
+	}
+}
+
+
 TEST(ConstructionTableDelegate, NumberAndListEditors) {
 	DelegateTable t;
 	struct Spin { int col; int decimals; double minimum; double maximum; };
@@ -1074,7 +1104,7 @@ TEST(CalculationInputWidget, NumberFields) {
 	Pavix::ValidatingLineEdit * albedo = p.w<Pavix::ValidatingLineEdit>("lineEditAlbedo");
 	EXPECT_EQ(volume->text(), "45.0");
 	EXPECT_TRUE(volume->isReadOnly());
-	EXPECT_EQ(mass->text(), "123.5");
+	EXPECT_EQ(mass->text(), "123.456");
 
 	struct Case { Pavix::ValidatingLineEdit * edit; QString typed; double expected; };
 	const double h0 = p.room.m_height;
@@ -1109,7 +1139,7 @@ TEST(CalculationInputWidget, NumberFields) {
 	dbpages::enterText(mass, "200");
 	dbpages::pressReturn(mass);
 	EXPECT_EQ(p.room.m_additionalMass, 200);
-	EXPECT_EQ(mass->text(), "200.0");
+	EXPECT_EQ(mass->text(), "200");
 
 	// German: "1.800" may be 1800 or 1,8 and changes nothing; "1,8" and "1.8" are 1.8
 	{

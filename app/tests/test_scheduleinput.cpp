@@ -93,6 +93,8 @@ struct Editor {
 	/*! Types text into a number field and finishes the edit. */
 	void finish(Pavix::ValidatingLineEdit * edit, const QString & text) {
 		edit->setText(text);
+		// as typing leaves it
+		edit->setModified(true);
 		emit edit->editingFinished();
 	}
 	MV::Schedule			schedule;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsView>
@@ -42,6 +43,8 @@ Pavix::ValidatingLineEdit * field(QDialog & d, const char * name) {
 void type(QDialog & d, const char * name, const QString & text) {
 	Pavix::ValidatingLineEdit * e = field(d, name);
 	e->setText(text);
+	// as typing leaves it
+	e->setModified(true);
 	emit e->editingFinished();
 }
 
@@ -173,6 +176,39 @@ TEST(StructuralShadingDialog, EditsWindowOverhangAndFinsAndOkKeepsThem) {
 	EXPECT_EQ(s.m_windowHeight, 1.2);
 	EXPECT_EQ(s.m_sideFinAHeight, 2.5);
 	EXPECT_EQ(s.m_windowArea, 3);
+}
+
+
+// Focus passing through every field (Tab) stores nothing: not the height shown for a window
+// without one, nor a dimension of seventeen digits, nor the height of the width shown.
+TEST(StructuralShadingDialog, PassingThroughTheFieldsStoresNothing) {
+	MV::StructuralShading s = plainWindow();
+	s.m_windowArea = 3.0000000000000004;
+	s.m_hasOverhang = s.m_hasSideFinA = s.m_hasSideFinB = true;
+	double seventeen = 0.12345678901234566;
+	for (double * v : {&s.m_overhangWidth, &s.m_overhangLength, &s.m_overhangOffset, &s.m_overhangDistance,
+					   &s.m_sideFinAWidth, &s.m_sideFinAHeight, &s.m_sideFinAOffset, &s.m_sideFinADistance,
+					   &s.m_sideFinBWidth, &s.m_sideFinBHeight, &s.m_sideFinBOffset, &s.m_sideFinBDistance}) {
+		*v = seventeen;
+		seventeen += 1.0000000000000002;
+	}
+	const std::vector<double> before = values(s);
+	StructuralShadingInputDialog d(&s);
+	int fields = 0;
+	for (Pavix::ValidatingLineEdit * e : d.findChildren<Pavix::ValidatingLineEdit *>()) {
+		SCOPED_TRACE(e->objectName().toStdString());
+		if (e->isReadOnly())
+			continue;
+		ASSERT_TRUE(e->isEnabled() && e->isValid());
+		++fields;
+		QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+		QApplication::sendEvent(e, &in);
+		QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+		QApplication::sendEvent(e, &out);
+		EXPECT_EQ(values(s), before);
+	}
+	EXPECT_EQ(fields, 14);
+	EXPECT_EQ(s.m_windowHeight, 0);
 }
 
 

@@ -3,9 +3,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,6 +124,52 @@ std::string readFile(const std::string & path) {
 	return s.str();
 }
 
+/*! A text cut at its numbers: the pieces between them and the numbers themselves. */
+struct NumberedText {
+	std::vector<std::string>	pieces;		// one more than numbers
+	std::vector<double>			numbers;
+	std::vector<std::string>	spelled;	// the numbers as written
+};
+
+NumberedText cutAtNumbers(const std::string & text) {
+	static const std::regex number("[0-9]+(\\.[0-9]*)?([eE][-+]?[0-9]+)?|\\.[0-9]+([eE][-+]?[0-9]+)?");
+	NumberedText t;
+	std::string::const_iterator rest = text.begin();
+	for (std::sregex_iterator m(text.begin(), text.end(), number), end; m != end; ++m) {
+		t.pieces.emplace_back(rest, (*m)[0].first);
+		t.spelled.push_back(m->str());
+		t.numbers.push_back(ZEP::string2val<double>(m->str()));
+		rest = (*m)[0].second;
+	}
+	t.pieces.emplace_back(rest, text.end());
+	return t;
+}
+
+/*! The texts agree outside their numbers, and each number of actual lies within a relative
+	tolerance of the golden one: the mesh widths come from std::tanh, which is not correctly
+	rounded, so another C library may give a different last digit. */
+testing::AssertionResult sameButLastDigits(const std::string & actual, const std::string & golden,
+										   double relativeTolerance = 1e-14)
+{
+	const NumberedText a = cutAtNumbers(actual);
+	const NumberedText g = cutAtNumbers(golden);
+	if (a.numbers.size() != g.numbers.size())
+		return testing::AssertionFailure() << a.numbers.size() << " numbers instead of " << g.numbers.size();
+	for (std::size_t i = 0; i < a.pieces.size(); ++i) {
+		if (a.pieces[i] != g.pieces[i])
+			return testing::AssertionFailure() << "text '" << a.pieces[i] << "' instead of '" << g.pieces[i]
+											   << "' after number " << i;
+		if (i == a.numbers.size())
+			break;
+		const double x = a.numbers[i];
+		const double y = g.numbers[i];
+		if (std::fabs(x - y) > relativeTolerance * std::max(std::fabs(x), std::fabs(y)))
+			return testing::AssertionFailure() << a.spelled[i] << " instead of " << g.spelled[i] << " (number " << i
+											   << ", after '" << a.pieces[i].substr(a.pieces[i].size() > 40 ? a.pieces[i].size() - 40 : 0) << "')";
+	}
+	return testing::AssertionSuccess();
+}
+
 bool fileExists(const std::string & path) {
 	return QFileInfo(QString::fromStdString(path)).isFile();
 }
@@ -165,6 +214,26 @@ const char * const PACKAGE_FILES[] = {
 } // namespace
 
 
+// The golden files hold numbers of seventeen digits; a last digit that another C library
+// rounds otherwise is no difference, a word or a number that moved more is one.
+TEST(ModelicaGoldenFiles, AgreeInTextAndInEveryNumberButItsLastDigits) {
+	struct Case { const char * actual; const char * golden; bool same; };
+	const Case cases[] = {
+		{"dx = {0.0012345678901234567,0.2};", "dx = {0.0012345678901234566,0.2};", true},
+		{"rho = 2000;", "rho = 2000.0;", true},
+		{"dx = {0.00123456789012,0.2};", "dx = {0.00123456789013,0.2};", false},
+		{"rho = 2000;", "rho = 2001;", false},
+		{"model Wall1", "model Wall2", false},
+		{"lambda = 2;", "lambdas = 2;", false},
+		{"x = {1,2};", "x = {1,2,3};", false},
+		{"x = 1e-05;", "x = 1e-5;", true},
+		{"x = 0;", "x = 1e-300;", false},
+	};
+	for (const Case & c : cases)
+		EXPECT_EQ(bool(sameButLastDigits(c.actual, c.golden)), c.same) << c.actual << " / " << c.golden;
+}
+
+
 TEST_F(ModelicaExport, ThreeWallRoomMatchesGoldenFiles) {
 	init(threeWalls());
 	const std::string dir = tmp() + "/out/ThreeWallRoom";
@@ -177,7 +246,7 @@ TEST_F(ModelicaExport, ThreeWallRoomMatchesGoldenFiles) {
 		const std::string golden = std::string(GOLDEN_DIR) + "/" + f;
 		if (update)
 			std::ofstream(golden, std::ios::binary) << actual;
-		EXPECT_EQ(actual, readFile(golden)) << f;
+		EXPECT_TRUE(sameButLastDigits(actual, readFile(golden))) << f;
 	}
 	EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files).size(), 10);
 
