@@ -924,7 +924,7 @@
         <translation>Projekteinträge in der Benutzerdatenbank speichern</translation>
     </message>
     <message>
-        <location filename="../../app/src/AdvancedSettingsInputWidget.cpp" line="+44"/>
+        <location filename="../../app/src/AdvancedSettingsInputWidget.cpp" line="+38"/>
         <location line="+1"/>
         <source>Please enter a percentage (0 .. 100 %)!</source>
         <translation>Bitte geben Sie einen Prozentwert ein (0 .. 100 %)!</translation>
@@ -1138,7 +1138,7 @@
         <translation>Einstellungen nach DIN 4108-2 mit eigenem Klima</translation>
     </message>
     <message>
-        <location filename="../../app/src/CalculationInputWidget.cpp" line="+75"/>
+        <location filename="../../app/src/CalculationInputWidget.cpp" line="+71"/>
         <location line="+255"/>
         <source>Open climate data management.</source>
         <translation>Klimadatenverwaltung öffnen.</translation>
@@ -1221,7 +1221,7 @@
         <translation>Klimadatenverwaltung öffnen. Dieser Modus verwendet die Einstellungen nach DIN 4108-2 mit eigenem Klima und ist kein normgerechter Nachweis.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+112"/>
         <location line="+31"/>
         <location line="+6"/>
         <source>Climate data</source>
@@ -1428,7 +1428,7 @@
         <translation>Als Varnel-Modell exportieren...</translation>
     </message>
     <message>
-        <location filename="../../app/src/ConstructionEditWidget.cpp" line="+92"/>
+        <location filename="../../app/src/ConstructionEditWidget.cpp" line="+93"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
@@ -1630,7 +1630,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ConstructionTableDelegate</name>
     <message>
-        <location filename="../../app/src/ConstructionTableDelegate.cpp" line="+140"/>
+        <location filename="../../app/src/ConstructionTableDelegate.cpp" line="+142"/>
         <source>Outside construction</source>
         <translation>Außenbauteil</translation>
     </message>
@@ -1650,7 +1650,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+159"/>
         <source>Other side temperature</source>
         <translation>Temperatur der Gegenseite</translation>
     </message>
@@ -2038,7 +2038,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Relative Feuchte</translation>
     </message>
     <message>
-        <location filename="../../app/src/CoolingModelInputWidget.cpp" line="+20"/>
+        <location filename="../../app/src/CoolingModelInputWidget.cpp" line="+22"/>
         <source>Set point temperature</source>
         <translation>Solltemperatur</translation>
     </message>
@@ -3058,7 +3058,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Zeitplan der Heizsollwerte</translation>
     </message>
     <message>
-        <location filename="../../app/src/HeatingModelInputWidget.cpp" line="+19"/>
+        <location filename="../../app/src/HeatingModelInputWidget.cpp" line="+21"/>
         <source>Set point</source>
         <translation>Sollwert</translation>
     </message>
@@ -3675,7 +3675,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>PCM-Schmelzpunkt [°C]:</translation>
     </message>
     <message>
-        <location filename="../../app/src/MaterialEditWidget.cpp" line="+29"/>
+        <location filename="../../app/src/MaterialEditWidget.cpp" line="+20"/>
         <source>Specific heat capacity must be a value between 1 and 10000 J/kgK.</source>
         <translation>Die spezifische Wärmekapazität muss ein Wert zwischen 1 und 10000 J/kgK sein.</translation>
     </message>
@@ -8005,7 +8005,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Wochenendzeitplan</translation>
     </message>
     <message>
-        <location filename="../../app/src/ScheduleInputWidget.cpp" line="+76"/>
+        <location filename="../../app/src/ScheduleInputWidget.cpp" line="+77"/>
         <source>Constant</source>
         <translation>Konstant</translation>
     </message>
@@ -8492,7 +8492,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Versatz o&lt;sub&gt;FinB&lt;/sub&gt; [m]</translation>
     </message>
     <message>
-        <location filename="../../app/src/StructuralShadingInputDialog.cpp" line="+127"/>
+        <location filename="../../app/src/StructuralShadingInputDialog.cpp" line="+129"/>
         <source>Height of Window in [m]</source>
         <translation>Höhe des Fensters in [m]</translation>
     </message>
