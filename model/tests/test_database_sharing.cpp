@@ -105,6 +105,15 @@ MV::Database freshlyRead() {
 	return db;
 }
 
+/*! A user construction type of the layers, 0.2 m each; its id. */
+unsigned int addWall(MV::Database & db, const QString & name, const std::vector<unsigned int> & layers) {
+	MV::ConstructionType ct;
+	ct.setNameString("en:" + name);
+	ct.m_materialIds = layers;
+	ct.m_d.assign(layers.size(), 0.2);
+	return db.addConstructionType(ct, 0);
+}
+
 std::set<QString> valuesOf(const std::map<unsigned int, QString> & names) {
 	std::set<QString> v;
 	for (const auto & p : names)
@@ -404,22 +413,19 @@ TEST_F(DatabaseSharing, TwoProcessesAtOnce) {
 TEST_F(DatabaseSharing, ItemsTheProjectUsesOutliveADeleteElsewhere) {
 	MV::Database a = freshlyRead();
 	auto material = [&a](const char * name) { MV::Material m(name, 1.0, 1000, 1000); return a.addMaterial(m, 0); };
-	auto construction = [&a](const char * name, unsigned int layer, bool project) {
-		MV::ConstructionType ct;
-		ct.setNameString(QString("en:") + name);
-		ct.m_materialIds = {layer};
-		ct.m_d = {0.2};
-		return project ? a.importProjectConstructionType(ct, 0) : a.addConstructionType(ct, 0);
-	};
+	auto construction = [&a](const char * name, unsigned int layer) { return addWall(a, name, {layer}); };
 	const unsigned int layerOfWall = material("Layer of the wall");
 	const unsigned int layerOfProjectType = material("Layer of the project's type");
 	const unsigned int unused = material("Used nowhere");
 	const unsigned int oldLayer = material("Old layer");
 	const unsigned int newLayer = material("New layer");
-	const unsigned int wall = construction("Wall", layerOfWall, false);
-	const unsigned int deletedHere = construction("Deleted by A too", 1, false);
-	const unsigned int changedByB = construction("Changed by B", oldLayer, false);
-	construction("Project type", layerOfProjectType, true);
+	const unsigned int wall = construction("Wall", layerOfWall);
+	const unsigned int deletedHere = construction("Deleted by A too", 1);
+	const unsigned int changedByB = construction("Changed by B", oldLayer);
+	MV::ConstructionType projectType;
+	projectType.m_materialIds = {layerOfProjectType};
+	projectType.m_d = {0.2};
+	a.importProjectConstructionType(projectType, 0);
 	MV::WindowType w("Window", 0.7, 0.5, 1.1);
 	const unsigned int window = a.addWindowType(w, 0);
 	MV::ShadingType s("Blind", 0.3);
@@ -490,11 +496,7 @@ TEST_F(DatabaseSharing, ConstructionTypesWaitForTheirNewMaterial) {
 	MV::Database a = freshlyRead();
 	MV::Material stone("Stone of A", 2.0, 2000, 1000);
 	const unsigned int stoneId = a.addMaterial(stone, 0);
-	MV::ConstructionType wall;
-	wall.setNameString("en:Wall of A");
-	wall.m_materialIds = {stoneId};
-	wall.m_d = {0.3};
-	const unsigned int wallId = a.addConstructionType(wall, 0);
+	const unsigned int wallId = addWall(a, "Wall of A", {stoneId});
 	MV::WindowType w("Window of A", 0.7, 0.5, 1.1);
 	a.addWindowType(w, 0);
 	// a folder in the file's place: the rename onto it fails
@@ -525,11 +527,7 @@ TEST_F(DatabaseSharing, UserTypesReferOnlyToUserMaterials) {
 	MV::Database a = freshlyRead();
 	MV::Material p("Stone of the project", 2.0, 2000, 1000);
 	const unsigned int projectId = a.importProjectMaterial(p, MV::USER_ID_START + 1);
-	MV::ConstructionType ct;
-	ct.setNameString("en:Wall of the user");
-	ct.m_materialIds = {projectId, 1};
-	ct.m_d = {0.3, 0.01};
-	const unsigned int wallId = a.addConstructionType(ct, 0);
+	const unsigned int wallId = addWall(a, "Wall of the user", {projectId, 1});
 	MV::Database::MergeResult merged;
 	ASSERT_TRUE(a.writeDatabase(nullptr, &merged));
 	const unsigned int copyId = a.constructionById(wallId)->m_materialIds.at(0);
