@@ -147,10 +147,8 @@ void ConstructionDBWidget::showAddedItems() {
 
 void ConstructionDBWidget::showMergedItems(const MV::Database::MergeResult & merged) {
 	typedef MV::ProjectDatabaseItemInfo Info;
-	if (merged.m_changed[Info::IT_ConstructionType].isEmpty() && merged.m_changed[Info::IT_Material].isEmpty())
-		return;
-	if (!DBPageHelpers::resetKeepingCurrent(m_tableView, m_model, merged.m_renumbered[Info::IT_ConstructionType]))
-		onCurrentIndexChanged(QModelIndex(), QModelIndex());
+	DBPageHelpers::showMergedItems(m_tableView, m_model, merged, {Info::IT_ConstructionType, Info::IT_Material},
+								   [this]() { onCurrentIndexChanged(QModelIndex(), QModelIndex()); });
 }
 
 

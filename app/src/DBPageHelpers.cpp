@@ -89,6 +89,20 @@ bool DBPageHelpers::resetKeepingCurrent(QTableView * view, DBItemTableModel * mo
 }
 
 
+void DBPageHelpers::showMergedItems(QTableView * view, DBItemTableModel * model,
+									const MV::Database::MergeResult & merged, std::initializer_list<int> kinds,
+									const std::function<void()> & currentGone)
+{
+	bool changed = false;
+	for (int kind : kinds)
+		changed = changed || !merged.m_changed[kind].isEmpty();
+	if (!changed)
+		return;
+	if (!resetKeepingCurrent(view, model, merged.m_renumbered[*kinds.begin()]))
+		currentGone();
+}
+
+
 void DBPageHelpers::commitFocusedEdit(QWidget * page) {
 	QWidget * focus = QApplication::focusWidget();
 	if (focus != nullptr && page->isAncestorOf(focus))

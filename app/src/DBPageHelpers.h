@@ -2,6 +2,7 @@
 #define DBPageHelpersH
 
 #include <functional>
+#include <initializer_list>
 
 #include <QHash>
 #include <QList>
@@ -46,6 +47,12 @@ public:
 		nothing is current, and the page must empty its editor itself (the reset says nothing). */
 	static bool resetKeepingCurrent(QTableView * view, DBItemTableModel * model,
 									const QHash<unsigned int, unsigned int> & renumbered = QHash<unsigned int, unsigned int>());
+	/*! Shows on a page with a list what a merge with the user files changed: when one of
+		kinds (the first is the page's own kind, whose renumbering the current row follows)
+		changed, the list is read anew as by resetKeepingCurrent, and currentGone empties the
+		editor when the current item is no longer listed. */
+	static void showMergedItems(QTableView * view, DBItemTableModel * model, const MV::Database::MergeResult & merged,
+								std::initializer_list<int> kinds, const std::function<void()> & currentGone);
 	/*! A field of page that is being edited stores its text now (it loses the focus), so that
 		showing the database anew does not drop what the user typed. */
 	static void commitFocusedEdit(QWidget * page);

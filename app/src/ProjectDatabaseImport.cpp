@@ -1,5 +1,6 @@
 #include "ProjectDatabaseImport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QSettings>
@@ -46,6 +47,15 @@ void referToStoredItems(MV::Room & room, const MV::Database::PersistedItems & st
 			redirect(c.m_shadingTypeId, stored.m_ids[Info::IT_ShadingType]);
 	}
 }
+
+/*! The wait cursor while it lives. */
+class BusyCursor {
+public:
+	BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+	~BusyCursor() { QApplication::restoreOverrideCursor(); }
+	BusyCursor(const BusyCursor &) = delete;
+	BusyCursor & operator=(const BusyCursor &) = delete;
+};
 
 } // namespace
 
@@ -105,7 +115,12 @@ bool ProjectDatabaseImport::saveUserDatabase(MV::Database & db, QWidget * parent
 		return true;
 	std::vector<ZEP::FileWriteFailure> failures;
 	MV::Database::MergeResult merged;
-	const bool written = db.writeDatabase(&failures, &merged);
+	bool written = false;
+	{
+		// the write may wait a few seconds for another window's lock
+		const BusyCursor busy;
+		written = db.writeDatabase(&failures, &merged);
+	}
 	// the pages let go of items that left memory before a box runs an event loop
 	if (!merged.isEmpty() && onMerged)
 		onMerged(merged);

@@ -1,5 +1,8 @@
 #include "RoomModelDialog.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCoreApplication>
@@ -105,6 +108,8 @@ RoomModelDialog::RoomModelDialog(QWidget * parent) :
 	m_closedDuringRun(false)
 {
 	initAppResources();
+	// what the room uses stays when another window deletes it from the user files
+	m_db->setOpenRoom(m_room.get());
 	if (objectName().isEmpty())
 		setObjectName("RoomModelDialog");
 	resize(505, 391);
@@ -393,6 +398,33 @@ void RoomModelDialog::showMergedUserDatabase(const MV::Database::MergeResult & m
 	// names, U-values and validity of the room's constructions come from the database
 	m_calculationInputWidget->m_constructionTableModel->resetModel();
 	m_structuralShadingInputWidget->updateInput();
+	// said once: from now on they are items of the project
+	const QStringList kept = keptItemLines(*m_db, merged);
+	if (!kept.isEmpty())
+		QMessageBox::information(this, tr("User database"),
+			tr("Another program window deleted from the user database what this project uses:") + "\n\n"
+			+ kept.join("\n") + "\n\n" + tr("The project keeps its own copy of these items and saves it with the project."));
+}
+
+
+QStringList RoomModelDialog::keptItemLines(const MV::Database & db, const MV::Database::MergeResult & merged) {
+	typedef MV::ProjectDatabaseItemInfo Info;
+	QStringList lines;
+	auto add = [&](int kind, const QString & text, auto itemById) {
+		std::vector<unsigned int> ids(merged.m_keptForProject[kind].begin(), merged.m_keptForProject[kind].end());
+		std::sort(ids.begin(), ids.end());
+		for (unsigned int id : ids) {
+			const MV::AbstractDatabaseItem * item = itemById(id);
+			if (item != nullptr)
+				lines << text.arg(item->name()).arg(id);
+		}
+	};
+	add(Info::IT_ConstructionType, tr("Construction type '%1' [Id %2]"),
+		[&db](unsigned int id) { return db.constructionById(id); });
+	add(Info::IT_Material, tr("Material '%1' [Id %2]"), [&db](unsigned int id) { return db.materialById(id); });
+	add(Info::IT_WindowType, tr("Window type '%1' [Id %2]"), [&db](unsigned int id) { return db.windowById(id); });
+	add(Info::IT_ShadingType, tr("Shading type '%1' [Id %2]"), [&db](unsigned int id) { return db.shadingTypeById(id); });
+	return lines;
 }
 
 

@@ -71,10 +71,8 @@ void ShadingDBWidget::showAddedItems() {
 
 void ShadingDBWidget::showMergedItems(const MV::Database::MergeResult & merged) {
 	typedef MV::ProjectDatabaseItemInfo Info;
-	if (merged.m_changed[Info::IT_ShadingType].isEmpty())
-		return;
-	if (!DBPageHelpers::resetKeepingCurrent(m_tableView, m_model, merged.m_renumbered[Info::IT_ShadingType]))
-		onCurrentIndexChanged(QModelIndex(), QModelIndex());
+	DBPageHelpers::showMergedItems(m_tableView, m_model, merged, {Info::IT_ShadingType},
+								   [this]() { onCurrentIndexChanged(QModelIndex(), QModelIndex()); });
 }
 
 

@@ -80,10 +80,8 @@ void WindowDBWidget::showAddedItems() {
 
 void WindowDBWidget::showMergedItems(const MV::Database::MergeResult & merged) {
 	typedef MV::ProjectDatabaseItemInfo Info;
-	if (merged.m_changed[Info::IT_WindowType].isEmpty())
-		return;
-	if (!DBPageHelpers::resetKeepingCurrent(m_tableView, m_model, merged.m_renumbered[Info::IT_WindowType]))
-		onCurrentIndexChanged(QModelIndex(), QModelIndex());
+	DBPageHelpers::showMergedItems(m_tableView, m_model, merged, {Info::IT_WindowType},
+								   [this]() { onCurrentIndexChanged(QModelIndex(), QModelIndex()); });
 }
 
 

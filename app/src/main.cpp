@@ -23,6 +23,7 @@
 #include <MV_Constants.h>
 
 #include "GroupBoxTitleStyle.h"
+#include "LogFileClaim.h"
 #include "RoomModelDialog.h"
 
 namespace {
@@ -90,9 +91,13 @@ int main(int argc, char * argv[]) {
 	handler->setLogfileVerbosityLevel(2);
 	handler->setConsoleVerbosityLevel(2);
 	// a fresh log that starts with this start's header; the header goes through the
-	// handler's own stream (log only), so no "continued" marker separates it from the messages
+	// handler's own stream (log only), so no "continued" marker separates it from the messages.
+	// A program started while another runs on this HOME appends instead of cutting its log.
+	LogFileClaim logClaim(logFile);
 	std::string errorText;
-	if (!handler->openLogFile(logFile.toUtf8().toStdString(), false, errorText)) {
+	const bool logOpened = handler->openLogFile(logFile.toUtf8().toStdString(), !logClaim.alone(), errorText);
+	logClaim.share();
+	if (!logOpened) {
 		ZEP::ZEP_Message(QApplication::translate("[main]", "Error creating log file '%1'.").arg(logFile).toUtf8().toStdString(),
 						 ZEP::MT_ERROR, FUNC_ID, -1);
 		return 1;

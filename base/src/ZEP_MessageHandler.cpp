@@ -161,7 +161,13 @@ bool MessageHandler::openLog(const std::string & file, bool append, std::string 
 			}
 		}
 		else {
+			// emptied, then written at its end like an appended one: what another program
+			// appends meanwhile is not overwritten
 			m_logfile = create_ofstream(logPath, std::ios_base::trunc);
+			if (m_logfile->good()) {
+				m_logfile->close();
+				m_logfile = create_ofstream(logPath, std::ios_base::app);
+			}
 		}
 	}
 	catch (Exception &) {

@@ -60,7 +60,7 @@ public:
 	}
 
 	/*! Opens the log file (closing an open one first). With append, a "continued" marker is
-		written first. An empty name or log-file level 0 opens nothing and returns true.
+		written first; without, the file is emptied. Every write goes to the file's end. An empty name or log-file level 0 opens nothing and returns true.
 		Returns false with errorText set when the file cannot be opened. */
 	virtual bool openLogFile(const std::string & file, bool append, std::string & errorText) {
 		return openLog(file, append, errorText);

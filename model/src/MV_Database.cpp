@@ -210,26 +210,33 @@ bool readItemFile(const QString & fileName, const char * rootName, const char * 
 } // namespace
 
 
-template <typename T>
-QByteArray dbFileContent(const QString & tagName, const std::map<unsigned int, T> & items,
-						 const QSet<unsigned int> & projectIds)
-{
+QByteArray databaseXml(const std::function<void(QXmlStreamWriter &)> & write) {
 	QByteArray xml;
 	QBuffer buffer(&xml);
 	buffer.open(QIODevice::WriteOnly);
 	QXmlStreamWriter writer(&buffer);
 	writer.setAutoFormatting(true);
 	writer.setAutoFormattingIndent(4);
-	writer.writeStartDocument();
-	writer.writeStartElement(QString("%1List").arg(tagName));
-	for (const auto & p : items) {
-		if (p.second.m_builtin || projectIds.contains(p.first))
-			continue;
-		p.second.writeXML(writer);
-	}
-	writer.writeEndElement();
-	writer.writeEndDocument();
+	write(writer);
 	return xml;
+}
+
+
+template <typename T>
+QByteArray dbFileContent(const QString & tagName, const std::map<unsigned int, T> & items,
+						 const QSet<unsigned int> & projectIds)
+{
+	return databaseXml([&](QXmlStreamWriter & writer) {
+		writer.writeStartDocument();
+		writer.writeStartElement(QString("%1List").arg(tagName));
+		for (const auto & p : items) {
+			if (p.second.m_builtin || projectIds.contains(p.first))
+				continue;
+			p.second.writeXML(writer);
+		}
+		writer.writeEndElement();
+		writer.writeEndDocument();
+	});
 }
 
 

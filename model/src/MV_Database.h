@@ -1,6 +1,7 @@
 #ifndef MV_DatabaseH
 #define MV_DatabaseH
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "MV_ProjectDatabaseItemInfo.h"
 #include "MV_ShadingType.h"
 #include "MV_WindowType.h"
+
+class QXmlStreamWriter;
 
 namespace MV {
 
@@ -97,6 +100,9 @@ public:
 		QHash<unsigned int, unsigned int>	m_renumbered[4];
 		/*! Ids whose item in memory was added, changed, removed or renumbered (both ids). */
 		QSet<unsigned int>					m_changed[4];
+		/*! User items that another window deleted from the files while the open room (see
+			setOpenRoom) uses them: they stay in memory as project items. */
+		QSet<unsigned int>					m_keptForProject[4];
 
 		bool isEmpty() const;
 	};
@@ -108,14 +114,19 @@ public:
 		lock file of the user data directory, which every program window respects.
 		An own new item whose id the files hold for another item gets a free id (and the
 		database's references to it follow); a project item whose id a user item of the
-		files takes moves likewise. Afterwards memory holds the merged user items; merged,
-		when given, receives what changed in memory.
-		Only files whose content changes are written, each through a temporary file, so a
-		failure leaves the old file intact. A user file that is not read completely is first
-		copied to a backup. False when the directory cannot be created, the lock cannot be
-		had within a few seconds (nothing is written) or any file could not be written;
-		failures, when given, then receives each file (the directory, the lock file) not
-		written with the errno of the failing call (EWOULDBLOCK: another holds the lock). */
+		files takes moves likewise. A user item the files dropped that this database did not
+		delete stays as project item when the open room uses it (MergeResult::m_keptForProject).
+		The project materials of the user construction types are stored as user items first,
+		so that the files never refer to an id only this database holds. Afterwards memory
+		holds the merged user items; merged, when given, receives what changed in memory.
+		When the merge changes one file, all four are written, each through a temporary file,
+		so a failure leaves the old file intact; none when it changes none. The construction
+		types are not written while they refer to a new material that could not be written:
+		its id may still move. A user file that is not read completely is first copied to a
+		backup. False when the directory cannot be created, the lock cannot be had within a
+		few seconds (nothing is written) or any file could not be written; failures, when
+		given, then receives each file (the directory, the lock file) not written with the
+		errno of the failing call (EWOULDBLOCK: another holds the lock). */
 	bool writeDatabase(std::vector<ZEP::FileWriteFailure> * failures = nullptr, MergeResult * merged = nullptr);
 
 	/*! True when a user file was replaced, changed, created or removed since this database
@@ -130,6 +141,10 @@ public:
 	static QString userLockFileName();
 	/*! Points the room's constructions to the new ids of renumbered items. */
 	static void followRenumbering(Room & room, const MergeResult & merged);
+	/*! The room open with this database, whose items a merge keeps when other windows
+		delete them; null: none. Not owned; it must outlive the database or be unset.
+		Copies of the database refer to the same room. */
+	void setOpenRoom(const Room * room) { m_openRoom = room; }
 
 	// --- project items (copies embedded in the open project; MV_DatabaseProjectItems.cpp) ---
 
@@ -214,12 +229,19 @@ public:
 	UserFileStamp								m_userFileStamps[4];
 
 private:
+	/*! See setOpenRoom. */
+	const Room									*m_openRoom = nullptr;
+
 	/*! The merge of writeDatabase (write true) and reloadUserDatabase (write false) under
 		the lock; lockTimeoutMs bounds the wait for it. */
 	bool mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::FileWriteFailure> * failures,
 						MergeResult * merged);
 	/*! Remembers the user items in memory as the files' state of each kind. */
 	void rememberUserFiles();
+	/*! Stores the project materials that user construction types use as user items (an
+		equal stored one is reused) and points those types to them; result receives the
+		changed ids. */
+	void storeProjectMaterialsOfUserTypes(MergeResult & result);
 };
 
 
@@ -229,6 +251,9 @@ private:
 template <typename T>
 bool writeDBFile(const QString & fileName, const QString & tagName, const std::map<unsigned int, T> & items,
 				 const QSet<unsigned int> & projectIds, int * errorNumber = nullptr);
+
+/*! What write puts on a writer set up as for the database files (indented by four). */
+QByteArray databaseXml(const std::function<void(QXmlStreamWriter &)> & write);
 
 /*! The content writeDBFile writes. */
 template <typename T>

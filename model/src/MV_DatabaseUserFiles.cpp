@@ -48,14 +48,7 @@ std::string utf8(const QString & s) {
 /*! The item's element as its own writer gives it: equal text means equal item. */
 template <typename T>
 QByteArray itemXml(const T & item) {
-	QByteArray xml;
-	QBuffer buffer(&xml);
-	buffer.open(QIODevice::WriteOnly);
-	QXmlStreamWriter writer(&buffer);
-	writer.setAutoFormatting(true);
-	writer.setAutoFormattingIndent(4);
-	item.writeXML(writer);
-	return xml;
+	return databaseXml([&item](QXmlStreamWriter & writer) { item.writeXML(writer); });
 }
 
 /*! A name for a backup copy of fileName that does not exist yet. */
@@ -78,6 +71,8 @@ struct Kind {
 	unsigned int &						counter;
 	std::map<unsigned int, QByteArray> &	base;
 	Database::UserFileStamp &			stamp;
+	/*! What the open project uses: kept when another window deletes it. */
+	const QSet<unsigned int> &			used;
 
 	bool isUserItem(const typename std::map<unsigned int, T>::const_iterator & it) const {
 		return !it->second.m_builtin && !projectIds.contains(it->first);
@@ -111,7 +106,8 @@ unsigned int largestKey(const Map & items) {
 	the file's items, which become the merged user items; memory then holds them, besides its
 	built-in and project items. Own new items whose id the file gave another item, and
 	project items whose id a user item of the file has, move to free ids (recorded in
-	result). onStored is called for each item that memory gains or changes. */
+	result). A user item the file dropped stays as project item when the project uses it.
+	onStored is called for each item that memory gains or changes. */
 template <typename T, typename OnStored>
 void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result, OnStored onStored) {
 	typedef typename std::map<unsigned int, T>::const_iterator ConstIt;
@@ -176,11 +172,18 @@ void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result,
 		changed << newId;
 	}
 
-	// memory := built-in and project items plus the merged user items, each item updated in place
+	// memory := built-in and project items plus the merged user items, each item updated in place;
+	// what another window deleted goes unless the project needs it
 	for (auto it = k.items.begin(); it != k.items.end();) {
 		if (k.isUserItem(it) && merged.find(it->first) == merged.end()) {
 			changed << it->first;
-			it = k.items.erase(it);
+			if (k.used.contains(it->first)) {
+				k.projectIds.insert(it->first);
+				result.m_keptForProject[k.type] << it->first;
+				++it;
+			}
+			else
+				it = k.items.erase(it);
 		}
 		else
 			++it;
@@ -236,12 +239,53 @@ void followMaterialIds(Database & db, const QHash<unsigned int, unsigned int> & 
 	}
 }
 
+/*! The ids, per kind, of what the open project needs: the construction, window and shading
+	types of the room's constructions, the materials of these construction types and those
+	of the project's construction types. A construction type's materials are those of the
+	version the merge keeps: this database's where it changed the type or the files no
+	longer hold it, else the files'. */
+void usedByProject(const Database & db, const Room * room, const std::map<unsigned int, ConstructionType> & fileTypes,
+				   QSet<unsigned int> (&used)[4])
+{
+	if (room == nullptr)
+		return;
+	QSet<unsigned int> & types = used[Info::IT_ConstructionType];
+	for (const RoomConstruction & c : room->m_constructions) {
+		if (c.m_constructionId != 0)
+			types << c.m_constructionId;
+		if (c.m_windowId != 0)
+			used[Info::IT_WindowType] << c.m_windowId;
+		if (c.m_shadingTypeId != 0)
+			used[Info::IT_ShadingType] << c.m_shadingTypeId;
+	}
+	const std::map<unsigned int, QByteArray> & base = db.m_userFileItems[Info::IT_ConstructionType];
+	auto addMaterials = [&used](const ConstructionType & ct) {
+		for (unsigned int m : ct.m_materialIds)
+			used[Info::IT_Material] << m;
+	};
+	for (const auto & p : db.m_constructions) {
+		const ConstructionType & ct = p.second;
+		if (db.m_projectConstructionIds.contains(p.first)) {
+			addMaterials(ct);
+			continue;
+		}
+		if (ct.m_builtin || !types.contains(p.first))
+			continue;
+		const auto b = base.find(p.first);
+		const auto f = fileTypes.find(p.first);
+		if (f == fileTypes.end() || b == base.end() || b->second != itemXml(ct))
+			addMaterials(ct);
+		else
+			addMaterials(f->second);
+	}
+}
+
 } // namespace
 
 
 bool Database::MergeResult::isEmpty() const {
 	for (int k = 0; k < 4; ++k)
-		if (!m_changed[k].isEmpty() || !m_renumbered[k].isEmpty())
+		if (!m_changed[k].isEmpty() || !m_renumbered[k].isEmpty() || !m_keptForProject[k].isEmpty())
 			return false;
 	return true;
 }
@@ -283,6 +327,36 @@ void Database::followRenumbering(Room & room, const MergeResult & merged) {
 		follow(c.m_constructionId, merged.m_renumbered[Info::IT_ConstructionType]);
 		follow(c.m_windowId, merged.m_renumbered[Info::IT_WindowType]);
 		follow(c.m_shadingTypeId, merged.m_renumbered[Info::IT_ShadingType]);
+	}
+}
+
+
+void Database::storeProjectMaterialsOfUserTypes(MergeResult & result) {
+	QList<ProjectDatabaseItemInfo> projectMaterials;
+	for (const auto & p : m_constructions) {
+		if (p.second.m_builtin || m_projectConstructionIds.contains(p.first))
+			continue;
+		for (unsigned int m : p.second.m_materialIds)
+			if (isProjectMaterial(m) && materialById(m) != nullptr)
+				projectMaterials.append(ProjectDatabaseItemInfo(Info::IT_Material, m, materialById(m)->name()));
+	}
+	if (projectMaterials.isEmpty())
+		return;
+	PersistedItems stored;
+	persistProjectItems(projectMaterials, &stored);
+	const QHash<unsigned int, unsigned int> & ids = stored.m_ids[Info::IT_Material];
+	for (unsigned int id : ids)
+		result.m_changed[Info::IT_Material] << id;
+	for (auto & p : m_constructions) {
+		if (p.second.m_builtin || m_projectConstructionIds.contains(p.first))
+			continue;
+		for (unsigned int & m : p.second.m_materialIds) {
+			const auto it = ids.constFind(m);
+			if (it != ids.constEnd()) {
+				m = it.value();
+				result.m_changed[Info::IT_ConstructionType] << p.first;
+			}
+		}
 	}
 }
 
@@ -373,6 +447,11 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 						 .arg(std::strerror(systemError != 0 ? systemError : EIO)), ZEP::MT_WARNING, FUNC_ID, 1);
 	}
 
+	MergeResult result;
+	// the user files never refer to an id that only this database holds
+	if (write)
+		storeProjectMaterialsOfUserTypes(result);
+
 	// the files as they are now: a database of the built-in items reads them as init does
 	Database files;
 	auto builtins = [](const auto & from, auto & to) {
@@ -416,18 +495,22 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 	readState(DatabaseFileNames::SHADINGTYPES, &Database::readDBShadingTypes, files.m_shadingTypes, shadingFile);
 	readState(DatabaseFileNames::WINDOWS, &Database::readDBWindows, files.m_windows, windowFile);
 
+	QSet<unsigned int> used[4];
+	usedByProject(*this, m_openRoom, constructionFile.items, used);
 	Kind<Material> materials{Info::IT_Material, DatabaseFileNames::MATERIALS, "Material", m_materials,
-		m_projectMaterialIds, m_lastMaterialId, m_userFileItems[Info::IT_Material], m_userFileStamps[Info::IT_Material]};
+		m_projectMaterialIds, m_lastMaterialId, m_userFileItems[Info::IT_Material], m_userFileStamps[Info::IT_Material],
+		used[Info::IT_Material]};
 	Kind<ConstructionType> constructions{Info::IT_ConstructionType, DatabaseFileNames::CONSTRUCTIONS,
 		"ConstructionType", m_constructions, m_projectConstructionIds, m_lastConstructionId,
-		m_userFileItems[Info::IT_ConstructionType], m_userFileStamps[Info::IT_ConstructionType]};
+		m_userFileItems[Info::IT_ConstructionType], m_userFileStamps[Info::IT_ConstructionType],
+		used[Info::IT_ConstructionType]};
 	Kind<WindowType> windows{Info::IT_WindowType, DatabaseFileNames::WINDOWS, "Window", m_windows, m_projectWindowIds,
-		m_lastWindowId, m_userFileItems[Info::IT_WindowType], m_userFileStamps[Info::IT_WindowType]};
+		m_lastWindowId, m_userFileItems[Info::IT_WindowType], m_userFileStamps[Info::IT_WindowType],
+		used[Info::IT_WindowType]};
 	Kind<ShadingType> shadings{Info::IT_ShadingType, DatabaseFileNames::SHADINGTYPES, "ShadingType", m_shadingTypes,
 		m_projectShadingTypeIds, m_lastShadingTypeId, m_userFileItems[Info::IT_ShadingType],
-		m_userFileStamps[Info::IT_ShadingType]};
+		m_userFileStamps[Info::IT_ShadingType], used[Info::IT_ShadingType]};
 
-	MergeResult result;
 	mergeKind(materials, materialFile, result, [](const Material &) {});
 	// before the construction types are compared with their base
 	followMaterialIds(*this, result.m_renumbered[Info::IT_Material], result);
@@ -487,9 +570,15 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 	bool success = true;
 	// every kind is attempted, whatever happened to the ones before; the base becomes what
 	// the file holds afterwards, so own changes not written stay pending
-	auto finishKind = [&](auto & k, auto & file, const Content & content) {
+	auto finishKind = [&](auto & k, auto & file, const Content & content, bool heldBack) {
 		bool written = write && content.same;
-		if (writeFiles) {
+		if (writeFiles && heldBack) {
+			ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' is not written: its items refer to new "
+											   "materials that could not be written.\n").arg(utf8(userDir + "/" + k.fileName)),
+							 ZEP::MT_ERROR, FUNC_ID, -1);
+			success = false;
+		}
+		else if (writeFiles) {
 			const QString fileName = userDir + "/" + k.fileName;
 			int error = 0;
 			if (!keepIncompleteFile(k.fileName))
@@ -512,10 +601,19 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 		for (const auto & p : file.items)
 			k.base[p.first] = itemXml(p.second);
 	};
-	finishKind(materials, materialFile, contents[0]);
-	finishKind(constructions, constructionFile, contents[1]);
-	finishKind(windows, windowFile, contents[2]);
-	finishKind(shadings, shadingFile, contents[3]);
+	finishKind(materials, materialFile, contents[0], false);
+	// A new material that is not in its file yet may still move to another id, which a
+	// construction type already written would not follow: such types wait with it.
+	bool waitForMaterials = false;
+	for (const auto & p : constructionFile.items)
+		for (unsigned int m : p.second.m_materialIds) {
+			const auto it = m_materials.find(m);
+			if (it != m_materials.end() && materials.isUserItem(it) && materials.base.find(m) == materials.base.end())
+				waitForMaterials = true;
+		}
+	finishKind(constructions, constructionFile, contents[1], waitForMaterials);
+	finishKind(windows, windowFile, contents[2], false);
+	finishKind(shadings, shadingFile, contents[3], false);
 
 	if (merged != nullptr)
 		*merged = std::move(result);

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
@@ -102,6 +103,15 @@ MV::Database freshlyRead() {
 	MV::Database db;
 	db.init();
 	return db;
+}
+
+/*! A user construction type of the layers, 0.2 m each; its id. */
+unsigned int addWall(MV::Database & db, const QString & name, const std::vector<unsigned int> & layers) {
+	MV::ConstructionType ct;
+	ct.setNameString("en:" + name);
+	ct.m_materialIds = layers;
+	ct.m_d.assign(layers.size(), 0.2);
+	return db.addConstructionType(ct, 0);
 }
 
 std::set<QString> valuesOf(const std::map<unsigned int, QString> & names) {
@@ -394,4 +404,152 @@ TEST_F(DatabaseSharing, TwoProcessesAtOnce) {
 			expected.insert(QString("%1 %2").arg(prefix).arg(i));
 	EXPECT_EQ(valuesOf(names), expected);
 	EXPECT_EQ(names.size(), expected.size());
+}
+
+
+// Another window deletes what this window's project uses: the items stay here as project
+// items (and go into the saved project), while what the project does not use, and what this
+// window deleted itself, goes. A construction type counts with the layers it has after the merge.
+TEST_F(DatabaseSharing, ItemsTheProjectUsesOutliveADeleteElsewhere) {
+	MV::Database a = freshlyRead();
+	auto material = [&a](const char * name) { MV::Material m(name, 1.0, 1000, 1000); return a.addMaterial(m, 0); };
+	auto construction = [&a](const char * name, unsigned int layer) { return addWall(a, name, {layer}); };
+	const unsigned int layerOfWall = material("Layer of the wall");
+	const unsigned int layerOfProjectType = material("Layer of the project's type");
+	const unsigned int unused = material("Used nowhere");
+	const unsigned int oldLayer = material("Old layer");
+	const unsigned int newLayer = material("New layer");
+	const unsigned int wall = construction("Wall", layerOfWall);
+	const unsigned int deletedHere = construction("Deleted by A too", 1);
+	const unsigned int changedByB = construction("Changed by B", oldLayer);
+	MV::ConstructionType projectType;
+	projectType.m_materialIds = {layerOfProjectType};
+	projectType.m_d = {0.2};
+	a.importProjectConstructionType(projectType, 0);
+	MV::WindowType w("Window", 0.7, 0.5, 1.1);
+	const unsigned int window = a.addWindowType(w, 0);
+	MV::ShadingType s("Blind", 0.3);
+	const unsigned int shading = a.addShadingType(s, 0);
+	ASSERT_TRUE(a.writeDatabase());
+
+	MV::Room room;
+	room.m_constructions.resize(3);
+	room.m_constructions[0].m_constructionId = wall;
+	room.m_constructions[0].m_windowId = window;
+	room.m_constructions[0].m_shadingTypeId = shading;
+	room.m_constructions[1].m_constructionId = deletedHere;
+	room.m_constructions[2].m_constructionId = changedByB;
+	a.setOpenRoom(&room);
+
+	MV::Database b = freshlyRead();
+	b.constructionById(changedByB)->m_materialIds = {newLayer};
+	for (unsigned int id : {layerOfWall, layerOfProjectType, unused, oldLayer})
+		ASSERT_TRUE(b.deleteMaterial(id));
+	ASSERT_TRUE(b.deleteConstructionType(wall));
+	ASSERT_TRUE(b.deleteConstructionType(deletedHere));
+	ASSERT_TRUE(b.deleteWindowType(window));
+	ASSERT_TRUE(b.deleteShadingType(shading));
+	ASSERT_TRUE(b.writeDatabase());
+
+	ASSERT_TRUE(a.deleteConstructionType(deletedHere));
+	MV::Database::MergeResult merged;
+	ASSERT_TRUE(a.writeDatabase(nullptr, &merged));
+	typedef QSet<unsigned int> Ids;
+	EXPECT_EQ(merged.m_keptForProject[Info::IT_Material], (Ids{layerOfWall, layerOfProjectType}));
+	EXPECT_EQ(merged.m_keptForProject[Info::IT_ConstructionType], Ids{wall});
+	EXPECT_EQ(merged.m_keptForProject[Info::IT_WindowType], Ids{window});
+	EXPECT_EQ(merged.m_keptForProject[Info::IT_ShadingType], Ids{shading});
+	EXPECT_TRUE(a.isProjectMaterial(layerOfWall) && a.isProjectMaterial(layerOfProjectType));
+	EXPECT_TRUE(a.isProjectConstructionType(wall));
+	EXPECT_TRUE(a.isProjectWindowType(window));
+	EXPECT_TRUE(a.isProjectShadingType(shading));
+	EXPECT_EQ(a.materialById(unused), nullptr);
+	EXPECT_EQ(a.materialById(oldLayer), nullptr);
+	EXPECT_EQ(a.constructionById(deletedHere), nullptr);
+	EXPECT_EQ(a.constructionById(changedByB)->m_materialIds, std::vector<unsigned int>{newLayer});
+
+	// the kept items stay out of the user files and go with the project
+	const MV::Database files = freshlyRead();
+	EXPECT_EQ(files.constructionById(wall), nullptr);
+	EXPECT_EQ(files.materialById(layerOfWall), nullptr);
+	EXPECT_EQ(files.windowById(window), nullptr);
+	QString error;
+	const QString project = m_userDir + "/project.rmxml";
+	ASSERT_TRUE(room.writeProjectFile(project, &a, error)) << error.toStdString();
+	QFile file(project);
+	ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+	const QByteArray xml = file.readAll();
+	for (const char * name : {"Wall", "Layer of the wall", "Window", "Blind"})
+		EXPECT_TRUE(xml.contains(QByteArray("name=\"") + name + "\"")) << name;
+	// said once: the next merge keeps nothing more
+	ASSERT_TRUE(b.writeDatabase());
+	a.setModified(true);
+	ASSERT_TRUE(a.writeDatabase(nullptr, &merged));
+	for (const Ids & kept : merged.m_keptForProject)
+		EXPECT_TRUE(kept.isEmpty());
+}
+
+
+// A materials file that cannot be replaced: the construction types on the new material wait
+// with it, so that they follow when another window takes its id meanwhile.
+TEST_F(DatabaseSharing, ConstructionTypesWaitForTheirNewMaterial) {
+	MV::Database a = freshlyRead();
+	MV::Material stone("Stone of A", 2.0, 2000, 1000);
+	const unsigned int stoneId = a.addMaterial(stone, 0);
+	const unsigned int wallId = addWall(a, "Wall of A", {stoneId});
+	MV::WindowType w("Window of A", 0.7, 0.5, 1.1);
+	a.addWindowType(w, 0);
+	// a folder in the file's place: the rename onto it fails
+	ASSERT_TRUE(QDir().mkpath(m_userDir + "/db_materials.xml/in the way"));
+	EXPECT_FALSE(a.writeDatabase());
+	EXPECT_EQ(freshlyRead().constructionById(wallId), nullptr) << "written before its material";
+	EXPECT_EQ(userNames(freshlyRead().m_windows, QSet<unsigned int>()).size(), 1u) << "what refers to nothing waits not";
+	ASSERT_TRUE(QDir(m_userDir + "/db_materials.xml").removeRecursively());
+
+	MV::Database b = freshlyRead();
+	MV::Material other("Stone of B", 0.5, 800, 1000);
+	ASSERT_EQ(b.addMaterial(other, 0), stoneId);
+	ASSERT_TRUE(b.writeDatabase());
+
+	ASSERT_TRUE(a.writeDatabase());
+	const MV::Database files = freshlyRead();
+	ASSERT_NE(files.constructionById(wallId), nullptr);
+	const MV::Material * layer = files.materialById(files.constructionById(wallId)->m_materialIds.at(0));
+	ASSERT_NE(layer, nullptr);
+	EXPECT_EQ(layer->name("en"), "Stone of A");
+	EXPECT_EQ(files.materialById(stoneId)->name("en"), "Stone of B");
+}
+
+
+// A user construction type on a project material: the files get a user copy of the material,
+// so that no window can give its id to another material under the type.
+TEST_F(DatabaseSharing, UserTypesReferOnlyToUserMaterials) {
+	MV::Database a = freshlyRead();
+	MV::Material p("Stone of the project", 2.0, 2000, 1000);
+	const unsigned int projectId = a.importProjectMaterial(p, MV::USER_ID_START + 1);
+	const unsigned int wallId = addWall(a, "Wall of the user", {projectId, 1});
+	MV::Database::MergeResult merged;
+	ASSERT_TRUE(a.writeDatabase(nullptr, &merged));
+	const unsigned int copyId = a.constructionById(wallId)->m_materialIds.at(0);
+	EXPECT_NE(copyId, projectId);
+	EXPECT_FALSE(a.isProjectMaterial(copyId));
+	EXPECT_TRUE(a.isProjectMaterial(projectId)) << "the project keeps its own";
+	EXPECT_TRUE(merged.m_changed[Info::IT_Material].contains(copyId));
+	EXPECT_TRUE(merged.m_changed[Info::IT_ConstructionType].contains(wallId));
+
+	// another window takes the project material's id
+	MV::Database b = freshlyRead();
+	MV::Material other("Stone of B", 0.5, 800, 1000);
+	ASSERT_EQ(b.addMaterial(other, projectId), projectId);
+	ASSERT_TRUE(b.writeDatabase());
+	ASSERT_TRUE(a.reloadUserDatabase());
+	auto expectWallOnTheCopy = [&](const MV::Database & d) {
+		ASSERT_NE(d.constructionById(wallId), nullptr);
+		const std::vector<unsigned int> layers = d.constructionById(wallId)->m_materialIds;
+		EXPECT_EQ(layers, (std::vector<unsigned int>{copyId, 1}));
+		ASSERT_NE(d.materialById(layers[0]), nullptr);
+		EXPECT_EQ(d.materialById(layers[0])->name("en"), "Stone of the project");
+	};
+	expectWallOnTheCopy(a);
+	expectWallOnTheCopy(freshlyRead());
 }

@@ -2534,7 +2534,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Database</name>
     <message>
-        <location filename="../../model/src/MV_Database.cpp" line="+415"/>
+        <location filename="../../model/src/MV_Database.cpp" line="+422"/>
         <source>No Construction</source>
         <translation>Keine Konstruktion</translation>
     </message>
@@ -7391,7 +7391,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RoomModelDialog</name>
     <message>
-        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+118"/>
+        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+133"/>
         <source>&apos;%1&apos;: another program window holds this lock and did not release it within a few seconds; nothing was written</source>
         <translation>&apos;%1&apos;: ein anderes Programmfenster hält diese Sperre und hat sie nicht innerhalb weniger Sekunden freigegeben; es wurde nichts geschrieben</translation>
     </message>
@@ -7406,7 +7406,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="+126"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+131"/>
         <source>%1 - %2 - Version %3</source>
         <translation>%1 - %2 - Version %3</translation>
     </message>
@@ -7473,12 +7473,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+291"/>
+        <location line="+318"/>
         <source>Moisture Loads</source>
         <translation>Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-317"/>
         <source>Advanced Settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
@@ -7493,7 +7493,42 @@ Sollen sie ersetzt werden?</translation>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+125"/>
+        <source>User database</source>
+        <translation>Benutzerdatenbank</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another program window deleted from the user database what this project uses:</source>
+        <translation>Ein anderes Programmfenster hat aus der Benutzerdatenbank gelöscht, was dieses Projekt verwendet:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The project keeps its own copy of these items and saves it with the project.</source>
+        <translation>Das Projekt behält eine eigene Kopie dieser Einträge und speichert sie mit dem Projekt.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Construction type &apos;%1&apos; [Id %2]</source>
+        <translation>Konstruktionstyp &apos;%1&apos; [Id %2]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Material &apos;%1&apos; [Id %2]</source>
+        <translation>Material &apos;%1&apos; [Id %2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window type &apos;%1&apos; [Id %2]</source>
+        <translation>Fenstertyp &apos;%1&apos; [Id %2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shading type &apos;%1&apos; [Id %2]</source>
+        <translation>Sonnenschutzart &apos;%1&apos; [Id %2]</translation>
+    </message>
+    <message>
+        <location line="+94"/>
         <source>Model export</source>
         <translation>Modellexport</translation>
     </message>
@@ -9387,12 +9422,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>[main]</name>
     <message>
-        <location filename="../../app/src/main.cpp" line="+51"/>
+        <location filename="../../app/src/main.cpp" line="+52"/>
         <source>Error in user interface</source>
         <translation>Fehler in der Benutzeroberfläche</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+49"/>
         <source>Error creating log file &apos;%1&apos;.</source>
         <translation>Fehler beim Anlegen der Protokolldatei &apos;%1&apos;.</translation>
     </message>
