@@ -50,6 +50,11 @@ public:
 		qputenv("HOME", QFile::encodeName(m_home->path()));
 		qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->path() + "/.config"));
 		qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->path() + "/.local/share"));
+		// Qt's runtime folder, which it would else make as /tmp/runtime-<user>
+		const QString runtimeDir = m_home->path() + "/runtime";
+		ASSERT_TRUE(QDir().mkpath(runtimeDir));
+		QFile::setPermissions(runtimeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+		qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
 		qputenv("TZ", "UTC");
 		if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
 			qputenv("QT_QPA_PLATFORM", "offscreen");

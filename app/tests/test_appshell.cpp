@@ -21,8 +21,7 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
-#include <MV_Directories.h>
-
+#include "../../base/tests/common/PrivateDisk.h"
 #include "AboutDialog.h"
 #include "ButtonBar.h"
 #include "CustomSplitter.h"
@@ -313,9 +312,12 @@ TEST(ButtonBar, RestartMessageSpeaksTheChosenLanguageFromItsTranslationFile) {
 				"<translation>Bitte starten Sie das Programm neu!</translation></message>\n"
 				"</context>\n</TS>\n");
 	}
-	const QString dir = MV::Directories::translationsDir();
-	ASSERT_TRUE(QDir().mkpath(dir));
-	const QString qm = dir + "/Morvane_zz.qm";
+	// the file goes where the program looks, beside itself: the resources folder is here a disk
+	// of the test's own, which only this thread and the programs it starts see
+	const QString resources = QCoreApplication::applicationDirPath() + "/../resources";
+	MV_MOUNT_PRIVATE_DISK(disk, QFile::encodeName(resources).toStdString(), 256);
+	ASSERT_TRUE(QDir(resources).mkdir("translations"));
+	const QString qm = resources + "/translations/Morvane_zz.qm";
 	ASSERT_EQ(QProcess::execute(lrelease, {"-silent", ts, "-qm", qm}), 0);
 
 	initResources();
@@ -324,7 +326,6 @@ TEST(ButtonBar, RestartMessageSpeaksTheChosenLanguageFromItsTranslationFile) {
 	zz.setData(QString("zz"));
 	QObject::connect(&zz, &QAction::triggered, &bar, &ButtonBar::onLanguageActionTriggered);
 	const RestartBox box = triggerAndReadBox(&zz);
-	QFile::remove(qm);
 
 	EXPECT_EQ(storedLangId(), QString("zz"));
 	ASSERT_TRUE(box.shown);

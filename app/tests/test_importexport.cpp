@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 
 #include <Pavix_Style.h>
 
+#include "../../base/tests/common/PrivateDisk.h"
 #include "common/ModalScript.h"
 #include "ExportModelDialog.h"
 #include "FileErrorText.h"
@@ -635,10 +637,18 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 		removeSetting("LastExportDirectory");
 		m_room.m_moistureBalanceEnabled = true;
 		m_room.m_interfaceDefinition = 0;
-		// the missing program: moved away for this case only
+		// the missing program: for this case the program's folder is an empty disk of the test's
+		// own, which only this thread and the programs it starts see
 		const bool hide = c.mode == nullptr;
+		std::unique_ptr<PrivateDisk::Mount> emptyProgramFolder;
 		if (hide) {
-			ASSERT_TRUE(QFile::rename(solver, solver + ".away"));
+			emptyProgramFolder = std::make_unique<PrivateDisk::Mount>(
+				QFile::encodeName(QFileInfo(solver).absolutePath()).toStdString(), 64);
+			if (emptyProgramFolder->refused())
+				FAIL() << "the small private file system is refused: " << emptyProgramFolder->whyNot();
+			if (!emptyProgramFolder->mounted())
+				GTEST_SKIP() << "the missing program needs a small private file system: " << emptyProgramFolder->whyNot();
+			ASSERT_FALSE(QFileInfo::exists(solver));
 		}
 
 		ExportModelDialog dlg;
@@ -660,9 +670,7 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 		clock.start();
 		child<QPushButton>(dlg, "pushButtonExport")->click();
 		const qint64 elapsed = clock.elapsed();
-		if (hide) {
-			ASSERT_TRUE(QFile::rename(solver + ".away", solver));
-		}
+		emptyProgramFolder.reset();
 
 		EXPECT_EQ(script.done(), script.expected());
 		EXPECT_EQ(script.unexpected(), 0);

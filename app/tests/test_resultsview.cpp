@@ -52,14 +52,28 @@ struct SharedRun {
 	QString resultsDir() const { return m_dir.path() + "/results"; }
 };
 
+std::unique_ptr<SharedRun> & sharedRun() {
+	static std::unique_ptr<SharedRun> shared;
+	return shared;
+}
+
 const SharedRun & demonstrationRun() {
-	static SharedRun * shared = nullptr;
+	std::unique_ptr<SharedRun> & shared = sharedRun();
 	if (shared == nullptr) {
-		shared = new SharedRun;
+		shared.reset(new SharedRun);
 		shared->m_run = resultstest::runDemonstrationRoom(DAYS, false, shared->m_dir.path() + "/log", shared->resultsDir());
 	}
 	return *shared;
 }
+
+/*! Ends the shared run, and removes its folder, while the application still exists: registered
+	after the application's environment, it is torn down before it. */
+class SharedRunEnvironment : public testing::Environment {
+public:
+	void TearDown() override { sharedRun().reset(); }
+};
+
+testing::Environment * const sharedRunEnv = testing::AddGlobalTestEnvironment(new SharedRunEnvironment);
 
 /*! The run, or a failure of the calling test. */
 #define DEMONSTRATION_RUN(name) \

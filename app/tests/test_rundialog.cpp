@@ -31,6 +31,9 @@ protected:
 		// the settings store is located once per process: point it at a private directory first
 		static TempDir configDir;
 		qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(configDir.path()));
+		// nor does anything else reach the user's home or Qt's runtime folder in /tmp
+		qputenv("HOME", QByteArray::fromStdString(configDir.path()));
+		qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(configDir.path()));
 		if (QApplication::instance() == nullptr)
 			s_app = new QApplication(argc, argv);
 	}

@@ -16,14 +16,20 @@
 #include "ZEP_UnitVector.h"
 #include "ZEP_ptr_list.h"
 
+#include "common/BaseFilesTestSupport.h"
+
 using namespace ZEP;
 
 namespace {
 
-/*! Restores the built-in table after tests that read other tables. */
-class UnitsTableEdit : public ::testing::Test {
+/*! Restores the built-in table after tests that read other tables; files go into a folder
+	of the test's own. */
+class UnitsTableEdit : public BaseFilesTest::TempDirTest {
 protected:
-	void TearDown() override { UnitList::instance().read_default(); }
+	void TearDown() override {
+		UnitList::instance().read_default();
+		BaseFilesTest::TempDirTest::TearDown();
+	}
 };
 
 /*! Message of the exception thrown by f, or "" when nothing was thrown. */
@@ -36,10 +42,6 @@ std::string thrownMessage(F f) {
 		return ex.what();
 	}
 	return std::string();
-}
-
-std::string tempFileName(const char * name) {
-	return std::string(::testing::TempDir()) + "/baseunits_" + std::to_string(getpid()) + "_" + name;
 }
 
 } // namespace
@@ -122,7 +124,7 @@ TEST_F(UnitsTableEdit, WriteReadRoundTripKeepsEveryRow) {
 	for (const UnitData * r : list)
 		before.push_back(Row{r->m_name, r->m_baseUnit, r->m_factor, r->m_operation});
 
-	const std::string fname = tempFileName("units.txt");
+	const std::string fname = path("units.txt");
 	ASSERT_TRUE(list.write(fname));
 	ASSERT_TRUE(list.read_file(fname, true));
 	std::remove(fname.c_str());
@@ -154,7 +156,7 @@ TEST_F(UnitsTableEdit, WriteReadRoundTripKeepsEveryRow) {
 TEST_F(UnitsTableEdit, WrittenLineLayout) {
 	UnitList & list = UnitList::instance();
 	ASSERT_TRUE(list.read(std::string("K - 273.15 C;X"), true));
-	const std::string fname = tempFileName("layout.txt");
+	const std::string fname = path("layout.txt");
 	ASSERT_TRUE(list.write(fname));
 	std::ifstream in(fname);
 	std::stringstream content;
@@ -163,7 +165,7 @@ TEST_F(UnitsTableEdit, WrittenLineLayout) {
 	EXPECT_EQ(content.str(), "K            - 273.15 C          \nX            \n");
 
 	// empty table and unwritable file give false
-	EXPECT_FALSE(list.write(tempFileName("no_such_dir/units.txt")));
+	EXPECT_FALSE(list.write(path("no_such_dir/units.txt")));
 	EXPECT_FALSE(list.read(std::string(""), true));
 	EXPECT_EQ(list.size(), 0u);
 	EXPECT_FALSE(list.write(fname));
@@ -206,7 +208,7 @@ TEST_F(UnitsTableEdit, ReadingRules) {
 	EXPECT_EQ(list.size(), 3u);
 
 	// missing file with overwrite: failed stream, table kept
-	EXPECT_FALSE(list.read_file(tempFileName("missing.txt"), true));
+	EXPECT_FALSE(list.read_file(path("missing.txt"), true));
 	EXPECT_EQ(list.size(), 3u);
 }
 

@@ -42,6 +42,7 @@
 #include "MV_MorvaneModelInterface.h"
 #include "MV_Room.h"
 
+#include "../../base/tests/common/PrivateDisk.h"
 #include "FMUTestUtils.h"
 
 namespace {
@@ -128,11 +129,14 @@ TEST(FMUModelDescription, GoldenFilesByInterfaceFlags) {
 		ASSERT_TRUE(std::regex_search(actual, m, dateLine)) << c.flags;
 		actual.replace(m.position(0), m.length(0), "\tgenerationDateAndTime=\"2026-12-14T06:34:52Z\"\n");
 		const std::string golden = readAll(QString::fromStdString(DATA_DIR + "/" + c.golden));
-		// a differing text is kept in the build directory for inspection
+		// a differing text is kept, with the test's folder, for inspection
 		const bool same = (actual == golden);
-		EXPECT_TRUE(same) << "flags " << c.flags << " differ from " << c.golden;
-		if (!same)
-			writeAll(QString(MV_BINARY_DIR) + "/" + c.golden + ".actual", actual);
+		if (!same) {
+			tmp.setAutoRemove(false);
+			writeAll(tmp.filePath(QString(c.golden) + ".actual"), actual);
+		}
+		EXPECT_TRUE(same) << "flags " << c.flags << " differ from " << c.golden << ", see "
+						  << tmp.filePath(QString(c.golden) + ".actual").toStdString();
 	}
 }
 
@@ -604,7 +608,9 @@ TEST_F(FMUExportTest, ClimatePathsOutsideThePackageAreRefused) {
 
 
 TEST_F(FMUExportTest, KVDDataSets) {
-	// a data set inside the standard climate database, removed afterwards
+	// a data set inside the standard climate database: here a disk of the test's own, so that
+	// nothing reaches the program's database
+	MV_MOUNT_PRIVATE_DISK(disk, QFile::encodeName(m_climateDB).toStdString(), 1024);
 	QTemporaryDir set(m_climateDB + "/fmutest-XXXXXX");
 	ASSERT_TRUE(set.isValid());
 	const QString setName = QDir(m_climateDB).relativeFilePath(set.path());

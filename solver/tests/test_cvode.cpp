@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,13 +70,14 @@ public:
 	ZEP::MessageHandler				*m_previous;
 };
 
-/*! Own temporary directory, removed afterwards. */
+/*! Own temporary directory, made anew (never one that was there), removed afterwards. */
 struct TempDir {
 	TempDir() {
-		static int counter = 0;
-		m_path = std::filesystem::temp_directory_path() /
-				 ("velox_cvode_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-		std::filesystem::create_directories(m_path);
+		std::string pattern = (std::filesystem::temp_directory_path() / "velox_cvode_XXXXXX").string();
+		// no folder, no test: its files must not go anywhere else
+		if (::mkdtemp(&pattern[0]) == nullptr)
+			throw std::runtime_error("cannot make the temporary folder " + pattern + ": " + std::strerror(errno));
+		m_path = pattern;
 	}
 	~TempDir() {
 		std::error_code ec;

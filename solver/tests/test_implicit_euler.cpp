@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -344,9 +345,9 @@ TEST(IntegratorImplicitEuler, AgreesWithCVODEOnHeatConduction) {
 
 
 TEST(IntegratorImplicitEuler, StatisticsAndMetrics) {
-	const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-			("velox_ie_" + std::to_string(::getpid()));
-	std::filesystem::create_directories(dir);
+	std::string pattern = (std::filesystem::temp_directory_path() / "velox_ie_XXXXXX").string();
+	ASSERT_NE(::mkdtemp(&pattern[0]), nullptr) << pattern;
+	const std::filesystem::path dir = pattern;
 	HeatConductionModel model(10, 86400);
 	LESBand les(1, 1);
 	IntegratorImplicitEuler integ;

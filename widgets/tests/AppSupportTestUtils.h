@@ -98,6 +98,11 @@ public:
 		m_home.reset(new QTemporaryDir);
 		ASSERT_TRUE(m_home->isValid());
 		qputenv("HOME", QFile::encodeName(m_home->path()));
+		// Qt's runtime folder, which it would else make as /tmp/runtime-<user>
+		const QString runtimeDir = m_home->path() + "/runtime";
+		ASSERT_TRUE(QDir().mkpath(runtimeDir));
+		QFile::setPermissions(runtimeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+		qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
 		if (qEnvironmentVariableIsEmpty("APPSUPPORT_CHILD_LOCALE"))
 			qputenv("LC_ALL", "C");
 		else

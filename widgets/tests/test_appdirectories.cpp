@@ -12,6 +12,7 @@
 
 #include <Pavix_Directories.h>
 
+#include "../../base/tests/common/PrivateDisk.h"
 #include "AppSupportTestUtils.h"
 
 namespace {
@@ -108,12 +109,17 @@ TEST_F(DirectoriesTest, TempFileNameIsReserved) {
 
 	EXPECT_EQ(Pavix::Directories::generateTempFileName(dir.path()), dir.path() + "/zep_tmp4");
 	EXPECT_EQ(messages.count(), 0);
+}
 
-	// the default form uses /tmp
+
+// The default form uses /tmp: here a disk of the test's own, so the file lands nowhere else.
+TEST_F(DirectoriesTest, DefaultTempFileIsInTmp) {
+	MV_MOUNT_PRIVATE_DISK(disk, "/tmp", 256);
+	apptest::CapturingMessageHandler messages;
 	const QString tmpName = Pavix::Directories::generateTempFileName();
-	EXPECT_TRUE(tmpName.startsWith("/tmp/zep_tmp"));
+	EXPECT_EQ(tmpName, "/tmp/zep_tmp1");
 	EXPECT_TRUE(QFileInfo(tmpName).isFile());
-	QFile::remove(tmpName);
+	EXPECT_EQ(messages.count(), 0);
 }
 
 

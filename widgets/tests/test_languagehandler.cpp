@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <Pavix_Directories.h>
 #include <Pavix_LanguageHandler.h>
@@ -46,8 +47,7 @@ QVariant storedLangId() {
 class LanguageHandlerTest : public testing::Test {
 protected:
 	void SetUp() override {
-		// an application name per test, so its translation file is the test's alone
-		// (tests run in parallel processes)
+		// an application name per test: the name of the translation file looked for follows it
 		Pavix::Directories::appname = QString("AppSupportTest_") +
 			testing::UnitTest::GetInstance()->current_test_info()->name();
 		Pavix::LanguageHandler::setup(ORG, PROGRAM, Pavix::Directories::appname);
@@ -56,30 +56,110 @@ protected:
 	}
 
 	void TearDown() override {
-		for (const QString & f : m_createdFiles)
-			QFile::remove(f);
-		if (!m_createdDir.isEmpty())
-			QDir().rmdir(m_createdDir);
 		Pavix::LanguageHandler::instance().installTranslator("en");
 		QSettings(ORG, PROGRAM).clear();
 	}
+};
 
-	/*! Places the application translation file for id de where the program looks for it. */
-	void writeAppTranslation() {
-		const QString path = Pavix::Directories::translationsFilePath("de");
-		const QString dir = QFileInfo(path).absolutePath();
-		if (!QDir(dir).exists()) {
-			ASSERT_TRUE(QDir().mkpath(dir));
-			m_createdDir = dir;
+
+// Set in the child process of a LanguageHandlerFileTest: the tree its program copy runs in.
+const char * const TREE_VARIABLE = "LANGUAGEHANDLER_TEST_TREE";
+
+// How long a child may take; one that hangs fails the test.
+const int CHILD_DEADLINE_MS = 10000;
+
+/*! Tests that place translation files. The program looks for them beside itself
+	(<program dir>/../resources/translations), so such a test runs its body in a child: a copy
+	of this test program in <tree>/bin of a temporary tree, whose resources/translations is the
+	test's own folder. The child writes nothing outside the tree, whatever path the code under
+	test composes.
+*/
+class LanguageHandlerFileTest : public LanguageHandlerTest {
+protected:
+	/*! In the child: true, the test's body follows. In the parent: runs the child for the
+		current test, reports its failures with its output, and returns false. */
+	bool inOwnTree() {
+		const QString tree = qEnvironmentVariable(TREE_VARIABLE);
+		if (!tree.isEmpty()) {
+			// only the program copy in the tree may write there
+			const QString ownTree = QFileInfo(QCoreApplication::applicationDirPath() + "/..").canonicalFilePath();
+			if (ownTree.isEmpty() || ownTree != QFileInfo(tree).canonicalFilePath()) {
+				ADD_FAILURE() << "the child runs in '" << ownTree.toStdString() << "', not in its tree '"
+							  << tree.toStdString() << "'";
+				return false;
+			}
+			m_tree = ownTree;
+			return true;
 		}
-		QFile f(path);
-		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-		f.write(reinterpret_cast<const char *>(HELLO_DE_QM), sizeof(HELLO_DE_QM));
-		m_createdFiles.append(path);
+		runChild();
+		return false;
 	}
 
-	QStringList m_createdFiles;
-	QString		m_createdDir;
+	/*! Places the application translation file for id de where the program should look for
+		it: the name is composed here, not taken from the code under test. */
+	void writeAppTranslation() {
+		ASSERT_FALSE(m_tree.isEmpty()) << "translation files are written in the child only";
+		const QString dir = m_tree + "/resources/translations";
+		ASSERT_TRUE(QDir(dir).exists()) << dir.toStdString();
+		QFile f(dir + "/" + Pavix::Directories::appname + "_de.qm");
+		ASSERT_TRUE(f.open(QIODevice::NewOnly)) << f.fileName().toStdString();
+		ASSERT_EQ(f.write(reinterpret_cast<const char *>(HELLO_DE_QM), sizeof(HELLO_DE_QM)),
+				  static_cast<qint64>(sizeof(HELLO_DE_QM)));
+	}
+
+	QString m_tree;
+
+private:
+	void runChild() {
+		const testing::TestInfo * info = testing::UnitTest::GetInstance()->current_test_info();
+		const QString testName = QString("%1.%2").arg(info->test_suite_name(), info->name());
+
+		QTemporaryDir treeDir;
+		ASSERT_TRUE(treeDir.isValid());
+		const QString tree = treeDir.path();
+		for (const char * sub : {"bin", "resources/translations", "tmp"})
+			ASSERT_TRUE(QDir(tree).mkpath(sub)) << tree.toStdString() << "/" << sub;
+		const QString program = tree + "/bin/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+		ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), program)) << program.toStdString();
+		ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+		QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+		// no shard, repeat or report file of the runner: the child runs this one test and writes no report
+		for (const QString & key : env.keys())
+			if (key.startsWith("GTEST_"))
+				env.remove(key);
+		env.insert(TREE_VARIABLE, tree);
+		env.insert("TMPDIR", tree + "/tmp");
+		// the copy's run path ($ORIGIN/../lib) points into the tree: the project's libraries are
+		// those of this program
+		const QString libDir = QFileInfo(QCoreApplication::applicationDirPath() + "/../lib").canonicalFilePath();
+		ASSERT_FALSE(libDir.isEmpty());
+		const QString oldLibPath = env.value("LD_LIBRARY_PATH");
+		env.insert("LD_LIBRARY_PATH", oldLibPath.isEmpty() ? libDir : libDir + ":" + oldLibPath);
+
+		QProcess child;
+		child.setProcessEnvironment(env);
+		child.setWorkingDirectory(tree);
+		child.setProcessChannelMode(QProcess::MergedChannels);
+		child.start(program, {"--gtest_filter=" + testName});
+		ASSERT_TRUE(child.waitForStarted(CHILD_DEADLINE_MS)) << program.toStdString() << ": "
+															 << child.errorString().toStdString();
+		const bool finished = child.waitForFinished(CHILD_DEADLINE_MS);
+		if (!finished) {
+			child.kill();
+			child.waitForFinished(2000);
+		}
+		const std::string output = QString::fromUtf8(child.readAll()).toStdString();
+		ASSERT_TRUE(finished) << testName.toStdString() << " has not ended within " << CHILD_DEADLINE_MS
+							  << " ms and was stopped:\n" << output;
+		// the child ran this one test, and it passed
+		const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+			&& output.find("[  PASSED  ] 1 test.") != std::string::npos
+			&& output.find("[  SKIPPED ]") == std::string::npos;
+		EXPECT_TRUE(passed) << testName.toStdString() << " failed in its own tree (exit code "
+							<< child.exitCode() << (child.exitStatus() == QProcess::NormalExit ? "" : ", crashed")
+							<< "):\n" << output;
+	}
 };
 
 bool hasGroupSeparatorOptions(const QLocale & loc) {
@@ -142,7 +222,9 @@ TEST_F(LanguageHandlerTest, SystemLocaleInChildProcess) {
 }
 
 
-TEST_F(LanguageHandlerTest, InstallGermanAndBackToEnglish) {
+TEST_F(LanguageHandlerFileTest, InstallGermanAndBackToEnglish) {
+	if (!inOwnTree())
+		return;
 	using Pavix::LanguageHandler;
 	writeAppTranslation();
 	const bool qtFilePresent = QFile::exists(Pavix::Directories::qtTranslationsFilePath("de"));
@@ -216,7 +298,9 @@ TEST_F(LanguageHandlerTest, OtherLanguagesKeepTheirLocaleWithoutGroups) {
 }
 
 
-TEST_F(LanguageHandlerTest, InvalidIdsAreRefused) {
+TEST_F(LanguageHandlerFileTest, InvalidIdsAreRefused) {
+	if (!inOwnTree())
+		return;
 	using Pavix::LanguageHandler;
 	writeAppTranslation();
 	LanguageHandler::instance().installTranslator("de");

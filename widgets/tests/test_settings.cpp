@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <Pavix_Settings.h>
@@ -181,6 +185,34 @@ TEST(Settings, OpenFileInTextEditorFailures) {
 		EXPECT_FALSE(s.openFileInTextEditor(nullptr, "/tmp/x.txt"));
 		EXPECT_EQ(seenTitle, c.title);
 	}
-	s.m_textEditorExecutable = "true";  // a program found on the search path
-	EXPECT_TRUE(s.openFileInTextEditor(nullptr, "/tmp/file with 'quotes'; rm -rf x"));
+
+	// an editor found on the search path gets the path as one argument, shell words and all;
+	// were they run, they would act only inside the test's folder
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	ASSERT_TRUE(QDir(dir.path()).mkdir("bin"));
+	{
+		QFile script(dir.filePath("bin/record-args"));
+		ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+		script.write("#!/bin/sh\n"
+					 "d=\"$(dirname \"$0\")/..\"\n"
+					 "printf '%s\\n' \"$#\" \"$1\" > \"$d/args.part\" && mv \"$d/args.part\" \"$d/args\"\n");
+		ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+	}
+	const QByteArray oldPath = qgetenv("PATH");
+	qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ":" + oldPath);
+	s.m_textEditorExecutable = "record-args";
+	const QString file = dir.filePath("file with 'quotes'; touch ") + dir.filePath("injected");
+	const bool started = s.openFileInTextEditor(nullptr, file);
+	qputenv("PATH", oldPath);
+	EXPECT_TRUE(started);
+	// the editor runs on its own: wait for what it recorded, a few seconds at most
+	QElapsedTimer clock;
+	clock.start();
+	while (!QFile::exists(dir.filePath("args")) && clock.elapsed() < 5000)
+		QThread::msleep(20);
+	QFile args(dir.filePath("args"));
+	ASSERT_TRUE(args.open(QIODevice::ReadOnly)) << "the editor has not run within 5 s";
+	EXPECT_EQ(QString::fromUtf8(args.readAll()), "1\n" + file + "\n");
+	EXPECT_FALSE(QFile::exists(dir.filePath("injected")));
 }

@@ -1,17 +1,30 @@
 // Process-wide set-up of the climate GUI tests: offscreen Qt application, C locale,
-// isolated settings.
+// a temporary HOME, isolated settings.
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
 class ClimateGuiEnvironment : public testing::Environment {
 public:
 	void SetUp() override {
+		m_home.reset(new QTemporaryDir);
+		ASSERT_TRUE(m_home->isValid());
+		qputenv("HOME", QFile::encodeName(m_home->path()));
+		// Qt's runtime folder, which it would else make as /tmp/runtime-<user>
+		const QString runtimeDir = m_home->path() + "/runtime";
+		ASSERT_TRUE(QDir().mkpath(runtimeDir));
+		QFile::setPermissions(runtimeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+		qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
 		if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
 			qputenv("QT_QPA_PLATFORM", "offscreen");
 		QStandardPaths::setTestModeEnabled(true);
@@ -25,8 +38,10 @@ public:
 	void TearDown() override {
 		delete m_app;
 		m_app = nullptr;
+		m_home.reset();
 	}
 private:
+	std::unique_ptr<QTemporaryDir>	m_home;
 	QApplication * m_app = nullptr;
 };
 
