@@ -35,6 +35,8 @@
 
 #include "common/UrlRecorder.h"
 
+#include "../../base/tests/common/TestRuntimeDir.h"
+
 inline void PrintTo(const QString & s, std::ostream * os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace apptest {
@@ -50,11 +52,7 @@ public:
 		qputenv("HOME", QFile::encodeName(m_home->path()));
 		qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->path() + "/.config"));
 		qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->path() + "/.local/share"));
-		// Qt's runtime folder, which it would else make as /tmp/runtime-<user>
-		const QString runtimeDir = m_home->path() + "/runtime";
-		ASSERT_TRUE(QDir().mkpath(runtimeDir));
-		QFile::setPermissions(runtimeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-		qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
+		ASSERT_TRUE(testsupport::useRuntimeDirBelow(m_home->path()));
 		qputenv("TZ", "UTC");
 		if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
 			qputenv("QT_QPA_PLATFORM", "offscreen");

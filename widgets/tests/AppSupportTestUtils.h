@@ -21,6 +21,8 @@
 #include <ZEP_MessageHandler.h>
 #include <ZEP_MessageHandlerRegistry.h>
 
+#include "../../base/tests/common/TestRuntimeDir.h"
+
 /*! Readable QString values in test failure messages. */
 inline void PrintTo(const QString & s, std::ostream * os) {
 	*os << '"' << s.toStdString() << '"';
@@ -98,11 +100,7 @@ public:
 		m_home.reset(new QTemporaryDir);
 		ASSERT_TRUE(m_home->isValid());
 		qputenv("HOME", QFile::encodeName(m_home->path()));
-		// Qt's runtime folder, which it would else make as /tmp/runtime-<user>
-		const QString runtimeDir = m_home->path() + "/runtime";
-		ASSERT_TRUE(QDir().mkpath(runtimeDir));
-		QFile::setPermissions(runtimeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-		qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
+		ASSERT_TRUE(testsupport::useRuntimeDirBelow(m_home->path()));
 		if (qEnvironmentVariableIsEmpty("APPSUPPORT_CHILD_LOCALE"))
 			qputenv("LC_ALL", "C");
 		else

@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "../../../base/tests/common/TestRuntimeDir.h"
+
 namespace {
 
 class ChartsTestEnvironment : public testing::Environment {
@@ -18,11 +20,7 @@ public:
 		m_home.reset(new QTemporaryDir);
 		ASSERT_TRUE(m_home->isValid());
 		qputenv("HOME", QFile::encodeName(m_home->path()));
-		// Qt's runtime folder, which it would else make as /tmp/runtime-<user>
-		const QString runtimeDir = m_home->path() + "/runtime";
-		ASSERT_TRUE(QDir().mkpath(runtimeDir));
-		QFile::setPermissions(runtimeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-		qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
+		ASSERT_TRUE(testsupport::useRuntimeDirBelow(m_home->path()));
 		qputenv("LC_ALL", "C");
 		if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
 			qputenv("QT_QPA_PLATFORM", "offscreen");
