@@ -97,6 +97,15 @@ void moveItem(std::map<unsigned int, T> & items, unsigned int from, unsigned int
 	items.insert(std::move(node));
 }
 
+/*! Points id to where ids moved it; true when it moved. */
+bool follow(unsigned int & id, const QHash<unsigned int, unsigned int> & ids) {
+	const auto it = ids.constFind(id);
+	if (it == ids.constEnd())
+		return false;
+	id = it.value();
+	return true;
+}
+
 template <typename Map>
 unsigned int largestKey(const Map & items) {
 	return items.empty() ? 0 : items.rbegin()->first;
@@ -227,13 +236,8 @@ void followMaterialIds(Database & db, const QHash<unsigned int, unsigned int> & 
 				continue;
 		}
 		bool moved = false;
-		for (unsigned int & m : ct.m_materialIds) {
-			const auto it = renumbered.constFind(m);
-			if (it != renumbered.constEnd()) {
-				m = it.value();
-				moved = true;
-			}
-		}
+		for (unsigned int & m : ct.m_materialIds)
+			moved = follow(m, renumbered) || moved;
 		if (moved)
 			result.m_changed[Info::IT_ConstructionType] << p.first;
 	}
@@ -317,16 +321,11 @@ QString Database::userLockFileName() {
 }
 
 
-void Database::followRenumbering(Room & room, const MergeResult & merged) {
-	auto follow = [](unsigned int & id, const QHash<unsigned int, unsigned int> & ids) {
-		const auto it = ids.constFind(id);
-		if (id != 0 && it != ids.constEnd())
-			id = it.value();
-	};
+void Database::followRenumbering(Room & room, const QHash<unsigned int, unsigned int> (&ids)[4]) {
 	for (RoomConstruction & c : room.m_constructions) {
-		follow(c.m_constructionId, merged.m_renumbered[Info::IT_ConstructionType]);
-		follow(c.m_windowId, merged.m_renumbered[Info::IT_WindowType]);
-		follow(c.m_shadingTypeId, merged.m_renumbered[Info::IT_ShadingType]);
+		follow(c.m_constructionId, ids[Info::IT_ConstructionType]);
+		follow(c.m_windowId, ids[Info::IT_WindowType]);
+		follow(c.m_shadingTypeId, ids[Info::IT_ShadingType]);
 	}
 }
 
@@ -350,13 +349,9 @@ void Database::storeProjectMaterialsOfUserTypes(MergeResult & result) {
 	for (auto & p : m_constructions) {
 		if (p.second.m_builtin || m_projectConstructionIds.contains(p.first))
 			continue;
-		for (unsigned int & m : p.second.m_materialIds) {
-			const auto it = ids.constFind(m);
-			if (it != ids.constEnd()) {
-				m = it.value();
+		for (unsigned int & m : p.second.m_materialIds)
+			if (follow(m, ids))
 				result.m_changed[Info::IT_ConstructionType] << p.first;
-			}
-		}
 	}
 }
 

@@ -245,7 +245,7 @@ TEST_F(DatabaseSharing, ReferencesFollowRenumberedItems) {
 	const unsigned int cbNew = merged.m_renumbered[Info::IT_ConstructionType].value(cbId);
 	ASSERT_NE(mbNew, 0u);
 	ASSERT_NE(cbNew, 0u);
-	MV::Database::followRenumbering(room, merged);
+	MV::Database::followRenumbering(room, merged.m_renumbered);
 	EXPECT_EQ(room.m_constructions[0].m_constructionId, cbNew);
 
 	const MV::Database files = freshlyRead();
@@ -281,7 +281,7 @@ TEST_F(DatabaseSharing, ProjectItemMakesRoomForTheFilesItem) {
 	EXPECT_FALSE(b.isProjectWindowType(projectId));
 	EXPECT_EQ(b.windowById(projectId)->name("en"), "Window of A");
 	EXPECT_EQ(b.windowById(moved)->name("en"), "Window of the project");
-	MV::Database::followRenumbering(room, merged);
+	MV::Database::followRenumbering(room, merged.m_renumbered);
 	EXPECT_EQ(room.m_constructions[0].m_windowId, moved);
 	// a reload keeps what it did not write pending, and the project item stays out of the files
 	EXPECT_FALSE(b.m_modified);
