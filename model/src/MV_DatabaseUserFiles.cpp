@@ -551,6 +551,8 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 	};
 	auto contentOf = [&](auto & k, auto & file) {
 		Content c;
+		if (!write)
+			return c; // a reload writes nothing
 		c.bytes = dbFileContent(k.tag, file.items, QSet<unsigned int>());
 		QFile current(userDir + "/" + k.fileName);
 		c.same = file.stamp.m_exists && current.open(QIODevice::ReadOnly) && current.readAll() == c.bytes;
