@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -373,14 +372,8 @@ void Database::rememberUserFiles() {
 
 bool Database::userFilesChanged() const {
 	const QString userDir = Pavix::Directories::userDataDir();
-	const std::pair<int, const char *> files[] = {
-		{Info::IT_Material, DatabaseFileNames::MATERIALS},
-		{Info::IT_ConstructionType, DatabaseFileNames::CONSTRUCTIONS},
-		{Info::IT_WindowType, DatabaseFileNames::WINDOWS},
-		{Info::IT_ShadingType, DatabaseFileNames::SHADINGTYPES}
-	};
-	for (const auto & f : files)
-		if (!(UserFileStamp::of(userDir + "/" + f.second) == m_userFileStamps[f.first]))
+	for (int kind = 0; kind < 4; ++kind)
+		if (!(UserFileStamp::of(userDir + "/" + DatabaseFileNames::OF_KIND[kind]) == m_userFileStamps[kind]))
 			return true;
 	return false;
 }
