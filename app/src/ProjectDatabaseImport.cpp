@@ -15,7 +15,6 @@
 
 #include <MV_Constants.h>
 #include <MV_Database.h>
-#include <MV_Room.h>
 
 #include "FileErrorText.h"
 #include "ProjectDatabaseImportDialog.h"
@@ -29,24 +28,6 @@ enum Policy {
 	POLICY_ASK				= 1,
 	POLICY_SAVE_ALL			= 2
 };
-
-/*! The room's references to persisted project items go to the stored items, so that the
-	project uses what the user now keeps and is not asked about again. */
-void referToStoredItems(MV::Room & room, const MV::Database::PersistedItems & stored) {
-	typedef MV::ProjectDatabaseItemInfo Info;
-	auto redirect = [](unsigned int & id, const QHash<unsigned int, unsigned int> & ids) {
-		const QHash<unsigned int, unsigned int>::const_iterator it = ids.constFind(id);
-		if (it != ids.constEnd())
-			id = it.value();
-	};
-	for (MV::RoomConstruction & c : room.m_constructions) {
-		redirect(c.m_constructionId, stored.m_ids[Info::IT_ConstructionType]);
-		if (c.m_windowId != 0)
-			redirect(c.m_windowId, stored.m_ids[Info::IT_WindowType]);
-		if (c.m_shadingTypeId != 0)
-			redirect(c.m_shadingTypeId, stored.m_ids[Info::IT_ShadingType]);
-	}
-}
 
 /*! The wait cursor while it lives. */
 class BusyCursor {
@@ -104,7 +85,8 @@ bool ProjectDatabaseImport::storeEmbeddedDatabaseItems(MV::Database & db, MV::Ro
 	if (!selection.isEmpty()) {
 		MV::Database::PersistedItems stored;
 		db.persistProjectItems(selection, &stored);
-		referToStoredItems(room, stored);
+		// the project uses what the user now keeps and is not asked about again
+		MV::Database::followRenumbering(room, stored.m_ids);
 	}
 	return saveUserDatabase(db, parent, onMerged);
 }

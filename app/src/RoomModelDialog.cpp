@@ -390,7 +390,7 @@ void RoomModelDialog::updateInput() {
 void RoomModelDialog::showMergedUserDatabase(const MV::Database::MergeResult & merged) {
 	if (merged.isEmpty() || m_materialDBWidget == nullptr)
 		return;
-	MV::Database::followRenumbering(*m_room, merged);
+	MV::Database::followRenumbering(*m_room, merged.m_renumbered);
 	m_materialDBWidget->showMergedItems(merged);
 	m_constructionDBWidget->showMergedItems(merged);
 	m_windowDBWidget->showMergedItems(merged);

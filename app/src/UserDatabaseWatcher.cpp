@@ -3,7 +3,6 @@
 #include <exception>
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
@@ -24,9 +23,6 @@ namespace {
 const int SETTLE_MS = 100;
 /*! The next try while a dialog is open or another window holds the lock. */
 const int RETRY_MS = 500;
-
-const char * const USER_FILES[] = {MV::DatabaseFileNames::MATERIALS, MV::DatabaseFileNames::CONSTRUCTIONS,
-								   MV::DatabaseFileNames::WINDOWS, MV::DatabaseFileNames::SHADINGTYPES};
 
 } // namespace
 
@@ -58,7 +54,7 @@ void UserDatabaseWatcher::watch() {
 	while (!QFileInfo(dir).isDir() && QFileInfo(dir).absolutePath() != dir)
 		dir = QFileInfo(dir).absolutePath();
 	wanted << dir;
-	for (const char * name : USER_FILES)
+	for (const char * name : MV::DatabaseFileNames::OF_KIND)
 		if (QFileInfo::exists(userDir + "/" + name))
 			wanted << userDir + "/" + name;
 	QStringList stale = m_watcher.directories() + m_watcher.files();

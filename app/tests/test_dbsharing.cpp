@@ -89,12 +89,15 @@ std::pair<std::set<QString>, std::size_t> materialsOfTheFiles() {
 	return {names, ids};
 }
 
-/*! A fresh start without user files: every test starts from the built-in items, and
-	saving a project copies none of its items into the user database. */
+/*! A fresh start without user files (removed only inside the test's own HOME): every test
+	starts from the built-in items, and saving a project copies none of its items into the
+	user database. */
 void startFresh() {
 	clearSettings();
+	const QString userDir = Pavix::Directories::userDataDir();
+	ASSERT_TRUE(userDir.startsWith(apptest::GuiEnvironment::home() + "/"));
 	for (const char * f : {"db_materials.xml", "db_constructions.xml", "db_windows.xml", "db_shadingTypes.xml"})
-		QFile::remove(Pavix::Directories::userDataDir() + "/" + f);
+		QFile::remove(userDir + "/" + f);
 	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 }
 
@@ -186,7 +189,7 @@ void writeElsewhere(const std::function<void(MV::Database &)> & change) {
 // The other window deletes the item that this window's page shows: the page lets go of it,
 // its editor empties, and typing there changes nothing.
 TEST(TwoWindows, PageLetsGoOfAnItemDeletedElsewhere) {
-	startFresh();
+	ASSERT_NO_FATAL_FAILURE(startFresh());
 	std::map<const PageCase *, unsigned int> ids;
 	writeElsewhere([&](MV::Database & db) {
 		for (const PageCase & c : PAGES)
@@ -226,7 +229,7 @@ TEST(TwoWindows, PageLetsGoOfAnItemDeletedElsewhere) {
 // The other window writes a window and a construction type under the ids of this window's
 // project items: these move aside, and the room's table still names the project's own.
 TEST(TwoWindows, ProjectItemsMoveAsideAndTheRoomFollows) {
-	startFresh();
+	ASSERT_NO_FATAL_FAILURE(startFresh());
 	QTemporaryDir tmp;
 	ASSERT_TRUE(tmp.isValid());
 	MV::Database projectDb;
@@ -266,7 +269,7 @@ TEST(TwoWindows, ProjectItemsMoveAsideAndTheRoomFollows) {
 // The other window deletes the construction type of this window's wall: the room keeps it as
 // an item of the project, says so once, and the saved project carries it.
 TEST(TwoWindows, DeleteElsewhereLeavesTheProjectItsConstructionType) {
-	startFresh();
+	ASSERT_NO_FATAL_FAILURE(startFresh());
 	QTemporaryDir tmp;
 	ASSERT_TRUE(tmp.isValid());
 	unsigned int wallId = 0;
@@ -319,11 +322,7 @@ TEST(TwoWindows, DeleteElsewhereLeavesTheProjectItsConstructionType) {
 
 
 TEST(TwoWindows, KeepBothUsersItems) {
-	clearSettings();
-	const QString userDir = Pavix::Directories::userDataDir();
-	ASSERT_TRUE(userDir.startsWith(apptest::GuiEnvironment::home() + "/"));
-	for (const char * f : {"db_materials.xml", "db_constructions.xml", "db_windows.xml", "db_shadingTypes.xml"})
-		QFile::remove(userDir + "/" + f);
+	ASSERT_NO_FATAL_FAILURE(startFresh());
 
 	std::unique_ptr<RoomModelDialog> a = openWindow();
 	std::unique_ptr<RoomModelDialog> b = openWindow();

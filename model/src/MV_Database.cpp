@@ -1,13 +1,10 @@
 #include "MV_Database.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -24,11 +21,6 @@
 namespace MV {
 
 namespace {
-
-const char * const MATERIALS_FILE		= DatabaseFileNames::MATERIALS;
-const char * const CONSTRUCTIONS_FILE	= DatabaseFileNames::CONSTRUCTIONS;
-const char * const WINDOWS_FILE			= DatabaseFileNames::WINDOWS;
-const char * const SHADINGTYPES_FILE	= DatabaseFileNames::SHADINGTYPES;
 
 std::string utf8(const QString & s) {
 	return s.toUtf8().toStdString();
@@ -467,10 +459,10 @@ void Database::readDatabase() {
 	const QString dbDir = Pavix::Directories::databasesDir();
 	ZEP::ZEP_Message(ZEP::FormatString("Reading databases from DB dir: '%1'.\n").arg(utf8(dbDir)),
 					 ZEP::MT_PROGRESS, FUNC_ID, 1);
-	readDBMaterials(dbDir + "/" + MATERIALS_FILE);
-	readDBConstructions(dbDir + "/" + CONSTRUCTIONS_FILE);
-	readDBShadingTypes(dbDir + "/" + SHADINGTYPES_FILE);
-	readDBWindows(dbDir + "/" + WINDOWS_FILE);
+	readDBMaterials(dbDir + "/" + DatabaseFileNames::MATERIALS);
+	readDBConstructions(dbDir + "/" + DatabaseFileNames::CONSTRUCTIONS);
+	readDBShadingTypes(dbDir + "/" + DatabaseFileNames::SHADINGTYPES);
+	readDBWindows(dbDir + "/" + DatabaseFileNames::WINDOWS);
 
 	setBuiltinFlags(m_materials);
 	setBuiltinFlags(m_constructions);
@@ -484,23 +476,20 @@ void Database::readDatabase() {
 	// A user file counts as incomplete until it was read through: this covers read
 	// errors, dropped items and exceptions of the item readers alike.
 	typedef bool (Database::*ReadFunction)(QString);
-	const struct {
-		const char *	first;
-		ReadFunction	second;
-		int				kind;
-	} userFiles[] = {
-		{MATERIALS_FILE, &Database::readDBMaterials, ProjectDatabaseItemInfo::IT_Material},
-		{CONSTRUCTIONS_FILE, &Database::readDBConstructions, ProjectDatabaseItemInfo::IT_ConstructionType},
-		{SHADINGTYPES_FILE, &Database::readDBShadingTypes, ProjectDatabaseItemInfo::IT_ShadingType},
-		{WINDOWS_FILE, &Database::readDBWindows, ProjectDatabaseItemInfo::IT_WindowType}
+	const std::pair<int, ReadFunction> userFiles[] = {
+		{ProjectDatabaseItemInfo::IT_Material, &Database::readDBMaterials},
+		{ProjectDatabaseItemInfo::IT_ConstructionType, &Database::readDBConstructions},
+		{ProjectDatabaseItemInfo::IT_ShadingType, &Database::readDBShadingTypes},
+		{ProjectDatabaseItemInfo::IT_WindowType, &Database::readDBWindows}
 	};
 	for (const auto & f : userFiles) {
-		const QString fileName = userDir + "/" + f.first;
+		const char * const name = DatabaseFileNames::OF_KIND[f.first];
+		const QString fileName = userDir + "/" + name;
 		// taken before reading: a change while reading shows as a change afterwards
-		m_userFileStamps[f.kind] = UserFileStamp::of(fileName);
-		m_incompleteUserFiles.insert(f.first);
+		m_userFileStamps[f.first] = UserFileStamp::of(fileName);
+		m_incompleteUserFiles.insert(name);
 		if ((this->*f.second)(fileName))
-			m_incompleteUserFiles.remove(f.first);
+			m_incompleteUserFiles.remove(name);
 		else
 			ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely; it is saved as "
 											   "a backup copy before it is written again.\n").arg(utf8(fileName)),

@@ -139,8 +139,10 @@ public:
 	bool reloadUserDatabase(MergeResult * merged = nullptr);
 	/*! The lock file that guards reading and writing the user files. */
 	static QString userLockFileName();
-	/*! Points the room's constructions to the new ids of renumbered items. */
-	static void followRenumbering(Room & room, const MergeResult & merged);
+	/*! Points the room's constructions to the new ids of moved items: per kind (indexed by
+		ProjectDatabaseItemInfo::ItemType) old id -> new id, as MergeResult::m_renumbered
+		and PersistedItems::m_ids give them. */
+	static void followRenumbering(Room & room, const QHash<unsigned int, unsigned int> (&ids)[4]);
 	/*! The room open with this database, whose items a merge keeps when other windows
 		delete them; null: none. Not owned; it must outlive the database or be unset.
 		Copies of the database refer to the same room. */

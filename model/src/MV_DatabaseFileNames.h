@@ -11,6 +11,8 @@ const char * const MATERIALS		= "db_materials.xml";
 const char * const CONSTRUCTIONS	= "db_constructions.xml";
 const char * const WINDOWS			= "db_windows.xml";
 const char * const SHADINGTYPES		= "db_shadingTypes.xml";
+/*! The four by kind, indexed by ProjectDatabaseItemInfo::ItemType. */
+const char * const OF_KIND[]		= {MATERIALS, CONSTRUCTIONS, WINDOWS, SHADINGTYPES};
 /*! Beside the user files: held while a window reads and writes them. */
 const char * const LOCK				= "db.lock";
 

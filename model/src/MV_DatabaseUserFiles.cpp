@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -95,6 +94,15 @@ void moveItem(std::map<unsigned int, T> & items, unsigned int from, unsigned int
 	node.key() = to;
 	node.mapped().m_id = to;
 	items.insert(std::move(node));
+}
+
+/*! Points id to where ids moved it; true when it moved. */
+bool follow(unsigned int & id, const QHash<unsigned int, unsigned int> & ids) {
+	const auto it = ids.constFind(id);
+	if (it == ids.constEnd())
+		return false;
+	id = it.value();
+	return true;
 }
 
 template <typename Map>
@@ -227,13 +235,8 @@ void followMaterialIds(Database & db, const QHash<unsigned int, unsigned int> & 
 				continue;
 		}
 		bool moved = false;
-		for (unsigned int & m : ct.m_materialIds) {
-			const auto it = renumbered.constFind(m);
-			if (it != renumbered.constEnd()) {
-				m = it.value();
-				moved = true;
-			}
-		}
+		for (unsigned int & m : ct.m_materialIds)
+			moved = follow(m, renumbered) || moved;
 		if (moved)
 			result.m_changed[Info::IT_ConstructionType] << p.first;
 	}
@@ -317,16 +320,11 @@ QString Database::userLockFileName() {
 }
 
 
-void Database::followRenumbering(Room & room, const MergeResult & merged) {
-	auto follow = [](unsigned int & id, const QHash<unsigned int, unsigned int> & ids) {
-		const auto it = ids.constFind(id);
-		if (id != 0 && it != ids.constEnd())
-			id = it.value();
-	};
+void Database::followRenumbering(Room & room, const QHash<unsigned int, unsigned int> (&ids)[4]) {
 	for (RoomConstruction & c : room.m_constructions) {
-		follow(c.m_constructionId, merged.m_renumbered[Info::IT_ConstructionType]);
-		follow(c.m_windowId, merged.m_renumbered[Info::IT_WindowType]);
-		follow(c.m_shadingTypeId, merged.m_renumbered[Info::IT_ShadingType]);
+		follow(c.m_constructionId, ids[Info::IT_ConstructionType]);
+		follow(c.m_windowId, ids[Info::IT_WindowType]);
+		follow(c.m_shadingTypeId, ids[Info::IT_ShadingType]);
 	}
 }
 
@@ -350,13 +348,9 @@ void Database::storeProjectMaterialsOfUserTypes(MergeResult & result) {
 	for (auto & p : m_constructions) {
 		if (p.second.m_builtin || m_projectConstructionIds.contains(p.first))
 			continue;
-		for (unsigned int & m : p.second.m_materialIds) {
-			const auto it = ids.constFind(m);
-			if (it != ids.constEnd()) {
-				m = it.value();
+		for (unsigned int & m : p.second.m_materialIds)
+			if (follow(m, ids))
 				result.m_changed[Info::IT_ConstructionType] << p.first;
-			}
-		}
 	}
 }
 
@@ -378,14 +372,8 @@ void Database::rememberUserFiles() {
 
 bool Database::userFilesChanged() const {
 	const QString userDir = Pavix::Directories::userDataDir();
-	const std::pair<int, const char *> files[] = {
-		{Info::IT_Material, DatabaseFileNames::MATERIALS},
-		{Info::IT_ConstructionType, DatabaseFileNames::CONSTRUCTIONS},
-		{Info::IT_WindowType, DatabaseFileNames::WINDOWS},
-		{Info::IT_ShadingType, DatabaseFileNames::SHADINGTYPES}
-	};
-	for (const auto & f : files)
-		if (!(UserFileStamp::of(userDir + "/" + f.second) == m_userFileStamps[f.first]))
+	for (int kind = 0; kind < 4; ++kind)
+		if (!(UserFileStamp::of(userDir + "/" + DatabaseFileNames::OF_KIND[kind]) == m_userFileStamps[kind]))
 			return true;
 	return false;
 }
@@ -556,6 +544,8 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 	};
 	auto contentOf = [&](auto & k, auto & file) {
 		Content c;
+		if (!write)
+			return c; // a reload writes nothing
 		c.bytes = dbFileContent(k.tag, file.items, QSet<unsigned int>());
 		QFile current(userDir + "/" + k.fileName);
 		c.same = file.stamp.m_exists && current.open(QIODevice::ReadOnly) && current.readAll() == c.bytes;

@@ -67,6 +67,15 @@ std::map<unsigned int, QString> userNames(const std::map<unsigned int, T> & item
 	return names;
 }
 
+/*! A user construction type of the layers, 0.2 m each; its id. */
+unsigned int addWall(MV::Database & db, const QString & name, const std::vector<unsigned int> & layers) {
+	MV::ConstructionType ct;
+	ct.setNameString("en:" + name);
+	ct.m_materialIds = layers;
+	ct.m_d.assign(layers.size(), 0.2);
+	return db.addConstructionType(ct, 0);
+}
+
 std::vector<KindOps> allKinds() {
 	return {
 		{"materials",
@@ -76,9 +85,7 @@ std::vector<KindOps> allKinds() {
 		 [](MV::Database & db, unsigned int id) { return db.deleteMaterial(id); },
 		 [](const MV::Database & db) { return userNames(db.m_materials, db.m_projectMaterialIds); }},
 		{"construction types",
-		 [](MV::Database & db, const QString & name) {
-			 MV::ConstructionType ct; ct.setNameString("en:" + name); ct.m_materialIds = {1}; ct.m_d = {0.2};
-			 return db.addConstructionType(ct, 0); },
+		 [](MV::Database & db, const QString & name) { return addWall(db, name, {1}); },
 		 [](MV::Database & db, unsigned int id, const QString & name) {
 			 db.constructionById(id)->setNameString("en:" + name); db.setModified(true); },
 		 [](MV::Database & db, unsigned int id) { return db.deleteConstructionType(id); },
@@ -103,15 +110,6 @@ MV::Database freshlyRead() {
 	MV::Database db;
 	db.init();
 	return db;
-}
-
-/*! A user construction type of the layers, 0.2 m each; its id. */
-unsigned int addWall(MV::Database & db, const QString & name, const std::vector<unsigned int> & layers) {
-	MV::ConstructionType ct;
-	ct.setNameString("en:" + name);
-	ct.m_materialIds = layers;
-	ct.m_d.assign(layers.size(), 0.2);
-	return db.addConstructionType(ct, 0);
 }
 
 std::set<QString> valuesOf(const std::map<unsigned int, QString> & names) {
@@ -219,18 +217,10 @@ TEST_F(DatabaseSharing, ReferencesFollowRenumberedItems) {
 	MV::Database b = freshlyRead();
 	MV::Material ma("Stone of A", 2.0, 2000, 1000);
 	const unsigned int maId = a.addMaterial(ma, 0);
-	MV::ConstructionType ca;
-	ca.setNameString("en:Wall of A");
-	ca.m_materialIds = {maId};
-	ca.m_d = {0.3};
-	const unsigned int caId = a.addConstructionType(ca, 0);
+	const unsigned int caId = addWall(a, "Wall of A", {maId});
 	MV::Material mb("Stone of B", 0.5, 800, 1000);
 	const unsigned int mbId = b.addMaterial(mb, 0);
-	MV::ConstructionType cb;
-	cb.setNameString("en:Wall of B");
-	cb.m_materialIds = {mbId, 1};
-	cb.m_d = {0.3, 0.01};
-	const unsigned int cbId = b.addConstructionType(cb, 0);
+	const unsigned int cbId = addWall(b, "Wall of B", {mbId, 1});
 	ASSERT_EQ(maId, mbId);
 	ASSERT_EQ(caId, cbId);
 
@@ -245,7 +235,7 @@ TEST_F(DatabaseSharing, ReferencesFollowRenumberedItems) {
 	const unsigned int cbNew = merged.m_renumbered[Info::IT_ConstructionType].value(cbId);
 	ASSERT_NE(mbNew, 0u);
 	ASSERT_NE(cbNew, 0u);
-	MV::Database::followRenumbering(room, merged);
+	MV::Database::followRenumbering(room, merged.m_renumbered);
 	EXPECT_EQ(room.m_constructions[0].m_constructionId, cbNew);
 
 	const MV::Database files = freshlyRead();
@@ -281,7 +271,7 @@ TEST_F(DatabaseSharing, ProjectItemMakesRoomForTheFilesItem) {
 	EXPECT_FALSE(b.isProjectWindowType(projectId));
 	EXPECT_EQ(b.windowById(projectId)->name("en"), "Window of A");
 	EXPECT_EQ(b.windowById(moved)->name("en"), "Window of the project");
-	MV::Database::followRenumbering(room, merged);
+	MV::Database::followRenumbering(room, merged.m_renumbered);
 	EXPECT_EQ(room.m_constructions[0].m_windowId, moved);
 	// a reload keeps what it did not write pending, and the project item stays out of the files
 	EXPECT_FALSE(b.m_modified);
