@@ -277,7 +277,8 @@ bool replaceFileContent(const std::string & fname, std::string_view content, Wri
 	std::string target = p.osStr();
 	// write the real file behind a symbolic link, not the link
 	struct stat st;
-	if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+	bool targetExists = (lstat(target.c_str(), &st) == 0);
+	if (targetExists && S_ISLNK(st.st_mode)) {
 		char * resolved = realpath(target.c_str(), nullptr);
 		// a link that leads nowhere: replacing it by a file would change it silently
 		if (resolved == nullptr) {
@@ -286,8 +287,8 @@ bool replaceFileContent(const std::string & fname, std::string_view content, Wri
 		}
 		target = resolved;
 		std::free(resolved);
+		targetExists = (stat(target.c_str(), &st) == 0);
 	}
-	const bool targetExists = (stat(target.c_str(), &st) == 0);
 	if (!targetExists && errno != ENOENT) {
 		error = errno; // a name too long, a path through a file, a folder not searchable
 		return false;

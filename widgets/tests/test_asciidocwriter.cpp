@@ -6,6 +6,7 @@
 #include <Pavix_AsciiDocReportWriter.h>
 
 #include "AppSupportTestUtils.h"
+#include "ReportImageFolderTestUtils.h"
 #include "ReportWriterTestUtils.h"
 
 using namespace reportwritertest;
@@ -210,21 +211,8 @@ TEST_F(AsciiDocWriter, LongNamesGetAnImageFolderThatFits) {
 	const QByteArray png = pngBytes(4, 4);
 	Pavix::SemanticDocument doc;
 	doc.frames.push_back(frameOf({textBlock("T"), imageBlock(SemanticBlock::Image, png, "Plan")}));
-	for (const int bytes : {200, 248, 249, 255}) {
-		SCOPED_TRACE(bytes);
-		const QString dir = path(QString::number(bytes));
-		const QString base = QString(bytes - 5, 'r');
-		QString err;
-		ASSERT_TRUE(m_writer.write(doc, dir + "/" + base + ".adoc", &err)) << str(err);
-		const QStringList made = entries(dir);
-		ASSERT_EQ(made.size(), 2) << str(made.join(" | "));
-		const QString folder = made[0] == base + ".adoc" ? made[1] : made[0];
-		if (bytes <= 248)
-			EXPECT_EQ(folder, base + "_images");
-		EXPECT_TRUE(folder.endsWith("_images"));
-		EXPECT_LE(QFile::encodeName(folder).size(), 255);
-		EXPECT_EQ(readAll(dir + "/" + folder + "/frame_1_block_2_1.png"), png);
-		EXPECT_TRUE(QString::fromUtf8(readAll(dir + "/" + base + ".adoc"))
-					.contains("image::" + folder + "/frame_1_block_2_1.png[Plan]"));
-	}
+	expectImageFoldersOfLongNamesFit(m_writer, doc, png, m_dir->path(), ".adoc",
+									 [](const QByteArray & text, const QString & image) {
+										 return QString::fromUtf8(text).contains("image::" + image + "[Plan]");
+									 });
 }

@@ -7,6 +7,7 @@
 #include <Pavix_HtmlReportWriter.h>
 
 #include "AppSupportTestUtils.h"
+#include "ReportImageFolderTestUtils.h"
 #include "ReportWriterTestUtils.h"
 
 using namespace reportwritertest;
@@ -201,21 +202,8 @@ TEST_F(HtmlWriter, LongNamesGetAnImageFolderThatFits) {
 	const QByteArray png = pngBytes(3, 2);
 	Pavix::SemanticDocument doc;
 	doc.frames.push_back(frameOf({textBlock("T"), imageBlock(SemanticBlock::Chart, png, "Plan")}));
-	for (const int bytes : {200, 248, 249, 255}) {
-		SCOPED_TRACE(bytes);
-		const QString dir = path(QString::number(bytes));
-		const QString base = QString(bytes - 5, 'r');
-		QString err;
-		ASSERT_TRUE(m_writer.write(doc, dir + "/" + base + ".html", &err)) << str(err);
-		const QStringList made = entries(dir);
-		ASSERT_EQ(made.size(), 2) << str(made.join(" | "));
-		const QString folder = made[0] == base + ".html" ? made[1] : made[0];
-		if (bytes <= 248)
-			EXPECT_EQ(folder, base + "_images");
-		EXPECT_TRUE(folder.endsWith("_images"));
-		EXPECT_LE(QFile::encodeName(folder).size(), 255);
-		EXPECT_EQ(readAll(dir + "/" + folder + "/frame_1_block_2_1.png"), png);
-		EXPECT_TRUE(from(flatten(readAll(dir + "/" + base + ".html")), "img")
-					.contains("img@src=" + folder + "/frame_1_block_2_1.png"));
-	}
+	expectImageFoldersOfLongNamesFit(m_writer, doc, png, m_dir->path(), ".html",
+									 [](const QByteArray & page, const QString & image) {
+										 return from(flatten(page), "img").contains("img@src=" + image);
+									 });
 }
