@@ -263,9 +263,6 @@ bool prepare(MV::MorvaneModelInterface & model, MV::Database & db, const std::st
 		model.readProject(QString::fromStdString(projectFile), db);
 		kind = KIND_CLIMATE_MISSING;
 		detail = utf8(model.m_room.m_climateLocation);
-		model.m_climate.parseClimateDataDir(climateDir, userClimateDir);
-		if (model.m_climate.climateDataFilePaths().contains(model.m_room.m_climateLocation, Qt::CaseSensitive))
-			kind = KIND_CLIMATE_UNREADABLE;
 		model.initClimate(climateDir, userClimateDir);
 		if (initModel) {
 			kind = KIND_MODEL_INVALID;
@@ -275,6 +272,11 @@ bool prepare(MV::MorvaneModelInterface & model, MV::Database & db, const std::st
 		return true;
 	}
 	catch (ZEP::Exception & ex) {
+		// the climate database is listed before its data is read: a listed file is one that
+		// could not be read
+		if (kind == KIND_CLIMATE_MISSING
+			&& model.m_climate.climateDataFilePaths().contains(model.m_room.m_climateLocation, Qt::CaseSensitive))
+			kind = KIND_CLIMATE_UNREADABLE;
 		refuseExport(projectFile, fmu, kind, detail, ex);
 	}
 	return false;
