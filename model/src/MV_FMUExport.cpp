@@ -3,6 +3,7 @@
 #include "MV_MorvaneModelInterface.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <QBuffer>
@@ -117,9 +118,6 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 	const QFile::Permissions filePermissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
 	std::vector<ArchiveEntry> entries;
 	auto addFolder = [&](const QString & name) {
-		for (const ArchiveEntry & e : entries)
-			if (e.m_name == name)
-				return;
 		entries.push_back(ArchiveEntry{name, QByteArray(), folderPermissions});
 	};
 	// reads the file source into the entry name; a source that cannot be read gets the message
@@ -134,7 +132,7 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 			errorMsg(errorFormat, source, FUNC_ID);
 			return false;
 		}
-		entries.push_back(ArchiveEntry{name, data, permissions});
+		entries.push_back(ArchiveEntry{name, std::move(data), permissions});
 		return true;
 	};
 

@@ -201,9 +201,15 @@ void failure(const std::string & text) {
 	std::cerr << "MorvaneSolver: " << text << std::endl;
 }
 
-/*! The line from which the calling program tells, in its own language, why a file could not
-	be written: "MorvaneSolver: file error: <kind>: <path>". */
-void fileError(const ZEP::FileWriteFailure & f) {
+/*! The export could not write target (a text such as "the FMU '<file>'"): the file that failed
+	and why, then the line from which the calling program tells it in its own language:
+	"MorvaneSolver: file error: <kind>: <path>". Without a failed file the messages before say why. */
+void writeFailed(const std::string & target, const ZEP::FileWriteFailure & f) {
+	if (f.m_errno == 0) {
+		failure("Could not write " + target + "; the messages above say why.");
+		return;
+	}
+	failure("Could not write " + target + ": could not write '" + f.m_path + "': " + std::strerror(f.m_errno) + ".");
 	failure(std::string("file error: ") + ZEP::fileErrorKindName(ZEP::fileErrorKind(f.m_errno)) + ": " + f.m_path);
 }
 
@@ -224,6 +230,27 @@ void causes(const ZEP::Exception & ex) {
 	}
 }
 
+/*! The export of projectFile as FMU or Modelica package failed with ex: its messages. */
+void exportFailed(const std::string & projectFile, bool fmu, const ZEP::Exception & ex) {
+	failure("Could not export the project '" + projectFile + "' as " + (fmu ? "FMU" : "Modelica package") + ":\n"
+			+ ex.msgStack());
+}
+
+/*! Says why the export of projectFile was refused with ex: its messages, the refusal line
+	of kind and, for a room model that cannot be set up, the lines of the causes. */
+void refuseExport(const std::string & projectFile, bool fmu, const char * kind, const std::string & detail,
+				  const ZEP::Exception & ex)
+{
+	exportFailed(projectFile, fmu, ex);
+	// the user's own climate data is in a database of the user's, which the FMU does not carry
+	if (fmu && kind == KIND_CLIMATE_MISSING)
+		failure("An FMU can carry only climate data of the standard climate database; the climate data '" + detail
+				+ "' of the project is not in it.");
+	refusal(kind, detail);
+	if (kind == KIND_MODEL_INVALID)
+		causes(ex);
+}
+
 /*! Reads the project and its climate data into model (and initialises the model when
 	initModel is set). A failure prints what went wrong and the refusal line of its kind,
 	and gives false. */
@@ -236,9 +263,6 @@ bool prepare(MV::MorvaneModelInterface & model, MV::Database & db, const std::st
 		model.readProject(QString::fromStdString(projectFile), db);
 		kind = KIND_CLIMATE_MISSING;
 		detail = utf8(model.m_room.m_climateLocation);
-		model.m_climate.parseClimateDataDir(climateDir, userClimateDir);
-		if (model.m_climate.climateDataFilePaths().contains(model.m_room.m_climateLocation, Qt::CaseSensitive))
-			kind = KIND_CLIMATE_UNREADABLE;
 		model.initClimate(climateDir, userClimateDir);
 		if (initModel) {
 			kind = KIND_MODEL_INVALID;
@@ -248,15 +272,12 @@ bool prepare(MV::MorvaneModelInterface & model, MV::Database & db, const std::st
 		return true;
 	}
 	catch (ZEP::Exception & ex) {
-		failure("Could not export the project '" + projectFile + "' as " + (fmu ? "FMU" : "Modelica package") + ":\n"
-				+ ex.msgStack());
-		// the user's own climate data is in a database of the user's, which the FMU does not carry
-		if (fmu && kind == KIND_CLIMATE_MISSING)
-			failure("An FMU can carry only climate data of the standard climate database; the climate data '" + detail
-					+ "' of the project is not in it.");
-		refusal(kind, detail);
-		if (kind == KIND_MODEL_INVALID)
-			causes(ex);
+		// the climate database is listed before its data is read: a listed file is one that
+		// could not be read
+		if (kind == KIND_CLIMATE_MISSING
+			&& model.m_climate.climateDataFilePaths().contains(model.m_room.m_climateLocation, Qt::CaseSensitive))
+			kind = KIND_CLIMATE_UNREADABLE;
+		refuseExport(projectFile, fmu, kind, detail, ex);
 	}
 	return false;
 }
@@ -326,16 +347,10 @@ int exportModelica(const CommandLine & cmd) {
 			std::cout << "MorvaneSolver: the Modelica package '" << utf8(packageDir) << "' is complete." << std::endl;
 			return EXIT_SUCCESS_CODE;
 		}
-		if (writeFailure.m_errno != 0) {
-			failure("Could not write the Modelica package '" + utf8(packageDir) + "': could not write '"
-					+ writeFailure.m_path + "': " + std::strerror(writeFailure.m_errno) + ".");
-			fileError(writeFailure);
-		}
-		else
-			failure("Could not write the Modelica package '" + utf8(packageDir) + "'; the messages above say why.");
+		writeFailed("the Modelica package '" + utf8(packageDir) + "'", writeFailure);
 	}
 	catch (ZEP::Exception & ex) {
-		failure("Could not export the project '" + cmd.m_projectFile + "' as Modelica package:\n" + ex.msgStack());
+		exportFailed(cmd.m_projectFile, false, ex);
 	}
 	cleanup.run();
 	return EXIT_EXPORT_FAILED;
@@ -361,25 +376,17 @@ int exportFMU(const CommandLine & cmd) {
 			model.init(ZEP::Path(cmd.m_projectFile), ZEP::Path(utf8(climateDir)));
 		}
 		catch (ZEP::Exception & ex) {
-			failure("Could not export the project '" + cmd.m_projectFile + "' as FMU:\n" + ex.msgStack());
-			refusal(KIND_MODEL_INVALID, cmd.m_projectFile);
-			causes(ex);
+			refuseExport(cmd.m_projectFile, true, KIND_MODEL_INVALID, cmd.m_projectFile, ex);
 			return EXIT_EXPORT_FAILED;
 		}
 		ZEP::FileWriteFailure writeFailure;
 		if (model.export2FMU(ZEP::Path(utf8(libraryDir)), ZEP::Path(cmd.m_projectFile), ZEP::Path(cmd.m_fmuFile),
 							 ZEP::Path(cmd.m_resultRoot), &writeFailure))
 			return EXIT_SUCCESS_CODE;
-		if (writeFailure.m_errno != 0) {
-			failure("Could not write the FMU '" + cmd.m_fmuFile + "': could not write '" + writeFailure.m_path + "': "
-					+ std::strerror(writeFailure.m_errno) + ".");
-			fileError(writeFailure);
-		}
-		else
-			failure("Could not write the FMU '" + cmd.m_fmuFile + "'; the messages above say why.");
+		writeFailed("the FMU '" + cmd.m_fmuFile + "'", writeFailure);
 	}
 	catch (ZEP::Exception & ex) {
-		failure("Could not export the project '" + cmd.m_projectFile + "' as FMU:\n" + ex.msgStack());
+		exportFailed(cmd.m_projectFile, true, ex);
 	}
 	return EXIT_EXPORT_FAILED;
 }

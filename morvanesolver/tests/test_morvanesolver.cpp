@@ -383,6 +383,39 @@ TEST_F(SolverProgram, FailedFMUExportKeepsTheEarlierFile) {
 }
 
 
+// A climate file of the user's climate database that is listed but cannot be read is refused
+// as unreadable by the Modelica export; the FMU, which carries only the standard climate
+// database, finds it missing.
+TEST_F(SolverProgram, ClimateThatCannotBeReadIsToldFromMissingClimate) {
+	const QString standard = Pavix::Directories::databasesDir() + "/DB_climate/" + MV::Room().m_climateLocation;
+	const QByteArray whole = content(standard);
+	ASSERT_GT(whole.size(), 10000) << standard.toStdString();
+	// the header is intact, so that the database lists it, the data breaks off
+	const QString userClimate = Pavix::Directories::userDataDir() + "/DB_climate";
+	ASSERT_TRUE(QDir().mkpath(userClimate));
+	const QString broken = userClimate + "/broken.kvb";
+	ASSERT_TRUE(write(broken, whole.left(3000)));
+	MV::Database db;
+	db.init();
+	MV::Room room;
+	room.m_climateLocation = "broken.kvb";
+	const QString project = m_tmp.filePath("broken climate.rmxml");
+	QString err;
+	ASSERT_TRUE(room.writeProjectFile(project, &db, err)) << err.toStdString();
+
+	const Outcome m = run({"--modelica-export=" + m_tmp.filePath("broken.mo"), project});
+	const Outcome f = run({"--fmu-export=" + m_tmp.filePath("broken.fmu"), "--fmu-result-root=" + m_tmp.filePath("r"),
+						   project});
+	QFile::remove(broken);
+	EXPECT_EQ(m.exitCode, 1);
+	EXPECT_EQ(m.err.count("\nMorvaneSolver: climate-unreadable: broken.kvb\n"), 1) << m.err.toStdString();
+	EXPECT_FALSE(m.err.contains("climate-missing")) << m.err.toStdString();
+	EXPECT_EQ(f.exitCode, 1);
+	EXPECT_EQ(f.err.count("\nMorvaneSolver: climate-missing: broken.kvb\n"), 1) << f.err.toStdString();
+	EXPECT_TRUE(f.err.contains("An FMU can carry only climate data of the standard climate database")) << f.err.toStdString();
+}
+
+
 // A solver killed at any point of an FMU export over an earlier one: the earlier FMU is there,
 // byte for byte, or the new one is complete, and no staging folder is left anywhere. The
 // system's temporary folder is a disk of the test's own here, so that nothing can reach the
