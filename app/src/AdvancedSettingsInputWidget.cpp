@@ -106,47 +106,42 @@ void AdvancedSettingsInputWidget::onCalculationModeChanged(bool isDIN) {
 
 void AdvancedSettingsInputWidget::on_lineEditInitialT_editingFinished() {
 	double v = 0;
-	if (!EditedValue::read(m_ui->lineEditInitialT, v))
+	if (!EditedValue::take(m_ui->lineEditInitialT, v))
 		return;
 	m_room->m_TInitial = v;
-	m_ui->lineEditInitialT->setModified(false);
 }
 
 
 void AdvancedSettingsInputWidget::on_lineEditInitialRH_editingFinished() {
 	double v = 0;
-	if (!EditedValue::read(m_ui->lineEditInitialRH, v))
+	if (!EditedValue::take(m_ui->lineEditInitialRH, v))
 		return;
 	m_room->m_RHInitial = v / 100;
-	m_ui->lineEditInitialRH->setModified(false);
 }
 
 
 void AdvancedSettingsInputWidget::on_lineEditGammaHC_editingFinished() {
 	double v = 0;
-	if (!EditedValue::read(m_ui->lineEditGammaHC, v))
+	if (!EditedValue::take(m_ui->lineEditGammaHC, v))
 		return;
 	m_room->m_gammaHC = v / 100;
-	m_ui->lineEditGammaHC->setModified(false);
 }
 
 
 void AdvancedSettingsInputWidget::on_lineEditGammaRad_editingFinished() {
 	double v = 0;
-	if (!EditedValue::read(m_ui->lineEditGammaRad, v))
+	if (!EditedValue::take(m_ui->lineEditGammaRad, v))
 		return;
 	m_room->m_gammaRad = v / 100;
-	m_ui->lineEditGammaRad->setModified(false);
 }
 
 
 void AdvancedSettingsInputWidget::on_lineEditTemperatureLimitOvertemperature_editingFinished() {
 	double v = 0;
-	if (!EditedValue::read(m_ui->lineEditTemperatureLimitOvertemperature, v))
+	if (!EditedValue::take(m_ui->lineEditTemperatureLimitOvertemperature, v))
 		return;
 	m_room->m_overTemperatureLimit = v;
 	writeSetting(OVERTEMPERATURE_LIMIT_KEY, v);
-	m_ui->lineEditTemperatureLimitOvertemperature->setModified(false);
 }
 
 

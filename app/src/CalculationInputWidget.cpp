@@ -350,9 +350,8 @@ void CalculationInputWidget::calculationModeChanged(int index) {
 
 void CalculationInputWidget::commitGeometry(Pavix::ValidatingLineEdit * edit, double & target) {
 	double v = 0;
-	if (!EditedValue::read(edit, v))
+	if (!EditedValue::take(edit, v))
 		return;
-	edit->setModified(false);
 	if (v == target)
 		return;
 	target = v;
@@ -368,10 +367,9 @@ void CalculationInputWidget::showVolume() {
 
 void CalculationInputWidget::commitStorage(Pavix::ValidatingLineEdit * edit, double & target) {
 	double v = 0;
-	if (!EditedValue::read(edit, v))
+	if (!EditedValue::take(edit, v))
 		return;
 	target = v;
-	edit->setModified(false);
 }
 
 

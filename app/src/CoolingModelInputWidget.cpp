@@ -65,8 +65,7 @@ void CoolingModelInputWidget::on_comboBoxType_currentIndexChanged(int index) {
 
 void CoolingModelInputWidget::on_lineEditMaxLoad_editingFinished() {
 	double v = 0;
-	if (!EditedValue::read(m_ui->lineEditMaxLoad, v))
+	if (!EditedValue::take(m_ui->lineEditMaxLoad, v))
 		return;
 	m_model->m_maxPower = v;
-	m_ui->lineEditMaxLoad->setModified(false);
 }

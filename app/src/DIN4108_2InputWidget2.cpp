@@ -22,15 +22,6 @@ QString number(double v) {
 	return Pavix::Locale().toString(v, 'g', 6);
 }
 
-/*! A number the user typed within the field's range; the field then counts as unedited,
-	so that a further Return stores nothing. */
-bool readEdited(Pavix::ValidatingLineEdit * edit, double & value) {
-	if (!EditedValue::read(edit, value))
-		return false;
-	edit->setModified(false);
-	return true;
-}
-
 /*! An air change the user typed: any finite number from 0 up. Above the limit of the field
 	it is kept all the same (the field stays marked), as the calculation caps it anyway and
 	another night type may allow it again. */
@@ -307,14 +298,14 @@ void DIN4108_2InputWidget2::on_radioButtonEnhancedmechanicalVentilation_clicked(
 
 void DIN4108_2InputWidget2::on_lineEditMaximumHeatingLoad_editingFinished() {
 	double v = 0;
-	if (readEdited(m_ui->lineEditMaximumHeatingLoad, v) && v != m_assessment->m_maximumHeatingPower)
+	if (EditedValue::take(m_ui->lineEditMaximumHeatingLoad, v) && v != m_assessment->m_maximumHeatingPower)
 		m_assessment->m_maximumHeatingPower = v;
 }
 
 
 void DIN4108_2InputWidget2::on_lineEditPassiveCoolingLoad_editingFinished() {
 	double v = 0;
-	if (readEdited(m_ui->lineEditPassiveCoolingLoad, v) && v != m_assessment->m_maximumPassiveCoolingPower)
+	if (EditedValue::take(m_ui->lineEditPassiveCoolingLoad, v) && v != m_assessment->m_maximumPassiveCoolingPower)
 		m_assessment->m_maximumPassiveCoolingPower = v;
 }
 

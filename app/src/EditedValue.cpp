@@ -15,6 +15,14 @@ bool EditedValue::read(Pavix::ValidatingLineEdit * edit, double & value) {
 }
 
 
+bool EditedValue::take(Pavix::ValidatingLineEdit * edit, double & value) {
+	if (!read(edit, value))
+		return false;
+	edit->setModified(false);
+	return true;
+}
+
+
 QString EditedValue::text(double stored, double factor) {
 	if (factor == 1)
 		return number(stored);

@@ -17,6 +17,10 @@ public:
 		set and the text is valid. */
 	static bool read(Pavix::ValidatingLineEdit * edit, double & value);
 
+	/*! read(), and a number read counts as taken: the field then counts as unedited, so that
+		a further Return or focus change over the same text stores nothing. */
+	static bool take(Pavix::ValidatingLineEdit * edit, double & value);
+
 	/*! The text of a field for a value kept as stored, in the interface locale: as typed,
 		that is the fewest digits whose number gives stored back (12,3456789; 5,1). A field in
 		another unit than the value shows stored * factor and keeps the typed number / factor

@@ -60,8 +60,7 @@ void HeatingModelInputWidget::on_comboBoxHeatingType_currentIndexChanged(int ind
 
 void HeatingModelInputWidget::on_lineEditMaxLoad_editingFinished() {
 	double v = 0;
-	if (!EditedValue::read(m_ui->lineEditMaxLoad, v))
+	if (!EditedValue::take(m_ui->lineEditMaxLoad, v))
 		return;
 	m_model->m_maxPower = v;
-	m_ui->lineEditMaxLoad->setModified(false);
 }

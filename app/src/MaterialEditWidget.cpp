@@ -114,9 +114,8 @@ void MaterialEditWidget::storeName(const QString & langId, const QString & text)
 
 void MaterialEditWidget::storeNumber(Pavix::ValidatingLineEdit * edit, double & member, double factor) {
 	double value;
-	if (editable() == nullptr || !EditedValue::read(edit, value))
+	if (editable() == nullptr || !EditedValue::take(edit, value))
 		return;
-	edit->setModified(false);
 	if (value * factor == member)
 		return;
 	member = value * factor;

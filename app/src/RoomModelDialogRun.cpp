@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QTextStream>
 #include <QToolButton>
@@ -222,11 +223,7 @@ bool RoomModelDialog::runSimulation() {
 	clearResults();
 	MV::MorvaneModelInterface & m = *m_modelInterface;
 	// a close request while the run goes on stops it
-	struct RunGoing {
-		explicit RunGoing(bool & flag) : m_flag(flag) { m_flag = true; }
-		~RunGoing() { m_flag = false; }
-		bool & m_flag;
-	} runGoing(m_runGoing);
+	const QScopedValueRollback<bool> runGoing(m_runGoing, true);
 	m_closedDuringRun = false;
 	// what this run simulates, to tell later whether the room was edited since
 	const QByteArray inputs = runInputState();

@@ -309,10 +309,9 @@ void ScheduleInputWidget::on_comboBoxType_currentIndexChanged(int index) {
 
 void ScheduleInputWidget::on_lineEditConstantEdit_editingFinished() {
 	double v = 0;
-	if (m_schedule == nullptr || !EditedValue::read(m_ui->lineEditConstantEdit, v))
+	if (m_schedule == nullptr || !EditedValue::take(m_ui->lineEditConstantEdit, v))
 		return;
 	m_schedule->m_constantValue = v;
-	m_ui->lineEditConstantEdit->setModified(false);
 }
 
 

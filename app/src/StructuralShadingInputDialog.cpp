@@ -180,9 +180,8 @@ void StructuralShadingInputDialog::onEditingFinishedSuccessfully() {
 	Pavix::ValidatingLineEdit * edit = qobject_cast<Pavix::ValidatingLineEdit *>(sender());
 	double v = 0;
 	// focus passing through a field stores nothing
-	if (edit == nullptr || !EditedValue::read(edit, v))
+	if (edit == nullptr || !EditedValue::take(edit, v))
 		return;
-	edit->setModified(false);
 	double area = m_shading->m_windowArea;
 	if (edit == m_ui->lineEditWindowHeight) {
 		QSignalBlocker block(m_ui->lineEditWindowWidth);

@@ -33,10 +33,6 @@
 
 namespace {
 
-QString shortest(double value) {
-	return EditedValue::number(value);
-}
-
 // The plot and table texts are translated in the context of the editor using the core
 // (see translated()); listed here so that lupdate finds them in both contexts.
 [[maybe_unused]] const char * const EDITOR_TEXTS[] = {
@@ -101,9 +97,9 @@ void WindowEditorCore::showFields(const Fields & fields, const MV::WindowType & 
 	m_current = nullptr;
 	fields.nameEn->setText(type.name("en"));
 	fields.nameDe->setText(type.name("de"));
-	fields.u->setText(shortest(type.m_uValue));
-	fields.g->setText(shortest(type.m_shgc));
-	fields.f->setText(shortest(type.m_frameFactor));
+	fields.u->setText(EditedValue::text(type.m_uValue));
+	fields.g->setText(EditedValue::text(type.m_shgc));
+	fields.f->setText(EditedValue::text(type.m_frameFactor));
 	const bool builtin = type.m_builtin;
 	for (QLineEdit * e : {fields.nameEn, fields.nameDe})
 		e->setReadOnly(builtin);
@@ -186,9 +182,9 @@ void WindowEditorCore::showShgc(const MV::WindowType & type) {
 		flags |= Qt::ItemIsEditable;
 	for (int i = 0; i < n; ++i) {
 		const size_t k = static_cast<size_t>(i);
-		QTableWidgetItem * angle = new QTableWidgetItem(shortest(x[k]));
+		QTableWidgetItem * angle = new QTableWidgetItem(EditedValue::number(x[k]));
 		QTableWidgetItem * value = new QTableWidgetItem(type.m_builtin ? QString("%L1").arg(y[k], 0, 'f', 2)
-																	   : shortest(y[k]));
+																	   : EditedValue::number(y[k]));
 		for (QTableWidgetItem * item : {angle, value}) {
 			item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 			item->setFlags(flags);

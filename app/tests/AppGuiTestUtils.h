@@ -4,8 +4,9 @@
 // Shared set-up of the application's widget tests (header only): a QApplication
 // with a temporary HOME and isolated settings, the C locale without group
 // separators, a URL handler that records instead of starting a browser, a helper
-// that acts on the next modal dialog, a wait for a condition, scopes of locale and language,
-// and screenshots into the build folder.
+// that acts on the next modal dialog, a wait for a condition, focus passing through a
+// widget, the bytes of a file, scopes of locale and language, and screenshots into the build
+// folder.
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFocusEvent>
 #include <QLocale>
 #include <QObject>
 #include <QStandardPaths>
@@ -123,6 +126,20 @@ inline bool waitUntil(const std::function<bool()> & done, const std::string & wh
 		QTest::qWait(10);
 	}
 	return true;
+}
+
+/*! Focus comes to w and leaves it again (Tab, Tab), without typing. */
+inline void passFocusThrough(QWidget * w) {
+	QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+	QApplication::sendEvent(w, &in);
+	QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+	QApplication::sendEvent(w, &out);
+}
+
+/*! What the file at path holds; empty when it cannot be read. */
+inline QByteArray fileBytes(const QString & path) {
+	QFile f(path);
+	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 /*! Runs action on the next modal widget of type T that appears within timeoutMs (waiting

@@ -7,9 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -35,8 +33,7 @@ namespace {
 const testing::Environment * const env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
 
 QString globalLog() {
-	QFile f(Pavix::Directories::globalLogFile());
-	return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+	return mainwindowtest::readFile(Pavix::Directories::globalLogFile());
 }
 
 } // namespace

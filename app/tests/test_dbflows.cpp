@@ -55,12 +55,8 @@ static const bool resources = (dbpages::initResources(), true);
 
 namespace {
 
+using apptest::fileBytes;
 using dbpages::NEXT_USER_ID;
-
-QByteArray bytesOf(const QString & path) {
-	QFile f(path);
-	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 /*! The table view of a page: its own, or the one inside the material table widget. */
 QTableView * tableOf(QWidget * page) {
@@ -511,8 +507,6 @@ TEST(DatabasePageFlows, NamesWithColonsAndBarsAreShownAndStoredAsTyped) {
 }
 
 
-// A number the field refuses never reaches the item or the user files: they keep the last
-// accepted value, and the field keeps the typed text, marked.
 // A number typed into the material editor or as a layer width goes into the user files as the
 // very double, and an editor over what the files hold shows it as typed, in German: many
 // digits, a layer change of 0,05 mm, the latent heat in kJ/kg kept in J/kg.
@@ -589,6 +583,8 @@ TEST(DatabasePageFlows, NumbersShowAsTypedThroughTheUserFiles) {
 }
 
 
+// A number the field refuses never reaches the item or the user files: they keep the last
+// accepted value, and the field keeps the typed text, marked.
 TEST(DatabasePageFlows, RefusedNumbersNeverReachTheItemOrTheUserFiles) {
 	using Value = std::function<double(const MV::Database &)>;
 	const auto material = [](double MV::Material::*member) -> Value {
@@ -723,7 +719,7 @@ TEST(DatabasePageFlows, AFullDiskIsReportedEveryTimeWithEveryFile) {
 	for (const QString & f : files) {
 		const QString path = userDir.path() + "/" + f;
 		lines << "'" + path + "': the disk is full (" + QString::fromLocal8Bit(std::strerror(ENOSPC)) + ")";
-		earlier[path] = bytesOf(path);
+		earlier[path] = fileBytes(path);
 		ASSERT_FALSE(earlier[path].isEmpty()) << f.toStdString();
 	}
 	QStringList expectedEntries = files + QStringList("filler");
@@ -744,7 +740,7 @@ TEST(DatabasePageFlows, AFullDiskIsReportedEveryTimeWithEveryFile) {
 		EXPECT_EQ(boxes[0].second, "Couldn't save database to directory: " + userDir.path() + "\n\n" + lines.join("\n"));
 		EXPECT_TRUE(db.m_modified);
 		for (const auto & e : earlier)
-			EXPECT_EQ(bytesOf(e.first), e.second) << e.first.toStdString();
+			EXPECT_EQ(fileBytes(e.first), e.second) << e.first.toStdString();
 		// nothing left beside them
 		QStringList entries = QDir(userDir.path()).entryList(QDir::Files | QDir::Hidden);
 		entries.sort();

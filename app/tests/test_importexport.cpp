@@ -44,6 +44,7 @@ static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironmen
 using apptest::answerBox;
 using apptest::BoxText;
 using apptest::chooseFile;
+using apptest::fileBytes;
 using apptest::ModalScript;
 
 namespace {
@@ -53,11 +54,6 @@ T * child(QWidget & w, const char * name) {
 	T * c = w.findChild<T *>(name);
 	EXPECT_NE(c, nullptr) << name;
 	return c;
-}
-
-QByteArray fileContent(const QString & path) {
-	QFile f(path);
-	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 bool writeFile(const QString & path, const QByteArray & content) {
@@ -142,7 +138,7 @@ protected:
 	static QByteArray writtenUserFiles() {
 		QByteArray all;
 		for (const char * f : USER_FILES)
-			all += fileContent(userFile(f));
+			all += fileBytes(userFile(f));
 		return all;
 	}
 
@@ -344,7 +340,7 @@ TEST_F(StoreEmbeddedItems, FailedUserDatabaseWriteIsReported) {
 		EXPECT_EQ(script.unexpected(), 0);
 	}
 	EXPECT_FALSE(m_db.m_modified);
-	EXPECT_TRUE(fileContent(userFile("db_windows.xml")).contains("Project window"));
+	EXPECT_TRUE(fileBytes(userFile("db_windows.xml")).contains("Project window"));
 }
 
 
@@ -367,15 +363,36 @@ protected:
 		m_room.m_projectFile = m_projectFile;
 		QString errorText;
 		ASSERT_TRUE(m_room.writeProjectFile(m_projectFile, &m_db, errorText)) << errorText.toStdString();
-		m_savedProject = fileContent(m_projectFile);
+		m_savedProject = fileBytes(m_projectFile);
 		m_location.m_latitude = 52.38;
 		m_location.m_longitude = 13.06;
 		removeSetting("ModelExportOption");
 		removeSetting("LastExportDirectory");
 	}
 
+	void TearDown() override {
+		// also after a failed assertion: the next test starts the stand-in as it is
+		qunsetenv("MV_STANDIN_MODE");
+		qunsetenv("MV_STANDIN_RECORD");
+	}
+
 	static QString lastExportDirectory() {
 		return setting("LastExportDirectory").toString();
+	}
+
+	/*! The file the stand-in solver records its arguments in from now on. */
+	QString recordSolverArguments() const {
+		const QString record = m_tmp.path() + "/arguments.txt";
+		qputenv("MV_STANDIN_RECORD", QFile::encodeName(record));
+		return record;
+	}
+
+	/*! Sets dlg up on the project and shows it; the solver gets 4 s, long enough for a loaded
+		machine to start the stand-in. */
+	void showForExport(ExportModelDialog & dlg) {
+		dlg.setup(&m_room, &m_db, &m_location);
+		dlg.setSolverTimeout(4000);
+		dlg.show();
 	}
 
 	QTemporaryDir				m_tmp;
@@ -449,7 +466,7 @@ TEST_F(ModelExport, ModelTypeChoiceAndConnectors) {
 		EXPECT_FALSE(dlg.isVisible());
 		EXPECT_EQ(dlg.result(), QDialog::Rejected);
 	}
-	EXPECT_EQ(fileContent(m_projectFile), m_savedProject);
+	EXPECT_EQ(fileBytes(m_projectFile), m_savedProject);
 }
 
 
@@ -551,7 +568,7 @@ TEST_F(ModelExport, OrvalisProjectWithItsFolders) {
 		EXPECT_EQ(box.text, expected);
 
 		if (c.written != nullptr) {
-			const QByteArray project = fileContent(dir + "/" + c.written);
+			const QByteArray project = fileBytes(dir + "/" + c.written);
 			EXPECT_TRUE(project.contains("3.75"));
 			for (const char * sub : {"materials", "constructions", "climate"})
 				EXPECT_FALSE(QDir(dir + "/" + sub).entryList(QDir::Files).isEmpty()) << sub;
@@ -564,7 +581,7 @@ TEST_F(ModelExport, OrvalisProjectWithItsFolders) {
 			EXPECT_TRUE(dlg.isVisible());
 		}
 	}
-	EXPECT_EQ(fileContent(m_projectFile), m_savedProject);
+	EXPECT_EQ(fileBytes(m_projectFile), m_savedProject);
 }
 
 
@@ -572,8 +589,7 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 	const QString solver = ExportModelDialog::solverExecutable();
 	ASSERT_TRUE(QFileInfo(solver).isExecutable()) << solver.toStdString();
 	EXPECT_EQ(QFileInfo(solver).absolutePath(), QCoreApplication::applicationDirPath());
-	const QString record = m_tmp.path() + "/arguments.txt";
-	qputenv("MV_STANDIN_RECORD", QFile::encodeName(record));
+	const QString record = recordSolverArguments();
 
 	enum Replace { NO_FILE, REPLACE_YES, REPLACE_NO };
 	struct Case {
@@ -694,7 +710,7 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 		EXPECT_LT(elapsed, 10000);
 
 		// the arguments: plain paths without quotes, the project last
-		const QStringList args = QString::fromUtf8(fileContent(record)).split('\n', Qt::SkipEmptyParts);
+		const QStringList args = QString::fromUtf8(fileBytes(record)).split('\n', Qt::SkipEmptyParts);
 		const bool called = c.mode != nullptr && c.existingFmu != REPLACE_NO;
 		EXPECT_EQ(QFile::exists(record), called);
 		if (called && !c.fmu) {
@@ -707,7 +723,7 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 			if (c.existingPackage) {
 				EXPECT_EQ(QDir(dir + "/pkg").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
 						  QStringList("notes.txt"));
-				EXPECT_EQ(fileContent(dir + "/pkg/notes.txt"), QByteArray("mine"));
+				EXPECT_EQ(fileBytes(dir + "/pkg/notes.txt"), QByteArray("mine"));
 			}
 		}
 		if (called && c.fmu) {
@@ -718,14 +734,14 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 			EXPECT_NE(args[2], m_projectFile);
 			EXPECT_TRUE(args[2].endsWith("/office.v2.rmxml"));
 			EXPECT_FALSE(QFile::exists(args[2]));
-			EXPECT_TRUE(fileContent(record + ".project").contains("<InterfaceDefinition>48</InterfaceDefinition>"));
+			EXPECT_TRUE(fileBytes(record + ".project").contains("<InterfaceDefinition>48</InterfaceDefinition>"));
 			// the earlier FMU keeps its name while the solver runs
-			EXPECT_EQ(fileContent(record + ".fmu-at-start"), QByteArray(c.existingFmu == REPLACE_YES ? "old fmu" : ""));
+			EXPECT_EQ(fileBytes(record + ".fmu-at-start"), QByteArray(c.existingFmu == REPLACE_YES ? "old fmu" : ""));
 		}
-		EXPECT_EQ(fileContent(m_projectFile), m_savedProject);
+		EXPECT_EQ(fileBytes(m_projectFile), m_savedProject);
 
 		if (c.fmuContent != nullptr) {
-			EXPECT_EQ(fileContent(fmuFile), QByteArray(c.fmuContent));
+			EXPECT_EQ(fileBytes(fmuFile), QByteArray(c.fmuContent));
 		}
 		else if (c.fmu && !c.success) {
 			EXPECT_FALSE(QFile::exists(fmuFile));
@@ -736,8 +752,6 @@ TEST_F(ModelExport, SolverProgramOutcomesAreReported) {
 		EXPECT_EQ(lastExportDirectory(), c.success ? dir : QString());
 		EXPECT_EQ(dlg.isVisible(), !c.success);
 	}
-	qunsetenv("MV_STANDIN_MODE");
-	qunsetenv("MV_STANDIN_RECORD");
 }
 
 
@@ -757,9 +771,7 @@ TEST_F(ModelExport, FileTheSolverCouldNotWriteIsNamedInTheInterfaceLanguage) {
 		}
 		setSetting("ModelExportOption", fmu ? 1 : 0);
 		ExportModelDialog dlg;
-		dlg.setup(&m_room, &m_db, &m_location);
-		dlg.setSolverTimeout(4000);
-		dlg.show();
+		showForExport(dlg);
 		BoxText box;
 		// the FMU is chosen by another name, so that the replacement is asked by the dialog alone
 		std::vector<ModalScript::Action> actions = {chooseFile(fmu ? dir + "/m.txt" : target)};
@@ -774,18 +786,16 @@ TEST_F(ModelExport, FileTheSolverCouldNotWriteIsNamedInTheInterfaceLanguage) {
 		EXPECT_TRUE(box.text.endsWith("\n\nDie Datei '" + target + "' konnte nicht geschrieben werden: der Datenträger "
 									  "ist voll.")) << box.text.toStdString();
 		if (fmu) {
-			EXPECT_EQ(fileContent(target), QByteArray("old fmu"));
+			EXPECT_EQ(fileBytes(target), QByteArray("old fmu"));
 		}
 	}
-	qunsetenv("MV_STANDIN_MODE");
 }
 
 
 // The Modelica name: proposed valid from any project file name, and a typed or chosen name that
 // the solver would refuse is refused here first, with the rule, and the field is marked.
 TEST_F(ModelExport, ModelicaNameIsProposedValidAndRefusedBeforeTheSolverStarts) {
-	const QString record = m_tmp.path() + "/arguments.txt";
-	qputenv("MV_STANDIN_RECORD", QFile::encodeName(record));
+	const QString record = recordSolverArguments();
 	qputenv("MV_STANDIN_MODE", "exit:0");
 	setSetting("ModelExportOption", 0);
 	const QString projectDir = QFileInfo(m_projectFile).absolutePath();
@@ -880,8 +890,6 @@ TEST_F(ModelExport, ModelicaNameIsProposedValidAndRefusedBeforeTheSolverStarts) 
 				"or 'package'."));
 		}
 	}
-	qunsetenv("MV_STANDIN_MODE");
-	qunsetenv("MV_STANDIN_RECORD");
 }
 
 
@@ -912,9 +920,7 @@ TEST_F(ModelExport, SolverRefusalsAreSaidInTheInterfaceLanguage) {
 		qputenv("MV_STANDIN_MODE", c.mode);
 		setSetting("ModelExportOption", c.fmu ? 1 : 0);
 		ExportModelDialog dlg;
-		dlg.setup(&m_room, &m_db, &m_location);
-		dlg.setSolverTimeout(4000);
-		dlg.show();
+		showForExport(dlg);
 		BoxText box;
 		const QString kind = QString(c.mode).section(':', 1, 1);
 		ModalScript script({chooseFile(m_exportDir + (c.fmu ? "/r.fmu" : "/pkg.mo")),
@@ -927,15 +933,13 @@ TEST_F(ModelExport, SolverRefusalsAreSaidInTheInterfaceLanguage) {
 		const QString line = QString(c.mode + 7).replace(QRegularExpression("^([a-z-]+):"), "MorvaneSolver: \\1: ");
 		EXPECT_TRUE(box.details.contains(line)) << box.details.toStdString();
 	}
-	qunsetenv("MV_STANDIN_MODE");
 }
 
 
 // FMU file names up to the longest a file system takes: the export writes them, and a second
 // export replaces the first; nothing the export derives from the name is longer.
 TEST_F(ModelExport, LongFMUNamesExportAndAreReplaced) {
-	const QString record = m_tmp.path() + "/arguments.txt";
-	qputenv("MV_STANDIN_RECORD", QFile::encodeName(record));
+	const QString record = recordSolverArguments();
 	qputenv("MV_STANDIN_MODE", "exit:0");
 	setSetting("ModelExportOption", 1);
 	for (const int bytes : {200, 244, 250, 255}) {
@@ -949,9 +953,7 @@ TEST_F(ModelExport, LongFMUNamesExportAndAreReplaced) {
 		for (const bool second : {false, true}) {
 			SCOPED_TRACE(second ? "over the first" : "first");
 			ExportModelDialog dlg;
-			dlg.setup(&m_room, &m_db, &m_location);
-			dlg.setSolverTimeout(4000);
-			dlg.show();
+			showForExport(dlg);
 			BoxText question, box;
 			// the second one by another suffix, so that the replacement is asked by the dialog alone
 			std::vector<ModalScript::Action> actions = {chooseFile(second ? dir + "/" + base + ".txt" : fmuFile)};
@@ -962,9 +964,9 @@ TEST_F(ModelExport, LongFMUNamesExportAndAreReplaced) {
 			child<QPushButton>(dlg, "pushButtonExport")->click();
 			EXPECT_EQ(script.done(), actions.size());
 			EXPECT_EQ(box.text, "Export of the FMU file '" + fmuFile + "' completed.") << box.details.toStdString();
-			EXPECT_EQ(fileContent(fmuFile), QByteArray("new fmu"));
+			EXPECT_EQ(fileBytes(fmuFile), QByteArray("new fmu"));
 			EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList(base + ".fmu"));
-			const QStringList args = QString::fromUtf8(fileContent(record)).split('\n', Qt::SkipEmptyParts);
+			const QStringList args = QString::fromUtf8(fileBytes(record)).split('\n', Qt::SkipEmptyParts);
 			ASSERT_EQ(args.size(), 3);
 			for (const QString & part : args[1].mid(QString("--fmu-result-root=").size()).split('/'))
 				EXPECT_LE(QFile::encodeName(part).size(), 255);
@@ -972,6 +974,4 @@ TEST_F(ModelExport, LongFMUNamesExportAndAreReplaced) {
 			ASSERT_TRUE(writeFile(fmuFile, "old fmu"));
 		}
 	}
-	qunsetenv("MV_STANDIN_MODE");
-	qunsetenv("MV_STANDIN_RECORD");
 }

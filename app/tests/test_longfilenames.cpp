@@ -28,6 +28,7 @@
 #include "RoomModelDialog.h"
 #include "common/MainWindowTestUtils.h"
 
+using apptest::fileBytes;
 using mainwindowtest::SeenModal;
 
 namespace {
@@ -35,11 +36,6 @@ namespace {
 const testing::Environment * const env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
 
 const int NAME_LENGTHS[] = {200, 244, 249, 250, 255};
-
-QByteArray readBytes(const QString & path) {
-	QFile f(path);
-	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList entriesOf(const QString & dir) {
 	return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -81,7 +77,7 @@ TEST(LongFileNames, ProjectSavesReopensAndKeepsItsBackup) {
 		const QString file = projectOfLength(dir, bytes, *w->m_db);
 		const QString name = QFileInfo(file).fileName();
 		ASSERT_EQ(QFile::encodeName(name).size(), bytes);
-		const QByteArray earlier = readBytes(file);
+		const QByteArray earlier = fileBytes(file);
 		ASSERT_TRUE(w->loadProject(file, false));
 
 		w->m_room->m_area = 31;
@@ -95,27 +91,27 @@ TEST(LongFileNames, ProjectSavesReopensAndKeepsItsBackup) {
 		EXPECT_LE(QFile::encodeName(backup).size(), 255);
 		EXPECT_TRUE(backup.endsWith(".bak"));
 		EXPECT_TRUE(backup.startsWith(name.left(200)));
-		EXPECT_EQ(readBytes(dir + "/" + backup), earlier);
+		EXPECT_EQ(fileBytes(dir + "/" + backup), earlier);
 
 		// a later save keeps the backup; reopened, the file holds the last save
 		w->m_room->m_area = 32;
 		saveExpectingSuccess(*w, file);
 		EXPECT_EQ(entriesOf(dir), entries);
-		EXPECT_EQ(readBytes(dir + "/" + backup), earlier);
-		const QByteArray saved = readBytes(file);
+		EXPECT_EQ(fileBytes(dir + "/" + backup), earlier);
+		const QByteArray saved = fileBytes(file);
 		ASSERT_TRUE(w->loadProject(file, false));
 		EXPECT_EQ(w->m_room->m_area, 32);
 		// the first save after opening again backs up the file as it was opened, under the same name
 		w->m_room->m_area = 33;
 		saveExpectingSuccess(*w, file);
 		EXPECT_EQ(entriesOf(dir), entries);
-		EXPECT_EQ(readBytes(dir + "/" + backup), saved);
+		EXPECT_EQ(fileBytes(dir + "/" + backup), saved);
 	}
 
 	// two long projects that differ only at their end keep a backup each
 	const QString dir = tmp.path() + "/255";
 	const QString other = projectOfLength(dir, 255, *w->m_db, 'y');
-	const QByteArray otherEarlier = readBytes(other);
+	const QByteArray otherEarlier = fileBytes(other);
 	const QStringList before = entriesOf(dir);
 	ASSERT_TRUE(w->loadProject(other, false));
 	w->m_room->m_area = 36;
@@ -128,7 +124,7 @@ TEST(LongFileNames, ProjectSavesReopensAndKeepsItsBackup) {
 	for (const QString & e : after)
 		if (!before.contains(e) && e.endsWith(".bak")) {
 			++otherBackups;
-			EXPECT_EQ(readBytes(dir + "/" + e), otherEarlier);
+			EXPECT_EQ(fileBytes(dir + "/" + e), otherEarlier);
 		}
 	EXPECT_EQ(otherBackups, 1);
 
@@ -183,7 +179,7 @@ TEST(LongFileNames, UserDatabaseInAFolderWithALongName) {
 		EXPECT_NE(back.shadingTypeById(blind.m_id), nullptr);
 		const QStringList backups = QDir(userDir).entryList({"db_materials.xml.*.bak"}, QDir::Files);
 		ASSERT_EQ(backups.size(), 1);
-		EXPECT_EQ(readBytes(userDir + "/" + backups[0]), broken);
+		EXPECT_EQ(fileBytes(userDir + "/" + backups[0]), broken);
 		EXPECT_EQ(QDir(userDir).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
 		QDir(userDir).removeRecursively();
 	}
@@ -209,8 +205,8 @@ TEST(LongFileNames, ResultTablesOfAProjectWithALongName) {
 		EXPECT_TRUE(ran);
 		EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text.toStdString());
 		const QString results = file.left(file.length() - 6) + "/results";
-		EXPECT_GT(readBytes(results + "/states.tsv").size(), 1000);
-		EXPECT_GT(readBytes(results + "/RoomTemperature.kvd").size(), 100);
+		EXPECT_GT(fileBytes(results + "/states.tsv").size(), 1000);
+		EXPECT_GT(fileBytes(results + "/RoomTemperature.kvd").size(), 100);
 		EXPECT_EQ(QDir(results).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
 	}
 	QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue("OutputAutomaticSave", false);

@@ -105,6 +105,7 @@ testing::Environment * const env = testing::AddGlobalTestEnvironment(new apptest
 
 const QString APP = QString(MV_BINARY_DIR) + "/bin/MorvaneApp";
 
+using apptest::fileBytes;
 using apptest::onNextModalOf;
 using mainwindowtest::answerFileDialog;
 using mainwindowtest::buttonWithText;
@@ -115,11 +116,6 @@ using mainwindowtest::modalsDuring;
 using mainwindowtest::openWindow;
 using mainwindowtest::readFile;
 using mainwindowtest::writeDemoProject;
-
-QByteArray readBytes(const QString & path) {
-	QFile f(path);
-	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList tabTitles(const QTabWidget * tabs) {
 	QStringList t;
@@ -559,16 +555,16 @@ TEST(MainWindowProject, BackupOnAFullDiskKeepsTheEarlierBackup) {
 	// the backup of an earlier session, of another state of the project
 	writeDemoProject(file + ".bak", *w->m_db, 2);
 	ASSERT_TRUE(w->loadProject(file, false));
-	const QByteArray earlier = readBytes(file);
-	const QByteArray earlierBackup = readBytes(file + ".bak");
+	const QByteArray earlier = fileBytes(file);
+	const QByteArray earlierBackup = fileBytes(file + ".bak");
 	ASSERT_NE(earlier, earlierBackup);
 	w->m_room->m_area = 23;
 	ASSERT_TRUE(disk.fill());
 	const QString reason = "the disk is full (" + QString::fromLocal8Bit(std::strerror(ENOSPC)) + ")";
 	const QString question = "Couldn't write the backup copy '" + file + ".bak': " + reason + ".\n\nSave the project anyway?";
 	auto unchanged = [&]() {
-		EXPECT_EQ(readBytes(file), earlier);
-		EXPECT_EQ(readBytes(file + ".bak"), earlierBackup);
+		EXPECT_EQ(fileBytes(file), earlier);
+		EXPECT_EQ(fileBytes(file + ".bak"), earlierBackup);
 		EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
 				  QStringList({"filler", "good.rmxml", "good.rmxml.bak"}));
 		EXPECT_TRUE(w->isModified());
@@ -611,7 +607,7 @@ TEST(MainWindowProject, EverySaveOnAFullDiskStopsWhatWouldFollow) {
 	w->m_room->m_area = 21;
 	EXPECT_EQ(modalsDuring([&]() { w->save(); }, mainwindowtest::answerWith(QString())).size(), 1u);
 	w->m_room->m_area = 22;
-	const QByteArray earlier = readBytes(file);
+	const QByteArray earlier = fileBytes(file);
 	const QString other = dir + "/other.rmxml";
 	const QString writeError = "Couldn't write the project file '%1': the disk is full ("
 		+ QString::fromLocal8Bit(std::strerror(ENOSPC)) + ").\nThe project has not been saved.";
@@ -659,7 +655,7 @@ TEST(MainWindowProject, EverySaveOnAFullDiskStopsWhatWouldFollow) {
 		EXPECT_EQ(w->m_room->m_area, 22);
 		EXPECT_EQ(w->m_projectFilePath, file);
 		EXPECT_TRUE(w->isModified());
-		EXPECT_EQ(readBytes(file), earlier);
+		EXPECT_EQ(fileBytes(file), earlier);
 		EXPECT_FALSE(QFileInfo::exists(other));
 	}
 

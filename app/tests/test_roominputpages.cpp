@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>
 #include <QLabel>
@@ -63,6 +62,43 @@ Pavix::ValidatingLineEdit * field(QWidget * page, const char * name) {
 	return child<Pavix::ValidatingLineEdit>(page, name);
 }
 
+// Pages on a room with their number fields shown; the page is owned by the caller.
+using Page = QWidget * (*)(MV::Room &, MV::Database &, MV::Climate &);
+
+QWidget * roomPage(MV::Room & room, MV::Database & db, MV::Climate & climate) {
+	CalculationInputWidget * p = new CalculationInputWidget(nullptr, &db, &climate, &room);
+	p->updateInput();
+	return p;
+}
+
+QWidget * dinPage(MV::Room & room, MV::Database &, MV::Climate &) {
+	room.m_DIN4108_2Assessment.m_enhancedNightVentilation = true;
+	DIN4108_2InputWidget2 * p = new DIN4108_2InputWidget2(&room, nullptr);
+	p->updateInput();
+	return p;
+}
+
+QWidget * advancedPage(MV::Room & room, MV::Database &, MV::Climate &) {
+	room.m_moistureBalanceEnabled = true;
+	AdvancedSettingsInputWidget * p = new AdvancedSettingsInputWidget(nullptr, &room);
+	p->updateInput();
+	return p;
+}
+
+QWidget * heatingPage(MV::Room & room, MV::Database &, MV::Climate &) {
+	HeatingModelInputWidget * p = new HeatingModelInputWidget(nullptr, &room.m_heatingModel);
+	// the page's first entry selected itself and stored no heating
+	room.m_heatingModel.m_modelType = MV::HeatingModel::SIMPLE;
+	p->updateInput();
+	return p;
+}
+
+QWidget * coolingPage(MV::Room & room, MV::Database &, MV::Climate &) {
+	CoolingModelInputWidget * p = new CoolingModelInputWidget(nullptr, &room.m_coolingModel);
+	p->updateInput();
+	return p;
+}
+
 } // namespace
 
 
@@ -83,31 +119,6 @@ TEST(InputPagesThroughTheProjectFile, NumbersShowAsTyped) {
 	db.init();
 	MV::Climate climate;
 	using Value = double (*)(const MV::Room &);
-	// a page on the room with the field shown; the page is owned by the caller
-	using Page = QWidget * (*)(MV::Room &, MV::Database &, MV::Climate &);
-	const Page roomPage = [](MV::Room & room, MV::Database & d, MV::Climate & c) -> QWidget * {
-		CalculationInputWidget * p = new CalculationInputWidget(nullptr, &d, &c, &room);
-		p->updateInput();
-		return p;
-	};
-	const Page dinPage = [](MV::Room & room, MV::Database &, MV::Climate &) -> QWidget * {
-		room.m_DIN4108_2Assessment.m_enhancedNightVentilation = true;
-		DIN4108_2InputWidget2 * p = new DIN4108_2InputWidget2(&room, nullptr);
-		p->updateInput();
-		return p;
-	};
-	const Page advancedPage = [](MV::Room & room, MV::Database &, MV::Climate &) -> QWidget * {
-		room.m_moistureBalanceEnabled = true;
-		AdvancedSettingsInputWidget * p = new AdvancedSettingsInputWidget(nullptr, &room);
-		p->updateInput();
-		return p;
-	};
-	const Page heatingPage = [](MV::Room & room, MV::Database &, MV::Climate &) -> QWidget * {
-		HeatingModelInputWidget * p = new HeatingModelInputWidget(nullptr, &room.m_heatingModel);
-		room.m_heatingModel.m_modelType = MV::HeatingModel::SIMPLE;
-		p->updateInput();
-		return p;
-	};
 	const Value area = [](const MV::Room & r) { return r.m_area; };
 	const Value extraMass = [](const MV::Room & r) { return r.m_additionalMass; };
 	const Value extraCapacity = [](const MV::Room & r) { return r.m_additionalMassHeatCapacity; };
@@ -213,30 +224,6 @@ TEST(InputPagesThroughTheProjectFile, PassingThroughAFieldStoresNothing) {
 	db.init();
 	MV::Climate climate;
 	using Value = double & (*)(MV::Room &);
-	using Page = QWidget * (*)(MV::Room &, MV::Database &, MV::Climate &);
-	const Page roomPage = [](MV::Room & room, MV::Database & d, MV::Climate & c) -> QWidget * {
-		CalculationInputWidget * p = new CalculationInputWidget(nullptr, &d, &c, &room);
-		p->updateInput();
-		return p;
-	};
-	const Page advancedPage = [](MV::Room & room, MV::Database &, MV::Climate &) -> QWidget * {
-		room.m_moistureBalanceEnabled = true;
-		AdvancedSettingsInputWidget * p = new AdvancedSettingsInputWidget(nullptr, &room);
-		p->updateInput();
-		return p;
-	};
-	const Page heatingPage = [](MV::Room & room, MV::Database &, MV::Climate &) -> QWidget * {
-		HeatingModelInputWidget * p = new HeatingModelInputWidget(nullptr, &room.m_heatingModel);
-		// the page's first entry selected itself and stored no heating
-		room.m_heatingModel.m_modelType = MV::HeatingModel::SIMPLE;
-		p->updateInput();
-		return p;
-	};
-	const Page coolingPage = [](MV::Room & room, MV::Database &, MV::Climate &) -> QWidget * {
-		CoolingModelInputWidget * p = new CoolingModelInputWidget(nullptr, &room.m_coolingModel);
-		p->updateInput();
-		return p;
-	};
 	struct Case { Page page; const char * field; Value value; double exact; };
 	// seventeen digits each, within the field's range
 	const Case cases[] = {
@@ -260,10 +247,7 @@ TEST(InputPagesThroughTheProjectFile, PassingThroughAFieldStoresNothing) {
 		page->show();
 		Pavix::ValidatingLineEdit * edit = field(page.get(), c.field);
 		ASSERT_TRUE(edit->isEnabled() && edit->isValid());
-		QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-		QApplication::sendEvent(edit, &in);
-		QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-		QApplication::sendEvent(edit, &out);
+		apptest::passFocusThrough(edit);
 		const double after = c.value(room);
 		EXPECT_EQ(std::memcmp(&after, &c.exact, sizeof(double)), 0) << std::setprecision(17) << after;
 	}

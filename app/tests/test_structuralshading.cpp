@@ -201,10 +201,7 @@ TEST(StructuralShadingDialog, PassingThroughTheFieldsStoresNothing) {
 			continue;
 		ASSERT_TRUE(e->isEnabled() && e->isValid());
 		++fields;
-		QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-		QApplication::sendEvent(e, &in);
-		QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-		QApplication::sendEvent(e, &out);
+		apptest::passFocusThrough(e);
 		EXPECT_EQ(values(s), before);
 	}
 	EXPECT_EQ(fields, 14);

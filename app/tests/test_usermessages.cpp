@@ -56,6 +56,7 @@ namespace {
 
 testing::Environment * const env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
 
+using apptest::fileBytes;
 using mainwindowtest::SeenModal;
 using mainwindowtest::buttonWithText;
 using mainwindowtest::clearSettings;
@@ -74,9 +75,16 @@ std::function<void(QWidget *)> cancelRecording(QString & text) {
 	};
 }
 
-QByteArray bytesOf(const QString & path) {
-	QFile f(path);
-	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+/*! The answer to the question about refused inputs, in English or German: Save anyway; any
+	other box: OK. */
+void saveAnyway(QWidget * box) {
+	QAbstractButton * anyway = buttonWithText(box, "Save anyway");
+	if (anyway == nullptr)
+		anyway = buttonWithText(box, "Trotzdem speichern");
+	if (anyway != nullptr)
+		anyway->click();
+	else
+		mainwindowtest::clickBoxButton(box, QMessageBox::Ok);
 }
 
 /*! A fresh window on a saved demonstration project of the given length. */
@@ -204,13 +212,7 @@ TEST(SaveWithRefusedInputs, NamesTheFieldsAndAsksFirst) {
 		EXPECT_EQ(fileHash(file), before);
 
 		// Save anyway: the values from before go into the file, and the box says it was written
-		boxes = modalsDuring([&]() { w->save(); }, [](QWidget * box) {
-			QAbstractButton * anyway = buttonWithText(box, "Save anyway");
-			if (anyway != nullptr)
-				anyway->click();
-			else
-				mainwindowtest::clickBoxButton(box, QMessageBox::Ok);
-		});
+		boxes = modalsDuring([&]() { w->save(); }, saveAnyway);
 		ASSERT_EQ(boxes.size(), 2u);
 		EXPECT_EQ(boxes[0].title, "Refused inputs");
 		EXPECT_EQ(boxes[1].text, "Wrote project file '" + file + "'.");
@@ -255,15 +257,6 @@ TEST(SaveWithRefusedInputs, AValueReadFromTheFileIsSaidToStayUnchanged) {
 			   "Geometrie und Klima – Nettogrundfläche [m2]: „-5“\n\nDie Projektdatei enthält sie unverändert.",
 			   "Diese Felder enthalten abgelehnten Text:\n\nGeometrie und Klima – Nettogrundfläche [m2]: „abc“\n\n"
 			   "Die Projektdatei enthält die Werte, die diese Felder vor der Eingabe dieses Textes hatten."},
-	};
-	const auto saveAnyway = [](QWidget * box) {
-		QAbstractButton * anyway = buttonWithText(box, "Save anyway");
-		if (anyway == nullptr)
-			anyway = buttonWithText(box, "Trotzdem speichern");
-		if (anyway != nullptr)
-			anyway->click();
-		else
-			mainwindowtest::clickBoxButton(box, QMessageBox::Ok);
 	};
 	const auto storedArea = [&file](MV::Database & db) {
 		MV::Database copy(db);
@@ -492,13 +485,7 @@ TEST(SaveWithRefusedInputs, DinPageFieldsAreListedWithWhatTheFileHolds) {
 		else {
 			EXPECT_EQ(question, c.question);
 			// Save anyway: the file holds what the question said
-			boxes = modalsDuring([&]() { w->save(); }, [](QWidget * box) {
-				QAbstractButton * anyway = buttonWithText(box, "Save anyway");
-				if (anyway != nullptr)
-					anyway->click();
-				else
-					mainwindowtest::clickBoxButton(box, QMessageBox::Ok);
-			});
+			boxes = modalsDuring([&]() { w->save(); }, saveAnyway);
 			ASSERT_EQ(boxes.size(), 2u);
 		}
 		MV::Database db(*w->m_db);
@@ -646,8 +633,8 @@ TEST(WriteErrors, SaveOnAFullDiskKeepsTheEarlierFileAndTheProjectUnsaved) {
 		// a save of this session has made the backup already
 		w->m_room->m_area = 21;
 		EXPECT_EQ(modalsDuring([&]() { w->save(); }, mainwindowtest::answerWith(QString())).size(), 1u);
-		const QByteArray earlier = bytesOf(file);
-		const QByteArray backup = bytesOf(file + ".bak");
+		const QByteArray earlier = fileBytes(file);
+		const QByteArray backup = fileBytes(file + ".bak");
 		// below the 16 KiB that a buffered writer may hold back until its last flush
 		EXPECT_GT(earlier.size(), 10000);
 		EXPECT_LT(earlier.size(), 16384);
@@ -663,8 +650,8 @@ TEST(WriteErrors, SaveOnAFullDiskKeepsTheEarlierFileAndTheProjectUnsaved) {
 		ASSERT_EQ(boxes.size(), 1u);
 		EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
 		EXPECT_EQ(boxes[0].text, c.text.arg(file));
-		EXPECT_EQ(bytesOf(file), earlier);
-		EXPECT_EQ(bytesOf(file + ".bak"), backup);
+		EXPECT_EQ(fileBytes(file), earlier);
+		EXPECT_EQ(fileBytes(file + ".bak"), backup);
 		EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
 				  QStringList({"good.rmxml", "good.rmxml.bak"}));
 		EXPECT_EQ(w->windowTitle(), title);

@@ -16,8 +16,22 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <sys/resource.h>
+
+namespace {
+
+/*! The values of the arguments "<option><value>", in their order. */
+std::vector<std::string> optionValues(int argc, char * argv[], const char * option) {
+	std::vector<std::string> values;
+	for (int i = 1; i < argc; ++i)
+		if (std::strncmp(argv[i], option, std::strlen(option)) == 0)
+			values.emplace_back(argv[i] + std::strlen(option));
+	return values;
+}
+
+} // namespace
 
 int main(int argc, char * argv[]) {
 	const char * record = std::getenv("MV_STANDIN_RECORD");
@@ -30,11 +44,8 @@ int main(int argc, char * argv[]) {
 			std::ofstream copy(std::string(record) + ".project", std::ios::binary);
 			copy << project.rdbuf();
 		}
-		const char * const option = "--fmu-export=";
-		for (int i = 1; i < argc; ++i) {
-			if (std::strncmp(argv[i], option, std::strlen(option)) != 0)
-				continue;
-			std::ifstream earlier(argv[i] + std::strlen(option), std::ios::binary);
+		for (const std::string & fmu : optionValues(argc, argv, "--fmu-export=")) {
+			std::ifstream earlier(fmu, std::ios::binary);
 			if (earlier)
 				std::ofstream(std::string(record) + ".fmu-at-start", std::ios::binary) << earlier.rdbuf();
 		}
@@ -72,12 +83,8 @@ int main(int argc, char * argv[]) {
 		return 1;
 	}
 	if (mode.compare(0, 14, "partial-sleep:") == 0) {
-		const char * const option = "--modelica-export=";
-		for (int i = 1; i < argc; ++i) {
-			if (std::strncmp(argv[i], option, std::strlen(option)) != 0)
-				continue;
+		for (const std::string & chosen : optionValues(argc, argv, "--modelica-export=")) {
 			// the package folder: the chosen file's name up to its first dot, beside it
-			const std::string chosen = argv[i] + std::strlen(option);
 			const std::size_t slash = chosen.rfind('/');
 			const std::size_t dot = chosen.find('.', slash + 1);
 			const std::string package = chosen.substr(0, dot);
@@ -90,10 +97,8 @@ int main(int argc, char * argv[]) {
 	if (mode.compare(0, 5, "exit:") == 0)
 		code = std::atoi(mode.c_str() + 5);
 	if (code == 0) {
-		const char * const option = "--fmu-export=";
-		for (int i = 1; i < argc; ++i)
-			if (std::strncmp(argv[i], option, std::strlen(option)) == 0)
-				std::ofstream(argv[i] + std::strlen(option), std::ios::binary) << "new fmu";
+		for (const std::string & fmu : optionValues(argc, argv, "--fmu-export="))
+			std::ofstream(fmu, std::ios::binary) << "new fmu";
 	}
 	return code;
 }
