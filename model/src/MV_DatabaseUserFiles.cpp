@@ -12,9 +12,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThread>
 #include <QXmlStreamWriter>
 
 #include <ZEP_Exception.h>
@@ -39,6 +41,21 @@ const int STALE_LOCK_MS = 10000;
 const int WRITE_LOCK_TIMEOUT_MS = 3000;
 /*! A reload does not keep the window waiting: it is tried again later. */
 const int RELOAD_LOCK_TIMEOUT_MS = 300;
+/*! How often a waiting write looks at the lock again. */
+const int LOCK_POLL_MS = 2;
+
+/*! QLockFile's own wait doubles its pauses (0.1, 0.2, 0.4 ... s), so in a wait of seconds it
+	looks only a few times and can miss every short pause between another window's writes. */
+bool lockWithin(QLockFile & lock, int timeoutMs) {
+	QElapsedTimer waited;
+	waited.start();
+	while (!lock.tryLock(0)) {
+		if (lock.error() != QLockFile::LockFailedError || waited.hasExpired(timeoutMs))
+			return false;
+		QThread::msleep(LOCK_POLL_MS);
+	}
+	return true;
+}
 
 std::string utf8(const QString & s) {
 	return s.toUtf8().toStdString();
@@ -415,7 +432,7 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 	const QString lockFileName = userLockFileName();
 	QLockFile lock(lockFileName);
 	lock.setStaleLockTime(STALE_LOCK_MS);
-	if (!lock.tryLock(lockTimeoutMs)) {
+	if (!lockWithin(lock, lockTimeoutMs)) {
 		const int systemError = errno;
 		if (lock.error() == QLockFile::LockFailedError) {
 			qint64 pid = 0;

@@ -5,10 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
 #include <MV_Database.h>
 #include <MV_Room.h>
@@ -350,6 +354,47 @@ TEST_F(DatabaseSharing, LockOfAKilledProcessIsStaleALiveOneBlocks) {
 }
 
 
+// Another window that writes again and again leaves the lock free only for moments: a write
+// that waits for it still gets its turn within its wait.
+TEST_F(DatabaseSharing, AWriteGetsInBetweenAnotherWindowsWrites) {
+	const QString lockFile = MV::Database::userLockFileName();
+	ASSERT_TRUE(lockFile.startsWith(m_userDir + "/"));
+	MV::Database db = freshlyRead();
+	MV::Material m("Between the writes of another", 1, 1000, 1000);
+	db.addMaterial(m, 0);
+
+	std::atomic<bool> done(false);
+	std::atomic<int> turns(0);
+	std::thread other([&]() {
+		QLockFile lock(lockFile);
+		QElapsedTimer running;
+		running.start();
+		// held for 50 to 150 ms, then free for about 1 ms; the varying time keeps the
+		// free moments from falling on the times the waiting write happens to look
+		std::mt19937 random(7);
+		std::uniform_int_distribution<unsigned long> holdMs(50, 150);
+		while (!done && !running.hasExpired(10000)) {
+			if (lock.tryLock(1000)) {
+				++turns;
+				QThread::msleep(holdMs(random));
+				lock.unlock();
+			}
+			QThread::msleep(1);
+		}
+	});
+	QElapsedTimer clock;
+	clock.start();
+	while (turns == 0 && !clock.hasExpired(5000))
+		QThread::msleep(1);
+	const bool written = turns > 0 && db.writeDatabase();
+	done = true;
+	other.join();
+	ASSERT_GT(turns, 0) << "the other writer never got the lock";
+	EXPECT_TRUE(written);
+	EXPECT_EQ(freshlyRead().m_materials.count(m.m_id), 1u);
+}
+
+
 // Started as a child of the test below: adds items one by one, writing after each.
 TEST(DatabaseSharingChild, AddsAndWrites) {
 	const QByteArray home = qgetenv("MV_SHARING_HOME");
@@ -363,6 +408,8 @@ TEST(DatabaseSharingChild, AddsAndWrites) {
 		MV::Material m(QString("%1 %2").arg(prefix).arg(i), 1, 1000, 1000);
 		db.addMaterial(m, 0);
 		ASSERT_TRUE(db.writeDatabase()) << i;
+		// as a window writes after an edit, not in a loop that never lets go of the lock
+		QThread::msleep(5);
 	}
 }
 
