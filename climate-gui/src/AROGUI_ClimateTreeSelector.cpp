@@ -239,6 +239,12 @@ void ClimateTreeSelector::requestFinished() {
 	}
 	if (reply->error() != QNetworkReply::NoError)
 		return; // requestError has handled it
+	// the size limit may not have caught the reply before it finished: the button is
+	// enabled only for a catalogue that is accepted as a whole
+	if (replyExceedsSize(reply, MAX_CATALOGUE_SIZE)) {
+		refuseCatalogue(catalogueTooLargeText());
+		return;
+	}
 	const QByteArray body = reply->readAll();
 	if (body.isNull())
 		m_catalogueText.clear();
@@ -250,11 +256,25 @@ void ClimateTreeSelector::requestFinished() {
 
 
 void ClimateTreeSelector::requestError(QNetworkReply::NetworkError /*code*/) {
+	QNetworkReply * reply = qobject_cast<QNetworkReply *>(sender());
+	if (reply == nullptr)
+		refuseCatalogue(tr("Unknown network error"));
+	else if (replyExceedsSize(reply, MAX_CATALOGUE_SIZE))
+		refuseCatalogue(catalogueTooLargeText()); // rather than Qt's "Operation canceled"
+	else
+		refuseCatalogue(reply->errorString());
+}
+
+
+void ClimateTreeSelector::refuseCatalogue(const QString & text) {
 	m_catalogueText.clear();
 	m_ui->toolButtonAddClimateFile->setEnabled(false);
-	QNetworkReply * reply = qobject_cast<QNetworkReply *>(sender());
-	const QString text = reply != nullptr ? reply->errorString() : tr("Unknown network error");
 	QMessageBox::critical(this, tr("Remote access error"), text, QMessageBox::Ok);
+}
+
+
+QString ClimateTreeSelector::catalogueTooLargeText() const {
+	return tr("The climate catalogue is larger than %1 MB and is not loaded.").arg(MAX_CATALOGUE_SIZE / (1024 * 1024));
 }
 
 

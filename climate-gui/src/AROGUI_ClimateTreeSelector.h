@@ -73,6 +73,9 @@ private slots:
 	void on_toolButtonTableView_clicked();
 
 private:
+	/*! Empties the catalogue text, disables the add button and shows the error box with text. */
+	void refuseCatalogue(const QString & text);
+	QString catalogueTooLargeText() const;
 	void saveExpandedOnLevel(const QModelIndex & index);
 	void restoreExpandedOnLevel(const QModelIndex & index);
 	int expansionKey(const QModelIndex & index) const;

@@ -2,6 +2,7 @@
 
 #include <QNetworkReply>
 #include <QUrl>
+#include <QVariant>
 
 namespace AROGUI {
 
@@ -13,11 +14,38 @@ QNetworkRequest climateServerRequest(const QUrl & url, int timeoutMs) {
 }
 
 
+namespace {
+
+/*! Set on a reply that limitReplySize aborted; abort() drops the header and the data. */
+const char * const REFUSED_TOO_LARGE = "refusedTooLarge";
+
+void refuse(QNetworkReply * reply) {
+	reply->setProperty(REFUSED_TOO_LARGE, true);
+	reply->abort();
+}
+
+} // namespace
+
+
 void limitReplySize(QNetworkReply * reply, qint64 maxBytes) {
+	QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes]() {
+		if (replyExceedsSize(reply, maxBytes))
+			refuse(reply);
+	});
 	QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64 total) {
 		if (received > maxBytes || total > maxBytes)
-			reply->abort();
+			refuse(reply);
 	});
+}
+
+
+bool replyExceedsSize(const QNetworkReply * reply, qint64 maxBytes) {
+	if (reply->property(REFUSED_TOO_LARGE).toBool())
+		return true;
+	const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+	if (announced.isValid() && announced.toLongLong() > maxBytes)
+		return true;
+	return reply->bytesAvailable() > maxBytes;
 }
 
 } // namespace AROGUI

@@ -117,13 +117,20 @@ TEST(ClimateTreeSelectorTest, CatalogueRequest) {
 		ClimateTreeSelector w;
 		w.setupUI(f.settings);
 		EXPECT_TRUE(waitFor([&]() { return server.m_requests == 1; })) << c.status.constData();
-		waitFor([&]() { return addButton(w)->isEnabled() || !closer.titles.isEmpty(); }, 3000);
+		// wait for the outcome the case expects: the error box, or else the enabled button
+		EXPECT_TRUE(waitFor([&]() { return c.boxes > 0 ? !closer.titles.isEmpty() : addButton(w)->isEnabled(); }, 10000))
+			<< c.status.constData();
 		QCoreApplication::processEvents();
 		EXPECT_EQ(addButton(w)->isEnabled(), c.enabled) << c.status.constData();
 		EXPECT_EQ(closer.titles.size(), c.boxes) << c.status.constData();
 		if (c.boxes > 0) {
+			ASSERT_FALSE(closer.titles.isEmpty()) << c.status.constData();
+			ASSERT_FALSE(closer.texts.isEmpty()) << c.status.constData();
 			EXPECT_EQ(closer.titles.front(), QStringLiteral("Remote access error"));
 			EXPECT_FALSE(closer.texts.front().isEmpty());
+			// refused for its announced size, not because the server hung up early
+			if (c.contentLength > ClimateTreeSelector::MAX_CATALOGUE_SIZE)
+				EXPECT_TRUE(closer.texts.front().contains(QStringLiteral("larger than 64 MB"))) << closer.texts.front().toStdString();
 		}
 		if (c.enabled) {
 			// with a catalogue the add dialog opens; an empty body gives no catalogue: nothing happens

@@ -696,14 +696,19 @@
         <translation>Klimadaten hinzufügen</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>Unknown network error</source>
         <translation>Unbekannter Netzwerkfehler</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Remote access error</source>
         <translation>Fehler beim Serverzugriff</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The climate catalogue is larger than %1 MB and is not loaded.</source>
+        <translation>Der Klimadatenkatalog ist größer als %1 MB und wird nicht geladen.</translation>
     </message>
 </context>
 <context>
@@ -1221,7 +1226,7 @@
         <translation>Klimadatenverwaltung öffnen. Dieser Modus verwendet die Einstellungen nach DIN 4108-2 mit eigenem Klima und ist kein normgerechter Nachweis.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+110"/>
         <location line="+31"/>
         <location line="+6"/>
         <source>Climate data</source>
@@ -2428,7 +2433,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Maximale Kühllast in [W]</translation>
     </message>
     <message>
-        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+64"/>
+        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+55"/>
         <source>Always shaded</source>
         <translation>Immer verschattet</translation>
     </message>
@@ -2534,7 +2539,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Database</name>
     <message>
-        <location filename="../../model/src/MV_Database.cpp" line="+422"/>
+        <location filename="../../model/src/MV_Database.cpp" line="+414"/>
         <source>No Construction</source>
         <translation>Keine Konstruktion</translation>
     </message>
@@ -7391,7 +7396,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RoomModelDialog</name>
     <message>
-        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+133"/>
+        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+115"/>
         <source>&apos;%1&apos;: another program window holds this lock and did not release it within a few seconds; nothing was written</source>
         <translation>&apos;%1&apos;: ein anderes Programmfenster hält diese Sperre und hat sie nicht innerhalb weniger Sekunden freigegeben; es wurde nichts geschrieben</translation>
     </message>
@@ -7715,7 +7720,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Möchten Sie die Projektdatei speichern?</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+54"/>
+        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+55"/>
         <source>Saving outputs</source>
         <translation>Ergebnisse speichern</translation>
     </message>
@@ -7771,20 +7776,20 @@ Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+173"/>
+        <location line="+169"/>
         <source>Project not yet saved</source>
         <translation>Projekt noch nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-172"/>
-        <location line="+173"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>Please save the project at least once before running the simulation (otherwise the output directory is undefined)!</source>
         <translation>Bitte speichern Sie das Projekt mindestens einmal, bevor Sie die Simulation starten (sonst ist das Ausgabeverzeichnis nicht festgelegt)!</translation>
     </message>
     <message>
-        <location line="-167"/>
+        <location line="-163"/>
         <location line="+3"/>
-        <location line="+53"/>
+        <location line="+49"/>
         <source>Solver error</source>
         <translation>Fehler des Rechenkerns</translation>
     </message>
@@ -8130,7 +8135,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>%1 [%2]:</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+131"/>
         <source>MMMM dd</source>
         <translation>dd. MMMM</translation>
     </message>
@@ -9013,7 +9018,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>UserDatabaseWatcher</name>
     <message>
-        <location filename="../../app/src/UserDatabaseWatcher.cpp" line="+102"/>
+        <location filename="../../app/src/UserDatabaseWatcher.cpp" line="+98"/>
         <location line="+5"/>
         <source>User database</source>
         <translation>Benutzerdatenbank</translation>
@@ -9159,7 +9164,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Geben Sie den winkelabhängigen Gesamtenergiedurchlassgrad (g-Wert) in der Tabelle als relativen Wert an (0..1). Das Diagramm zeigt den absoluten Wert (relativer Wert mal maximaler g-Wert).</translation>
     </message>
     <message>
-        <location filename="../../app/src/WindowEditorCore.cpp" line="+43"/>
+        <location filename="../../app/src/WindowEditorCore.cpp" line="+39"/>
         <source>Incident Angle [Deg]</source>
         <translation>Einfallswinkel [Grad]</translation>
     </message>
