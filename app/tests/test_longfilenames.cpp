@@ -86,8 +86,9 @@ TEST(LongFileNames, ProjectSavesReopensAndKeepsItsBackup) {
 		ASSERT_EQ(entries.size(), 2) << entries.join(" | ").toStdString();
 		const QString backup = entries[0] == name ? entries[1] : entries[0];
 		EXPECT_EQ(entries.contains(name), true);
-		if (bytes + 4 <= 255)
+		if (bytes + 4 <= 255) {
 			EXPECT_EQ(backup, name + ".bak");
+		}
 		EXPECT_LE(QFile::encodeName(backup).size(), 255);
 		EXPECT_TRUE(backup.endsWith(".bak"));
 		EXPECT_TRUE(backup.startsWith(name.left(200)));

@@ -129,8 +129,9 @@ TEST(ClimateTreeSelectorTest, CatalogueRequest) {
 			EXPECT_EQ(closer.titles.front(), QStringLiteral("Remote access error"));
 			EXPECT_FALSE(closer.texts.front().isEmpty());
 			// refused for its announced size, not because the server hung up early
-			if (c.contentLength > ClimateTreeSelector::MAX_CATALOGUE_SIZE)
+			if (c.contentLength > ClimateTreeSelector::MAX_CATALOGUE_SIZE) {
 				EXPECT_TRUE(closer.texts.front().contains(QStringLiteral("larger than 64 MB"))) << closer.texts.front().toStdString();
+			}
 		}
 		if (c.enabled) {
 			// with a catalogue the add dialog opens; an empty body gives no catalogue: nothing happens

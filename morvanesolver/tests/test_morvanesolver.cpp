@@ -83,11 +83,16 @@ protected:
 	void SetUp() override {
 		ASSERT_TRUE(m_tmp.isValid());
 		ASSERT_TRUE(QFileInfo(SOLVER).isExecutable()) << SOLVER.toStdString();
+		m_project = m_tmp.filePath("demo room.rmxml");
+		ASSERT_NO_FATAL_FAILURE(writeProject(MV::Room(), m_project));
+	}
+
+	/*! Writes the room as a project file that refers to the built-in database. */
+	static void writeProject(const MV::Room & room, const QString & file) {
 		MV::Database db;
 		db.init();
-		m_project = m_tmp.filePath("demo room.rmxml");
 		QString err;
-		ASSERT_TRUE(MV::Room().writeProjectFile(m_project, &db, err)) << err.toStdString();
+		ASSERT_TRUE(room.writeProjectFile(file, &db, err)) << err.toStdString();
 	}
 
 	/*! Runs the program without a shell; a program that has not ended after timeoutMs is killed
@@ -316,13 +321,10 @@ TEST_F(SolverProgram, FailedFMUExportKeepsTheEarlierFile) {
 	const QString root = "--fmu-result-root=" + m_tmp.filePath("demo_FMU");
 
 	// a climate file that the built-in climate database does not hold
-	MV::Database db;
-	db.init();
 	MV::Room room;
 	room.m_climateLocation = "Nowhere/none.kvb";
 	const QString otherClimate = m_tmp.filePath("other climate.rmxml");
-	QString err;
-	ASSERT_TRUE(room.writeProjectFile(otherClimate, &db, err)) << err.toStdString();
+	ASSERT_NO_FATAL_FAILURE(writeProject(room, otherClimate));
 
 	const QString missing = m_tmp.filePath("missing.rmxml");
 	ASSERT_TRUE(write(m_tmp.filePath("garbage.rmxml"), "<RoomModelProject><Room><Geometry><Area>x"));
@@ -330,15 +332,16 @@ TEST_F(SolverProgram, FailedFMUExportKeepsTheEarlierFile) {
 	MV::Room cold;
 	cold.m_TInitial = -300;
 	const QString coldRoom = m_tmp.filePath("cold room.rmxml");
-	ASSERT_TRUE(cold.writeProjectFile(coldRoom, &db, err)) << err.toStdString();
+	ASSERT_NO_FATAL_FAILURE(writeProject(cold, coldRoom));
 	// the room model's reason follows the line of its kind; an FMU can carry only the standard climate
 	const QString coldText = "Initial room temperature must be above absolute zero.";
 	const QString fmuClimate = "An FMU can carry only climate data of the standard climate database; the climate data "
 							   "'Nowhere/none.kvb' of the project is not in it.";
 	const struct { QString project; QString message; QString refusal; QString fmuMessage; } cases[] = {
-		{coldRoom, coldText, "model-invalid: " + coldRoom + "\nMorvaneSolver: cause: " + coldText},
-		{missing, missing, "project-unreadable: " + missing},
-		{m_tmp.filePath("garbage.rmxml"), "garbage.rmxml", "project-unreadable: " + m_tmp.filePath("garbage.rmxml")},
+		{coldRoom, coldText, "model-invalid: " + coldRoom + "\nMorvaneSolver: cause: " + coldText, QString()},
+		{missing, missing, "project-unreadable: " + missing, QString()},
+		{m_tmp.filePath("garbage.rmxml"), "garbage.rmxml", "project-unreadable: " + m_tmp.filePath("garbage.rmxml"),
+		 QString()},
 		{otherClimate, "Missing climate data for location 'Nowhere/none.kvb'.", "climate-missing: Nowhere/none.kvb",
 		 fmuClimate},
 	};
@@ -395,13 +398,10 @@ TEST_F(SolverProgram, ClimateThatCannotBeReadIsToldFromMissingClimate) {
 	ASSERT_TRUE(QDir().mkpath(userClimate));
 	const QString broken = userClimate + "/broken.kvb";
 	ASSERT_TRUE(write(broken, whole.left(3000)));
-	MV::Database db;
-	db.init();
 	MV::Room room;
 	room.m_climateLocation = "broken.kvb";
 	const QString project = m_tmp.filePath("broken climate.rmxml");
-	QString err;
-	ASSERT_TRUE(room.writeProjectFile(project, &db, err)) << err.toStdString();
+	ASSERT_NO_FATAL_FAILURE(writeProject(room, project));
 
 	const Outcome m = run({"--modelica-export=" + m_tmp.filePath("broken.mo"), project});
 	const Outcome f = run({"--fmu-export=" + m_tmp.filePath("broken.fmu"), "--fmu-result-root=" + m_tmp.filePath("r"),
@@ -424,11 +424,8 @@ TEST_F(SolverProgram, KilledFMUExportLeavesTheEarlierFileAndNoFolder) {
 	MV_MOUNT_PRIVATE_DISK(disk, "/tmp", 65536);
 	const QString work = "/tmp/work";
 	ASSERT_TRUE(QDir().mkpath(work));
-	MV::Database db;
-	db.init();
 	const QString project = work + "/demo.rmxml";
-	QString err;
-	ASSERT_TRUE(MV::Room().writeProjectFile(project, &db, err)) << err.toStdString();
+	ASSERT_NO_FATAL_FAILURE(writeProject(MV::Room(), project));
 	const QString fmu = work + "/demo.fmu";
 	const QByteArray earlier("PK earlier fmu");
 	const QStringList args = {"--fmu-export=" + fmu, "--fmu-result-root=" + work + "/demo_FMU", project};
