@@ -61,7 +61,9 @@ bool copy_file_whole(const std::string & source, const std::string & target, int
 /*! The path beside file whose name is file's name followed by suffix (such as ".bak"). When
 	that name would pass the folder's limit of name length, file's name is cut (between two
 	characters) and "~" with 16 hex digits of a hash of the whole name goes before suffix: the
-	same file always gets the same name, and two long names that begin alike get two. Empty,
+	same file always gets the same name, and two long names that begin alike get two. A name
+	that already ends like such a cut one ("~" and 16 hex digits) is cut as well, so that two
+	files get the same name only when their hashes meet. Empty,
 	with ENAMETOOLONG in errorNumber when given, when not even such a name fits. */
 std::string name_beside(const std::string & file, const std::string & suffix, int * errorNumber = nullptr);
 
