@@ -15,8 +15,9 @@ namespace MV {
 	setting "ProjectDatabaseImportPolicy" says (0 do nothing, 1 ask with
 	ProjectDatabaseImportDialog, 2 store all), and writes the user database when it
 	was modified. Items that another window deleted from the user database while the
-	project used them are stored only when the user checks them in the dialog. The main window calls these before saving a project and on closing; the
-	database pages write through saveUserDatabase after their own changes.
+	project used them are stored only when the user checks them in the dialog. The main
+	window calls these before saving a project and on closing; the database pages write
+	through saveUserDatabase after their own changes.
 */
 class ProjectDatabaseImport {
 public:

@@ -5374,7 +5374,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Automatisch speichern</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
