@@ -1,5 +1,6 @@
 // Two main windows on one HOME share the user database: what one adds, the other shows at
-// once, and every later edit in either window keeps both users' items.
+// once, every later edit in either window keeps both users' items, and what one deletes the
+// other copies back only when its user checks it.
 
 #include <functional>
 #include <map>
@@ -10,11 +11,16 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 
 #include <Pavix_Directories.h>
@@ -29,6 +35,7 @@
 #include "common/MainWindowTestUtils.h"
 #include "MaterialDBWidget.h"
 #include "ProjectDatabaseImport.h"
+#include "ProjectDatabaseImportDialog.h"
 #include "RoomModelDialog.h"
 #include "ShadingDBWidget.h"
 #include "WindowDBWidget.h"
@@ -107,6 +114,35 @@ unsigned int addOwnWall(MV::Database & db, const QString & name) {
 	wall.setNameString("en:" + name);
 	wall.m_builtin = false;
 	return db.addConstructionType(wall, 0);
+}
+
+/*! Writes the demonstration room as project file path whose first construction has the
+	construction type wallId and whose windows have the type "Window of the project", added to
+	projectDb for it and held by no user database; windowId receives that type's id. */
+QString writeProjectWithOwnWindow(const QString & path, MV::Database & projectDb, unsigned int wallId,
+								  unsigned int & windowId)
+{
+	MV::WindowType window("Window of the project", 0.8, 0.6, 1.3);
+	windowId = projectDb.addWindowType(window, 0);
+	return writeDemoProject(path, projectDb, 0, [&](MV::Room & room) {
+		room.m_constructions.at(0).m_constructionId = wallId;
+		for (MV::RoomConstruction & c : room.m_constructions)
+			if (c.m_windowId != 0)
+				c.m_windowId = windowId;
+	});
+}
+
+/*! The construction type of the first construction of the saved project, read with readBack
+	(set up from the user files); null when it has none. */
+const MV::ConstructionType * savedFirstConstructionType(const QString & project, MV::Database & readBack) {
+	readBack.init();
+	MV::Room room;
+	QFile file(project);
+	EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+	QXmlStreamReader reader(&file);
+	room.readXML(reader, readBack);
+	EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+	return room.m_constructions.empty() ? nullptr : readBack.constructionById(room.m_constructions.at(0).m_constructionId);
 }
 
 /*! The texts the room's construction table shows. */
@@ -234,15 +270,9 @@ TEST(TwoWindows, ProjectItemsMoveAsideAndTheRoomFollows) {
 	ASSERT_TRUE(tmp.isValid());
 	MV::Database projectDb;
 	projectDb.init();
-	MV::WindowType window("Window of the project", 0.8, 0.6, 1.3);
-	const unsigned int windowId = projectDb.addWindowType(window, 0);
 	const unsigned int wallId = addOwnWall(projectDb, "Wall of the project");
-	const QString project = writeDemoProject(tmp.path() + "/project.rmxml", projectDb, 0, [&](MV::Room & room) {
-		room.m_constructions.at(0).m_constructionId = wallId;
-		for (MV::RoomConstruction & c : room.m_constructions)
-			if (c.m_windowId != 0)
-				c.m_windowId = windowId;
-	});
+	unsigned int windowId = 0;
+	const QString project = writeProjectWithOwnWindow(tmp.path() + "/project.rmxml", projectDb, wallId, windowId);
 	std::unique_ptr<RoomModelDialog> a = openWindow();
 	ASSERT_TRUE(a->loadProject(project, false));
 	ASSERT_TRUE(a->m_db->isProjectWindowType(windowId));
@@ -306,14 +336,7 @@ TEST(TwoWindows, DeleteElsewhereLeavesTheProjectItsConstructionType) {
 	a->save();
 	EXPECT_TRUE(box->text.startsWith("Wrote project file")) << box->text.toStdString();
 	MV::Database readBack;
-	readBack.init();
-	MV::Room room;
-	QFile file(project);
-	ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-	QXmlStreamReader reader(&file);
-	room.readXML(reader, readBack);
-	ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-	const MV::ConstructionType * kept = readBack.constructionById(room.m_constructions.at(0).m_constructionId);
+	const MV::ConstructionType * kept = savedFirstConstructionType(project, readBack);
 	ASSERT_NE(kept, nullptr) << "the saved project lost its construction type";
 	EXPECT_EQ(kept->name("en"), "Wall of our own");
 	EXPECT_TRUE(closeDiscarding(*a));
@@ -359,4 +382,208 @@ TEST(TwoWindows, KeepBothUsersItems) {
 
 	EXPECT_TRUE(closeDiscarding(*a));
 	EXPECT_TRUE(closeDiscarding(*b));
+}
+
+
+namespace {
+
+/*! The names of the user items of every kind that the files hold. */
+std::set<QString> userItemsOfTheFiles() {
+	MV::Database db;
+	db.init();
+	std::set<QString> names;
+	auto add = [&names](const auto & items) {
+		for (const auto & p : items)
+			if (!p.second.m_builtin)
+				names.insert(p.second.name("en"));
+	};
+	add(db.m_materials);
+	add(db.m_constructions);
+	add(db.m_windows);
+	add(db.m_shadingTypes);
+	return names;
+}
+
+/*! Id of the item of items with this English name, 0 when there is none. */
+template <typename T>
+unsigned int idNamed(const std::map<unsigned int, T> & items, const QString & name) {
+	for (const auto & p : items)
+		if (p.second.name("en") == name)
+			return p.first;
+	return 0;
+}
+
+} // namespace
+
+
+// The other window deletes the user construction type of this window's wall and its material:
+// the project keeps both. A save or close then lists them apart from the project's own window
+// type, says that another window deleted them and leaves them unchecked: Return copies only the
+// window type into the user database, and so does the automatic policy. They go back only when
+// the user checks them. Their marks follow them when they move aside for another window's item,
+// and end with the session: reopened, the project's copies are items of the project like others.
+TEST(TwoWindows, ItemsDeletedElsewhereGoBackOnlyWhenTheUserChecksThem) {
+	enum Answer { NO_DIALOG, RETURN, CHECK_THE_WALL, SAVE_AUTOMATICALLY };
+	const struct Case {
+		const char *	name;
+		const char *	lang;
+		int				policy;
+		Answer			answer;
+		bool			close;			// close with Discard instead of saving
+		bool			itemTakesTheId;	// another window then writes a material under the kept one's id
+		bool			copiedBack;
+		int				policyAfter;
+	} cases[] = {
+		{"ask; Return", "en", 1, RETURN, false, false, false, 1},
+		{"ask, in German; another window's material takes the kept one's id; Return", "de", 1, RETURN, false, true,
+		 false, 1},
+		{"ask on closing; Return", "en", 1, RETURN, true, false, false, 1},
+		{"ask; the user checks the wall, which needs its material", "en", 1, CHECK_THE_WALL, false, false, true, 1},
+		{"ask; Save Automatically chosen for what comes", "en", 1, SAVE_AUTOMATICALLY, false, false, false, 2},
+		{"save automatically", "en", 2, NO_DIALOG, false, false, false, 2},
+	};
+	const QString deletedText[] = {
+		"Another program window deleted these items from the user database while this project used them. The "
+		"project keeps its own copy of them. Check those that should be copied back into the user database:",
+		"Ein anderes Programmfenster hat diese Einträge aus der Benutzerdatenbank gelöscht, während dieses Projekt "
+		"sie verwendete. Das Projekt behält eine eigene Kopie davon. Haken Sie die Einträge an, die wieder in die "
+		"Benutzerdatenbank kopiert werden sollen:"};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const bool german = QString(c.lang) == "de";
+		const apptest::LanguageScope language(c.lang);
+		ASSERT_NO_FATAL_FAILURE(startFresh());
+		QTemporaryDir tmp;
+		ASSERT_TRUE(tmp.isValid());
+		unsigned int stoneId = 0, wallId = 0;
+		writeElsewhere([&](MV::Database & db) {
+			MV::Material stone("Stone of our own", 1.7, 2100, 850);
+			stoneId = db.addMaterial(stone, 0);
+			MV::ConstructionType wall;
+			wall.setNameString("en:Wall of our own");
+			wall.m_materialIds = {stoneId};
+			wall.m_d = {0.3};
+			wallId = db.addConstructionType(wall, 0);
+		});
+		MV::Database projectDb;
+		projectDb.init();
+		unsigned int windowId = 0;
+		const QString project = writeProjectWithOwnWindow(tmp.path() + "/project.rmxml", projectDb, wallId, windowId);
+		std::unique_ptr<RoomModelDialog> a = openWindow();
+		ASSERT_TRUE(a->loadProject(project, false));
+		ASSERT_TRUE(a->m_db->isProjectWindowType(windowId));
+		ASSERT_FALSE(a->m_db->isProjectConstructionType(wallId));
+
+		auto box = closeNextBox();
+		writeElsewhere([&](MV::Database & db) {
+			ASSERT_TRUE(db.deleteConstructionType(wallId));
+			ASSERT_TRUE(db.deleteMaterial(stoneId));
+		});
+		ASSERT_TRUE(apptest::waitUntil([&]() { return a->m_db->isProjectConstructionType(wallId)
+			&& a->m_db->isProjectMaterial(stoneId) && !box->text.isEmpty(); }, "A to keep the deleted items"));
+		if (c.itemTakesTheId) {
+			// as a program that hands out freed ids does
+			writeElsewhere([&](MV::Database & db) {
+				MV::Material other("Stone of B", 0.9, 1200, 1000);
+				other.m_id = stoneId;
+				db.m_materials[stoneId] = other;
+				db.setModified(true);
+			});
+			ASSERT_TRUE(apptest::waitUntil([&]() { return idNamed(a->m_db->m_materials, "Stone of B") != 0; },
+										   "A to take in the other window's material"));
+			apptest::processPendingEvents();
+		}
+		const unsigned int keptStone = idNamed(a->m_db->m_materials, "Stone of our own");
+		ASSERT_TRUE(a->m_db->isProjectMaterial(keptStone));
+		ProjectDatabaseImport::setProjectDatabaseImportPolicy(c.policy);
+
+		bool dialogSeen = false;
+		const auto answer = [&](QWidget * modal) {
+			ProjectDatabaseImportDialog * dlg = qobject_cast<ProjectDatabaseImportDialog *>(modal);
+			if (dlg == nullptr) {
+				// the close's save question gets Discard, every other box OK
+				const QMessageBox * mb = qobject_cast<QMessageBox *>(modal);
+				clickBoxButton(modal, mb != nullptr && mb->button(QMessageBox::Discard) != nullptr
+									  ? QMessageBox::Discard : QMessageBox::Ok);
+				return;
+			}
+			dialogSeen = true;
+			const QTreeWidget * own = dlg->findChild<QTreeWidget *>("treeWidget");
+			QTreeWidget * deleted = dlg->findChild<QTreeWidget *>("treeWidgetDeletedElsewhere");
+			const QLabel * label = dlg->findChild<QLabel *>("labelDeletedElsewhere");
+			// without the list apart the dialog is still answered as the user would
+			EXPECT_NE(deleted, nullptr) << "the items deleted elsewhere are not listed apart";
+			if (label != nullptr) {
+				EXPECT_EQ(label->text(), deletedText[german ? 1 : 0]);
+			}
+			EXPECT_EQ(own->topLevelItemCount(), 1);
+			if (own->topLevelItemCount() > 0) {
+				EXPECT_EQ(own->topLevelItem(0)->text(2), "Window of the project");
+				EXPECT_EQ(own->topLevelItem(0)->checkState(0), Qt::Checked);
+			}
+			std::set<QString> listed;
+			for (int i = 0; deleted != nullptr && i < deleted->topLevelItemCount(); ++i) {
+				listed.insert(deleted->topLevelItem(i)->text(2));
+				EXPECT_EQ(deleted->topLevelItem(i)->checkState(0), Qt::Unchecked);
+			}
+			EXPECT_EQ(listed, (std::set<QString>{"Wall of our own", "Stone of our own"}));
+			if (german) {
+				dlg->show();
+				apptest::processPendingEvents();
+				apptest::saveScreenshot(dlg, "ProjectDatabaseImportDialog_deletedElsewhere_de");
+			}
+			if (c.answer == CHECK_THE_WALL && deleted != nullptr) {
+				for (int i = 0; i < deleted->topLevelItemCount(); ++i)
+					if (deleted->topLevelItem(i)->text(2) == "Wall of our own")
+						deleted->topLevelItem(i)->setCheckState(0, Qt::Checked);
+			}
+			if (c.answer == SAVE_AUTOMATICALLY) {
+				QComboBox * policy = dlg->findChild<QComboBox *>("comboBoxPolicy");
+				policy->setCurrentIndex(policy->findData(2));
+			}
+			// the key the user presses to take the dialog as it stands
+			QTest::keyClick(dlg->focusWidget() != nullptr ? dlg->focusWidget() : dlg, Qt::Key_Return);
+			if (dlg->isVisible()) {
+				ADD_FAILURE() << "Return did not close the dialog";
+				dlg->reject();
+			}
+		};
+		if (c.close) {
+			modalsDuring([&]() { EXPECT_TRUE(a->close()); }, answer);
+		}
+		else {
+			modalsDuring([&]() { a->save(); }, answer);
+		}
+		EXPECT_EQ(dialogSeen, c.answer != NO_DIALOG);
+		EXPECT_EQ(ProjectDatabaseImport::projectDatabaseImportPolicy(), c.policyAfter);
+
+		const std::set<QString> files = userItemsOfTheFiles();
+		EXPECT_EQ(files.count("Window of the project"), 1u) << "the project's own item was not stored";
+		EXPECT_EQ(files.count("Wall of our own"), c.copiedBack ? 1u : 0u);
+		EXPECT_EQ(files.count("Stone of our own"), c.copiedBack ? 1u : 0u);
+		EXPECT_EQ(files.count("Stone of B"), c.itemTakesTheId ? 1u : 0u);
+		if (!c.close) {
+			// the saved project carries the wall whatever became of it in the user database
+			MV::Database readBack;
+			const MV::ConstructionType * wall = savedFirstConstructionType(project, readBack);
+			ASSERT_NE(wall, nullptr);
+			EXPECT_EQ(wall->name("en"), "Wall of our own");
+			ASSERT_EQ(wall->m_materialIds.size(), 1u);
+			ASSERT_NE(readBack.materialById(wall->m_materialIds[0]), nullptr);
+			EXPECT_EQ(readBack.materialById(wall->m_materialIds[0])->name("en"), "Stone of our own");
+			if (!c.copiedBack) {
+				// reopened, they are the project's own items like any the file brings: no window
+				// deleted them in this session
+				ASSERT_TRUE(a->loadProject(project, false));
+				const QList<MV::ProjectDatabaseItemInfo> items = a->m_db->usedProjectItems(*a->m_room);
+				EXPECT_EQ(items.size(), 2);
+				for (const MV::ProjectDatabaseItemInfo & info : items)
+					EXPECT_FALSE(info.m_deletedElsewhere) << info.m_name.toStdString();
+			}
+			// the close would ask again about what is still the project's
+			ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+			EXPECT_TRUE(closeDiscarding(*a));
+		}
+	}
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 }

@@ -437,6 +437,8 @@ void Database::init() {
 	m_projectConstructionIds.clear();
 	m_projectWindowIds.clear();
 	m_projectShadingTypeIds.clear();
+	for (QSet<unsigned int> & marks : m_deletedElsewhereIds)
+		marks.clear();
 	m_constructionUserKeys1.clear();
 	m_constructionUserKeys2.clear();
 	m_windowUserKeys.clear();

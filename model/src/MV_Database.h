@@ -164,6 +164,10 @@ public:
 	bool isProjectWindowType(unsigned int id) const;
 	bool isProjectShadingType(unsigned int id) const;
 
+	/*! Whether the project item of this kind and id was a user item until another window
+		deleted it (see m_deletedElsewhereIds). */
+	bool isDeletedElsewhere(ProjectDatabaseItemInfo::ItemType type, unsigned int id) const;
+
 	/*! Removes all project items and empties the project id sets. */
 	void clearProjectData();
 
@@ -195,6 +199,11 @@ public:
 	QSet<unsigned int>							m_projectConstructionIds;
 	QSet<unsigned int>							m_projectWindowIds;
 	QSet<unsigned int>							m_projectShadingTypeIds;
+	/*! Per kind (indexed by ProjectDatabaseItemInfo::ItemType): the project items that were
+		user items until another window deleted them while the open room used them
+		(MergeResult::m_keptForProject). Known to this database only: a save copies them back
+		into the user items only when the user picks them. */
+	QSet<unsigned int>							m_deletedElsewhereIds[4];
 
 	QSet<QString>								m_constructionUserKeys1;
 	QSet<QString>								m_constructionUserKeys2;
@@ -244,6 +253,9 @@ private:
 		equal stored one is reused) and points those types to them; result receives the
 		changed ids. */
 	void storeProjectMaterialsOfUserTypes(MergeResult & result);
+	/*! Adds the items a merge kept for the project to m_deletedElsewhereIds, after moving
+		the ids of those that it renumbered. */
+	void rememberDeletedElsewhere(const MergeResult & result);
 };
 
 

@@ -622,6 +622,7 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 	finishKind(windows, windowFile, contents[2], false);
 	finishKind(shadings, shadingFile, contents[3], false);
 
+	rememberDeletedElsewhere(result);
 	if (merged != nullptr)
 		*merged = std::move(result);
 	return success;

@@ -5314,7 +5314,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ProjectDatabaseImportDialog</name>
     <message>
-        <location filename="../../app/src/ProjectDatabaseImportDialog.cpp" line="+70"/>
+        <location filename="../../app/src/ProjectDatabaseImportDialog.cpp" line="+110"/>
         <source>Store Project Database Items</source>
         <translation>Projekt-Datenbankeinträge speichern</translation>
     </message>
@@ -5324,12 +5324,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das aktuelle Projekt enthält eingebettete Datenbankeinträge, die nur in dieser Sitzung verfügbar sind. Wählen Sie aus, welche Einträge in die Benutzerdatenbank kopiert werden sollen.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-45"/>
         <source>Store</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -5339,7 +5339,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+54"/>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
@@ -5349,7 +5349,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Keine auswählen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
+        <source>Another program window deleted these items from the user database while this project used them. The project keeps its own copy of them. Check those that should be copied back into the user database:</source>
+        <translation>Ein anderes Programmfenster hat diese Einträge aus der Benutzerdatenbank gelöscht, während dieses Projekt sie verwendete. Das Projekt behält eine eigene Kopie davon. Haken Sie die Einträge an, die wieder in die Benutzerdatenbank kopiert werden sollen:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Handling for future project imports:</source>
         <translation>Vorgehen bei künftigen Projektimporten:</translation>
     </message>
@@ -5369,7 +5374,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Automatisch speichern</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
@@ -5761,7 +5766,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RefusedInputs</name>
     <message>
-        <location filename="../../app/src/RefusedInputs.cpp" line="+120"/>
+        <location filename="../../app/src/RefusedInputs.cpp" line="+156"/>
         <source>&quot;%1&quot;</source>
         <translation>„%1“</translation>
     </message>
@@ -7396,7 +7401,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RoomModelDialog</name>
     <message>
-        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+115"/>
+        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+125"/>
         <source>&apos;%1&apos;: another program window holds this lock and did not release it within a few seconds; nothing was written</source>
         <translation>&apos;%1&apos;: ein anderes Programmfenster hält diese Sperre und hat sie nicht innerhalb weniger Sekunden freigegeben; es wurde nichts geschrieben</translation>
     </message>
@@ -7676,12 +7681,17 @@ The database keeps them unchanged.</source>
 Die Datenbank behält sie unverändert.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Refused inputs and values outside their range</source>
+        <translation>Abgelehnte Eingaben und Werte außerhalb ihres Bereichs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Refused inputs</source>
         <translation>Abgelehnte Eingaben</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-57"/>
         <source>Couldn&apos;t write the backup copy &apos;%1&apos;: %2.
 
 Save the project anyway?</source>
@@ -7690,7 +7700,12 @@ Save the project anyway?</source>
 Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+59"/>
+        <source>Values outside their range</source>
+        <translation>Werte außerhalb ihres Bereichs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Save anyway</source>
         <translation>Trotzdem speichern</translation>
     </message>
@@ -7887,7 +7902,7 @@ Das Projekt trotzdem speichern?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="-81"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="-87"/>
         <source>These fields hold numbers outside their range:
 
 %1
@@ -7900,7 +7915,7 @@ The project file will hold them as entered.</source>
 Die Projektdatei enthält sie wie eingegeben.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Inputs outside their range</source>
         <translation>Eingaben außerhalb ihres Bereichs</translation>
     </message>
