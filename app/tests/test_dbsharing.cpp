@@ -216,6 +216,41 @@ std::unique_ptr<MV::Database> filesNow() {
 	return db;
 }
 
+/*! The ids of db's user items of the page's kind. */
+std::set<unsigned int> userIds(const MV::Database & db, const PageCase & c) {
+	std::set<unsigned int> ids;
+	auto collect = [&ids](const auto & items) {
+		for (const auto & p : items)
+			if (!p.second.m_builtin)
+				ids.insert(p.first);
+	};
+	switch (c.page) {
+		case 1 : collect(db.m_materials); break;
+		case 2 : collect(db.m_constructions); break;
+		case 3 : collect(db.m_windows); break;
+		default : collect(db.m_shadingTypes); break;
+	}
+	return ids;
+}
+
+/*! Adds an item with the page's add button, as the user does, and waits for the page's
+	write; the new item's id. */
+unsigned int addOnPage(RoomModelDialog & w, const PageCase & c) {
+	const std::set<unsigned int> before = userIds(*w.m_db, c);
+	w.setCurrentPage(c.page);
+	switch (c.page) {
+		case 1 : w.m_materialDBWidget->onToolButtonAddClicked(); break;
+		case 2 : w.m_constructionDBWidget->onToolButtonAddClicked(); break;
+		case 3 : w.m_windowDBWidget->onToolButtonAddClicked(); break;
+		default : w.m_shadingDBWidget->onToolButtonAddClicked(); break;
+	}
+	EXPECT_TRUE(apptest::waitUntil([&]() { return !w.m_db->m_modified; }, "the page to write the new item"));
+	for (unsigned int id : userIds(*w.m_db, c))
+		if (before.count(id) == 0)
+			return id;
+	return 0;
+}
+
 /*! Makes w the active window, so that its focus widget has the keyboard focus. */
 void activate(QWidget & w) {
 	w.activateWindow();
@@ -318,8 +353,9 @@ TEST(TwoWindows, TextBeingTypedStaysTheUsersWhileAnotherWindowWrites) {
 		ASSERT_EQ(edit->text(), c.first);
 		ASSERT_EQ(QApplication::focusWidget(), focus);
 
-		const QString added = QString("Added by B while A types: ") + c.field;
-		ASSERT_NE(addMaterial(*b, added), 0u);
+		// B adds an item of the kind that A's page lists
+		const unsigned int added = addOnPage(*b, *c.page);
+		ASSERT_NE(added, 0u);
 		// A sees the change now, and again from its watcher
 		a->m_userDatabaseWatcher->reload();
 		apptest::processPendingEvents();
@@ -337,10 +373,9 @@ TEST(TwoWindows, TextBeingTypedStaysTheUsersWhileAnotherWindowWrites) {
 		EXPECT_EQ(c.value(*a->m_db, id), c.whole) << "finishing the entry did not store the whole value";
 		EXPECT_TRUE(apptest::waitUntil([&]() { return !a->m_db->m_modified && c.value(*filesNow(), id) == c.whole; },
 									   "A to write the whole value"));
-		EXPECT_TRUE(apptest::waitUntil([&]() { return materialNamed(*a, added) != 0; }, "A to show B's material"));
+		EXPECT_TRUE(apptest::waitUntil([&]() { return c.page->find(*a->m_db, added) != nullptr; }, "A to take in B's item"));
 		EXPECT_TRUE(apptest::waitUntil([&]() { return c.value(*b->m_db, id) == c.whole; }, "B to take in A's value"));
 	}
-	EXPECT_EQ(materialsOfTheFiles().second, 1 + std::size(TYPING));
 	EXPECT_TRUE(closeDiscarding(*a));
 	EXPECT_TRUE(closeDiscarding(*b));
 }
