@@ -187,6 +187,8 @@ void DBPageHelpers::showMergedItems(QTableView * view, DBItemTableModel * model,
 
 QWidget * DBPageHelpers::withNote(QWidget * parent, QLabel * note, QWidget * editor) {
 	QWidget * column = new QWidget(parent);
+	// the note wraps within the editor's width
+	column->setMaximumWidth(editor->maximumWidth());
 	QVBoxLayout * layout = new QVBoxLayout(column);
 	layout->setContentsMargins(0, 0, 0, 0);
 	layout->addWidget(note);
