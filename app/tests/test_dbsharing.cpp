@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -265,7 +266,7 @@ QLineEdit * typedInto(QWidget * w) {
 	return qobject_cast<QLineEdit *>(w);
 }
 
-/*! Clicks into the field of w's page, as the user does, and selects its text. */
+/*! Clicks into the field of page, as the user does, and selects its text. */
 QWidget * clickInto(QWidget * page, const char * field) {
 	auto * w = page->findChild<QWidget *>(field);
 	EXPECT_NE(w, nullptr) << field;
@@ -345,10 +346,11 @@ TEST(TwoWindows, TextBeingTypedStaysTheUsersWhileAnotherWindowWrites) {
 		const QVariant before = c.value(*a->m_db, id);
 		ASSERT_NE(before, c.whole);
 		activate(*a);
-		QWidget * focus = c.start(*a, id);
+		// a cell's editor that loses the focus is deleted
+		const QPointer<QWidget> focus = c.start(*a, id);
 		ASSERT_NE(focus, nullptr);
 		QTest::keyClicks(focus, c.first);
-		QLineEdit * edit = typedInto(focus);
+		const QPointer<QLineEdit> edit = typedInto(focus);
 		ASSERT_NE(edit, nullptr);
 		ASSERT_EQ(edit->text(), c.first);
 		ASSERT_EQ(QApplication::focusWidget(), focus);
@@ -361,6 +363,7 @@ TEST(TwoWindows, TextBeingTypedStaysTheUsersWhileAnotherWindowWrites) {
 		apptest::processPendingEvents();
 		QTest::qWait(300);
 		EXPECT_EQ(QApplication::focusWidget(), focus) << "the focus was taken";
+		ASSERT_FALSE(edit.isNull()) << "the editor was closed";
 		EXPECT_EQ(edit->text(), c.first);
 		EXPECT_EQ(edit->cursorPosition(), static_cast<int>(qstrlen(c.first)));
 		EXPECT_EQ(c.value(*a->m_db, id), before) << "the half-typed text was stored";
