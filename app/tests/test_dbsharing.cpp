@@ -17,13 +17,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QVariant>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <Pavix_Directories.h>
+#include <Pavix_MaterialDatabaseSelectionWidget.h>
 
 #include <MV_Database.h>
 #include <MV_Room.h>
@@ -38,7 +43,10 @@
 #include "ProjectDatabaseImportDialog.h"
 #include "RoomModelDialog.h"
 #include "ShadingDBWidget.h"
+#include "UserDatabaseWatcher.h"
 #include "WindowDBWidget.h"
+
+inline void PrintTo(const QVariant & v, std::ostream * os) { *os << '"' << v.toString().toStdString() << '"'; }
 
 namespace {
 
@@ -155,6 +163,17 @@ std::set<QString> roomTableTexts(const RoomModelDialog & w) {
 	return texts;
 }
 
+/*! The item's XML as its own writer gives it; empty when there is no such item. */
+template <typename Item>
+QString xmlOf(const Item * item) {
+	QString xml;
+	if (item == nullptr)
+		return xml;
+	QXmlStreamWriter writer(&xml);
+	item->writeXML(writer);
+	return xml;
+}
+
 /*! A database page with what the test does on it. */
 struct PageCase {
 	const char * kind;
@@ -163,27 +182,32 @@ struct PageCase {
 	unsigned int (*add)(MV::Database &, const QString &);
 	bool (*remove)(MV::Database &, unsigned int);
 	const MV::AbstractDatabaseItem * (*find)(const MV::Database &, unsigned int);
+	QString (*xml)(const MV::Database &, unsigned int);
 };
 
 const PageCase PAGES[] = {
 	{"material", 1, [](RoomModelDialog & w) -> QWidget * { return w.m_materialDBWidget; },
 	 [](MV::Database & db, const QString & name) { MV::Material m(name, 1.5, 2000, 900); return db.addMaterial(m, 0); },
 	 [](MV::Database & db, unsigned int id) { return db.deleteMaterial(id); },
-	 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.materialById(id); }},
+	 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.materialById(id); },
+	 [](const MV::Database & db, unsigned int id) { return xmlOf(db.materialById(id)); }},
 	{"construction type", 2, [](RoomModelDialog & w) -> QWidget * { return w.m_constructionDBWidget; },
 	 [](MV::Database & db, const QString & name) {
 		 MV::ConstructionType ct; ct.setNameString("en:" + name); ct.m_materialIds = {1}; ct.m_d = {0.2};
 		 return db.addConstructionType(ct, 0); },
 	 [](MV::Database & db, unsigned int id) { return db.deleteConstructionType(id); },
-	 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.constructionById(id); }},
+	 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.constructionById(id); },
+	 [](const MV::Database & db, unsigned int id) { return xmlOf(db.constructionById(id)); }},
 	{"window type", 3, [](RoomModelDialog & w) -> QWidget * { return w.m_windowDBWidget; },
 	 [](MV::Database & db, const QString & name) { MV::WindowType t(name, 0.7, 0.5, 1.1); return db.addWindowType(t, 0); },
 	 [](MV::Database & db, unsigned int id) { return db.deleteWindowType(id); },
-	 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.windowById(id); }},
+	 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.windowById(id); },
+	 [](const MV::Database & db, unsigned int id) { return xmlOf(db.windowById(id)); }},
 	{"shading type", 4, [](RoomModelDialog & w) -> QWidget * { return w.m_shadingDBWidget; },
 	 [](MV::Database & db, const QString & name) { MV::ShadingType t(name, 0.3); return db.addShadingType(t, 0); },
 	 [](MV::Database & db, unsigned int id) { return db.deleteShadingType(id); },
-	 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.shadingTypeById(id); }},
+	 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.shadingTypeById(id); },
+	 [](const MV::Database & db, unsigned int id) { return xmlOf(db.shadingTypeById(id)); }},
 };
 
 /*! Makes the item current on its page, as a click in the list does. */
@@ -191,7 +215,7 @@ void openOnPage(RoomModelDialog & w, const PageCase & c, unsigned int id) {
 	w.setCurrentPage(c.page);
 	apptest::processPendingEvents();
 	if (c.page == 1) {
-		w.m_materialDBWidget->setSelectedMaterial(static_cast<int>(id));
+		w.m_materialDBWidget->findChild<Pavix::MaterialDatabaseSelectionWidget *>()->selectMaterial(static_cast<int>(id));
 		return;
 	}
 	for (QTableView * view : c.widget(w)->findChildren<QTableView *>()) {
@@ -219,44 +243,290 @@ void writeElsewhere(const std::function<void(MV::Database &)> & change) {
 	ASSERT_TRUE(db.writeDatabase());
 }
 
+/*! What the user files hold now, read as a new window reads them. */
+std::unique_ptr<MV::Database> filesNow() {
+	std::unique_ptr<MV::Database> db(new MV::Database);
+	db->init();
+	return db;
+}
+
+/*! The ids of db's user items of the page's kind. */
+std::set<unsigned int> userIds(const MV::Database & db, const PageCase & c) {
+	std::set<unsigned int> ids;
+	auto collect = [&ids](const auto & items) {
+		for (const auto & p : items)
+			if (!p.second.m_builtin)
+				ids.insert(p.first);
+	};
+	switch (c.page) {
+		case 1 : collect(db.m_materials); break;
+		case 2 : collect(db.m_constructions); break;
+		case 3 : collect(db.m_windows); break;
+		default : collect(db.m_shadingTypes); break;
+	}
+	return ids;
+}
+
+/*! Adds an item with the page's add button, as the user does, and waits for the page's
+	write; the new item's id. */
+unsigned int addOnPage(RoomModelDialog & w, const PageCase & c) {
+	const std::set<unsigned int> before = userIds(*w.m_db, c);
+	w.setCurrentPage(c.page);
+	switch (c.page) {
+		case 1 : w.m_materialDBWidget->onToolButtonAddClicked(); break;
+		case 2 : w.m_constructionDBWidget->onToolButtonAddClicked(); break;
+		case 3 : w.m_windowDBWidget->onToolButtonAddClicked(); break;
+		default : w.m_shadingDBWidget->onToolButtonAddClicked(); break;
+	}
+	EXPECT_TRUE(apptest::waitUntil([&]() { return !w.m_db->m_modified; }, "the page to write the new item"));
+	for (unsigned int id : userIds(*w.m_db, c))
+		if (before.count(id) == 0)
+			return id;
+	return 0;
+}
+
+/*! Makes w the active window, so that its focus widget has the keyboard focus. */
+void activate(QWidget & w) {
+	w.activateWindow();
+	QApplication::setActiveWindow(&w);
+	EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+/*! The line edit that shows what is typed into w (a line edit, or an editable combo box). */
+QLineEdit * typedInto(QWidget * w) {
+	if (auto * combo = qobject_cast<QComboBox *>(w))
+		return combo->lineEdit();
+	return qobject_cast<QLineEdit *>(w);
+}
+
+/*! Clicks into the field of page, as the user does, and selects its text. */
+QWidget * clickInto(QWidget * page, const char * field) {
+	auto * w = page->findChild<QWidget *>(field);
+	EXPECT_NE(w, nullptr) << field;
+	if (w == nullptr)
+		return nullptr;
+	w->setFocus(Qt::MouseFocusReason);
+	QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+	return w;
+}
+
+/*! A field of a database page's editor, and what the user types into it: first, then (after
+	another window's write) rest and the key that finishes the edit. */
+struct TypingCase {
+	const char * field;
+	const PageCase * page;
+	/*! Opens the item on its page and puts the focus where the user types; that widget. */
+	QWidget * (*start)(RoomModelDialog & w, unsigned int id);
+	const char * first;
+	const char * rest;
+	Qt::Key finish;
+	/*! What the item holds of the field. */
+	QVariant (*value)(const MV::Database & db, unsigned int id);
+	QVariant whole;
+};
+
+const TypingCase TYPING[] = {
+	{"thermal conductivity", &PAGES[0], [](RoomModelDialog & w, unsigned int id) {
+		 openOnPage(w, PAGES[0], id);
+		 return clickInto(w.m_materialDBWidget, "lineEditLambda"); },
+	 "0.45", "3", Qt::Key_Tab,
+	 [](const MV::Database & db, unsigned int id) { return QVariant(db.materialById(id)->m_lambda); }, 0.453},
+	{"German name", &PAGES[0], [](RoomModelDialog & w, unsigned int id) {
+		 openOnPage(w, PAGES[0], id);
+		 return clickInto(w.m_materialDBWidget, "lineEditNameDe"); },
+	 "Ziegel", "stein", Qt::Key_Return,
+	 [](const MV::Database & db, unsigned int id) { return QVariant(db.materialById(id)->name("de")); },
+	 QString("Ziegelstein")},
+	{"layer width cell", &PAGES[1], [](RoomModelDialog & w, unsigned int id) -> QWidget * {
+		 openOnPage(w, PAGES[1], id);
+		 auto * table = w.m_constructionDBWidget->findChild<QTableWidget *>("tableWidget");
+		 table->setFocus(Qt::MouseFocusReason);
+		 table->setCurrentCell(1, 1);
+		 table->editItem(table->item(1, 1));
+		 QWidget * editor = QApplication::focusWidget();
+		 if (editor != nullptr)
+			 QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+		 return editor; },
+	 "12", ".5", Qt::Key_Return,
+	 [](const MV::Database & db, unsigned int id) { return QVariant(db.constructionById(id)->m_d.at(0)); }, 0.125},
+	{"user key", &PAGES[2], [](RoomModelDialog & w, unsigned int id) {
+		 openOnPage(w, PAGES[2], id);
+		 return clickInto(w.m_windowDBWidget, "comboBoxUserKey"); },
+	 "Kel", "ler", Qt::Key_Return,
+	 [](const MV::Database & db, unsigned int id) { return QVariant(db.windowById(id)->m_userKey); },
+	 QString("Keller")},
+};
+
 } // namespace
 
 
-// The other window deletes the item that this window's page shows: the page lets go of it,
-// its editor empties, and typing there changes nothing.
-TEST(TwoWindows, PageLetsGoOfAnItemDeletedElsewhere) {
+// The user types into a field of a database page while another window writes: the text stays
+// in the field, unstored, with the focus and the cursor where they were; once the user
+// finishes, the whole value is stored and written, and both windows hold it.
+TEST(TwoWindows, TextBeingTypedStaysTheUsersWhileAnotherWindowWrites) {
 	ASSERT_NO_FATAL_FAILURE(startFresh());
 	std::map<const PageCase *, unsigned int> ids;
 	writeElsewhere([&](MV::Database & db) {
-		for (const PageCase & c : PAGES)
-			ids[&c] = c.add(db, QString("Open in A: ") + c.kind);
+		for (const TypingCase & c : TYPING)
+			if (ids.count(c.page) == 0)
+				ids[c.page] = c.page->add(db, QString("Typed into in A: ") + c.page->kind);
 	});
 	std::unique_ptr<RoomModelDialog> a = openWindow();
+	std::unique_ptr<RoomModelDialog> b = openWindow();
+	for (const TypingCase & c : TYPING) {
+		SCOPED_TRACE(c.field);
+		const unsigned int id = ids[c.page];
+		const QVariant before = c.value(*a->m_db, id);
+		ASSERT_NE(before, c.whole);
+		activate(*a);
+		// a cell's editor that loses the focus is deleted
+		const QPointer<QWidget> focus = c.start(*a, id);
+		ASSERT_NE(focus, nullptr);
+		QTest::keyClicks(focus, c.first);
+		const QPointer<QLineEdit> edit = typedInto(focus);
+		ASSERT_NE(edit, nullptr);
+		ASSERT_EQ(edit->text(), c.first);
+		ASSERT_EQ(QApplication::focusWidget(), focus);
+
+		// B adds an item of the kind that A's page lists
+		const unsigned int added = addOnPage(*b, *c.page);
+		ASSERT_NE(added, 0u);
+		// A sees the change now, and again from its watcher
+		a->m_userDatabaseWatcher->reload();
+		apptest::processPendingEvents();
+		QTest::qWait(300);
+		EXPECT_EQ(QApplication::focusWidget(), focus) << "the focus was taken";
+		ASSERT_FALSE(edit.isNull()) << "the editor was closed";
+		EXPECT_EQ(edit->text(), c.first);
+		EXPECT_EQ(edit->cursorPosition(), static_cast<int>(qstrlen(c.first)));
+		EXPECT_EQ(c.value(*a->m_db, id), before) << "the half-typed text was stored";
+		EXPECT_EQ(c.value(*filesNow(), id), before) << "the half-typed text was written";
+
+		QTest::keyClicks(focus, c.rest);
+		QTest::keyClick(focus, c.finish);
+		// a cell's editor commits from the event loop
+		apptest::processPendingEvents();
+		EXPECT_EQ(c.value(*a->m_db, id), c.whole) << "finishing the entry did not store the whole value";
+		EXPECT_TRUE(apptest::waitUntil([&]() { return !a->m_db->m_modified && c.value(*filesNow(), id) == c.whole; },
+									   "A to write the whole value"));
+		EXPECT_TRUE(apptest::waitUntil([&]() { return c.page->find(*a->m_db, added) != nullptr; }, "A to take in B's item"));
+		EXPECT_TRUE(apptest::waitUntil([&]() { return c.value(*b->m_db, id) == c.whole; }, "B to take in A's value"));
+	}
+	EXPECT_TRUE(closeDiscarding(*a));
+	EXPECT_TRUE(closeDiscarding(*b));
+}
+
+
+// This window's own write, after an edit the user finished, comes while the user types into
+// the next field: the write waits, and what is typed stays in the field.
+TEST(TwoWindows, OwnWriteWaitsForTheNextFieldBeingTyped) {
+	ASSERT_NO_FATAL_FAILURE(startFresh());
+	unsigned int id = 0;
+	writeElsewhere([&](MV::Database & db) { id = PAGES[0].add(db, "Typed into in A"); });
+	std::unique_ptr<RoomModelDialog> a = openWindow();
+	std::unique_ptr<RoomModelDialog> b = openWindow();
+	activate(*a);
+	openOnPage(*a, PAGES[0], id);
+	QWidget * lambda = clickInto(a->m_materialDBWidget, "lineEditLambda");
+	ASSERT_NE(lambda, nullptr);
+	QTest::keyClicks(lambda, "0.5");
+	ASSERT_NE(addMaterial(*b, "Added by B"), 0u);
+	a->m_userDatabaseWatcher->reload();
+
+	// Tab stores the value, its write follows from the event loop: the user is faster
+	QTest::keyClick(lambda, Qt::Key_Tab);
+	ASSERT_EQ(a->m_db->materialById(id)->m_lambda, 0.5);
+	QWidget * next = QApplication::focusWidget();
+	ASSERT_NE(next, nullptr);
+	ASSERT_EQ(next->objectName(), "lineEditPCMEnthalpy");
+	QTest::keyClicks(next, "12");
+	apptest::processPendingEvents();
+	QTest::qWait(600);
+	EXPECT_EQ(QApplication::focusWidget(), next) << "the focus was taken";
+	EXPECT_EQ(typedInto(next)->text(), "12");
+	EXPECT_EQ(typedInto(next)->cursorPosition(), 2);
+
+	QTest::keyClick(next, Qt::Key_Return);
+	EXPECT_TRUE(apptest::waitUntil([&]() {
+		const std::unique_ptr<MV::Database> files = filesNow();
+		const MV::Material * m = files->materialById(id);
+		return !a->m_db->m_modified && m != nullptr && m->m_lambda == 0.5 && m->m_HPCM == 12000;
+	}, "A to write both values"));
+	EXPECT_NE(materialNamed(*a, "Added by B"), 0u);
+	EXPECT_TRUE(closeDiscarding(*a));
+	EXPECT_TRUE(closeDiscarding(*b));
+}
+
+
+// The other window deletes the item that this window's page shows, with another item in the
+// list after it: the page lets go of the deleted one and selects no other, its editor empties
+// and says that another window deleted the item, and typing there reaches no item.
+TEST(TwoWindows, PageLetsGoOfAnItemDeletedElsewhere) {
+	ASSERT_NO_FATAL_FAILURE(startFresh());
+	std::map<const PageCase *, std::pair<unsigned int, unsigned int> > ids;
+	writeElsewhere([&](MV::Database & db) {
+		for (const PageCase & c : PAGES) {
+			const unsigned int first = c.add(db, QString("A1 von A: ") + c.kind);
+			ids[&c] = {first, c.add(db, QString("B1 von B: ") + c.kind)};
+		}
+	});
+	std::unique_ptr<RoomModelDialog> a = openWindow();
+	activate(*a);
 	for (const PageCase & c : PAGES) {
 		SCOPED_TRACE(c.kind);
-		const QString name = QString("Open in A: ") + c.kind;
-		const unsigned int id = ids[&c];
+		const QString name = QString("A1 von A: ") + c.kind;
+		const QString nextName = QString("B1 von B: ") + c.kind;
+		const unsigned int id = ids[&c].first;
+		const unsigned int next = ids[&c].second;
 		openOnPage(*a, c, id);
 		apptest::processPendingEvents();
 		ASSERT_TRUE(editorShows(*a, c, name));
 		if (c.page == 1) {
 			ASSERT_TRUE(listed(*a, name));
 		}
+		const QString nextXml = c.xml(*a->m_db, next);
+		ASSERT_FALSE(nextXml.isEmpty());
+		const QLabel * note = c.widget(*a)->findChild<QLabel *>("labelDeletedElsewhere");
+		EXPECT_NE(note, nullptr) << "the page has no note";
+		EXPECT_FALSE(note != nullptr && note->isVisible());
 
 		writeElsewhere([&](MV::Database & db) { ASSERT_TRUE(c.remove(db, id)); });
 		ASSERT_TRUE(apptest::waitUntil([&]() { return c.find(*a->m_db, id) == nullptr; }, "A to take in the delete"));
 		apptest::processPendingEvents();
 		EXPECT_FALSE(editorShows(*a, c, name));
+		EXPECT_FALSE(editorShows(*a, c, nextName)) << "the editor shows an item the user did not choose";
 		if (c.page == 1) {
 			EXPECT_FALSE(listed(*a, name));
+			const QLabel * selected = a->m_materialDBWidget->findChild<QLabel *>("labelSelectedMaterial");
+			ASSERT_NE(selected, nullptr);
+			EXPECT_EQ(selected->text(), "Nothing");
 		}
-		for (QLineEdit * e : c.widget(*a)->findChildren<QLineEdit *>("lineEditNameEn")) {
-			e->setText("typed after the delete");
-			emit e->editingFinished();
+		const QString said = note != nullptr && note->isVisible() ? note->text() : QString();
+		EXPECT_TRUE(said.startsWith("Another program window deleted the")) << said.toStdString();
+		EXPECT_TRUE(said.contains("'" + name + "' [Id " + QString::number(id) + "]")) << said.toStdString();
+
+		// the user types into every field of the editor, as into the item they had open
+		for (QLineEdit * e : c.widget(*a)->findChildren<QLineEdit *>()) {
+			if (!e->objectName().startsWith("lineEdit") || e->objectName().contains("Filter"))
+				continue;
+			e->setFocus(Qt::MouseFocusReason);
+			QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+			QTest::keyClicks(e, "7");
+			QTest::keyClick(e, Qt::Key_Return);
 		}
 		apptest::processPendingEvents();
 		EXPECT_EQ(c.find(*a->m_db, id), nullptr);
+		EXPECT_EQ(c.xml(*a->m_db, next), nextXml) << "the typing went into the next item";
 		EXPECT_FALSE(a->m_db->m_modified) << "the typing went into an item";
+		const std::unique_ptr<MV::Database> files = filesNow();
+		EXPECT_EQ(c.find(*files, id), nullptr);
+		EXPECT_EQ(c.xml(*files, next), nextXml) << "the typing reached the files";
+
+		// choosing another item lets the note go
+		openOnPage(*a, c, next);
+		apptest::processPendingEvents();
+		EXPECT_TRUE(editorShows(*a, c, nextName));
+		EXPECT_FALSE(note != nullptr && note->isVisible());
 	}
 	EXPECT_TRUE(closeDiscarding(*a));
 }

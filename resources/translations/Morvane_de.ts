@@ -1315,7 +1315,12 @@
 <context>
     <name>ConstructionDBWidget</name>
     <message>
-        <location filename="../../app/src/ConstructionDBWidget.cpp" line="+34"/>
+        <location filename="../../app/src/ConstructionDBWidget.cpp" line="+29"/>
+        <source>Another program window deleted the construction type &apos;%1&apos; [Id %2] that was shown here.</source>
+        <translation>Ein anderes Programmfenster hat den hier gezeigten Konstruktionstyp &apos;%1&apos; [Id %2] gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Adds a new construction type.</source>
         <translation>Fügt einen neuen Konstruktionstyp hinzu.</translation>
     </message>
@@ -3602,7 +3607,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MaterialDBWidget</name>
     <message>
-        <location filename="../../app/src/MaterialDBWidget.cpp" line="+40"/>
+        <location filename="../../app/src/MaterialDBWidget.cpp" line="+37"/>
+        <source>Another program window deleted the material &apos;%1&apos; [Id %2] that was shown here.</source>
+        <translation>Ein anderes Programmfenster hat das hier gezeigte Material &apos;%1&apos; [Id %2] gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Adds a new material.</source>
         <translation>Fügt ein neues Material hinzu.</translation>
     </message>
@@ -8371,7 +8381,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>ShadingDBWidget</name>
     <message>
-        <location filename="../../app/src/ShadingDBWidget.cpp" line="+27"/>
+        <location filename="../../app/src/ShadingDBWidget.cpp" line="+23"/>
+        <source>Another program window deleted the shading type &apos;%1&apos; [Id %2] that was shown here.</source>
+        <translation>Ein anderes Programmfenster hat die hier gezeigte Sonnenschutzart &apos;%1&apos; [Id %2] gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Adds a new shading type.</source>
         <translation>Fügt einen neuen Sonnenschutz hinzu.</translation>
     </message>
@@ -9033,7 +9048,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>UserDatabaseWatcher</name>
     <message>
-        <location filename="../../app/src/UserDatabaseWatcher.cpp" line="+98"/>
+        <location filename="../../app/src/UserDatabaseWatcher.cpp" line="+100"/>
         <location line="+5"/>
         <source>User database</source>
         <translation>Benutzerdatenbank</translation>
@@ -9106,7 +9121,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>WindowDBWidget</name>
     <message>
-        <location filename="../../app/src/WindowDBWidget.cpp" line="+28"/>
+        <location filename="../../app/src/WindowDBWidget.cpp" line="+24"/>
+        <source>Another program window deleted the window type &apos;%1&apos; [Id %2] that was shown here.</source>
+        <translation>Ein anderes Programmfenster hat den hier gezeigten Fenstertyp &apos;%1&apos; [Id %2] gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Adds a new window type.</source>
         <translation>Fügt einen neuen Fenstertyp hinzu.</translation>
     </message>
