@@ -276,13 +276,14 @@ void ScheduleInputWidget::showAnnualValues() {
 	// without the whole year the run uses the constant value: no values of another
 	// schedule or of an earlier project may stay on the page
 	const bool complete = m_schedule->hasAnnualValues();
-	std::vector<double> x;
 	if (complete) {
-		x.resize(HOURS);
+		std::vector<double> x(HOURS);
 		for (unsigned int h = 0; h < HOURS; ++h)
 			x[h] = h / 24.0;
+		m_schedulePlot->setData(x, annual);
 	}
-	m_schedulePlot->setData(x, complete ? annual : std::vector<double>());
+	else
+		m_schedulePlot->setData(std::vector<double>(), std::vector<double>());
 	if (complete || m_annualTableFilled) {
 		Pavix::Locale loc;
 		m_annualTable->setUpdatesEnabled(false);

@@ -7720,7 +7720,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Möchten Sie die Projektdatei speichern?</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+58"/>
+        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+59"/>
         <source>Saving outputs</source>
         <translation>Ergebnisse speichern</translation>
     </message>
@@ -8140,7 +8140,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>%1 [%2]:</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>No hourly values: the calculation uses the constant value instead (%1).</source>
         <translation>Keine Stundenwerte: Die Berechnung verwendet stattdessen den konstanten Wert (%1).</translation>
     </message>
