@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -238,6 +239,65 @@ Room::Room() :
 	m_albedo(0.2)
 {
 	setTestData();
+}
+
+
+namespace {
+
+/*! Each schedule of the room with whether a simulation evaluates it (as MorvaneModel::updateLoads
+	and the shading control decide). */
+std::vector<std::pair<const Schedule *, bool>> scheduleUses(const Room & r) {
+	const DIN4108_2Assessment & din = r.m_DIN4108_2Assessment;
+	const bool user = !din.m_active;
+	const bool moisture = r.m_moistureBalanceEnabled;
+	bool shadedWindow = false;
+	for (const RoomConstruction & c : r.m_constructions)
+		if (c.m_constructionId != 0 && c.m_type == RoomConstruction::OUTSIDE && c.m_windowId != 0
+				&& c.m_shadingTypeId != 0)
+			shadedWindow = true;
+	const bool scheduledShading = shadedWindow && r.m_shadingControlModel.m_modelType == ShadingControlModel::SCHEDULED
+			&& (user || din.m_shadingControlType == DIN4108_2Assessment::USER_DEFINED_SHADING);
+	const bool heating = user && r.m_heatingModel.m_modelType == HeatingModel::SIMPLE;
+	const bool cooling = user && r.m_coolingModel.m_modelType == CoolingModel::SIMPLE;
+	const int mechanical = r.m_mechanicalVentilationModel.m_modelType;
+	const int natural = r.m_naturalVentilationModel.m_modelType;
+	const bool airChange = user && (natural == NaturalVentilationModel::SIMPLE || natural == NaturalVentilationModel::MANAGED
+									|| natural == NaturalVentilationModel::DIN);
+	return {
+		{&r.m_heatingModel.m_setpointSchedule, heating},
+		{&r.m_coolingModel.m_setpointSchedule, cooling},
+		{&r.m_coolingModel.m_humiditySetpointSchedule, cooling && moisture},
+		{&r.m_mechanicalVentilationModel.m_setpointSchedule,
+		 user && mechanical == MechanicalVentilationModel::MECHANICAL_VENTILATION_COOLING},
+		// kept with the model, used by no calculation
+		{&r.m_mechanicalVentilationModel.m_humiditySetpointSchedule, false},
+		{&r.m_mechanicalVentilationModel.m_ventilationRateSchedule,
+		 user && mechanical == MechanicalVentilationModel::MECHANICAL_VENTILATION},
+		{&r.m_naturalVentilationModel.m_airChangeSchedule, airChange},
+		{&r.m_userLoads.m_equipmentLoadSchedule, user},
+		{&r.m_userLoads.m_occupancySchedule, user},
+		{&r.m_moistureLoads.m_moistureLoadSchedule, user && moisture},
+		{&r.m_shadingControlModel.m_shadingDegreeSchedule, scheduledShading}
+	};
+}
+
+} // namespace
+
+
+std::vector<const Schedule *> Room::schedules() const {
+	std::vector<const Schedule *> all;
+	for (const auto & u : scheduleUses(*this))
+		all.push_back(u.first);
+	return all;
+}
+
+
+std::vector<const Schedule *> Room::schedulesInUse() const {
+	std::vector<const Schedule *> used;
+	for (const auto & u : scheduleUses(*this))
+		if (u.second)
+			used.push_back(u.first);
+	return used;
 }
 
 

@@ -7340,7 +7340,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Room</name>
     <message>
-        <location filename="../../model/src/MV_Room.cpp" line="+406"/>
+        <location filename="../../model/src/MV_Room.cpp" line="+466"/>
         <source>Expected RoomModelProject-XML.</source>
         <translation>Die Datei ist kein Raummodell-Projekt (RoomModelProject-XML erwartet).</translation>
     </message>
@@ -7745,7 +7745,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Möchten Sie die Projektdatei speichern?</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+55"/>
+        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+59"/>
         <source>Saving outputs</source>
         <translation>Ergebnisse speichern</translation>
     </message>
@@ -7800,19 +7800,24 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Keine Ergebnisse: Die Berechnung wurde abgebrochen, als das Fenster geschlossen werden sollte.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+169"/>
+        <location line="+30"/>
+        <source>Annual hourly schedule without values, the calculation used the constant value: %1.</source>
+        <translation>Stündlicher Jahreszeitplan ohne Werte, die Berechnung hat den konstanten Wert verwendet: %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+177"/>
         <source>Project not yet saved</source>
         <translation>Projekt noch nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+169"/>
+        <location line="-176"/>
+        <location line="+177"/>
         <source>Please save the project at least once before running the simulation (otherwise the output directory is undefined)!</source>
         <translation>Bitte speichern Sie das Projekt mindestens einmal, bevor Sie die Simulation starten (sonst ist das Ausgabeverzeichnis nicht festgelegt)!</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-171"/>
         <location line="+3"/>
         <location line="+49"/>
         <source>Solver error</source>
@@ -7834,7 +7839,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Fehler bei der Initialisierung des Rechenkerns:</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+34"/>
         <source>Error while running solver:</source>
         <translation>Fehler während der Berechnung:</translation>
     </message>
@@ -8070,7 +8075,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Wochenendzeitplan</translation>
     </message>
     <message>
-        <location filename="../../app/src/ScheduleInputWidget.cpp" line="+77"/>
+        <location filename="../../app/src/ScheduleInputWidget.cpp" line="+79"/>
         <source>Constant</source>
         <translation>Konstant</translation>
     </message>
@@ -8125,7 +8130,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Erwartet 8760 Stundenwerte, getrennt durch Leerzeichen oder Zeilenumbrüche.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Schedule Plot</source>
         <translation>Diagramm des Zeitplans</translation>
     </message>
@@ -8135,7 +8140,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Tabellenwerte</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>
     </message>
@@ -8160,7 +8165,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>%1 [%2]:</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+93"/>
+        <source>No hourly values: the calculation uses the constant value instead (%1).</source>
+        <translation>Keine Stundenwerte: Die Berechnung verwendet stattdessen den konstanten Wert (%1).</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>MMMM dd</source>
         <translation>dd. MMMM</translation>
     </message>
