@@ -323,6 +323,18 @@ struct ItemsInUse {
 	MV::Room		room;
 };
 
+/*! Records the box shown before a removal and closes it as Escape does: the entry stays,
+	whether the box asks or only says why. */
+std::function<void(QWidget *)> closeKeeping(apptest::BoxText & record) {
+	return [&record](QWidget * w) {
+		record.title = w->windowTitle();
+		if (const QMessageBox * box = qobject_cast<QMessageBox *>(w))
+			record.text = box->text();
+		record.shown = true;
+		static_cast<QDialog *>(w)->reject();
+	};
+}
+
 /*! The page of the kind over the database, with the room where the page asks for one. */
 QWidget * pageWithRoom(const char * kind, MV::Database * db, const MV::Room * room) {
 	const QString k(kind);
@@ -373,7 +385,7 @@ TEST(DatabasePageFlows, RemovingAUsedEntryAsksFirstAndNamesWhere) {
 
 		// the question names the use and keeps the entry unless the user says otherwise
 		apptest::BoxText question;
-		apptest::onNextModal(apptest::answerBox(question, c.removable ? QMessageBox::Cancel : QMessageBox::Ok));
+		apptest::onNextModal(closeKeeping(question));
 		const QString & text = question.text;
 		remove->click();
 		EXPECT_TRUE(text.contains(c.use)) << text.toStdString();
@@ -427,7 +439,7 @@ TEST(DBItemUsage, UsesThatCountAreNamedAndLongListsAreCut) {
 	const QStringList uses = DBItemUsage::materialUses(used.db, dbpages::USER_PLASTER);
 	ASSERT_EQ(uses.size(), copies + 1);
 	apptest::BoxText question;
-	apptest::onNextModal(apptest::answerBox(question));
+	apptest::onNextModal(closeKeeping(question));
 	const QString & text = question.text;
 	EXPECT_FALSE(DBItemUsage::confirmRemoval(nullptr, DBItemUsage::MATERIAL,
 											 used.db.materialById(dbpages::USER_PLASTER), uses));
@@ -789,7 +801,7 @@ TEST(DatabasePageFlows, EditorShowsWhatTheDatabaseHoldsWhenThePageIsShownAgain) 
 	materials.show();
 	selectItem(&materials, dbpages::USER_PLASTER);
 	apptest::BoxText note;
-	apptest::onNextModal(apptest::answerBox(note));
+	apptest::onNextModal(closeKeeping(note));
 	button(&materials, "toolButtonRemove")->click();
 	ASSERT_NE(db.materialById(dbpages::USER_PLASTER), nullptr) << "a layer lost its material";
 	materials.hide();

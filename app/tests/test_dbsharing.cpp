@@ -386,7 +386,7 @@ TEST(TwoWindows, AMaterialAnotherWindowsTypeUsesIsNotRemoved) {
 	a->m_db->setModified(false);
 	auto box = closeNextBox();
 	b->m_materialDBWidget->onToolButtonRemoveClicked();
-	ASSERT_TRUE(apptest::waitUntil([&]() { return box->text.size() > 0; }, "B to say that the material stays"));
+	ASSERT_TRUE(apptest::waitUntil([&]() { return !b->m_db->m_modified; }, "B to write"));
 	apptest::processPendingEvents();
 	EXPECT_TRUE(box->text.contains(QString("Material 'Stone of A' [Id %1], used in:\nConstruction type Wall of A [Id %2]")
 								   .arg(stone).arg(wallId))) << box->text.toStdString();
