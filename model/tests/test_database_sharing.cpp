@@ -665,6 +665,20 @@ TEST_F(DatabaseSharing, AMaterialAConstructionTypeUsesStays) {
 			ASSERT_TRUE(w.a.writeDatabase());
 			w.last = &w.a;
 		}},
+		{"A reads B's delete before it writes its type", [](Windows & w) {
+			w.stone = addStone(w.a, "Stone of A");
+			ASSERT_TRUE(w.a.writeDatabase());
+			ASSERT_TRUE(w.b.reloadUserDatabase());
+			w.wall = addWall(w.a, "Wall of A", {1, w.stone});
+			ASSERT_TRUE(w.b.deleteMaterial(w.stone));
+			ASSERT_TRUE(w.b.writeDatabase());
+			MV::Database::MergeResult merged;
+			ASSERT_TRUE(w.a.reloadUserDatabase(&merged));
+			EXPECT_TRUE(merged.m_renumbered[Info::IT_Material].isEmpty());
+			ASSERT_TRUE(w.a.writeDatabase(nullptr, &merged));
+			EXPECT_TRUE(merged.m_renumbered[Info::IT_Material].isEmpty());
+			w.last = &w.a;
+		}},
 		{"a new window adds a material before A writes its type", [](Windows & w) {
 			w.stone = addStone(w.a, "Stone of A");
 			ASSERT_TRUE(w.a.writeDatabase());
