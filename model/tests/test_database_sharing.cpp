@@ -600,12 +600,12 @@ unsigned int addStone(MV::Database & db, const QString & name) {
 	return db.addMaterial(m, 0);
 }
 
-/*! The windows of one sequence, all on one folder, and what they made. */
+/*! The windows of one sequence, all on one folder and open since the start, and what they made. */
 struct Windows {
 	MV::Database	a = freshlyRead();
 	MV::Database	b = freshlyRead();
 	/*! A third window; its material, when it added one. */
-	MV::Database	other;
+	MV::Database	other = freshlyRead();
 	unsigned int	otherStone = 0;
 	/*! A's material and construction type on it. */
 	unsigned int	stone = 0;
@@ -631,6 +631,13 @@ void expectWallOnStone(const MV::Database & db, const Windows & w, const char * 
 	}
 }
 
+/*! A's new construction type on the stone waits unwritten while B deletes the stone and writes. */
+void typeWaitsWhileBDeletes(Windows & w) {
+	w.wall = addWall(w.a, "Wall of A", {1, w.stone});
+	ASSERT_TRUE(w.b.deleteMaterial(w.stone));
+	ASSERT_TRUE(w.b.writeDatabase());
+}
+
 } // namespace
 
 
@@ -642,11 +649,9 @@ TEST_F(DatabaseSharing, AMaterialAConstructionTypeUsesStays) {
 		const char * name;
 		std::function<void(Windows &)> run;
 	};
+	// each after A added the stone and wrote, and B read it
 	const Sequence sequences[] = {
 		{"B deletes what A's written type uses", [](Windows & w) {
-			w.stone = addStone(w.a, "Stone of A");
-			ASSERT_TRUE(w.a.writeDatabase());
-			ASSERT_TRUE(w.b.reloadUserDatabase());
 			w.wall = addWall(w.a, "Wall of A", {1, w.stone});
 			ASSERT_TRUE(w.a.writeDatabase());
 			ASSERT_TRUE(w.b.deleteMaterial(w.stone));
@@ -656,9 +661,6 @@ TEST_F(DatabaseSharing, AMaterialAConstructionTypeUsesStays) {
 			w.last = &w.b;
 		}},
 		{"A writes a type on what B deleted", [](Windows & w) {
-			w.stone = addStone(w.a, "Stone of A");
-			ASSERT_TRUE(w.a.writeDatabase());
-			ASSERT_TRUE(w.b.reloadUserDatabase());
 			ASSERT_TRUE(w.b.deleteMaterial(w.stone));
 			ASSERT_TRUE(w.b.writeDatabase());
 			w.wall = addWall(w.a, "Wall of A", {1, w.stone});
@@ -666,12 +668,7 @@ TEST_F(DatabaseSharing, AMaterialAConstructionTypeUsesStays) {
 			w.last = &w.a;
 		}},
 		{"A reads B's delete before it writes its type", [](Windows & w) {
-			w.stone = addStone(w.a, "Stone of A");
-			ASSERT_TRUE(w.a.writeDatabase());
-			ASSERT_TRUE(w.b.reloadUserDatabase());
-			w.wall = addWall(w.a, "Wall of A", {1, w.stone});
-			ASSERT_TRUE(w.b.deleteMaterial(w.stone));
-			ASSERT_TRUE(w.b.writeDatabase());
+			ASSERT_NO_FATAL_FAILURE(typeWaitsWhileBDeletes(w));
 			MV::Database::MergeResult merged;
 			ASSERT_TRUE(w.a.reloadUserDatabase(&merged));
 			EXPECT_TRUE(merged.m_renumbered[Info::IT_Material].isEmpty());
@@ -680,12 +677,7 @@ TEST_F(DatabaseSharing, AMaterialAConstructionTypeUsesStays) {
 			w.last = &w.a;
 		}},
 		{"a new window adds a material before A writes its type", [](Windows & w) {
-			w.stone = addStone(w.a, "Stone of A");
-			ASSERT_TRUE(w.a.writeDatabase());
-			ASSERT_TRUE(w.b.reloadUserDatabase());
-			w.wall = addWall(w.a, "Wall of A", {1, w.stone});
-			ASSERT_TRUE(w.b.deleteMaterial(w.stone));
-			ASSERT_TRUE(w.b.writeDatabase());
+			ASSERT_NO_FATAL_FAILURE(typeWaitsWhileBDeletes(w));
 			w.other = freshlyRead();
 			w.otherStone = addStone(w.other, "Stone of the third window");
 			EXPECT_NE(w.otherStone, w.stone);
@@ -694,13 +686,7 @@ TEST_F(DatabaseSharing, AMaterialAConstructionTypeUsesStays) {
 			w.last = &w.a;
 		}},
 		{"a window open since the start adds a material before A writes its type", [](Windows & w) {
-			w.other = freshlyRead();
-			w.stone = addStone(w.a, "Stone of A");
-			ASSERT_TRUE(w.a.writeDatabase());
-			ASSERT_TRUE(w.b.reloadUserDatabase());
-			w.wall = addWall(w.a, "Wall of A", {1, w.stone});
-			ASSERT_TRUE(w.b.deleteMaterial(w.stone));
-			ASSERT_TRUE(w.b.writeDatabase());
+			ASSERT_NO_FATAL_FAILURE(typeWaitsWhileBDeletes(w));
 			// it has not read since, so its counter hands out the deleted id once more
 			ASSERT_EQ(addStone(w.other, "Stone of the third window"), w.stone);
 			MV::Database::MergeResult merged;
@@ -711,9 +697,6 @@ TEST_F(DatabaseSharing, AMaterialAConstructionTypeUsesStays) {
 			w.last = &w.a;
 		}},
 		{"B deletes what its own new type uses", [](Windows & w) {
-			w.stone = addStone(w.a, "Stone of A");
-			ASSERT_TRUE(w.a.writeDatabase());
-			ASSERT_TRUE(w.b.reloadUserDatabase());
 			w.wall = addWall(w.b, "Wall of A", {1, w.stone});
 			ASSERT_TRUE(w.b.deleteMaterial(w.stone));
 			ASSERT_TRUE(w.b.writeDatabase(nullptr, &w.deleted));
@@ -726,6 +709,9 @@ TEST_F(DatabaseSharing, AMaterialAConstructionTypeUsesStays) {
 		QDir(m_userDir).removeRecursively();
 		ASSERT_TRUE(QDir().mkpath(m_userDir));
 		Windows w;
+		w.stone = addStone(w.a, "Stone of A");
+		ASSERT_TRUE(w.a.writeDatabase());
+		ASSERT_TRUE(w.b.reloadUserDatabase());
 		ASSERT_NO_FATAL_FAILURE(s.run(w));
 		ASSERT_NE(w.last, nullptr);
 		expectWallOnStone(freshlyRead(), w, "the files");
@@ -855,20 +841,15 @@ TEST_F(DatabaseSharing, RandomSequencesKeepWhatEachWindowWrote) {
 		int made = 0;
 		std::string history;
 
-		auto userMaterials = [](const MV::Database & db) {
+		auto userIds = [](const auto & items) {
 			std::vector<unsigned int> ids;
-			for (const auto & p : db.m_materials)
+			for (const auto & p : items)
 				if (!p.second.m_builtin)
 					ids.push_back(p.first);
 			return ids;
 		};
-		auto userTypes = [](const MV::Database & db) {
-			std::vector<unsigned int> ids;
-			for (const auto & p : db.m_constructions)
-				if (!p.second.m_builtin)
-					ids.push_back(p.first);
-			return ids;
-		};
+		auto userMaterials = [&](const MV::Database & db) { return userIds(db.m_materials); };
+		auto userTypes = [&](const MV::Database & db) { return userIds(db.m_constructions); };
 		// one or two layers of what the window holds, the built-in material 1 among them
 		auto someLayers = [&](const MV::Database & db) {
 			std::vector<unsigned int> choice = userMaterials(db);
@@ -952,6 +933,14 @@ TEST_F(DatabaseSharing, RandomSequencesKeepWhatEachWindowWrote) {
 			const std::size_t op = below(20);
 			history += std::to_string(w) + ":" + std::to_string(op) + " ";
 			SCOPED_TRACE(history);
+			auto removeOne = [&](const std::vector<unsigned int> & ids, auto nameOf, auto remove) {
+				if (ids.empty())
+					return;
+				const unsigned int id = ids[below(ids.size())];
+				const QString identity = identityOf(nameOf(id));
+				EXPECT_TRUE(remove(id));
+				pending[w].push_back({identity, Expected()});
+			};
 			if (op < 4) {
 				const QString name = QString("m%1 v0").arg(++made);
 				addStone(db, name);
@@ -994,21 +983,12 @@ TEST_F(DatabaseSharing, RandomSequencesKeepWhatEachWindowWrote) {
 					if (!inUse)
 						ids.push_back(id);
 				}
-				if (ids.empty())
-					continue;
-				const unsigned int id = ids[below(ids.size())];
-				const QString identity = identityOf(db.materialById(id)->name("en"));
-				ASSERT_TRUE(db.deleteMaterial(id));
-				pending[w].push_back({identity, Expected()});
+				removeOne(ids, [&db](unsigned int id) { return db.materialById(id)->name("en"); },
+						  [&db](unsigned int id) { return db.deleteMaterial(id); });
 			}
 			else if (op < 14) {
-				const std::vector<unsigned int> ids = userTypes(db);
-				if (ids.empty())
-					continue;
-				const unsigned int id = ids[below(ids.size())];
-				const QString identity = identityOf(db.constructionById(id)->name("en"));
-				ASSERT_TRUE(db.deleteConstructionType(id));
-				pending[w].push_back({identity, Expected()});
+				removeOne(userTypes(db), [&db](unsigned int id) { return db.constructionById(id)->name("en"); },
+						  [&db](unsigned int id) { return db.deleteConstructionType(id); });
 			}
 			else if (op < 17) {
 				db.setModified(true);
