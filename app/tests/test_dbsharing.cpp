@@ -857,3 +857,47 @@ TEST(TwoWindows, ItemsDeletedElsewhereGoBackOnlyWhenTheUserChecksThem) {
 	}
 	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
 }
+
+// This window's user removes a material before the window has read the construction type
+// that another window just wrote on it: the removal is not applied, the material stays in
+// both windows and in the files, and this window says which type still uses it.
+TEST(TwoWindows, AMaterialAnotherWindowsTypeUsesIsNotRemoved) {
+	ASSERT_NO_FATAL_FAILURE(startFresh());
+	std::unique_ptr<RoomModelDialog> a = openWindow();
+	std::unique_ptr<RoomModelDialog> b = openWindow();
+	const unsigned int stone = addMaterial(*a, "Stone of A");
+	ASSERT_NE(stone, 0u);
+	ASSERT_TRUE(apptest::waitUntil([&]() { return listed(*b, "Stone of A"); }, "B to show A's material"));
+	b->setCurrentPage(1);
+	b->m_materialDBWidget->setSelectedMaterial(static_cast<int>(stone));
+	apptest::processPendingEvents();
+
+	// A's construction type reaches the files; B removes the material before it reads them
+	MV::ConstructionType wall;
+	wall.setNameString("en:Wall of A");
+	wall.m_materialIds = {1, stone};
+	wall.m_d = {0.2, 0.1};
+	const unsigned int wallId = a->m_db->addConstructionType(wall, 0);
+	ASSERT_TRUE(a->m_db->writeDatabase());
+	a->m_db->setModified(false);
+	auto box = closeNextBox();
+	b->m_materialDBWidget->onToolButtonRemoveClicked();
+	ASSERT_TRUE(apptest::waitUntil([&]() { return !b->m_db->m_modified; }, "B to write"));
+	apptest::processPendingEvents();
+	EXPECT_TRUE(box->text.contains(QString("Material 'Stone of A' [Id %1], used in:\nConstruction type Wall of A [Id %2]")
+								   .arg(stone).arg(wallId))) << box->text.toStdString();
+
+	const MV::Database files = [] { MV::Database db; db.init(); return db; }();
+	const MV::Database * const everyWhere[] = {&files, b->m_db.get(), a->m_db.get()};
+	for (const MV::Database * db : everyWhere) {
+		ASSERT_NE(db->materialById(stone), nullptr);
+		EXPECT_EQ(db->materialById(stone)->name("en"), "Stone of A");
+		EXPECT_FALSE(db->isProjectMaterial(stone));
+	}
+	ASSERT_NE(files.constructionById(wallId), nullptr);
+	EXPECT_EQ(files.constructionById(wallId)->m_materialIds, (std::vector<unsigned int>{1, stone}));
+	EXPECT_TRUE(listed(*b, "Stone of A"));
+	EXPECT_FALSE(b->m_db->m_modified);
+	EXPECT_TRUE(closeDiscarding(*a));
+	EXPECT_TRUE(closeDiscarding(*b));
+}

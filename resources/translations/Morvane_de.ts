@@ -2096,22 +2096,17 @@ Sollen sie ersetzt werden?</translation>
         <translation>Konstruktion %1 des Raums: %2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>Construction type %1 [Id %2]</source>
         <translation>Konstruktionstyp %1 [Id %2]</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>The material &apos;%1&apos; is used in these construction types:</source>
         <translation>Das Material &apos;%1&apos; wird in diesen Konstruktionstypen verwendet:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Their layers of this material become invalid until another material is chosen for them.</source>
-        <translation>Ihre Schichten aus diesem Material sind ungültig, bis für sie ein anderes Material gewählt wird.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>The construction type &apos;%1&apos; is used by these constructions of the room:</source>
         <translation>Der Konstruktionstyp &apos;%1&apos; wird von diesen Konstruktionen des Raums verwendet:</translation>
     </message>
@@ -2141,12 +2136,27 @@ Sollen sie ersetzt werden?</translation>
         <translation>Ihr Sonnenschutz wird als unbekannt angezeigt, bis ein anderer gewählt wird; bis dahin kann die Simulation nicht laufen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-75"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
+        <source>Choose another material for these layers, or remove these construction types, before you remove the material.</source>
+        <translation>Wählen Sie für diese Schichten ein anderes Material oder entfernen Sie diese Konstruktionstypen, bevor Sie das Material entfernen.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Material in use</source>
+        <translation>Material wird verwendet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It stays in the database as long as a construction type has a layer of it.</source>
+        <translation>Es bleibt in der Datenbank, solange ein Konstruktionstyp eine Schicht daraus hat.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Remove used entry</source>
         <translation>Verwendeten Eintrag entfernen</translation>
     </message>
@@ -2159,6 +2169,16 @@ Sollen sie ersetzt werden?</translation>
         <location line="+1"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Material &apos;%1&apos; [Id %2], used in:</source>
+        <translation>Material &apos;%1&apos; [Id %2], verwendet in:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These materials were not removed from the user database: construction types still have layers of them.</source>
+        <translation>Diese Materialien wurden nicht aus der Benutzerdatenbank entfernt: Konstruktionstypen haben noch Schichten daraus.</translation>
     </message>
 </context>
 <context>
@@ -2544,7 +2564,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Database</name>
     <message>
-        <location filename="../../model/src/MV_Database.cpp" line="+414"/>
+        <location filename="../../model/src/MV_Database.cpp" line="+445"/>
         <source>No Construction</source>
         <translation>Keine Konstruktion</translation>
     </message>
@@ -7426,7 +7446,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="+131"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+132"/>
         <source>%1 - %2 - Version %3</source>
         <translation>%1 - %2 - Version %3</translation>
     </message>
@@ -7493,12 +7513,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+318"/>
+        <location line="+321"/>
         <source>Moisture Loads</source>
         <translation>Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-317"/>
+        <location line="-320"/>
         <source>Advanced Settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
@@ -7514,11 +7534,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+125"/>
+        <location line="+5"/>
         <source>User database</source>
         <translation>Benutzerdatenbank</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Another program window deleted from the user database what this project uses:</source>
         <translation>Ein anderes Programmfenster hat aus der Benutzerdatenbank gelöscht, was dieses Projekt verwendet:</translation>
     </message>
@@ -7528,7 +7549,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Projekt behält eine eigene Kopie dieser Einträge und speichert sie mit dem Projekt.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Construction type &apos;%1&apos; [Id %2]</source>
         <translation>Konstruktionstyp &apos;%1&apos; [Id %2]</translation>
     </message>
