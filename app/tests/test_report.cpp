@@ -354,7 +354,7 @@ TEST(ReportFrames, ClimateRegionRows) {
 	f.update(c);
 	Pavix::Table & t2 = *itemTables(c).at(0);
 	ASSERT_EQ(t2.rowCount(), 4u);
-	EXPECT_EQ(rowText(t2, 2).remove(QChar(0x200B)), QString("Climate Data:|Europe/Region_<X>.kvb"));
+	EXPECT_EQ(rowText(t2, 2), QString("Climate Data:|Europe/Region_<X>.kvb"));
 	EXPECT_EQ(cellText(t2, 0, 3), QString("Albedo:"));
 
 	// without a location text of its own the project is where its climate is: the city of
@@ -362,8 +362,7 @@ TEST(ReportFrames, ClimateRegionRows) {
 	room.m_projectInformation.m_location.clear();
 	room.m_climateLocation = "Europe/USA_CA_San.Francisco.Intl.AP.724940_TMY3.kvb";
 	f.update(c);
-	EXPECT_EQ(rowText(*itemTables(c).at(0), 0).remove(QChar(0x200B)),
-			  QString("Location:|USA_CA_San.Francisco.Intl.AP.724940_TMY3"));
+	EXPECT_EQ(rowText(*itemTables(c).at(0), 0), QString("Location:|USA_CA_San.Francisco.Intl.AP.724940_TMY3"));
 	MV::ClimateLocationData data;
 	data.m_city = "en:San Francisco|de:San Francisco (Kalifornien)";
 	f.m_model.m_climate.m_descriptions.insert(room.m_climateLocation, data);
@@ -423,8 +422,8 @@ TEST(ReportFrames, ClimateSectionIsSetOffAndItsPathStaysInItsCell) {
 		EXPECT_EQ(c->item(0)->spaceBefore(), room->m_spaceBefore) << "above the heading";
 		Pavix::Table & t = *itemTables(c).at(0);
 		ASSERT_EQ(cellText(t, 0, 1), QString("Climate Data:"));
-		EXPECT_EQ(cellText(t, 1, 1).remove(QChar(0x200B)), path);
-		EXPECT_TRUE(path.contains(cellText(t, 1, 0).remove(QChar(0x200B)))) << "location named after the file";
+		EXPECT_EQ(cellText(t, 1, 1), path);
+		EXPECT_TRUE(path.contains(cellText(t, 1, 0))) << "location named after the file";
 		EXPECT_EQ(overflowingCells(t, &f.m_device), QStringList());
 	}
 }
