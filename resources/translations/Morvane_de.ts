@@ -1793,7 +1793,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Die Temperatur im Raum auf der Gegenseite dieses Bauteils.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+29"/>
         <source>&lt;unknown construction type&gt;</source>
         <translation>&lt;unbekannter Konstruktionstyp&gt;</translation>
     </message>
@@ -1838,7 +1838,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>%L1 - Nordwest</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="-61"/>
         <source>Outside construction</source>
         <translation>Außenbauteil</translation>
     </message>
@@ -1853,7 +1853,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Bauteil zu Zone mit fester Temperatur</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+127"/>
         <source> 0 - Horizontal</source>
         <translation> 0 - Horizontal</translation>
     </message>
@@ -1868,22 +1868,22 @@ Sollen sie ersetzt werden?</translation>
         <translation>90 - Vertikal</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-119"/>
         <source>&lt;unknown window type&gt;</source>
         <translation>&lt;unbekannter Fenstertyp&gt;</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-73"/>
         <source>Opposite room temperature [°C]</source>
         <translation>Temperatur im Nachbarraum [°C]</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+78"/>
         <source>&lt;unknown shading type&gt;</source>
         <translation>&lt;unbekannter Sonnenschutz&gt;</translation>
     </message>
     <message>
-        <location line="+358"/>
+        <location line="+355"/>
         <location line="+16"/>
         <source>Invalid input</source>
         <translation>Ungültige Eingabe</translation>
@@ -2458,7 +2458,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Maximale Kühllast in [W]</translation>
     </message>
     <message>
-        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+55"/>
+        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+56"/>
         <source>Always shaded</source>
         <translation>Immer verschattet</translation>
     </message>
@@ -2481,12 +2481,12 @@ Sollen sie ersetzt werden?</translation>
         <location line="+3"/>
         <location line="+26"/>
         <location line="+5"/>
-        <location line="+157"/>
+        <location line="+154"/>
         <source>Air change rate must be &gt;= 0 and &lt;= %1 h⁻¹.</source>
         <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h⁻¹ sein.</translation>
     </message>
     <message>
-        <location line="-184"/>
+        <location line="-181"/>
         <source>Maximum heating power must be &gt;= 0 and &lt;= %1 W</source>
         <translation>Die maximale Heizleistung muss &gt;= 0 und &lt;= %1 W sein</translation>
     </message>
@@ -2506,27 +2506,22 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Heizsolltemperatur muss größer als 0 °C und kleiner als 100 °C sein.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Daily, 00:00h until 24:00h</source>
         <translation>Täglich, 00:00 Uhr bis 24:00 Uhr</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Daily, 05:00h until 23:00h</source>
-        <translation>Täglich, 05:00 Uhr bis 23:00 Uhr</translation>
+        <location line="+3"/>
+        <source>Daily, %1h until %2h</source>
+        <translation>Täglich, %1 Uhr bis %2 Uhr</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-2"/>
         <source>Monday to Friday, 07:00h until 18:00h</source>
         <translation>Montag bis Freitag, 07:00 Uhr bis 18:00 Uhr</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Daily, 07:00h until 18:00h</source>
-        <translation>Täglich, 07:00 Uhr bis 18:00 Uhr</translation>
-    </message>
-    <message>
-        <location line="+124"/>
+        <location line="+126"/>
         <source>Air change rate must be higher or equal 0 h⁻¹.</source>
         <translation>Die Luftwechselrate muss größer oder gleich 0 h⁻¹ sein.</translation>
     </message>
@@ -5553,17 +5548,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Abschnitt %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/HeatFlowBalance.cpp" line="+97"/>
-        <source>Wall: %1</source>
-        <translation>Wand: %1</translation>
+        <location filename="../../app/src/HeatFlowBalance.cpp" line="+101"/>
+        <source>Construction %1</source>
+        <translation>Konstruktion %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Wall: Construction %1</source>
-        <translation>Wand: Konstruktion %1</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Window: %1</source>
         <translation>Fenster: %1</translation>
     </message>
@@ -5842,12 +5832,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameClimate</name>
     <message>
-        <location filename="../../app/src/ReportFrameClimate.cpp" line="+56"/>
+        <location filename="../../app/src/ReportFrameClimate.cpp" line="+78"/>
         <source>Climate</source>
         <translation>Klima</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>A (TRY 2011 Zone 2)</source>
         <translation>A (TRY 2011 Zone 2)</translation>
     </message>
@@ -6056,7 +6046,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>c</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>No layers</source>
         <translation>Keine Schichten</translation>
     </message>
@@ -6109,7 +6099,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>R&lt;sub&gt;se&lt;/sub&gt;</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>A - total wall area (including windows)&lt;br&gt;</source>
         <translation>A - Gesamtfläche der Wand (einschließlich Fenster)&lt;br&gt;</translation>
     </message>
@@ -6285,7 +6275,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+4"/>
         <source>Reporting inner loads for normal mode not implemented yet</source>
-        <translation>Die Ausgabe der inneren Lasten ist für den normalen Modus noch nicht implementiert</translation>
+        <translation>Die Ausgabe der inneren Lasten ist für den normalen Modus noch nicht implementiert.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6315,7 +6305,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+4"/>
         <source>Reporting heating for normal mode not implemented yet</source>
-        <translation>Die Ausgabe der Heizung ist für den normalen Modus noch nicht implementiert</translation>
+        <translation>Die Ausgabe der Heizung ist für den normalen Modus noch nicht implementiert.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6486,7 +6476,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameProjectRemarks</name>
     <message>
-        <location filename="../../app/src/ReportFrameProjectRemarks.cpp" line="+17"/>
+        <location filename="../../app/src/ReportFrameProjectRemarks.cpp" line="+27"/>
         <source>Project remarks</source>
         <translation>Projektbemerkungen</translation>
     </message>
@@ -6494,7 +6484,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameResultsOverTemperature</name>
     <message>
-        <location filename="../../app/src/ReportFrameResultsOverTemperature.cpp" line="+75"/>
+        <location filename="../../app/src/ReportFrameResultsOverTemperature.cpp" line="+76"/>
         <source>Results</source>
         <translation>Ergebnisse</translation>
     </message>
@@ -6544,7 +6534,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Übertemperaturstunden in h/a</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+44"/>
         <source>Related to room temperature</source>
         <translation>Bezogen auf die Raumtemperatur</translation>
     </message>
@@ -6831,7 +6821,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Fenster-ID</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>z - shading value (percentage of transmitted radiation)&lt;br&gt;</source>
         <translation>z - Abminderungswert (Anteil der durchgelassenen Strahlung)&lt;br&gt;</translation>
     </message>
@@ -6861,7 +6851,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+4"/>
         <source>Structural shading is not considered</source>
-        <translation>Die bauliche Verschattung wird nicht berücksichtigt</translation>
+        <translation>Die bauliche Verschattung wird nicht berücksichtigt.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6972,7 +6962,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameVentilation</name>
     <message>
-        <location filename="../../app/src/ReportFrameVentilation.cpp" line="+25"/>
+        <location filename="../../app/src/ReportFrameVentilation.cpp" line="+26"/>
         <source>%1 (upper limit; entered: %2)</source>
         <translation>%1 (Obergrenze; eingegeben: %2)</translation>
     </message>
@@ -6992,7 +6982,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Grundlüftung</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Whole time</source>
         <translation>Ganztägig</translation>
     </message>
@@ -7019,17 +7009,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+3"/>
         <source>During time of residence (%1)</source>
-        <translation>Während der Nutzungszeit (%1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>06:00 - 23:00</source>
-        <translation>06:00 - 23:00</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>07:00 - 18:00</source>
-        <translation>07:00 - 18:00</translation>
+        <translation>Während der Anwesenheitszeit (%1)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -7059,17 +7039,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+4"/>
         <source>Outside time of residence (%1)</source>
-        <translation>Außerhalb der Nutzungszeit (%1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>23:00 - 06:00</source>
-        <translation>23:00 - 06:00</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>18:00 - 07:00</source>
-        <translation>18:00 - 07:00</translation>
+        <translation>Außerhalb der Anwesenheitszeit (%1)</translation>
     </message>
 </context>
 <context>
@@ -7174,7 +7144,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Wall-ID - ID of ther outer wall there the window is located&lt;br&gt;</source>
         <translation>Wand-ID - ID der Außenwand, in der sich das Fenster befindet&lt;br&gt;</translation>
     </message>
@@ -7217,7 +7187,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ResultsSummaryTabWidget</name>
     <message>
-        <location filename="../../app/src/ResultsSummaryTabWidget.cpp" line="+55"/>
+        <location filename="../../app/src/ResultsSummaryTabWidget.cpp" line="+61"/>
         <source>Residential building</source>
         <translation>Wohngebäude</translation>
     </message>
@@ -7274,7 +7244,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Erhöhte Taglüftung</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Overtemperature degree hours</source>
         <translation>Übertemperaturgradstunden</translation>
     </message>
@@ -7290,8 +7260,8 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Overtemperature hours (over 26%1C)</source>
-        <translation>Übertemperaturstunden (über 26%1C)</translation>
+        <source>Overtemperature degree hours (over 26%1C)</source>
+        <translation>Übertemperaturgradstunden (über 26%1C)</translation>
     </message>
     <message>
         <location line="+3"/>
