@@ -580,7 +580,7 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 
 	removeStagingFoldersOfEndedPrograms();
 	QStringList args;
-	std::unique_ptr<QTemporaryDir> copyDir;		// holds the solver's project copy until the solver ended
+	std::unique_ptr<QTemporaryDir> copyDir;		// holds the solver's project copy while the solver runs
 	QString fmuPath;
 	int interfaceBits = 0;
 	QString packageDir;
@@ -663,6 +663,8 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 					 .arg(utf8(QString("%1 %2").arg(program, args.join(" ")))), ZEP::MT_PROGRESS, FUNC_ID, 1);
 
 	const SolverRun run = runSolver(program, args, m_solverTimeout);
+	// not kept while a box waits for the user
+	copyDir.reset();
 	QString failure;
 	switch (run.m_outcome) {
 		case SolverRun::COMPLETED :

@@ -1058,6 +1058,17 @@ bool isRunning(pid_t pid) {
 	return name < 0 || fields.mid(name + 2, 1) != "Z";
 }
 
+/*! Kills the stand-in solver pid, if it still runs, at the end of its scope. */
+struct StandInEnder {
+	~StandInEnder() {
+		// the pid may have gone to another program meanwhile
+		if (isRunning(pid) && QFileInfo("/proc/" + QString::number(pid) + "/exe").symLinkTarget()
+			== ExportModelDialog::solverExecutable())
+			::kill(pid, SIGKILL);
+	}
+	pid_t pid;
+};
+
 /*! TMPDIR of this process for its lifetime, the earlier one afterwards. */
 class TemporaryFolderScope {
 public:
@@ -1135,6 +1146,8 @@ TEST_F(ModelExport, AKilledProgramEndsItsSolverAndItsFolderGoesAtTheNextExport) 
 		return solverPid > 0 || program.state() == QProcess::NotRunning;
 	}, "the solver to start", 60000);
 	ASSERT_TRUE(started && solverPid > 0) << program.readAll().toStdString();
+	// a stand-in that runs on (the fault) is ended here, whatever fails below
+	const StandInEnder ender{solverPid};
 	// the project copy, in a folder named after the program
 	const QStringList staging = QDir(tmpDir).entryList({"MorvaneApp-" + QString::number(programPid) + "-*"},
 													   QDir::Dirs | QDir::Hidden);
@@ -1144,12 +1157,8 @@ TEST_F(ModelExport, AKilledProgramEndsItsSolverAndItsFolderGoesAtTheNextExport) 
 
 	ASSERT_EQ(::kill(programPid, SIGKILL), 0);
 	ASSERT_TRUE(program.waitForFinished(10000));
-	const bool solverEnded = apptest::waitUntil([&]() { return !isRunning(solverPid); },
-												"the solver to end with the program that started it", 10000);
-	if (!solverEnded) {
-		::kill(solverPid, SIGKILL);
-		apptest::waitUntil([&]() { return !isRunning(solverPid); }, "the solver to end when killed");
-	}
+	apptest::waitUntil([&]() { return !isRunning(solverPid); }, "the solver to end with the program that started it",
+					   10000);
 	EXPECT_EQ(fileBytes(dir + "/m.fmu"), QByteArray("old fmu"));
 	EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
 			  QStringList({"m.fmu", "office.rmxml"}));

@@ -481,15 +481,16 @@ TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
 	const QString fmu = m_tmp.filePath("out/demo.fmu");
 	ASSERT_TRUE(QDir().mkpath(m_tmp.filePath("out")));
 	ASSERT_TRUE(write(fmu, "PK earlier fmu"));
-	const struct { const char * name; QStringList args; QString folder; QStringList before; } cases[] = {
-		{"Modelica", {"--modelica-export=" + m_tmp.filePath("modelica_demo.mo"), m_project}, package, {"notes.txt"}},
+	const struct { const char * name; QStringList args; QString folder; std::string before; } cases[] = {
+		{"Modelica", {"--modelica-export=" + m_tmp.filePath("modelica_demo.mo"), m_project}, package, "notes.txt"},
 		{"FMU", {"--fmu-export=" + fmu, "--fmu-result-root=" + m_tmp.filePath("out/demo_FMU"), m_project},
-		 m_tmp.filePath("out"), {"demo.fmu"}},
+		 m_tmp.filePath("out"), "demo.fmu"},
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.name);
 		const auto entries = [&c]() {
-			return sorted(QDir(c.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+			return sorted(QDir(c.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+				.join(' ').toStdString();
 		};
 		// a solver that completes before the signal reaches it (on a busy machine) runs again
 		bool stopped = false;
