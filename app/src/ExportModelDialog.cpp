@@ -150,9 +150,10 @@ void removeStagingFoldersOfEndedPrograms() {
 	const QString tmp = QDir::tempPath();
 	for (const QString & name : QDir(tmp).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
 		const QRegularExpressionMatch m = ours.match(name);
-		bool isNumber = false;
-		const qlonglong pid = m.captured(1).toLongLong(&isNumber);
-		if (!m.hasMatch() || !isNumber || pid > INT_MAX || pid == ::getpid())
+		if (!m.hasMatch())
+			continue;
+		const qlonglong pid = m.captured(1).toLongLong();
+		if (pid > INT_MAX || pid == ::getpid())
 			continue;
 		const QString path = tmp + "/" + name;
 		struct stat st;
