@@ -45,6 +45,11 @@ void mergeMessage(const ZEP::FormatString & text, ZEP::msg_type_t type = ZEP::MT
 	ZEP::ZEP_Message(text.str() + "\n", type, MERGE_FUNC_ID, 1);
 }
 
+/*! A protocol text of the merge in the interface language, its placeholders unfilled. */
+ZEP::FormatString mergeText(const char * text) {
+	return ZEP::FormatString(QCoreApplication::translate("Room", text).toStdString());
+}
+
 /*! Advances to the next child element of the element the reader is in; false at
 	that element's end tag or the end of the document. */
 bool nextChildElement(QXmlStreamReader & reader) {
@@ -92,21 +97,34 @@ template <typename T>
 struct MergeKind {
 	std::map<unsigned int, T> Database::*	items;
 	unsigned int (Database::*				import)(T &, unsigned int);
-	const char *							noun;
+	const char *							heading;
 	const char *							reuse;
 	const char *							ownId;
+	const char *							exists;
+	const char *							added;
 };
 
-const MergeKind<Material> MATERIALS = {&Database::m_materials, &Database::importProjectMaterial, "material",
-	"DB-Material (id #%1) has same parameters, reusing this material.",
-	"Importing material '%1' (id #%2) into material database."};
+const MergeKind<Material> MATERIALS = {&Database::m_materials, &Database::importProjectMaterial,
+	QT_TRANSLATE_NOOP("Room", "Importing materials"),
+	QT_TRANSLATE_NOOP("Room", "DB-Material (id #%1) has same parameters, reusing this material."),
+	QT_TRANSLATE_NOOP("Room", "Importing material '%1' (id #%2) into material database."),
+	QT_TRANSLATE_NOOP("Room", "Imported material '%1'exists already in DB (with ID #%2]."),
+	QT_TRANSLATE_NOOP("Room", "Adding material '%1' [origID #%2, newID #%3] to database.")};
 const MergeKind<ConstructionType> CONSTRUCTION_TYPES = {&Database::m_constructions,
-	&Database::importProjectConstructionType, "construction type", nullptr,
-	"Importing construction type '%1' (id #%2) into database."};
+	&Database::importProjectConstructionType, QT_TRANSLATE_NOOP("Room", "Importing construction types"), nullptr,
+	QT_TRANSLATE_NOOP("Room", "Importing construction type '%1' (id #%2) into database."),
+	QT_TRANSLATE_NOOP("Room", "Imported construction type '%1'exists already in DB (with ID #%2]."),
+	QT_TRANSLATE_NOOP("Room", "Adding construction type '%1' [origID #%2, newID #%3] to database.")};
 const MergeKind<WindowType> WINDOW_TYPES = {&Database::m_windows, &Database::importProjectWindowType,
-	"window type", nullptr, "Importing window type '%1' (id #%2) into database."};
+	QT_TRANSLATE_NOOP("Room", "Importing window types"), nullptr,
+	QT_TRANSLATE_NOOP("Room", "Importing window type '%1' (id #%2) into database."),
+	QT_TRANSLATE_NOOP("Room", "Imported window type '%1'exists already in DB (with ID #%2]."),
+	QT_TRANSLATE_NOOP("Room", "Adding window type '%1' [origID #%2, newID #%3] to database.")};
 const MergeKind<ShadingType> SHADING_TYPES = {&Database::m_shadingTypes, &Database::importProjectShadingType,
-	"shading type", nullptr, "Importing shading type '%1' (id #%2) into database."};
+	QT_TRANSLATE_NOOP("Room", "Importing shading types"), nullptr,
+	QT_TRANSLATE_NOOP("Room", "Importing shading type '%1' (id #%2) into database."),
+	QT_TRANSLATE_NOOP("Room", "Imported shading type '%1'exists already in DB (with ID #%2]."),
+	QT_TRANSLATE_NOOP("Room", "Adding shading type '%1' [origID #%2, newID #%3] to database.")};
 
 
 /*! Merges one embedded item. Returns true with targetId set when references to the
@@ -125,22 +143,20 @@ bool mergeItem(T & item, Database & db, unsigned int & targetId, const MergeKind
 			continue;
 		const unsigned int d = p.first;
 		if (kind.reuse != nullptr)
-			mergeMessage(ZEP::FormatString(kind.reuse).arg(d));
+			mergeMessage(mergeText(kind.reuse).arg(d));
 		if (d == f)
 			return false;
-		mergeMessage(ZEP::FormatString("Imported %1 '%2'exists already in DB (with ID #%3].").arg(kind.noun)
-					 .arg(utf8(item.name())).arg(d), ZEP::MT_WARNING);
+		mergeMessage(mergeText(kind.exists).arg(utf8(item.name())).arg(d), ZEP::MT_WARNING);
 		targetId = d;
 		return true;
 	}
 
 	const unsigned int n = (db.*kind.import)(item, f);
 	if (n == f) {
-		mergeMessage(ZEP::FormatString(kind.ownId).arg(utf8(item.name())).arg(n));
+		mergeMessage(mergeText(kind.ownId).arg(utf8(item.name())).arg(n));
 		return false;
 	}
-	mergeMessage(ZEP::FormatString("Adding %1 '%2' [origID #%3, newID #%4] to database.").arg(kind.noun)
-				 .arg(utf8(item.name())).arg(f).arg(n));
+	mergeMessage(mergeText(kind.added).arg(utf8(item.name())).arg(f).arg(n));
 	targetId = n;
 	return true;
 }
@@ -153,7 +169,7 @@ template <typename T>
 IdMoves mergeItems(QList<T> & list, Database & db, const MergeKind<T> & kind) {
 	IdMoves moves;
 	if (!list.isEmpty())
-		mergeMessage(ZEP::FormatString("Importing %1s").arg(kind.noun));
+		mergeMessage(mergeText(kind.heading));
 	for (T & item : list) {
 		const unsigned int f = item.m_id;
 		unsigned int target = 0;

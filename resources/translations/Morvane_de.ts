@@ -1244,6 +1244,19 @@
     </message>
 </context>
 <context>
+    <name>Climate</name>
+    <message>
+        <location filename="../../model/src/MV_Climate.cpp" line="+35"/>
+        <source>Parsing climate base directory &apos;%1&apos;.</source>
+        <translation>Klimadatenverzeichnis &apos;%1&apos; wird gelesen.</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Reading climate data [%2] from file &apos;%1&apos;</source>
+        <translation>Klimadaten [%2] werden aus der Datei &apos;%1&apos; gelesen</translation>
+    </message>
+</context>
+<context>
     <name>ClimateDataDialog</name>
     <message>
         <location filename="../../app/src/ClimateDataDialog.cpp" line="+47"/>
@@ -1607,7 +1620,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Fehler bei der Gittererzeugung.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+10"/>
+        <source>Mesh generated, n = %1, min_dx = %2 m, max_dx = %3</source>
+        <translation>Gitter erzeugt, n = %1, min_dx = %2 m, max_dx = %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Material &apos;%1&apos; not parametrized for moisture calculation.</source>
         <translation>Das Material &apos;%1&apos; ist nicht für die Feuchteberechnung parametriert.</translation>
     </message>
@@ -2812,13 +2830,13 @@ Sollen sie ersetzt werden?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../app/src/ExportModelDialog.cpp" line="+139"/>
-        <location line="+290"/>
+        <location filename="../../app/src/ExportModelDialog.cpp" line="+234"/>
+        <location line="+318"/>
         <source>The file &apos;%1&apos; could not be written: %2.</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="-277"/>
+        <location line="-305"/>
         <source>The project file &apos;%1&apos; could not be read.</source>
         <translation>Die Projektdatei &apos;%1&apos; konnte nicht gelesen werden.</translation>
     </message>
@@ -2843,18 +2861,18 @@ Sollen sie ersetzt werden?</translation>
         <translation>Modellexport</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+65"/>
         <source>Please select a name for the exported model!</source>
         <translation>Bitte wählen Sie einen Namen für das exportierte Modell!</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
         <location line="+5"/>
         <source>Error during export, see logfile for details.</source>
         <translation>Fehler beim Export, Einzelheiten finden Sie in der Protokolldatei.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+73"/>
         <source>Select ORVALIS project file</source>
         <translation>ORVALIS-Projektdatei wählen</translation>
     </message>
@@ -2874,18 +2892,23 @@ Sollen sie ersetzt werden?</translation>
         <translation>Name der Exportdatei wählen</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+137"/>
         <source>Export of the FMU file &apos;%1&apos; completed.</source>
         <translation>Der Export der FMU-Datei &apos;%1&apos; ist abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-164"/>
-        <location line="+64"/>
+        <location line="-175"/>
+        <location line="+65"/>
         <source>Could not create export directory &apos;%1&apos;: %2.</source>
         <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht erstellt werden: %2.</translation>
     </message>
     <message>
-        <location line="-322"/>
+        <location line="-488"/>
+        <source>The name &apos;%1&apos; is too long: it has %2 bytes, but the folder &apos;%3&apos; takes names of at most %4 bytes.</source>
+        <translation>Der Name &apos;%1&apos; ist zu lang: Er hat %2 Bytes, im Ordner &apos;%3&apos; sind aber Namen von höchstens %4 Bytes möglich.</translation>
+    </message>
+    <message>
+        <location line="+137"/>
         <source>An FMU can carry only climate data of the standard climate database; the climate data &apos;%1&apos; of the project is not in it.</source>
         <translation>Eine FMU kann nur Klimadaten der Standard-Klimadatenbank mitführen; die Klimadaten &apos;%1&apos; des Projekts sind nicht darin enthalten.</translation>
     </message>
@@ -2895,12 +2918,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Raummodell des Projekts &apos;%1&apos; konnte nicht aufgebaut werden. Das Modell meldet:</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+145"/>
         <source>The name &apos;%1&apos; cannot be the name of a Modelica package: it must start with a letter or &apos;_&apos; and may hold only digits, &apos;_&apos; and the letters a to z and A to Z (no umlauts), so no blanks, dots or other characters, and it must not be a Modelica keyword such as &apos;model&apos; or &apos;package&apos;.</source>
         <translation>Der Name &apos;%1&apos; kann kein Modelica-Paket benennen: Er muss mit einem Buchstaben oder &apos;_&apos; beginnen und darf nur Ziffern, &apos;_&apos; und die Buchstaben a bis z und A bis Z (ohne Umlaute) enthalten, also keine Leerzeichen, Punkte oder anderen Zeichen, und er darf kein Modelica-Schlüsselwort wie &apos;model&apos; oder &apos;package&apos; sein.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+207"/>
         <source>Replace FMU file</source>
         <translation>FMU-Datei ersetzen</translation>
     </message>
@@ -2910,7 +2933,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datei &apos;%1&apos; existiert bereits. Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Could not create a temporary directory for the project copy: %1</source>
         <translation>Für die Projektkopie konnte kein temporäres Verzeichnis erstellt werden: %1</translation>
     </message>
@@ -2920,7 +2943,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Projektkopie &apos;%1&apos; für den Solver konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>The solver executable &apos;%1&apos; ended without writing the FMU file &apos;%2&apos;.</source>
         <translation>Das Solver-Programm &apos;%1&apos; wurde beendet, ohne die FMU-Datei &apos;%2&apos; zu schreiben.</translation>
     </message>
@@ -4151,9 +4174,19 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Fensterfläche von Wand Nr. %1 darf nicht negativ sein.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
+        <source>%1 constructions defined.</source>
+        <translation>%1 Bauteile definiert.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Construction type with Id &apos;%1&apos; not defined.</source>
         <translation>Der Konstruktionstyp mit der Id &apos;%1&apos; ist nicht definiert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Initializing construction #%1.</source>
+        <translation>Bauteil Nr. %1 wird initialisiert.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4176,12 +4209,27 @@ Sollen sie ersetzt werden?</translation>
         <translation>Der Konstruktionstyp mit der Id &apos;%1&apos; hat keine Schichten.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+9"/>
+        <source>Setting constructions finished.</source>
+        <translation>Die Bauteile sind eingerichtet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Moisture balance enabled.</source>
+        <translation>Die Feuchtebilanz ist eingeschaltet.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Initial room temperature must be above absolute zero.</source>
         <translation>Die Anfangstemperatur des Raums muss über dem absoluten Nullpunkt liegen.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+16"/>
+        <source>Initial conditions calculated.</source>
+        <translation>Die Anfangsbedingungen sind berechnet.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Referenced climate data file &apos;%1&apos; does not exists.</source>
         <translation>Die angegebene Klimadatei &apos;%1&apos; existiert nicht.</translation>
     </message>
@@ -4194,6 +4242,68 @@ Sollen sie ersetzt werden?</translation>
         <location line="+32"/>
         <source>Error reading temperature spline from KVD file &apos;%1&apos; and for construction with ID %2.</source>
         <translation>Fehler beim Lesen des Temperaturverlaufs aus der KVD-Datei &apos;%1&apos; für die Konstruktion mit der ID %2.</translation>
+    </message>
+    <message>
+        <location filename="../../model/src/MV_FMUExport.cpp" line="+148"/>
+        <source>Creating FMU export directory for package: &apos;%1&apos;</source>
+        <translation>Das Exportverzeichnis der FMU wird erstellt: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot create directory: &apos;%1&apos;</source>
+        <translation>Das Verzeichnis &apos;%1&apos; kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Cannot copy library: &apos;%1&apos;</source>
+        <translation>Die Bibliothek &apos;%1&apos; kann nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cannot copy project file: &apos;%1&apos;</source>
+        <translation>Die Projektdatei &apos;%1&apos; kann nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../model/src/MV_MorvaneModel.cpp" line="+8"/>
+        <source>Reading project file: %1</source>
+        <translation>Die Projektdatei wird gelesen: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Cannot read project file: &apos;%1&apos;</source>
+        <translation>Die Projektdatei &apos;%1&apos; kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Invalid climate file path &apos;%1&apos;: it must be relative to the climate database and must not contain &apos;..&apos;.</source>
+        <translation>Ungültiger Pfad der Klimadatei &apos;%1&apos;: Er muss relativ zur Klimadatenbank sein und darf kein &apos;..&apos; enthalten.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Cannot copy climate file: &apos;%1&apos;</source>
+        <translation>Die Klimadatei &apos;%1&apos; kann nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+6"/>
+        <source>Cannot create FMU archive: &apos;%1&apos;</source>
+        <translation>Das FMU-Archiv &apos;%1&apos; kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Created &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; ist erstellt.</translation>
+    </message>
+    <message>
+        <location filename="../../model/src/MV_MorvaneModelInterface.cpp" line="+89"/>
+        <source>Unknowns in walls = &apos;%1&apos;.</source>
+        <translation>Unbekannte in den Wänden = &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total number of unknowns = &apos;%1&apos;.</source>
+        <translation>Anzahl der Unbekannten insgesamt = &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -4345,6 +4455,74 @@ Sollen sie ersetzt werden?</translation>
         <location line="+1"/>
         <source>Hottest week</source>
         <translation>Heißeste Woche</translation>
+    </message>
+</context>
+<context>
+    <name>MorvaneSolver</name>
+    <message>
+        <location filename="../../morvanesolver/src/main.cpp" line="+230"/>
+        <source>Could not write the FMU &apos;%1&apos;; the messages above say why.</source>
+        <translation>Die FMU &apos;%1&apos; konnte nicht geschrieben werden; die Meldungen darüber sagen, warum.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not write the Modelica package &apos;%1&apos;; the messages above say why.</source>
+        <translation>Das Modelica-Paket &apos;%1&apos; konnte nicht geschrieben werden; die Meldungen darüber sagen, warum.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Could not write the FMU &apos;%1&apos;: could not write &apos;%2&apos;: %3.</source>
+        <translation>Die FMU &apos;%1&apos; konnte nicht geschrieben werden: &apos;%2&apos; konnte nicht geschrieben werden: %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not write the Modelica package &apos;%1&apos;: could not write &apos;%2&apos;: %3.</source>
+        <translation>Das Modelica-Paket &apos;%1&apos; konnte nicht geschrieben werden: &apos;%2&apos; konnte nicht geschrieben werden: %3.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Could not export the project &apos;%1&apos; as FMU:</source>
+        <translation>Das Projekt &apos;%1&apos; konnte nicht als FMU exportiert werden:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not export the project &apos;%1&apos; as Modelica package:</source>
+        <translation>Das Projekt &apos;%1&apos; konnte nicht als Modelica-Paket exportiert werden:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>An FMU can carry only climate data of the standard climate database; the climate data &apos;%1&apos; of the project is not in it.</source>
+        <translation>Eine FMU kann nur Klimadaten der Standard-Klimadatenbank mitführen; die Klimadaten &apos;%1&apos; des Projekts sind nicht darin enthalten.</translation>
+    </message>
+    <message>
+        <location line="+180"/>
+        <source>The file name &apos;%1&apos; gives no package name (the part before its first dot).</source>
+        <translation>Der Dateiname &apos;%1&apos; ergibt keinen Paketnamen (den Teil vor seinem ersten Punkt).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Invalid Modelica package name &apos;%1&apos; of the file &apos;%2&apos;: it must start with a letter or &apos;_&apos;, hold only letters, digits and &apos;_&apos; and not be a Modelica keyword.</source>
+        <translation>Ungültiger Modelica-Paketname &apos;%1&apos; der Datei &apos;%2&apos;: Er muss mit einem Buchstaben oder &apos;_&apos; beginnen, darf nur Buchstaben, Ziffern und &apos;_&apos; enthalten und kein Modelica-Schlüsselwort sein.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>writing the Modelica package &apos;%1&apos; of the project &apos;%2&apos;.</source>
+        <translation>das Modelica-Paket &apos;%1&apos; des Projekts &apos;%2&apos; wird geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the Modelica package &apos;%1&apos; is complete.</source>
+        <translation>das Modelica-Paket &apos;%1&apos; ist vollständig.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>writing the FMU &apos;%1&apos; of the project &apos;%2&apos;.</source>
+        <translation>die FMU &apos;%1&apos; des Projekts &apos;%2&apos; wird geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Unexpected error: %1</source>
+        <translation>Unerwarteter Fehler: %1</translation>
     </message>
 </context>
 <context>
@@ -7330,7 +7508,92 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Room</name>
     <message>
-        <location filename="../../model/src/MV_Room.cpp" line="+466"/>
+        <location filename="../../model/src/MV_Room.cpp" line="+108"/>
+        <source>Importing materials</source>
+        <translation>Materialien werden importiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DB-Material (id #%1) has same parameters, reusing this material.</source>
+        <translation>Das Datenbankmaterial (Id %1) hat dieselben Kennwerte und wird verwendet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Importing material &apos;%1&apos; (id #%2) into material database.</source>
+        <translation>Das Material &apos;%1&apos; (Id %2) wird in die Materialdatenbank importiert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imported material &apos;%1&apos;exists already in DB (with ID #%2].</source>
+        <translation>Das importierte Material &apos;%1&apos; ist bereits in der Datenbank enthalten (Id %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adding material &apos;%1&apos; [origID #%2, newID #%3] to database.</source>
+        <translation>Das Material &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Importing construction types</source>
+        <translation>Konstruktionstypen werden importiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Importing construction type &apos;%1&apos; (id #%2) into database.</source>
+        <translation>Der Konstruktionstyp &apos;%1&apos; (Id %2) wird in die Datenbank importiert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imported construction type &apos;%1&apos;exists already in DB (with ID #%2].</source>
+        <translation>Der importierte Konstruktionstyp &apos;%1&apos; ist bereits in der Datenbank enthalten (Id %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adding construction type &apos;%1&apos; [origID #%2, newID #%3] to database.</source>
+        <translation>Der Konstruktionstyp &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Importing window types</source>
+        <translation>Fenstertypen werden importiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Importing window type &apos;%1&apos; (id #%2) into database.</source>
+        <translation>Der Fenstertyp &apos;%1&apos; (Id %2) wird in die Datenbank importiert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imported window type &apos;%1&apos;exists already in DB (with ID #%2].</source>
+        <translation>Der importierte Fenstertyp &apos;%1&apos; ist bereits in der Datenbank enthalten (Id %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adding window type &apos;%1&apos; [origID #%2, newID #%3] to database.</source>
+        <translation>Der Fenstertyp &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Importing shading types</source>
+        <translation>Sonnenschutzarten werden importiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Importing shading type &apos;%1&apos; (id #%2) into database.</source>
+        <translation>Die Sonnenschutzart &apos;%1&apos; (Id %2) wird in die Datenbank importiert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imported shading type &apos;%1&apos;exists already in DB (with ID #%2].</source>
+        <translation>Die importierte Sonnenschutzart &apos;%1&apos; ist bereits in der Datenbank enthalten (Id %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adding shading type &apos;%1&apos; [origID #%2, newID #%3] to database.</source>
+        <translation>Die Sonnenschutzart &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
+    </message>
+    <message>
+        <location line="+355"/>
         <source>Expected RoomModelProject-XML.</source>
         <translation>Die Datei ist kein Raummodell-Projekt (RoomModelProject-XML erwartet).</translation>
     </message>
