@@ -441,7 +441,7 @@ TEST(ResultsOfTheRun, SaysOnceThatAnnualSchedulesWithoutValuesGaveTheirConstantV
 		}
 		// the run's log, in which the note's start stands once
 		const QString log = readFile(tmp.path() + "/schedules/log/screenlog.txt");
-		ASSERT_TRUE(log.contains("Initial conditions calculated."));
+		ASSERT_TRUE(log.contains(QCoreApplication::translate("MorvaneModel", "Initial conditions calculated.")));
 		const QString start = QCoreApplication::translate("RoomModelDialog",
 			"Annual hourly schedule without values, the calculation used the constant value: %1.").section("%1", 0, 0);
 		EXPECT_EQ(log.count(start), note.isEmpty() ? 0 : 1) << log.toStdString();
