@@ -166,8 +166,8 @@ TEST(Translations, TemperaturesAreWrittenInDegreesCelsius) {
 // One way of writing a percentage range, one German word for a shading type (the pages' and the
 // database's "Sonnenschutz", also in run errors), one for the residence time of the enhanced
 // ventilations ("Anwesenheitszeit" on the DIN 4108-2 page and in the report, never the
-// "Nutzungszeit" of the occupancy), the DIN term for kelvin hours wherever the results tab gives
-// a figure in Kh, and messages that are sentences end with a full stop in German.
+// "Nutzungszeit" of the occupancy), the DIN term for kelvin hours wherever the results tab, the
+// report's options or the limit of the advanced settings speak of a figure in Kh, and messages that are sentences end with a full stop in German.
 TEST(Translations, TermsRangesAndSentencesWrittenAlike) {
 	const std::vector<TsEntry> entries = readSource();
 	ASSERT_GT(entries.size(), 500u);
@@ -188,6 +188,13 @@ TEST(Translations, TermsRangesAndSentencesWrittenAlike) {
 			EXPECT_TRUE(e.translation.startsWith(QString::fromUtf8("\u00dcbertemperaturgradstunden")))
 				<< e.translation.toStdString();
 		}
+		// the report's +2K/+4K rows and the user limit of the advanced settings are in Kh too
+		for (const char * kh : {"Overtemperature hours (+ 2K)", "Overtemperature hours (+ 4K)",
+								"Temperature limit for overtemperature hours in user mode"})
+			if (e.source == QLatin1String(kh)) {
+				EXPECT_TRUE(e.translation.contains(QString::fromUtf8("\u00dcbertemperaturgradstunden")))
+					<< e.translation.toStdString();
+			}
 	}
 	struct Case { const char * context; const char * source; };
 	const Case sentences[] = {

@@ -901,7 +901,7 @@
     <message>
         <location line="+7"/>
         <source>Temperature limit for overtemperature hours in user mode</source>
-        <translation>Temperaturgrenze für Übertemperaturstunden im benutzerdefinierten Modus</translation>
+        <translation>Temperaturgrenze für Übertemperaturgradstunden im benutzerdefinierten Modus</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4354,12 +4354,12 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+2"/>
         <source>Overtemperature hours (+ 2K)</source>
-        <translation>Übertemperaturstunden (+ 2K)</translation>
+        <translation>Übertemperaturgradstunden (+ 2K)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Overtemperature hours (+ 4K)</source>
-        <translation>Übertemperaturstunden (+ 4K)</translation>
+        <translation>Übertemperaturgradstunden (+ 4K)</translation>
     </message>
     <message>
         <location line="+1"/>
