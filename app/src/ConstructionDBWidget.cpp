@@ -26,6 +26,7 @@ ConstructionDBWidget::ConstructionDBWidget(QWidget * parent, MV::Database * db) 
 	QWidget(parent),
 	m_db(db),
 	m_room(nullptr),
+	m_shown(this, tr("Another program window deleted the construction type '%1' [Id %2] that was shown here.")),
 	m_writer(this, db)
 {
 	// the window replaces this with its own handler, which also shows the other pages
@@ -116,7 +117,7 @@ ConstructionDBWidget::ConstructionDBWidget(QWidget * parent, MV::Database * db) 
 
 	QSplitter * splitter = new QSplitter(Qt::Vertical, this);
 	splitter->addWidget(group);
-	splitter->addWidget(m_editor);
+	splitter->addWidget(DBPageHelpers::withNote(this, m_shown.note(), m_editor));
 	// without this the editor's sketch takes nearly all height from the list
 	splitter->setSizes(QList<int>() << 300 << 460);
 	QVBoxLayout * page = new QVBoxLayout(this);
@@ -131,11 +132,13 @@ ConstructionDBWidget::ConstructionDBWidget(QWidget * parent, MV::Database * db) 
 	m_toolButtonRemove->setEnabled(false);
 	m_toolButtonCopy->setEnabled(false);
 	m_writer.watch(m_model);
+	DBPageHelpers::takeTextWhenFinished(m_editor);
 }
 
 
 void ConstructionDBWidget::updateFromDatabase() {
 	DBPageHelpers::clearCurrent(m_tableView->selectionModel());
+	m_shown.clear();
 	m_model->resetModel();
 }
 
@@ -148,7 +151,7 @@ void ConstructionDBWidget::showAddedItems() {
 void ConstructionDBWidget::showMergedItems(const MV::Database::MergeResult & merged) {
 	typedef MV::ProjectDatabaseItemInfo Info;
 	DBPageHelpers::showMergedItems(m_tableView, m_model, merged, {Info::IT_ConstructionType, Info::IT_Material},
-								   [this]() { onCurrentIndexChanged(QModelIndex(), QModelIndex()); });
+								   m_shown, [this]() { onCurrentIndexChanged(QModelIndex(), QModelIndex()); });
 }
 
 
@@ -182,6 +185,7 @@ void ConstructionDBWidget::onCurrentIndexChanged(QModelIndex current, QModelInde
 		m_toolButtonCopy->setEnabled(false);
 		m_editor->updateInput(-1);
 		m_toolButtonRemove->setEnabled(false);
+		m_shown.show(nullptr);
 		return;
 	}
 	m_toolButtonCopy->setEnabled(true);
@@ -189,6 +193,7 @@ void ConstructionDBWidget::onCurrentIndexChanged(QModelIndex current, QModelInde
 	const bool builtin = source.data(Qt::UserRole + 1).toBool();
 	m_editor->updateInput(source.data(Qt::UserRole).toInt());
 	m_toolButtonRemove->setEnabled(!builtin);
+	m_shown.show(m_db->constructionById(source.data(Qt::UserRole).toUInt()));
 }
 
 

@@ -35,7 +35,8 @@ public:
 	void showAddedItems();
 	/*! The user items changed in a merge with the user files (other windows' changes, items
 		moved to other ids): the list shows the database anew, and the current item stays
-		current where it still exists. */
+		current where it still exists. One that another window deleted leaves the editor
+		empty, and the page says so. */
 	void showMergedItems(const MV::Database::MergeResult & merged);
 	/*! The writer of the page's changes (the window sets its merge handler). */
 	UserDatabaseWriter & userDatabaseWriter() { return m_writer; }
@@ -76,6 +77,8 @@ private:
 	QComboBox						*m_comboBoxMaterial;
 	QComboBox						*m_comboBoxConstruction;
 	QTimer							m_filterTimer;
+	/*! The type the editor shows, and the note when another window deleted it. */
+	ShownItem						m_shown;
 	UserDatabaseWriter				m_writer;
 };
 

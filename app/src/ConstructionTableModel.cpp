@@ -140,6 +140,16 @@ const MV::RoomConstruction * ConstructionTableModel::constructionWithType(int ro
 }
 
 
+QString ConstructionTableModel::typeText(int type) {
+	switch (type) {
+		case MV::RoomConstruction::OUTSIDE :			return tr("Outside construction");
+		case MV::RoomConstruction::INSIDE :				return tr("Inside construction");
+		case MV::RoomConstruction::FIXED_TEMPERATURE :	return tr("Construction to fixed-temperature zone");
+		default :										return QString();
+	}
+}
+
+
 QString ConstructionTableModel::unknownConstructionTypeText() {
 	return tr("<unknown construction type>");
 }
@@ -251,13 +261,10 @@ QVariant ConstructionTableModel::data(const QModelIndex & index, int role) const
 				const MV::ConstructionType * ct = m_db->constructionById(c->m_constructionId);
 				return ct != nullptr ? ct->name() : unknownConstructionTypeText();
 			}
-			case COL_TYPE :
-				switch (c->m_type) {
-					case MV::RoomConstruction::OUTSIDE :			return tr("Outside construction");
-					case MV::RoomConstruction::INSIDE :				return tr("Inside construction");
-					case MV::RoomConstruction::FIXED_TEMPERATURE :	return tr("Construction to fixed-temperature zone");
-				}
-				return QVariant();
+			case COL_TYPE : {
+				const QString type = typeText(c->m_type);
+				return type.isEmpty() ? QVariant() : QVariant(type);
+			}
 			case COL_AREA :
 				return fixed(c->m_area, 2);
 			case COL_ORIENTATION :

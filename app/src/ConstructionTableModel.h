@@ -67,6 +67,10 @@ public:
 	/*! Column 9 of a shading whose shading type the database does not hold. */
 	static QString unknownShadingTypeText();
 
+	/*! The kind of a construction (an MV::RoomConstruction::Type) as the column "Construction
+		type" names it, also in the report; empty for any other value. */
+	static QString typeText(int type);
+
 	/*! "%L1 - North" and its seven siblings for an orientation in degrees; negative angles
 		are raised by whole turns; 360 and more give an empty text. */
 	static QString compassText(double orientation);

@@ -35,6 +35,20 @@ QStringList roomConstructions(const MV::Database & db, const MV::Room * room, Us
 	return lines;
 }
 
+/*! The uses, at most MAX_LISTED of them, the rest counted. */
+QString listedUses(const QStringList & uses) {
+	QStringList listed = uses.mid(0, DBItemUsage::MAX_LISTED);
+	if (uses.size() > DBItemUsage::MAX_LISTED)
+		listed << QCoreApplication::translate("DBItemUsage", "and %1 more").arg(uses.size() - DBItemUsage::MAX_LISTED);
+	return listed.join("\n");
+}
+
+/*! What the user does before a material in use can go. */
+QString freeTheMaterialFirst() {
+	return QCoreApplication::translate("DBItemUsage", "Choose another material for these layers, or remove these "
+									   "construction types, before you remove the material.");
+}
+
 } // namespace
 
 
@@ -73,13 +87,20 @@ bool DBItemUsage::confirmRemoval(QWidget * parent, Kind kind, const MV::Abstract
 		return false;
 	if (uses.isEmpty())
 		return true;
+	if (kind == MATERIAL) {
+		// a layer never loses its material
+		QMessageBox box(QMessageBox::Information, tr("Material in use"),
+						tr("The material '%1' is used in these construction types:").arg(item->name()) + "\n\n"
+						+ listedUses(uses) + "\n\n" + tr("It stays in the database as long as a construction type "
+						"has a layer of it.") + " " + freeTheMaterialFirst(), QMessageBox::Ok, parent);
+		box.setObjectName("materialInUseNote");
+		box.exec();
+		return false;
+	}
 	QString where;
 	QString consequence;
 	switch (kind) {
-		case MATERIAL :
-			where = tr("The material '%1' is used in these construction types:");
-			consequence = tr("Their layers of this material become invalid until another material is chosen for "
-							 "them.");
+		case MATERIAL : // answered above
 			break;
 		case CONSTRUCTION_TYPE :
 			where = tr("The construction type '%1' is used by these constructions of the room:");
@@ -97,10 +118,7 @@ bool DBItemUsage::confirmRemoval(QWidget * parent, Kind kind, const MV::Abstract
 							 "the simulation cannot run.");
 			break;
 	}
-	QStringList listed = uses.mid(0, MAX_LISTED);
-	if (uses.size() > MAX_LISTED)
-		listed << tr("and %1 more").arg(uses.size() - MAX_LISTED);
-	const QString text = where.arg(item->name()) + "\n\n" + listed.join("\n") + "\n\n" + consequence;
+	const QString text = where.arg(item->name()) + "\n\n" + listedUses(uses) + "\n\n" + consequence;
 
 	QMessageBox box(QMessageBox::Question, tr("Remove used entry"), text, QMessageBox::NoButton, parent);
 	box.setObjectName("removeUsedEntryQuestion");
@@ -111,4 +129,18 @@ bool DBItemUsage::confirmRemoval(QWidget * parent, Kind kind, const MV::Abstract
 	box.setEscapeButton(keep);
 	box.exec();
 	return box.clickedButton() == remove;
+}
+
+
+QString DBItemUsage::stillUsedText(const MV::Database & db, const QSet<unsigned int> & ids) {
+	std::vector<unsigned int> sorted(ids.begin(), ids.end());
+	std::sort(sorted.begin(), sorted.end());
+	QStringList parts;
+	for (unsigned int id : sorted) {
+		const MV::Material * m = db.materialById(id);
+		if (m != nullptr)
+			parts << tr("Material '%1' [Id %2], used in:").arg(m->name()).arg(id) + "\n" + listedUses(materialUses(db, id));
+	}
+	return tr("These materials were not removed from the user database: construction types still have layers of "
+			  "them.") + "\n\n" + parts.join("\n\n") + "\n\n" + freeTheMaterialFirst();
 }

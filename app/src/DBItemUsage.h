@@ -2,6 +2,7 @@
 #define DBItemUsageH
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -40,10 +41,15 @@ public:
 
 	/*! True when the item may go: a user item that is used nowhere, or for which the user
 		confirmed the question that names its uses (at most MAX_LISTED of them) and what
-		removing it means. The question defaults to keeping the item. False for a null or
-		built-in item. */
+		removing it means. The question defaults to keeping the item. A material in use never
+		goes: a note names the construction types that use it. False for a null or built-in
+		item. */
 	static bool confirmRemoval(QWidget * parent, Kind kind, const MV::AbstractDatabaseItem * item,
 							   const QStringList & uses);
+
+	/*! Says that the materials with these ids were not removed, each with the construction
+		types of db that use it. */
+	static QString stillUsedText(const MV::Database & db, const QSet<unsigned int> & ids);
 
 	/*! Uses named in the question; more are counted. */
 	static const int MAX_LISTED = 12;

@@ -1,20 +1,106 @@
 #include "DBPageHelpers.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
 #include <QShowEvent>
 #include <QTableView>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <Lmp_InputHelpers.h>
 
+#include <Pavix_ValidatingLineEdit.h>
+
+#include <MV_AbstractDatabaseItem.h>
 #include <MV_Database.h>
 
 #include "DBItemTableModel.h"
 #include "ProjectDatabaseImport.h"
+
+namespace {
+
+/*! Set on the fields that take their text when the edit is finished. */
+const char * const TAKES_TEXT_WHEN_FINISHED = "takesTextWhenFinished";
+/*! The next try of a write that waits for the user to finish typing. */
+const int WRITE_RETRY_MS = 250;
+
+/*! The row of model whose item (Qt::UserRole) has id, -1 when none. */
+int rowOfId(const QAbstractItemModel * model, unsigned int id) {
+	for (int row = 0; row < model->rowCount(); ++row)
+		if (model->index(row, 0).data(Qt::UserRole).toUInt() == id)
+			return row;
+	return -1;
+}
+
+/*! Makes the row with the item id current and selected; false when view does not list it. */
+bool selectId(QTableView * view, unsigned int id) {
+	const QAbstractItemModel * shown = view->model();
+	const int row = rowOfId(shown, id);
+	if (row < 0)
+		return false;
+	const QModelIndex first = shown->index(row, 0);
+	DBPageHelpers::selectRow(view->selectionModel(), first, shown->index(row, shown->columnCount() - 1));
+	view->scrollTo(first);
+	return true;
+}
+
+} // namespace
+
+
+ShownItem::ShownItem(QWidget * page, const QString & deletedText) :
+	m_note(new QLabel(page)),
+	m_deletedText(deletedText),
+	m_id(-1)
+{
+	m_note->setObjectName("labelDeletedElsewhere");
+	m_note->setWordWrap(true);
+	m_note->setFrameShape(QFrame::StyledPanel);
+	m_note->setMargin(4);
+	m_note->hide();
+}
+
+
+void ShownItem::show(const MV::AbstractDatabaseItem * item) {
+	if (item == nullptr) {
+		m_id = -1;
+		m_name.clear();
+		return;
+	}
+	m_id = static_cast<int>(item->m_id);
+	m_name = item->name();
+	m_note->hide();
+}
+
+
+int ShownItem::idAfter(const QHash<unsigned int, unsigned int> & renumbered) const {
+	if (m_id < 0)
+		return -1;
+	return static_cast<int>(renumbered.value(static_cast<unsigned int>(m_id), static_cast<unsigned int>(m_id)));
+}
+
+
+void ShownItem::deletedElsewhere() {
+	if (m_id < 0)
+		return;
+	m_note->setText(m_deletedText.arg(m_name).arg(m_id));
+	m_note->show();
+	m_id = -1;
+	m_name.clear();
+}
+
+
+void ShownItem::clear() {
+	m_id = -1;
+	m_name.clear();
+	m_note->hide();
+}
+
 
 QToolButton * DBPageHelpers::toolButton(QWidget * parent, const char * objectName, const char * iconFile,
 										const QString & toolTip)
@@ -74,39 +160,74 @@ bool DBPageHelpers::resetKeepingCurrent(QTableView * view, DBItemTableModel * mo
 	if (id.isValid())
 		id = renumbered.value(id.toUInt(), id.toUInt());
 	model->resetModel();
-	if (!id.isValid())
-		return false;
-	const QAbstractItemModel * shown = view->model();
-	for (int row = 0; row < shown->rowCount(); ++row) {
-		const QModelIndex first = shown->index(row, 0);
-		if (first.data(Qt::UserRole).toUInt() == id.toUInt()) {
-			selectRow(view->selectionModel(), first, shown->index(row, shown->columnCount() - 1));
-			view->scrollTo(first);
-			return true;
-		}
-	}
-	return false;
+	return id.isValid() && selectId(view, id.toUInt());
 }
 
 
 void DBPageHelpers::showMergedItems(QTableView * view, DBItemTableModel * model,
 									const MV::Database::MergeResult & merged, std::initializer_list<int> kinds,
-									const std::function<void()> & currentGone)
+									ShownItem & shown, const std::function<void()> & currentGone)
 {
 	bool changed = false;
 	for (int kind : kinds)
 		changed = changed || !merged.m_changed[kind].isEmpty();
 	if (!changed)
 		return;
-	if (!resetKeepingCurrent(view, model, merged.m_renumbered[*kinds.begin()]))
-		currentGone();
+	// the rows may hold other items already: the shown one is known by its id
+	const int id = shown.idAfter(merged.m_renumbered[*kinds.begin()]);
+	model->resetModel();
+	if (id >= 0 && selectId(view, static_cast<unsigned int>(id)))
+		return;
+	// typing in the editor must not reach an item the user did not choose
+	if (id >= 0 && rowOfId(model, static_cast<unsigned int>(id)) < 0)
+		shown.deletedElsewhere();
+	currentGone();
 }
 
 
-void DBPageHelpers::commitFocusedEdit(QWidget * page) {
-	QWidget * focus = QApplication::focusWidget();
-	if (focus != nullptr && page->isAncestorOf(focus))
-		focus->clearFocus();
+QWidget * DBPageHelpers::withNote(QWidget * parent, QLabel * note, QWidget * editor) {
+	QWidget * column = new QWidget(parent);
+	// the note wraps within the editor's width
+	column->setMaximumWidth(editor->maximumWidth());
+	QVBoxLayout * layout = new QVBoxLayout(column);
+	layout->setContentsMargins(0, 0, 0, 0);
+	layout->addWidget(note);
+	layout->addWidget(editor, 1);
+	return column;
+}
+
+
+void DBPageHelpers::takeTextWhenFinished(QWidget * editor) {
+	for (QLineEdit * edit : editor->findChildren<QLineEdit *>()) {
+		if (qobject_cast<QAbstractSpinBox *>(edit->parentWidget()) != nullptr)
+			continue;
+		edit->setProperty(TAKES_TEXT_WHEN_FINISHED, true);
+		// connected after the editor's own handlers, which ask whether the user typed
+		QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit]() {
+			const auto * number = qobject_cast<const Pavix::ValidatingLineEdit *>(edit);
+			// a refused number stays in the field, not taken
+			if (number == nullptr || number->isValid())
+				edit->setModified(false);
+		});
+	}
+}
+
+
+bool DBPageHelpers::editInProgress(const QWidget * window) {
+	const QWidget * focus = window->focusWidget();
+	// a list shown anew closes or refills the editor of its cell
+	for (const QAbstractItemView * view : window->findChildren<QAbstractItemView *>()) {
+		if (view->indexWidget(view->currentIndex()) != nullptr)
+			return true;
+		// the focus in a widget on a cell: its editor
+		if (focus != nullptr && focus != view->viewport() && view->viewport()->isAncestorOf(focus))
+			return true;
+	}
+	if (const auto * combo = qobject_cast<const QComboBox *>(focus))
+		focus = combo->lineEdit();
+	const auto * edit = qobject_cast<const QLineEdit *>(focus);
+	return edit != nullptr && edit->property(TAKES_TEXT_WHEN_FINISHED).toBool() && edit->isModified()
+		&& !edit->isReadOnly();
 }
 
 
@@ -133,7 +254,7 @@ void UserDatabaseWriter::setMergedHandler(std::function<void(const MV::Database:
 
 
 void UserDatabaseWriter::changed() {
-	m_timer.start();
+	m_timer.start(0);
 }
 
 
@@ -141,6 +262,11 @@ void UserDatabaseWriter::flush() {
 	m_timer.stop();
 	if (!m_db->m_modified)
 		return;
+	// the write shows what other windows wrote, which would replace the text being typed
+	if (DBPageHelpers::editInProgress(m_page->window())) {
+		m_timer.start(WRITE_RETRY_MS);
+		return;
+	}
 	// a failure is said each time: the user may have freed space and tried again
 	ProjectDatabaseImport::saveUserDatabase(*m_db, m_page, m_mergedHandler);
 }

@@ -16,10 +16,46 @@ class QAbstractItemModel;
 class DBItemTableModel;
 class QHBoxLayout;
 class QItemSelectionModel;
+class QLabel;
 class QShowEvent;
 class QTableView;
 class QToolButton;
 class QWidget;
+
+namespace MV {
+	class AbstractDatabaseItem;
+}
+
+/*! The item a database page's editor shows, known by its id apart from the list's rows (a
+	merge changes the database before the list is read anew, so a row may already hold
+	another item), and the page's note that says when another program window deleted it. */
+class ShownItem {
+public:
+	/*! page: parent of the note; deletedText: what the note says, with %1 for the item's
+		name and %2 for its id. */
+	ShownItem(QWidget * page, const QString & deletedText);
+
+	ShownItem(const ShownItem &) = delete;
+	ShownItem & operator=(const ShownItem &) = delete;
+
+	/*! The note, hidden until the shown item is deleted elsewhere; the page lays it out. */
+	QLabel * note() const { return m_note; }
+	/*! The editor shows item, or nothing (null); an item shown hides the note. */
+	void show(const MV::AbstractDatabaseItem * item);
+	/*! Id of the shown item once renumbered moved items to other ids; -1 when none is shown. */
+	int idAfter(const QHash<unsigned int, unsigned int> & renumbered) const;
+	/*! Another program window deleted the shown item: nothing is shown, and the note says so. */
+	void deletedElsewhere();
+	/*! Nothing is shown and the note is hidden (the page lists the database anew). */
+	void clear();
+
+private:
+	QLabel		*m_note;
+	QString		m_deletedText;
+	int			m_id;
+	QString		m_name;
+};
+
 
 /*! What the database pages share in building their list and acting on its selection. */
 class DBPageHelpers {
@@ -48,14 +84,24 @@ public:
 	static bool resetKeepingCurrent(QTableView * view, DBItemTableModel * model,
 									const QHash<unsigned int, unsigned int> & renumbered = QHash<unsigned int, unsigned int>());
 	/*! Shows on a page with a list what a merge with the user files changed: when one of
-		kinds (the first is the page's own kind, whose renumbering the current row follows)
-		changed, the list is read anew as by resetKeepingCurrent, and currentGone empties the
-		editor when the current item is no longer listed. */
+		kinds (the first is the page's own kind, whose renumbering the shown item follows)
+		changed, the list is read anew and the shown item is current again. When it is not
+		listed, nothing is current and currentGone empties the editor; when the database no
+		longer holds it, shown says that another window deleted it. */
 	static void showMergedItems(QTableView * view, DBItemTableModel * model, const MV::Database::MergeResult & merged,
-								std::initializer_list<int> kinds, const std::function<void()> & currentGone);
-	/*! A field of page that is being edited stores its text now (it loses the focus), so that
-		showing the database anew does not drop what the user typed. */
-	static void commitFocusedEdit(QWidget * page);
+								std::initializer_list<int> kinds, ShownItem & shown,
+								const std::function<void()> & currentGone);
+	/*! The editor with the note above it, in a widget of parent for the page's layout. */
+	static QWidget * withNote(QWidget * parent, QLabel * note, QWidget * editor);
+
+	/*! Marks the text fields of editor (names, numbers, editable combo boxes; not spin boxes,
+		which take each digit) as fields that take their text when the edit is finished: after
+		Return or the focus leaving, a text the field accepted counts as taken. */
+	static void takeTextWhenFinished(QWidget * editor);
+	/*! True while window holds an edit the user has not finished: a cell editor is open, or
+		the field with the window's focus (see takeTextWhenFinished) holds typed text it has
+		not taken. Showing the database anew would replace or drop it, so merges wait. */
+	static bool editInProgress(const QWidget * window);
 };
 
 
@@ -79,7 +125,9 @@ public:
 	void setMergedHandler(std::function<void(const MV::Database::MergeResult &)> handler);
 	/*! A change was committed: the write follows from the event loop. */
 	void changed();
-	/*! Writes at once when the database is marked modified. */
+	/*! Writes at once when the database is marked modified. While the user types in the
+		window (DBPageHelpers::editInProgress) the write, which shows what other windows
+		wrote, waits and is tried again a little later. */
 	void flush();
 	/*! The page is shown: true for a show of the page itself, false for a window that
 		comes back from being minimised. */

@@ -11,6 +11,7 @@
 #include <MV_DIN4108_2Assessment.h>
 #include <MV_Room.h>
 
+#include "DaytimeWindowText.h"
 #include "EditedValue.h"
 #include "RefusedInputs.h"
 
@@ -117,14 +118,11 @@ void DIN4108_2InputWidget2::updateInput() {
 	}
 
 	m_ui->lineEditInnerLoad->setText(number(m_assessment->innerLoads(12.0)));
-	if (residential) {
-		m_ui->labelOccupancyTimeDescription->setText(tr("Daily, 00:00h until 24:00h"));
-		m_ui->labelResidenceTimeDescription->setText(tr("Daily, 05:00h until 23:00h"));
-	}
-	else {
-		m_ui->labelOccupancyTimeDescription->setText(tr("Monday to Friday, 07:00h until 18:00h"));
-		m_ui->labelResidenceTimeDescription->setText(tr("Daily, 07:00h until 18:00h"));
-	}
+	m_ui->labelOccupancyTimeDescription->setText(residential ? tr("Daily, 00:00h until 24:00h")
+															 : tr("Monday to Friday, 07:00h until 18:00h"));
+	// the hours the enhanced ventilations switch at
+	m_ui->labelResidenceTimeDescription->setText(tr("Daily, %1h until %2h")
+		.arg(DaytimeWindowText::hour(m_assessment->dayStartHour()), DaytimeWindowText::hour(m_assessment->dayEndHour())));
 	try {
 		m_ui->lineEditVentComOcc->setText(number(m_assessment->basicVentilationSetting(residential, true, m_room) * 3600));
 		m_ui->lineEditVentComNonOcc->setText(number(m_assessment->basicVentilationSetting(residential, false, m_room) * 3600));

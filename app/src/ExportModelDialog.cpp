@@ -1,10 +1,17 @@
 #include "ExportModelDialog.h"
 #include "ui_ExportModelDialog.h"
 
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QColor>
 #include <QCoreApplication>
@@ -56,6 +63,11 @@ const int LIQUID_SOURCE_INTERFACE	= 32;
 
 const int DEFAULT_SOLVER_TIMEOUT_MS	= 5000;
 
+const char * const FMU_NAME_PREFIX = "MorvaneFMUv2_";
+const char * const FMU_SUFFIX = ".fmu";
+// the package may also be chosen as "<name>.mo"
+const char * const MODELICA_SUFFIX = ".mo";
+
 std::string utf8(const QString & s) {
 	return s.toUtf8().toStdString();
 }
@@ -71,6 +83,89 @@ QString withoutTerminalCodes(QString text) {
 	for (const char * code : ZEP::TERMINAL_CODES)
 		text.remove(QString::fromLatin1(code));
 	return text;
+}
+
+
+std::size_t byteCount(const QString & name) {
+	return static_cast<std::size_t>(QFile::encodeName(name).size());
+}
+
+/*! The longest name of an entry of the folder dir, in bytes. */
+std::size_t nameMax(const QString & dir) {
+	return ZEP::name_max(QFile::encodeName(dir).toStdString());
+}
+
+/*! The beginning of name, cut between characters, that fits with suffix into the names of the
+	folder dir. */
+QString fittingName(const QString & name, const QString & suffix, const QString & dir) {
+	const std::size_t limit = nameMax(dir);
+	const std::size_t room = limit > byteCount(suffix) ? limit - byteCount(suffix) : 0;
+	const std::string bytes = QFile::encodeName(name).toStdString();
+	return QFile::decodeName(QByteArray::fromStdString(bytes.substr(0, ZEP::utf8_prefix_length(bytes, room))));
+}
+
+/*! Why no entry named name can be made in the folder dir, in the interface language; empty
+	when the name fits. */
+QString nameTooLongText(const QString & name, const QString & dir) {
+	const std::size_t limit = nameMax(dir);
+	if (byteCount(name) <= limit)
+		return QString();
+	return QCoreApplication::translate("ExportModelDialog", "The name '%1' is too long: it has %2 bytes, but the folder "
+									   "'%3' takes names of at most %4 bytes.")
+		.arg(name).arg(byteCount(name)).arg(dir).arg(limit);
+}
+
+
+/*! The solver program ends with this program, also when that is killed: a solver running on
+	would replace the FMU after the program is gone. */
+class SolverProcess : public QProcess {
+public:
+	SolverProcess() : m_parent(::getpid()) {}
+protected:
+	void setupChildProcess() override {
+		// in the child before the program starts, so only calls that are safe after fork. The
+		// signal comes when the thread that started it ends: the GUI thread, that is the program.
+		// SIGTERM, so that the solver removes what it wrote of a package.
+		::prctl(PR_SET_PDEATHSIG, SIGTERM);
+		// the program may have ended before that
+		if (::getppid() != m_parent)
+			::_exit(EXIT_FAILURE);
+	}
+private:
+	const pid_t m_parent;
+};
+
+
+/*! The folder of the solver's project copy in the system's temporary folder; its name holds
+	the program's pid, so that a later export can tell one that a killed program left. */
+QString stagingFolderTemplate() {
+	return QDir::tempPath() + "/MorvaneApp-" + QString::number(::getpid()) + "-XXXXXX";
+}
+
+/*! Removes the staging folders that programs left which ended without removing them: only
+	folders of ours (our naming and user, a folder and not a link to one) whose program, the pid
+	in the name, no longer runs. */
+void removeStagingFoldersOfEndedPrograms() {
+	static const QRegularExpression ours("^MorvaneApp-([1-9][0-9]{0,9})-[A-Za-z0-9]{6}$");
+	const QString tmp = QDir::tempPath();
+	for (const QString & name : QDir(tmp).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+		const QRegularExpressionMatch m = ours.match(name);
+		if (!m.hasMatch())
+			continue;
+		const qlonglong pid = m.captured(1).toLongLong();
+		if (pid > INT_MAX || pid == ::getpid())
+			continue;
+		const QString path = tmp + "/" + name;
+		struct stat st;
+		if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+			continue;
+		// running, or a process of another user under that pid
+		if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+			continue;
+		ZEP::ZEP_Message(ZEP::FormatString("Removing the staging folder '%1' of an ended program.\n").arg(utf8(path)),
+						 ZEP::MT_PROGRESS, "[ExportModelDialog]", 1);
+		QDir(path).removeRecursively();
+	}
 }
 
 
@@ -95,7 +190,7 @@ struct SolverRun {
 	still running then is killed. */
 SolverRun runSolver(const QString & program, const QStringList & args, int timeoutMs) {
 	SolverRun run;
-	QProcess proc;
+	SolverProcess proc;
 	proc.start(program, args, QIODevice::ReadWrite);
 	if (!proc.waitForStarted()) {
 		run.m_outcome = SolverRun::FAILED_TO_START;
@@ -302,9 +397,17 @@ QString ExportModelDialog::solverExecutable() {
 }
 
 
-QString ExportModelDialog::proposedModelicaName(const QString & projectFile) {
+QString ExportModelDialog::proposedModelicaName(const QString & projectFile, const QString & dir) {
 	const std::string name = "modelica_" + utf8(QFileInfo(projectFile).baseName());
-	return QString::fromStdString(MV::modelicaIdentifierFrom(name));
+	const std::size_t limit = nameMax(dir);
+	const std::size_t suffix = std::strlen(MODELICA_SUFFIX);
+	// the identifier is plain ASCII: characters are bytes
+	return QString::fromStdString(MV::modelicaIdentifierFrom(name, limit > suffix ? limit - suffix : 0));
+}
+
+
+QString ExportModelDialog::proposedFMUName(const QString & projectFile, const QString & dir) {
+	return fittingName(FMU_NAME_PREFIX + QFileInfo(projectFile).baseName(), FMU_SUFFIX, dir);
 }
 
 
@@ -322,17 +425,14 @@ void ExportModelDialog::on_pushButtonExport_clicked() {
 			showError(tr("Please select a name for the exported model!"));
 			return;
 		}
-		// the solver's own rule, said here before anything is chosen or written
-		if (m_ui->radioButtonModelica->isChecked() && !MV::isModelicaIdentifier(utf8(m_ui->lineEditModelName->text()))) {
+		// the solver's own rule and the folder's limit, said here before anything is chosen or written
+		const QString problem = modelNameProblem();
+		if (!problem.isEmpty()) {
 			m_ui->lineEditModelName->setFocus();
-			showError(invalidModelicaNameText(m_ui->lineEditModelName->text()));
+			showError(problem);
 			return;
 		}
-		QString lastDir = QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).value(LAST_DIR_KEY).toString();
-		// without a usable earlier export folder the file dialogs start beside the project,
-		// not in whatever folder the program was started from
-		if ((lastDir.isEmpty() || !QFileInfo(lastDir).isDir()) && !m_projectFile.isEmpty())
-			lastDir = QFileInfo(m_projectFile).absolutePath();
+		const QString lastDir = startDirectory();
 		QString exportDir;
 		const bool done = m_ui->radioButtonOrvalis->isChecked() ? exportOrvalis(lastDir, exportDir)
 																: exportWithSolver(lastDir, exportDir);
@@ -361,16 +461,15 @@ void ExportModelDialog::on_pushButtonCancel_clicked() {
 void ExportModelDialog::onRadioButton_toggled(bool /*checked*/) {
 	m_ui->groupBoxConnectorConfigs->setEnabled(false);
 	m_ui->lineEditModelName->setEnabled(true);
-	const QString baseName = QFileInfo(m_projectFile).baseName();
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	if (m_ui->radioButtonModelica->isChecked()) {
 		settings.setValue(OPTION_KEY, static_cast<int>(EO_MODELICA));
-		m_ui->lineEditModelName->setText(proposedModelicaName(m_projectFile));
+		m_ui->lineEditModelName->setText(proposedModelicaName(m_projectFile, startDirectory()));
 	}
 	else if (m_ui->radioButtonFMU->isChecked()) {
 		m_ui->groupBoxConnectorConfigs->setEnabled(true);
 		settings.setValue(OPTION_KEY, static_cast<int>(EO_FMU));
-		m_ui->lineEditModelName->setText("MorvaneFMUv2_" + baseName);
+		m_ui->lineEditModelName->setText(proposedFMUName(m_projectFile, startDirectory()));
 	}
 	else if (m_ui->radioButtonOrvalis->isChecked()) {
 		settings.setValue(OPTION_KEY, static_cast<int>(EO_ORVALIS));
@@ -382,15 +481,39 @@ void ExportModelDialog::onRadioButton_toggled(bool /*checked*/) {
 
 
 void ExportModelDialog::onModelNameChanged() {
-	// a Modelica name that the solver would refuse is marked while it is typed
+	// a name that the export would refuse is marked while it is typed
 	QLineEdit * edit = m_ui->lineEditModelName;
-	const QString name = edit->text();
-	const bool refused = m_ui->radioButtonModelica->isChecked() && !name.isEmpty() && !MV::isModelicaIdentifier(utf8(name));
+	const QString problem = modelNameProblem();
+	const bool refused = !problem.isEmpty();
 	QPalette pal = edit->palette();
 	pal.setColor(QPalette::Base, refused ? QColor(Pavix::Style::ErrorEditFieldBackground) : QPalette().color(QPalette::Base));
 	edit->setPalette(pal);
-	edit->setToolTip(refused ? invalidModelicaNameText(name) : QString());
+	edit->setToolTip(problem);
 	edit->setProperty("invalidName", refused);
+}
+
+
+QString ExportModelDialog::startDirectory() const {
+	const QString lastDir = QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).value(LAST_DIR_KEY).toString();
+	// without a usable earlier export folder the file dialogs start beside the project,
+	// not in whatever folder the program was started from
+	if ((lastDir.isEmpty() || !QFileInfo(lastDir).isDir()) && !m_projectFile.isEmpty())
+		return QFileInfo(m_projectFile).absolutePath();
+	return lastDir;
+}
+
+
+QString ExportModelDialog::modelNameProblem() const {
+	const QString name = m_ui->lineEditModelName->text();
+	if (name.isEmpty() || m_ui->radioButtonOrvalis->isChecked())
+		return QString();
+	if (m_ui->radioButtonModelica->isChecked()) {
+		if (!MV::isModelicaIdentifier(utf8(name)))
+			return invalidModelicaNameText(name);
+		// the package folder
+		return nameTooLongText(name, startDirectory());
+	}
+	return nameTooLongText(name + FMU_SUFFIX, startDirectory());
 }
 
 
@@ -445,7 +568,7 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 	// question is about the file that is replaced
 	QString proposed = modelName;
 	if (fmu && !proposed.isEmpty())
-		proposed += ".fmu";
+		proposed += FMU_SUFFIX;
 	if (!lastDir.isEmpty())
 		proposed = lastDir + "/" + proposed;
 	const QString chosen = QFileDialog::getSaveFileName(this, tr("Select export file name"), proposed, QString(),
@@ -456,8 +579,9 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 	const QString chosenDir = chosenInfo.absolutePath();
 	const QString program = solverExecutable();
 
+	removeStagingFoldersOfEndedPrograms();
 	QStringList args;
-	QTemporaryDir copyDir;		// holds the solver's project copy until the solver ended
+	std::unique_ptr<QTemporaryDir> copyDir;		// holds the solver's project copy while the solver runs
 	QString fmuPath;
 	int interfaceBits = 0;
 	QString packageDir;
@@ -485,7 +609,14 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 		args << m_projectFile;
 	}
 	else {
-		fmuPath = chosenDir + "/" + chosenInfo.completeBaseName() + ".fmu";
+		fmuPath = chosenDir + "/" + chosenInfo.completeBaseName() + FMU_SUFFIX;
+		// the file dialog lets a name pass by its characters, not its bytes, and knows nothing
+		// of the suffix (the result root's name, "_FMU" in place of it, is never longer)
+		const QString tooLong = nameTooLongText(QFileInfo(fmuPath).fileName(), chosenDir);
+		if (!tooLong.isEmpty()) {
+			showError(tooLong);
+			return false;
+		}
 		// the file dialog asked only about the chosen name
 		if (QFileInfo::exists(fmuPath) && QFileInfo(fmuPath).absoluteFilePath() != chosenInfo.absoluteFilePath()) {
 			if (QMessageBox::question(this, tr("Replace FMU file"),
@@ -502,15 +633,16 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 			interfaceBits += LIQUID_SOURCE_INTERFACE;
 
 		// the solver reads a copy of the room as edited; the user's file stays as saved
-		if (!copyDir.isValid()) {
+		copyDir = std::make_unique<QTemporaryDir>(stagingFolderTemplate());
+		if (!copyDir->isValid()) {
 			showError(tr("Could not create a temporary directory for the project copy: %1")
-					  .arg(FileErrorText::reasonOfSystemText(copyDir.errorString())));
+					  .arg(FileErrorText::reasonOfSystemText(copyDir->errorString())));
 			return false;
 		}
 		QString copyName = QFileInfo(m_projectFile).fileName();
 		if (copyName.isEmpty())
 			copyName = "project.rmxml";
-		const QString copyFile = copyDir.filePath(copyName);
+		const QString copyFile = copyDir->filePath(copyName);
 		MV::Room copy(*m_room);
 		copy.m_interfaceDefinition = interfaceBits;
 		makeReferencesAbsolute(copy, QFileInfo(m_projectFile).absolutePath());
@@ -532,6 +664,8 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 					 .arg(utf8(QString("%1 %2").arg(program, args.join(" ")))), ZEP::MT_PROGRESS, FUNC_ID, 1);
 
 	const SolverRun run = runSolver(program, args, m_solverTimeout);
+	// not kept while a box waits for the user
+	copyDir.reset();
 	QString failure;
 	switch (run.m_outcome) {
 		case SolverRun::COMPLETED :

@@ -46,8 +46,13 @@ public:
 	static QString solverExecutable();
 
 	/*! The Modelica package name proposed for a project file: "modelica_" and the file's base
-		name, made a valid name (umlauts spelled out, other characters '_'). */
-	static QString proposedModelicaName(const QString & projectFile);
+		name, made a valid name (umlauts spelled out, other characters '_'), cut so that the
+		package folder fits into the names of the folder dir, also as "<name>.mo". */
+	static QString proposedModelicaName(const QString & projectFile, const QString & dir);
+
+	/*! The FMU name proposed for a project file: "MorvaneFMUv2_" and the file's base name, cut
+		between characters so that "<name>.fmu" fits into the names of the folder dir. */
+	static QString proposedFMUName(const QString & projectFile, const QString & dir);
 
 	/*! Why name cannot name a Modelica package, with the rule, in the interface language. */
 	static QString invalidModelicaNameText(const QString & name);
@@ -65,6 +70,11 @@ private:
 		remembered for the next export; false when it stopped (cancelled or reported). */
 	bool exportOrvalis(const QString & lastDir, QString & exportDir);
 	bool exportWithSolver(const QString & lastDir, QString & exportDir);
+
+	/*! The folder the file dialogs start in: the last export's, else the project's. */
+	QString startDirectory() const;
+	/*! Why the model name cannot be exported, in the interface language; empty when it can. */
+	QString modelNameProblem() const;
 
 	void showError(const QString & text, const QString & details = QString());
 

@@ -10,6 +10,8 @@
 #include <MV_OutputManager.h>
 #include <MV_WindowType.h>
 
+#include "ConstructionTableModel.h"
+
 namespace {
 
 const double J_TO_KWH = 2.7777777777777776e-7;
@@ -93,10 +95,11 @@ HeatFlowBalance calculateHeatFlowBalance(const MV::MorvaneModel & model, const M
 		ComponentHeatFlow wall;
 		wall.m_type = ComponentHeatFlow::Wall;
 		wall.m_area = con.m_area;
-		if (con.m_constructionType != nullptr)
-			wall.m_name = QCoreApplication::translate("QObject", "Wall: %1").arg(con.m_constructionType->name());
-		else
-			wall.m_name = QCoreApplication::translate("QObject", "Wall: Construction %1").arg(c + 1);
+		// named by its kind as the room's construction table names it: a ceiling is no wall
+		const QString type = con.m_constructionType != nullptr
+				? con.m_constructionType->name()
+				: QCoreApplication::translate("QObject", "Construction %1").arg(c + 1);
+		wall.m_name = QString("%1: %2").arg(ConstructionTableModel::typeText(con.m_type), type);
 		// the inside convective flux is positive from room to wall: a gain of the room is negative
 		std::pair<double, double> gl = integrateWallFluxSeries(outputs, MV::OutputManager::WFQ_InsideConvective,
 															   c, L, con.m_area, -1);

@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QSignalBlocker>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,6 +34,7 @@ MaterialDBWidget::MaterialDBWidget(QWidget * parent, MV::Database * database) :
 	QWidget(parent),
 	m_db(database),
 	m_currentId(-1),
+	m_shown(this, tr("Another program window deleted the material '%1' [Id %2] that was shown here.")),
 	m_pendingId(-1),
 	m_writer(this, database)
 {
@@ -57,7 +60,7 @@ MaterialDBWidget::MaterialDBWidget(QWidget * parent, MV::Database * database) :
 	QHBoxLayout * page = new QHBoxLayout(this);
 	page->setContentsMargins(0, 0, 0, 0);
 	page->addWidget(group);
-	page->addWidget(m_editor);
+	page->addWidget(DBPageHelpers::withNote(this, m_shown.note(), m_editor));
 
 	connect(m_selectionWidget, &Pavix::MaterialDatabaseSelectionWidget::materialSelected,
 			this, &MaterialDBWidget::setSelectedMaterial);
@@ -76,6 +79,7 @@ MaterialDBWidget::MaterialDBWidget(QWidget * parent, MV::Database * database) :
 
 	m_toolButtonRemove->setEnabled(false);
 	m_toolButtonCopy->setEnabled(false);
+	DBPageHelpers::takeTextWhenFinished(m_editor);
 }
 
 
@@ -85,6 +89,7 @@ void MaterialDBWidget::updateFromDatabase() {
 	m_reselectTimer.stop();
 	m_pendingId = -1;
 	setSelectedMaterial(-1);
+	m_shown.clear();
 	m_selectionWidget->setMaterials(MaterialTransfer::fromDatabase(*m_db));
 }
 
@@ -111,22 +116,32 @@ void MaterialDBWidget::showMergedItems(const MV::Database::MergeResult & merged)
 	m_editor->updateInput(-1);
 	std::vector<unsigned int> ids(changed.begin(), changed.end());
 	std::sort(ids.begin(), ids.end());
-	for (unsigned int id : ids) {
-		const MV::Material * mat = m_db->materialById(id);
-		if (mat == nullptr) {
-			m_selectionWidget->removeMaterial(static_cast<int>(id));
-			continue;
+	{
+		// a removed row makes the table select the next one, which the user did not choose
+		const QSignalBlocker blocker(m_selectionWidget);
+		for (unsigned int id : ids) {
+			const MV::Material * mat = m_db->materialById(id);
+			if (mat == nullptr) {
+				m_selectionWidget->removeMaterial(static_cast<int>(id));
+				continue;
+			}
+			// the table owns what it takes; it refuses a change of a material it does not list
+			std::unique_ptr<MaterialTransfer> adapter(new MaterialTransfer(static_cast<int>(id), *mat));
+			if (m_selectionWidget->changeMaterial(adapter.get()) || m_selectionWidget->addMaterial(adapter.get()))
+				adapter.release();
 		}
-		// the table owns what it takes; it refuses a change of a material it does not list
-		std::unique_ptr<MaterialTransfer> adapter(new MaterialTransfer(static_cast<int>(id), *mat));
-		if (m_selectionWidget->changeMaterial(adapter.get()) || m_selectionWidget->addMaterial(adapter.get()))
-			adapter.release();
 	}
-	// a removed current material: the table has reported the row it selected instead
-	const bool kept = current >= 0 && m_db->materialById(static_cast<unsigned int>(current)) != nullptr;
-	setSelectedMaterial(kept ? current : m_currentId);
-	if (kept)
+	if (current >= 0 && m_db->materialById(static_cast<unsigned int>(current)) != nullptr) {
+		setSelectedMaterial(current);
 		m_selectionWidget->selectMaterial(current);
+		return;
+	}
+	if (current >= 0)
+		m_shown.deletedElsewhere();
+	QTableView * table = m_selectionWidget->findChild<QTableView *>();
+	if (table != nullptr)
+		DBPageHelpers::clearCurrent(table->selectionModel());
+	setSelectedMaterial(-1);
 }
 
 
@@ -150,12 +165,14 @@ void MaterialDBWidget::setSelectedMaterial(int id) {
 		m_toolButtonRemove->setEnabled(false);
 		m_toolButtonCopy->setEnabled(false);
 		m_editor->updateInput(-1);
+		m_shown.show(nullptr);
 		return;
 	}
 	m_currentId = id;
 	m_toolButtonCopy->setEnabled(true);
 	m_toolButtonRemove->setEnabled(id > static_cast<int>(MV::USER_ID_START));
 	m_editor->updateInput(id);
+	m_shown.show(m_db->materialById(static_cast<unsigned int>(id)));
 }
 
 

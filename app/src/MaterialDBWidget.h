@@ -32,7 +32,8 @@ public:
 	void showAddedItems();
 	/*! The user items changed in a merge with the user files (other windows' changes, items
 		moved to other ids): the list shows the database anew, and the current item stays
-		current where it still exists. */
+		current where it still exists. One that another window deleted leaves the editor
+		empty, and the page says so. */
 	void showMergedItems(const MV::Database::MergeResult & merged);
 	/*! The writer of the page's changes (the window sets its merge handler). */
 	UserDatabaseWriter & userDatabaseWriter() { return m_writer; }
@@ -65,6 +66,8 @@ private:
 	MaterialEditWidget						*m_editor;
 	/*! Id of the selected material, -1 when none. */
 	int										m_currentId;
+	/*! The material the editor shows, and the note when another window deleted it. */
+	ShownItem								m_shown;
 	/*! The table applies a cleared name filter only after its own delay; a material
 		that the old filter hid is selected once the filter is gone. */
 	QTimer									m_reselectTimer;

@@ -60,10 +60,16 @@ bool ProjectDatabaseImport::storeEmbeddedDatabaseItems(MV::Database & db, MV::Ro
 	if (used.isEmpty())
 		return saveUserDatabase(db, parent, onMerged);
 
+	// what another window deleted goes back only when the user checks it, whatever the policy
+	QList<MV::ProjectDatabaseItemInfo> all;
+	for (const MV::ProjectDatabaseItemInfo & info : used)
+		if (!info.m_deletedElsewhere)
+			all.append(info);
+
 	QList<MV::ProjectDatabaseItemInfo> selection;
 	switch (projectDatabaseImportPolicy()) {
 		case POLICY_SAVE_ALL :
-			selection = used;
+			selection = all;
 			break;
 
 		case POLICY_ASK : {
@@ -72,8 +78,12 @@ bool ProjectDatabaseImport::storeEmbeddedDatabaseItems(MV::Database & db, MV::Ro
 				return false;
 			const int chosen = dlg.importPolicy();
 			setProjectDatabaseImportPolicy(chosen);
-			if (chosen == POLICY_SAVE_ALL)
-				selection = used;
+			if (chosen == POLICY_SAVE_ALL) {
+				selection = all;
+				for (const MV::ProjectDatabaseItemInfo & info : dlg.selectedItems())
+					if (info.m_deletedElsewhere)
+						selection.append(info);
+			}
 			else if (chosen == POLICY_ASK)
 				selection = dlg.selectedItems();
 		} break;

@@ -14,8 +14,10 @@ namespace MV {
 /*! Turns the project-only database items that a room uses into user items, as the
 	setting "ProjectDatabaseImportPolicy" says (0 do nothing, 1 ask with
 	ProjectDatabaseImportDialog, 2 store all), and writes the user database when it
-	was modified. The main window calls these before saving a project and on closing; the
-	database pages write through saveUserDatabase after their own changes.
+	was modified. Items that another window deleted from the user database while the
+	project used them are stored only when the user checks them in the dialog. The main
+	window calls these before saving a project and on closing; the database pages write
+	through saveUserDatabase after their own changes.
 */
 class ProjectDatabaseImport {
 public:

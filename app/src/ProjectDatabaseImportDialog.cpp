@@ -59,14 +59,54 @@ private:
 	}
 };
 
+/*! The list of items with a check box each, all in the given state. */
+QTreeWidget * itemList(QWidget * parent, const char * name, const QList<MV::ProjectDatabaseItemInfo> & items,
+					   Qt::CheckState state)
+{
+	QTreeWidget * tree = new QTreeWidget(parent);
+	tree->setObjectName(name);
+	tree->setColumnCount(3);
+	tree->setHeaderLabels(QStringList() << ProjectDatabaseImportDialog::tr("Store")
+						  << ProjectDatabaseImportDialog::tr("Type") << ProjectDatabaseImportDialog::tr("Name"));
+	tree->header()->setSectionResizeMode(COL_STORE, QHeaderView::ResizeToContents);
+	tree->header()->setSectionResizeMode(COL_TYPE, QHeaderView::ResizeToContents);
+	tree->header()->setSectionResizeMode(COL_NAME, QHeaderView::Stretch);
+	tree->header()->setStretchLastSection(true);
+	tree->setRootIsDecorated(false);
+	tree->setItemDelegateForColumn(COL_STORE, new CenteredCheckDelegate(tree));
+	tree->setAlternatingRowColors(true);
+	for (const MV::ProjectDatabaseItemInfo & info : items) {
+		QTreeWidgetItem * row = new QTreeWidgetItem(tree);
+		row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+		row->setCheckState(COL_STORE, state);
+		row->setText(COL_TYPE, ProjectDatabaseImportDialog::databaseItemKindName(static_cast<int>(info.m_type)));
+		row->setText(COL_NAME, info.m_name);
+	}
+	return tree;
+}
+
+/*! The descriptions of the checked rows of tree, in row order. */
+void appendChecked(const QTreeWidget * tree, const QList<MV::ProjectDatabaseItemInfo> & items,
+				   QList<MV::ProjectDatabaseItemInfo> & selected)
+{
+	if (tree == nullptr)
+		return;
+	const int rows = std::min<int>(tree->topLevelItemCount(), static_cast<int>(items.size()));
+	for (int i = 0; i < rows; ++i)
+		if (tree->topLevelItem(i)->checkState(COL_STORE) == Qt::Checked)
+			selected.append(items[i]);
+}
+
 } // namespace
 
 
 ProjectDatabaseImportDialog::ProjectDatabaseImportDialog(const QList<MV::ProjectDatabaseItemInfo> & items,
 														 int policy, QWidget * parent) :
-	QDialog(parent),
-	m_items(items)
+	QDialog(parent)
 {
+	for (const MV::ProjectDatabaseItemInfo & info : items)
+		(info.m_deletedElsewhere ? m_deletedElsewhereItems : m_items).append(info);
+
 	setWindowTitle(tr("Store Project Database Items"));
 	resize(700, 420);
 	QVBoxLayout * layout = new QVBoxLayout(this);
@@ -77,24 +117,7 @@ ProjectDatabaseImportDialog::ProjectDatabaseImportDialog(const QList<MV::Project
 	label->setWordWrap(true);
 	layout->addWidget(label);
 
-	m_treeWidget = new QTreeWidget(this);
-	m_treeWidget->setObjectName("treeWidget");
-	m_treeWidget->setColumnCount(3);
-	m_treeWidget->setHeaderLabels(QStringList() << tr("Store") << tr("Type") << tr("Name"));
-	m_treeWidget->header()->setSectionResizeMode(COL_STORE, QHeaderView::ResizeToContents);
-	m_treeWidget->header()->setSectionResizeMode(COL_TYPE, QHeaderView::ResizeToContents);
-	m_treeWidget->header()->setSectionResizeMode(COL_NAME, QHeaderView::Stretch);
-	m_treeWidget->header()->setStretchLastSection(true);
-	m_treeWidget->setRootIsDecorated(false);
-	m_treeWidget->setItemDelegateForColumn(COL_STORE, new CenteredCheckDelegate(m_treeWidget));
-	m_treeWidget->setAlternatingRowColors(true);
-	for (const MV::ProjectDatabaseItemInfo & info : m_items) {
-		QTreeWidgetItem * row = new QTreeWidgetItem(m_treeWidget);
-		row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-		row->setCheckState(COL_STORE, Qt::Checked);
-		row->setText(COL_TYPE, databaseItemKindName(static_cast<int>(info.m_type)));
-		row->setText(COL_NAME, info.m_name);
-	}
+	m_treeWidget = itemList(this, "treeWidget", m_items, Qt::Checked);
 	layout->addWidget(m_treeWidget);
 
 	QHBoxLayout * selectionRow = new QHBoxLayout;
@@ -108,6 +131,25 @@ ProjectDatabaseImportDialog::ProjectDatabaseImportDialog(const QList<MV::Project
 	selectionRow->addWidget(none);
 	selectionRow->addStretch();
 	layout->addLayout(selectionRow);
+	// a project that only holds items deleted elsewhere shows no empty list
+	if (m_items.isEmpty() && !m_deletedElsewhereItems.isEmpty()) {
+		m_treeWidget->hide();
+		all->hide();
+		none->hide();
+	}
+
+	// undoing another window's delete is the user's own choice, never the default
+	if (!m_deletedElsewhereItems.isEmpty()) {
+		QLabel * deletedLabel = new QLabel(tr("Another program window deleted these items from the user database while "
+			"this project used them. The project keeps its own copy of them. Check those that should be copied back "
+			"into the user database:"), this);
+		deletedLabel->setObjectName("labelDeletedElsewhere");
+		deletedLabel->setWordWrap(true);
+		layout->addWidget(deletedLabel);
+		m_treeWidgetDeletedElsewhere = itemList(this, "treeWidgetDeletedElsewhere", m_deletedElsewhereItems,
+												Qt::Unchecked);
+		layout->addWidget(m_treeWidgetDeletedElsewhere);
+	}
 
 	QHBoxLayout * policyRow = new QHBoxLayout;
 	policyRow->addWidget(new QLabel(tr("Handling for future project imports:"), this));
@@ -127,6 +169,9 @@ ProjectDatabaseImportDialog::ProjectDatabaseImportDialog(const QList<MV::Project
 	connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 	connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 	layout->addWidget(buttons);
+	// the second list and its explanation need more than the usual height to be read whole
+	if (!m_deletedElsewhereItems.isEmpty())
+		resize(width(), std::max(height(), layout->totalHeightForWidth(width())));
 }
 
 
@@ -137,10 +182,8 @@ int ProjectDatabaseImportDialog::importPolicy() const {
 
 QList<MV::ProjectDatabaseItemInfo> ProjectDatabaseImportDialog::selectedItems() const {
 	QList<MV::ProjectDatabaseItemInfo> selected;
-	const int rows = std::min<int>(m_treeWidget->topLevelItemCount(), static_cast<int>(m_items.size()));
-	for (int i = 0; i < rows; ++i)
-		if (m_treeWidget->topLevelItem(i)->checkState(COL_STORE) == Qt::Checked)
-			selected.append(m_items[i]);
+	appendChecked(m_treeWidget, m_items, selected);
+	appendChecked(m_treeWidgetDeletedElsewhere, m_deletedElsewhereItems, selected);
 	return selected;
 }
 

@@ -13,8 +13,9 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QVariant>
 
 #include <Pavix_Style.h>
@@ -55,9 +56,44 @@ bool shownOnPage(const QWidget * field, const QWidget * page) {
 }
 
 
+/*! text raised as superscript characters ("2" gives "²", "-1" gives "⁻¹"); unchanged when
+	a character has no superscript form. */
+QString raised(const QString & text) {
+	static const char16_t DIGITS[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+	QString result;
+	for (const QChar c : text) {
+		if (c >= '0' && c <= '9')
+			result += QChar(DIGITS[c.unicode() - '0']);
+		else if (c == '-' || c == QChar(0x2212))
+			result += QChar(0x207B);
+		else if (c == '+')
+			result += QChar(0x207A);
+		else
+			return text;
+	}
+	return result;
+}
+
+/*! The text a label shows for html: a unit such as "m<sup>2</sup>" reads "m²", as on the label. */
+QString plainFromHtml(const QString & html) {
+	QTextDocument doc;
+	doc.setHtml(html);
+	QStringList blocks;
+	for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+		QString line;
+		for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+			const QTextFragment fragment = it.fragment();
+			line += fragment.charFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript
+				? raised(fragment.text()) : fragment.text();
+		}
+		blocks << line;
+	}
+	return blocks.join('\n');
+}
+
 QString plainText(QString text) {
 	if (Qt::mightBeRichText(text))
-		text = QTextDocumentFragment::fromHtml(text).toPlainText();
+		text = plainFromHtml(text);
 	// mnemonics ("&Name") are no part of the name
 	text.replace(QRegularExpression("&(?!&)"), QString());
 	text = text.simplified();

@@ -36,6 +36,28 @@ QString locationText(const MV::MorvaneModelInterface & model) {
 	return AROGUI::StationInformation::nameFromFile(QFileInfo(room.m_climateLocation));
 }
 
+/*! A file path, or a name taken from one, that can wrap in a table cell: a line may break
+	after a folder separator or an underscore, and within a longer run of characters without
+	either after every 20th, so that no part is wider than the cell. */
+QString wrappable(const QString & path) {
+	const QChar zeroWidthSpace(0x200B);
+	const int longestRun = 20;
+	QString result;
+	result.reserve(path.size() + path.size() / 4);
+	int run = 0;
+	for (const QChar c : path) {
+		result += c;
+		// never between the two halves of a character outside the basic plane
+		if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('_')
+			|| (++run >= longestRun && !c.isHighSurrogate()))
+		{
+			result += zeroWidthSpace;
+			run = 0;
+		}
+	}
+	return result;
+}
+
 } // namespace
 
 ReportFrameClimate::ReportFrameClimate(Report * report, QTextDocument * textDocument) :
@@ -54,7 +76,8 @@ void ReportFrameClimate::update(QPaintDevice * paintDevice, double width) {
 	m_spaceAfter = metrics(m_report).m_h2Descent;
 	m_spaceBeforeTable = metrics(m_report).m_h1Height;
 	setText(m_heading, QString("<h2>%1</h2>").arg(tr("Climate")));
-	addItem(new Pavix::ReportFrameItemTextFrame(&m_heading, paintDevice, width, m_spaceAfter, 0.0, false));
+	// the space goes above the heading, which would else sit right under the room data
+	addItem(new Pavix::ReportFrameItemTextFrame(&m_heading, paintDevice, width, m_spaceAfter, m_spaceBeforeTable, false));
 
 	const ReportSettings & settings = reportSettings(m_report);
 	const int region = room.m_DIN4108_2Assessment.m_climateRegion;
@@ -82,18 +105,18 @@ void ReportFrameClimate::update(QPaintDevice * paintDevice, double width) {
 	}
 	unsigned int row = 0;
 	m_table.setCellText(0, row, tr("Location:"), Qt::AlignLeft);
-	m_table.setCellText(1, row++, plain(locationText(*appReport(m_report).m_model)), Qt::AlignRight);
+	m_table.setCellText(1, row++, plain(wrappable(locationText(*appReport(m_report).m_model))), Qt::AlignRight);
 	if (din) {
 		m_table.setCellText(0, row, tr("Summer Climate Region according DIN 4108-2 8.1:"), Qt::AlignLeft);
 		m_table.setCellText(1, row++, QString("%1").arg(regionText), Qt::AlignRight);
 	}
 	if (other) {
 		m_table.setCellText(0, row, tr("Climate Data:"), Qt::AlignLeft);
-		m_table.setCellText(1, row++, QString("%1").arg(plain(room.m_climateLocation)), Qt::AlignRight);
+		m_table.setCellText(1, row++, plain(wrappable(room.m_climateLocation)), Qt::AlignRight);
 	}
 	m_table.setCellText(0, row, tr("Albedo:"), Qt::AlignLeft);
 	m_table.setCellText(1, row, number(room.m_albedo, 2), Qt::AlignRight);
 
-	addItem(new Pavix::ReportFrameItemTable(&m_table, paintDevice, width, m_spaceAfter, m_spaceBeforeTable, false));
+	addItem(new Pavix::ReportFrameItemTable(&m_table, paintDevice, width, m_spaceAfter, 0.0, false));
 	Pavix::ReportFrameBase::update(paintDevice, width);
 }

@@ -76,7 +76,7 @@ void ReportFrameComponentDetails::update(QPaintDevice * paintDevice, double widt
 						  tr("No windows"));
 	for (unsigned int n = 0; n < windows.size(); ++n) {
 		const MV::RoomConstruction & c = *windows[n];
-		m_windowsTable.setCellText(0, n + 1, QString("%1").arg(c.m_windowId), Qt::AlignRight);
+		m_windowsTable.setCellText(0, n + 1, QString("%1").arg(c.m_windowId), Qt::AlignHCenter | Qt::AlignTop);
 		const MV::WindowType * w = report.m_db->windowById(c.m_windowId);
 		if (w == nullptr)
 			continue;
@@ -102,7 +102,7 @@ void ReportFrameComponentDetails::update(QPaintDevice * paintDevice, double widt
 	const QString lang = Pavix::LanguageHandler::langId();
 	unsigned int row = 1;
 	for (unsigned int id : materialIds) {
-		m_materialsTable.setCellText(0, row, QString("%1").arg(id), Qt::AlignRight);
+		m_materialsTable.setCellText(0, row, QString("%1").arg(id), Qt::AlignHCenter | Qt::AlignTop);
 		// a material no longer in the database shows its id alone
 		const MV::Material * m = report.m_db->materialById(id);
 		if (m != nullptr) {

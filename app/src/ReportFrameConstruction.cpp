@@ -71,7 +71,7 @@ void ReportFrameConstruction::update(QPaintDevice * paintDevice, double width) {
 		for (unsigned int i = 0; i < n; ++i) {
 			const unsigned int r = i + 2;
 			const unsigned int id = ct->m_materialIds[i];
-			m_table.setCellText(0, r, QString("%1").arg(id), Qt::AlignRight);
+			m_table.setCellText(0, r, QString("%1").arg(id), Qt::AlignCenter);
 			m_table.setCellText(2, r, number(1000 * ct->m_d[i], 2), Qt::AlignRight);
 			const MV::Material * m = report.m_db->materialById(id);
 			if (m == nullptr)
@@ -81,6 +81,7 @@ void ReportFrameConstruction::update(QPaintDevice * paintDevice, double width) {
 			m_table.setCellText(4, r, number(m->m_rho, 1), Qt::AlignRight);
 			m_table.setCellText(5, r, number(m->m_cT, 0), Qt::AlignRight);
 		}
+		centreRowsVertically(m_table, 2);
 		if (n == 0) {
 			m_table.mergeCells(0, 2, 6, 1);
 			m_table.setCellText(0, 2, tr("No layers"), Qt::AlignCenter);

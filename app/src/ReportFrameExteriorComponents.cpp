@@ -47,6 +47,7 @@ void ReportFrameExteriorComponents::update(QPaintDevice * paintDevice, double wi
 		m_table.setCellText(6, r, number(c.m_Rsi, 3), Qt::AlignRight);
 		m_table.setCellText(7, r, number(c.m_Rse, 3), Qt::AlignRight);
 	}
+	centreRowsVertically(m_table, 2);
 
 	const QString legend = tr("A - total wall area (including windows)<br>")
 			+ tr("%1 - orientation of the component (0 - North, 90 - East)<br>").arg(phi)

@@ -30,7 +30,18 @@ void ReportFrameHeadingText::measure(QPaintDevice * paintDevice, double width, c
 }
 
 
+void ReportFrameHeadingText::measureNothing() {
+	setText(m_heading, QString());
+	setText(m_text, QString());
+	m_headingRect = m_textRect = QRectF();
+	m_spaceBetween = m_spaceBefore = 0;
+	m_frameRect = QRectF(0, 0, 0, 0);
+}
+
+
 void ReportFrameHeadingText::print(QPainter * painter, const QRectF & frame) {
+	if (m_frameRect.height() <= 0)
+		return;
 	printStack(painter, frame, {textPart(m_heading, m_headingRect, m_spaceBefore),
 								textPart(m_text, m_textRect, m_spaceBetween)});
 }

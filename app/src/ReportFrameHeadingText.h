@@ -29,6 +29,8 @@ public:
 protected:
 	/*! Sets both texts, measures them and sets the frame's rectangle. */
 	void measure(QPaintDevice * paintDevice, double width, const QString & heading, const QString & body);
+	/*! A section with nothing to show: no texts, no height, nothing drawn. */
+	void measureNothing();
 };
 
 #endif // ReportFrameHeadingTextH

@@ -1,5 +1,7 @@
 #include "ReportFrameProjectRemarks.h"
 
+#include <QTextDocument>
+
 #include <MV_MorvaneModelInterface.h>
 
 #include "Report.h"
@@ -14,6 +16,13 @@ ReportFrameProjectRemarks::ReportFrameProjectRemarks(Report * report, QTextDocum
 
 
 void ReportFrameProjectRemarks::update(QPaintDevice * paintDevice, double width) {
-	const QString heading = tr("Project remarks");
-	measure(paintDevice, width, heading, userText(appReport(m_report).m_model->m_room.m_projectInformation.m_description));
+	const QString body = userText(appReport(m_report).m_model->m_room.m_projectInformation.m_description);
+	// an empty editor still leaves its HTML frame: what counts is what a reader would see
+	QTextDocument shown;
+	shown.setHtml(body);
+	if (shown.toPlainText().trimmed().isEmpty()) {
+		measureNothing();
+		return;
+	}
+	measure(paintDevice, width, tr("Project remarks"), body);
 }

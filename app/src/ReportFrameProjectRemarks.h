@@ -5,7 +5,8 @@
 
 #include "ReportFrameHeadingText.h"
 
-/*! The project's remarks (the description of the project information). */
+/*! The project's remarks (the description of the project information); a project without
+	remarks has no such section. */
 class ReportFrameProjectRemarks : public ReportFrameHeadingText {
 	Q_DECLARE_TR_FUNCTIONS(ReportFrameProjectRemarks)
 public:

@@ -14,6 +14,7 @@
 
 #include <MV_MorvaneModelInterface.h>
 
+#include "KelvinHoursText.h"
 #include "Report.h"
 #include "ReportFrameUtils.h"
 #include "ReportSettings.h"
@@ -137,13 +138,11 @@ void ReportFrameResultsOverTemperature::updateVerificationTable(double width) {
 		if (time.size() != T.size())
 			qFatal("ReportFrameResultsOverTemperature::update: assertion 't_vec.size() == top_vec.size()' failed");
 		const double theta = model.m_room.m_overTemperatureLimit;
-		double Kh = 0;
-		for (std::size_t l = 1; l < T.size(); ++l)
-			Kh += std::max(0.0, (T[l] + T[l - 1]) / 2 - theta) * (time[l] - time[l - 1]) * 24;
+		const double Kh = MV::OutputManager::degreeHoursAbove(time, T, theta);
 		t.setCellText(0, 0, tr("Related to room temperature"));
 		t.setCellText(1, 0, QString("%L1 %2").arg(theta, 4, 'f', 0).arg(degree));
 		t.setCellText(0, 1, tr("Overtemperature Kelvin hours"));
-		t.setCellText(1, 1, QString("<b>%L1 %2</b>").arg(Kh, 4, 'f', 0).arg(kh));
+		t.setCellText(1, 1, QString("<b>%1 %2</b>").arg(KelvinHoursText::number(Kh), kh));
 	}
 	else {
 		const bool passed = om.m_din4108RequirementMet;
@@ -157,20 +156,20 @@ void ReportFrameResultsOverTemperature::updateVerificationTable(double width) {
 		t.setCellText(0, 2, " ");
 		t.setCellText(0, 3, passed ? tr("<b>Verification fullfilled.</b>")
 								   : tr("<b><font color=\"red\">Verification failed!</font></b>"));
-		t.setCellText(1, 3, QString("<b>%L1 %2 %L3 %4</b>")
-					  .arg(om.m_din4108DegreeHours, 4, 'f', 0)
+		t.setCellText(1, 3, QString("<b>%1 %2 %L3 %4</b>")
+					  .arg(KelvinHoursText::number(om.m_din4108DegreeHours))
 					  .arg(passed ? "&le;" : "&gt;")
 					  .arg((double)din.overtemperatureHours(), 4, 'f', 0)
 					  .arg(kh));
 		unsigned int row = 4;
 		if (P2) {
 			t.setCellText(0, row, tr("Related to operative room temperature + 2K"));
-			t.setCellText(1, row, QString("%L1 %2").arg(om.m_din4108DegreeHours2K, 4, 'f', 0).arg(kh));
+			t.setCellText(1, row, QString("%1 %2").arg(KelvinHoursText::number(om.m_din4108DegreeHours2K), kh));
 			++row;
 		}
 		if (P4) {
 			t.setCellText(0, row, tr("Related to operative room temperature + 4K"));
-			t.setCellText(1, row, QString("%L1 %2").arg(om.m_din4108DegreeHours4K, 4, 'f', 0).arg(kh));
+			t.setCellText(1, row, QString("%1 %2").arg(KelvinHoursText::number(om.m_din4108DegreeHours4K), kh));
 		}
 		if (P2 || P4)
 			for (unsigned int c = 0; c < 3; ++c)

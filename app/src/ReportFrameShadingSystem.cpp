@@ -51,6 +51,7 @@ void ReportFrameShadingSystem::update(QPaintDevice * paintDevice, double width) 
 		m_table.setCellText(3, r, texts.join(", "), Qt::AlignCenter);
 		++r;
 	}
+	centreRowsVertically(m_table, 2);
 
 	const QString legend = tr("z - shading value (percentage of transmitted radiation)<br>")
 			+ tr("Window-ID - ID of ther window there the shading is located<br>");

@@ -252,6 +252,15 @@ void fitColumnsToWords(Pavix::Table & table, QPaintDevice * device, const std::v
 }
 
 
+void centreRowsVertically(Pavix::Table & table, unsigned int firstRow) {
+	for (unsigned int row = firstRow; row < table.rowCount(); ++row)
+		for (unsigned int col = 0; col < table.columnCount(); ++col) {
+			Pavix::TableCell & cell = table.cell(col, row);
+			cell.setAlignment((cell.alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+		}
+}
+
+
 void setHeaderUnitTexts(Pavix::Table & table, const std::vector<QString> & headers,
 						const std::vector<QString> & units)
 {
@@ -308,6 +317,7 @@ void fillUValueComponentRows(Pavix::Table & table, const Report & report, const 
 		table.setCellText(4, r, number(c.m_Rsi, 3), Qt::AlignRight);
 		setUValueCell(table, 5, r, report, rows[k]);
 	}
+	centreRowsVertically(table, 2);
 }
 
 

@@ -94,6 +94,10 @@ void setUValueCell(Pavix::Table & table, unsigned int col, unsigned int row, con
 	other. Call it when all texts are set. */
 void fitColumnsToWords(Pavix::Table & table, QPaintDevice * device, const std::vector<unsigned int> & flexible);
 
+/*! Centres the cells of the rows from firstRow on vertically, keeping their horizontal
+	alignment: a row whose name wraps has its numbers and ids beside the middle of it. */
+void centreRowsVertically(Pavix::Table & table, unsigned int firstRow);
+
 /*! Writes header and unit texts into rows 0 and 1, centred. */
 void setHeaderUnitTexts(Pavix::Table & table, const std::vector<QString> & headers,
 						const std::vector<QString> & units);

@@ -6,6 +6,7 @@
 
 #include <MV_MorvaneModelInterface.h>
 
+#include "DaytimeWindowText.h"
 #include "Report.h"
 #include "ReportFrameUtils.h"
 
@@ -80,6 +81,11 @@ void ReportFrameVentilation::update(QPaintDevice * paintDevice, double width) {
 	};
 	setText(m_basicVentilationHeading, QString("<h3>%1</h3>").arg(tr("Basic ventilation")));
 	const bool residential = din.m_residential;
+	// the hours the model switches the enhanced ventilations at
+	const QString start = DaytimeWindowText::hour(din.dayStartHour());
+	const QString end = DaytimeWindowText::hour(din.dayEndHour());
+	const QString dayWindow = QString("%1 - %2").arg(start, end);
+	const QString nightWindow = QString("%1 - %2").arg(end, start);
 	prepareBorderlessTable(m_basicVentilationTable, 2, residential ? 1 : 2, width, {0.5});
 	if (residential) {
 		m_basicVentilationTable.setCellText(0, 0, tr("Whole time"), Qt::AlignLeft);
@@ -100,8 +106,7 @@ void ReportFrameVentilation::update(QPaintDevice * paintDevice, double width) {
 		m_dayVentilationTable.setCellText(0, 0, tr("No enhanced day ventilation set"), Qt::AlignLeft);
 	}
 	else {
-		m_dayVentilationTable.setCellText(0, 0, tr("During time of residence (%1)")
-										  .arg(residential ? tr("06:00 - 23:00") : tr("07:00 - 18:00")), Qt::AlignLeft);
+		m_dayVentilationTable.setCellText(0, 0, tr("During time of residence (%1)").arg(dayWindow), Qt::AlignLeft);
 		m_dayVentilationTable.setCellText(1, 0, appliedAirChange(din.enhancedDayVentilationValue(),
 			din.appliedEnhancedDayVentilationValue()), Qt::AlignLeft);
 	}
@@ -127,8 +132,7 @@ void ReportFrameVentilation::update(QPaintDevice * paintDevice, double width) {
 			default: break;
 		}
 		m_nightVentilationTable.setCellText(0, 0, type, Qt::AlignLeft);
-		m_nightVentilationTable.setCellText(0, 1, tr("Outside time of residence (%1)")
-											.arg(residential ? tr("23:00 - 06:00") : tr("18:00 - 07:00")), Qt::AlignLeft);
+		m_nightVentilationTable.setCellText(0, 1, tr("Outside time of residence (%1)").arg(nightWindow), Qt::AlignLeft);
 		m_nightVentilationTable.setCellText(1, 1, appliedAirChange(din.enhancedNightVentilationValue(),
 			din.appliedEnhancedNightVentilationValue()), Qt::AlignLeft);
 	}

@@ -74,6 +74,7 @@ void ReportFrameWindows::update(QPaintDevice * paintDevice, double width) {
 		const bool shaded = pos < shadings.size() && shadings[pos].hasValues();
 		m_table.setCellText(8, r, shaded ? tr("Yes") : tr("No"), Qt::AlignCenter);
 	}
+	centreRowsVertically(m_table, 2);
 
 	// ids of user items and the headings must not run into the next column
 	fitColumnsToWords(m_table, paintDevice, {1});

@@ -233,8 +233,13 @@ bool ResultPlotSetup::showWithResults(QwtPlot * plot, QwtPlotItem * item, const 
 {
 	const bool complete = model != nullptr && outputs != nullptr && outputs->m_resultsComplete;
 	item->setVisible(complete);
-	if (!complete)
+	if (!complete) {
+		// with nothing to scale to, an automatic axis keeps the range it was last given:
+		// give it the plot library's initial one
+		plot->setAxisScale(QwtPlot::yLeft, 0, 1000);
+		plot->setAxisAutoScale(QwtPlot::yLeft, true);
 		plot->replot();
+	}
 	return complete;
 }
 

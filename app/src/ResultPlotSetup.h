@@ -97,8 +97,9 @@ public:
 		QwtPlotZoomer::setZoomBase the current axes are not merged into the base. */
 	static void setZoomBase(PlotZoomer * zoomer, const QRectF & base);
 
-	/*! Shows item with complete results and returns true; without, hides it at once
-		(replotted, so that no picture of an earlier run stays) and returns false. */
+	/*! Shows item with complete results and returns true; without, hides it at once and
+		gives the left axis back the automatic range of a plot before its first run
+		(replotted, so that no picture or scale of an earlier run stays) and returns false. */
 	static bool showWithResults(QwtPlot * plot, QwtPlotItem * item, const MV::MorvaneModel * model,
 								const MV::OutputManager * outputs);
 

@@ -9,6 +9,7 @@
 #include <MV_OutputManager.h>
 
 #include "HeatFlowBalance.h"
+#include "KelvinHoursText.h"
 #include "RoomSizeText.h"
 
 namespace {
@@ -17,6 +18,11 @@ const QChar DEGREE(0x00B0);
 
 int truncated(double v) {
 	return std::isfinite(v) ? static_cast<int>(v) : 0;
+}
+
+/*! The figure the report prints for the same run. */
+QString kelvinHours(double kh) {
+	return QString("%1 Kh").arg(KelvinHoursText::number(kh));
 }
 
 }
@@ -102,15 +108,16 @@ void ResultsSummaryTabWidget::updateResults(const MV::MorvaneModel * model, cons
 		// "0 Kh" without results would read like a pass
 		QString degreeHours = noResults;
 		if (valid)
-			degreeHours = outputs->m_din4108RequirementMet ? QString("%1 Kh").arg(m_degreeHours)
-														   : QString("<font color=\"#FF0000\">%1 Kh</font>").arg(m_degreeHours);
+			degreeHours = outputs->m_din4108RequirementMet ? kelvinHours(outputs->m_din4108DegreeHours)
+														   : QString("<font color=\"#FF0000\">%1</font>")
+															 .arg(kelvinHours(outputs->m_din4108DegreeHours));
 		addRow(tr("Overtemperature degree hours"), degreeHours);
-		addRow(tr("Overtemperature degree hours +2K"), valid ? QString("%1 Kh").arg(m_degreeHours2K) : noResults);
-		addRow(tr("Overtemperature degree hours +4K"), valid ? QString("%1 Kh").arg(m_degreeHours4K) : noResults);
+		addRow(tr("Overtemperature degree hours +2K"), valid ? kelvinHours(outputs->m_din4108DegreeHours2K) : noResults);
+		addRow(tr("Overtemperature degree hours +4K"), valid ? kelvinHours(outputs->m_din4108DegreeHours4K) : noResults);
 	}
 	else {
-		addRow(tr("Overtemperature hours (over 26%1C)").arg(DEGREE),
-			   valid ? QString("%1 Kh").arg(truncated(outputs->m_degreeHoursAbove26)) : noResults);
+		addRow(tr("Overtemperature degree hours (over 26%1C)").arg(DEGREE),
+			   valid ? kelvinHours(outputs->m_degreeHoursAbove26) : noResults);
 	}
 	addRow(tr("Annual heating demand"), demand.m_valid
 		   ? QString("%L1 kWh/a  (%L2 kWh/(m<sup>2</sup>a))").arg(demand.m_heating, 0, 'f', 1).arg(demand.m_heatingPerArea, 0, 'f', 1)

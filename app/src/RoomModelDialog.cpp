@@ -43,6 +43,7 @@
 #include "ConstructionTableModel.h"
 #include "CoolingModelInputWidget.h"
 #include "CustomSplitter.h"
+#include "DBItemUsage.h"
 #include "DIN4108_2InputWidget2.h"
 #include "EquipmentLoadModelInputWidget.h"
 #include "ExportModelDialog.h"
@@ -404,6 +405,9 @@ void RoomModelDialog::showMergedUserDatabase(const MV::Database::MergeResult & m
 		QMessageBox::information(this, tr("User database"),
 			tr("Another program window deleted from the user database what this project uses:") + "\n\n"
 			+ kept.join("\n") + "\n\n" + tr("The project keeps its own copy of these items and saves it with the project."));
+	// a delete of this window that the merge did not apply
+	if (!merged.m_stillUsed.isEmpty())
+		QMessageBox::information(this, tr("User database"), DBItemUsage::stillUsedText(*m_db, merged.m_stillUsed));
 }
 
 

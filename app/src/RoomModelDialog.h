@@ -277,6 +277,10 @@ private:
 	/*! Shows in the progress area and on the results page that the run was stopped by a
 		close request, and logs it. */
 	void showRunStoppedByClose();
+	/*! The note of a run that evaluates annual hourly schedules without values, and so their
+		constant values: each schedule by page, quantity and the constant value of run (the
+		room of the run); empty when there is none. */
+	QString constantInsteadOfAnnualValuesNote(const MV::Room & run) const;
 	/*! Working directory of runs: the project file without extension, else
 		"MorvaneDefaultProject" in the home directory. */
 	QString workingDirectory() const;

@@ -284,10 +284,16 @@ bool RoomModelDialog::refusedInputsConfirmed() {
 	if (!project.kept.isEmpty())
 		paragraphs << tr("These fields hold numbers outside their range:\n\n%1\n\nThe project file will hold them as "
 						 "entered.").arg(project.kept.join("\n"));
-	const bool refused = !project.refused.isEmpty() || !project.stored.isEmpty() || !database.refused.isEmpty()
-		|| !database.stored.isEmpty();
-	QMessageBox box(QMessageBox::Warning, refused ? tr("Refused inputs") : tr("Inputs outside their range"),
-		paragraphs.join("\n\n"), QMessageBox::Cancel, this);
+	// values read from the file were refused by nothing: the title says so
+	const bool refused = !project.refused.isEmpty() || !database.refused.isEmpty();
+	const bool stored = !project.stored.isEmpty() || !database.stored.isEmpty();
+	QString title = tr("Inputs outside their range");
+	if (refused)
+		title = stored || !project.kept.isEmpty() ? tr("Refused inputs and values outside their range")
+												  : tr("Refused inputs");
+	else if (stored)
+		title = tr("Values outside their range");
+	QMessageBox box(QMessageBox::Warning, title, paragraphs.join("\n\n"), QMessageBox::Cancel, this);
 	const QAbstractButton * anyway = box.addButton(tr("Save anyway"), QMessageBox::AcceptRole);
 	box.setDefaultButton(QMessageBox::Cancel);
 	box.setEscapeButton(QMessageBox::Cancel);

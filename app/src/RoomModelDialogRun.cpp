@@ -12,10 +12,12 @@
 #include <QProgressBar>
 #include <QScopedValueRollback>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTextStream>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 #include <ZEP_Exception.h>
@@ -35,12 +37,14 @@
 
 #include "AboutDialog.h"
 #include "ButtonBar.h"
+#include "EditedValue.h"
 #include "MorvaneReportPageWidget.h"
 #include "FileErrorText.h"
 #include "Report.h"
 #include "ReportSettings.h"
 #include "ResultsWidget.h"
 #include "RunDialog.h"
+#include "ScheduleInputWidget.h"
 #include "SolverControlFramework.h"
 
 namespace {
@@ -196,6 +200,37 @@ void RoomModelDialog::showRunStoppedByClose() {
 }
 
 
+QString RoomModelDialog::constantInsteadOfAnnualValuesNote(const MV::Room & run) const {
+	// the run's room is a copy of the window's: the same place in schedules() is the
+	// schedule that an editor of the window shows
+	const std::vector<const MV::Schedule *> all = run.schedules();
+	const std::vector<const MV::Schedule *> shown = m_room->schedules();
+	const QList<ScheduleInputWidget *> editors = m_content->findChildren<ScheduleInputWidget *>();
+	QStringList names;
+	for (const MV::Schedule * s : run.schedulesInUse()) {
+		if (!s->annualValuesMissing())
+			continue;
+		const std::size_t i = static_cast<std::size_t>(std::find(all.begin(), all.end(), s) - all.begin());
+		QString name = s->m_name + ": " + EditedValue::text(s->m_constantValue);
+		for (const ScheduleInputWidget * e : editors) {
+			if (e->schedule() != shown.at(i))
+				continue;
+			QString page;
+			for (int t = 0; t < m_tabWidget->count(); ++t)
+				if (m_tabWidget->widget(t)->isAncestorOf(e))
+					page = m_tabWidget->tabText(t) + " – ";
+			name = page + e->constantValueText(s->m_constantValue);
+			break;
+		}
+		names << name;
+	}
+	if (names.isEmpty())
+		return QString();
+	return tr("Annual hourly schedule without values, the calculation used the constant value: %1.")
+			.arg(names.join("; "));
+}
+
+
 void RoomModelDialog::onToolButtonUpdateClicked() {
 	try {
 		RunDialog dlg(this);
@@ -285,6 +320,14 @@ bool RoomModelDialog::runSimulation() {
 		ex.writeMsgStackToError();
 		fail(tr("Error during solver initialization:"), ex);
 		return false;
+	}
+
+	// said once for the run, before the integration starts
+	const QString scheduleNote = constantInsteadOfAnnualValuesNote(m.m_room);
+	if (!scheduleNote.isEmpty()) {
+		ZEP::ZEP_Message(scheduleNote.toStdString(), ZEP::MT_WARNING, RUN_FUNC_ID, -1);
+		m_runNoteLabel->setText(scheduleNote);
+		m_runNoteLabel->show();
 	}
 
 	try {

@@ -68,7 +68,9 @@ ScheduleInputWidget::ScheduleInputWidget(QWidget * parent) :
 	m_schedulePlot(nullptr),
 	m_annualTable(nullptr),
 	m_tabWidget(nullptr),
+	m_annualNote(nullptr),
 	m_schedule(nullptr),
+	m_annualTableFilled(false),
 	m_maximum(0)
 {
 	m_ui->setupUi(this);
@@ -139,6 +141,11 @@ void ScheduleInputWidget::buildAnnualPage() {
 			  tr("Expects 8760 hourly values, separated by whitespace/endline characters."),
 			  &ScheduleInputWidget::onPushButtonImportHourlyClicked);
 
+	m_annualNote = new QLabel(page);
+	m_annualNote->setObjectName("labelAnnualNote");
+	m_annualNote->setWordWrap(true);
+	m_annualNote->hide();
+
 	m_tabWidget = new QTabWidget(page);
 	m_tabWidget->setObjectName("tabWidgetAnnual");
 	m_tabWidget->setTabPosition(QTabWidget::West);
@@ -151,6 +158,7 @@ void ScheduleInputWidget::buildAnnualPage() {
 
 	QVBoxLayout * lay = new QVBoxLayout(page);
 	lay->addLayout(row);
+	lay->addWidget(m_annualNote);
 	lay->addWidget(m_tabWidget);
 
 	m_annualTable->verticalHeader()->setDefaultSectionSize(20);
@@ -247,20 +255,7 @@ void ScheduleInputWidget::updateInput() {
 		showStartDate(m_ui->lineEditWinterStart, m_ui->spinBoxWinterStart->value());
 	}
 
-	const std::vector<double> & annual = m_schedule->m_annualSchedule;
-	if (annual.size() == HOURS) {
-		std::vector<double> x(HOURS);
-		for (unsigned int h = 0; h < HOURS; ++h)
-			x[h] = h / 24.0;
-		m_schedulePlot->setData(x, annual);
-		Pavix::Locale loc;
-		m_annualTable->setUpdatesEnabled(false);
-		for (unsigned int d = 0; d < 365; ++d)
-			for (unsigned int h = 0; h < 24; ++h)
-				m_annualTable->item(int(d), int(h) + 1)->setText(loc.toString(annual[24 * d + h], 'g', 6));
-		m_annualTable->resizeColumnsToContents();
-		m_annualTable->setUpdatesEnabled(true);
-	}
+	showAnnualValues();
 
 	int kind = m_schedule->m_type;
 	if (kind >= 0 && kind < m_ui->comboBoxType->count()) {
@@ -273,6 +268,47 @@ void ScheduleInputWidget::updateInput() {
 		m_ui->comboBoxType->setCurrentIndex(-1);
 		m_ui->stackedWidgetSchedules->setCurrentIndex(0);
 	}
+}
+
+
+void ScheduleInputWidget::showAnnualValues() {
+	const std::vector<double> & annual = m_schedule->m_annualSchedule;
+	// without the whole year the run uses the constant value: no values of another
+	// schedule or of an earlier project may stay on the page
+	const bool complete = m_schedule->hasAnnualValues();
+	if (complete) {
+		std::vector<double> x(HOURS);
+		for (unsigned int h = 0; h < HOURS; ++h)
+			x[h] = h / 24.0;
+		m_schedulePlot->setData(x, annual);
+	}
+	else
+		m_schedulePlot->setData(std::vector<double>(), std::vector<double>());
+	if (complete || m_annualTableFilled) {
+		Pavix::Locale loc;
+		m_annualTable->setUpdatesEnabled(false);
+		for (unsigned int d = 0; d < 365; ++d)
+			for (unsigned int h = 0; h < 24; ++h)
+				m_annualTable->item(int(d), int(h) + 1)->setText(complete ? loc.toString(annual[24 * d + h], 'g', 6) : QString());
+		m_annualTable->resizeColumnsToContents();
+		m_annualTable->setUpdatesEnabled(true);
+		m_annualTableFilled = complete;
+	}
+	updateAnnualNote();
+}
+
+
+void ScheduleInputWidget::updateAnnualNote() {
+	const bool missing = m_schedule != nullptr && !m_schedule->hasAnnualValues();
+	if (missing)
+		m_annualNote->setText(tr("No hourly values: the calculation uses the constant value instead (%1).")
+							  .arg(constantValueText(m_schedule->m_constantValue)));
+	m_annualNote->setVisible(missing);
+}
+
+
+QString ScheduleInputWidget::constantValueText(double value) const {
+	return m_ui->labelConstantText->text() + " " + EditedValue::text(value);
 }
 
 
@@ -312,6 +348,7 @@ void ScheduleInputWidget::on_lineEditConstantEdit_editingFinished() {
 	if (m_schedule == nullptr || !EditedValue::take(m_ui->lineEditConstantEdit, v))
 		return;
 	m_schedule->m_constantValue = v;
+	updateAnnualNote();
 }
 
 

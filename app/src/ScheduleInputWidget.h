@@ -14,6 +14,7 @@ namespace MV {
 	class Schedule;
 }
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -49,9 +50,16 @@ public:
 	/*! The upper end of the scales as last set up or accepted. */
 	double maximumValue() const { return m_maximum; }
 
+	/*! The edited schedule; null before setup(). */
+	const MV::Schedule * schedule() const { return m_schedule; }
+	/*! A constant value of the schedule as the constant page names it ("Set point [°C]: 20"). */
+	QString constantValueText(double value) const;
+
 	SchedulePlot * schedulePlot() const { return m_schedulePlot; }
 	QTableWidget * annualTable() const { return m_annualTable; }
 	QTabWidget * tabWidget() const { return m_tabWidget; }
+	/*! The annual page's note that the constant value stands in for missing hourly values. */
+	QLabel * annualNote() const { return m_annualNote; }
 
 private slots:
 	void on_comboBoxType_currentIndexChanged(int index);
@@ -68,6 +76,10 @@ private slots:
 
 private:
 	void buildAnnualPage();
+	/*! Shows the hourly values of the year in plot and table, or none when the schedule lacks
+		them, with the note that the constant value is used then. */
+	void showAnnualValues();
+	void updateAnnualNote();
 	/*! Reads (time, value) pairs; time in hours is factor * time. */
 	void pasteTimeValuePairs(double factor);
 	void showStartDate(QLineEdit * edit, int day);
@@ -82,7 +94,10 @@ private:
 	SchedulePlot			*m_schedulePlot;
 	QTableWidget			*m_annualTable;
 	QTabWidget				*m_tabWidget;
+	QLabel					*m_annualNote;
 	MV::Schedule			*m_schedule;
+	/*! True while the table shows hourly values. */
+	bool					m_annualTableFilled;
 	double					m_maximum;
 };
 

@@ -20,6 +20,7 @@ ShadingDBWidget::ShadingDBWidget(QWidget * parent, MV::Database * database) :
 	QWidget(parent),
 	m_db(database),
 	m_room(nullptr),
+	m_shown(this, tr("Another program window deleted the shading type '%1' [Id %2] that was shown here.")),
 	m_writer(this, database)
 {
 	// the window replaces this with its own handler, which also shows the other pages
@@ -49,17 +50,19 @@ ShadingDBWidget::ShadingDBWidget(QWidget * parent, MV::Database * database) :
 	QHBoxLayout * page = new QHBoxLayout(this);
 	page->setContentsMargins(0, 0, 0, 0);
 	page->addWidget(group);
-	page->addWidget(m_editor);
+	page->addWidget(DBPageHelpers::withNote(this, m_shown.note(), m_editor));
 
 	connect(m_toolButtonAdd, &QToolButton::clicked, this, &ShadingDBWidget::onToolButtonAddClicked);
 	connect(m_toolButtonRemove, &QToolButton::clicked, this, &ShadingDBWidget::onToolButtonRemoveClicked);
 	m_toolButtonRemove->setEnabled(false);
 	m_writer.watch(m_model);
+	DBPageHelpers::takeTextWhenFinished(m_editor);
 }
 
 
 void ShadingDBWidget::updateFromDatabase() {
 	DBPageHelpers::clearCurrent(m_tableView->selectionModel());
+	m_shown.clear();
 	m_model->resetModel();
 }
 
@@ -71,7 +74,7 @@ void ShadingDBWidget::showAddedItems() {
 
 void ShadingDBWidget::showMergedItems(const MV::Database::MergeResult & merged) {
 	typedef MV::ProjectDatabaseItemInfo Info;
-	DBPageHelpers::showMergedItems(m_tableView, m_model, merged, {Info::IT_ShadingType},
+	DBPageHelpers::showMergedItems(m_tableView, m_model, merged, {Info::IT_ShadingType}, m_shown,
 								   [this]() { onCurrentIndexChanged(QModelIndex(), QModelIndex()); });
 }
 
@@ -99,6 +102,7 @@ void ShadingDBWidget::hideEvent(QHideEvent * event) {
 void ShadingDBWidget::onCurrentIndexChanged(QModelIndex current, QModelIndex /*previous*/) {
 	m_toolButtonRemove->setEnabled(current.isValid() && !current.data(Qt::UserRole + 1).toBool());
 	m_editor->updateInput(current);
+	m_shown.show(current.isValid() ? m_db->shadingTypeById(current.data(Qt::UserRole).toUInt()) : nullptr);
 }
 
 

@@ -21,7 +21,7 @@ namespace {
 
 /*! Gathers the several events of one write (files renamed, lock file made and removed). */
 const int SETTLE_MS = 100;
-/*! The next try while a dialog is open or another window holds the lock. */
+/*! The next try while a dialog is open, the user types or another window holds the lock. */
 const int RETRY_MS = 500;
 
 } // namespace
@@ -78,13 +78,15 @@ bool UserDatabaseWatcher::reload() {
 	try {
 		if (!m_db->userFilesChanged())
 			return true;
-		// an open dialog or popup may be in the middle of a change of what the reload replaces
-		if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) {
+		// an open dialog or popup may be in the middle of a change of what the reload replaces;
+		// a field's text being typed stays the user's until they finish it, and the reload
+		// would show the field anew
+		if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr
+			|| DBPageHelpers::editInProgress(m_window))
+		{
 			scheduleReload(RETRY_MS);
 			return false;
 		}
-		// the text being typed is stored first: it may belong to an item the reload replaces
-		DBPageHelpers::commitFocusedEdit(m_window);
 		MV::Database::MergeResult merged;
 		const bool done = m_db->reloadUserDatabase(&merged);
 		if (!merged.isEmpty() && m_onMerged)

@@ -21,6 +21,7 @@ WindowDBWidget::WindowDBWidget(QWidget * parent, MV::Database * db) :
 	QWidget(parent),
 	m_db(db),
 	m_room(nullptr),
+	m_shown(this, tr("Another program window deleted the window type '%1' [Id %2] that was shown here.")),
 	m_writer(this, db)
 {
 	// the window replaces this with its own handler, which also shows the other pages
@@ -58,17 +59,19 @@ WindowDBWidget::WindowDBWidget(QWidget * parent, MV::Database * db) :
 	QVBoxLayout * page = new QVBoxLayout(this);
 	page->setContentsMargins(0, 0, 0, 0);
 	page->addWidget(group, 1);
-	page->addWidget(m_editor);
+	page->addWidget(DBPageHelpers::withNote(this, m_shown.note(), m_editor));
 
 	connect(m_toolButtonAdd, &QToolButton::clicked, this, &WindowDBWidget::onToolButtonAddClicked);
 	connect(m_toolButtonRemove, &QToolButton::clicked, this, &WindowDBWidget::onToolButtonRemoveClicked);
 	m_toolButtonRemove->setEnabled(false);
 	m_writer.watch(m_model);
+	DBPageHelpers::takeTextWhenFinished(m_editor);
 }
 
 
 void WindowDBWidget::updateFromDatabase() {
 	DBPageHelpers::clearCurrent(m_tableView->selectionModel());
+	m_shown.clear();
 	m_model->resetModel();
 }
 
@@ -80,7 +83,7 @@ void WindowDBWidget::showAddedItems() {
 
 void WindowDBWidget::showMergedItems(const MV::Database::MergeResult & merged) {
 	typedef MV::ProjectDatabaseItemInfo Info;
-	DBPageHelpers::showMergedItems(m_tableView, m_model, merged, {Info::IT_WindowType},
+	DBPageHelpers::showMergedItems(m_tableView, m_model, merged, {Info::IT_WindowType}, m_shown,
 								   [this]() { onCurrentIndexChanged(QModelIndex(), QModelIndex()); });
 }
 
@@ -109,12 +112,14 @@ void WindowDBWidget::onCurrentIndexChanged(QModelIndex current, QModelIndex /*pr
 	if (!current.isValid()) {
 		m_editor->updateInput(-1);
 		m_toolButtonRemove->setEnabled(false);
+		m_shown.show(nullptr);
 		return;
 	}
 	const QModelIndex source = m_proxy->mapToSource(current);
 	const bool builtin = source.data(Qt::UserRole + 1).toBool();
 	m_editor->updateInput(source.data(Qt::UserRole).toInt());
 	m_toolButtonRemove->setEnabled(!builtin);
+	m_shown.show(m_db->windowById(source.data(Qt::UserRole).toUInt()));
 }
 
 

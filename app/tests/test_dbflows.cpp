@@ -323,6 +323,18 @@ struct ItemsInUse {
 	MV::Room		room;
 };
 
+/*! Records the box shown before a removal and closes it as Escape does: the entry stays,
+	whether the box asks or only says why. */
+std::function<void(QWidget *)> closeKeeping(apptest::BoxText & record) {
+	return [&record](QWidget * w) {
+		record.title = w->windowTitle();
+		if (const QMessageBox * box = qobject_cast<QMessageBox *>(w))
+			record.text = box->text();
+		record.shown = true;
+		static_cast<QDialog *>(w)->reject();
+	};
+}
+
 /*! The page of the kind over the database, with the room where the page asks for one. */
 QWidget * pageWithRoom(const char * kind, MV::Database * db, const MV::Room * room) {
 	const QString k(kind);
@@ -351,12 +363,14 @@ TEST(DatabasePageFlows, RemovingAUsedEntryAsksFirstAndNamesWhere) {
 		const char *	kind;
 		unsigned int	id;
 		const char *	use;
+		/*! A layer never loses its material: only a note is shown. */
+		bool			removable;
 	};
 	const Case cases[] = {
-		{"materials", dbpages::USER_PLASTER, "Construction type User wall [Id 10001]"},
-		{"construction types", dbpages::USER_WALL, "Construction 1 of the room: User wall"},
-		{"window types", dbpages::USER_WINDOW, "Construction 1 of the room: User wall"},
-		{"shading types", dbpages::USER_SHADING, "Construction 1 of the room: User wall"},
+		{"materials", dbpages::USER_PLASTER, "Construction type User wall [Id 10001]", false},
+		{"construction types", dbpages::USER_WALL, "Construction 1 of the room: User wall", true},
+		{"window types", dbpages::USER_WINDOW, "Construction 1 of the room: User wall", true},
+		{"shading types", dbpages::USER_SHADING, "Construction 1 of the room: User wall", true},
 	};
 	const std::vector<Kind> & all = kinds();
 	for (const Case & c : cases) {
@@ -371,13 +385,18 @@ TEST(DatabasePageFlows, RemovingAUsedEntryAsksFirstAndNamesWhere) {
 
 		// the question names the use and keeps the entry unless the user says otherwise
 		apptest::BoxText question;
-		apptest::onNextModal(apptest::answerBox(question, QMessageBox::Cancel));
+		apptest::onNextModal(closeKeeping(question));
 		const QString & text = question.text;
 		remove->click();
 		EXPECT_TRUE(text.contains(c.use)) << text.toStdString();
 		EXPECT_NE(k.item(used.db, c.id), nullptr);
 		EXPECT_FALSE(used.db.m_modified);
 		EXPECT_EQ(currentId(page.get()), static_cast<int>(c.id));
+		if (!c.removable) {
+			EXPECT_TRUE(text.contains("It stays in the database as long as a construction type has a layer of it."))
+				<< text.toStdString();
+			continue;
+		}
 
 		apptest::onNextModal(apptest::confirmRemoval());
 		remove->click();
@@ -420,7 +439,7 @@ TEST(DBItemUsage, UsesThatCountAreNamedAndLongListsAreCut) {
 	const QStringList uses = DBItemUsage::materialUses(used.db, dbpages::USER_PLASTER);
 	ASSERT_EQ(uses.size(), copies + 1);
 	apptest::BoxText question;
-	apptest::onNextModal(apptest::answerBox(question, QMessageBox::Cancel));
+	apptest::onNextModal(closeKeeping(question));
 	const QString & text = question.text;
 	EXPECT_FALSE(DBItemUsage::confirmRemoval(nullptr, DBItemUsage::MATERIAL,
 											 used.db.materialById(dbpages::USER_PLASTER), uses));
@@ -781,10 +800,17 @@ TEST(DatabasePageFlows, EditorShowsWhatTheDatabaseHoldsWhenThePageIsShownAgain) 
 	constructions.hide();
 	materials.show();
 	selectItem(&materials, dbpages::USER_PLASTER);
-	apptest::onNextModal(apptest::confirmRemoval());
+	apptest::BoxText note;
+	apptest::onNextModal(closeKeeping(note));
 	button(&materials, "toolButtonRemove")->click();
-	ASSERT_EQ(db.materialById(dbpages::USER_PLASTER), nullptr);
+	ASSERT_NE(db.materialById(dbpages::USER_PLASTER), nullptr) << "a layer lost its material";
 	materials.hide();
+	constructions.show();
+	EXPECT_EQ(layers->item(1, 0)->text(), QString("My plaster"));
+
+	// a material the database does not hold (as in a project from elsewhere)
+	constructions.hide();
+	ASSERT_TRUE(db.deleteMaterial(dbpages::USER_PLASTER));
 	constructions.show();
 	EXPECT_EQ(layers->item(1, 0)->text(), QString("<select material>"));
 	EXPECT_TRUE(layers->item(1, 4)->text().isEmpty());
@@ -989,10 +1015,11 @@ TEST(DatabasePageScreens, QuestionBeforeAUsedEntryIsRemoved) {
 	for (const char * lang : {"en", "de"}) {
 		SCOPED_TRACE(lang);
 		const apptest::LanguageScope language(lang);
-		struct Shot { const char * kind; unsigned int id; const char * file; };
+		struct Shot { const char * kind; unsigned int id; const char * file; const char * en; const char * de; };
 		const Shot shots[] = {
-			{"construction types", dbpages::USER_WALL, "dbpage_remove_used_construction_type"},
-			{"materials", dbpages::USER_PLASTER, "dbpage_remove_used_material"},
+			{"construction types", dbpages::USER_WALL, "dbpage_remove_used_construction_type", "Remove used entry",
+			 "Verwendeten Eintrag entfernen"},
+			{"materials", dbpages::USER_PLASTER, "dbpage_remove_used_material", "Material in use", "Material wird verwendet"},
 		};
 		for (const Shot & s : shots) {
 			SCOPED_TRACE(s.kind);
@@ -1009,7 +1036,7 @@ TEST(DatabasePageScreens, QuestionBeforeAUsedEntryIsRemoved) {
 				static_cast<QDialog *>(w)->reject();
 			});
 			button(page.get(), "toolButtonRemove")->click();
-			EXPECT_EQ(title, QString(lang) == "de" ? "Verwendeten Eintrag entfernen" : "Remove used entry");
+			EXPECT_EQ(title, QString(lang) == "de" ? s.de : s.en);
 			EXPECT_TRUE(QFileInfo(file).size() > 0);
 		}
 	}

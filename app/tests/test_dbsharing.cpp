@@ -1,5 +1,6 @@
 // Two main windows on one HOME share the user database: what one adds, the other shows at
-// once, and every later edit in either window keeps both users' items.
+// once, every later edit in either window keeps both users' items, and what one deletes the
+// other copies back only when its user checks it.
 
 #include <functional>
 #include <map>
@@ -10,14 +11,24 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QVariant>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <Pavix_Directories.h>
+#include <Pavix_MaterialDatabaseSelectionWidget.h>
 
 #include <MV_Database.h>
 #include <MV_Room.h>
@@ -29,9 +40,13 @@
 #include "common/MainWindowTestUtils.h"
 #include "MaterialDBWidget.h"
 #include "ProjectDatabaseImport.h"
+#include "ProjectDatabaseImportDialog.h"
 #include "RoomModelDialog.h"
 #include "ShadingDBWidget.h"
+#include "UserDatabaseWatcher.h"
 #include "WindowDBWidget.h"
+
+inline void PrintTo(const QVariant & v, std::ostream * os) { *os << '"' << v.toString().toStdString() << '"'; }
 
 namespace {
 
@@ -109,6 +124,35 @@ unsigned int addOwnWall(MV::Database & db, const QString & name) {
 	return db.addConstructionType(wall, 0);
 }
 
+/*! Writes the demonstration room as project file path whose first construction has the
+	construction type wallId and whose windows have the type "Window of the project", added to
+	projectDb for it and held by no user database; windowId receives that type's id. */
+QString writeProjectWithOwnWindow(const QString & path, MV::Database & projectDb, unsigned int wallId,
+								  unsigned int & windowId)
+{
+	MV::WindowType window("Window of the project", 0.8, 0.6, 1.3);
+	windowId = projectDb.addWindowType(window, 0);
+	return writeDemoProject(path, projectDb, 0, [&](MV::Room & room) {
+		room.m_constructions.at(0).m_constructionId = wallId;
+		for (MV::RoomConstruction & c : room.m_constructions)
+			if (c.m_windowId != 0)
+				c.m_windowId = windowId;
+	});
+}
+
+/*! The construction type of the first construction of the saved project, read with readBack
+	(set up from the user files); null when it has none. */
+const MV::ConstructionType * savedFirstConstructionType(const QString & project, MV::Database & readBack) {
+	readBack.init();
+	MV::Room room;
+	QFile file(project);
+	EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+	QXmlStreamReader reader(&file);
+	room.readXML(reader, readBack);
+	EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+	return room.m_constructions.empty() ? nullptr : readBack.constructionById(room.m_constructions.at(0).m_constructionId);
+}
+
 /*! The texts the room's construction table shows. */
 std::set<QString> roomTableTexts(const RoomModelDialog & w) {
 	std::set<QString> texts;
@@ -119,6 +163,17 @@ std::set<QString> roomTableTexts(const RoomModelDialog & w) {
 	return texts;
 }
 
+/*! The item's XML as its own writer gives it; empty when there is no such item. */
+template <typename Item>
+QString xmlOf(const Item * item) {
+	QString xml;
+	if (item == nullptr)
+		return xml;
+	QXmlStreamWriter writer(&xml);
+	item->writeXML(writer);
+	return xml;
+}
+
 /*! A database page with what the test does on it. */
 struct PageCase {
 	const char * kind;
@@ -127,27 +182,32 @@ struct PageCase {
 	unsigned int (*add)(MV::Database &, const QString &);
 	bool (*remove)(MV::Database &, unsigned int);
 	const MV::AbstractDatabaseItem * (*find)(const MV::Database &, unsigned int);
+	QString (*xml)(const MV::Database &, unsigned int);
 };
 
 const PageCase PAGES[] = {
 	{"material", 1, [](RoomModelDialog & w) -> QWidget * { return w.m_materialDBWidget; },
 	 [](MV::Database & db, const QString & name) { MV::Material m(name, 1.5, 2000, 900); return db.addMaterial(m, 0); },
 	 [](MV::Database & db, unsigned int id) { return db.deleteMaterial(id); },
-	 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.materialById(id); }},
+	 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.materialById(id); },
+	 [](const MV::Database & db, unsigned int id) { return xmlOf(db.materialById(id)); }},
 	{"construction type", 2, [](RoomModelDialog & w) -> QWidget * { return w.m_constructionDBWidget; },
 	 [](MV::Database & db, const QString & name) {
 		 MV::ConstructionType ct; ct.setNameString("en:" + name); ct.m_materialIds = {1}; ct.m_d = {0.2};
 		 return db.addConstructionType(ct, 0); },
 	 [](MV::Database & db, unsigned int id) { return db.deleteConstructionType(id); },
-	 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.constructionById(id); }},
+	 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.constructionById(id); },
+	 [](const MV::Database & db, unsigned int id) { return xmlOf(db.constructionById(id)); }},
 	{"window type", 3, [](RoomModelDialog & w) -> QWidget * { return w.m_windowDBWidget; },
 	 [](MV::Database & db, const QString & name) { MV::WindowType t(name, 0.7, 0.5, 1.1); return db.addWindowType(t, 0); },
 	 [](MV::Database & db, unsigned int id) { return db.deleteWindowType(id); },
-	 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.windowById(id); }},
+	 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.windowById(id); },
+	 [](const MV::Database & db, unsigned int id) { return xmlOf(db.windowById(id)); }},
 	{"shading type", 4, [](RoomModelDialog & w) -> QWidget * { return w.m_shadingDBWidget; },
 	 [](MV::Database & db, const QString & name) { MV::ShadingType t(name, 0.3); return db.addShadingType(t, 0); },
 	 [](MV::Database & db, unsigned int id) { return db.deleteShadingType(id); },
-	 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.shadingTypeById(id); }},
+	 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.shadingTypeById(id); },
+	 [](const MV::Database & db, unsigned int id) { return xmlOf(db.shadingTypeById(id)); }},
 };
 
 /*! Makes the item current on its page, as a click in the list does. */
@@ -155,7 +215,7 @@ void openOnPage(RoomModelDialog & w, const PageCase & c, unsigned int id) {
 	w.setCurrentPage(c.page);
 	apptest::processPendingEvents();
 	if (c.page == 1) {
-		w.m_materialDBWidget->setSelectedMaterial(static_cast<int>(id));
+		w.m_materialDBWidget->findChild<Pavix::MaterialDatabaseSelectionWidget *>()->selectMaterial(static_cast<int>(id));
 		return;
 	}
 	for (QTableView * view : c.widget(w)->findChildren<QTableView *>()) {
@@ -183,44 +243,290 @@ void writeElsewhere(const std::function<void(MV::Database &)> & change) {
 	ASSERT_TRUE(db.writeDatabase());
 }
 
+/*! What the user files hold now, read as a new window reads them. */
+std::unique_ptr<MV::Database> filesNow() {
+	std::unique_ptr<MV::Database> db(new MV::Database);
+	db->init();
+	return db;
+}
+
+/*! The ids of db's user items of the page's kind. */
+std::set<unsigned int> userIds(const MV::Database & db, const PageCase & c) {
+	std::set<unsigned int> ids;
+	auto collect = [&ids](const auto & items) {
+		for (const auto & p : items)
+			if (!p.second.m_builtin)
+				ids.insert(p.first);
+	};
+	switch (c.page) {
+		case 1 : collect(db.m_materials); break;
+		case 2 : collect(db.m_constructions); break;
+		case 3 : collect(db.m_windows); break;
+		default : collect(db.m_shadingTypes); break;
+	}
+	return ids;
+}
+
+/*! Adds an item with the page's add button, as the user does, and waits for the page's
+	write; the new item's id. */
+unsigned int addOnPage(RoomModelDialog & w, const PageCase & c) {
+	const std::set<unsigned int> before = userIds(*w.m_db, c);
+	w.setCurrentPage(c.page);
+	switch (c.page) {
+		case 1 : w.m_materialDBWidget->onToolButtonAddClicked(); break;
+		case 2 : w.m_constructionDBWidget->onToolButtonAddClicked(); break;
+		case 3 : w.m_windowDBWidget->onToolButtonAddClicked(); break;
+		default : w.m_shadingDBWidget->onToolButtonAddClicked(); break;
+	}
+	EXPECT_TRUE(apptest::waitUntil([&]() { return !w.m_db->m_modified; }, "the page to write the new item"));
+	for (unsigned int id : userIds(*w.m_db, c))
+		if (before.count(id) == 0)
+			return id;
+	return 0;
+}
+
+/*! Makes w the active window, so that its focus widget has the keyboard focus. */
+void activate(QWidget & w) {
+	w.activateWindow();
+	QApplication::setActiveWindow(&w);
+	EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+/*! The line edit that shows what is typed into w (a line edit, or an editable combo box). */
+QLineEdit * typedInto(QWidget * w) {
+	if (auto * combo = qobject_cast<QComboBox *>(w))
+		return combo->lineEdit();
+	return qobject_cast<QLineEdit *>(w);
+}
+
+/*! Clicks into the field of page, as the user does, and selects its text. */
+QWidget * clickInto(QWidget * page, const char * field) {
+	auto * w = page->findChild<QWidget *>(field);
+	EXPECT_NE(w, nullptr) << field;
+	if (w == nullptr)
+		return nullptr;
+	w->setFocus(Qt::MouseFocusReason);
+	QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+	return w;
+}
+
+/*! A field of a database page's editor, and what the user types into it: first, then (after
+	another window's write) rest and the key that finishes the edit. */
+struct TypingCase {
+	const char * field;
+	const PageCase * page;
+	/*! Opens the item on its page and puts the focus where the user types; that widget. */
+	QWidget * (*start)(RoomModelDialog & w, unsigned int id);
+	const char * first;
+	const char * rest;
+	Qt::Key finish;
+	/*! What the item holds of the field. */
+	QVariant (*value)(const MV::Database & db, unsigned int id);
+	QVariant whole;
+};
+
+const TypingCase TYPING[] = {
+	{"thermal conductivity", &PAGES[0], [](RoomModelDialog & w, unsigned int id) {
+		 openOnPage(w, PAGES[0], id);
+		 return clickInto(w.m_materialDBWidget, "lineEditLambda"); },
+	 "0.45", "3", Qt::Key_Tab,
+	 [](const MV::Database & db, unsigned int id) { return QVariant(db.materialById(id)->m_lambda); }, 0.453},
+	{"German name", &PAGES[0], [](RoomModelDialog & w, unsigned int id) {
+		 openOnPage(w, PAGES[0], id);
+		 return clickInto(w.m_materialDBWidget, "lineEditNameDe"); },
+	 "Ziegel", "stein", Qt::Key_Return,
+	 [](const MV::Database & db, unsigned int id) { return QVariant(db.materialById(id)->name("de")); },
+	 QString("Ziegelstein")},
+	{"layer width cell", &PAGES[1], [](RoomModelDialog & w, unsigned int id) -> QWidget * {
+		 openOnPage(w, PAGES[1], id);
+		 auto * table = w.m_constructionDBWidget->findChild<QTableWidget *>("tableWidget");
+		 table->setFocus(Qt::MouseFocusReason);
+		 table->setCurrentCell(1, 1);
+		 table->editItem(table->item(1, 1));
+		 QWidget * editor = QApplication::focusWidget();
+		 if (editor != nullptr)
+			 QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+		 return editor; },
+	 "12", ".5", Qt::Key_Return,
+	 [](const MV::Database & db, unsigned int id) { return QVariant(db.constructionById(id)->m_d.at(0)); }, 0.125},
+	{"user key", &PAGES[2], [](RoomModelDialog & w, unsigned int id) {
+		 openOnPage(w, PAGES[2], id);
+		 return clickInto(w.m_windowDBWidget, "comboBoxUserKey"); },
+	 "Kel", "ler", Qt::Key_Return,
+	 [](const MV::Database & db, unsigned int id) { return QVariant(db.windowById(id)->m_userKey); },
+	 QString("Keller")},
+};
+
 } // namespace
 
 
-// The other window deletes the item that this window's page shows: the page lets go of it,
-// its editor empties, and typing there changes nothing.
-TEST(TwoWindows, PageLetsGoOfAnItemDeletedElsewhere) {
+// The user types into a field of a database page while another window writes: the text stays
+// in the field, unstored, with the focus and the cursor where they were; once the user
+// finishes, the whole value is stored and written, and both windows hold it.
+TEST(TwoWindows, TextBeingTypedStaysTheUsersWhileAnotherWindowWrites) {
 	ASSERT_NO_FATAL_FAILURE(startFresh());
 	std::map<const PageCase *, unsigned int> ids;
 	writeElsewhere([&](MV::Database & db) {
-		for (const PageCase & c : PAGES)
-			ids[&c] = c.add(db, QString("Open in A: ") + c.kind);
+		for (const TypingCase & c : TYPING)
+			if (ids.count(c.page) == 0)
+				ids[c.page] = c.page->add(db, QString("Typed into in A: ") + c.page->kind);
 	});
 	std::unique_ptr<RoomModelDialog> a = openWindow();
+	std::unique_ptr<RoomModelDialog> b = openWindow();
+	for (const TypingCase & c : TYPING) {
+		SCOPED_TRACE(c.field);
+		const unsigned int id = ids[c.page];
+		const QVariant before = c.value(*a->m_db, id);
+		ASSERT_NE(before, c.whole);
+		activate(*a);
+		// a cell's editor that loses the focus is deleted
+		const QPointer<QWidget> focus = c.start(*a, id);
+		ASSERT_NE(focus, nullptr);
+		QTest::keyClicks(focus, c.first);
+		const QPointer<QLineEdit> edit = typedInto(focus);
+		ASSERT_NE(edit, nullptr);
+		ASSERT_EQ(edit->text(), c.first);
+		ASSERT_EQ(QApplication::focusWidget(), focus);
+
+		// B adds an item of the kind that A's page lists
+		const unsigned int added = addOnPage(*b, *c.page);
+		ASSERT_NE(added, 0u);
+		// A sees the change now, and again from its watcher
+		a->m_userDatabaseWatcher->reload();
+		apptest::processPendingEvents();
+		QTest::qWait(300);
+		EXPECT_EQ(QApplication::focusWidget(), focus) << "the focus was taken";
+		ASSERT_FALSE(edit.isNull()) << "the editor was closed";
+		EXPECT_EQ(edit->text(), c.first);
+		EXPECT_EQ(edit->cursorPosition(), static_cast<int>(qstrlen(c.first)));
+		EXPECT_EQ(c.value(*a->m_db, id), before) << "the half-typed text was stored";
+		EXPECT_EQ(c.value(*filesNow(), id), before) << "the half-typed text was written";
+
+		QTest::keyClicks(focus, c.rest);
+		QTest::keyClick(focus, c.finish);
+		// a cell's editor commits from the event loop
+		apptest::processPendingEvents();
+		EXPECT_EQ(c.value(*a->m_db, id), c.whole) << "finishing the entry did not store the whole value";
+		EXPECT_TRUE(apptest::waitUntil([&]() { return !a->m_db->m_modified && c.value(*filesNow(), id) == c.whole; },
+									   "A to write the whole value"));
+		EXPECT_TRUE(apptest::waitUntil([&]() { return c.page->find(*a->m_db, added) != nullptr; }, "A to take in B's item"));
+		EXPECT_TRUE(apptest::waitUntil([&]() { return c.value(*b->m_db, id) == c.whole; }, "B to take in A's value"));
+	}
+	EXPECT_TRUE(closeDiscarding(*a));
+	EXPECT_TRUE(closeDiscarding(*b));
+}
+
+
+// This window's own write, after an edit the user finished, comes while the user types into
+// the next field: the write waits, and what is typed stays in the field.
+TEST(TwoWindows, OwnWriteWaitsForTheNextFieldBeingTyped) {
+	ASSERT_NO_FATAL_FAILURE(startFresh());
+	unsigned int id = 0;
+	writeElsewhere([&](MV::Database & db) { id = PAGES[0].add(db, "Typed into in A"); });
+	std::unique_ptr<RoomModelDialog> a = openWindow();
+	std::unique_ptr<RoomModelDialog> b = openWindow();
+	activate(*a);
+	openOnPage(*a, PAGES[0], id);
+	QWidget * lambda = clickInto(a->m_materialDBWidget, "lineEditLambda");
+	ASSERT_NE(lambda, nullptr);
+	QTest::keyClicks(lambda, "0.5");
+	ASSERT_NE(addMaterial(*b, "Added by B"), 0u);
+	a->m_userDatabaseWatcher->reload();
+
+	// Tab stores the value, its write follows from the event loop: the user is faster
+	QTest::keyClick(lambda, Qt::Key_Tab);
+	ASSERT_EQ(a->m_db->materialById(id)->m_lambda, 0.5);
+	QWidget * next = QApplication::focusWidget();
+	ASSERT_NE(next, nullptr);
+	ASSERT_EQ(next->objectName(), "lineEditPCMEnthalpy");
+	QTest::keyClicks(next, "12");
+	apptest::processPendingEvents();
+	QTest::qWait(600);
+	EXPECT_EQ(QApplication::focusWidget(), next) << "the focus was taken";
+	EXPECT_EQ(typedInto(next)->text(), "12");
+	EXPECT_EQ(typedInto(next)->cursorPosition(), 2);
+
+	QTest::keyClick(next, Qt::Key_Return);
+	EXPECT_TRUE(apptest::waitUntil([&]() {
+		const std::unique_ptr<MV::Database> files = filesNow();
+		const MV::Material * m = files->materialById(id);
+		return !a->m_db->m_modified && m != nullptr && m->m_lambda == 0.5 && m->m_HPCM == 12000;
+	}, "A to write both values"));
+	EXPECT_NE(materialNamed(*a, "Added by B"), 0u);
+	EXPECT_TRUE(closeDiscarding(*a));
+	EXPECT_TRUE(closeDiscarding(*b));
+}
+
+
+// The other window deletes the item that this window's page shows, with another item in the
+// list after it: the page lets go of the deleted one and selects no other, its editor empties
+// and says that another window deleted the item, and typing there reaches no item.
+TEST(TwoWindows, PageLetsGoOfAnItemDeletedElsewhere) {
+	ASSERT_NO_FATAL_FAILURE(startFresh());
+	std::map<const PageCase *, std::pair<unsigned int, unsigned int> > ids;
+	writeElsewhere([&](MV::Database & db) {
+		for (const PageCase & c : PAGES) {
+			const unsigned int first = c.add(db, QString("A1 von A: ") + c.kind);
+			ids[&c] = {first, c.add(db, QString("B1 von B: ") + c.kind)};
+		}
+	});
+	std::unique_ptr<RoomModelDialog> a = openWindow();
+	activate(*a);
 	for (const PageCase & c : PAGES) {
 		SCOPED_TRACE(c.kind);
-		const QString name = QString("Open in A: ") + c.kind;
-		const unsigned int id = ids[&c];
+		const QString name = QString("A1 von A: ") + c.kind;
+		const QString nextName = QString("B1 von B: ") + c.kind;
+		const unsigned int id = ids[&c].first;
+		const unsigned int next = ids[&c].second;
 		openOnPage(*a, c, id);
 		apptest::processPendingEvents();
 		ASSERT_TRUE(editorShows(*a, c, name));
 		if (c.page == 1) {
 			ASSERT_TRUE(listed(*a, name));
 		}
+		const QString nextXml = c.xml(*a->m_db, next);
+		ASSERT_FALSE(nextXml.isEmpty());
+		const QLabel * note = c.widget(*a)->findChild<QLabel *>("labelDeletedElsewhere");
+		EXPECT_NE(note, nullptr) << "the page has no note";
+		EXPECT_FALSE(note != nullptr && note->isVisible());
 
 		writeElsewhere([&](MV::Database & db) { ASSERT_TRUE(c.remove(db, id)); });
 		ASSERT_TRUE(apptest::waitUntil([&]() { return c.find(*a->m_db, id) == nullptr; }, "A to take in the delete"));
 		apptest::processPendingEvents();
 		EXPECT_FALSE(editorShows(*a, c, name));
+		EXPECT_FALSE(editorShows(*a, c, nextName)) << "the editor shows an item the user did not choose";
 		if (c.page == 1) {
 			EXPECT_FALSE(listed(*a, name));
+			const QLabel * selected = a->m_materialDBWidget->findChild<QLabel *>("labelSelectedMaterial");
+			ASSERT_NE(selected, nullptr);
+			EXPECT_EQ(selected->text(), "Nothing");
 		}
-		for (QLineEdit * e : c.widget(*a)->findChildren<QLineEdit *>("lineEditNameEn")) {
-			e->setText("typed after the delete");
-			emit e->editingFinished();
+		const QString said = note != nullptr && note->isVisible() ? note->text() : QString();
+		EXPECT_TRUE(said.startsWith("Another program window deleted the")) << said.toStdString();
+		EXPECT_TRUE(said.contains("'" + name + "' [Id " + QString::number(id) + "]")) << said.toStdString();
+
+		// the user types into every field of the editor, as into the item they had open
+		for (QLineEdit * e : c.widget(*a)->findChildren<QLineEdit *>()) {
+			if (!e->objectName().startsWith("lineEdit") || e->objectName().contains("Filter"))
+				continue;
+			e->setFocus(Qt::MouseFocusReason);
+			QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+			QTest::keyClicks(e, "7");
+			QTest::keyClick(e, Qt::Key_Return);
 		}
 		apptest::processPendingEvents();
 		EXPECT_EQ(c.find(*a->m_db, id), nullptr);
+		EXPECT_EQ(c.xml(*a->m_db, next), nextXml) << "the typing went into the next item";
 		EXPECT_FALSE(a->m_db->m_modified) << "the typing went into an item";
+		const std::unique_ptr<MV::Database> files = filesNow();
+		EXPECT_EQ(c.find(*files, id), nullptr);
+		EXPECT_EQ(c.xml(*files, next), nextXml) << "the typing reached the files";
+
+		// choosing another item lets the note go
+		openOnPage(*a, c, next);
+		apptest::processPendingEvents();
+		EXPECT_TRUE(editorShows(*a, c, nextName));
+		EXPECT_FALSE(note != nullptr && note->isVisible());
 	}
 	EXPECT_TRUE(closeDiscarding(*a));
 }
@@ -234,15 +540,9 @@ TEST(TwoWindows, ProjectItemsMoveAsideAndTheRoomFollows) {
 	ASSERT_TRUE(tmp.isValid());
 	MV::Database projectDb;
 	projectDb.init();
-	MV::WindowType window("Window of the project", 0.8, 0.6, 1.3);
-	const unsigned int windowId = projectDb.addWindowType(window, 0);
 	const unsigned int wallId = addOwnWall(projectDb, "Wall of the project");
-	const QString project = writeDemoProject(tmp.path() + "/project.rmxml", projectDb, 0, [&](MV::Room & room) {
-		room.m_constructions.at(0).m_constructionId = wallId;
-		for (MV::RoomConstruction & c : room.m_constructions)
-			if (c.m_windowId != 0)
-				c.m_windowId = windowId;
-	});
+	unsigned int windowId = 0;
+	const QString project = writeProjectWithOwnWindow(tmp.path() + "/project.rmxml", projectDb, wallId, windowId);
 	std::unique_ptr<RoomModelDialog> a = openWindow();
 	ASSERT_TRUE(a->loadProject(project, false));
 	ASSERT_TRUE(a->m_db->isProjectWindowType(windowId));
@@ -306,14 +606,7 @@ TEST(TwoWindows, DeleteElsewhereLeavesTheProjectItsConstructionType) {
 	a->save();
 	EXPECT_TRUE(box->text.startsWith("Wrote project file")) << box->text.toStdString();
 	MV::Database readBack;
-	readBack.init();
-	MV::Room room;
-	QFile file(project);
-	ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-	QXmlStreamReader reader(&file);
-	room.readXML(reader, readBack);
-	ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-	const MV::ConstructionType * kept = readBack.constructionById(room.m_constructions.at(0).m_constructionId);
+	const MV::ConstructionType * kept = savedFirstConstructionType(project, readBack);
 	ASSERT_NE(kept, nullptr) << "the saved project lost its construction type";
 	EXPECT_EQ(kept->name("en"), "Wall of our own");
 	EXPECT_TRUE(closeDiscarding(*a));
@@ -357,6 +650,254 @@ TEST(TwoWindows, KeepBothUsersItems) {
 	EXPECT_EQ(materialNamed(*a, "AAA von A"), aaa);
 	EXPECT_EQ(materialNamed(*b, "AAA von A"), aaa);
 
+	EXPECT_TRUE(closeDiscarding(*a));
+	EXPECT_TRUE(closeDiscarding(*b));
+}
+
+
+namespace {
+
+/*! The names of the user items of every kind that the files hold. */
+std::set<QString> userItemsOfTheFiles() {
+	MV::Database db;
+	db.init();
+	std::set<QString> names;
+	auto add = [&names](const auto & items) {
+		for (const auto & p : items)
+			if (!p.second.m_builtin)
+				names.insert(p.second.name("en"));
+	};
+	add(db.m_materials);
+	add(db.m_constructions);
+	add(db.m_windows);
+	add(db.m_shadingTypes);
+	return names;
+}
+
+/*! Id of the item of items with this English name, 0 when there is none. */
+template <typename T>
+unsigned int idNamed(const std::map<unsigned int, T> & items, const QString & name) {
+	for (const auto & p : items)
+		if (p.second.name("en") == name)
+			return p.first;
+	return 0;
+}
+
+} // namespace
+
+
+// The other window deletes the user construction type of this window's wall and its material:
+// the project keeps both. A save or close then lists them apart from the project's own window
+// type, says that another window deleted them and leaves them unchecked: Return copies only the
+// window type into the user database, and so does the automatic policy. They go back only when
+// the user checks them. Their marks follow them when they move aside for another window's item,
+// and end with the session: reopened, the project's copies are items of the project like others.
+TEST(TwoWindows, ItemsDeletedElsewhereGoBackOnlyWhenTheUserChecksThem) {
+	enum Answer { NO_DIALOG, RETURN, CHECK_THE_WALL, SAVE_AUTOMATICALLY };
+	const struct Case {
+		const char *	name;
+		const char *	lang;
+		int				policy;
+		Answer			answer;
+		bool			close;			// close with Discard instead of saving
+		bool			itemTakesTheId;	// another window then writes a material under the kept one's id
+		bool			copiedBack;
+		int				policyAfter;
+	} cases[] = {
+		{"ask; Return", "en", 1, RETURN, false, false, false, 1},
+		{"ask, in German; another window's material takes the kept one's id; Return", "de", 1, RETURN, false, true,
+		 false, 1},
+		{"ask on closing; Return", "en", 1, RETURN, true, false, false, 1},
+		{"ask; the user checks the wall, which needs its material", "en", 1, CHECK_THE_WALL, false, false, true, 1},
+		{"ask; Save Automatically chosen for what comes", "en", 1, SAVE_AUTOMATICALLY, false, false, false, 2},
+		{"save automatically", "en", 2, NO_DIALOG, false, false, false, 2},
+	};
+	const QString deletedText[] = {
+		"Another program window deleted these items from the user database while this project used them. The "
+		"project keeps its own copy of them. Check those that should be copied back into the user database:",
+		"Ein anderes Programmfenster hat diese Einträge aus der Benutzerdatenbank gelöscht, während dieses Projekt "
+		"sie verwendete. Das Projekt behält eine eigene Kopie davon. Haken Sie die Einträge an, die wieder in die "
+		"Benutzerdatenbank kopiert werden sollen:"};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const bool german = QString(c.lang) == "de";
+		const apptest::LanguageScope language(c.lang);
+		ASSERT_NO_FATAL_FAILURE(startFresh());
+		QTemporaryDir tmp;
+		ASSERT_TRUE(tmp.isValid());
+		unsigned int stoneId = 0, wallId = 0;
+		writeElsewhere([&](MV::Database & db) {
+			MV::Material stone("Stone of our own", 1.7, 2100, 850);
+			stoneId = db.addMaterial(stone, 0);
+			MV::ConstructionType wall;
+			wall.setNameString("en:Wall of our own");
+			wall.m_materialIds = {stoneId};
+			wall.m_d = {0.3};
+			wallId = db.addConstructionType(wall, 0);
+		});
+		MV::Database projectDb;
+		projectDb.init();
+		unsigned int windowId = 0;
+		const QString project = writeProjectWithOwnWindow(tmp.path() + "/project.rmxml", projectDb, wallId, windowId);
+		std::unique_ptr<RoomModelDialog> a = openWindow();
+		ASSERT_TRUE(a->loadProject(project, false));
+		ASSERT_TRUE(a->m_db->isProjectWindowType(windowId));
+		ASSERT_FALSE(a->m_db->isProjectConstructionType(wallId));
+
+		auto box = closeNextBox();
+		writeElsewhere([&](MV::Database & db) {
+			ASSERT_TRUE(db.deleteConstructionType(wallId));
+			ASSERT_TRUE(db.deleteMaterial(stoneId));
+		});
+		ASSERT_TRUE(apptest::waitUntil([&]() { return a->m_db->isProjectConstructionType(wallId)
+			&& a->m_db->isProjectMaterial(stoneId) && !box->text.isEmpty(); }, "A to keep the deleted items"));
+		if (c.itemTakesTheId) {
+			// as a program that hands out freed ids does
+			writeElsewhere([&](MV::Database & db) {
+				MV::Material other("Stone of B", 0.9, 1200, 1000);
+				other.m_id = stoneId;
+				db.m_materials[stoneId] = other;
+				db.setModified(true);
+			});
+			ASSERT_TRUE(apptest::waitUntil([&]() { return idNamed(a->m_db->m_materials, "Stone of B") != 0; },
+										   "A to take in the other window's material"));
+			apptest::processPendingEvents();
+		}
+		const unsigned int keptStone = idNamed(a->m_db->m_materials, "Stone of our own");
+		ASSERT_TRUE(a->m_db->isProjectMaterial(keptStone));
+		ProjectDatabaseImport::setProjectDatabaseImportPolicy(c.policy);
+
+		bool dialogSeen = false;
+		const auto answer = [&](QWidget * modal) {
+			ProjectDatabaseImportDialog * dlg = qobject_cast<ProjectDatabaseImportDialog *>(modal);
+			if (dlg == nullptr) {
+				// the close's save question gets Discard, every other box OK
+				const QMessageBox * mb = qobject_cast<QMessageBox *>(modal);
+				clickBoxButton(modal, mb != nullptr && mb->button(QMessageBox::Discard) != nullptr
+									  ? QMessageBox::Discard : QMessageBox::Ok);
+				return;
+			}
+			dialogSeen = true;
+			const QTreeWidget * own = dlg->findChild<QTreeWidget *>("treeWidget");
+			QTreeWidget * deleted = dlg->findChild<QTreeWidget *>("treeWidgetDeletedElsewhere");
+			const QLabel * label = dlg->findChild<QLabel *>("labelDeletedElsewhere");
+			// without the list apart the dialog is still answered as the user would
+			EXPECT_NE(deleted, nullptr) << "the items deleted elsewhere are not listed apart";
+			if (label != nullptr) {
+				EXPECT_EQ(label->text(), deletedText[german ? 1 : 0]);
+			}
+			EXPECT_EQ(own->topLevelItemCount(), 1);
+			if (own->topLevelItemCount() > 0) {
+				EXPECT_EQ(own->topLevelItem(0)->text(2), "Window of the project");
+				EXPECT_EQ(own->topLevelItem(0)->checkState(0), Qt::Checked);
+			}
+			std::set<QString> listed;
+			for (int i = 0; deleted != nullptr && i < deleted->topLevelItemCount(); ++i) {
+				listed.insert(deleted->topLevelItem(i)->text(2));
+				EXPECT_EQ(deleted->topLevelItem(i)->checkState(0), Qt::Unchecked);
+			}
+			EXPECT_EQ(listed, (std::set<QString>{"Wall of our own", "Stone of our own"}));
+			if (german) {
+				dlg->show();
+				apptest::processPendingEvents();
+				apptest::saveScreenshot(dlg, "ProjectDatabaseImportDialog_deletedElsewhere_de");
+			}
+			if (c.answer == CHECK_THE_WALL && deleted != nullptr) {
+				for (int i = 0; i < deleted->topLevelItemCount(); ++i)
+					if (deleted->topLevelItem(i)->text(2) == "Wall of our own")
+						deleted->topLevelItem(i)->setCheckState(0, Qt::Checked);
+			}
+			if (c.answer == SAVE_AUTOMATICALLY) {
+				QComboBox * policy = dlg->findChild<QComboBox *>("comboBoxPolicy");
+				policy->setCurrentIndex(policy->findData(2));
+			}
+			// the key the user presses to take the dialog as it stands
+			QTest::keyClick(dlg->focusWidget() != nullptr ? dlg->focusWidget() : dlg, Qt::Key_Return);
+			if (dlg->isVisible()) {
+				ADD_FAILURE() << "Return did not close the dialog";
+				dlg->reject();
+			}
+		};
+		if (c.close) {
+			modalsDuring([&]() { EXPECT_TRUE(a->close()); }, answer);
+		}
+		else {
+			modalsDuring([&]() { a->save(); }, answer);
+		}
+		EXPECT_EQ(dialogSeen, c.answer != NO_DIALOG);
+		EXPECT_EQ(ProjectDatabaseImport::projectDatabaseImportPolicy(), c.policyAfter);
+
+		const std::set<QString> files = userItemsOfTheFiles();
+		EXPECT_EQ(files.count("Window of the project"), 1u) << "the project's own item was not stored";
+		EXPECT_EQ(files.count("Wall of our own"), c.copiedBack ? 1u : 0u);
+		EXPECT_EQ(files.count("Stone of our own"), c.copiedBack ? 1u : 0u);
+		EXPECT_EQ(files.count("Stone of B"), c.itemTakesTheId ? 1u : 0u);
+		if (!c.close) {
+			// the saved project carries the wall whatever became of it in the user database
+			MV::Database readBack;
+			const MV::ConstructionType * wall = savedFirstConstructionType(project, readBack);
+			ASSERT_NE(wall, nullptr);
+			EXPECT_EQ(wall->name("en"), "Wall of our own");
+			ASSERT_EQ(wall->m_materialIds.size(), 1u);
+			ASSERT_NE(readBack.materialById(wall->m_materialIds[0]), nullptr);
+			EXPECT_EQ(readBack.materialById(wall->m_materialIds[0])->name("en"), "Stone of our own");
+			if (!c.copiedBack) {
+				// reopened, they are the project's own items like any the file brings: no window
+				// deleted them in this session
+				ASSERT_TRUE(a->loadProject(project, false));
+				const QList<MV::ProjectDatabaseItemInfo> items = a->m_db->usedProjectItems(*a->m_room);
+				EXPECT_EQ(items.size(), 2);
+				for (const MV::ProjectDatabaseItemInfo & info : items)
+					EXPECT_FALSE(info.m_deletedElsewhere) << info.m_name.toStdString();
+			}
+			// the close would ask again about what is still the project's
+			ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+			EXPECT_TRUE(closeDiscarding(*a));
+		}
+	}
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+}
+
+// This window's user removes a material before the window has read the construction type
+// that another window just wrote on it: the removal is not applied, the material stays in
+// both windows and in the files, and this window says which type still uses it.
+TEST(TwoWindows, AMaterialAnotherWindowsTypeUsesIsNotRemoved) {
+	ASSERT_NO_FATAL_FAILURE(startFresh());
+	std::unique_ptr<RoomModelDialog> a = openWindow();
+	std::unique_ptr<RoomModelDialog> b = openWindow();
+	const unsigned int stone = addMaterial(*a, "Stone of A");
+	ASSERT_NE(stone, 0u);
+	ASSERT_TRUE(apptest::waitUntil([&]() { return listed(*b, "Stone of A"); }, "B to show A's material"));
+	b->setCurrentPage(1);
+	b->m_materialDBWidget->setSelectedMaterial(static_cast<int>(stone));
+	apptest::processPendingEvents();
+
+	// A's construction type reaches the files; B removes the material before it reads them
+	MV::ConstructionType wall;
+	wall.setNameString("en:Wall of A");
+	wall.m_materialIds = {1, stone};
+	wall.m_d = {0.2, 0.1};
+	const unsigned int wallId = a->m_db->addConstructionType(wall, 0);
+	ASSERT_TRUE(a->m_db->writeDatabase());
+	a->m_db->setModified(false);
+	auto box = closeNextBox();
+	b->m_materialDBWidget->onToolButtonRemoveClicked();
+	ASSERT_TRUE(apptest::waitUntil([&]() { return !b->m_db->m_modified; }, "B to write"));
+	apptest::processPendingEvents();
+	EXPECT_TRUE(box->text.contains(QString("Material 'Stone of A' [Id %1], used in:\nConstruction type Wall of A [Id %2]")
+								   .arg(stone).arg(wallId))) << box->text.toStdString();
+
+	const MV::Database files = [] { MV::Database db; db.init(); return db; }();
+	const MV::Database * const everyWhere[] = {&files, b->m_db.get(), a->m_db.get()};
+	for (const MV::Database * db : everyWhere) {
+		ASSERT_NE(db->materialById(stone), nullptr);
+		EXPECT_EQ(db->materialById(stone)->name("en"), "Stone of A");
+		EXPECT_FALSE(db->isProjectMaterial(stone));
+	}
+	ASSERT_NE(files.constructionById(wallId), nullptr);
+	EXPECT_EQ(files.constructionById(wallId)->m_materialIds, (std::vector<unsigned int>{1, stone}));
+	EXPECT_TRUE(listed(*b, "Stone of A"));
+	EXPECT_FALSE(b->m_db->m_modified);
 	EXPECT_TRUE(closeDiscarding(*a));
 	EXPECT_TRUE(closeDiscarding(*b));
 }

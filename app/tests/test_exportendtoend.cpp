@@ -7,10 +7,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -190,7 +194,8 @@ TEST_P(ExportEndToEnd, ModelExportOnAFullOrReadOnlyDiskSaysWhy) {
 	MV_MOUNT_PRIVATE_DISK(disk, QFile::encodeName(dir).toStdString(), 1024);
 	const int SOLVER_LIMIT_MS = PrivateDisk::Mount::WATCHDOG_SECONDS * 1000 / 6;
 	const bool de = m_lang == "de";
-	// an FMU (option 1) of that name exists already: the dialog asks before it replaces it
+	// an FMU (option 1) of that name exists already: the dialog asks before it replaces it; the box is
+	// saved as screenshot with its details shown, too
 	auto failedExport = [&](const QString & chosen, const QString & screenshot, int option = 0) {
 		QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue("ModelExportOption", option);
 		ExportModelDialog dlg;
@@ -203,7 +208,16 @@ TEST_P(ExportEndToEnd, ModelExportOnAFullOrReadOnlyDiskSaysWhy) {
 		std::vector<apptest::ModalScript::Action> steps{apptest::chooseFile(chosen)};
 		if (option == 1)
 			steps.push_back(apptest::answerBox(replace, QMessageBox::Yes));
-		steps.push_back(apptest::answerBox(box, QMessageBox::Ok, screenshot));
+		steps.push_back([&box, screenshot](QWidget * w) {
+			QMessageBox * shown = qobject_cast<QMessageBox *>(w);
+			for (QAbstractButton * b : shown != nullptr ? shown->buttons() : QList<QAbstractButton *>())
+				if (shown->buttonRole(b) == QMessageBox::ActionRole) {
+					b->click();
+					apptest::saveScreenshot(shown, screenshot + "_details");
+					b->click();
+				}
+			apptest::answerBox(box, QMessageBox::Ok, screenshot)(w);
+		});
 		apptest::ModalScript script(steps);
 		dlg.findChild<QPushButton *>("pushButtonExport")->click();
 		EXPECT_EQ(script.done(), steps.size());
@@ -248,6 +262,18 @@ TEST_P(ExportEndToEnd, ModelExportOnAFullOrReadOnlyDiskSaysWhy) {
 	const QString fmuWhy = de ? "\n\nDie Datei '%1' konnte nicht geschrieben werden: der Datenträger ist voll\\.$"
 							  : "\n\nThe file '%1' could not be written: the disk is full\\.$";
 	EXPECT_TRUE(box.text.contains(QRegularExpression(fmuWhy.arg(QRegularExpression::escape(fmu))))) << box.text.toStdString();
+	// the details, what the solver said, in the interface language too (the kind lines and the
+	// system's own words aside)
+	EXPECT_TRUE(box.details.contains(de ? QString::fromUtf8("Das FMU-Archiv '%1' kann nicht erstellt werden.\n").arg(fmu)
+										: QString("Cannot create FMU archive: '%1'\n").arg(fmu))) << box.details.toStdString();
+	EXPECT_TRUE(box.details.contains(de ? QString::fromUtf8("Die FMU '%1' konnte nicht geschrieben werden: ").arg(fmu)
+										: QString("Could not write the FMU '%1': ").arg(fmu))) << box.details.toStdString();
+	if (de) {
+		const QRegularExpression english("Cannot |Could not |Reading |Importing |Initializing |Parsing |writing |Created |"
+										 "defined|finished|calculated|Mesh generated|nknowns|Moisture");
+		EXPECT_FALSE(box.details.contains(english)) << english.match(box.details).captured().toStdString() << " in\n"
+													<< box.details.toStdString();
+	}
 	QFile earlierFmu(fmu);
 	ASSERT_TRUE(earlierFmu.open(QIODevice::ReadOnly));
 	EXPECT_EQ(earlierFmu.readAll(), QByteArray("FMU of an earlier export"));
@@ -273,6 +299,78 @@ TEST_P(ExportEndToEnd, ModelExportOnAFullOrReadOnlyDiskSaysWhy) {
 	ASSERT_TRUE(stillThere.open(QIODevice::ReadOnly));
 	EXPECT_EQ(stillThere.readAll(), QByteArray("FMU of an earlier export"));
 	EXPECT_TRUE(disk.setReadOnly(false));
+}
+
+
+// A project whose file name has 255 bytes: the dialog proposes an FMU and a Modelica package
+// whose names fit into the folder's names (cut between characters, the package name a valid
+// Modelica name), and the proposals, taken as they stand, are written.
+TEST_P(ExportEndToEnd, ProposalsForAProjectWithTheLongestNameAreWritten) {
+	const bool de = m_lang == "de";
+	const QString projectDir = QFileInfo(m_room.m_projectFile).absolutePath();
+	// 13 + 234 + 2 bytes of base name; after "MorvaneFMUv2_" the cut falls into an 'ä'
+	const QString base = QString::fromUtf8("Entwurf Büro") + QString::fromUtf8("ä").repeated(117) + "xx";
+	const QString project = projectDir + "/" + base + ".rmxml";
+	ASSERT_EQ(QFile::encodeName(QFileInfo(project).fileName()).size(), 255);
+	QString errorText;
+	ASSERT_TRUE(m_room.writeProjectFile(project, &m_db, errorText)) << errorText.toStdString();
+	m_room.m_projectFile = project;
+	const QString fmuName = "MorvaneFMUv2_" + QString::fromUtf8("Entwurf Büro") + QString::fromUtf8("ä").repeated(112) + ".fmu";
+	const QString packageName = ("modelica_Entwurf_Buero" + QString("ae").repeated(117)).left(252);
+	ASSERT_EQ(QFile::encodeName(fmuName).size(), 254);
+
+	for (const int option : {1, 0}) {
+		const bool fmu = option == 1;
+		SCOPED_TRACE(fmu ? "FMU" : "Modelica");
+		QSettings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME).setValue("ModelExportOption", option);
+		ExportModelDialog dlg;
+		dlg.setup(&m_room, &m_db, &m_location);
+		dlg.setSolverTimeout(60000);
+		dlg.show();
+		QLineEdit * field = dlg.findChild<QLineEdit *>("lineEditModelName");
+		EXPECT_EQ(field->text(), fmu ? fmuName.chopped(4) : packageName);
+		EXPECT_FALSE(field->property("invalidName").toBool()) << field->toolTip().toStdString();
+		const QString shot = QString("ExportModelDialog_%1_longest_name_%2").arg(fmu ? "FMU" : "Modelica", m_lang);
+		apptest::saveScreenshot(&dlg, shot);
+		// the file dialog's proposal, saved as it stands
+		QString proposed;
+		apptest::BoxText box;
+		apptest::ModalScript script({[&](QWidget * w) {
+			QFileDialog * fd = qobject_cast<QFileDialog *>(w);
+			ASSERT_NE(fd, nullptr) << w->metaObject()->className();
+			QLineEdit * name = fd->findChild<QLineEdit *>("fileNameEdit");
+			QDialogButtonBox * buttons = fd->findChild<QDialogButtonBox *>("buttonBox");
+			ASSERT_TRUE(name != nullptr && buttons != nullptr);
+			proposed = name->text();
+			apptest::saveScreenshot(fd, shot + "_file_dialog");
+			QPushButton * save = buttons->button(QDialogButtonBox::Save);
+			if (save == nullptr || !save->isEnabled()) {
+				ADD_FAILURE() << "the file dialog does not let the proposal " << proposed.toStdString() << " ("
+							  << QFile::encodeName(proposed).size() << " bytes) be saved";
+				fd->reject();
+				return;
+			}
+			save->click();
+		}, apptest::answerBox(box, QMessageBox::Ok, shot + "_completed")});
+		dlg.findChild<QPushButton *>("pushButtonExport")->click();
+		EXPECT_EQ(script.done(), 2u);
+		EXPECT_EQ(script.unexpected(), 0);
+		EXPECT_EQ(dlg.result(), QDialog::Accepted) << box.text.toStdString() << "\n" << box.details.toStdString();
+		EXPECT_EQ(proposed, fmu ? fmuName : packageName);
+		if (fmu) {
+			const QString file = projectDir + "/" + fmuName;
+			EXPECT_EQ(box.text, (de ? QString::fromUtf8("Der Export der FMU-Datei '%1' ist abgeschlossen.")
+								   : QString("Export of the FMU file '%1' completed.")).arg(file));
+			EXPECT_TRUE(zipEntry(file, "resources/morvane_project.rmxml").contains("<RoomModelProject"));
+		}
+		else {
+			EXPECT_EQ(box.text, (de ? QString::fromUtf8("Der Export des Modells '%1' ist abgeschlossen.")
+								   : QString("Export of model '%1' completed.")).arg(packageName));
+			QFile top(projectDir + "/" + packageName + "/package.mo");
+			ASSERT_TRUE(top.open(QIODevice::ReadOnly));
+			EXPECT_TRUE(top.readAll().contains(("package " + packageName).toUtf8()));
+		}
+	}
 }
 
 

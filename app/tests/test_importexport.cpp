@@ -10,6 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -19,6 +22,7 @@
 #include <QTest>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -974,4 +978,226 @@ TEST_F(ModelExport, LongFMUNamesExportAndAreReplaced) {
 			ASSERT_TRUE(writeFile(fmuFile, "old fmu"));
 		}
 	}
+}
+
+
+// A name longer than the folder takes, in bytes: typed into the field (the package folder, or the
+// FMU with its suffix) it is marked and refused before the file dialog; chosen in the file dialog,
+// which counts characters and knows nothing of the suffix the FMU gets, it is refused before the
+// solver starts. The reason is said in the interface language.
+TEST_F(ModelExport, NamesTooLongForTheFolderAreRefusedBeforeTheSolverStarts) {
+	const QString record = recordSolverArguments();
+	qputenv("MV_STANDIN_MODE", "exit:0");
+	setSetting("LastExportDirectory", m_exportDir);
+	const QString umlauts = QString::fromUtf8("ö").repeated(126);
+	const struct { const char * name; bool fmu; QString typed; QString chosen; QString tooLong; } cases[] = {
+		{"package name typed", false, QString(256, 'a'), QString(), QString(256, 'a')},
+		{"FMU name typed, too long with its suffix", true, QString(252, 'b'), QString(), QString(252, 'b') + ".fmu"},
+		{"FMU chosen with umlauts", true, QString(), umlauts + ".fmu", umlauts + ".fmu"},
+		{"FMU chosen with another suffix", true, QString(), QString(252, 'c') + ".x", QString(252, 'c') + ".fmu"},
+	};
+	for (const QString lang : {"en", "de"}) {
+		apptest::LanguageScope language(lang);
+		for (const auto & c : cases) {
+			SCOPED_TRACE((lang + ": " + c.name).toStdString());
+			setSetting("ModelExportOption", c.fmu ? 1 : 0);
+			ExportModelDialog dlg;
+			showForExport(dlg);
+			QLineEdit * field = child<QLineEdit>(dlg, "lineEditModelName");
+			if (!c.typed.isEmpty()) {
+				field->setText(c.typed);
+				EXPECT_TRUE(field->property("invalidName").toBool());
+				EXPECT_TRUE(field->toolTip().contains(QString::number(QFile::encodeName(c.tooLong).size())))
+					<< field->toolTip().toStdString();
+			}
+			BoxText box;
+			std::vector<ModalScript::Action> actions;
+			if (!c.chosen.isEmpty())
+				actions.push_back(chooseFile(m_exportDir + "/" + c.chosen));
+			actions.push_back(answerBox(box, QMessageBox::Ok, QString("ExportModelDialog_name_too_long_%1_%2")
+											.arg(c.chosen.isEmpty() ? "typed" : "chosen", lang)));
+			ModalScript script(actions);
+			child<QPushButton>(dlg, "pushButtonExport")->click();
+			EXPECT_EQ(script.done(), actions.size());
+			EXPECT_EQ(script.unexpected(), 0);
+			const QString text = lang == "de"
+				? QString::fromUtf8("Der Name '%1' ist zu lang: Er hat %2 Bytes, im Ordner '%3' sind aber Namen von "
+									"höchstens 255 Bytes möglich.")
+				: QString("The name '%1' is too long: it has %2 bytes, but the folder '%3' takes names of at most "
+						  "255 bytes.");
+			EXPECT_EQ(box.text, text.arg(c.tooLong).arg(QFile::encodeName(c.tooLong).size()).arg(m_exportDir));
+			EXPECT_FALSE(QFile::exists(record));
+			EXPECT_TRUE(dlg.isVisible());
+		}
+	}
+	// a name that fits passes
+	setSetting("ModelExportOption", 1);
+	ExportModelDialog dlg;
+	showForExport(dlg);
+	QLineEdit * field = child<QLineEdit>(dlg, "lineEditModelName");
+	field->setText(QString(251, 'b'));
+	EXPECT_FALSE(field->property("invalidName").toBool());
+	BoxText box;
+	ModalScript script({chooseFile(m_exportDir + "/" + umlauts.left(125) + ".fmu"), answerBox(box)});
+	child<QPushButton>(dlg, "pushButtonExport")->click();
+	EXPECT_EQ(box.text, "Export of the FMU file '" + m_exportDir + "/" + umlauts.left(125) + ".fmu' completed.");
+}
+
+
+namespace {
+
+/*! False once the process has ended (a zombie has). */
+bool isRunning(pid_t pid) {
+	if (::kill(pid, 0) != 0)
+		return errno != ESRCH;
+	QFile stat("/proc/" + QString::number(pid) + "/stat");
+	if (!stat.open(QIODevice::ReadOnly))
+		return ::kill(pid, 0) == 0;
+	const QByteArray fields = stat.readAll();
+	const int name = fields.lastIndexOf(')');
+	return name < 0 || fields.mid(name + 2, 1) != "Z";
+}
+
+/*! Kills the stand-in solver pid, if it still runs, at the end of its scope. */
+struct StandInEnder {
+	~StandInEnder() {
+		// the pid may have gone to another program meanwhile
+		if (isRunning(pid) && QFileInfo("/proc/" + QString::number(pid) + "/exe").symLinkTarget()
+			== ExportModelDialog::solverExecutable())
+			::kill(pid, SIGKILL);
+	}
+	pid_t pid;
+};
+
+/*! TMPDIR of this process for its lifetime, the earlier one afterwards. */
+class TemporaryFolderScope {
+public:
+	explicit TemporaryFolderScope(const QString & dir) : m_had(qEnvironmentVariableIsSet("TMPDIR")), m_earlier(qgetenv("TMPDIR")) {
+		qputenv("TMPDIR", QFile::encodeName(dir));
+	}
+	~TemporaryFolderScope() {
+		if (m_had)
+			qputenv("TMPDIR", m_earlier);
+		else
+			qunsetenv("TMPDIR");
+	}
+	TemporaryFolderScope(const TemporaryFolderScope &) = delete;
+	TemporaryFolderScope & operator=(const TemporaryFolderScope &) = delete;
+private:
+	bool		m_had;
+	QByteArray	m_earlier;
+};
+
+} // namespace
+
+
+// Started as a child of the test below: an FMU export over m.fmu in MV_EXPORT_CHILD_DIR through
+// the slow stand-in, during which the test kills this program.
+TEST(ModelExportChild, ExportsUntilKilled) {
+	const QString dir = qEnvironmentVariable("MV_EXPORT_CHILD_DIR");
+	if (dir.isEmpty())
+		GTEST_SKIP() << "runs only as a child of ModelExport.AKilledProgramEndsItsSolverAndItsFolderGoesAtTheNextExport";
+	MV::Database db;
+	db.init();
+	MV::Room room;
+	room.m_projectFile = dir + "/office.rmxml";
+	QString errorText;
+	ASSERT_TRUE(room.writeProjectFile(room.m_projectFile, &db, errorText)) << errorText.toStdString();
+	setSetting("ModelExportOption", 1);
+	MV::ClimateLocationData location;
+	ExportModelDialog dlg;
+	dlg.setup(&room, &db, &location);
+	dlg.setSolverTimeout(120000);
+	dlg.show();
+	BoxText question, box;
+	ModalScript script({chooseFile(dir + "/m.txt"), answerBox(question, QMessageBox::Yes), answerBox(box)});
+	child<QPushButton>(dlg, "pushButtonExport")->click();
+	ADD_FAILURE() << "the export ended: " << box.text.toStdString();
+}
+
+
+// A program killed while its solver writes an FMU: the solver ends with it and the earlier FMU
+// stays as it was. The staging folder with the project copy that the killed program left in the
+// system's temporary folder (here a folder of the test's own) goes at the next export; what is not
+// ours, or belongs to a running program, stays.
+TEST_F(ModelExport, AKilledProgramEndsItsSolverAndItsFolderGoesAtTheNextExport) {
+	const QString tmpDir = m_tmp.path() + "/system tmp";
+	const QString dir = m_exportDir + "/killed";
+	ASSERT_TRUE(QDir().mkpath(tmpDir));
+	ASSERT_TRUE(QDir().mkpath(dir));
+	ASSERT_TRUE(writeFile(dir + "/m.fmu", "old fmu"));
+	const QString record = m_tmp.path() + "/child arguments.txt";
+
+	QProcess program;
+	QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+	e.insert("TMPDIR", tmpDir);
+	e.insert("MV_EXPORT_CHILD_DIR", dir);
+	e.insert("MV_STANDIN_MODE", "slow:30000");
+	e.insert("MV_STANDIN_RECORD", record);
+	program.setProcessEnvironment(e);
+	program.setProcessChannelMode(QProcess::MergedChannels);
+	program.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ModelExportChild.ExportsUntilKilled"});
+	ASSERT_TRUE(program.waitForStarted(10000));
+	const pid_t programPid = static_cast<pid_t>(program.processId());
+	pid_t solverPid = 0;
+	const bool started = apptest::waitUntil([&]() {
+		const QByteArray pid = fileBytes(record + ".pid");
+		solverPid = pid.endsWith('\n') ? pid.trimmed().toInt() : 0;
+		return solverPid > 0 || program.state() == QProcess::NotRunning;
+	}, "the solver to start", 60000);
+	ASSERT_TRUE(started && solverPid > 0) << program.readAll().toStdString();
+	// a stand-in that runs on (the fault) is ended here, whatever fails below
+	const StandInEnder ender{solverPid};
+	// the project copy, in a folder named after the program
+	const QStringList staging = QDir(tmpDir).entryList({"MorvaneApp-" + QString::number(programPid) + "-*"},
+													   QDir::Dirs | QDir::Hidden);
+	ASSERT_EQ(staging.size(), 1) << QDir(tmpDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
+	const QString killedFolder = tmpDir + "/" + staging[0];
+	EXPECT_TRUE(QFileInfo(killedFolder + "/office.rmxml").isFile());
+
+	ASSERT_EQ(::kill(programPid, SIGKILL), 0);
+	ASSERT_TRUE(program.waitForFinished(10000));
+	apptest::waitUntil([&]() { return !isRunning(solverPid); }, "the solver to end with the program that started it",
+					   10000);
+	EXPECT_EQ(fileBytes(dir + "/m.fmu"), QByteArray("old fmu"));
+	EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+			  QStringList({"m.fmu", "office.rmxml"}));
+	ASSERT_TRUE(QFileInfo(killedFolder).isDir());
+
+	// folders that must stay: a running program's, another user's, a link, a file, another naming
+	const QString ended = QString::number(programPid);
+	const QString running = tmpDir + "/MorvaneApp-" + QString::number(::getppid()) + "-aaaaaa";
+	const QString otherUser = tmpDir + "/MorvaneApp-" + ended + "-bbbbbb";
+	const QString link = tmpDir + "/MorvaneApp-" + ended + "-cccccc";
+	const QString file = tmpDir + "/MorvaneApp-" + ended + "-dddddd";
+	const QString otherNaming = tmpDir + "/MorvaneApp-eeeeee";
+	for (const QString & folder : {running, otherUser, otherNaming, tmpDir + "/linked"}) {
+		ASSERT_TRUE(QDir().mkpath(folder));
+		ASSERT_TRUE(writeFile(folder + "/kept.rmxml", "kept"));
+	}
+	ASSERT_TRUE(QFile::link(tmpDir + "/linked", link));
+	ASSERT_TRUE(writeFile(file, "kept"));
+	const bool asRoot = ::geteuid() == 0;
+	if (asRoot) {
+		ASSERT_EQ(::lchown(QFile::encodeName(otherUser).constData(), 65534, 65534), 0);
+	}
+	{
+		TemporaryFolderScope scope(tmpDir);
+		qputenv("MV_STANDIN_MODE", "exit:0");
+		setSetting("ModelExportOption", 1);
+		ExportModelDialog dlg;
+		showForExport(dlg);
+		BoxText box;
+		ModalScript script({chooseFile(dir + "/next.fmu"), answerBox(box)});
+		child<QPushButton>(dlg, "pushButtonExport")->click();
+		EXPECT_EQ(box.text, "Export of the FMU file '" + dir + "/next.fmu' completed.");
+	}
+	EXPECT_FALSE(QFileInfo::exists(killedFolder));
+	for (const QString & kept : {running, otherNaming, tmpDir + "/linked"})
+		EXPECT_EQ(fileBytes(kept + "/kept.rmxml"), QByteArray("kept")) << kept.toStdString();
+	EXPECT_EQ(fileBytes(otherUser + "/kept.rmxml"), asRoot ? QByteArray("kept") : QByteArray());
+	EXPECT_TRUE(QFileInfo(link).isSymLink());
+	EXPECT_EQ(fileBytes(file), QByteArray("kept"));
+	// nothing else of ours left
+	EXPECT_TRUE(QDir(tmpDir).entryList({"MorvaneApp-" + QString::number(::getpid()) + "-*"}, QDir::AllEntries).isEmpty());
 }

@@ -223,7 +223,7 @@ TEST(MainWindowLifetime, ARunKeepsWhatItUsedThroughDeleteReportLoadNewAndClose) 
 	ASSERT_TRUE(w->m_modelInterface->m_outputManager.m_resultsComplete);
 	const QStringList names = componentNames(*w);
 	ASSERT_GE(names.size(), 2);
-	EXPECT_EQ(names[0], "Wall: Test wall");
+	EXPECT_EQ(names[0], "Outside construction: Test wall");
 	EXPECT_EQ(names[1], "Window: Test window");
 
 	// nothing changed since the run: skipping is offered without a note
@@ -263,7 +263,7 @@ TEST(MainWindowLifetime, ARunKeepsWhatItUsedThroughDeleteReportLoadNewAndClose) 
 	if (missing.isEmpty()) {
 		EXPECT_TRUE(text.contains(QString("Test wall [%1]").arg(p.constructionId))) << text.toStdString();
 		EXPECT_TRUE(text.contains("Test brick"));
-		EXPECT_TRUE(text.contains("Wall: Test wall"));
+		EXPECT_TRUE(text.contains("Outside construction: Test wall"));
 		EXPECT_TRUE(text.contains("Window: Test window"));
 		EXPECT_FALSE(text.contains("Other wall"));
 	}

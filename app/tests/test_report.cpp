@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -58,6 +60,7 @@
 #include "ReportFrameVentilation.h"
 #include "ReportFrameVentilationPlot.h"
 #include "ReportFrameWindows.h"
+#include "ResultsSummaryTabWidget.h"
 #include "common/ReportTestFixture.h"
 #include "common/ResultsTestData.h"
 
@@ -371,7 +374,132 @@ TEST(ReportFrames, ClimateRegionRows) {
 }
 
 
+namespace {
+
+/*! Cells of a laid-out table whose longest unbreakable piece of text (a number, a word) is
+	wider than the room the cell gives its text, as "col,row: text (needed > room)". */
+QStringList overflowingCells(Pavix::Table & table, QPaintDevice * device) {
+	table.adjust(device);
+	QStringList found;
+	for (unsigned int row = 0; row < table.rowCount(); ++row)
+		for (unsigned int col = 0; col < table.columnCount(); ++col) {
+			if (table.mergeIndex(col, row) >= 0)
+				continue;
+			const Pavix::TableCell & cell = table.cell(col, row);
+			const QString text = cell.text();
+			if (text.trimmed().isEmpty())
+				continue;
+			// laid out at the smallest width the text breaks at every possible place
+			const double needed = table.textRect(text, 1).width();
+			const double room = cell.maxTextRect().width();
+			if (needed > room + 0.5)
+				found << QString("%1,%2: %3 (%4 > %5)").arg(col).arg(row).arg(shownText(text))
+						 .arg(needed, 0, 'f', 1).arg(room, 0, 'f', 1);
+		}
+	return found;
+}
+
+} // namespace
+
+
+// The climate section is set off from the room data above it as every section is, and a long
+// climate file path, and the location named after its file, wrap inside their cells, shown as
+// they are.
+TEST(ReportFrames, ClimateSectionIsSetOffAndItsPathStaysInItsCell) {
+	const QString paths[] = {
+		"Europe/Germany/TRY2011/DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m.kvb",
+		"/home/anwender/Klimadaten/EigeneStandorteMitSehrLangenNamenOhneTrennzeichen2024.epw",
+		QString::fromUtf8("C:\\Klima\\Gro\u00dfstadtZentrumMitDachg\u00e4rtenUndWasserfl\u00e4chen\U0001F600Stra\u00dfe.kvb"),
+	};
+	for (const QString & path : paths) {
+		SCOPED_TRACE(path.toStdString());
+		ReportFixture f;
+		f.m_model.m_room.m_climateLocation = path;
+		f.refresh();
+		auto * c = f.frame<ReportFrameClimate>(4);
+		auto * room = f.frame<ReportFrameRoomData>(3);
+		ASSERT_GT(room->m_spaceBefore, 0);
+		EXPECT_EQ(c->item(0)->spaceBefore(), room->m_spaceBefore) << "above the heading";
+		Pavix::Table & t = *itemTables(c).at(0);
+		ASSERT_EQ(cellText(t, 0, 1), QString("Climate Data:"));
+		EXPECT_EQ(cellText(t, 1, 1), path);
+		EXPECT_TRUE(path.contains(cellText(t, 1, 0))) << "location named after the file";
+		EXPECT_EQ(overflowingCells(t, &f.m_device), QStringList());
+	}
+}
+
+
 // *** components, constructions, windows ***
+
+// Ids stand in the middle of their column in every table, also the layer and catalogue ids
+// beside a name; in the component rows every cell sits at the middle of a row whose name
+// wraps, numbers as much as the ids.
+TEST(ReportFrames, IdsAreCentredAndComponentRowsAlignedAlike) {
+	ReportFixture f;
+	f.addComponent(RC::OUTSIDE, 5, 3, 2, 12.5, 2);
+	f.addComponent(RC::INSIDE, 7);
+	f.addComponent(RC::FIXED_TEMPERATURE, 5);
+	f.refresh();
+	const std::vector<Pavix::Table *> details = itemTables(f.frame<ReportFrameComponentDetails>(6));
+	ASSERT_EQ(details.size(), 2u);
+	const struct { const char * name; Pavix::Table * table; unsigned int firstRow; bool rowsCentred; } tables[] = {
+		{"outer components", &f.frame<ReportFrameExteriorComponents>(5)->m_table, 2, true},
+		{"fixed temperature", &f.frame<ReportFrameFixedTemperatureComponents>(5)->m_table, 2, true},
+		{"inner components", &f.frame<ReportFrameInteriorComponents>(5)->m_table, 2, true},
+		{"windows", &f.frame<ReportFrameWindows>(5)->m_table, 2, true},
+		{"shading systems", &f.frame<ReportFrameShadingSystem>(5)->m_table, 2, true},
+		{"layers", itemTables(f.frame<ReportFrameConstruction>(7)).at(0), 2, true},
+		// catalogue rows of several lines read from the top, as their texts do
+		{"window details", details[0], 1, false},
+		{"material details", details[1], 1, false},
+	};
+	for (const auto & t : tables) {
+		SCOPED_TRACE(t.name);
+		ASSERT_GT(t.table->rowCount(), t.firstRow);
+		for (unsigned int row = t.firstRow; row < t.table->rowCount(); ++row) {
+			EXPECT_FALSE(cellText(*t.table, 0, row).isEmpty()) << row;
+			EXPECT_EQ(t.table->cell(0, row).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << "id, row " << row;
+			if (!t.rowsCentred)
+				continue;
+			for (unsigned int col = 0; col < t.table->columnCount(); ++col)
+				EXPECT_EQ(t.table->cell(col, row).alignment() & Qt::AlignVertical_Mask, Qt::AlignVCenter)
+					<< "column " << col << ", row " << row;
+		}
+	}
+}
+
+
+// A project without remarks has no remarks section: no heading standing alone, also when the
+// editor left its empty paragraph; with remarks the section is there.
+TEST(ReportFrames, RemarksSectionOnlyWithRemarks) {
+	const struct { const char * name; QString description; bool shown; } cases[] = {
+		{"none", QString(), false},
+		{"blanks and line breaks", " \n\t\n", false},
+		{"empty editor", "\n<p style=\"-qt-paragraph-type:empty; margin-top:0px;\"><br /></p>", false},
+		{"plain text", "Demonstration room", true},
+		{"rich text", "<p><b>bold</b> remark</p>", true},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		ReportFixture f;
+		f.m_model.m_room.m_projectInformation.m_description = c.description;
+		f.refresh();
+		auto * r = f.frame<ReportFrameProjectRemarks>(19);
+		EXPECT_EQ(r->m_frameRect.height() > 0, c.shown);
+		EXPECT_EQ(shownText(r->m_heading.text()), c.shown ? QString("Project remarks") : QString());
+		// what the page gets where the frame is placed
+		QImage page(1000, 600, QImage::Format_RGB32);
+		page.fill(Qt::white);
+		{
+			QPainter painter(&page);
+			r->print(&painter, QRectF(0, 0, page.width(), r->m_frameRect.height()));
+		}
+		QImage blank(page.size(), page.format());
+		blank.fill(Qt::white);
+		EXPECT_EQ(page == blank, !c.shown);
+	}
+}
+
 
 TEST(ReportFrames, ComponentTablesUseModelPositions) {
 	ReportFixture f;
@@ -1014,6 +1142,39 @@ TEST(ReportFrames, KelvinHoursAboveTheUserLimit) {
 }
 
 
+// The results tab and the report print one figure for the kelvin hours above 26 C of a run,
+// also when its fraction rounds up; the tab's label names them kelvin (degree) hours.
+TEST(ReportFrames, KelvinHoursReadTheSameInTheResultsTabAndTheReport) {
+	struct Case { const char * name; double kh; QString shown; };
+	const Case cases[] = {
+		{"fraction above one half", 836.7, "837"},
+		{"below one Kh", 0.6, "1"},
+		{"fraction below one half", 1200.3, "1200"},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		ReportFixture f;
+		const double T = 26 + c.kh / 100;
+		f.setOutputs(100, [T](unsigned int) { return T; });
+		f.m_model.m_outputManager.computeBasicResults();
+		f.refresh();
+		auto * r = f.frame<ReportFrameResultsOverTemperature>(10);
+		EXPECT_EQ(rowText(r->m_verificationTable, 1), QString("Overtemperature Kelvin hours|%1 Kh/a|").arg(c.shown));
+		ResultsSummaryTabWidget tab;
+		tab.updateResults(&f.m_model, &f.m_model.m_outputManager);
+		ASSERT_EQ(tab.table().rowCount(), 7u);
+		EXPECT_EQ(tab.table().cell(0, 4).text(), QString::fromUtf8("Overtemperature degree hours (over 26\u00b0C)"));
+		EXPECT_EQ(tab.table().cell(1, 4).text(), QString("%1 Kh").arg(c.shown));
+	}
+	const apptest::LanguageScope german("de");
+	ReportFixture f;
+	f.refresh();
+	ResultsSummaryTabWidget tab;
+	tab.updateResults(&f.m_model, &f.m_model.m_outputManager);
+	EXPECT_EQ(tab.table().cell(0, 4).text(), QString::fromUtf8("\u00dcbertemperaturgradstunden (\u00fcber 26\u00b0C)"));
+}
+
+
 TEST(ReportFrames, HoursOverTemperatureLadder) {
 	typedef ReportFrameResultsOverTemperature R;
 	struct Case { const char * name; double start; double max; std::vector<double> limits; };
@@ -1158,13 +1319,13 @@ TEST(ReportFrames, AnnualLoadsAndHeatFlowTables) {
 	const Pavix::Table & gains = components->m_gainsTable;
 	ASSERT_EQ(gains.rowCount(), 4u);
 	EXPECT_EQ(rowText(gains, 0), QString("Component|Area|Gain"));
-	EXPECT_EQ(rowText(gains, 1), QString("Wall: Outer wall|10.00 m2|876.0 kWh/a"));
+	EXPECT_EQ(rowText(gains, 1), QString("Outside construction: Outer wall|10.00 m2|876.0 kWh/a"));
 	EXPECT_EQ(rowText(gains, 2), QString("Window: Double glazing|2.00 m2|175.2 kWh/a"));
-	EXPECT_EQ(rowText(gains, 3), QString("Wall: Inner wall|8.00 m2|70.1 kWh/a"));
+	EXPECT_EQ(rowText(gains, 3), QString("Inside construction: Inner wall|8.00 m2|70.1 kWh/a"));
 	const Pavix::Table & losses = components->m_lossesTable;
 	ASSERT_EQ(losses.rowCount(), 2u);
 	EXPECT_EQ(rowText(losses, 0), QString("Component|Area|Loss"));
-	EXPECT_EQ(rowText(losses, 1), QString("Wall: Inner wall|8.00 m2|70.1 kWh/a"));
+	EXPECT_EQ(rowText(losses, 1), QString("Inside construction: Inner wall|8.00 m2|70.1 kWh/a"));
 	EXPECT_EQ(cellText(gains, 0, 1), calculateHeatFlowBalance(f.m_model, om).m_componentFlows[0].m_name);
 
 	// internal loads are gains whatever their sign; a ventilation flow that is zero throughout is left out
@@ -1258,34 +1419,6 @@ TEST(ReportFrames, TemperatureChartOrNoticeWithoutClimate) {
 
 
 // *** user texts ***
-
-namespace {
-
-/*! Cells of a laid-out table whose longest unbreakable piece of text (a number, a word) is
-	wider than the room the cell gives its text, as "col,row: text (needed > room)". */
-QStringList overflowingCells(Pavix::Table & table, QPaintDevice * device) {
-	table.adjust(device);
-	QStringList found;
-	for (unsigned int row = 0; row < table.rowCount(); ++row)
-		for (unsigned int col = 0; col < table.columnCount(); ++col) {
-			if (table.mergeIndex(col, row) >= 0)
-				continue;
-			const Pavix::TableCell & cell = table.cell(col, row);
-			const QString text = cell.text();
-			if (text.trimmed().isEmpty())
-				continue;
-			// laid out at the smallest width the text breaks at every possible place
-			const double needed = table.textRect(text, 1).width();
-			const double room = cell.maxTextRect().width();
-			if (needed > room + 0.5)
-				found << QString("%1,%2: %3 (%4 > %5)").arg(col).arg(row).arg(shownText(text))
-						 .arg(needed, 0, 'f', 1).arg(room, 0, 'f', 1);
-		}
-	return found;
-}
-
-} // namespace
-
 
 // Window and component-detail tables: ids of user items (five digits), the German headings and
 // long single words of the catalogue stay inside their columns, at the printed text width in

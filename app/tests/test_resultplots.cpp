@@ -3,6 +3,7 @@
 #include "AppGuiTestUtils.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,8 +123,9 @@ QVector<double> barValues(const QwtPlotMultiBarChart * chart, int sample) {
 TEST(HeatFlowBalance, GainsAndLossesOfComponentsAndRoomLoads) {
 	SyntheticRun run;
 	const unsigned int wall = run.addConstruction(10, "Brick wall", 2, "Double glazing");
-	run.addConstruction(5, "Roof");
-	const unsigned int unnamed = run.addConstruction(8);
+	// each named by its kind, as the room's construction table names it
+	run.addConstruction(5, "Ceiling", 0, QString(), MV::RoomConstruction::INSIDE);
+	const unsigned int unnamed = run.addConstruction(8, QString(), 0, QString(), MV::RoomConstruction::FIXED_TEMPERATURE);
 	// convective flux from room into the wall: a loss of the room
 	run.setWallFlux(OutputManager::WFQ_InsideConvective, wall, [](std::size_t) { return 2.0; });
 	run.setWallFlux(OutputManager::WFQ_WindowRadiation, wall, [](std::size_t) { return 5.0; });
@@ -140,11 +142,12 @@ TEST(HeatFlowBalance, GainsAndLossesOfComponentsAndRoomLoads) {
 	ASSERT_TRUE(b.m_valid);
 	ASSERT_EQ(b.m_componentFlows.size(), 4u);
 	const struct { const char * name; int type; double area, gain, loss; } components[] = {
-		{"Wall: Brick wall", ComponentHeatFlow::Wall, 10, 0, 2 * 10 * 8.760},
+		{"Outside construction: Brick wall", ComponentHeatFlow::Wall, 10, 0, 2 * 10 * 8.760},
 		{"Window: Double glazing", ComponentHeatFlow::Window, 2, 5 * 2 * 8.760, 1 * 2 * 8.760},
-		{"Wall: Roof", ComponentHeatFlow::Wall, 5, 0, 0},
+		{"Inside construction: Ceiling", ComponentHeatFlow::Wall, 5, 0, 0},
 		// 4379 intervals at 1 W/m2, one mixed interval (integral -1 => loss of 1 at 8 m2), 4380 at -3
-		{"Wall: Construction 3", ComponentHeatFlow::Wall, 8, 8 * 4379 * 1e-3, 8 * (1 + 4380 * 3) * 1e-3},
+		{"Construction to fixed-temperature zone: Construction 3", ComponentHeatFlow::Wall, 8, 8 * 4379 * 1e-3,
+		 8 * (1 + 4380 * 3) * 1e-3},
 	};
 	for (std::size_t i = 0; i < 4; ++i) {
 		SCOPED_TRACE(components[i].name);
@@ -277,7 +280,7 @@ TEST(ResultsSummary, RowsWithoutAssessment) {
 	run.m_outputs.m_resultsComplete = false;
 	w.updateResults(&run.m_model, &run.m_outputs);
 	EXPECT_EQ(summaryLabels(w), QStringList({"Building type", "Floor area", "Room air volume", "Maximum operative temperature",
-											  QString("Overtemperature hours (over 26%1C)").arg(QChar(0xB0)),
+											  QString("Overtemperature degree hours (over 26%1C)").arg(QChar(0xB0)),
 											  "Annual heating demand", "Annual cooling demand"}));
 	EXPECT_EQ(summaryValues(w), QStringList({"Not defined", "20.0 m<sup>2</sup>", "50.0 m<sup>3</sup>", "No results",
 											  "No results", "No results", "No results"}));
@@ -290,7 +293,8 @@ TEST(ResultsSummary, RowsWithoutAssessment) {
 	const QStringList v = summaryValues(w);
 	ASSERT_EQ(v.size(), 7);
 	EXPECT_EQ(v[3], QString("27.3 %1C").arg(QChar(0xB0)));
-	EXPECT_EQ(v[4], "345 Kh");
+	// rounded, as the report prints it
+	EXPECT_EQ(v[4], "346 Kh");
 	EXPECT_EQ(v[5], "4380.0 kWh/a  (219.0 kWh/(m<sup>2</sup>a))");
 	EXPECT_EQ(v[6], "0.0 kWh/a  (0.0 kWh/(m<sup>2</sup>a))");
 
@@ -733,6 +737,41 @@ TEST(ThermalLoadsAnnualPlot, GainsAndLossesBars) {
 	run.m_outputs.m_resultsComplete = false;
 	plot.updateResults(&run.m_model, &run.m_outputs);
 	EXPECT_FALSE(plot.barChart()->isVisible());
+}
+
+
+// After another project is opened (no results) a bar plot shows the empty scale it had before
+// any run, not the scale of the earlier run without its bars.
+TEST(ResultPlots, BarPlotsWithoutResultsForgetTheScaleOfTheEarlierRun) {
+	SyntheticRun run;
+	run.addConstruction(10, "Wall");
+	run.setFlux(OutputManager::FQ_HeatingLoad, [](std::size_t) { return 2000e3 / 8760; });
+	run.setFlux(OutputManager::FQ_NaturalVentilationHeatFlow, [](std::size_t) { return -4000e3 / 8760; });
+	EnergyRequirementAnnualPlot energy;
+	ThermalLoadsAnnualPlot balance;
+	ThermalLoadsMonthlyPlot monthly;
+	typedef const MV::MorvaneModel * M;
+	typedef const MV::OutputManager * O;
+	const struct { const char * name; QwtPlot * plot; std::function<void(M, O)> update; } plots[] = {
+		{"annual energy", &energy, [&energy](M m, O o) { energy.updateResults(m, o); }},
+		{"annual balance", &balance, [&balance](M m, O o) { balance.updateResults(m, o); }},
+		{"monthly loads", &monthly, [&monthly](M m, O o) { monthly.updateResults(m, o); }},
+	};
+	for (const auto & p : plots) {
+		SCOPED_TRACE(p.name);
+		QwtPlot & plot = *p.plot;
+		const std::function<void(M, O)> & update = p.update;
+		plot.replot();
+		const QwtScaleDiv fresh = plot.axisScaleDiv(QwtPlot::yLeft);
+		update(&run.m_model, &run.m_outputs);
+		ASSERT_FALSE(plot.axisScaleDiv(QwtPlot::yLeft) == fresh) << "the run's scale must differ";
+		update(nullptr, nullptr);
+		EXPECT_TRUE(plot.axisScaleDiv(QwtPlot::yLeft) == fresh)
+			<< plot.axisScaleDiv(QwtPlot::yLeft).upperBound() << " instead of " << fresh.upperBound();
+		// and the next run scales to its values again
+		update(&run.m_model, &run.m_outputs);
+		EXPECT_FALSE(plot.axisScaleDiv(QwtPlot::yLeft) == fresh);
+	}
 }
 
 

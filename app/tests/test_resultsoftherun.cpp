@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QProgressBar>
 #include <QSettings>
@@ -381,6 +382,72 @@ TEST(EmptyResultsView, LoadAndNewLeaveNoProgressAndNoRoomHumidityEntry) {
 		EXPECT_FALSE(humidityEntryShown());
 	}
 	EXPECT_TRUE(closeDiscarding(*w));
+}
+
+
+// A run that evaluates an annual hourly schedule without values uses its constant value, and
+// says so once, below the progress bar and in its log, naming page, quantity and value; a
+// schedule with the values of the year, or one that the run does not use, gives no note.
+TEST(ResultsOfTheRun, SaysOnceThatAnnualSchedulesWithoutValuesGaveTheirConstantValue) {
+	typedef MV::DIN4108_2Assessment D;
+	const auto annual = [](MV::Schedule & s, double constant, std::size_t values) {
+		s.m_type = MV::Schedule::ANNUAL;
+		s.m_constantValue = constant;
+		s.m_annualSchedule.assign(values, 21);
+	};
+	const struct Case {
+		const char *						name;
+		const char *						lang;
+		std::function<void(MV::Room &)>		prepare;
+		const char *						note;
+		bool								din;
+	} cases[] = {
+		{"heating without values", "en", [&](MV::Room & r) { annual(r.m_heatingModel.m_setpointSchedule, 20, 0); },
+		 "Annual hourly schedule without values, the calculation used the constant value: Heating – Set point [°C]: 20.",
+		 false},
+		{"heating and cooling without values, German", "de", [&](MV::Room & r) {
+			annual(r.m_heatingModel.m_setpointSchedule, 20, 0);
+			r.m_coolingModel.m_modelType = MV::CoolingModel::SIMPLE;
+			annual(r.m_coolingModel.m_setpointSchedule, 26.5, 0);
+		 }, "Stündlicher Jahreszeitplan ohne Werte, die Berechnung hat den konstanten Wert verwendet: Heizung – "
+			"Sollwert [°C]: 20; Kühlung – Solltemperatur [°C]: 26,5.", false},
+		{"heating with the values of the year", "en", [&](MV::Room & r) { annual(r.m_heatingModel.m_setpointSchedule, 20, 8760); },
+		 "", false},
+		{"DIN 4108-2, which heats by its own rule", "en", [&](MV::Room & r) {
+			annual(r.m_heatingModel.m_setpointSchedule, 20, 0);
+			r.m_DIN4108_2Assessment.m_calculationMode = D::DIN_CUSTOM_CLIMATE;
+			r.m_DIN4108_2Assessment.m_active = true;
+		 }, "", true},
+	};
+	QTemporaryDir tmp;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const apptest::LanguageScope language(c.lang);
+		clearSettings();
+		ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+		std::unique_ptr<RoomModelDialog> w = openWindow();
+		const QString file = writeDemoProject(tmp.path() + "/schedules.rmxml", *w->m_db, 2, c.prepare);
+		ASSERT_TRUE(w->loadProject(file, false));
+		ASSERT_EQ(w->m_room->m_DIN4108_2Assessment.m_active, c.din);
+		// the file keeps no constant value of an annual schedule: it is given as typed
+		c.prepare(*w->m_room);
+		ASSERT_TRUE(w->runSimulation());
+		const QString note = QString::fromUtf8(c.note);
+		QLabel * label = w->findChild<QLabel *>("runNoteLabel");
+		ASSERT_NE(label, nullptr);
+		EXPECT_EQ(label->isHidden(), note.isEmpty());
+		if (!note.isEmpty()) {
+			EXPECT_EQ(label->text(), note);
+		}
+		// the run's log, in which the note's start stands once
+		const QString log = readFile(tmp.path() + "/schedules/log/screenlog.txt");
+		ASSERT_TRUE(log.contains(QCoreApplication::translate("MorvaneModel", "Initial conditions calculated.")));
+		const QString start = QCoreApplication::translate("RoomModelDialog",
+			"Annual hourly schedule without values, the calculation used the constant value: %1.").section("%1", 0, 0);
+		EXPECT_EQ(log.count(start), note.isEmpty() ? 0 : 1) << log.toStdString();
+		EXPECT_TRUE(log.contains(note));
+		EXPECT_TRUE(closeDiscarding(*w));
+	}
 }
 
 

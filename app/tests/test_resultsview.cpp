@@ -235,7 +235,7 @@ TEST(ResultsView, EveryPageShowsTheRun) {
 	const ResultsSummaryTabWidget * summary = view.resultsTabWidget()->summary();
 	ASSERT_EQ(summary->table().rowCount(), 7u);
 	EXPECT_EQ(summary->table().cell(1, 3).text(), QString("%1 %2C").arg(om.m_maxOperativeTemperature, 0, 'f', 1).arg(QChar(0xB0)));
-	EXPECT_EQ(summary->table().cell(1, 4).text(), QString("%1 Kh").arg(static_cast<int>(om.m_degreeHoursAbove26)));
+	EXPECT_EQ(summary->table().cell(1, 4).text(), QString("%1 Kh").arg(std::round(om.m_degreeHoursAbove26), 0, 'f', 0));
 	EXPECT_EQ(summary->table().cell(1, 5).text(), QString("%1 kWh/a  (%2 kWh/(m<sup>2</sup>a))")
 			  .arg(demand.m_heating, 0, 'f', 1).arg(demand.m_heating / m.m_room.m_area, 0, 'f', 1));
 	EXPECT_EQ(summary->table().cell(1, 6).text(), QString("%1 kWh/a  (%2 kWh/(m<sup>2</sup>a))")

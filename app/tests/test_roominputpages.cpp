@@ -330,7 +330,8 @@ TEST(DIN4108_2Page, TypeOfUseDecidesTheBoundaryValues) {
 				  const char * occupancy; const char * residence; };
 	const Case cases[] = {
 		{false, "13.0909", "21", "1.33333", "0.24", "Monday to Friday, 07:00h until 18:00h", "Daily, 07:00h until 18:00h"},
-		{true, "4.16667", "20", "0.5", "0.5", "Daily, 00:00h until 24:00h", "Daily, 05:00h until 23:00h"},
+		// the hours the enhanced ventilations switch at in the calculation
+		{true, "4.16667", "20", "0.5", "0.5", "Daily, 00:00h until 24:00h", "Daily, 06:00h until 23:00h"},
 	};
 	for (const Case & c : cases) {
 		// the user's choice refreshes the whole page
@@ -344,6 +345,10 @@ TEST(DIN4108_2Page, TypeOfUseDecidesTheBoundaryValues) {
 		EXPECT_EQ(child<QLabel>(&page, "labelResidenceTimeDescription")->text(), c.residence);
 		EXPECT_TRUE(field(&page, "lineEditInnerLoad")->isReadOnly());
 	}
+	const apptest::LanguageScope german("de");
+	page.updateInput();
+	EXPECT_EQ(child<QLabel>(&page, "labelResidenceTimeDescription")->text(),
+			  QString::fromUtf8("T\u00e4glich, 06:00 Uhr bis 23:00 Uhr"));
 }
 
 

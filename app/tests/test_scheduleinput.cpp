@@ -343,17 +343,54 @@ TEST(ScheduleEditor, ClipboardPastes) {
 }
 
 
-TEST(ScheduleEditor, AnnualValuesOfAnotherLengthKeepPlotAndTable) {
+// Without the values of the whole year the run uses the constant value: the annual page then
+// draws no values, neither of this schedule nor of one shown before, and says what is used.
+TEST(ScheduleEditor, AnnualScheduleWithoutTheYearShowsNoValuesAndNamesTheConstantValue) {
+	const QString note = "No hourly values: the calculation uses the constant value instead (Set point [C]: %1).";
+	const struct Case {
+		const char *	name;
+		std::size_t		before;		// values shown first
+		std::size_t		count;
+	} cases[] = {
+		{"no values", 0, 0},
+		{"no values after a year of values", 8760, 0},
+		{"100 values after a year of values", 8760, 100},
+		{"8759 values", 0, 8759},
+		{"8761 values after a year of values", 8760, 8761},
+		{"a year of values", 0, 8760},
+		{"a year of values after another", 8760, 8760},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		Editor e;
+		e.schedule.m_type = MV::Schedule::ANNUAL;
+		e.schedule.m_constantValue = 20;
+		e.schedule.m_annualSchedule.assign(c.before, 4);
+		e.w.updateInput();
+		e.schedule.m_annualSchedule.assign(c.count, 9);
+		e.w.updateInput();
+		const bool year = c.count == 8760;
+		EXPECT_EQ(e.w.schedulePlot()->curve()->dataSize(), year ? 8760u : 0u);
+		EXPECT_EQ(e.w.annualTable()->item(0, 1)->text(), year ? "9" : "");
+		EXPECT_EQ(e.w.annualTable()->item(364, 24)->text(), year ? "9" : "");
+		EXPECT_EQ(e.w.annualNote()->isHidden(), year);
+		if (!year) {
+			EXPECT_EQ(e.w.annualNote()->text(), note.arg(20));
+		}
+		EXPECT_EQ(e.w.annualTable()->item(0, 0)->text(), "Jan 01");
+		EXPECT_EQ(e.w.annualTable()->item(59, 0)->text(), "Mar 01");
+		EXPECT_EQ(e.w.annualTable()->horizontalHeaderItem(24)->text(), "24");
+	}
+
+	// the note follows the constant value, and a pasted year takes its place
 	Editor e;
-	e.schedule.m_annualSchedule.assign(8760, 4);
+	e.schedule.m_type = MV::Schedule::ANNUAL;
 	e.w.updateInput();
-	e.schedule.m_annualSchedule.assign(100, 9);
-	e.w.updateInput();
-	EXPECT_EQ(e.w.schedulePlot()->curve()->sample(0).y(), 4);
-	EXPECT_EQ(e.w.annualTable()->item(0, 1)->text(), "4");
-	EXPECT_EQ(e.w.annualTable()->item(0, 0)->text(), "Jan 01");
-	EXPECT_EQ(e.w.annualTable()->item(59, 0)->text(), "Mar 01");
-	EXPECT_EQ(e.w.annualTable()->horizontalHeaderItem(24)->text(), "24");
+	e.finish(e.child<Pavix::ValidatingLineEdit>("lineEditConstantEdit"), "21.5");
+	EXPECT_EQ(e.w.annualNote()->text(), note.arg("21.5"));
+	EXPECT_EQ(e.paste("pushButtonImportHour", "0 7"), "");
+	EXPECT_TRUE(e.w.annualNote()->isHidden());
+	EXPECT_EQ(e.w.schedulePlot()->curve()->dataSize(), 8760u);
 }
 
 

@@ -15,6 +15,8 @@
 #include <QStackedWidget>
 #include <QTimeEdit>
 
+#include <qwt_plot_curve.h>
+
 #include <MV_Room.h>
 
 #include <Pavix_ValidatingLineEdit.h>
@@ -329,6 +331,49 @@ TEST(UsagePages, TypesLockSchedulesAndChooseWhatIsShown) {
 		EXPECT_FALSE(p.child<ScheduleInputWidget>("scheduleWidget")->findChild<QComboBox *>("comboBoxType")->isEnabled());
 		p.child<QComboBox>("comboBoxType")->setCurrentIndex(1);
 		EXPECT_TRUE(p.child<ScheduleInputWidget>("scheduleWidget")->findChild<QComboBox *>("comboBoxType")->isEnabled());
+	}
+}
+
+
+// Every page's schedules: an annual schedule without values is drawn without values, and the
+// page names the constant value the calculation uses instead.
+TEST(UsagePages, AnnualSchedulesWithoutValuesNameTheirConstantValue) {
+	const struct Case { PageKind kind; QStringList quantities; } cases[] = {
+		{Heating, {"Set point [°C]"}},
+		{Cooling, {"Set point temperature [°C]", "Set point relative humidity [%]"}},
+		{MechVent, {"Set point [°C]", "Air flow rate [m3/h]"}},
+		{NatVent, {"Air change rate [1/h]"}},
+		{Equipment, {"Equipment load [W/m2]"}},
+		{Occupancy, {"Occupancy [Number of occupants]"}},
+		{Moisture, {"Moisture load [g/h]"}},
+		{Shading, {"Shading Control [-]"}},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.kind);
+		Page p(c.kind);
+		MV::Room & r = p.room;
+		for (MV::Schedule * s : {&r.m_heatingModel.m_setpointSchedule, &r.m_coolingModel.m_setpointSchedule,
+								 &r.m_coolingModel.m_humiditySetpointSchedule, &r.m_mechanicalVentilationModel.m_setpointSchedule,
+								 &r.m_mechanicalVentilationModel.m_ventilationRateSchedule,
+								 &r.m_naturalVentilationModel.m_airChangeSchedule, &r.m_userLoads.m_equipmentLoadSchedule,
+								 &r.m_userLoads.m_occupancySchedule, &r.m_moistureLoads.m_moistureLoadSchedule,
+								 &r.m_shadingControlModel.m_shadingDegreeSchedule}) {
+			s->m_type = MV::Schedule::ANNUAL;
+			s->m_constantValue = 0.5;
+			s->m_annualSchedule.clear();
+		}
+		p.update();
+		QStringList notes, expected;
+		for (const ScheduleInputWidget * e : p.w->findChildren<ScheduleInputWidget *>()) {
+			EXPECT_EQ(e->schedulePlot()->curve()->dataSize(), 0u);
+			EXPECT_FALSE(e->annualNote()->isHidden());
+			notes << e->annualNote()->text();
+		}
+		for (const QString & q : c.quantities)
+			expected << "No hourly values: the calculation uses the constant value instead (" + q + ": 0.5).";
+		notes.sort();
+		expected.sort();
+		EXPECT_EQ(notes, expected);
 	}
 }
 

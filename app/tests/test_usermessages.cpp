@@ -163,7 +163,7 @@ TEST(SaveWithRefusedInputs, NamesTheFieldsAndAsksFirst) {
 	const Case cases[] = {
 		{"floor area with two readings in German", true, [](RoomModelDialog & w) {
 			dbpages::enterText(w.m_calculationInputWidget->findChild<Pavix::ValidatingLineEdit *>("lineEditArea"), "1.800");
-		}, "Geometry and Climate – Internal net area [m2]: \"1.800\"", false},
+		}, "Geometry and Climate – Internal net area [m²]: \"1.800\"", false},
 		{"day schedule value above the set point range", false, [](RoomModelDialog & w) {
 			// the seasonal schedule shown, whose winter day is edited
 			w.m_heatingModelInputWidget->findChild<QComboBox *>("comboBoxType")->setCurrentIndex(1);
@@ -242,30 +242,40 @@ TEST(SaveWithRefusedInputs, NamesTheFieldsAndAsksFirst) {
 
 
 // A value read from the project file outside its field's range (a floor area of -5) is no text of
-// the user's: the save question says that the file keeps it unchanged, and it does. Text typed
-// over it leaves that value in the file too, which the question says in its own words. English
+// the user's: the save question says that the file keeps it unchanged, and it does, under a title
+// that calls it no refused input. Text typed over it leaves that value in the file too, which the
+// question says in its own words. Each field is named with its unit as its label shows it. English
 // and German.
 TEST(SaveWithRefusedInputs, AValueReadFromTheFileIsSaidToStayUnchanged) {
 	QTemporaryDir tmp;
 	const QString file = tmp.path() + "/negative.rmxml";
-	const struct { const char * lang; QString stored; QString typed; } cases[] = {
-		{"en", "These fields show values read from the project file that are outside their range:\n\n"
-			   "Geometry and Climate – Internal net area [m2]: \"-5\"\n\nThe project file will hold them unchanged.",
-			   "These fields hold text that was refused:\n\nGeometry and Climate – Internal net area [m2]: \"abc\"\n\n"
+	const struct {
+		const char * lang;
+		QString storedTitle, bothTitle, typedTitle;
+		QString stored, heightLine, typed;
+	} cases[] = {
+		{"en", "Values outside their range", "Refused inputs and values outside their range", "Refused inputs",
+			   "These fields show values read from the project file that are outside their range:\n\n"
+			   "Geometry and Climate – Internal net area [m²]: \"-5\"\n\nThe project file will hold them unchanged.",
+			   "Geometry and Climate – Internal net height [m]: \"abc\"",
+			   "These fields hold text that was refused:\n\nGeometry and Climate – Internal net area [m²]: \"abc\"\n\n"
 			   "The project file will hold the values these fields had before that text was typed."},
-		{"de", "Diese Felder zeigen Werte aus der Projektdatei, die außerhalb ihres Bereichs liegen:\n\n"
-			   "Geometrie und Klima – Nettogrundfläche [m2]: „-5“\n\nDie Projektdatei enthält sie unverändert.",
-			   "Diese Felder enthalten abgelehnten Text:\n\nGeometrie und Klima – Nettogrundfläche [m2]: „abc“\n\n"
+		{"de", "Werte außerhalb ihres Bereichs", "Abgelehnte Eingaben und Werte außerhalb ihres Bereichs",
+			   "Abgelehnte Eingaben",
+			   "Diese Felder zeigen Werte aus der Projektdatei, die außerhalb ihres Bereichs liegen:\n\n"
+			   "Geometrie und Klima – Nettogrundfläche [m²]: „-5“\n\nDie Projektdatei enthält sie unverändert.",
+			   "Geometrie und Klima – Lichte Raumhöhe [m]: „abc“",
+			   "Diese Felder enthalten abgelehnten Text:\n\nGeometrie und Klima – Nettogrundfläche [m²]: „abc“\n\n"
 			   "Die Projektdatei enthält die Werte, die diese Felder vor der Eingabe dieses Textes hatten."},
 	};
-	const auto storedArea = [&file](MV::Database & db) {
+	const auto storedRoom = [&file](MV::Database & db) {
 		MV::Database copy(db);
 		MV::Room stored;
 		QFile f(file);
 		EXPECT_TRUE(f.open(QIODevice::ReadOnly));
 		QXmlStreamReader reader(&f);
 		stored.readXML(reader, copy);
-		return stored.m_area;
+		return stored;
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.lang);
@@ -278,19 +288,35 @@ TEST(SaveWithRefusedInputs, AValueReadFromTheFileIsSaidToStayUnchanged) {
 		bool loaded = false;
 		EXPECT_TRUE(modalsDuring([&]() { loaded = w->loadProject(file, false); }).empty());
 		ASSERT_TRUE(loaded);
+		const double height = w->m_room->m_height;
 
 		std::vector<SeenModal> boxes = modalsDuring([&]() { w->save(); }, saveAnyway);
 		ASSERT_EQ(boxes.size(), 2u);
+		EXPECT_EQ(boxes[0].title, c.storedTitle);
 		EXPECT_EQ(boxes[0].text, c.stored);
-		EXPECT_EQ(storedArea(*w->m_db), -5);
+		EXPECT_EQ(storedRoom(*w->m_db).m_area, -5);
 
+		// refused text in another field beside the value read from the file
 		w->setCurrentPage(0);
 		w->m_tabWidget->setCurrentWidget(w->m_calculationInputWidget);
+		Pavix::ValidatingLineEdit * heightEdit = w->m_calculationInputWidget->findChild<Pavix::ValidatingLineEdit *>("lineEditHeight");
+		dbpages::enterText(heightEdit, "abc");
+		boxes = modalsDuring([&]() { w->save(); }, saveAnyway);
+		ASSERT_EQ(boxes.size(), 2u);
+		EXPECT_EQ(boxes[0].title, c.bothTitle);
+		EXPECT_TRUE(boxes[0].text.startsWith(c.typed.left(c.typed.indexOf('\n')))) << boxes[0].text.toStdString();
+		EXPECT_TRUE(boxes[0].text.contains(c.heightLine)) << boxes[0].text.toStdString();
+		EXPECT_TRUE(boxes[0].text.contains(c.stored)) << boxes[0].text.toStdString();
+		EXPECT_EQ(storedRoom(*w->m_db).m_height, height);
+
+		// only refused text
+		dbpages::enterText(heightEdit, QLocale().toString(height));
 		dbpages::enterText(w->m_calculationInputWidget->findChild<Pavix::ValidatingLineEdit *>("lineEditArea"), "abc");
 		boxes = modalsDuring([&]() { w->save(); }, saveAnyway);
 		ASSERT_EQ(boxes.size(), 2u);
+		EXPECT_EQ(boxes[0].title, c.typedTitle);
 		EXPECT_EQ(boxes[0].text, c.typed);
-		EXPECT_EQ(storedArea(*w->m_db), -5);
+		EXPECT_EQ(storedRoom(*w->m_db).m_area, -5);
 		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 	}
 }
@@ -391,6 +417,37 @@ TEST(SaveWithRefusedInputs, ListsOnlyFieldsTheUserCanSeeAndEdit) {
 	RefusedInputs::keepNumbersAsTyped(kept, 0, QString());
 	type(kept, "7");
 	EXPECT_TRUE(RefusedInputs::describe(&page, "Page").kept.isEmpty());
+}
+
+
+// A field is named as its label reads: raised units stay raised, plain ones stay plain.
+TEST(SaveWithRefusedInputs, FieldsAreNamedWithTheUnitsTheirLabelsShow) {
+	const struct { const char * label; const char * listed; } cases[] = {
+		{"Internal net area [m<sup>2</sup>]:", "Internal net area [m²]"},
+		{"Volume [m<sup>3</sup>]:", "Volume [m³]"},
+		{"U-Value [W/m<sup>2</sup>K]:", "U-Value [W/m²K]"},
+		{"Air change rate [h<sup>-1</sup>]:", "Air change rate [h⁻¹]"},
+		{"Density [kg/m<span style=\"vertical-align:super;\">3</span>]:", "Density [kg/m³]"},
+		{"<b>Flow</b> [m<sup>3</sup>/h]", "Flow [m³/h]"},
+		{"Set point [°C]:", "Set point [°C]"},
+		{"West [W/m2]:", "West [W/m2]"},
+		{"Air change rate in [1/h]", "Air change rate in [1/h]"},
+		{"Height h<sub>win</sub> [m]", "Height hwin [m]"},
+		{"Level x<sup>a</sup>", "Level xa"},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.label);
+		QWidget page;
+		QFormLayout * form = new QFormLayout(&page);
+		Pavix::ValidatingLineEdit * edit = new Pavix::ValidatingLineEdit(&page);
+		edit->setup(0, 2, "Must lie from 0 to 2", true, true);
+		form->addRow(QString::fromUtf8(c.label), edit);
+		page.show();
+		edit->setText("abc");
+		edit->setModified(true);
+		EXPECT_EQ(RefusedInputs::describe(&page, "Page").refused,
+				  QStringList{QString("Page – %1: \"abc\"").arg(QString::fromUtf8(c.listed))});
+	}
 }
 
 

@@ -240,8 +240,7 @@ int createTempFile(const std::string & folder, std::string & tmp, int & error) {
 	// no generator of its own per thread: the FMU library has hardly any room for thread-local
 	// data; the exclusive create keeps a name that happens to be taken apart anyway
 	static std::atomic<std::uint64_t> s_calls(0);
-	const std::string base = (folder == "/" ? std::string() : folder) + "/" + TEMP_PREFIX
-							 + std::to_string(::getpid()) + "-";
+	const std::string base = (folder == "/" ? std::string() : folder) + "/" + own_temp_file_prefix();
 	for (int attempt = 0; attempt < 100; ++attempt) {
 		struct timespec now = {0, 0};
 		::clock_gettime(CLOCK_REALTIME, &now);
@@ -338,6 +337,11 @@ bool replaceFileContent(const std::string & fname, std::string_view content, Wri
 } // namespace
 
 
+std::string own_temp_file_prefix() {
+	return TEMP_PREFIX + std::to_string(::getpid()) + "-";
+}
+
+
 bool write_string_to_file(const std::string & fname, std::string_view content, int * errorNumber, WriteCall call) {
 	int error = 0;
 	bool ok = replaceFileContent(fname, content, call, error);
@@ -391,6 +395,23 @@ bool copy_file_whole(const std::string & source, const std::string & target, int
 }
 
 
+std::size_t name_max(const std::string & dir) {
+	const long limit = ::pathconf(dir.empty() ? "." : dir.c_str(), _PC_NAME_MAX);
+	return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+}
+
+
+std::size_t utf8_prefix_length(const std::string & text, std::size_t maxBytes) {
+	if (text.size() <= maxBytes)
+		return text.size();
+	std::size_t cut = maxBytes;
+	// never through a character of several bytes
+	while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+		--cut;
+	return cut;
+}
+
+
 namespace {
 
 const std::size_t HASH_DIGITS = 16;
@@ -414,10 +435,7 @@ std::string name_beside(const std::string & file, const std::string & suffix, in
 	const std::string::size_type slash = file.rfind('/');
 	const std::string dir = (slash == std::string::npos) ? std::string() : file.substr(0, slash + 1);
 	const std::string name = file.substr(dir.size());
-	long limit = ::pathconf(dir.empty() ? "." : dir.c_str(), _PC_NAME_MAX);
-	if (limit <= 0)
-		limit = NAME_MAX;
-	const std::size_t maxName = static_cast<std::size_t>(limit);
+	const std::size_t maxName = name_max(dir);
 	// a name that ends like a cut one is cut as well, or it would meet the long name it resembles
 	if (name.size() + suffix.size() <= maxName && !endsLikeCutName(name))
 		return file + suffix;
@@ -430,11 +448,8 @@ std::string name_beside(const std::string & file, const std::string & suffix, in
 	char tag[24];
 	std::snprintf(tag, sizeof(tag), "~%0*llx", static_cast<int>(HASH_DIGITS), static_cast<unsigned long long>(hash));
 	const std::size_t tagLength = std::strlen(tag);
-	std::size_t cut = (maxName > suffix.size() + tagLength) ? maxName - suffix.size() - tagLength : 0;
-	cut = std::min(cut, name.size());
-	// never through a character of several bytes
-	while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
-		--cut;
+	const std::size_t cut = (maxName > suffix.size() + tagLength)
+		? utf8_prefix_length(name, maxName - suffix.size() - tagLength) : 0;
 	if (cut == 0) {
 		if (errorNumber != nullptr)
 			*errorNumber = ENAMETOOLONG;

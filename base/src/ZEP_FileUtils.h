@@ -47,6 +47,10 @@ std::string read_file_to_string(const std::string & fname);
 	EINVAL for an invalid name). */
 bool write_string_to_file(const std::string & fname, std::string_view content, int * errorNumber = nullptr);
 
+/*! The beginning of the names of the temporary files that write_string_to_file() makes in this
+	process: ".morvane-<pid>-". */
+std::string own_temp_file_prefix();
+
 /*! The system call through which write_string_to_file() writes; tests pass one that fails
 	like a full disk after some bytes. */
 using WriteCall = ssize_t (*)(int fd, const void * buffer, std::size_t count);
@@ -57,6 +61,14 @@ bool write_string_to_file(const std::string & fname, std::string_view content, i
 	whole until the copy is complete. False with the errno of the failing call (reading or
 	writing) in errorNumber, when given. */
 bool copy_file_whole(const std::string & source, const std::string & target, int * errorNumber = nullptr);
+
+/*! The longest name, in bytes, that an entry of the folder dir may have: the file system's
+	limit, NAME_MAX where it does not say (dir missing, say). */
+std::size_t name_max(const std::string & dir);
+
+/*! The length of the longest beginning of the UTF-8 text of at most maxBytes bytes that
+	ends between two characters. */
+std::size_t utf8_prefix_length(const std::string & text, std::size_t maxBytes);
 
 /*! The path beside file whose name is file's name followed by suffix (such as ".bak"). When
 	that name would pass the folder's limit of name length, file's name is cut (between two

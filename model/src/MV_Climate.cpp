@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -31,8 +32,8 @@ Climate::Climate() :
 
 void Climate::parseClimateDataDir(const QString & climateBaseDir, const QString & userClimateDataDir) {
 	const char * const FUNC_ID = "[Climate::parseClimateDataDir]";
-	ZEP::ZEP_Message(ZEP::FormatString("Parsing climate base directory '%1'.\n").arg(utf8(climateBaseDir)),
-					 ZEP::MT_PROGRESS, FUNC_ID, 1);
+	ZEP::ZEP_Message(utf8(QCoreApplication::translate("Climate", "Parsing climate base directory '%1'.").arg(climateBaseDir))
+					 + "\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
 	m_climateBaseDir = climateBaseDir;
 	m_userClimateDataDir = userClimateDataDir;
 
@@ -114,8 +115,8 @@ bool Climate::loadClimateData(const QString & climateDataFilePath) {
 			if (absPath.isEmpty() || !QFileInfo::exists(absPath))
 				absPath = QDir(m_climateBaseDir).absoluteFilePath(climateDataFilePath);
 		}
-		ZEP::ZEP_Message(ZEP::FormatString("Reading climate data [%2] from file '%1'\n")
-						 .arg(utf8(absPath)).arg(utf8(climateDataFilePath)), ZEP::MT_PROGRESS, FUNC_ID, 1);
+		ZEP::ZEP_Message(utf8(QCoreApplication::translate("Climate", "Reading climate data [%2] from file '%1'")
+							  .arg(absPath, climateDataFilePath)) + "\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
 
 		ARO::ClimateDataLoader & loader = m_solarRadiationModel.m_climateDataLoader;
 		loader.readClimateData(ZEP::Path(utf8(absPath)), false);

@@ -116,7 +116,8 @@ void ConstructionSolver::init(bool moistureBalanceEnabled, const RoomConstructio
 		minDx = std::min(minDx, e.dx);
 		maxDx = std::max(maxDx, e.dx);
 	}
-	ZEP::ZEP_Message(ZEP::FormatString("  Mesh generated, n = %1, min_dx = %2 m, max_dx = %3\n")
+	ZEP::ZEP_Message(ZEP::FormatString("  " + QCoreApplication::translate("ConstructionSolver", "Mesh generated, n = %1, "
+									   "min_dx = %2 m, max_dx = %3").toStdString() + "\n")
 					 .arg(m_n).arg(minDx).arg(maxDx), ZEP::MT_PROGRESS, FUNC_ID, 1);
 
 	if (m_moistureBalanceEnabled) {

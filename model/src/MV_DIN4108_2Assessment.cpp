@@ -92,9 +92,7 @@ bool DIN4108_2Assessment::residentialTime(double h) const {
 	unsigned int day;
 	double a;
 	dayAndHour(h, day, a);
-	if (m_residential)
-		return a >= 6 && a <= 23;
-	return a >= 7 && a <= 18;
+	return a >= dayStartHour() && a <= dayEndHour();
 }
 
 

@@ -59,11 +59,21 @@ public:
 	static constexpr double SurfaceResistanceOutside = 0.04;
 	static constexpr double SurfaceResistanceInside = 0.13;
 
+	/*! Daytime window (hours of the day) of residential and non-residential use: the enhanced
+		day ventilation applies inside it, the enhanced night ventilation outside. */
+	static constexpr int ResidentialDayStartHour = 6;
+	static constexpr int ResidentialDayEndHour = 23;
+	static constexpr int NonResidentialDayStartHour = 7;
+	static constexpr int NonResidentialDayEndHour = 18;
+
 	DIN4108_2Assessment();
 
 	static bool isWeekEnd(double h);
-	/*! Daytime window: residential 6..23 h, non-residential 7..18 h, every day. */
+	/*! Daytime window: dayStartHour() <= hour of the day <= dayEndHour(), every day. */
 	bool residentialTime(double h) const;
+	/*! First and last hour of the daytime window of the type of use. */
+	int dayStartHour() const { return m_residential ? ResidentialDayStartHour : NonResidentialDayStartHour; }
+	int dayEndHour() const { return m_residential ? ResidentialDayEndHour : NonResidentialDayEndHour; }
 	/*! Working day and 7..18 h. */
 	static bool usageTimeNonResidential(double h);
 	/*! Residential: always; otherwise usageTimeNonResidential(). */

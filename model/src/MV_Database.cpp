@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -125,12 +126,37 @@ bool openForReading(QFile & file, const char * functionId) {
 	return false;
 }
 
+/*! Raises counter to the highest id the root element (the reader stands on it) records as
+	handed out. The record is at most what the pages can show (an int), so that a counter
+	above it never wraps; any other value is reported and ignored, as a file without it. */
+void raiseToRecordedLastId(const QXmlStreamReader & reader, const QString & fileName, const char * functionId,
+						   unsigned int & counter)
+{
+	const QStringRef text = reader.attributes().value(DatabaseFileNames::LAST_ID);
+	if (text.isNull())
+		return;
+	bool digits = !text.isEmpty() && text.size() <= 10;
+	for (const QChar c : text)
+		digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+	const qulonglong value = digits ? text.toULongLong() : 0;
+	if (!digits || value > static_cast<qulonglong>(std::numeric_limits<int>::max())) {
+		ZEP::ZEP_Message(ZEP::FormatString("Database file '%1': the attribute '%2' of '%3' is not a whole number "
+										   "from 0 to %4 ('%5'); it is ignored.\n").arg(utf8(fileName))
+						 .arg(DatabaseFileNames::LAST_ID).arg(utf8(reader.name().toString()))
+						 .arg(std::numeric_limits<int>::max()).arg(utf8(text.toString())),
+						 ZEP::MT_WARNING, functionId, 0);
+		return;
+	}
+	counter = std::max(counter, static_cast<unsigned int>(value));
+}
+
 /*! Reads a database file with readItems(reader), which returns whether it kept every
 	item. True for a missing file; false when the file cannot be opened or has an XML
-	error, which is reported (after errorHeading and the error text when errorHeading is set). */
+	error, which is reported (after errorHeading and the error text when errorHeading is set).
+	counter is raised to the file's record of the highest id handed out. */
 template <typename ReadItems>
 bool readDatabaseFile(const QString & fileName, const char * rootName, const char * functionId,
-					  const char * errorHeading, ReadItems readItems)
+					  const char * errorHeading, unsigned int & counter, ReadItems readItems)
 {
 	if (!QFileInfo::exists(fileName))
 		return true;
@@ -143,6 +169,8 @@ bool readDatabaseFile(const QString & fileName, const char * rootName, const cha
 		reader.readNext();
 	if (reader.isStartElement() && reader.name() != QLatin1String(rootName))
 		reader.raiseError(QString("Expected root element '%1', found '%2'.").arg(rootName, reader.name().toString()));
+	else if (reader.isStartElement())
+		raiseToRecordedLastId(reader, fileName, functionId, counter);
 	bool complete = reader.hasError() ? false : readItems(reader);
 	if (reader.hasError()) {
 		if (errorHeading != nullptr)
@@ -168,9 +196,9 @@ void readItem(T & item, QXmlStreamReader & reader, const QString & fileName, con
 // already present are skipped and make the result false.
 template <typename T, typename Map, typename OnAdd>
 bool readItemFile(const QString & fileName, const char * rootName, const char * tag, const char * FUNC_ID,
-				  Map & items, OnAdd onAdd, const char * errorHeading = nullptr)
+				  Map & items, unsigned int & counter, OnAdd onAdd, const char * errorHeading = nullptr)
 {
-	return readDatabaseFile(fileName, rootName, FUNC_ID, errorHeading, [&](QXmlStreamReader & reader) {
+	return readDatabaseFile(fileName, rootName, FUNC_ID, errorHeading, counter, [&](QXmlStreamReader & reader) {
 		bool complete = true;
 		while (!reader.atEnd()) {
 			reader.readNext();
@@ -216,11 +244,13 @@ QByteArray databaseXml(const std::function<void(QXmlStreamWriter &)> & write) {
 
 template <typename T>
 QByteArray dbFileContent(const QString & tagName, const std::map<unsigned int, T> & items,
-						 const QSet<unsigned int> & projectIds)
+						 const QSet<unsigned int> & projectIds, unsigned int lastId)
 {
 	return databaseXml([&](QXmlStreamWriter & writer) {
 		writer.writeStartDocument();
 		writer.writeStartElement(QString("%1List").arg(tagName));
+		if (lastId > USER_ID_START)
+			writer.writeAttribute(DatabaseFileNames::LAST_ID, QString::number(lastId));
 		for (const auto & p : items) {
 			if (p.second.m_builtin || projectIds.contains(p.first))
 				continue;
@@ -234,10 +264,10 @@ QByteArray dbFileContent(const QString & tagName, const std::map<unsigned int, T
 
 template <typename T>
 bool writeDBFile(const QString & fileName, const QString & tagName, const std::map<unsigned int, T> & items,
-				 const QSet<unsigned int> & projectIds, int * errorNumber)
+				 const QSet<unsigned int> & projectIds, int * errorNumber, unsigned int lastId)
 {
 	const char * const FUNC_ID = "[writeDBFile]";
-	const QByteArray xml = dbFileContent(tagName, items, projectIds);
+	const QByteArray xml = dbFileContent(tagName, items, projectIds, lastId);
 	// one checked write beside the file and a rename: the old file survives every failure
 	int error = 0;
 	const bool written = ZEP::write_string_to_file(fileName.toStdString(), std::string_view(xml.constData(), xml.size()), &error);
@@ -250,21 +280,22 @@ bool writeDBFile(const QString & fileName, const QString & tagName, const std::m
 }
 
 template QByteArray dbFileContent<Material>(const QString &, const std::map<unsigned int, Material> &,
-											const QSet<unsigned int> &);
+											const QSet<unsigned int> &, unsigned int);
 template QByteArray dbFileContent<ConstructionType>(const QString &, const std::map<unsigned int, ConstructionType> &,
-													const QSet<unsigned int> &);
+													const QSet<unsigned int> &, unsigned int);
 template QByteArray dbFileContent<WindowType>(const QString &, const std::map<unsigned int, WindowType> &,
-											  const QSet<unsigned int> &);
+											  const QSet<unsigned int> &, unsigned int);
 template QByteArray dbFileContent<ShadingType>(const QString &, const std::map<unsigned int, ShadingType> &,
-											   const QSet<unsigned int> &);
+											   const QSet<unsigned int> &, unsigned int);
 template bool writeDBFile<Material>(const QString &, const QString &, const std::map<unsigned int, Material> &,
-									const QSet<unsigned int> &, int *);
+									const QSet<unsigned int> &, int *, unsigned int);
 template bool writeDBFile<ConstructionType>(const QString &, const QString &,
-											const std::map<unsigned int, ConstructionType> &, const QSet<unsigned int> &, int *);
+											const std::map<unsigned int, ConstructionType> &, const QSet<unsigned int> &,
+											int *, unsigned int);
 template bool writeDBFile<WindowType>(const QString &, const QString &, const std::map<unsigned int, WindowType> &,
-									  const QSet<unsigned int> &, int *);
+									  const QSet<unsigned int> &, int *, unsigned int);
 template bool writeDBFile<ShadingType>(const QString &, const QString &, const std::map<unsigned int, ShadingType> &,
-									   const QSet<unsigned int> &, int *);
+									   const QSet<unsigned int> &, int *, unsigned int);
 
 
 Database::Database() :
@@ -437,6 +468,8 @@ void Database::init() {
 	m_projectConstructionIds.clear();
 	m_projectWindowIds.clear();
 	m_projectShadingTypeIds.clear();
+	for (QSet<unsigned int> & marks : m_deletedElsewhereIds)
+		marks.clear();
 	m_constructionUserKeys1.clear();
 	m_constructionUserKeys2.clear();
 	m_windowUserKeys.clear();
@@ -507,7 +540,7 @@ void Database::readDatabase() {
 bool Database::readDBMaterials(QString fileName) {
 	const char * const FUNC_ID = "Database::readDBMaterials()";
 	// the XML error text is reported without heading
-	return readDatabaseFile(fileName, "MaterialList", FUNC_ID, "", [&](QXmlStreamReader & reader) {
+	return readDatabaseFile(fileName, "MaterialList", FUNC_ID, "", m_lastMaterialId, [&](QXmlStreamReader & reader) {
 		bool complete = true;
 		QString lastName;
 		while (!reader.atEnd() && !reader.hasError()) {
@@ -557,7 +590,7 @@ bool Database::readDBMaterials(QString fileName) {
 bool Database::readDBConstructions(QString fileName) {
 	return readItemFile<ConstructionType>(fileName, "ConstructionTypeList", "ConstructionType",
 		"Database::readDBConstructions()",
-		m_constructions, [this](const ConstructionType & con) {
+		m_constructions, m_lastConstructionId, [this](const ConstructionType & con) {
 			if (!con.m_userKey1.isEmpty())
 				m_constructionUserKeys1.insert(con.m_userKey1);
 			if (!con.m_userKey2.isEmpty())
@@ -568,13 +601,13 @@ bool Database::readDBConstructions(QString fileName) {
 
 bool Database::readDBShadingTypes(QString fileName) {
 	return readItemFile<ShadingType>(fileName, "ShadingTypeList", "ShadingType", "Database::readDBShadingTypes()",
-		m_shadingTypes, [](const ShadingType &) {});
+		m_shadingTypes, m_lastShadingTypeId, [](const ShadingType &) {});
 }
 
 
 bool Database::readDBWindows(QString fileName) {
 	return readItemFile<WindowType>(fileName, "WindowList", "WindowType", "[Database::readDBWindows]",
-		m_windows, [this](const WindowType & win) {
+		m_windows, m_lastWindowId, [this](const WindowType & win) {
 			if (!win.m_userKey.isEmpty())
 				m_windowUserKeys.insert(win.m_userKey);
 		}, "Error reading Window-Database:\n");

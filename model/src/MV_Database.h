@@ -86,7 +86,10 @@ public:
 
 	/*! Read one database file of the kind. True when the file is missing or was read
 		completely; false when it could not be opened, has an XML error or held items
-		that were dropped (id 0 or an id already held). */
+		that were dropped (id 0 or an id already held). The kind's id counter is raised to
+		the highest id the file records as ever handed out (attribute "lastId" of its root
+		element; a value that is no whole number from 0 to 2147483647 is reported and
+		ignored), so that no id is given twice. */
 	bool readDBMaterials(QString fileName);
 	bool readDBConstructions(QString fileName);
 	bool readDBShadingTypes(QString fileName);
@@ -103,6 +106,10 @@ public:
 		/*! User items that another window deleted from the files while the open room (see
 			setOpenRoom) uses them: they stay in memory as project items. */
 		QSet<unsigned int>					m_keptForProject[4];
+		/*! Materials this database deleted whose delete was not applied: a construction
+			type of the files or of this database still has a layer of them. They stay
+			user items (back in memory). */
+		QSet<unsigned int>					m_stillUsed;
 
 		bool isEmpty() const;
 	};
@@ -116,7 +123,12 @@ public:
 		database's references to it follow); a project item whose id a user item of the
 		files takes moves likewise. A user item the files dropped that this database did not
 		delete stays as project item when the open room uses it (MergeResult::m_keptForProject).
-		The project materials of the user construction types are stored as user items first,
+		A material that a user construction type of the merge uses is never dropped: this
+		database's delete of it is not applied (MergeResult::m_stillUsed; also when one of
+		its project construction types uses it), and one another window deleted is written
+		again. An id is never handed out twice: each file records the highest id its kind
+		ever gave (also when its items are deleted), and an own new item whose id another
+		window gave moves to a free id above it. The project materials of the user construction types are stored as user items first,
 		so that the files never refer to an id only this database holds. Afterwards memory
 		holds the merged user items; merged, when given, receives what changed in memory.
 		When the merge changes one file, all four are written, each through a temporary file,
@@ -164,6 +176,10 @@ public:
 	bool isProjectWindowType(unsigned int id) const;
 	bool isProjectShadingType(unsigned int id) const;
 
+	/*! Whether the project item of this kind and id was a user item until another window
+		deleted it (see m_deletedElsewhereIds). */
+	bool isDeletedElsewhere(ProjectDatabaseItemInfo::ItemType type, unsigned int id) const;
+
 	/*! Removes all project items and empties the project id sets. */
 	void clearProjectData();
 
@@ -195,6 +211,11 @@ public:
 	QSet<unsigned int>							m_projectConstructionIds;
 	QSet<unsigned int>							m_projectWindowIds;
 	QSet<unsigned int>							m_projectShadingTypeIds;
+	/*! Per kind (indexed by ProjectDatabaseItemInfo::ItemType): the project items that were
+		user items until another window deleted them while the open room used them
+		(MergeResult::m_keptForProject). Known to this database only: a save copies them back
+		into the user items only when the user picks them. */
+	QSet<unsigned int>							m_deletedElsewhereIds[4];
 
 	QSet<QString>								m_constructionUserKeys1;
 	QSet<QString>								m_constructionUserKeys2;
@@ -244,15 +265,19 @@ private:
 		equal stored one is reused) and points those types to them; result receives the
 		changed ids. */
 	void storeProjectMaterialsOfUserTypes(MergeResult & result);
+	/*! Adds the items a merge kept for the project to m_deletedElsewhereIds, after moving
+		the ids of those that it renumbered. */
+	void rememberDeletedElsewhere(const MergeResult & result);
 };
 
 
 /*! Writes the user items of one kind (neither built-in nor project items) into
 	fileName, through a temporary file. False when the file could not be written, with the
-	errno of the failing call in errorNumber (when given). */
+	errno of the failing call in errorNumber (when given). A lastId above USER_ID_START is
+	recorded in the root element as the highest id the kind ever handed out. */
 template <typename T>
 bool writeDBFile(const QString & fileName, const QString & tagName, const std::map<unsigned int, T> & items,
-				 const QSet<unsigned int> & projectIds, int * errorNumber = nullptr);
+				 const QSet<unsigned int> & projectIds, int * errorNumber = nullptr, unsigned int lastId = 0);
 
 /*! What write puts on a writer set up as for the database files (indented by four). */
 QByteArray databaseXml(const std::function<void(QXmlStreamWriter &)> & write);
@@ -260,7 +285,7 @@ QByteArray databaseXml(const std::function<void(QXmlStreamWriter &)> & write);
 /*! The content writeDBFile writes. */
 template <typename T>
 QByteArray dbFileContent(const QString & tagName, const std::map<unsigned int, T> & items,
-						 const QSet<unsigned int> & projectIds);
+						 const QSet<unsigned int> & projectIds, unsigned int lastId = 0);
 
 /*! Erases every item whose id is in ids; ids without an item are ignored. */
 template <typename T>

@@ -4,6 +4,7 @@
 #include "MV_Database.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,12 @@
 namespace MV {
 
 namespace {
+
+/*! The project id sets, indexed by ProjectDatabaseItemInfo::ItemType. */
+std::array<const QSet<unsigned int> *, 4> projectIdSets(const Database & db) {
+	return {&db.m_projectMaterialIds, &db.m_projectConstructionIds, &db.m_projectWindowIds,
+			&db.m_projectShadingTypeIds};
+}
 
 std::vector<unsigned int> sortedIds(const QSet<unsigned int> & ids) {
 	std::vector<unsigned int> v(ids.begin(), ids.end());
@@ -107,6 +114,23 @@ bool Database::isProjectShadingType(unsigned int id) const {
 }
 
 
+bool Database::isDeletedElsewhere(ProjectDatabaseItemInfo::ItemType type, unsigned int id) const {
+	const int kind = static_cast<int>(type);
+	return kind >= 0 && kind < 4 && m_deletedElsewhereIds[kind].contains(id) && projectIdSets(*this)[kind]->contains(id);
+}
+
+
+void Database::rememberDeletedElsewhere(const MergeResult & result) {
+	for (int kind = 0; kind < 4; ++kind) {
+		QSet<unsigned int> marks = result.m_keptForProject[kind];
+		for (unsigned int id : m_deletedElsewhereIds[kind])
+			marks.insert(result.m_renumbered[kind].value(id, id));
+		// a mark left on an id that is no longer a project item's means nothing
+		m_deletedElsewhereIds[kind] = marks.intersect(*projectIdSets(*this)[kind]);
+	}
+}
+
+
 void Database::clearProjectData() {
 	removeProjectItems(m_materials, m_projectMaterialIds);
 	removeProjectItems(m_constructions, m_projectConstructionIds);
@@ -116,6 +140,8 @@ void Database::clearProjectData() {
 	m_projectConstructionIds.clear();
 	m_projectWindowIds.clear();
 	m_projectShadingTypeIds.clear();
+	for (QSet<unsigned int> & marks : m_deletedElsewhereIds)
+		marks.clear();
 	rebuildUserKeySets();
 }
 
@@ -129,6 +155,7 @@ QList<ProjectDatabaseItemInfo> Database::usedProjectItems(const Room & room) con
 		if (!projectItem || item == nullptr || listed[type].contains(id))
 			return;
 		list.append(ProjectDatabaseItemInfo(type, id, item->name()));
+		list.back().m_deletedElsewhere = isDeletedElsewhere(type, id);
 		listed[type].insert(id);
 	};
 	for (const RoomConstruction & c : room.m_constructions) {
@@ -153,8 +180,7 @@ QList<ProjectDatabaseItemInfo> Database::usedProjectItems(const Room & room) con
 bool Database::persistProjectItems(const QList<ProjectDatabaseItemInfo> & items, PersistedItems * persisted) {
 	// listed project ids, indexed by item type; other entries are ignored
 	QSet<unsigned int> selected[4];
-	const QSet<unsigned int> * projectIds[4] = {&m_projectMaterialIds, &m_projectConstructionIds,
-												&m_projectWindowIds, &m_projectShadingTypeIds};
+	const std::array<const QSet<unsigned int> *, 4> projectIds = projectIdSets(*this);
 	for (const ProjectDatabaseItemInfo & info : items) {
 		const int type = static_cast<int>(info.m_type);
 		if (type >= 0 && type < 4 && projectIds[type]->contains(info.m_id))

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <ZEP_Exception.h>
@@ -67,6 +68,24 @@ QByteArray itemXml(const T & item) {
 	return databaseXml([&item](QXmlStreamWriter & writer) { item.writeXML(writer); });
 }
 
+/*! The item that itemXml gave xml; false when it cannot be read back. */
+template <typename T>
+bool itemFromXml(const QByteArray & xml, T & item) {
+	QXmlStreamReader reader(xml);
+	while (!reader.atEnd() && !reader.isStartElement())
+		reader.readNext();
+	if (!reader.isStartElement())
+		return false;
+	try {
+		item.readXML(reader);
+	}
+	catch (ZEP::Exception & ex) {
+		ex.writeMsgStackToError();
+		return false;
+	}
+	return !reader.hasError() && item.m_id != 0;
+}
+
 /*! A name for a backup copy of fileName that does not exist yet. */
 QString backupFileName(const QString & fileName) {
 	const QString base = fileName + "." + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss");
@@ -89,9 +108,22 @@ struct Kind {
 	Database::UserFileStamp &			stamp;
 	/*! What the open project uses: kept when another window deletes it. */
 	const QSet<unsigned int> &			used;
+	/*! Materials that the user construction types of the merge have as layers: written
+		again when another window deleted them. */
+	const QSet<unsigned int> &			referenced;
+	/*! What this database's own delete leaves in place: materials that a construction type
+		of the merge or of this database still uses. */
+	const QSet<unsigned int> &			stillUsed;
+	/*! The highest id the kind's file records as handed out. */
+	unsigned int						fileLastId;
 
 	bool isUserItem(const typename std::map<unsigned int, T>::const_iterator & it) const {
 		return !it->second.m_builtin && !projectIds.contains(it->first);
+	}
+	/*! An id that some window handed out, even when its item is gone since: a construction
+		type may still refer to it. */
+	bool givenOut(unsigned int id) const {
+		return id > USER_ID_START && id <= fileLastId;
 	}
 };
 
@@ -102,6 +134,8 @@ struct FileState {
 	std::map<unsigned int, QByteArray>	xml;
 	Database::UserFileStamp				stamp;
 	bool								complete = true;
+	/*! What the file records, once merged, as the highest id ever handed out. */
+	unsigned int						lastId = 0;
 };
 
 /*! Moves the item from one id to another without moving it in memory: pointers to it stay valid. */
@@ -129,10 +163,11 @@ unsigned int largestKey(const Map & items) {
 
 /*! Puts the own changes of kind k (its user items in memory compared with its base) onto
 	the file's items, which become the merged user items; memory then holds them, besides its
-	built-in and project items. Own new items whose id the file gave another item, and
-	project items whose id a user item of the file has, move to free ids (recorded in
-	result). A user item the file dropped stays as project item when the project uses it.
-	onStored is called for each item that memory gains or changes. */
+	built-in and project items. Own new items whose id another window gave out, and project
+	items whose id a user item of the file has, move to free ids (recorded in result). A
+	material a construction type still uses is neither deleted here nor dropped for another
+	window's delete. A user item the file dropped stays as project item when the project
+	uses it. onStored is called for each item that memory gains or changes. */
 template <typename T, typename OnStored>
 void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result, OnStored onStored) {
 	typedef typename std::map<unsigned int, T>::const_iterator ConstIt;
@@ -140,18 +175,26 @@ void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result,
 	QHash<unsigned int, unsigned int> & renumbered = result.m_renumbered[k.type];
 	QSet<unsigned int> & changed = result.m_changed[k.type];
 
-	// every id handed out from here on lies above all that files and memory hold
-	unsigned int nextId = std::max({k.counter, largestKey(merged), largestKey(k.items)});
+	// every id handed out from here on lies above all that files and memory hold or held
+	unsigned int nextId = std::max({k.counter, k.fileLastId, largestKey(merged), largestKey(k.items)});
+	file.lastId = std::max({k.fileLastId, largestKey(merged), largestKey(k.base)});
 
 	std::map<unsigned int, QByteArray> ownXml;
 	for (ConstIt it = k.items.begin(); it != k.items.end(); ++it)
 		if (k.isUserItem(it))
 			ownXml[it->first] = itemXml(it->second);
 
-	// deleted here: in the base, no longer a user item in memory
-	for (const auto & b : k.base)
-		if (ownXml.find(b.first) == ownXml.end())
+	// deleted here: in the base, no longer a user item in memory; one still used stays as
+	// the file holds it, or as it was read when another window deleted it too
+	for (const auto & b : k.base) {
+		if (ownXml.find(b.first) != ownXml.end())
+			continue;
+		if (k.stillUsed.contains(b.first)
+			&& (merged.find(b.first) != merged.end() || itemFromXml(b.second, merged[b.first])))
+			result.m_stillUsed << b.first;
+		else
 			merged.erase(b.first);
+	}
 
 	// ids whose merged item is the one memory holds
 	QSet<unsigned int> fromMemory;
@@ -167,14 +210,14 @@ void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result,
 	}
 	for (unsigned int id : added) {
 		const auto f = file.xml.find(id);
-		if (f == file.xml.end()) {
+		if (f != file.xml.end() && f->second == ownXml[id])
+			continue; // the same item came in both ways
+		if (f == file.xml.end() && !k.givenOut(id)) {
 			merged[id] = k.items.at(id);
 			fromMemory.insert(id);
 			continue;
 		}
-		if (f->second == ownXml[id])
-			continue; // the same item came in both ways
-		// another window wrote another item under this id meanwhile
+		// another window wrote another item under this id meanwhile, or gave it out before
 		const unsigned int newId = ++nextId;
 		moveItem(k.items, id, newId);
 		renumbered.insert(id, newId);
@@ -182,6 +225,14 @@ void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result,
 		merged[newId] = k.items.at(newId);
 		fromMemory.insert(newId);
 	}
+	// another window deleted it while a construction type uses it: written again
+	for (const auto & own : ownXml)
+		if (k.referenced.contains(own.first) && k.base.find(own.first) != k.base.end()
+			&& merged.find(own.first) == merged.end())
+		{
+			merged[own.first] = k.items.at(own.first);
+			fromMemory.insert(own.first);
+		}
 
 	// the user's item keeps its id; the project's copy moves aside
 	for (const auto & p : merged) {
@@ -230,7 +281,8 @@ void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result,
 		changed << p.first;
 		onStored(it->second);
 	}
-	k.counter = std::max(k.counter, largestKey(merged));
+	k.counter = std::max({k.counter, k.fileLastId, largestKey(merged)});
+	file.lastId = std::max(file.lastId, largestKey(merged));
 }
 
 /*! Construction types refer to materials by id: the ones this database made or holds for
@@ -258,6 +310,42 @@ void followMaterialIds(Database & db, const QHash<unsigned int, unsigned int> & 
 			result.m_changed[Info::IT_ConstructionType] << p.first;
 	}
 }
+
+/*! The materials that the user construction types have as layers once the merge is done:
+	this database's version of a type it added or changed, else the file's; the types it
+	deleted do not count. */
+QSet<unsigned int> layersOfMergedTypes(const Database & db, const FileState<ConstructionType> & file) {
+	const std::map<unsigned int, QByteArray> & base = db.m_userFileItems[Info::IT_ConstructionType];
+	auto ownUserType = [&db](unsigned int id) -> const ConstructionType * {
+		const auto it = db.m_constructions.find(id);
+		if (it == db.m_constructions.end() || it->second.m_builtin || db.m_projectConstructionIds.contains(id))
+			return nullptr;
+		return &it->second;
+	};
+	QSet<unsigned int> layers;
+	auto add = [&layers](const ConstructionType & ct) {
+		for (unsigned int m : ct.m_materialIds)
+			layers << m;
+	};
+	for (const auto & f : file.items) {
+		const auto b = base.find(f.first);
+		if (b != base.end()) {
+			const ConstructionType * own = ownUserType(f.first);
+			if (own == nullptr || itemXml(*own) != b->second)
+				continue; // deleted or changed here
+		}
+		add(f.second);
+	}
+	for (const auto & p : db.m_constructions) {
+		if (ownUserType(p.first) == nullptr)
+			continue;
+		const auto b = base.find(p.first);
+		if (b == base.end() || b->second != itemXml(p.second))
+			add(p.second);
+	}
+	return layers;
+}
+
 
 /*! The ids, per kind, of what the open project needs: the construction, window and shading
 	types of the room's constructions, the materials of these construction types and those
@@ -307,7 +395,7 @@ bool Database::MergeResult::isEmpty() const {
 	for (int k = 0; k < 4; ++k)
 		if (!m_changed[k].isEmpty() || !m_renumbered[k].isEmpty() || !m_keptForProject[k].isEmpty())
 			return false;
-	return true;
+	return m_stillUsed.isEmpty();
 }
 
 
@@ -502,19 +590,23 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 
 	QSet<unsigned int> used[4];
 	usedByProject(*this, m_openRoom, constructionFile.items, used);
+	// a layer never loses its material: neither to an own delete nor to another window's
+	const QSet<unsigned int> layers = layersOfMergedTypes(*this, constructionFile);
+	const QSet<unsigned int> layersHere = layers + used[Info::IT_Material];
+	const QSet<unsigned int> none;
 	Kind<Material> materials{Info::IT_Material, DatabaseFileNames::MATERIALS, "Material", m_materials,
 		m_projectMaterialIds, m_lastMaterialId, m_userFileItems[Info::IT_Material], m_userFileStamps[Info::IT_Material],
-		used[Info::IT_Material]};
+		used[Info::IT_Material], layers, layersHere, files.m_lastMaterialId};
 	Kind<ConstructionType> constructions{Info::IT_ConstructionType, DatabaseFileNames::CONSTRUCTIONS,
 		"ConstructionType", m_constructions, m_projectConstructionIds, m_lastConstructionId,
 		m_userFileItems[Info::IT_ConstructionType], m_userFileStamps[Info::IT_ConstructionType],
-		used[Info::IT_ConstructionType]};
+		used[Info::IT_ConstructionType], none, none, files.m_lastConstructionId};
 	Kind<WindowType> windows{Info::IT_WindowType, DatabaseFileNames::WINDOWS, "Window", m_windows, m_projectWindowIds,
 		m_lastWindowId, m_userFileItems[Info::IT_WindowType], m_userFileStamps[Info::IT_WindowType],
-		used[Info::IT_WindowType]};
+		used[Info::IT_WindowType], none, none, files.m_lastWindowId};
 	Kind<ShadingType> shadings{Info::IT_ShadingType, DatabaseFileNames::SHADINGTYPES, "ShadingType", m_shadingTypes,
 		m_projectShadingTypeIds, m_lastShadingTypeId, m_userFileItems[Info::IT_ShadingType],
-		m_userFileStamps[Info::IT_ShadingType], used[Info::IT_ShadingType]};
+		m_userFileStamps[Info::IT_ShadingType], used[Info::IT_ShadingType], none, none, files.m_lastShadingTypeId};
 
 	mergeKind(materials, materialFile, result, [](const Material &) {});
 	// before the construction types are compared with their base
@@ -563,7 +655,7 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 		Content c;
 		if (!write)
 			return c; // a reload writes nothing
-		c.bytes = dbFileContent(k.tag, file.items, QSet<unsigned int>());
+		c.bytes = dbFileContent(k.tag, file.items, QSet<unsigned int>(), file.lastId);
 		QFile current(userDir + "/" + k.fileName);
 		c.same = file.stamp.m_exists && current.open(QIODevice::ReadOnly) && current.readAll() == c.bytes;
 		return c;
@@ -590,7 +682,7 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 			int error = 0;
 			if (!keepIncompleteFile(k.fileName))
 				success = false;
-			else if (!writeDBFile(fileName, k.tag, file.items, QSet<unsigned int>(), &error)) {
+			else if (!writeDBFile(fileName, k.tag, file.items, QSet<unsigned int>(), &error, file.lastId)) {
 				fail(fileName, error);
 				success = false;
 			}
@@ -601,7 +693,15 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 		}
 		k.stamp = file.stamp;
 		if (!written) {
-			k.base = std::move(file.xml);
+			// what memory keeps of what the file lacks stays as it was read: an own change
+			// of it stays one, and a material kept for a layer stays unchanged
+			std::map<unsigned int, QByteArray> base = std::move(file.xml);
+			for (const auto & b : k.base) {
+				const auto it = k.items.find(b.first);
+				if (it != k.items.end() && k.isUserItem(it))
+					base.insert(b);
+			}
+			k.base = std::move(base);
 			return;
 		}
 		k.base.clear();
@@ -622,6 +722,7 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 	finishKind(windows, windowFile, contents[2], false);
 	finishKind(shadings, shadingFile, contents[3], false);
 
+	rememberDeletedElsewhere(result);
 	if (merged != nullptr)
 		*merged = std::move(result);
 	return success;

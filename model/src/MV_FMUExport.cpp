@@ -2,11 +2,11 @@
 
 #include "MV_MorvaneModelInterface.h"
 
-#include <cstring>
 #include <utility>
 #include <vector>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QString>
@@ -18,7 +18,6 @@
 
 #include <ZEP_Exception.h>
 #include <ZEP_FileUtils.h>
-#include <ZEP_FormatString.h>
 #include <ZEP_messages.h>
 #include <ZEP_Path.h>
 #include <ZEP_StringUtils.h>
@@ -49,9 +48,15 @@ bool isSafeRelativePath(const std::string & text) {
 }
 
 
-void errorMsg(const char * format, const ZEP::Path & p, const char * FUNC_ID) {
-	ZEP::ZEP_Message(ZEP::FormatString(format).arg(p.str()), ZEP::MT_ERROR, FUNC_ID, -1);
+/*! A line of the export with argument for "%1", in the interface language. */
+std::string text(const char * format, const std::string & argument) {
+	return QCoreApplication::translate("MorvaneModel", format).arg(QString::fromStdString(argument)).toStdString() + "\n";
 }
+
+void errorMsg(const char * format, const std::string & argument, const char * FUNC_ID) {
+	ZEP::ZEP_Message(text(format, argument), ZEP::MT_ERROR, FUNC_ID, -1);
+}
+
 
 
 /*! One entry of the archive: a folder (name ending in '/') or a file with its content. */
@@ -129,7 +134,7 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 		if (source.isFile() && in.open(QIODevice::ReadOnly))
 			data = in.readAll();
 		if (!in.isOpen() || in.error() != QFileDevice::NoError) {
-			errorMsg(errorFormat, source, FUNC_ID);
+			errorMsg(errorFormat, source.str(), FUNC_ID);
 			return false;
 		}
 		entries.push_back(ArchiveEntry{name, std::move(data), permissions});
@@ -140,11 +145,11 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 	const ZEP::Path fmuPath = fmuFile.absolutePath();
 	const ZEP::Path targetDir = fmuPath.parentPath();
 	if (!targetDir.isDirectory()) {
-		ZEP::ZEP_Message(ZEP::FormatString("Creating FMU export directory for package: '%1'\n").arg(targetDir.str()),
-						 ZEP::MT_PROGRESS, FUNC_ID, 1);
+		ZEP::ZEP_Message(text(QT_TRANSLATE_NOOP("MorvaneModel", "Creating FMU export directory for package: '%1'"),
+							  targetDir.str()), ZEP::MT_PROGRESS, FUNC_ID, 1);
 		int error = 0;
 		if (!ZEP::Path::makePath(targetDir, &error)) {
-			errorMsg("Cannot create directory: '%1'\n", targetDir, FUNC_ID);
+			errorMsg(QT_TRANSLATE_NOOP("MorvaneModel", "Cannot create directory: '%1'"), targetDir.str(), FUNC_ID);
 			recordFailure(targetDir, error);
 			return false;
 		}
@@ -156,18 +161,20 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 
 	// FMU library, executable as it is in the installation
 	const ZEP::Path libSource = (libraryDirectory / "MorvaneFMI2.so").absolutePath();
-	if (!addFile(libSource, "binaries/linux64/MorvaneFMI2.so", "Cannot copy library: '%1'\n",
+	if (!addFile(libSource, "binaries/linux64/MorvaneFMI2.so", QT_TRANSLATE_NOOP("MorvaneModel", "Cannot copy library: '%1'"),
 				 filePermissions | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther))
 		return false;
 
 	// project file, under its fixed name
-	if (!addFile(projectFile, QString("resources/") + FMU2_PROJECT_FILE, "Cannot copy project file: '%1'\n", filePermissions))
+	if (!addFile(projectFile, QString("resources/") + FMU2_PROJECT_FILE,
+				 QT_TRANSLATE_NOOP("MorvaneModel", "Cannot copy project file: '%1'"), filePermissions))
 		return false;
 
 	// read the project
 	{
 		Database db;
-		ZEP::ZEP_Message(ZEP::FormatString("Reading project file: %1\n").arg(projectFile.str()), ZEP::MT_PROGRESS, FUNC_ID, 1);
+		ZEP::ZEP_Message(text(QT_TRANSLATE_NOOP("MorvaneModel", "Reading project file: %1"), projectFile.str()),
+						 ZEP::MT_PROGRESS, FUNC_ID, 1);
 		// read into a fresh room, so that a broken file leaves the model's room intact
 		Room room;
 		try {
@@ -175,7 +182,7 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 		}
 		catch (ZEP::Exception & ex) {
 			ex.writeMsgStackToError();
-			errorMsg("Cannot read project file: '%1'\n", projectFile, FUNC_ID);
+			errorMsg(QT_TRANSLATE_NOOP("MorvaneModel", "Cannot read project file: '%1'"), projectFile.str(), FUNC_ID);
 			return false;
 		}
 		m_room = room;
@@ -184,8 +191,8 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 	// climate data, below resources/ in the folders it has in the climate database
 	const std::string C = m_room.m_climateLocation.toStdString();
 	if (!isSafeRelativePath(C)) {
-		ZEP::ZEP_Message(ZEP::FormatString("Invalid climate file path '%1': it must be relative to the climate "
-										   "database and must not contain '..'.\n").arg(C), ZEP::MT_ERROR, FUNC_ID, -1);
+		errorMsg(QT_TRANSLATE_NOOP("MorvaneModel", "Invalid climate file path '%1': it must be relative to the climate "
+								   "database and must not contain '..'."), C, FUNC_ID);
 		return false;
 	}
 	const ZEP::Path climatePath(C);
@@ -201,7 +208,7 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 			addFolder(climateFolder);
 		}
 	}
-	const char * const climateError = "Cannot copy climate file: '%1'\n";
+	const char * const climateError = QT_TRANSLATE_NOOP("MorvaneModel", "Cannot copy climate file: '%1'");
 	auto addClimateFile = [&](const ZEP::Path & source) {
 		return addFile(source, climateFolder + QString::fromStdString(source.filename().str()), climateError, filePermissions);
 	};
@@ -236,18 +243,18 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 	// archive
 	QByteArray archive;
 	if (!zipEntries(entries, archive)) {
-		errorMsg("Cannot create FMU archive: '%1'\n", fmuPath, FUNC_ID);
+		errorMsg(QT_TRANSLATE_NOOP("MorvaneModel", "Cannot create FMU archive: '%1'"), fmuPath.str(), FUNC_ID);
 		return false;
 	}
 	int error = 0;
 	if (!ZEP::write_string_to_file(fmuPath.str(), std::string_view(archive.constData(), archive.size()), &error)) {
-		ZEP::ZEP_Message(ZEP::FormatString("Cannot create FMU archive: '%1': %2.\n").arg(fmuPath.str())
-						 .arg(std::strerror(error)), ZEP::MT_ERROR, FUNC_ID, -1);
+		// the caller says why, from the failure, in its words
+		errorMsg(QT_TRANSLATE_NOOP("MorvaneModel", "Cannot create FMU archive: '%1'"), fmuPath.str(), FUNC_ID);
 		recordFailure(fmuPath, error);
 		return false;
 	}
 
-	ZEP::ZEP_Message(ZEP::FormatString("\nCreated '%1'\n").arg(fmuFile.str()), ZEP::MT_PROGRESS, FUNC_ID, -1);
+	ZEP::ZEP_Message("\n" + text(QT_TRANSLATE_NOOP("MorvaneModel", "Created '%1'"), fmuFile.str()), ZEP::MT_PROGRESS, FUNC_ID, -1);
 	return true;
 }
 

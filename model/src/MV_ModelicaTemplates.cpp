@@ -222,7 +222,7 @@ bool isModelicaIdentifier(const std::string & name) {
 }
 
 
-std::string modelicaIdentifierFrom(const std::string & name) {
+std::string modelicaIdentifierFrom(const std::string & name, std::size_t maxLength) {
 	std::string res;
 	res.reserve(name.size());
 	for (std::size_t i = 0; i < name.size(); ) {
@@ -259,8 +259,15 @@ std::string modelicaIdentifierFrom(const std::string & name) {
 	}
 	if (res.empty() || (res[0] >= '0' && res[0] <= '9'))
 		res.insert(res.begin(), '_');
-	if (!isModelicaIdentifier(res))
-		res += '_';
+	if (res.size() > maxLength)
+		res.resize(maxLength);
+	// what is left is a keyword at most: no keyword ends in '_'
+	if (!res.empty() && !isModelicaIdentifier(res)) {
+		if (res.size() < maxLength)
+			res += '_';
+		else
+			res.back() = '_';
+	}
 	return res;
 }
 

@@ -1,6 +1,7 @@
 #ifndef MV_ModelicaTemplatesH
 #define MV_ModelicaTemplatesH
 
+#include <cstddef>
 #include <string>
 
 namespace MV {
@@ -22,8 +23,10 @@ bool isModelicaIdentifier(const std::string & name);
 /*! A Modelica identifier made from the UTF-8 text name (a project's file name, say):
 	ä, ö, ü become ae, oe, ue (capitals Ae, Oe, Ue), ß becomes ss, every other character
 	but ASCII letters, digits and '_' becomes '_'; a result that is empty or starts with a
-	digit gets a leading '_', a keyword a trailing one. */
-std::string modelicaIdentifierFrom(const std::string & name);
+	digit gets a leading '_', a keyword a trailing one. The identifier names the package's
+	folder: it has at most maxLength characters (one byte each), cut at its end (empty for a
+	maxLength of 0). */
+std::string modelicaIdentifierFrom(const std::string & name, std::size_t maxLength = 255);
 
 /*! Text escaped for use inside a Modelica string literal (backslash and double quote). */
 std::string modelicaStringEscaped(const std::string & text);

@@ -199,7 +199,8 @@ void MorvaneModel::init(const Database & db) {
 
 	// 7.
 	m_constructionCount = static_cast<std::uint32_t>(m_constructions.size());
-	ZEP::ZEP_Message(ZEP::FormatString("%1 constructions defined.\n").arg(m_constructionCount), ZEP::MT_PROGRESS, FUNC_ID, 1);
+	ZEP::ZEP_Message(ZEP::FormatString(translated(QT_TRANSLATE_NOOP("MorvaneModel", "%1 constructions defined.")) + "\n")
+					 .arg(m_constructionCount), ZEP::MT_PROGRESS, FUNC_ID, 1);
 
 	// 8. types and wall solvers
 	m_n = 0;
@@ -209,7 +210,8 @@ void MorvaneModel::init(const Database & db) {
 		const ConstructionType * ct = m_database.constructionById(c.m_constructionId);
 		if (ct == nullptr)
 			throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Construction type with Id '%1' not defined."), c.m_constructionId), FUNC_ID);
-		ZEP::ZEP_Message(ZEP::FormatString("Initializing construction #%1.\n").arg(j), ZEP::MT_PROGRESS, FUNC_ID, 1);
+		ZEP::ZEP_Message(ZEP::FormatString(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Initializing construction #%1."))
+										   + "\n").arg(j), ZEP::MT_PROGRESS, FUNC_ID, 1);
 		c.m_constructionType = ct;
 		c.m_windowType = nullptr;
 		c.m_shadingType = nullptr;
@@ -253,9 +255,11 @@ void MorvaneModel::init(const Database & db) {
 
 	// 9., 10.
 	m_n += 1;
-	ZEP::ZEP_Message("Setting constructions finished.\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
+	ZEP::ZEP_Message(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Setting constructions finished.")) + "\n",
+					 ZEP::MT_PROGRESS, FUNC_ID, 1);
 	if (moisture) {
-		ZEP::ZEP_Message("Moisture balance enabled.\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
+		ZEP::ZEP_Message(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Moisture balance enabled.")) + "\n",
+						 ZEP::MT_PROGRESS, FUNC_ID, 1);
 		m_balanceCount = 2;
 	}
 	else
@@ -302,7 +306,8 @@ void MorvaneModel::init(const Database & db) {
 		m_constructionSolvers[i].computeIC(T0, m_room.m_RHInitial, &m_y[m_wallStateOffsets[i] * m_balanceCount]);
 
 	// 15.
-	ZEP::ZEP_Message("Initial conditions calculated.\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
+	ZEP::ZEP_Message(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Initial conditions calculated.")) + "\n",
+					 ZEP::MT_PROGRESS, FUNC_ID, 1);
 	m_externalHeatFlow = 0;
 	m_externalVaporFlow = 0;
 }
@@ -372,7 +377,8 @@ void MorvaneModel::prepareZoneTemperatureSeries(RoomConstruction & c, const QStr
 
 void MorvaneModel::readProject(const QString & fileName, Database & db) {
 	const char * const FUNC_ID = "[MorvaneModel::readProject]";
-	ZEP::ZEP_Message(ZEP::FormatString("Reading project file: %1\n").arg(fileName.toStdString()), ZEP::MT_PROGRESS, FUNC_ID, 1);
+	ZEP::ZEP_Message(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Reading project file: %1"), fileName) + "\n",
+					 ZEP::MT_PROGRESS, FUNC_ID, 1);
 	// the errors name the file (and the line) themselves
 	m_room.readProjectFile(fileName, db);
 	m_room.m_projectFile = QFileInfo(fileName).absoluteFilePath();

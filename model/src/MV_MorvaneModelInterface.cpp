@@ -6,6 +6,8 @@
 #include <memory>
 #include <sstream>
 
+#include <QCoreApplication>
+
 #include <ZEP_Constants.h>
 #include <ZEP_Exception.h>
 #include <ZEP_FormatString.h>
@@ -84,8 +86,10 @@ void MorvaneModelInterface::init(const Database & db) {
 			strm << m_n - m_balanceCount - m_wallStateOffsets[i] * m_balanceCount;
 	}
 	strm << "]";
-	ZEP::ZEP_Message(ZEP::FormatString("Unknowns in walls = '%1'.\n").arg(strm.str()), ZEP::MT_PROGRESS, FUNC_ID, 1);
-	ZEP::ZEP_Message(ZEP::FormatString("Total number of unknowns = '%1'.\n").arg(m_n), ZEP::MT_PROGRESS, FUNC_ID, 1);
+	ZEP::ZEP_Message(QCoreApplication::translate("MorvaneModel", "Unknowns in walls = '%1'.")
+					 .arg(QString::fromStdString(strm.str())).toStdString() + "\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
+	ZEP::ZEP_Message(QCoreApplication::translate("MorvaneModel", "Total number of unknowns = '%1'.").arg(m_n).toStdString()
+					 + "\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
 	m_abort = false;
 	m_DINVentilationUpdateTime = -1;
 }

@@ -637,13 +637,24 @@ void OutputManager::computeBasicResults() {
 		return;
 	m_maxOperativeTemperature = operative[0];
 	const std::size_t n = std::min(time.size(), operative.size());
-	for (std::size_t i = 1; i < n; ++i) {
-		const double excess = 0.5 * (operative[i - 1] + operative[i]) - 26;
-		if (excess > 0)
-			m_degreeHoursAbove26 += 24 * (time[i] - time[i - 1]) * excess;
+	for (std::size_t i = 1; i < n; ++i)
 		if (operative[i] > m_maxOperativeTemperature)
 			m_maxOperativeTemperature = operative[i];
+	m_degreeHoursAbove26 = degreeHoursAbove(time, operative, 26);
+}
+
+
+double OutputManager::degreeHoursAbove(const std::vector<double> & time, const std::vector<double> & operative,
+									   double limit)
+{
+	double sum = 0;
+	const std::size_t n = std::min(time.size(), operative.size());
+	for (std::size_t i = 1; i < n; ++i) {
+		const double excess = 0.5 * (operative[i - 1] + operative[i]) - limit;
+		if (excess > 0)
+			sum += 24 * (time[i] - time[i - 1]) * excess;
 	}
+	return sum;
 }
 
 

@@ -117,6 +117,11 @@ public:
 	void updateAggregatedOutputs();
 	void computeDIN4108_2Results();
 	void computeBasicResults();
+	/*! Kelvin hours [Kh] of the operative temperature [C] above limit [C] over all hours:
+		each output interval whose mean lies above the limit counts with its excess times its
+		length. The one computation of this figure, for the results and the report. */
+	static double degreeHoursAbove(const std::vector<double> & time, const std::vector<double> & operative,
+								   double limit);
 
 	/*! Writes all result files into outputDir; every file that cannot be written is
 		reported as an error. Returns the files not written, each with the errno of its

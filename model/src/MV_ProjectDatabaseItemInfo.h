@@ -28,6 +28,9 @@ public:
 	unsigned int	m_id = 0;
 	/*! Display name at the time of listing. */
 	QString			m_name;
+	/*! A user item until another program window deleted it while the project used it:
+		copied back into the user items only when the user picks it. */
+	bool			m_deletedElsewhere = false;
 };
 
 } // namespace MV

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -42,6 +43,11 @@ std::string utf8(const QString & s) {
 
 void mergeMessage(const ZEP::FormatString & text, ZEP::msg_type_t type = ZEP::MT_PROGRESS) {
 	ZEP::ZEP_Message(text.str() + "\n", type, MERGE_FUNC_ID, 1);
+}
+
+/*! A protocol text of the merge in the interface language, its placeholders unfilled. */
+ZEP::FormatString mergeText(const char * text) {
+	return ZEP::FormatString(QCoreApplication::translate("Room", text).toStdString());
 }
 
 /*! Advances to the next child element of the element the reader is in; false at
@@ -91,21 +97,34 @@ template <typename T>
 struct MergeKind {
 	std::map<unsigned int, T> Database::*	items;
 	unsigned int (Database::*				import)(T &, unsigned int);
-	const char *							noun;
+	const char *							heading;
 	const char *							reuse;
 	const char *							ownId;
+	const char *							exists;
+	const char *							added;
 };
 
-const MergeKind<Material> MATERIALS = {&Database::m_materials, &Database::importProjectMaterial, "material",
-	"DB-Material (id #%1) has same parameters, reusing this material.",
-	"Importing material '%1' (id #%2) into material database."};
+const MergeKind<Material> MATERIALS = {&Database::m_materials, &Database::importProjectMaterial,
+	QT_TRANSLATE_NOOP("Room", "Importing materials"),
+	QT_TRANSLATE_NOOP("Room", "DB-Material (id #%1) has same parameters, reusing this material."),
+	QT_TRANSLATE_NOOP("Room", "Importing material '%1' (id #%2) into material database."),
+	QT_TRANSLATE_NOOP("Room", "Imported material '%1'exists already in DB (with ID #%2]."),
+	QT_TRANSLATE_NOOP("Room", "Adding material '%1' [origID #%2, newID #%3] to database.")};
 const MergeKind<ConstructionType> CONSTRUCTION_TYPES = {&Database::m_constructions,
-	&Database::importProjectConstructionType, "construction type", nullptr,
-	"Importing construction type '%1' (id #%2) into database."};
+	&Database::importProjectConstructionType, QT_TRANSLATE_NOOP("Room", "Importing construction types"), nullptr,
+	QT_TRANSLATE_NOOP("Room", "Importing construction type '%1' (id #%2) into database."),
+	QT_TRANSLATE_NOOP("Room", "Imported construction type '%1'exists already in DB (with ID #%2]."),
+	QT_TRANSLATE_NOOP("Room", "Adding construction type '%1' [origID #%2, newID #%3] to database.")};
 const MergeKind<WindowType> WINDOW_TYPES = {&Database::m_windows, &Database::importProjectWindowType,
-	"window type", nullptr, "Importing window type '%1' (id #%2) into database."};
+	QT_TRANSLATE_NOOP("Room", "Importing window types"), nullptr,
+	QT_TRANSLATE_NOOP("Room", "Importing window type '%1' (id #%2) into database."),
+	QT_TRANSLATE_NOOP("Room", "Imported window type '%1'exists already in DB (with ID #%2]."),
+	QT_TRANSLATE_NOOP("Room", "Adding window type '%1' [origID #%2, newID #%3] to database.")};
 const MergeKind<ShadingType> SHADING_TYPES = {&Database::m_shadingTypes, &Database::importProjectShadingType,
-	"shading type", nullptr, "Importing shading type '%1' (id #%2) into database."};
+	QT_TRANSLATE_NOOP("Room", "Importing shading types"), nullptr,
+	QT_TRANSLATE_NOOP("Room", "Importing shading type '%1' (id #%2) into database."),
+	QT_TRANSLATE_NOOP("Room", "Imported shading type '%1'exists already in DB (with ID #%2]."),
+	QT_TRANSLATE_NOOP("Room", "Adding shading type '%1' [origID #%2, newID #%3] to database.")};
 
 
 /*! Merges one embedded item. Returns true with targetId set when references to the
@@ -124,22 +143,20 @@ bool mergeItem(T & item, Database & db, unsigned int & targetId, const MergeKind
 			continue;
 		const unsigned int d = p.first;
 		if (kind.reuse != nullptr)
-			mergeMessage(ZEP::FormatString(kind.reuse).arg(d));
+			mergeMessage(mergeText(kind.reuse).arg(d));
 		if (d == f)
 			return false;
-		mergeMessage(ZEP::FormatString("Imported %1 '%2'exists already in DB (with ID #%3].").arg(kind.noun)
-					 .arg(utf8(item.name())).arg(d), ZEP::MT_WARNING);
+		mergeMessage(mergeText(kind.exists).arg(utf8(item.name())).arg(d), ZEP::MT_WARNING);
 		targetId = d;
 		return true;
 	}
 
 	const unsigned int n = (db.*kind.import)(item, f);
 	if (n == f) {
-		mergeMessage(ZEP::FormatString(kind.ownId).arg(utf8(item.name())).arg(n));
+		mergeMessage(mergeText(kind.ownId).arg(utf8(item.name())).arg(n));
 		return false;
 	}
-	mergeMessage(ZEP::FormatString("Adding %1 '%2' [origID #%3, newID #%4] to database.").arg(kind.noun)
-				 .arg(utf8(item.name())).arg(f).arg(n));
+	mergeMessage(mergeText(kind.added).arg(utf8(item.name())).arg(f).arg(n));
 	targetId = n;
 	return true;
 }
@@ -152,7 +169,7 @@ template <typename T>
 IdMoves mergeItems(QList<T> & list, Database & db, const MergeKind<T> & kind) {
 	IdMoves moves;
 	if (!list.isEmpty())
-		mergeMessage(ZEP::FormatString("Importing %1s").arg(kind.noun));
+		mergeMessage(mergeText(kind.heading));
 	for (T & item : list) {
 		const unsigned int f = item.m_id;
 		unsigned int target = 0;
@@ -238,6 +255,65 @@ Room::Room() :
 	m_albedo(0.2)
 {
 	setTestData();
+}
+
+
+namespace {
+
+/*! Each schedule of the room with whether a simulation evaluates it (as MorvaneModel::updateLoads
+	and the shading control decide). */
+std::vector<std::pair<const Schedule *, bool>> scheduleUses(const Room & r) {
+	const DIN4108_2Assessment & din = r.m_DIN4108_2Assessment;
+	const bool user = !din.m_active;
+	const bool moisture = r.m_moistureBalanceEnabled;
+	bool shadedWindow = false;
+	for (const RoomConstruction & c : r.m_constructions)
+		if (c.m_constructionId != 0 && c.m_type == RoomConstruction::OUTSIDE && c.m_windowId != 0
+				&& c.m_shadingTypeId != 0)
+			shadedWindow = true;
+	const bool scheduledShading = shadedWindow && r.m_shadingControlModel.m_modelType == ShadingControlModel::SCHEDULED
+			&& (user || din.m_shadingControlType == DIN4108_2Assessment::USER_DEFINED_SHADING);
+	const bool heating = user && r.m_heatingModel.m_modelType == HeatingModel::SIMPLE;
+	const bool cooling = user && r.m_coolingModel.m_modelType == CoolingModel::SIMPLE;
+	const int mechanical = r.m_mechanicalVentilationModel.m_modelType;
+	const int natural = r.m_naturalVentilationModel.m_modelType;
+	const bool airChange = user && (natural == NaturalVentilationModel::SIMPLE || natural == NaturalVentilationModel::MANAGED
+									|| natural == NaturalVentilationModel::DIN);
+	return {
+		{&r.m_heatingModel.m_setpointSchedule, heating},
+		{&r.m_coolingModel.m_setpointSchedule, cooling},
+		{&r.m_coolingModel.m_humiditySetpointSchedule, cooling && moisture},
+		{&r.m_mechanicalVentilationModel.m_setpointSchedule,
+		 user && mechanical == MechanicalVentilationModel::MECHANICAL_VENTILATION_COOLING},
+		// kept with the model, used by no calculation
+		{&r.m_mechanicalVentilationModel.m_humiditySetpointSchedule, false},
+		{&r.m_mechanicalVentilationModel.m_ventilationRateSchedule,
+		 user && mechanical == MechanicalVentilationModel::MECHANICAL_VENTILATION},
+		{&r.m_naturalVentilationModel.m_airChangeSchedule, airChange},
+		{&r.m_userLoads.m_equipmentLoadSchedule, user},
+		{&r.m_userLoads.m_occupancySchedule, user},
+		{&r.m_moistureLoads.m_moistureLoadSchedule, user && moisture},
+		{&r.m_shadingControlModel.m_shadingDegreeSchedule, scheduledShading}
+	};
+}
+
+} // namespace
+
+
+std::vector<const Schedule *> Room::schedules() const {
+	std::vector<const Schedule *> all;
+	for (const auto & u : scheduleUses(*this))
+		all.push_back(u.first);
+	return all;
+}
+
+
+std::vector<const Schedule *> Room::schedulesInUse() const {
+	std::vector<const Schedule *> used;
+	for (const auto & u : scheduleUses(*this))
+		if (u.second)
+			used.push_back(u.first);
+	return used;
 }
 
 

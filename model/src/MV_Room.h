@@ -41,6 +41,13 @@ public:
 	/*! Room volume [m3]. */
 	double volume() const { return m_area * m_height; }
 
+	/*! Every schedule of the room, always in the same order. */
+	std::vector<const Schedule *> schedules() const;
+	/*! The schedules (in the order of schedules()) that a simulation of the room evaluates:
+		those of the models switched on; in the DIN 4108-2 assessment, which brings its own
+		loads, only the shading control's when the assessment leaves the shading to it. */
+	std::vector<const Schedule *> schedulesInUse() const;
+
 	/*! Writes the project document with copies of every database item the constructions
 		use. db must not be null. */
 	void writeXML(QXmlStreamWriter & writer, const Database * db) const;

@@ -122,7 +122,7 @@ double Schedule::value(unsigned int hourOfYear, double t) const {
 			return m_weekEndDays[d % 7] ? m_weekEndSchedule[k] : m_weekDaySchedule[k];
 
 		case ANNUAL :
-			if (m_annualSchedule.size() == HOURS_PER_YEAR)
+			if (hasAnnualValues())
 				return m_annualSchedule[hourOfYear];
 			return m_constantValue;
 
@@ -203,7 +203,7 @@ void Schedule::writeXML(QXmlStreamWriter & writer, bool writeName) const {
 		case ANNUAL : {
 			// The table is written also when it came from a KVD file, so the values
 			// stay with the project even if the file is moved.
-			const bool complete = (m_annualSchedule.size() == HOURS_PER_YEAR);
+			const bool complete = hasAnnualValues();
 			if (complete)
 				writer.writeTextElement("AnnualSchedule",
 										QString::fromStdString(formatValues(m_annualSchedule.data(), HOURS_PER_YEAR)));

@@ -43,6 +43,12 @@ public:
 		simulated year sees the same values. */
 	double value(unsigned int hourOfYear, double t) const;
 
+	/*! True when the table holds the values of the whole year. */
+	bool hasAnnualValues() const { return m_annualSchedule.size() == HOURS_PER_YEAR; }
+	/*! True for an annual schedule without the values of the whole year: value() then
+		gives the constant value. */
+	bool annualValuesMissing() const { return m_type == ANNUAL && !hasAnnualValues(); }
+
 	/*! Replaces the spline by a step-preserving linear spline of the year, x in hours. */
 	void exportLinearSpline(ZEP::LinearSpline & spline) const;
 

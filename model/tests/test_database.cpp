@@ -322,8 +322,9 @@ TEST_F(DatabaseFiles, WriteThenReadEveryFile) {
 	db.addShadingTypeInternal(proj, 0, false, true);
 
 	ASSERT_TRUE(db.writeDatabase());
-	EXPECT_NE(readTextFile(userFile("db_windows.xml")).indexOf("<WindowList>"), -1);
-	EXPECT_NE(readTextFile(userFile("db_shadingTypes.xml")).indexOf("<ShadingTypeList>"), -1);
+	// the root records the highest id handed out
+	EXPECT_NE(readTextFile(userFile("db_windows.xml")).indexOf("<WindowList lastId=\"10001\">"), -1);
+	EXPECT_NE(readTextFile(userFile("db_shadingTypes.xml")).indexOf("<ShadingTypeList lastId=\"10007\">"), -1);
 	EXPECT_EQ(readTextFile(userFile("db_shadingTypes.xml")).indexOf("Project"), -1);
 	EXPECT_EQ(readTextFile(userFile("db_materials.xml")).indexOf("Stahlbeton"), -1); // no built-in item
 
@@ -474,6 +475,73 @@ TEST_F(DatabaseFiles, OnlyBuiltinAndProjectItemsGiveEmptyFiles) {
 	EXPECT_TRUE(content.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << content.toStdString();
 	EXPECT_NE(content.indexOf("<MaterialList/>"), -1) << content.toStdString();
 	EXPECT_NE(readTextFile(userFile("db_windows.xml")).indexOf("<WindowList/>"), -1);
+}
+
+
+// The root element of a file records the highest id its kind ever handed out, and a window
+// that reads it numbers above that. A file without the record reads as before; a record that
+// is no whole number in range is said, naming the file, and ignored.
+TEST_F(DatabaseFiles, TheHighestIdHandedOutIsReadFromTheRootElement) {
+	struct Case {
+		const char *	attribute;
+		unsigned int	next;
+		bool			warned;
+	};
+	const Case cases[] = {
+		{"", 10006, false},
+		{" lastId='10020'", 10021, false},
+		{" lastId='10001'", 10006, false},
+		{" lastId='2147483647'", 2147483648u, false},
+		{" lastId='abc'", 10006, true},
+		{" lastId='-3'", 10006, true},
+		{" lastId=''", 10006, true},
+		{" lastId=' 10020'", 10006, true},
+		{" lastId='2147483648'", 10006, true},
+		{" lastId='99999999999999999999'", 10006, true},
+	};
+	makeUserDir();
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.attribute);
+		const QByteArray a = c.attribute;
+		writeTextFile(userFile("db_materials.xml"),
+			"<MaterialList" + a + "><Material id='10005' name='A' lambda='1' rho='1' cT='1'/></MaterialList>");
+		writeTextFile(userFile("db_constructions.xml"), "<ConstructionTypeList" + a
+			+ "><ConstructionType id='10005' name='A'><Layers/></ConstructionType></ConstructionTypeList>");
+		writeTextFile(userFile("db_windows.xml"),
+			"<WindowList" + a + "><WindowType id='10005' name='W' f='1' g='0.5' U='1'/></WindowList>");
+		writeTextFile(userFile("db_shadingTypes.xml"),
+			"<ShadingTypeList" + a + "><ShadingType id='10005' name='S' z='0.5'/></ShadingTypeList>");
+		dbtest::CapturingHandler h;
+		MV::Database db;
+		db.init();
+		EXPECT_TRUE(db.m_incompleteUserFiles.isEmpty());
+		MV::Material m;
+		MV::ConstructionType ct;
+		MV::WindowType w;
+		MV::ShadingType s;
+		EXPECT_EQ(db.addMaterial(m, 0), c.next);
+		EXPECT_EQ(db.addConstructionType(ct, 0), c.next);
+		EXPECT_EQ(db.addWindowType(w, 0), c.next);
+		EXPECT_EQ(db.addShadingType(s, 0), c.next);
+		EXPECT_EQ(h.count(ZEP::MT_WARNING, "the attribute 'lastId'"), c.warned ? 4 : 0);
+		EXPECT_EQ(h.count(ZEP::MT_WARNING, userFile("db_windows.xml").toStdString() + "': the attribute"),
+				  c.warned ? 1 : 0);
+	}
+	// what the writer records, the reader takes: every id the file held, also when its items
+	// are deleted, and none that never reached it
+	MV::Database db;
+	db.init();
+	MV::Material m;
+	ASSERT_EQ(db.addMaterial(m, 10030), 10030u);
+	ASSERT_TRUE(db.deleteMaterial(10030));
+	ASSERT_TRUE(db.deleteMaterial(10005));
+	ASSERT_TRUE(db.writeDatabase());
+	EXPECT_NE(readTextFile(userFile("db_materials.xml")).indexOf("<MaterialList lastId=\"10005\"/>"), -1)
+		<< readTextFile(userFile("db_materials.xml")).toStdString();
+	MV::Database back;
+	back.init();
+	EXPECT_TRUE(back.m_incompleteUserFiles.isEmpty());
+	EXPECT_EQ(back.addMaterial(m, 0), 10006u);
 }
 
 

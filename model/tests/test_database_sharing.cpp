@@ -590,3 +590,426 @@ TEST_F(DatabaseSharing, UserTypesReferOnlyToUserMaterials) {
 	expectWallOnTheCopy(a);
 	expectWallOnTheCopy(freshlyRead());
 }
+
+
+namespace {
+
+/*! A user material of the window, its id. */
+unsigned int addStone(MV::Database & db, const QString & name) {
+	MV::Material m(name, 1.5, 2000, 900);
+	return db.addMaterial(m, 0);
+}
+
+/*! The windows of one sequence, all on one folder and open since the start, and what they made. */
+struct Windows {
+	MV::Database	a = freshlyRead();
+	MV::Database	b = freshlyRead();
+	/*! A third window; its material, when it added one. */
+	MV::Database	other = freshlyRead();
+	unsigned int	otherStone = 0;
+	/*! A's material and construction type on it. */
+	unsigned int	stone = 0;
+	unsigned int	wall = 0;
+	/*! What the write that deleted the material said. */
+	MV::Database::MergeResult	deleted;
+	/*! The window that wrote last: it holds what the files hold without reading them. */
+	MV::Database	*last = nullptr;
+};
+
+/*! The construction type has its layers on the held material of that name. */
+void expectWallOnStone(const MV::Database & db, const Windows & w, const char * where) {
+	SCOPED_TRACE(where);
+	const MV::Material * stone = db.materialById(w.stone);
+	ASSERT_NE(stone, nullptr) << "the material is gone";
+	EXPECT_EQ(stone->name("en"), "Stone of A");
+	EXPECT_FALSE(stone->m_builtin || db.isProjectMaterial(w.stone));
+	ASSERT_NE(db.constructionById(w.wall), nullptr);
+	EXPECT_EQ(db.constructionById(w.wall)->m_materialIds, (std::vector<unsigned int>{1, w.stone}));
+	if (w.otherStone != 0) {
+		ASSERT_NE(db.materialById(w.otherStone), nullptr);
+		EXPECT_EQ(db.materialById(w.otherStone)->name("en"), "Stone of the third window");
+	}
+}
+
+/*! A's new construction type on the stone waits unwritten while B deletes the stone and writes. */
+void typeWaitsWhileBDeletes(Windows & w) {
+	w.wall = addWall(w.a, "Wall of A", {1, w.stone});
+	ASSERT_TRUE(w.b.deleteMaterial(w.stone));
+	ASSERT_TRUE(w.b.writeDatabase());
+}
+
+} // namespace
+
+
+// Another window deletes a material while a construction type has a layer of it: in whatever
+// order the windows write, the material stays under its id, in the files and in each window,
+// and no window gives that id to another material later.
+TEST_F(DatabaseSharing, AMaterialAConstructionTypeUsesStays) {
+	struct Sequence {
+		const char * name;
+		std::function<void(Windows &)> run;
+	};
+	// each after A added the stone and wrote, and B read it
+	const Sequence sequences[] = {
+		{"B deletes what A's written type uses", [](Windows & w) {
+			w.wall = addWall(w.a, "Wall of A", {1, w.stone});
+			ASSERT_TRUE(w.a.writeDatabase());
+			ASSERT_TRUE(w.b.deleteMaterial(w.stone));
+			ASSERT_TRUE(w.b.writeDatabase(nullptr, &w.deleted));
+			EXPECT_EQ(w.deleted.m_stillUsed, QSet<unsigned int>{w.stone});
+			EXPECT_TRUE(w.deleted.m_changed[Info::IT_Material].contains(w.stone));
+			w.last = &w.b;
+		}},
+		{"A writes a type on what B deleted", [](Windows & w) {
+			ASSERT_TRUE(w.b.deleteMaterial(w.stone));
+			ASSERT_TRUE(w.b.writeDatabase());
+			w.wall = addWall(w.a, "Wall of A", {1, w.stone});
+			ASSERT_TRUE(w.a.writeDatabase());
+			w.last = &w.a;
+		}},
+		{"A reads B's delete before it writes its type", [](Windows & w) {
+			ASSERT_NO_FATAL_FAILURE(typeWaitsWhileBDeletes(w));
+			MV::Database::MergeResult merged;
+			ASSERT_TRUE(w.a.reloadUserDatabase(&merged));
+			EXPECT_TRUE(merged.m_renumbered[Info::IT_Material].isEmpty());
+			ASSERT_TRUE(w.a.writeDatabase(nullptr, &merged));
+			EXPECT_TRUE(merged.m_renumbered[Info::IT_Material].isEmpty());
+			w.last = &w.a;
+		}},
+		{"a new window adds a material before A writes its type", [](Windows & w) {
+			ASSERT_NO_FATAL_FAILURE(typeWaitsWhileBDeletes(w));
+			w.other = freshlyRead();
+			w.otherStone = addStone(w.other, "Stone of the third window");
+			EXPECT_NE(w.otherStone, w.stone);
+			ASSERT_TRUE(w.other.writeDatabase());
+			ASSERT_TRUE(w.a.writeDatabase());
+			w.last = &w.a;
+		}},
+		{"a window open since the start adds a material before A writes its type", [](Windows & w) {
+			ASSERT_NO_FATAL_FAILURE(typeWaitsWhileBDeletes(w));
+			// it has not read since, so its counter hands out the deleted id once more
+			ASSERT_EQ(addStone(w.other, "Stone of the third window"), w.stone);
+			MV::Database::MergeResult merged;
+			ASSERT_TRUE(w.other.writeDatabase(nullptr, &merged));
+			w.otherStone = merged.m_renumbered[Info::IT_Material].value(w.stone);
+			EXPECT_GT(w.otherStone, w.stone);
+			ASSERT_TRUE(w.a.writeDatabase());
+			w.last = &w.a;
+		}},
+		{"B deletes what its own new type uses", [](Windows & w) {
+			w.wall = addWall(w.b, "Wall of A", {1, w.stone});
+			ASSERT_TRUE(w.b.deleteMaterial(w.stone));
+			ASSERT_TRUE(w.b.writeDatabase(nullptr, &w.deleted));
+			EXPECT_EQ(w.deleted.m_stillUsed, QSet<unsigned int>{w.stone});
+			w.last = &w.b;
+		}},
+	};
+	for (const Sequence & s : sequences) {
+		SCOPED_TRACE(s.name);
+		QDir(m_userDir).removeRecursively();
+		ASSERT_TRUE(QDir().mkpath(m_userDir));
+		Windows w;
+		w.stone = addStone(w.a, "Stone of A");
+		ASSERT_TRUE(w.a.writeDatabase());
+		ASSERT_TRUE(w.b.reloadUserDatabase());
+		ASSERT_NO_FATAL_FAILURE(s.run(w));
+		ASSERT_NE(w.last, nullptr);
+		expectWallOnStone(freshlyRead(), w, "the files");
+		expectWallOnStone(*w.last, w, "the window that wrote last");
+		// and every window once it read the files
+		std::vector<std::pair<MV::Database *, const char *>> windows = {{&w.a, "A"}, {&w.b, "B"}};
+		if (w.otherStone != 0)
+			windows.push_back({&w.other, "the third window"});
+		for (auto & d : windows) {
+			ASSERT_TRUE(d.first->reloadUserDatabase());
+			expectWallOnStone(*d.first, w, d.second);
+		}
+		// and a window that opens now gives none of these ids again
+		MV::Database later = freshlyRead();
+		EXPECT_GT(addStone(later, "Later"), std::max(w.stone, w.otherStone));
+	}
+}
+
+
+// The other window adds two items before this one writes: this window's new item takes an id
+// above both. Ids stay given when their items are deleted, also every item of a kind: neither
+// a window that read before nor one that opens later hands them out again.
+TEST_F(DatabaseSharing, NoIdIsHandedOutTwice) {
+	const std::vector<KindOps> kinds = allKinds();
+	for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+		const KindOps & k = kinds[kind];
+		for (const bool deleteThem : {false, true}) {
+			SCOPED_TRACE(std::string(k.kind) + (deleteThem ? ", the other's items deleted" : ""));
+			QDir(m_userDir).removeRecursively();
+			ASSERT_TRUE(QDir().mkpath(m_userDir));
+			MV::Database a = freshlyRead();
+			MV::Database b = freshlyRead();
+			const unsigned int first = k.add(b, "first of B");
+			const unsigned int second = k.add(b, "second of B");
+			ASSERT_TRUE(b.writeDatabase());
+			std::map<unsigned int, QString> expected = {{first, "first of B"}, {second, "second of B"}};
+			if (deleteThem) {
+				ASSERT_TRUE(k.remove(b, first) && k.remove(b, second));
+				ASSERT_TRUE(b.writeDatabase());
+				expected.clear();
+			}
+			const unsigned int own = k.add(a, "of A");
+			MV::Database::MergeResult merged;
+			ASSERT_TRUE(a.writeDatabase(nullptr, &merged));
+			const unsigned int moved = merged.m_renumbered[kind].value(own, own);
+			EXPECT_GT(moved, second) << "an id the other window gave";
+			expected[moved] = "of A";
+			EXPECT_EQ(k.names(freshlyRead()), expected);
+			EXPECT_EQ(k.names(a), expected);
+
+			ASSERT_TRUE(k.remove(a, moved));
+			ASSERT_TRUE(a.writeDatabase());
+			MV::Database later = freshlyRead();
+			EXPECT_GT(k.add(later, "later"), moved);
+		}
+	}
+}
+
+
+namespace {
+
+/*! The first word of a name the random test gives: which item it is, whatever its id. */
+QString identityOf(const QString & name) {
+	return name.section(' ', 0, 0);
+}
+
+/*! What the random test expects of one item it made. */
+struct Expected {
+	bool					alive = false;
+	QString					name;
+	/*! Construction types: the layers, by the identity of their material. */
+	std::vector<QString>	layers;
+};
+
+/*! A user item with its id, by identity. */
+template <typename T>
+std::map<QString, std::pair<unsigned int, const T *>> byIdentity(const std::map<unsigned int, T> & items,
+																   const QSet<unsigned int> & projectIds)
+{
+	std::map<QString, std::pair<unsigned int, const T *>> found;
+	for (const auto & p : items)
+		if (!p.second.m_builtin && !projectIds.contains(p.first)) {
+			EXPECT_TRUE(found.emplace(identityOf(p.second.name("en")), std::make_pair(p.first, &p.second)).second)
+				<< "an item twice: " << p.second.name("en").toStdString();
+		}
+	return found;
+}
+
+/*! The identities of the construction type's layers ("#1" for a built-in material, "?" for none). */
+std::vector<QString> layerIdentities(const MV::Database & db, const MV::ConstructionType & ct) {
+	std::vector<QString> layers;
+	for (unsigned int m : ct.m_materialIds) {
+		const MV::Material * mat = db.materialById(m);
+		layers.push_back(mat == nullptr ? QString("?") : mat->m_builtin ? QString("#%1").arg(m)
+																		: identityOf(mat->name("en")));
+	}
+	return layers;
+}
+
+} // namespace
+
+
+// Three windows on one folder through seeded random sequences of adds, edits and deletes of
+// materials and construction types, writes, reloads and windows opened anew. After each write
+// the files hold what a small model says: every item some window added and none deleted, with
+// its last written content; a delete sticks unless a construction type still uses the
+// material; no id ever stands for two items; every layer is a held material.
+TEST_F(DatabaseSharing, RandomSequencesKeepWhatEachWindowWrote) {
+	QElapsedTimer clock;
+	clock.start();
+	for (const unsigned int seed : {1u, 2u, 3u}) {
+		SCOPED_TRACE(seed);
+		QDir(m_userDir).removeRecursively();
+		ASSERT_TRUE(QDir().mkpath(m_userDir));
+		std::mt19937 random(seed);
+		auto below = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+
+		const int WINDOWS = 3;
+		MV::Database windows[WINDOWS];
+		for (MV::Database & w : windows)
+			w = freshlyRead();
+		/*! Per window, what it changed since it last wrote, in order: identity and new state. */
+		std::vector<std::pair<QString, Expected>> pending[WINDOWS];
+		std::map<QString, Expected> expected;
+		/*! Per kind (0 materials, 1 construction types), every id the files gave an item, and which. */
+		std::map<unsigned int, QString> idsGiven[2];
+		int made = 0;
+		std::string history;
+
+		auto userIds = [](const auto & items) {
+			std::vector<unsigned int> ids;
+			for (const auto & p : items)
+				if (!p.second.m_builtin)
+					ids.push_back(p.first);
+			return ids;
+		};
+		auto userMaterials = [&](const MV::Database & db) { return userIds(db.m_materials); };
+		auto userTypes = [&](const MV::Database & db) { return userIds(db.m_constructions); };
+		// one or two layers of what the window holds, the built-in material 1 among them
+		auto someLayers = [&](const MV::Database & db) {
+			std::vector<unsigned int> choice = userMaterials(db);
+			choice.push_back(1);
+			std::vector<unsigned int> layers;
+			for (std::size_t n = 1 + below(2); n > 0; --n)
+				layers.push_back(choice[below(choice.size())]);
+			return layers;
+		};
+		auto typeState = [](const MV::Database & db, const MV::ConstructionType & ct) {
+			Expected e;
+			e.alive = true;
+			e.name = ct.name("en");
+			e.layers = layerIdentities(db, ct);
+			return e;
+		};
+		// a delete the merge did not apply (the material is back in memory) is no change
+		auto dropRefusedDeletes = [&](int w) {
+			const auto held = byIdentity(windows[w].m_materials, windows[w].m_projectMaterialIds);
+			std::vector<std::pair<QString, Expected>> & p = pending[w];
+			p.erase(std::remove_if(p.begin(), p.end(), [&](const std::pair<QString, Expected> & c) {
+				return !c.second.alive && held.count(c.first) != 0; }), p.end());
+		};
+		auto checkLayersHeld = [](const MV::Database & db, const char * where) {
+			for (const auto & p : db.m_constructions)
+				for (unsigned int m : p.second.m_materialIds)
+					EXPECT_NE(db.materialById(m), nullptr) << where << ": a layer of " << p.second.name("en").toStdString()
+														   << " on material " << m << ", which is not held";
+		};
+		auto checkFiles = [&]() {
+			const MV::Database files = freshlyRead();
+			checkLayersHeld(files, "the files");
+			const auto materials = byIdentity(files.m_materials, QSet<unsigned int>());
+			const auto types = byIdentity(files.m_constructions, QSet<unsigned int>());
+			// materials that a construction type of the files still uses
+			QSet<QString> used;
+			for (const auto & t : types)
+				for (const QString & l : layerIdentities(files, *t.second.second))
+					used.insert(l);
+			for (auto & e : expected) {
+				const bool material = e.first.startsWith('m');
+				const bool present = material ? materials.count(e.first) != 0 : types.count(e.first) != 0;
+				if (!e.second.alive) {
+					if (!present)
+						continue;
+					EXPECT_TRUE(material && used.contains(e.first)) << e.first.toStdString() << ": a delete did not stick";
+					// kept for its layers: from now on an item of the files like any other
+					e.second = Expected();
+					e.second.alive = true;
+					e.second.name = material ? materials.at(e.first).second->name("en")
+											 : types.at(e.first).second->name("en");
+					if (!material)
+						e.second.layers = layerIdentities(files, *types.at(e.first).second);
+					continue;
+				}
+				EXPECT_TRUE(present) << e.first.toStdString() << " is lost";
+				if (!present)
+					continue;
+				if (material)
+					EXPECT_EQ(materials.at(e.first).second->name("en"), e.second.name);
+				else {
+					EXPECT_EQ(types.at(e.first).second->name("en"), e.second.name);
+					EXPECT_EQ(layerIdentities(files, *types.at(e.first).second), e.second.layers)
+						<< e.first.toStdString() << ": a layer on another material";
+				}
+			}
+			auto checkIds = [&](const auto & found, std::map<unsigned int, QString> & given) {
+				for (const auto & f : found) {
+					EXPECT_EQ(expected.count(f.first), 1u) << f.first.toStdString() << ": no window wrote it";
+					const auto g = given.emplace(f.second.first, f.first);
+					EXPECT_EQ(g.first->second, f.first) << "id " << f.second.first << " given twice";
+				}
+			};
+			checkIds(materials, idsGiven[0]);
+			checkIds(types, idsGiven[1]);
+		};
+
+		for (int step = 0; step < 150 && !HasFailure(); ++step) {
+			const int w = static_cast<int>(below(WINDOWS));
+			MV::Database & db = windows[w];
+			const std::size_t op = below(20);
+			history += std::to_string(w) + ":" + std::to_string(op) + " ";
+			SCOPED_TRACE(history);
+			auto removeOne = [&](const std::vector<unsigned int> & ids, auto nameOf, auto remove) {
+				if (ids.empty())
+					return;
+				const unsigned int id = ids[below(ids.size())];
+				const QString identity = identityOf(nameOf(id));
+				EXPECT_TRUE(remove(id));
+				pending[w].push_back({identity, Expected()});
+			};
+			if (op < 4) {
+				const QString name = QString("m%1 v0").arg(++made);
+				addStone(db, name);
+				pending[w].push_back({identityOf(name), Expected{true, name, {}}});
+			}
+			else if (op < 7) {
+				const QString name = QString("c%1 v0").arg(++made);
+				const unsigned int id = addWall(db, name, someLayers(db));
+				pending[w].push_back({identityOf(name), typeState(db, *db.constructionById(id))});
+			}
+			else if (op < 9) {
+				const std::vector<unsigned int> ids = userMaterials(db);
+				if (ids.empty())
+					continue;
+				MV::Material * m = db.materialById(ids[below(ids.size())]);
+				const QString name = identityOf(m->name("en")) + QString(" v%1").arg(++made);
+				m->setNameString("en:" + name);
+				db.setModified(true);
+				pending[w].push_back({identityOf(name), Expected{true, name, {}}});
+			}
+			else if (op < 11) {
+				const std::vector<unsigned int> ids = userTypes(db);
+				if (ids.empty())
+					continue;
+				MV::ConstructionType * ct = db.constructionById(ids[below(ids.size())]);
+				ct->setNameString("en:" + identityOf(ct->name("en")) + QString(" v%1").arg(++made));
+				ct->m_materialIds = someLayers(db);
+				ct->m_d.assign(ct->m_materialIds.size(), 0.2);
+				db.setModified(true);
+				pending[w].push_back({identityOf(ct->name("en")), typeState(db, *ct)});
+			}
+			else if (op < 13) {
+				// as the page does: a material that a type of this window uses is not offered
+				std::vector<unsigned int> ids;
+				for (unsigned int id : userMaterials(db)) {
+					bool inUse = false;
+					for (const auto & p : db.m_constructions)
+						for (unsigned int m : p.second.m_materialIds)
+							inUse = inUse || m == id;
+					if (!inUse)
+						ids.push_back(id);
+				}
+				removeOne(ids, [&db](unsigned int id) { return db.materialById(id)->name("en"); },
+						  [&db](unsigned int id) { return db.deleteMaterial(id); });
+			}
+			else if (op < 14) {
+				removeOne(userTypes(db), [&db](unsigned int id) { return db.constructionById(id)->name("en"); },
+						  [&db](unsigned int id) { return db.deleteConstructionType(id); });
+			}
+			else if (op < 17) {
+				db.setModified(true);
+				ASSERT_TRUE(db.writeDatabase());
+				for (const auto & c : pending[w])
+					expected[c.first] = c.second;
+				pending[w].clear();
+				checkFiles();
+				checkLayersHeld(db, "the window that wrote");
+			}
+			else if (op < 19) {
+				ASSERT_TRUE(db.reloadUserDatabase());
+				dropRefusedDeletes(w);
+				checkLayersHeld(db, "the window that read");
+			}
+			else {
+				// the window is closed without writing, and another opens
+				db = freshlyRead();
+				pending[w].clear();
+			}
+		}
+	}
+	EXPECT_LT(clock.elapsed(), 20000) << "the random sequences take too long";
+}

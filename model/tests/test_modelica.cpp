@@ -414,27 +414,42 @@ TEST_F(ModelicaExport, PathInStringLiteralsIsEscaped) {
 
 
 TEST(ModelicaNames, ProposalFromAnyNameIsValid) {
-	const struct { const char * name; const char * proposal; } cases[] = {
-		{"modelica_Büro ärger", "modelica_Buero_aerger"},
-		{"ÄÖÜäöüß", "AeOeUeaeoeuess"},
-		{"Room_3", "Room_3"},
-		{"a.b-c d", "a_b_c_d"},
+	const std::string digits(255, '7');
+	const std::string longName = "modelica_" + std::string(246, 'x') + "ü";
+	const struct { std::string name; std::size_t maxLength; std::string proposal; } cases[] = {
+		{"modelica_Büro ärger", 255, "modelica_Buero_aerger"},
+		{"ÄÖÜäöüß", 255, "AeOeUeaeoeuess"},
+		{"Room_3", 255, "Room_3"},
+		{"a.b-c d", 255, "a_b_c_d"},
 		// one '_' for each character of two, three and four bytes, and for a stray byte
-		{"é€\xF0\x9F\x98\x80x", "___x"},
-		{"a\xFF" "b\xC3", "a_b_"},
+		{"é€\xF0\x9F\x98\x80x", 255, "___x"},
+		{"a\xFF" "b\xC3", 255, "a_b_"},
 		// a valid start and no keyword
-		{"", "_"},
-		{"2024 plan", "_2024_plan"},
-		{"ä1", "ae1"},
-		{"model", "model_"},
-		{"package", "package_"},
+		{"", 255, "_"},
+		{"2024 plan", 255, "_2024_plan"},
+		{"ä1", 255, "ae1"},
+		{"model", 255, "model_"},
+		{"package", 255, "package_"},
+		// no longer than a folder's name may be, also with the leading '_' or a spelled-out umlaut
+		{digits, 255, "_" + digits.substr(0, 254)},
+		{longName, 255, longName.substr(0, 255)},
+		{longName, 252, longName.substr(0, 252)},
+		// cut to a keyword, or at the limit where the trailing '_' has no room
+		{"modelica_x", 5, "mode_"},
+		{"model", 5, "mode_"},
+		{"in", 2, "i_"},
+		{"3", 1, "_"},
+		{"x", 0, ""},
 	};
 	for (const auto & c : cases) {
-		SCOPED_TRACE(c.name);
-		const std::string proposal = MV::modelicaIdentifierFrom(c.name);
+		SCOPED_TRACE(c.name + " / " + std::to_string(c.maxLength));
+		const std::string proposal = MV::modelicaIdentifierFrom(c.name, c.maxLength);
 		EXPECT_EQ(proposal, c.proposal);
-		EXPECT_TRUE(MV::isModelicaIdentifier(proposal));
+		EXPECT_LE(proposal.size(), c.maxLength);
+		EXPECT_EQ(MV::isModelicaIdentifier(proposal), c.maxLength > 0);
 	}
+	// a folder's name by default
+	EXPECT_EQ(MV::modelicaIdentifierFrom(digits).size(), 255u);
 }
 
 

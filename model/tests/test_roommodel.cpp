@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@
 #include "MV_Database.h"
 #include "MV_Material.h"
 #include "MV_MorvaneModelInterface.h"
+#include "MV_ShadingType.h"
 #include "MV_WindowType.h"
 #include "RoomModelTestUtils.h"
 
@@ -477,6 +479,118 @@ TEST(RoomModelLoads, WindowAndDegenerateCases) {
 		EXPECT_DOUBLE_EQ(m.m_wallVaporGainTotal, 0);
 	}
 	db.m_windows[WIN].m_frameFactor = 0.7;
+}
+
+
+// The run names the annual schedules without values that it replaces by their constant values;
+// it must name just the schedules it evaluates. A schedule is evaluated when another constant
+// value of it changes a load of the room.
+TEST(RoomModelLoads, SchedulesInUseAreThoseWhoseValuesReachTheLoads) {
+	QuietHandler q;
+	MV::Database db = makeDatabase();
+	const unsigned int SHADE = 30;
+	db.m_shadingTypes[SHADE] = MV::ShadingType("en:Blind", 0.3);
+	typedef MV::Room R;
+	// every schedule of the room, with a low and a high value that differ in their effect
+	const struct Sched {
+		const char *						name;
+		std::function<MV::Schedule &(R &)>	of;
+		double								low, high;
+	} schedules[] = {
+		{"heating set point", [](R & r) -> MV::Schedule & { return r.m_heatingModel.m_setpointSchedule; }, 10, 30},
+		{"cooling set point", [](R & r) -> MV::Schedule & { return r.m_coolingModel.m_setpointSchedule; }, 30, 10},
+		{"cooling humidity", [](R & r) -> MV::Schedule & { return r.m_coolingModel.m_humiditySetpointSchedule; }, 90, 10},
+		{"supply air cooling set point", [](R & r) -> MV::Schedule & { return r.m_mechanicalVentilationModel.m_setpointSchedule; }, 30, 10},
+		{"ventilation humidity", [](R & r) -> MV::Schedule & { return r.m_mechanicalVentilationModel.m_humiditySetpointSchedule; }, 90, 10},
+		{"supply air flow", [](R & r) -> MV::Schedule & { return r.m_mechanicalVentilationModel.m_ventilationRateSchedule; }, 0, 100},
+		{"air change", [](R & r) -> MV::Schedule & { return r.m_naturalVentilationModel.m_airChangeSchedule; }, 0, 2},
+		{"equipment", [](R & r) -> MV::Schedule & { return r.m_userLoads.m_equipmentLoadSchedule; }, 0, 5},
+		{"occupancy", [](R & r) -> MV::Schedule & { return r.m_userLoads.m_occupancySchedule; }, 0, 2},
+		{"moisture", [](R & r) -> MV::Schedule & { return r.m_moistureLoads.m_moistureLoadSchedule; }, 0, 100},
+		{"shading", [](R & r) -> MV::Schedule & { return r.m_shadingControlModel.m_shadingDegreeSchedule; }, 0, 1},
+	};
+	const std::size_t N = sizeof(schedules) / sizeof(schedules[0]);
+	typedef MV::DIN4108_2Assessment D;
+	const struct Setting {
+		const char *				name;
+		std::function<void(R &)>	set;
+	} settings[] = {
+		{"every model on, moisture balance", [](R & r) {
+			r.m_moistureBalanceEnabled = true;
+			r.m_heatingModel.m_modelType = MV::HeatingModel::SIMPLE;
+			r.m_coolingModel.m_modelType = MV::CoolingModel::SIMPLE;
+			r.m_mechanicalVentilationModel.m_modelType = MV::MechanicalVentilationModel::MECHANICAL_VENTILATION;
+			r.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::SIMPLE;
+			r.m_shadingControlModel.m_modelType = MV::ShadingControlModel::SCHEDULED;
+		}},
+		{"supply air cooling, managed airing", [](R & r) {
+			r.m_mechanicalVentilationModel.m_modelType = MV::MechanicalVentilationModel::MECHANICAL_VENTILATION_COOLING;
+			r.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::MANAGED;
+			r.m_naturalVentilationModel.m_minRoomTemperature = 10;
+			r.m_shadingControlModel.m_modelType = MV::ShadingControlModel::SCHEDULED;
+			// no device to shade
+			r.m_constructions[0].m_shadingTypeId = 0;
+		}},
+		{"airing of the DIN kind in the user-defined mode", [](R & r) {
+			r.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::DIN;
+			r.m_naturalVentilationModel.m_minRoomTemperature = 10;
+			r.m_naturalVentilationModel.m_minRoomTemperatureNight = 10;
+		}},
+		{"DIN 4108-2 leaving the shading to the user", [](R & r) {
+			r.m_moistureBalanceEnabled = true;
+			r.m_DIN4108_2Assessment.m_active = true;
+			r.m_DIN4108_2Assessment.m_shadingControlType = D::USER_DEFINED_SHADING;
+			r.m_heatingModel.m_modelType = MV::HeatingModel::SIMPLE;
+			r.m_coolingModel.m_modelType = MV::CoolingModel::SIMPLE;
+			r.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::SIMPLE;
+			r.m_shadingControlModel.m_modelType = MV::ShadingControlModel::SCHEDULED;
+		}},
+		{"DIN 4108-2 with its own shading", [](R & r) {
+			r.m_DIN4108_2Assessment.m_active = true;
+			r.m_DIN4108_2Assessment.m_shadingControlType = D::AUTOMATED_SHADING;
+			r.m_heatingModel.m_modelType = MV::HeatingModel::SIMPLE;
+			r.m_mechanicalVentilationModel.m_modelType = MV::MechanicalVentilationModel::MECHANICAL_VENTILATION;
+			r.m_shadingControlModel.m_modelType = MV::ShadingControlModel::SCHEDULED;
+		}},
+	};
+	for (const Setting & s : settings) {
+		SCOPED_TRACE(s.name);
+		std::vector<std::string> used, changing;
+		// the loads at noon with every schedule at its low value, except the one changed
+		auto loads = [&](std::size_t changed) {
+			MV::MorvaneModelInterface m;
+			setupRoom(m, 0, 300, 100);
+			MV::RoomConstruction window = wall(MV::RoomConstruction::OUTSIDE, 10, WIN, 2);
+			window.m_shadingTypeId = SHADE;
+			m.m_room.m_constructions = {window, wall(MV::RoomConstruction::INSIDE, 12)};
+			s.set(m.m_room);
+			for (std::size_t i = 0; i < N; ++i) {
+				MV::Schedule & sched = schedules[i].of(m.m_room);
+				sched.m_type = MV::Schedule::CONSTANT;
+				sched.m_constantValue = i == changed ? schedules[i].high : schedules[i].low;
+			}
+			if (changed == N) {
+				const std::vector<const MV::Schedule *> all = m.m_room.schedules();
+				EXPECT_EQ(all.size(), N);
+				for (const MV::Schedule * p : m.m_room.schedulesInUse())
+					used.push_back(schedules[std::find(all.begin(), all.end(), p) - all.begin()].name);
+				for (std::size_t i = 0; i < N; ++i)
+					EXPECT_EQ(all.at(i), &schedules[i].of(m.m_room)) << schedules[i].name;
+			}
+			m.init(db);
+			m.setTime(12.5 * 3600);
+			m.setY(m.y0());
+			return std::vector<double>{m.m_heatingLoad, m.m_coolingLoad, m.m_dehumidificationVaporFlow,
+				m.m_mechanicalVentilationHeatFlow, m.m_supplyFlowRate, m.m_airConditioningPower,
+				m.m_naturalVentilationHeatFlow, m.m_ventilationRate, m.m_personLoad, m.m_equipmentLoad,
+				m.m_moistureSourceVaporFlow, m.m_windowSolarGainsTotal};
+		};
+		const std::vector<double> base = loads(N);
+		for (std::size_t i = 0; i < N; ++i)
+			if (loads(i) != base)
+				changing.push_back(schedules[i].name);
+		EXPECT_EQ(used, changing);
+	}
 }
 
 

@@ -1,19 +1,27 @@
 // MorvaneSolver: writes the Modelica package or the FMU of a room project; the model
 // export of MorvaneApp starts it (without a shell) and shows its output on failure.
 
+#include <algorithm>
+#include <atomic>
 #include <clocale>
+#include <csignal>
 #include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 #include <QString>
 #include <QTranslator>
 
@@ -24,6 +32,7 @@
 #include <ZEP_Path.h>
 
 #include <Pavix_Directories.h>
+#include <Pavix_FileErrorText.h>
 #include <Pavix_LanguageHandler.h>
 
 #include <MV_Constants.h>
@@ -53,11 +62,13 @@ const char * const USAGE =
 	"                                  when the new one is complete\n"
 	"  --fmu-result-root=<directory>   start value of the FMU parameter ResultsRootDir,\n"
 	"                                  where an FMU instance writes its log\n"
-	"  --lang=<id>                     optional: the language of the room model's messages,\n"
-	"                                  two lower-case letters such as de (English without)\n"
+	"  --lang=<id>                     optional: the language of the messages of this program\n"
+	"                                  and of the room model, two lower-case letters such as de\n"
+	"                                  (English without); the lines below keep their form\n"
 	"  --help                          prints this text\n"
 	"\n"
-	"An option value may stand in one pair of double quotes.\n"
+	"An option value may stand in one pair of double quotes. Ended by SIGTERM, SIGINT or\n"
+	"SIGHUP, the program removes what it wrote, as a failed export does.\n"
 	"Exit status: 0 success, 1 the export failed, 2 wrong command line. Why an export\n"
 	"failed is said on standard error in one line of these, for the calling program:\n"
 	"  MorvaneSolver: file error: <kind>: <file>\n"
@@ -201,15 +212,31 @@ void failure(const std::string & text) {
 	std::cerr << "MorvaneSolver: " << text << std::endl;
 }
 
-/*! The export could not write target (a text such as "the FMU '<file>'"): the file that failed
-	and why, then the line from which the calling program tells it in its own language:
+/*! The texts of this program, in the language of --lang (the protocol's kind lines stay as they are). */
+struct Texts {
+	Q_DECLARE_TR_FUNCTIONS(MorvaneSolver)
+};
+
+/*! A line that tells the user about the run on standard output. */
+void progress(const QString & text) {
+	std::cout << "MorvaneSolver: " << utf8(text) << std::endl;
+}
+
+/*! The export could not write the FMU or the package target: the file that failed and why, then
+	the line from which the calling program tells it in its own language:
 	"MorvaneSolver: file error: <kind>: <path>". Without a failed file the messages before say why. */
-void writeFailed(const std::string & target, const ZEP::FileWriteFailure & f) {
+void writeFailed(bool fmu, const QString & target, const ZEP::FileWriteFailure & f) {
 	if (f.m_errno == 0) {
-		failure("Could not write " + target + "; the messages above say why.");
+		failure(utf8((fmu ? Texts::tr("Could not write the FMU '%1'; the messages above say why.")
+						  : Texts::tr("Could not write the Modelica package '%1'; the messages above say why."))
+					 .arg(target)));
 		return;
 	}
-	failure("Could not write " + target + ": could not write '" + f.m_path + "': " + std::strerror(f.m_errno) + ".");
+	const QString file = QString::fromStdString(f.m_path);
+	const QString reason = Pavix::FileErrorText::reasonOfErrno(f.m_errno);
+	failure(utf8((fmu ? Texts::tr("Could not write the FMU '%1': could not write '%2': %3.")
+					  : Texts::tr("Could not write the Modelica package '%1': could not write '%2': %3."))
+				 .arg(target, file, reason)));
 	failure(std::string("file error: ") + ZEP::fileErrorKindName(ZEP::fileErrorKind(f.m_errno)) + ": " + f.m_path);
 }
 
@@ -232,8 +259,10 @@ void causes(const ZEP::Exception & ex) {
 
 /*! The export of projectFile as FMU or Modelica package failed with ex: its messages. */
 void exportFailed(const std::string & projectFile, bool fmu, const ZEP::Exception & ex) {
-	failure("Could not export the project '" + projectFile + "' as " + (fmu ? "FMU" : "Modelica package") + ":\n"
-			+ ex.msgStack());
+	const QString project = QString::fromStdString(projectFile);
+	failure(utf8((fmu ? Texts::tr("Could not export the project '%1' as FMU:")
+					  : Texts::tr("Could not export the project '%1' as Modelica package:")).arg(project))
+			+ "\n" + ex.msgStack());
 }
 
 /*! Says why the export of projectFile was refused with ex: its messages, the refusal line
@@ -244,8 +273,8 @@ void refuseExport(const std::string & projectFile, bool fmu, const char * kind, 
 	exportFailed(projectFile, fmu, ex);
 	// the user's own climate data is in a database of the user's, which the FMU does not carry
 	if (fmu && kind == KIND_CLIMATE_MISSING)
-		failure("An FMU can carry only climate data of the standard climate database; the climate data '" + detail
-				+ "' of the project is not in it.");
+		failure(utf8(Texts::tr("An FMU can carry only climate data of the standard climate database; the climate "
+							   "data '%1' of the project is not in it.").arg(QString::fromStdString(detail))));
 	refusal(kind, detail);
 	if (kind == KIND_MODEL_INVALID)
 		causes(ex);
@@ -282,38 +311,138 @@ bool prepare(MV::MorvaneModelInterface & model, MV::Database & db, const std::st
 	return false;
 }
 
-/*! Removes again what a failed Modelica export wrote: the directory when it did not
-	exist before, else the entries that are new. */
-class ModelicaCleanup {
+/*! What an export removes again when it fails or is ended by a signal (SIGTERM, also the one
+	that comes when the program that started it ends; SIGINT, SIGHUP): a Modelica export the
+	entries of the package folder that it wrote, and the folder when it made it; an FMU export
+	its temporary file beside the FMU, so that the earlier one stays alone. One at a time; the
+	signal handler runs it with calls that are safe there only. */
+class ExportCleanup {
 public:
-	explicit ModelicaCleanup(const QString & dir) : m_dir(dir), m_existed(QFileInfo(dir).isDir()) {
-		if (m_existed)
-			m_before = entries();
+	/*! For the package folder dir: what is in it now stays. */
+	static void armForPackage(const QString & dir) {
+		disarm();
+		s_dir = QFile::encodeName(dir).toStdString();
+		s_removeFolder = !QFileInfo(dir).isDir();
+		s_onlyPrefix.clear();
+		s_before.clear();
+		for (const QString & e : QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+			s_before.push_back(QFile::encodeName(e).toStdString());
+		std::sort(s_before.begin(), s_before.end());
+		arm();
 	}
-	void run() const {
-		if (!m_existed) {
-			QDir(m_dir).removeRecursively();
+	/*! For the FMU's folder dir: only this process's temporary files go. */
+	static void armForTemporaryFiles(const QString & dir) {
+		disarm();
+		s_dir = QFile::encodeName(dir).toStdString();
+		s_removeFolder = false;
+		s_onlyPrefix = ZEP::own_temp_file_prefix();
+		s_before.clear();
+		arm();
+	}
+	/*! The export is complete: nothing goes. */
+	static void disarm() {
+		s_armed = 0;
+		std::atomic_signal_fence(std::memory_order_seq_cst);
+	}
+	/*! Removes what the export wrote; safe in a signal handler. */
+	static void run() {
+		if (s_armed == 0)
 			return;
-		}
-		for (const QString & e : entries()) {
-			if (m_before.contains(e))
-				continue;
-			const QString path = m_dir + "/" + e;
-			if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
-				QDir(path).removeRecursively();
-			else
-				QFile::remove(path);
+		const int fd = ::open(s_dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+		if (fd >= 0) {
+			// entries removed while the folder is read may hide others from that pass
+			for (int pass = 0; pass < 4 && removeNewEntries(fd) > 0; ++pass)
+				::lseek(fd, 0, SEEK_SET);
+			::close(fd);
+			if (s_removeFolder)
+				::rmdir(s_dir.c_str());
 		}
 	}
 private:
-	QSet<QString> entries() const {
-		const QStringList list = QDir(m_dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-		return QSet<QString>(list.begin(), list.end());
+	static void arm() {
+		std::atomic_signal_fence(std::memory_order_seq_cst);
+		s_armed = 1;
 	}
-	QString			m_dir;
-	bool			m_existed;
-	QSet<QString>	m_before;
+	static bool isNew(const char * name) {
+		if (!s_onlyPrefix.empty())
+			return std::strncmp(name, s_onlyPrefix.c_str(), s_onlyPrefix.size()) == 0;
+		std::size_t lo = 0, hi = s_before.size();
+		while (lo < hi) {
+			const std::size_t mid = lo + (hi - lo) / 2;
+			const int c = std::strcmp(s_before[mid].c_str(), name);
+			if (c == 0)
+				return false;
+			if (c < 0)
+				lo = mid + 1;
+			else
+				hi = mid;
+		}
+		return true;
+	}
+	/*! One pass over the folder fd; the number of entries removed. */
+	static int removeNewEntries(int fd) {
+		int removed = 0;
+		for (;;) {
+			const ssize_t n = ::getdents64(fd, s_buffer, sizeof(s_buffer));
+			if (n <= 0)
+				return removed;
+			for (ssize_t offset = 0; offset < n; ) {
+				const struct dirent64 * e = reinterpret_cast<const struct dirent64 *>(s_buffer + offset);
+				offset += e->d_reclen;
+				const char * name = e->d_name;
+				if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0 || !isNew(name))
+					continue;
+				// a folder goes when it is empty
+				if (::unlinkat(fd, name, 0) == 0 || (errno == EISDIR && ::unlinkat(fd, name, AT_REMOVEDIR) == 0))
+					++removed;
+			}
+		}
+	}
+
+	static std::string					s_dir;
+	static bool							s_removeFolder;
+	static std::string					s_onlyPrefix;
+	/*! Sorted byte by byte. */
+	static std::vector<std::string>		s_before;
+	static volatile std::sig_atomic_t	s_armed;
+	alignas(struct dirent64) static char	s_buffer[8192];
 };
+
+std::string							ExportCleanup::s_dir;
+bool								ExportCleanup::s_removeFolder = false;
+std::string							ExportCleanup::s_onlyPrefix;
+std::vector<std::string>			ExportCleanup::s_before;
+volatile std::sig_atomic_t			ExportCleanup::s_armed = 0;
+alignas(struct dirent64) char		ExportCleanup::s_buffer[8192];
+
+
+/*! Ends the program after removing what the export wrote. The export writes in the main
+	thread: there the handler runs, while nothing writes. */
+extern "C" void onStopSignal(int signalNumber) {
+	if (::syscall(SYS_gettid) != ::getpid()) {
+		::syscall(SYS_tgkill, ::getpid(), ::getpid(), signalNumber);
+		return;
+	}
+	ExportCleanup::run();
+	// ended by the signal, as without this handler
+	::signal(signalNumber, SIG_DFL);
+	sigset_t set;
+	::sigemptyset(&set);
+	::sigaddset(&set, signalNumber);
+	::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+	::raise(signalNumber);
+	::_exit(EXIT_EXPORT_FAILED);
+}
+
+void handleStopSignals() {
+	struct sigaction action;
+	std::memset(&action, 0, sizeof(action));
+	action.sa_handler = onStopSignal;
+	action.sa_flags = SA_RESTART;
+	::sigemptyset(&action.sa_mask);
+	for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+		::sigaction(signalNumber, &action, nullptr);
+}
 
 
 int exportModelica(const CommandLine & cmd) {
@@ -322,44 +451,49 @@ int exportModelica(const CommandLine & cmd) {
 	// before anything is read or written: the name appears unquoted in every file
 	const std::string packageName = utf8(chosen.baseName());
 	if (!MV::isModelicaIdentifier(packageName)) {
+		const QString file = QString::fromStdString(cmd.m_modelicaFile);
 		if (packageName.empty())
-			failure("The file name '" + cmd.m_modelicaFile + "' gives no package name (the part before its first dot).");
+			failure(utf8(Texts::tr("The file name '%1' gives no package name (the part before its first dot).")
+						 .arg(file)));
 		else
-			failure("Invalid Modelica package name '" + packageName + "' of the file '" + cmd.m_modelicaFile + "': it must "
-					"start with a letter or '_', hold only letters, digits and '_' and not be a Modelica keyword.");
+			failure(utf8(Texts::tr("Invalid Modelica package name '%1' of the file '%2': it must start with a letter "
+								   "or '_', hold only letters, digits and '_' and not be a Modelica keyword.")
+						 .arg(QString::fromStdString(packageName), file)));
 		refusal(KIND_INVALID_NAME, packageName);
 		return EXIT_EXPORT_FAILED;
 	}
-	std::cout << "MorvaneSolver: writing the Modelica package '" << utf8(packageDir) << "' of the project '"
-			  << cmd.m_projectFile << "'." << std::endl;
-	const ModelicaCleanup cleanup(packageDir);
+	progress(Texts::tr("writing the Modelica package '%1' of the project '%2'.")
+			 .arg(packageDir, QString::fromStdString(cmd.m_projectFile)));
+	ExportCleanup::armForPackage(packageDir);
 	try {
 		MV::Database db;
 		db.init();
 		MV::MorvaneModelInterface model;
 		if (!prepare(model, db, cmd.m_projectFile, Pavix::Directories::databasesDir() + "/DB_climate",
 					 Pavix::Directories::userDataDir() + "/DB_climate", true, false)) {
-			cleanup.run();
+			ExportCleanup::run();
 			return EXIT_EXPORT_FAILED;
 		}
 		ZEP::FileWriteFailure writeFailure;
 		if (model.export2Modelica(ZEP::Path(utf8(packageDir)), &writeFailure)) {
-			std::cout << "MorvaneSolver: the Modelica package '" << utf8(packageDir) << "' is complete." << std::endl;
+			ExportCleanup::disarm();
+			progress(Texts::tr("the Modelica package '%1' is complete.").arg(packageDir));
 			return EXIT_SUCCESS_CODE;
 		}
-		writeFailed("the Modelica package '" + utf8(packageDir) + "'", writeFailure);
+		writeFailed(false, packageDir, writeFailure);
 	}
 	catch (ZEP::Exception & ex) {
 		exportFailed(cmd.m_projectFile, false, ex);
 	}
-	cleanup.run();
+	ExportCleanup::run();
 	return EXIT_EXPORT_FAILED;
 }
 
 
 int exportFMU(const CommandLine & cmd) {
-	std::cout << "MorvaneSolver: writing the FMU '" << cmd.m_fmuFile << "' of the project '" << cmd.m_projectFile
-			  << "'." << std::endl;
+	const QString fmuFile = QString::fromStdString(cmd.m_fmuFile);
+	progress(Texts::tr("writing the FMU '%1' of the project '%2'.")
+			 .arg(fmuFile, QString::fromStdString(cmd.m_projectFile)));
 	const QString libraryDir = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../lib");
 	const QString climateDir = Pavix::Directories::databasesDir() + "/DB_climate";
 	{
@@ -380,10 +514,13 @@ int exportFMU(const CommandLine & cmd) {
 			return EXIT_EXPORT_FAILED;
 		}
 		ZEP::FileWriteFailure writeFailure;
-		if (model.export2FMU(ZEP::Path(utf8(libraryDir)), ZEP::Path(cmd.m_projectFile), ZEP::Path(cmd.m_fmuFile),
-							 ZEP::Path(cmd.m_resultRoot), &writeFailure))
+		ExportCleanup::armForTemporaryFiles(QFileInfo(fmuFile).absolutePath());
+		const bool written = model.export2FMU(ZEP::Path(utf8(libraryDir)), ZEP::Path(cmd.m_projectFile),
+											  ZEP::Path(cmd.m_fmuFile), ZEP::Path(cmd.m_resultRoot), &writeFailure);
+		ExportCleanup::disarm();
+		if (written)
 			return EXIT_SUCCESS_CODE;
-		writeFailed("the FMU '" + cmd.m_fmuFile + "'", writeFailure);
+		writeFailed(true, fmuFile, writeFailure);
 	}
 	catch (ZEP::Exception & ex) {
 		exportFailed(cmd.m_projectFile, true, ex);
@@ -395,6 +532,7 @@ int exportFMU(const CommandLine & cmd) {
 
 
 int main(int argc, char * argv[]) {
+	handleStopSignals();
 	Pavix::Directories::appname = "Morvane";
 	Pavix::Directories::devdir = "MorvaneApp";
 	QCoreApplication app(argc, argv);
@@ -429,7 +567,7 @@ int main(int argc, char * argv[]) {
 		return cmd.m_modelicaFile.empty() ? exportFMU(cmd) : exportModelica(cmd);
 	}
 	catch (std::exception & ex) {
-		failure(std::string("Unexpected error: ") + ex.what());
+		failure(utf8(Texts::tr("Unexpected error: %1").arg(QString::fromLocal8Bit(ex.what()))));
 	}
 	return EXIT_EXPORT_FAILED;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -23,6 +25,7 @@
 #include <ZEP_MessageHandlerRegistry.h>
 
 #include <Pavix_Directories.h>
+#include <Pavix_FileErrorText.h>
 
 #include <MV_Database.h>
 #include <MV_Room.h>
@@ -281,7 +284,7 @@ TEST_F(SolverProgram, FullOrReadOnlyDiskNamesTheFileAndTheKind) {
 		const Outcome r = run(*c.args, RUN_LIMIT_MS); // a write that never ends on the full disk
 		ASSERT_FALSE(r.timedOut) << "MorvaneSolver did not end within " << RUN_LIMIT_MS / 1000 << " s";
 		EXPECT_EQ(r.exitCode, 1);
-		EXPECT_TRUE(r.err.contains("': could not write '" + c.file + "': " + QString::fromLocal8Bit(std::strerror(c.error))
+		EXPECT_TRUE(r.err.contains("': could not write '" + c.file + "': " + Pavix::FileErrorText::reasonOfErrno(c.error)
 								   + ".")) << r.err.toStdString();
 		EXPECT_TRUE(r.err.contains(QString("\nMorvaneSolver: file error: %1: %2\n").arg(c.kind, c.file)))
 			<< r.err.toStdString();
@@ -487,4 +490,63 @@ TEST_F(SolverProgram, KilledFMUExportLeavesTheEarlierFileAndNoFolder) {
 		}
 		noFolders();
 	}
+}
+
+
+// A solver ended by SIGTERM (as it is when the program that started it ends) while it writes:
+// the earlier package folder holds what it held before, and beside an earlier FMU there is
+// nothing but that FMU, byte for byte. The signal comes as soon as the first new entry shows.
+TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
+	const QString package = m_tmp.filePath("modelica_demo");
+	ASSERT_TRUE(QDir().mkpath(package));
+	ASSERT_TRUE(write(package + "/notes.txt", "mine"));
+	const QString fmu = m_tmp.filePath("out/demo.fmu");
+	ASSERT_TRUE(QDir().mkpath(m_tmp.filePath("out")));
+	ASSERT_TRUE(write(fmu, "PK earlier fmu"));
+	const struct { const char * name; QStringList args; QString folder; std::string before; } cases[] = {
+		{"Modelica", {"--modelica-export=" + m_tmp.filePath("modelica_demo.mo"), m_project}, package, "notes.txt"},
+		{"FMU", {"--fmu-export=" + fmu, "--fmu-result-root=" + m_tmp.filePath("out/demo_FMU"), m_project},
+		 m_tmp.filePath("out"), "demo.fmu"},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		const auto entries = [&c]() {
+			return sorted(QDir(c.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+				.join(' ').toStdString();
+		};
+		// a solver that completes before the signal reaches it (on a busy machine) runs again
+		bool stopped = false;
+		for (int attempt = 0; attempt < 3 && !stopped; ++attempt) {
+			QProcess p;
+			p.start(SOLVER, c.args);
+			ASSERT_TRUE(p.waitForStarted(5000));
+			QElapsedTimer clock;
+			clock.start();
+			bool writing = false;
+			while (!writing && p.state() == QProcess::Running && clock.elapsed() < RUN_LIMIT_MS) {
+				writing = entries() != c.before;
+				if (!writing)
+					p.waitForFinished(0);
+			}
+			ASSERT_TRUE(writing) << "the solver ended or wrote nothing within " << RUN_LIMIT_MS / 1000 << " s";
+			::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+			const bool ended = p.waitForFinished(RUN_LIMIT_MS);
+			if (!ended)
+				p.kill();
+			ASSERT_TRUE(ended) << "the solver did not end on SIGTERM";
+			if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
+				QDir(package).removeRecursively();
+				ASSERT_TRUE(QDir().mkpath(package));
+				ASSERT_TRUE(write(package + "/notes.txt", "mine"));
+				ASSERT_TRUE(write(fmu, "PK earlier fmu"));
+				continue;
+			}
+			stopped = true;
+			EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+			EXPECT_EQ(entries(), c.before);
+		}
+		EXPECT_TRUE(stopped) << "the solver completed each time before the signal reached it";
+	}
+	EXPECT_EQ(content(package + "/notes.txt"), QByteArray("mine"));
+	EXPECT_EQ(content(fmu), QByteArray("PK earlier fmu"));
 }

@@ -164,22 +164,46 @@ TEST(Translations, TemperaturesAreWrittenInDegreesCelsius) {
 
 
 // One way of writing a percentage range, one German word for a shading type (the pages' and the
-// database's "Sonnenschutz", also in run errors), and messages that are sentences end with a full
-// stop in German.
+// database's "Sonnenschutz", also in run errors), one for the residence time of the enhanced
+// ventilations ("Anwesenheitszeit" on the DIN 4108-2 page and in the report, never the
+// "Nutzungszeit" of the occupancy), the DIN term for kelvin hours wherever the results tab, the
+// report's options or the limit of the advanced settings speak of a figure in Kh, and messages that are sentences end with a full stop in German.
 TEST(Translations, TermsRangesAndSentencesWrittenAlike) {
 	const std::vector<TsEntry> entries = readSource();
 	ASSERT_GT(entries.size(), 500u);
 	for (const TsEntry & e : entries) {
 		for (const QString & text : {e.source, e.translation})
 			EXPECT_FALSE(text.contains(QLatin1String("0...100"))) << text.toStdString();
-		if (e.source.contains(QLatin1String("hading type"), Qt::CaseInsensitive))
+		if (e.source.contains(QLatin1String("hading type"), Qt::CaseInsensitive)) {
 			EXPECT_FALSE(e.translation.contains(QLatin1String("Verschattung"))) << e.translation.toStdString();
+		}
+		if (e.source.contains(QLatin1String("residence"), Qt::CaseInsensitive)) {
+			EXPECT_TRUE(e.translation.contains(QLatin1String("Anwesenheitszeit"))) << e.translation.toStdString();
+			EXPECT_FALSE(e.translation.contains(QLatin1String("Nutzungszeit"))) << e.translation.toStdString();
+		}
+		if (e.source.contains(QLatin1String("ccupancy")) || e.source.contains(QLatin1String("sage time"))) {
+			EXPECT_FALSE(e.translation.contains(QLatin1String("Anwesenheit"))) << e.translation.toStdString();
+		}
+		if (e.context == QLatin1String("ResultsSummaryTabWidget") && e.source.startsWith(QLatin1String("Overtemperature"))) {
+			EXPECT_TRUE(e.translation.startsWith(QString::fromUtf8("\u00dcbertemperaturgradstunden")))
+				<< e.translation.toStdString();
+		}
+		// the report's +2K/+4K rows and the user limit of the advanced settings are in Kh too
+		for (const char * kh : {"Overtemperature hours (+ 2K)", "Overtemperature hours (+ 4K)",
+								"Temperature limit for overtemperature hours in user mode"})
+			if (e.source == QLatin1String(kh)) {
+				EXPECT_TRUE(e.translation.contains(QString::fromUtf8("\u00dcbertemperaturgradstunden")))
+					<< e.translation.toStdString();
+			}
 	}
 	struct Case { const char * context; const char * source; };
 	const Case sentences[] = {
 		{"AROGUI::AddClimateDataDialog", "Climate data written to user database"},
 		{"AROGUI::AddClimateDataDialog", "Cannot write climate data to user database"},
 		{"ReportFrameVentilation", "Reporting ventilation for normal mode not implemented yet"},
+		{"ReportFrameInnerLoadsHeating", "Reporting inner loads for normal mode not implemented yet"},
+		{"ReportFrameInnerLoadsHeating", "Reporting heating for normal mode not implemented yet"},
+		{"ReportFrameStructuralShading", "Structural shading is not considered"},
 	};
 	for (const Case & c : sentences) {
 		bool found = false;

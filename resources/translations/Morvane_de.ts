@@ -901,7 +901,7 @@
     <message>
         <location line="+7"/>
         <source>Temperature limit for overtemperature hours in user mode</source>
-        <translation>Temperaturgrenze für Übertemperaturstunden im benutzerdefinierten Modus</translation>
+        <translation>Temperaturgrenze für Übertemperaturgradstunden im benutzerdefinierten Modus</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1244,6 +1244,19 @@
     </message>
 </context>
 <context>
+    <name>Climate</name>
+    <message>
+        <location filename="../../model/src/MV_Climate.cpp" line="+35"/>
+        <source>Parsing climate base directory &apos;%1&apos;.</source>
+        <translation>Klimadatenverzeichnis &apos;%1&apos; wird gelesen.</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Reading climate data [%2] from file &apos;%1&apos;</source>
+        <translation>Klimadaten [%2] werden aus der Datei &apos;%1&apos; gelesen</translation>
+    </message>
+</context>
+<context>
     <name>ClimateDataDialog</name>
     <message>
         <location filename="../../app/src/ClimateDataDialog.cpp" line="+47"/>
@@ -1315,7 +1328,12 @@
 <context>
     <name>ConstructionDBWidget</name>
     <message>
-        <location filename="../../app/src/ConstructionDBWidget.cpp" line="+34"/>
+        <location filename="../../app/src/ConstructionDBWidget.cpp" line="+29"/>
+        <source>Another program window deleted the construction type &apos;%1&apos; [Id %2] that was shown here.</source>
+        <translation>Ein anderes Programmfenster hat den hier gezeigten Konstruktionstyp &apos;%1&apos; [Id %2] gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Adds a new construction type.</source>
         <translation>Fügt einen neuen Konstruktionstyp hinzu.</translation>
     </message>
@@ -1602,7 +1620,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Fehler bei der Gittererzeugung.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+10"/>
+        <source>Mesh generated, n = %1, min_dx = %2 m, max_dx = %3</source>
+        <translation>Gitter erzeugt, n = %1, min_dx = %2 m, max_dx = %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Material &apos;%1&apos; not parametrized for moisture calculation.</source>
         <translation>Das Material &apos;%1&apos; ist nicht für die Feuchteberechnung parametriert.</translation>
     </message>
@@ -1788,7 +1811,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Die Temperatur im Raum auf der Gegenseite dieses Bauteils.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+29"/>
         <source>&lt;unknown construction type&gt;</source>
         <translation>&lt;unbekannter Konstruktionstyp&gt;</translation>
     </message>
@@ -1833,7 +1856,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>%L1 - Nordwest</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="-61"/>
         <source>Outside construction</source>
         <translation>Außenbauteil</translation>
     </message>
@@ -1848,7 +1871,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Bauteil zu Zone mit fester Temperatur</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+127"/>
         <source> 0 - Horizontal</source>
         <translation> 0 - Horizontal</translation>
     </message>
@@ -1863,22 +1886,22 @@ Sollen sie ersetzt werden?</translation>
         <translation>90 - Vertikal</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-119"/>
         <source>&lt;unknown window type&gt;</source>
         <translation>&lt;unbekannter Fenstertyp&gt;</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-73"/>
         <source>Opposite room temperature [°C]</source>
         <translation>Temperatur im Nachbarraum [°C]</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+78"/>
         <source>&lt;unknown shading type&gt;</source>
         <translation>&lt;unbekannter Sonnenschutz&gt;</translation>
     </message>
     <message>
-        <location line="+358"/>
+        <location line="+355"/>
         <location line="+16"/>
         <source>Invalid input</source>
         <translation>Ungültige Eingabe</translation>
@@ -2091,22 +2114,17 @@ Sollen sie ersetzt werden?</translation>
         <translation>Konstruktion %1 des Raums: %2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>Construction type %1 [Id %2]</source>
         <translation>Konstruktionstyp %1 [Id %2]</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>The material &apos;%1&apos; is used in these construction types:</source>
         <translation>Das Material &apos;%1&apos; wird in diesen Konstruktionstypen verwendet:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Their layers of this material become invalid until another material is chosen for them.</source>
-        <translation>Ihre Schichten aus diesem Material sind ungültig, bis für sie ein anderes Material gewählt wird.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>The construction type &apos;%1&apos; is used by these constructions of the room:</source>
         <translation>Der Konstruktionstyp &apos;%1&apos; wird von diesen Konstruktionen des Raums verwendet:</translation>
     </message>
@@ -2136,12 +2154,27 @@ Sollen sie ersetzt werden?</translation>
         <translation>Ihr Sonnenschutz wird als unbekannt angezeigt, bis ein anderer gewählt wird; bis dahin kann die Simulation nicht laufen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-75"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
+        <source>Choose another material for these layers, or remove these construction types, before you remove the material.</source>
+        <translation>Wählen Sie für diese Schichten ein anderes Material oder entfernen Sie diese Konstruktionstypen, bevor Sie das Material entfernen.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Material in use</source>
+        <translation>Material wird verwendet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It stays in the database as long as a construction type has a layer of it.</source>
+        <translation>Es bleibt in der Datenbank, solange ein Konstruktionstyp eine Schicht daraus hat.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Remove used entry</source>
         <translation>Verwendeten Eintrag entfernen</translation>
     </message>
@@ -2154,6 +2187,16 @@ Sollen sie ersetzt werden?</translation>
         <location line="+1"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Material &apos;%1&apos; [Id %2], used in:</source>
+        <translation>Material &apos;%1&apos; [Id %2], verwendet in:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These materials were not removed from the user database: construction types still have layers of them.</source>
+        <translation>Diese Materialien wurden nicht aus der Benutzerdatenbank entfernt: Konstruktionstypen haben noch Schichten daraus.</translation>
     </message>
 </context>
 <context>
@@ -2433,7 +2476,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Maximale Kühllast in [W]</translation>
     </message>
     <message>
-        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+55"/>
+        <location filename="../../app/src/DIN4108_2InputWidget2.cpp" line="+56"/>
         <source>Always shaded</source>
         <translation>Immer verschattet</translation>
     </message>
@@ -2456,12 +2499,12 @@ Sollen sie ersetzt werden?</translation>
         <location line="+3"/>
         <location line="+26"/>
         <location line="+5"/>
-        <location line="+157"/>
+        <location line="+154"/>
         <source>Air change rate must be &gt;= 0 and &lt;= %1 h⁻¹.</source>
         <translation>Die Luftwechselrate muss &gt;= 0 und &lt;= %1 h⁻¹ sein.</translation>
     </message>
     <message>
-        <location line="-184"/>
+        <location line="-181"/>
         <source>Maximum heating power must be &gt;= 0 and &lt;= %1 W</source>
         <translation>Die maximale Heizleistung muss &gt;= 0 und &lt;= %1 W sein</translation>
     </message>
@@ -2481,27 +2524,22 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Heizsolltemperatur muss größer als 0 °C und kleiner als 100 °C sein.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Daily, 00:00h until 24:00h</source>
         <translation>Täglich, 00:00 Uhr bis 24:00 Uhr</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Daily, 05:00h until 23:00h</source>
-        <translation>Täglich, 05:00 Uhr bis 23:00 Uhr</translation>
+        <location line="+3"/>
+        <source>Daily, %1h until %2h</source>
+        <translation>Täglich, %1 Uhr bis %2 Uhr</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-2"/>
         <source>Monday to Friday, 07:00h until 18:00h</source>
         <translation>Montag bis Freitag, 07:00 Uhr bis 18:00 Uhr</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Daily, 07:00h until 18:00h</source>
-        <translation>Täglich, 07:00 Uhr bis 18:00 Uhr</translation>
-    </message>
-    <message>
-        <location line="+124"/>
+        <location line="+126"/>
         <source>Air change rate must be higher or equal 0 h⁻¹.</source>
         <translation>Die Luftwechselrate muss größer oder gleich 0 h⁻¹ sein.</translation>
     </message>
@@ -2539,7 +2577,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Database</name>
     <message>
-        <location filename="../../model/src/MV_Database.cpp" line="+414"/>
+        <location filename="../../model/src/MV_Database.cpp" line="+445"/>
         <source>No Construction</source>
         <translation>Keine Konstruktion</translation>
     </message>
@@ -2792,13 +2830,13 @@ Sollen sie ersetzt werden?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../app/src/ExportModelDialog.cpp" line="+139"/>
-        <location line="+290"/>
+        <location filename="../../app/src/ExportModelDialog.cpp" line="+234"/>
+        <location line="+318"/>
         <source>The file &apos;%1&apos; could not be written: %2.</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="-277"/>
+        <location line="-305"/>
         <source>The project file &apos;%1&apos; could not be read.</source>
         <translation>Die Projektdatei &apos;%1&apos; konnte nicht gelesen werden.</translation>
     </message>
@@ -2823,18 +2861,18 @@ Sollen sie ersetzt werden?</translation>
         <translation>Modellexport</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+65"/>
         <source>Please select a name for the exported model!</source>
         <translation>Bitte wählen Sie einen Namen für das exportierte Modell!</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
         <location line="+5"/>
         <source>Error during export, see logfile for details.</source>
         <translation>Fehler beim Export, Einzelheiten finden Sie in der Protokolldatei.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+73"/>
         <source>Select ORVALIS project file</source>
         <translation>ORVALIS-Projektdatei wählen</translation>
     </message>
@@ -2854,18 +2892,23 @@ Sollen sie ersetzt werden?</translation>
         <translation>Name der Exportdatei wählen</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+137"/>
         <source>Export of the FMU file &apos;%1&apos; completed.</source>
         <translation>Der Export der FMU-Datei &apos;%1&apos; ist abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-164"/>
-        <location line="+64"/>
+        <location line="-175"/>
+        <location line="+65"/>
         <source>Could not create export directory &apos;%1&apos;: %2.</source>
         <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht erstellt werden: %2.</translation>
     </message>
     <message>
-        <location line="-322"/>
+        <location line="-488"/>
+        <source>The name &apos;%1&apos; is too long: it has %2 bytes, but the folder &apos;%3&apos; takes names of at most %4 bytes.</source>
+        <translation>Der Name &apos;%1&apos; ist zu lang: Er hat %2 Bytes, im Ordner &apos;%3&apos; sind aber Namen von höchstens %4 Bytes möglich.</translation>
+    </message>
+    <message>
+        <location line="+137"/>
         <source>An FMU can carry only climate data of the standard climate database; the climate data &apos;%1&apos; of the project is not in it.</source>
         <translation>Eine FMU kann nur Klimadaten der Standard-Klimadatenbank mitführen; die Klimadaten &apos;%1&apos; des Projekts sind nicht darin enthalten.</translation>
     </message>
@@ -2875,12 +2918,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Raummodell des Projekts &apos;%1&apos; konnte nicht aufgebaut werden. Das Modell meldet:</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+145"/>
         <source>The name &apos;%1&apos; cannot be the name of a Modelica package: it must start with a letter or &apos;_&apos; and may hold only digits, &apos;_&apos; and the letters a to z and A to Z (no umlauts), so no blanks, dots or other characters, and it must not be a Modelica keyword such as &apos;model&apos; or &apos;package&apos;.</source>
         <translation>Der Name &apos;%1&apos; kann kein Modelica-Paket benennen: Er muss mit einem Buchstaben oder &apos;_&apos; beginnen und darf nur Ziffern, &apos;_&apos; und die Buchstaben a bis z und A bis Z (ohne Umlaute) enthalten, also keine Leerzeichen, Punkte oder anderen Zeichen, und er darf kein Modelica-Schlüsselwort wie &apos;model&apos; oder &apos;package&apos; sein.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+207"/>
         <source>Replace FMU file</source>
         <translation>FMU-Datei ersetzen</translation>
     </message>
@@ -2890,7 +2933,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datei &apos;%1&apos; existiert bereits. Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Could not create a temporary directory for the project copy: %1</source>
         <translation>Für die Projektkopie konnte kein temporäres Verzeichnis erstellt werden: %1</translation>
     </message>
@@ -2900,7 +2943,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Projektkopie &apos;%1&apos; für den Solver konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>The solver executable &apos;%1&apos; ended without writing the FMU file &apos;%2&apos;.</source>
         <translation>Das Solver-Programm &apos;%1&apos; wurde beendet, ohne die FMU-Datei &apos;%2&apos; zu schreiben.</translation>
     </message>
@@ -3602,7 +3645,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MaterialDBWidget</name>
     <message>
-        <location filename="../../app/src/MaterialDBWidget.cpp" line="+40"/>
+        <location filename="../../app/src/MaterialDBWidget.cpp" line="+37"/>
+        <source>Another program window deleted the material &apos;%1&apos; [Id %2] that was shown here.</source>
+        <translation>Ein anderes Programmfenster hat das hier gezeigte Material &apos;%1&apos; [Id %2] gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Adds a new material.</source>
         <translation>Fügt ein neues Material hinzu.</translation>
     </message>
@@ -4126,9 +4174,19 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Fensterfläche von Wand Nr. %1 darf nicht negativ sein.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
+        <source>%1 constructions defined.</source>
+        <translation>%1 Bauteile definiert.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Construction type with Id &apos;%1&apos; not defined.</source>
         <translation>Der Konstruktionstyp mit der Id &apos;%1&apos; ist nicht definiert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Initializing construction #%1.</source>
+        <translation>Bauteil Nr. %1 wird initialisiert.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4151,12 +4209,27 @@ Sollen sie ersetzt werden?</translation>
         <translation>Der Konstruktionstyp mit der Id &apos;%1&apos; hat keine Schichten.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+9"/>
+        <source>Setting constructions finished.</source>
+        <translation>Die Bauteile sind eingerichtet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Moisture balance enabled.</source>
+        <translation>Die Feuchtebilanz ist eingeschaltet.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Initial room temperature must be above absolute zero.</source>
         <translation>Die Anfangstemperatur des Raums muss über dem absoluten Nullpunkt liegen.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+16"/>
+        <source>Initial conditions calculated.</source>
+        <translation>Die Anfangsbedingungen sind berechnet.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Referenced climate data file &apos;%1&apos; does not exists.</source>
         <translation>Die angegebene Klimadatei &apos;%1&apos; existiert nicht.</translation>
     </message>
@@ -4169,6 +4242,68 @@ Sollen sie ersetzt werden?</translation>
         <location line="+32"/>
         <source>Error reading temperature spline from KVD file &apos;%1&apos; and for construction with ID %2.</source>
         <translation>Fehler beim Lesen des Temperaturverlaufs aus der KVD-Datei &apos;%1&apos; für die Konstruktion mit der ID %2.</translation>
+    </message>
+    <message>
+        <location filename="../../model/src/MV_FMUExport.cpp" line="+148"/>
+        <source>Creating FMU export directory for package: &apos;%1&apos;</source>
+        <translation>Das Exportverzeichnis der FMU wird erstellt: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot create directory: &apos;%1&apos;</source>
+        <translation>Das Verzeichnis &apos;%1&apos; kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Cannot copy library: &apos;%1&apos;</source>
+        <translation>Die Bibliothek &apos;%1&apos; kann nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cannot copy project file: &apos;%1&apos;</source>
+        <translation>Die Projektdatei &apos;%1&apos; kann nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../model/src/MV_MorvaneModel.cpp" line="+8"/>
+        <source>Reading project file: %1</source>
+        <translation>Die Projektdatei wird gelesen: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Cannot read project file: &apos;%1&apos;</source>
+        <translation>Die Projektdatei &apos;%1&apos; kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Invalid climate file path &apos;%1&apos;: it must be relative to the climate database and must not contain &apos;..&apos;.</source>
+        <translation>Ungültiger Pfad der Klimadatei &apos;%1&apos;: Er muss relativ zur Klimadatenbank sein und darf kein &apos;..&apos; enthalten.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Cannot copy climate file: &apos;%1&apos;</source>
+        <translation>Die Klimadatei &apos;%1&apos; kann nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+6"/>
+        <source>Cannot create FMU archive: &apos;%1&apos;</source>
+        <translation>Das FMU-Archiv &apos;%1&apos; kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Created &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; ist erstellt.</translation>
+    </message>
+    <message>
+        <location filename="../../model/src/MV_MorvaneModelInterface.cpp" line="+89"/>
+        <source>Unknowns in walls = &apos;%1&apos;.</source>
+        <translation>Unbekannte in den Wänden = &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total number of unknowns = &apos;%1&apos;.</source>
+        <translation>Anzahl der Unbekannten insgesamt = &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -4219,12 +4354,12 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+2"/>
         <source>Overtemperature hours (+ 2K)</source>
-        <translation>Übertemperaturstunden (+ 2K)</translation>
+        <translation>Übertemperaturgradstunden (+ 2K)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Overtemperature hours (+ 4K)</source>
-        <translation>Übertemperaturstunden (+ 4K)</translation>
+        <translation>Übertemperaturgradstunden (+ 4K)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4320,6 +4455,74 @@ Sollen sie ersetzt werden?</translation>
         <location line="+1"/>
         <source>Hottest week</source>
         <translation>Heißeste Woche</translation>
+    </message>
+</context>
+<context>
+    <name>MorvaneSolver</name>
+    <message>
+        <location filename="../../morvanesolver/src/main.cpp" line="+230"/>
+        <source>Could not write the FMU &apos;%1&apos;; the messages above say why.</source>
+        <translation>Die FMU &apos;%1&apos; konnte nicht geschrieben werden; die Meldungen darüber sagen, warum.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not write the Modelica package &apos;%1&apos;; the messages above say why.</source>
+        <translation>Das Modelica-Paket &apos;%1&apos; konnte nicht geschrieben werden; die Meldungen darüber sagen, warum.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Could not write the FMU &apos;%1&apos;: could not write &apos;%2&apos;: %3.</source>
+        <translation>Die FMU &apos;%1&apos; konnte nicht geschrieben werden: &apos;%2&apos; konnte nicht geschrieben werden: %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not write the Modelica package &apos;%1&apos;: could not write &apos;%2&apos;: %3.</source>
+        <translation>Das Modelica-Paket &apos;%1&apos; konnte nicht geschrieben werden: &apos;%2&apos; konnte nicht geschrieben werden: %3.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Could not export the project &apos;%1&apos; as FMU:</source>
+        <translation>Das Projekt &apos;%1&apos; konnte nicht als FMU exportiert werden:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not export the project &apos;%1&apos; as Modelica package:</source>
+        <translation>Das Projekt &apos;%1&apos; konnte nicht als Modelica-Paket exportiert werden:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>An FMU can carry only climate data of the standard climate database; the climate data &apos;%1&apos; of the project is not in it.</source>
+        <translation>Eine FMU kann nur Klimadaten der Standard-Klimadatenbank mitführen; die Klimadaten &apos;%1&apos; des Projekts sind nicht darin enthalten.</translation>
+    </message>
+    <message>
+        <location line="+180"/>
+        <source>The file name &apos;%1&apos; gives no package name (the part before its first dot).</source>
+        <translation>Der Dateiname &apos;%1&apos; ergibt keinen Paketnamen (den Teil vor seinem ersten Punkt).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Invalid Modelica package name &apos;%1&apos; of the file &apos;%2&apos;: it must start with a letter or &apos;_&apos;, hold only letters, digits and &apos;_&apos; and not be a Modelica keyword.</source>
+        <translation>Ungültiger Modelica-Paketname &apos;%1&apos; der Datei &apos;%2&apos;: Er muss mit einem Buchstaben oder &apos;_&apos; beginnen, darf nur Buchstaben, Ziffern und &apos;_&apos; enthalten und kein Modelica-Schlüsselwort sein.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>writing the Modelica package &apos;%1&apos; of the project &apos;%2&apos;.</source>
+        <translation>das Modelica-Paket &apos;%1&apos; des Projekts &apos;%2&apos; wird geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the Modelica package &apos;%1&apos; is complete.</source>
+        <translation>das Modelica-Paket &apos;%1&apos; ist vollständig.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>writing the FMU &apos;%1&apos; of the project &apos;%2&apos;.</source>
+        <translation>die FMU &apos;%1&apos; des Projekts &apos;%2&apos; wird geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Unexpected error: %1</source>
+        <translation>Unerwarteter Fehler: %1</translation>
     </message>
 </context>
 <context>
@@ -5314,7 +5517,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ProjectDatabaseImportDialog</name>
     <message>
-        <location filename="../../app/src/ProjectDatabaseImportDialog.cpp" line="+70"/>
+        <location filename="../../app/src/ProjectDatabaseImportDialog.cpp" line="+110"/>
         <source>Store Project Database Items</source>
         <translation>Projekt-Datenbankeinträge speichern</translation>
     </message>
@@ -5324,12 +5527,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das aktuelle Projekt enthält eingebettete Datenbankeinträge, die nur in dieser Sitzung verfügbar sind. Wählen Sie aus, welche Einträge in die Benutzerdatenbank kopiert werden sollen.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-45"/>
         <source>Store</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -5339,7 +5542,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+54"/>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
@@ -5349,7 +5552,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Keine auswählen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
+        <source>Another program window deleted these items from the user database while this project used them. The project keeps its own copy of them. Check those that should be copied back into the user database:</source>
+        <translation>Ein anderes Programmfenster hat diese Einträge aus der Benutzerdatenbank gelöscht, während dieses Projekt sie verwendete. Das Projekt behält eine eigene Kopie davon. Haken Sie die Einträge an, die wieder in die Benutzerdatenbank kopiert werden sollen:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Handling for future project imports:</source>
         <translation>Vorgehen bei künftigen Projektimporten:</translation>
     </message>
@@ -5369,7 +5577,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Automatisch speichern</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
@@ -5518,17 +5726,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Abschnitt %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/HeatFlowBalance.cpp" line="+97"/>
-        <source>Wall: %1</source>
-        <translation>Wand: %1</translation>
+        <location filename="../../app/src/HeatFlowBalance.cpp" line="+101"/>
+        <source>Construction %1</source>
+        <translation>Konstruktion %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Wall: Construction %1</source>
-        <translation>Wand: Konstruktion %1</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Window: %1</source>
         <translation>Fenster: %1</translation>
     </message>
@@ -5761,7 +5964,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RefusedInputs</name>
     <message>
-        <location filename="../../app/src/RefusedInputs.cpp" line="+120"/>
+        <location filename="../../app/src/RefusedInputs.cpp" line="+156"/>
         <source>&quot;%1&quot;</source>
         <translation>„%1“</translation>
     </message>
@@ -5807,12 +6010,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameClimate</name>
     <message>
-        <location filename="../../app/src/ReportFrameClimate.cpp" line="+56"/>
+        <location filename="../../app/src/ReportFrameClimate.cpp" line="+78"/>
         <source>Climate</source>
         <translation>Klima</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>A (TRY 2011 Zone 2)</source>
         <translation>A (TRY 2011 Zone 2)</translation>
     </message>
@@ -6021,7 +6224,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>c</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>No layers</source>
         <translation>Keine Schichten</translation>
     </message>
@@ -6074,7 +6277,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>R&lt;sub&gt;se&lt;/sub&gt;</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>A - total wall area (including windows)&lt;br&gt;</source>
         <translation>A - Gesamtfläche der Wand (einschließlich Fenster)&lt;br&gt;</translation>
     </message>
@@ -6250,7 +6453,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+4"/>
         <source>Reporting inner loads for normal mode not implemented yet</source>
-        <translation>Die Ausgabe der inneren Lasten ist für den normalen Modus noch nicht implementiert</translation>
+        <translation>Die Ausgabe der inneren Lasten ist für den normalen Modus noch nicht implementiert.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6280,7 +6483,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+4"/>
         <source>Reporting heating for normal mode not implemented yet</source>
-        <translation>Die Ausgabe der Heizung ist für den normalen Modus noch nicht implementiert</translation>
+        <translation>Die Ausgabe der Heizung ist für den normalen Modus noch nicht implementiert.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6451,7 +6654,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameProjectRemarks</name>
     <message>
-        <location filename="../../app/src/ReportFrameProjectRemarks.cpp" line="+17"/>
+        <location filename="../../app/src/ReportFrameProjectRemarks.cpp" line="+27"/>
         <source>Project remarks</source>
         <translation>Projektbemerkungen</translation>
     </message>
@@ -6459,7 +6662,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameResultsOverTemperature</name>
     <message>
-        <location filename="../../app/src/ReportFrameResultsOverTemperature.cpp" line="+75"/>
+        <location filename="../../app/src/ReportFrameResultsOverTemperature.cpp" line="+76"/>
         <source>Results</source>
         <translation>Ergebnisse</translation>
     </message>
@@ -6509,7 +6712,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Übertemperaturstunden in h/a</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+44"/>
         <source>Related to room temperature</source>
         <translation>Bezogen auf die Raumtemperatur</translation>
     </message>
@@ -6796,7 +6999,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Fenster-ID</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>z - shading value (percentage of transmitted radiation)&lt;br&gt;</source>
         <translation>z - Abminderungswert (Anteil der durchgelassenen Strahlung)&lt;br&gt;</translation>
     </message>
@@ -6826,7 +7029,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+4"/>
         <source>Structural shading is not considered</source>
-        <translation>Die bauliche Verschattung wird nicht berücksichtigt</translation>
+        <translation>Die bauliche Verschattung wird nicht berücksichtigt.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6937,7 +7140,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameVentilation</name>
     <message>
-        <location filename="../../app/src/ReportFrameVentilation.cpp" line="+25"/>
+        <location filename="../../app/src/ReportFrameVentilation.cpp" line="+26"/>
         <source>%1 (upper limit; entered: %2)</source>
         <translation>%1 (Obergrenze; eingegeben: %2)</translation>
     </message>
@@ -6957,7 +7160,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Grundlüftung</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Whole time</source>
         <translation>Ganztägig</translation>
     </message>
@@ -6984,17 +7187,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+3"/>
         <source>During time of residence (%1)</source>
-        <translation>Während der Nutzungszeit (%1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>06:00 - 23:00</source>
-        <translation>06:00 - 23:00</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>07:00 - 18:00</source>
-        <translation>07:00 - 18:00</translation>
+        <translation>Während der Anwesenheitszeit (%1)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -7024,17 +7217,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+4"/>
         <source>Outside time of residence (%1)</source>
-        <translation>Außerhalb der Nutzungszeit (%1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>23:00 - 06:00</source>
-        <translation>23:00 - 06:00</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>18:00 - 07:00</source>
-        <translation>18:00 - 07:00</translation>
+        <translation>Außerhalb der Anwesenheitszeit (%1)</translation>
     </message>
 </context>
 <context>
@@ -7139,7 +7322,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Wall-ID - ID of ther outer wall there the window is located&lt;br&gt;</source>
         <translation>Wand-ID - ID der Außenwand, in der sich das Fenster befindet&lt;br&gt;</translation>
     </message>
@@ -7182,7 +7365,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ResultsSummaryTabWidget</name>
     <message>
-        <location filename="../../app/src/ResultsSummaryTabWidget.cpp" line="+55"/>
+        <location filename="../../app/src/ResultsSummaryTabWidget.cpp" line="+61"/>
         <source>Residential building</source>
         <translation>Wohngebäude</translation>
     </message>
@@ -7239,7 +7422,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Erhöhte Taglüftung</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Overtemperature degree hours</source>
         <translation>Übertemperaturgradstunden</translation>
     </message>
@@ -7255,8 +7438,8 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Overtemperature hours (over 26%1C)</source>
-        <translation>Übertemperaturstunden (über 26%1C)</translation>
+        <source>Overtemperature degree hours (over 26%1C)</source>
+        <translation>Übertemperaturgradstunden (über 26%1C)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7325,7 +7508,92 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Room</name>
     <message>
-        <location filename="../../model/src/MV_Room.cpp" line="+406"/>
+        <location filename="../../model/src/MV_Room.cpp" line="+108"/>
+        <source>Importing materials</source>
+        <translation>Materialien werden importiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DB-Material (id #%1) has same parameters, reusing this material.</source>
+        <translation>Das Datenbankmaterial (Id %1) hat dieselben Kennwerte und wird verwendet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Importing material &apos;%1&apos; (id #%2) into material database.</source>
+        <translation>Das Material &apos;%1&apos; (Id %2) wird in die Materialdatenbank importiert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imported material &apos;%1&apos;exists already in DB (with ID #%2].</source>
+        <translation>Das importierte Material &apos;%1&apos; ist bereits in der Datenbank enthalten (Id %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adding material &apos;%1&apos; [origID #%2, newID #%3] to database.</source>
+        <translation>Das Material &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Importing construction types</source>
+        <translation>Konstruktionstypen werden importiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Importing construction type &apos;%1&apos; (id #%2) into database.</source>
+        <translation>Der Konstruktionstyp &apos;%1&apos; (Id %2) wird in die Datenbank importiert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imported construction type &apos;%1&apos;exists already in DB (with ID #%2].</source>
+        <translation>Der importierte Konstruktionstyp &apos;%1&apos; ist bereits in der Datenbank enthalten (Id %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adding construction type &apos;%1&apos; [origID #%2, newID #%3] to database.</source>
+        <translation>Der Konstruktionstyp &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Importing window types</source>
+        <translation>Fenstertypen werden importiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Importing window type &apos;%1&apos; (id #%2) into database.</source>
+        <translation>Der Fenstertyp &apos;%1&apos; (Id %2) wird in die Datenbank importiert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imported window type &apos;%1&apos;exists already in DB (with ID #%2].</source>
+        <translation>Der importierte Fenstertyp &apos;%1&apos; ist bereits in der Datenbank enthalten (Id %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adding window type &apos;%1&apos; [origID #%2, newID #%3] to database.</source>
+        <translation>Der Fenstertyp &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Importing shading types</source>
+        <translation>Sonnenschutzarten werden importiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Importing shading type &apos;%1&apos; (id #%2) into database.</source>
+        <translation>Die Sonnenschutzart &apos;%1&apos; (Id %2) wird in die Datenbank importiert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imported shading type &apos;%1&apos;exists already in DB (with ID #%2].</source>
+        <translation>Die importierte Sonnenschutzart &apos;%1&apos; ist bereits in der Datenbank enthalten (Id %2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adding shading type &apos;%1&apos; [origID #%2, newID #%3] to database.</source>
+        <translation>Die Sonnenschutzart &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
+    </message>
+    <message>
+        <location line="+355"/>
         <source>Expected RoomModelProject-XML.</source>
         <translation>Die Datei ist kein Raummodell-Projekt (RoomModelProject-XML erwartet).</translation>
     </message>
@@ -7396,7 +7664,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RoomModelDialog</name>
     <message>
-        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+115"/>
+        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+125"/>
         <source>&apos;%1&apos;: another program window holds this lock and did not release it within a few seconds; nothing was written</source>
         <translation>&apos;%1&apos;: ein anderes Programmfenster hält diese Sperre und hat sie nicht innerhalb weniger Sekunden freigegeben; es wurde nichts geschrieben</translation>
     </message>
@@ -7411,7 +7679,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="+131"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+132"/>
         <source>%1 - %2 - Version %3</source>
         <translation>%1 - %2 - Version %3</translation>
     </message>
@@ -7478,12 +7746,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+318"/>
+        <location line="+321"/>
         <source>Moisture Loads</source>
         <translation>Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-317"/>
+        <location line="-320"/>
         <source>Advanced Settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
@@ -7499,11 +7767,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+125"/>
+        <location line="+5"/>
         <source>User database</source>
         <translation>Benutzerdatenbank</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Another program window deleted from the user database what this project uses:</source>
         <translation>Ein anderes Programmfenster hat aus der Benutzerdatenbank gelöscht, was dieses Projekt verwendet:</translation>
     </message>
@@ -7513,7 +7782,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Projekt behält eine eigene Kopie dieser Einträge und speichert sie mit dem Projekt.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Construction type &apos;%1&apos; [Id %2]</source>
         <translation>Konstruktionstyp &apos;%1&apos; [Id %2]</translation>
     </message>
@@ -7676,12 +7945,17 @@ The database keeps them unchanged.</source>
 Die Datenbank behält sie unverändert.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Refused inputs and values outside their range</source>
+        <translation>Abgelehnte Eingaben und Werte außerhalb ihres Bereichs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Refused inputs</source>
         <translation>Abgelehnte Eingaben</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-57"/>
         <source>Couldn&apos;t write the backup copy &apos;%1&apos;: %2.
 
 Save the project anyway?</source>
@@ -7690,7 +7964,12 @@ Save the project anyway?</source>
 Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+59"/>
+        <source>Values outside their range</source>
+        <translation>Werte außerhalb ihres Bereichs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Save anyway</source>
         <translation>Trotzdem speichern</translation>
     </message>
@@ -7720,7 +7999,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Möchten Sie die Projektdatei speichern?</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+55"/>
+        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+59"/>
         <source>Saving outputs</source>
         <translation>Ergebnisse speichern</translation>
     </message>
@@ -7775,19 +8054,24 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Keine Ergebnisse: Die Berechnung wurde abgebrochen, als das Fenster geschlossen werden sollte.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+169"/>
+        <location line="+30"/>
+        <source>Annual hourly schedule without values, the calculation used the constant value: %1.</source>
+        <translation>Stündlicher Jahreszeitplan ohne Werte, die Berechnung hat den konstanten Wert verwendet: %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+177"/>
         <source>Project not yet saved</source>
         <translation>Projekt noch nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+169"/>
+        <location line="-176"/>
+        <location line="+177"/>
         <source>Please save the project at least once before running the simulation (otherwise the output directory is undefined)!</source>
         <translation>Bitte speichern Sie das Projekt mindestens einmal, bevor Sie die Simulation starten (sonst ist das Ausgabeverzeichnis nicht festgelegt)!</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-171"/>
         <location line="+3"/>
         <location line="+49"/>
         <source>Solver error</source>
@@ -7809,7 +8093,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Fehler bei der Initialisierung des Rechenkerns:</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+34"/>
         <source>Error while running solver:</source>
         <translation>Fehler während der Berechnung:</translation>
     </message>
@@ -7887,7 +8171,7 @@ Das Projekt trotzdem speichern?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="-81"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="-87"/>
         <source>These fields hold numbers outside their range:
 
 %1
@@ -7900,7 +8184,7 @@ The project file will hold them as entered.</source>
 Die Projektdatei enthält sie wie eingegeben.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Inputs outside their range</source>
         <translation>Eingaben außerhalb ihres Bereichs</translation>
     </message>
@@ -8045,7 +8329,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Wochenendzeitplan</translation>
     </message>
     <message>
-        <location filename="../../app/src/ScheduleInputWidget.cpp" line="+77"/>
+        <location filename="../../app/src/ScheduleInputWidget.cpp" line="+79"/>
         <source>Constant</source>
         <translation>Konstant</translation>
     </message>
@@ -8100,7 +8384,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Erwartet 8760 Stundenwerte, getrennt durch Leerzeichen oder Zeilenumbrüche.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Schedule Plot</source>
         <translation>Diagramm des Zeitplans</translation>
     </message>
@@ -8110,7 +8394,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Tabellenwerte</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>
     </message>
@@ -8135,7 +8419,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>%1 [%2]:</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+93"/>
+        <source>No hourly values: the calculation uses the constant value instead (%1).</source>
+        <translation>Keine Stundenwerte: Die Berechnung verwendet stattdessen den konstanten Wert (%1).</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>MMMM dd</source>
         <translation>dd. MMMM</translation>
     </message>
@@ -8356,7 +8645,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>ShadingDBWidget</name>
     <message>
-        <location filename="../../app/src/ShadingDBWidget.cpp" line="+27"/>
+        <location filename="../../app/src/ShadingDBWidget.cpp" line="+23"/>
+        <source>Another program window deleted the shading type &apos;%1&apos; [Id %2] that was shown here.</source>
+        <translation>Ein anderes Programmfenster hat die hier gezeigte Sonnenschutzart &apos;%1&apos; [Id %2] gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Adds a new shading type.</source>
         <translation>Fügt einen neuen Sonnenschutz hinzu.</translation>
     </message>
@@ -9018,7 +9312,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>UserDatabaseWatcher</name>
     <message>
-        <location filename="../../app/src/UserDatabaseWatcher.cpp" line="+98"/>
+        <location filename="../../app/src/UserDatabaseWatcher.cpp" line="+100"/>
         <location line="+5"/>
         <source>User database</source>
         <translation>Benutzerdatenbank</translation>
@@ -9091,7 +9385,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>WindowDBWidget</name>
     <message>
-        <location filename="../../app/src/WindowDBWidget.cpp" line="+28"/>
+        <location filename="../../app/src/WindowDBWidget.cpp" line="+24"/>
+        <source>Another program window deleted the window type &apos;%1&apos; [Id %2] that was shown here.</source>
+        <translation>Ein anderes Programmfenster hat den hier gezeigten Fenstertyp &apos;%1&apos; [Id %2] gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Adds a new window type.</source>
         <translation>Fügt einen neuen Fenstertyp hinzu.</translation>
     </message>

@@ -126,7 +126,8 @@ void ReportFixture::update(Pavix::ReportFrameBase * frame) {
 QString shownText(const QString & html) {
 	QTextDocument doc;
 	doc.setHtml(html);
-	return doc.toPlainText();
+	// zero-width spaces only mark where a line may break
+	return doc.toPlainText().remove(QChar(0x200B));
 }
 
 

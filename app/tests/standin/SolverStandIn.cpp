@@ -5,8 +5,9 @@
 // "file-error:<kind>" (the line of a file it could not write, naming the export target, and
 // exit code 1), "refuse:<kind>:<detail>" (the line "MorvaneSolver: <kind>: <detail>" and exit
 // code 1) or "partial-sleep:<ms>" (writes Climate.mo into the Modelica package folder, then
-// sleeps). On exit code 0 it writes a small file at the path of "--fmu-export=". With a record,
-// what is at the path of "--fmu-export=" when it starts is copied to <record>.fmu-at-start.
+// sleeps) or "slow:<ms>" (writes its pid into <record>.pid, sleeps, then ends as exit:0). On
+// exit code 0 it writes a small file at the path of "--fmu-export=". With a record, what is at
+// the path of "--fmu-export=" when it starts is copied to <record>.fmu-at-start.
 
 #include <chrono>
 #include <csignal>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +94,11 @@ int main(int argc, char * argv[]) {
 		}
 		std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(mode.c_str() + 14)));
 		return 0;
+	}
+	if (mode.compare(0, 5, "slow:") == 0) {
+		if (record != nullptr)
+			std::ofstream(std::string(record) + ".pid", std::ios::binary) << ::getpid() << '\n';
+		std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(mode.c_str() + 5)));
 	}
 	int code = 0;
 	if (mode.compare(0, 5, "exit:") == 0)
