@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "MV_OutputManager.h"
 #include "MV_Room.h"
 
+#include "../../base/tests/common/EnvironmentScope.h"
 #include "DatabaseTestUtils.h"
 #include "FMUTestUtils.h"
 
@@ -64,24 +64,16 @@ class GermanLocale {
 public:
 	explicit GermanLocale(const QString & dir) :
 		m_cLocale(std::setlocale(LC_ALL, nullptr)),
-		m_qtLocale(QLocale())
+		m_qtLocale(QLocale()),
+		m_locpath("LOCPATH", QFile::encodeName(dir)),
+		m_lcAll("LC_ALL", LOCALE_NAME)
 	{
-		for (const char * name : {"LOCPATH", "LC_ALL"})
-			m_environment.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
-		qputenv("LOCPATH", QFile::encodeName(dir));
-		qputenv("LC_ALL", LOCALE_NAME);
 		m_set = std::setlocale(LC_ALL, "") != nullptr;
 		QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 	}
 	~GermanLocale() {
 		QLocale::setDefault(m_qtLocale);
 		std::setlocale(LC_ALL, m_cLocale.c_str());
-		for (const Variable & v : m_environment) {
-			if (v.set)
-				qputenv(v.name, v.value);
-			else
-				qunsetenv(v.name);
-		}
 	}
 	GermanLocale(const GermanLocale &) = delete;
 	GermanLocale & operator=(const GermanLocale &) = delete;
@@ -89,15 +81,11 @@ public:
 	bool set() const { return m_set; }
 
 private:
-	struct Variable {
-		const char *	name;
-		bool			set;
-		QByteArray		value;
-	};
-	std::string				m_cLocale;
-	QLocale					m_qtLocale;
-	std::vector<Variable>	m_environment;
-	bool					m_set = false;
+	std::string						m_cLocale;
+	QLocale							m_qtLocale;
+	testsupport::EnvironmentScope	m_locpath;
+	testsupport::EnvironmentScope	m_lcAll;
+	bool							m_set = false;
 };
 
 /*! The model's outputs with series of three hours, and a year of the integrals that the

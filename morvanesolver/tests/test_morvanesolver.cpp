@@ -30,6 +30,7 @@
 #include <MV_Database.h>
 #include <MV_Room.h>
 
+#include "../../base/tests/common/EnvironmentScope.h"
 #include "../../base/tests/common/PrivateDisk.h"
 #include "../../model/tests/FMUTestUtils.h"
 
@@ -432,21 +433,7 @@ TEST_F(SolverProgram, KilledFMUExportLeavesTheEarlierFileAndNoFolder) {
 	ASSERT_TRUE(QDir().mkpath(work));
 	ASSERT_TRUE(QDir().mkpath(temp));
 	// the programs started below inherit it
-	struct TempDirOfTheTest {
-		explicit TempDirOfTheTest(const QString & dir) :
-			m_had(qEnvironmentVariableIsSet("TMPDIR")), m_old(qgetenv("TMPDIR"))
-		{
-			qputenv("TMPDIR", QFile::encodeName(dir));
-		}
-		~TempDirOfTheTest() {
-			if (m_had)
-				qputenv("TMPDIR", m_old);
-			else
-				qunsetenv("TMPDIR");
-		}
-		bool		m_had;
-		QByteArray	m_old;
-	} tempDir(temp);
+	const testsupport::EnvironmentScope tempDir("TMPDIR", QFile::encodeName(temp));
 	ASSERT_EQ(QDir::tempPath(), temp);
 	const QString project = work + "/demo.rmxml";
 	ASSERT_NO_FATAL_FAILURE(writeProject(MV::Room(), project));
