@@ -36,6 +36,7 @@
 
 #include <Pavix_Style.h>
 
+#include "../../base/tests/common/EnvironmentScope.h"
 #include "../../base/tests/common/PrivateDisk.h"
 #include "common/ModalScript.h"
 #include "ExportModelDialog.h"
@@ -1069,25 +1070,6 @@ struct StandInEnder {
 	pid_t pid;
 };
 
-/*! TMPDIR of this process for its lifetime, the earlier one afterwards. */
-class TemporaryFolderScope {
-public:
-	explicit TemporaryFolderScope(const QString & dir) : m_had(qEnvironmentVariableIsSet("TMPDIR")), m_earlier(qgetenv("TMPDIR")) {
-		qputenv("TMPDIR", QFile::encodeName(dir));
-	}
-	~TemporaryFolderScope() {
-		if (m_had)
-			qputenv("TMPDIR", m_earlier);
-		else
-			qunsetenv("TMPDIR");
-	}
-	TemporaryFolderScope(const TemporaryFolderScope &) = delete;
-	TemporaryFolderScope & operator=(const TemporaryFolderScope &) = delete;
-private:
-	bool		m_had;
-	QByteArray	m_earlier;
-};
-
 } // namespace
 
 
@@ -1182,7 +1164,7 @@ TEST_F(ModelExport, AKilledProgramEndsItsSolverAndItsFolderGoesAtTheNextExport) 
 		ASSERT_EQ(::lchown(QFile::encodeName(otherUser).constData(), 65534, 65534), 0);
 	}
 	{
-		TemporaryFolderScope scope(tmpDir);
+		const testsupport::EnvironmentScope scope("TMPDIR", QFile::encodeName(tmpDir));
 		qputenv("MV_STANDIN_MODE", "exit:0");
 		setSetting("ModelExportOption", 1);
 		ExportModelDialog dlg;

@@ -184,6 +184,7 @@ TEST(AppProcess, StartsOnVirtualDisplayAndWritesLogHeader) {
 	QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 	env.insert("HOME", home.path());
 	env.insert("QT_QPA_PLATFORM", "xcb");
+	env.insert("QT_XCB_GL_INTEGRATION", "none");
 	p.setProcessEnvironment(env);
 	// exec keeps the shell's process id, so the file holds the program's id
 	p.start("xvfb-run", {"-a", "sh", "-c", "echo $$ > \"$0\"; exec \"$1\"", pidFile, APP});

@@ -35,6 +35,7 @@
 #include "CalculationInputWidget.h"
 #include "CoolingModelInputWidget.h"
 #include "ConstructionTableModel.h"
+#include "DIN4108_2InputWidget.h"
 #include "DIN4108_2InputWidget2.h"
 #include "EditedValue.h"
 #include "GroupBoxTitleStyle.h"
@@ -458,7 +459,8 @@ TEST(DIN4108_2Page, AirChangesAboveTheLimitAreKeptAndTheAppliedLimitShown) {
 }
 
 
-// The tool tip of a refused air change is a whole sentence, in both languages.
+// The tool tip of a refused air change is a whole sentence on both DIN 4108-2 pages, in both
+// languages.
 TEST(DIN4108_2Page, AirChangeToolTipsAreSentences) {
 	const struct { const char * lang; const char * type; const char * typed; const char * tip; } cases[] = {
 		{"en", "radioButtonEnhancedCrossVentilation", "6", "Air change rate must be >= 0 and <= 5 h⁻¹."},
@@ -479,6 +481,41 @@ TEST(DIN4108_2Page, AirChangeToolTipsAreSentences) {
 		enterText(night, c.typed);
 		EXPECT_FALSE(night->isValid());
 		EXPECT_EQ(night->toolTip(), QString::fromUtf8(c.tip));
+	}
+
+	// the single page has texts of its own: every air change field, the night one also after
+	// its ventilation type changed
+	const struct { const char * lang; const char * field; const char * type; const char * tip; } singlePage[] = {
+		{"en", "lineEditVentComOcc", nullptr, "Air change rate must be >= 0 and <= 1e+30 h⁻¹."},
+		{"en", "lineEditVentComNonOcc", nullptr, "Air change rate must be >= 0 and <= 1e+30 h⁻¹."},
+		{"en", "lineEditEnhancedDayVentilation", nullptr, "Air change rate must be >= 0 and <= 3 h⁻¹."},
+		{"en", "lineEditEnhancedNightVentilation", nullptr, "Air change rate must be >= 0 and <= 2 h⁻¹."},
+		{"en", "lineEditEnhancedNightVentilation", "radioButtonEnhancedCrossVentilation",
+			"Air change rate must be >= 0 and <= 5 h⁻¹."},
+		{"de", "lineEditVentComOcc", nullptr, "Die Luftwechselrate muss >= 0 und <= 1e+30 h⁻¹ sein."},
+		{"de", "lineEditEnhancedDayVentilation", nullptr, "Die Luftwechselrate muss >= 0 und <= 3 h⁻¹ sein."},
+		{"de", "lineEditEnhancedNightVentilation", "radioButtonEnhancedCrossVentilation",
+			"Die Luftwechselrate muss >= 0 und <= 5 h⁻¹ sein."},
+	};
+	for (const auto & c : singlePage) {
+		SCOPED_TRACE(std::string(c.lang) + " " + c.field + " " + (c.type != nullptr ? c.type : ""));
+		const apptest::LanguageScope language(c.lang);
+		MV::Room room;
+		room.m_DIN4108_2Assessment.m_enhancedDayVentilation = true;
+		room.m_DIN4108_2Assessment.m_enhancedNightVentilation = true;
+		DIN4108_2InputWidget page(&room, nullptr);
+		page.show();
+		if (c.type != nullptr)
+			child<QRadioButton>(&page, c.type)->click();
+		Pavix::ValidatingLineEdit * edit = field(&page, c.field);
+		// the basic air changes are shown only: no entry of the user is refused there
+		if (edit->isReadOnly()) {
+			EXPECT_EQ(edit->invalidToolTip(), QString::fromUtf8(c.tip));
+			continue;
+		}
+		edit->setText("-1");
+		EXPECT_FALSE(edit->isValid());
+		EXPECT_EQ(edit->toolTip(), QString::fromUtf8(c.tip));
 	}
 }
 

@@ -1,5 +1,6 @@
 #include "ZEP_FileUtils.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -411,6 +412,23 @@ std::size_t utf8_prefix_length(const std::string & text, std::size_t maxBytes) {
 }
 
 
+namespace {
+
+const std::size_t HASH_DIGITS = 16;
+
+/*! The name ends in "~" and 16 hex digits, as a name that name_beside() cut does before its
+	suffix (either case: a folder may not tell them apart). */
+bool endsLikeCutName(const std::string & name) {
+	if (name.size() < HASH_DIGITS + 1 || name[name.size() - HASH_DIGITS - 1] != '~')
+		return false;
+	return std::all_of(name.end() - HASH_DIGITS, name.end(), [](char c) {
+		return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+	});
+}
+
+} // namespace
+
+
 std::string name_beside(const std::string & file, const std::string & suffix, int * errorNumber) {
 	if (errorNumber != nullptr)
 		*errorNumber = 0;
@@ -418,7 +436,8 @@ std::string name_beside(const std::string & file, const std::string & suffix, in
 	const std::string dir = (slash == std::string::npos) ? std::string() : file.substr(0, slash + 1);
 	const std::string name = file.substr(dir.size());
 	const std::size_t maxName = name_max(dir);
-	if (name.size() + suffix.size() <= maxName)
+	// a name that ends like a cut one is cut as well, or it would meet the long name it resembles
+	if (name.size() + suffix.size() <= maxName && !endsLikeCutName(name))
 		return file + suffix;
 	// FNV-1a of the whole name keeps shortened names of different files apart
 	std::uint64_t hash = 14695981039346656037ull;
@@ -427,7 +446,7 @@ std::string name_beside(const std::string & file, const std::string & suffix, in
 		hash *= 1099511628211ull;
 	}
 	char tag[24];
-	std::snprintf(tag, sizeof(tag), "~%016llx", static_cast<unsigned long long>(hash));
+	std::snprintf(tag, sizeof(tag), "~%0*llx", static_cast<int>(HASH_DIGITS), static_cast<unsigned long long>(hash));
 	const std::size_t tagLength = std::strlen(tag);
 	const std::size_t cut = (maxName > suffix.size() + tagLength)
 		? utf8_prefix_length(name, maxName - suffix.size() - tagLength) : 0;

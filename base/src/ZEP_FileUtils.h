@@ -73,7 +73,9 @@ std::size_t utf8_prefix_length(const std::string & text, std::size_t maxBytes);
 /*! The path beside file whose name is file's name followed by suffix (such as ".bak"). When
 	that name would pass the folder's limit of name length, file's name is cut (between two
 	characters) and "~" with 16 hex digits of a hash of the whole name goes before suffix: the
-	same file always gets the same name, and two long names that begin alike get two. Empty,
+	same file always gets the same name, and two long names that begin alike get two. A name
+	that already ends like such a cut one ("~" and 16 hex digits) is cut as well, so that two
+	files get the same name only when their hashes meet. Empty,
 	with ENAMETOOLONG in errorNumber when given, when not even such a name fits. */
 std::string name_beside(const std::string & file, const std::string & suffix, int * errorNumber = nullptr);
 

@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -572,6 +573,46 @@ TEST_F(FileUtils, WriteStringToFileThroughADanglingLinkFailsWithItsCause) {
 }
 
 
+namespace {
+
+/*! Lets a child process of another user (and group) create the file name in the test's
+	folder, so that the file really is another user's. Empty when done (a failure is reported),
+	else why this machine cannot do it. */
+std::string createAsAnotherUser(const std::string & folder, const std::string & name) {
+	if (geteuid() != 0)
+		return "only root can act as another user here";
+	const uid_t other = 65534;
+	const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (dir < 0)
+		return std::string("the test's folder cannot be opened: ") + std::strerror(errno);
+	// the other user may write into the folder only while the child runs
+	struct stat st;
+	if (fstat(dir, &st) != 0 || fchmod(dir, 0777) != 0) {
+		ADD_FAILURE() << "the test's folder cannot be opened to another user: " << std::strerror(errno);
+		close(dir);
+		return std::string();
+	}
+	const pid_t child = fork();
+	if (child == 0) {
+		if (setgroups(0, nullptr) != 0 || setgid(other) != 0 || setuid(other) != 0)
+			_exit(2);
+		const int fd = openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+		_exit(fd >= 0 && write(fd, "left behind", 11) == 11 && close(fd) == 0 ? 0 : 1);
+	}
+	int status = 0;
+	const bool ended = child > 0 && waitpid(child, &status, 0) == child;
+	fchmod(dir, st.st_mode & 07777);
+	close(dir);
+	if (ended && WIFEXITED(status) && WEXITSTATUS(status) == 2)
+		return "this machine does not let a process switch to user " + std::to_string(other);
+	EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+		<< "the child of another user could not create '" << name << "'";
+	return std::string();
+}
+
+} // namespace
+
+
 // Temporary files that a killed program left behind go with the first write into their folder
 // once they are old; those of running programs, young ones, files that only look alike, links,
 // pipes and files of other users stay, and later writes do not look again.
@@ -600,15 +641,19 @@ TEST_F(FileUtils, WriteStringToFileRemovesStaleTemporaryFiles) {
 	// the link leads to a file of its own, which stays as well
 	writeFile("kept.txt", "kept");
 	std::vector<std::string> expected{ "kept.txt", "project.rmxml" };
+	std::string noOtherUser;
 	for (const auto & e : entries) {
 		SCOPED_TRACE(e.name);
 		const std::string p = path(e.name);
-		// tests run as root, who may give a file away
-		if (e.kind == OTHER_USERS_FILE && geteuid() != 0) {
-			std::cout << "not root: the file of another user is left out\n";
-			continue;
+		if (e.kind == OTHER_USERS_FILE) {
+			noOtherUser = createAsAnotherUser(m_dir, e.name);
+			if (!noOtherUser.empty())
+				continue;
+			struct stat st;
+			ASSERT_EQ(lstat(p.c_str(), &st), 0) << std::strerror(errno);
+			ASSERT_NE(st.st_uid, geteuid());
 		}
-		if (e.kind == LINK) {
+		else if (e.kind == LINK) {
 			ASSERT_EQ(symlink(path("kept.txt").c_str(), p.c_str()), 0);
 		}
 		else if (e.kind == FIFO) {
@@ -616,9 +661,6 @@ TEST_F(FileUtils, WriteStringToFileRemovesStaleTemporaryFiles) {
 		}
 		else {
 			writeFile(e.name, "left behind");
-		}
-		if (e.kind == OTHER_USERS_FILE) {
-			ASSERT_EQ(chown(p.c_str(), 65534, 65534), 0) << std::strerror(errno);
 		}
 		if (e.old) {
 			const struct timespec times[2] = { { time(nullptr) - 7200, 0 }, { time(nullptr) - 7200, 0 } };
@@ -639,6 +681,8 @@ TEST_F(FileUtils, WriteStringToFileRemovesStaleTemporaryFiles) {
 	ASSERT_EQ(utimensat(AT_FDCWD, path(later).c_str(), times, 0), 0);
 	EXPECT_TRUE(ZEP::write_string_to_file(path("project.rmxml"), "project 2"));
 	EXPECT_TRUE(fs::exists(path(later)));
+	if (!noOtherUser.empty())
+		GTEST_SKIP() << "the row of a file of another user is left out: " << noOtherUser;
 }
 
 
@@ -678,4 +722,46 @@ TEST_F(FileUtils, NameBeside) {
 	EXPECT_EQ(error, ENAMETOOLONG);
 	EXPECT_EQ(ZEP::name_beside("a.rmxml", ".bak", &error), "a.rmxml.bak");
 	EXPECT_EQ(error, 0);
+}
+
+
+// A file named like the cut name of a long one gets a name of its own: saving the one never
+// replaces the backup of the other. Names that only come close stay as they are.
+TEST_F(FileUtils, NameBesideOfANameThatLooksCutIsCutToo) {
+	const std::string dir = m_dir + "/";
+	const std::string longFile = dir + nameOfLength(255);
+	const std::string longBackup = ZEP::name_beside(longFile, ".bak");
+	ASSERT_EQ(longBackup.size(), dir.size() + 255);
+	const std::string lookalike = longBackup.substr(0, longBackup.size() - 4);
+	std::string upperCase = lookalike;
+	std::transform(upperCase.end() - 16, upperCase.end(), upperCase.end() - 16, [](char c) { return std::toupper(c); });
+	const struct { std::string file; bool plain; } cases[] = {
+		{ lookalike, false }, { upperCase, false }, { dir + "notes~0123456789abcdef", false },
+		{ dir + "notes~0123456789abcdeg", true }, { dir + "notes~0123456789abcde", true },
+		{ dir + "notes_0123456789abcdef", true }, { dir + "notes~0123456789abcdef.rmxml", true },
+	};
+	ASSERT_TRUE(ZEP::write_string_to_file(longFile, "long"));
+	ASSERT_TRUE(ZEP::write_string_to_file(longBackup, "backup of the long one"));
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.file);
+		ASSERT_TRUE(ZEP::write_string_to_file(c.file, "lookalike"));
+		int error = -1;
+		const std::string backup = ZEP::name_beside(c.file, ".bak", &error);
+		EXPECT_EQ(error, 0);
+		EXPECT_EQ(ZEP::name_beside(c.file, ".bak"), backup);
+		if (c.plain) {
+			EXPECT_EQ(backup, c.file + ".bak");
+			continue;
+		}
+		EXPECT_NE(backup, longBackup);
+		// as much of the name as fits, then the hash of the whole name
+		const std::string name = backup.substr(dir.size());
+		EXPECT_LE(name.size(), 255u);
+		EXPECT_EQ(name.substr(name.size() - 21, 1), "~");
+		EXPECT_EQ(name.substr(name.size() - 4), ".bak");
+		EXPECT_EQ(backup.compare(0, std::min(c.file.size(), backup.size() - 21), c.file, 0,
+								 std::min(c.file.size(), backup.size() - 21)), 0);
+		ASSERT_TRUE(ZEP::write_string_to_file(backup, "backup of the lookalike"));
+		EXPECT_EQ(readFile(longBackup.substr(dir.size())), "backup of the long one");
+	}
 }

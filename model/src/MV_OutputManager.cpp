@@ -1,6 +1,7 @@
 #include "MV_OutputManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -162,15 +163,17 @@ bool includedFlux(unsigned int k, bool moisture) {
 	return moisture || k < OutputManager::FQ_WallVaporGainTotal;
 }
 
-/*! Number as printf's %g with the given significant digits; "NaN" for NaN. */
-void appendNumber(QByteArray & out, double v, int digits) {
-	if (std::isnan(v)) {
-		out += "NaN";
-		return;
-	}
+/*! The number as printf's "%.*g" writes it in the C locale: with a point, also where the
+	process's locale has a decimal comma. */
+QByteArray gNumber(double v, int digits) {
 	char buf[40];
-	std::snprintf(buf, sizeof(buf), "%.*g", digits, v);
-	out += buf;
+	const std::to_chars_result res = std::to_chars(buf, buf + sizeof(buf), v, std::chars_format::general, digits);
+	return QByteArray(buf, static_cast<int>(res.ptr - buf));
+}
+
+/*! Number as gNumber(); "NaN" for NaN. */
+void appendNumber(QByteArray & out, double v, int digits) {
+	out += std::isnan(v) ? QByteArray("NaN") : gNumber(v, digits);
 }
 
 void appendSeriesValue(QByteArray & out, const std::vector<double> & s, unsigned int r, double scale = 1.0) {
@@ -239,11 +242,8 @@ QByteArray kvdFile(const char * title, const char * type, const char * keyword, 
 		const long long second = static_cast<long long>(std::floor(3600 * h + 0.5)) % 60;
 		std::snprintf(buf, sizeof(buf), "%3lld\t%02lld:%02lld:%02lld\t", day, hour, minute, second);
 		out += buf;
-		if (std::isnan(values[r]))
-			std::snprintf(buf, sizeof(buf), "%10s", "NaN");
-		else
-			std::snprintf(buf, sizeof(buf), "%10.6g", values[r]);
-		out += buf;
+		const QByteArray value = std::isnan(values[r]) ? QByteArray("NaN") : gNumber(values[r], 6);
+		out += QByteArray(std::max(0, 10 - value.size()), ' ') + value;
 		out += "         \n";
 	}
 	return out;
@@ -819,11 +819,10 @@ void OutputManager::writeLECOutputs(const QString & filePath) const {
 	};
 	QByteArray out;
 	auto line = [&out](const char * label, double value) {
-		char buf[64];
 		// the text stream's default notation: %g with 6 digits
-		std::snprintf(buf, sizeof(buf), "%g\n", value);
 		out += label;
-		out += buf;
+		out += gNumber(value, 6);
+		out += '\n';
 	};
 	line("Heating demand [kWh/a]         = ", annual(FQ_HeatingLoad));
 	line("Cooling demand [kWh/a]         = ", annual(FQ_CoolingLoad));

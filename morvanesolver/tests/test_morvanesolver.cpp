@@ -30,6 +30,7 @@
 #include <MV_Database.h>
 #include <MV_Room.h>
 
+#include "../../base/tests/common/EnvironmentScope.h"
 #include "../../base/tests/common/PrivateDisk.h"
 #include "../../model/tests/FMUTestUtils.h"
 
@@ -421,23 +422,31 @@ TEST_F(SolverProgram, ClimateThatCannotBeReadIsToldFromMissingClimate) {
 
 // A solver killed at any point of an FMU export over an earlier one: the earlier FMU is there,
 // byte for byte, or the new one is complete, and no staging folder is left anywhere. The
-// system's temporary folder is a disk of the test's own here, so that nothing can reach the
-// machine's.
+// export and the system's temporary folder of the program (TMPDIR) lie on a disk of the
+// test's own, so that nothing can reach the machine's, wherever the build tree lies.
 TEST_F(SolverProgram, KilledFMUExportLeavesTheEarlierFileAndNoFolder) {
-	MV_MOUNT_PRIVATE_DISK(disk, "/tmp", 65536);
-	const QString work = "/tmp/work";
+	const QString diskDir = m_tmp.filePath("disk");
+	ASSERT_TRUE(QDir().mkpath(diskDir));
+	MV_MOUNT_PRIVATE_DISK(disk, QFile::encodeName(diskDir).toStdString(), 65536);
+	const QString work = diskDir + "/work";
+	const QString temp = diskDir + "/tmp";
 	ASSERT_TRUE(QDir().mkpath(work));
+	ASSERT_TRUE(QDir().mkpath(temp));
+	// the programs started below inherit it
+	const testsupport::EnvironmentScope tempDir("TMPDIR", QFile::encodeName(temp));
+	ASSERT_EQ(QDir::tempPath(), temp);
 	const QString project = work + "/demo.rmxml";
 	ASSERT_NO_FATAL_FAILURE(writeProject(MV::Room(), project));
 	const QString fmu = work + "/demo.fmu";
 	const QByteArray earlier("PK earlier fmu");
 	const QStringList args = {"--fmu-export=" + fmu, "--fmu-result-root=" + work + "/demo_FMU", project};
 	auto noFolders = [&]() {
-		const auto folders = [](const QString & dir) {
-			return QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).join(' ').toStdString();
+		const auto entries = [](const QString & dir, QDir::Filters filter) {
+			return QDir(dir).entryList(filter | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).join(' ').toStdString();
 		};
-		EXPECT_EQ(folders("/tmp"), "work");
-		EXPECT_EQ(folders(work), "");
+		EXPECT_EQ(entries(diskDir, QDir::AllEntries), "tmp work");
+		EXPECT_EQ(entries(temp, QDir::AllEntries), "");
+		EXPECT_EQ(entries(work, QDir::Dirs), "");
 	};
 
 	// a whole run tells how long one takes here
