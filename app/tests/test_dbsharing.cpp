@@ -744,6 +744,8 @@ TEST(TwoWindows, ItemsDeletedElsewhereGoBackOnlyWhenTheUserChecksThem) {
 		ASSERT_TRUE(a->m_db->isProjectWindowType(windowId));
 		ASSERT_FALSE(a->m_db->isProjectConstructionType(wallId));
 
+		// a window that read the stone before it was deleted
+		const std::unique_ptr<MV::Database> earlier = filesNow();
 		auto box = closeNextBox();
 		writeElsewhere([&](MV::Database & db) {
 			ASSERT_TRUE(db.deleteConstructionType(wallId));
@@ -752,19 +754,20 @@ TEST(TwoWindows, ItemsDeletedElsewhereGoBackOnlyWhenTheUserChecksThem) {
 		ASSERT_TRUE(apptest::waitUntil([&]() { return a->m_db->isProjectConstructionType(wallId)
 			&& a->m_db->isProjectMaterial(stoneId) && !box->text.isEmpty(); }, "A to keep the deleted items"));
 		if (c.itemTakesTheId) {
-			// as a program that hands out freed ids does
-			writeElsewhere([&](MV::Database & db) {
-				MV::Material other("Stone of B", 0.9, 1200, 1000);
-				other.m_id = stoneId;
-				db.m_materials[stoneId] = other;
-				db.setModified(true);
-			});
-			ASSERT_TRUE(apptest::waitUntil([&]() { return idNamed(a->m_db->m_materials, "Stone of B") != 0; },
+			// its change of the stone outlives the delete, under the stone's id
+			MV::Material * other = earlier->materialById(stoneId);
+			other->setNameString("en:Stone of B");
+			other->m_lambda = 0.9;
+			earlier->setModified(true);
+			ASSERT_TRUE(earlier->writeDatabase());
+			ASSERT_TRUE(apptest::waitUntil([&]() { return idNamed(a->m_db->m_materials, "Stone of B") == stoneId; },
 										   "A to take in the other window's material"));
 			apptest::processPendingEvents();
 		}
 		const unsigned int keptStone = idNamed(a->m_db->m_materials, "Stone of our own");
 		ASSERT_TRUE(a->m_db->isProjectMaterial(keptStone));
+		// the project's copy made room for the other window's material
+		EXPECT_EQ(keptStone != stoneId, c.itemTakesTheId);
 		ProjectDatabaseImport::setProjectDatabaseImportPolicy(c.policy);
 
 		bool dialogSeen = false;

@@ -121,8 +121,10 @@ public:
 		lock file of the user data directory, which every program window respects.
 		An own new item whose id the files hold for another item gets a free id (and the
 		database's references to it follow); a project item whose id a user item of the
-		files takes moves likewise. A user item the files dropped that this database did not
-		delete stays as project item when the open room uses it (MergeResult::m_keptForProject).
+		files takes moves likewise, unless it equals that item: then it is that user item
+		again (one kept for the project that another window wrote back). A user item the
+		files dropped that this database did not delete stays as project item when the open
+		room uses it (MergeResult::m_keptForProject).
 		A material that a user construction type of the merge uses is never dropped: this
 		database's delete of it is not applied (MergeResult::m_stillUsed; also when one of
 		its project construction types uses it), and one another window deleted is written

@@ -164,7 +164,8 @@ unsigned int largestKey(const Map & items) {
 /*! Puts the own changes of kind k (its user items in memory compared with its base) onto
 	the file's items, which become the merged user items; memory then holds them, besides its
 	built-in and project items. Own new items whose id another window gave out, and project
-	items whose id a user item of the file has, move to free ids (recorded in result). A
+	items whose id a user item of the file has, move to free ids (recorded in result); a
+	project item equal to that user item becomes it. A
 	material a construction type still uses is neither deleted here nor dropped for another
 	window's delete. A user item the file dropped stays as project item when the project
 	uses it. onStored is called for each item that memory gains or changes. */
@@ -234,13 +235,19 @@ void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result,
 			fromMemory.insert(own.first);
 		}
 
-	// the user's item keeps its id; the project's copy moves aside
+	// the user's item keeps its id; the project's copy moves aside, unless it is that item
+	// (one kept after a delete elsewhere that another window wrote again)
 	for (const auto & p : merged) {
 		if (!k.projectIds.contains(p.first))
 			continue;
 		k.projectIds.remove(p.first);
-		if (k.items.find(p.first) == k.items.end())
+		const auto it = k.items.find(p.first);
+		if (it == k.items.end())
 			continue; // a deleted project item's id, free
+		if (itemXml(it->second) == itemXml(p.second)) {
+			changed << p.first;
+			continue;
+		}
 		const unsigned int newId = ++nextId;
 		moveItem(k.items, p.first, newId);
 		k.projectIds.insert(newId);

@@ -527,6 +527,82 @@ TEST_F(DatabaseSharing, ItemsTheProjectUsesOutliveADeleteElsewhere) {
 }
 
 
+// A window keeps the wall of its room and the wall's material for the project after another
+// window deleted both; a third window, which read them before, then brings the material back
+// into the files under its id. Back as it was, it is the user item again: no second copy, and
+// nothing says it was deleted. Changed meanwhile, the project's copy moves aside, still known
+// as deleted elsewhere, and the wall follows it.
+TEST_F(DatabaseSharing, AKeptItemThatComesBackUnderItsIdIsAUserItemAgain) {
+	const struct Case {
+		const char * name;
+		bool changed;
+	} cases[] = {
+		{"a construction type of the third window has a layer of it", false},
+		{"the third window changed it", true},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		QDir(m_userDir).removeRecursively();
+		ASSERT_TRUE(QDir().mkpath(m_userDir));
+		MV::Database a = freshlyRead();
+		MV::Material m("Stone", 1.0, 1000, 1000);
+		const unsigned int stone = a.addMaterial(m, 0);
+		const unsigned int wall = addWall(a, "Wall", {stone});
+		ASSERT_TRUE(a.writeDatabase());
+		MV::Room room;
+		room.m_constructions.resize(1);
+		room.m_constructions[0].m_constructionId = wall;
+		a.setOpenRoom(&room);
+
+		MV::Database third = freshlyRead();
+		MV::Database b = freshlyRead();
+		ASSERT_TRUE(b.deleteConstructionType(wall) && b.deleteMaterial(stone));
+		ASSERT_TRUE(b.writeDatabase());
+		ASSERT_TRUE(a.reloadUserDatabase());
+		ASSERT_TRUE(a.isProjectMaterial(stone) && a.isDeletedElsewhere(Info::IT_Material, stone));
+		ASSERT_TRUE(a.isProjectConstructionType(wall) && a.isDeletedElsewhere(Info::IT_ConstructionType, wall));
+
+		if (c.changed) {
+			third.materialById(stone)->setNameString("en:Stone, changed");
+			third.setModified(true);
+		}
+		else
+			addWall(third, "Wall of the third window", {stone});
+		ASSERT_TRUE(third.writeDatabase());
+		ASSERT_NE(freshlyRead().materialById(stone), nullptr);
+
+		MV::Database::MergeResult merged;
+		ASSERT_TRUE(a.reloadUserDatabase(&merged));
+		std::map<QString, std::vector<unsigned int>> stones;
+		for (const auto & p : a.m_materials)
+			if (!p.second.m_builtin)
+				stones[p.second.name("en")].push_back(p.first);
+		ASSERT_EQ(a.constructionById(wall)->m_materialIds.size(), 1u);
+		const unsigned int layer = a.constructionById(wall)->m_materialIds[0];
+		EXPECT_TRUE(a.isProjectConstructionType(wall) && a.isDeletedElsewhere(Info::IT_ConstructionType, wall));
+		EXPECT_FALSE(a.isProjectMaterial(stone));
+		EXPECT_FALSE(a.isDeletedElsewhere(Info::IT_Material, stone));
+		QStringList listed;
+		for (const MV::ProjectDatabaseItemInfo & info : a.usedProjectItems(room))
+			listed << info.m_name + (info.m_deletedElsewhere ? " (deleted elsewhere)" : "");
+		if (!c.changed) {
+			EXPECT_EQ(stones, (std::map<QString, std::vector<unsigned int>>{{"Stone", {stone}}}));
+			EXPECT_EQ(layer, stone);
+			EXPECT_TRUE(merged.m_renumbered[Info::IT_Material].isEmpty());
+			EXPECT_EQ(listed, QStringList{"Wall (deleted elsewhere)"});
+		}
+		else {
+			EXPECT_EQ(stones.size(), 2u);
+			EXPECT_EQ(stones["Stone, changed"], std::vector<unsigned int>{stone});
+			ASSERT_EQ(stones["Stone"].size(), 1u);
+			EXPECT_EQ(layer, stones["Stone"][0]);
+			EXPECT_TRUE(a.isProjectMaterial(layer) && a.isDeletedElsewhere(Info::IT_Material, layer));
+			EXPECT_EQ(listed, (QStringList{"Wall (deleted elsewhere)", "Stone (deleted elsewhere)"}));
+		}
+	}
+}
+
+
 // A materials file that cannot be replaced: the construction types on the new material wait
 // with it, so that they follow when another window takes its id meanwhile.
 TEST_F(DatabaseSharing, ConstructionTypesWaitForTheirNewMaterial) {
