@@ -2,11 +2,11 @@
 #define AppGuiTestUtilsH
 
 // Shared set-up of the application's widget tests (header only): a QApplication
-// with a temporary HOME and isolated settings, the C locale without group
-// separators, a URL handler that records instead of starting a browser, a helper
-// that acts on the next modal dialog, a wait for a condition, focus passing through a
-// widget, the bytes of a file, scopes of locale and language, and screenshots into the build
-// folder.
+// with a temporary HOME (which holds the tests' temporary folder) and isolated settings,
+// the C locale without group separators, a URL handler that records instead of starting a
+// browser, a helper that acts on the next modal dialog, a wait for a condition, focus passing
+// through a widget, the bytes of a file, scopes of locale and language, and screenshots into
+// the build folder.
 
 #include <functional>
 #include <memory>
@@ -50,12 +50,18 @@ namespace apptest {
 class GuiEnvironment : public testing::Environment {
 public:
 	void SetUp() override {
+		machineTempPath() = QDir::tempPath();
 		m_home.reset(new QTemporaryDir);
 		ASSERT_TRUE(m_home->isValid());
 		qputenv("HOME", QFile::encodeName(m_home->path()));
 		qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->path() + "/.config"));
 		qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->path() + "/.local/share"));
 		ASSERT_TRUE(testsupport::useRuntimeDirBelow(m_home->path()));
+		// the exports make their staging folders there and sweep those of ended programs: in
+		// the machine's temporary folder they would remove what no test made
+		const QString tmp = m_home->path() + "/tmp";
+		ASSERT_TRUE(QDir().mkpath(tmp));
+		qputenv("TMPDIR", QFile::encodeName(tmp));
 		qputenv("TZ", "UTC");
 		if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
 			qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -87,6 +93,8 @@ public:
 		m_home.reset();
 	}
 	static QString home() { return QDir::homePath(); }
+	/*! The system's temporary folder before the set-up gave the tests one of their own. */
+	static QString & machineTempPath() { static QString path; return path; }
 	static UrlRecorder & urls() { static UrlRecorder r; return r; }
 
 private:

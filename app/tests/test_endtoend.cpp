@@ -326,8 +326,9 @@ void checkAssessmentFigures(MV::MorvaneModelInterface & m, const QString & dir, 
 		const int summariesBefore = msgs.count(ZEP::MT_PROGRESS, SUMMARY);
 		om.computeDIN4108_2Results();
 		const DegreeHours d = degreeHours(time, operative, c.residential, c.Tref);
-		if (!c.residential)
+		if (!c.residential) {
 			EXPECT_EQ(d.countedIntervals, din.totalUsingHours()) << "usage hours of the year";
+		}
 		const double reported[3] = {om.m_din4108DegreeHours, om.m_din4108DegreeHours2K, om.m_din4108DegreeHours4K};
 		for (unsigned int k = 0; k < 3; ++k) {
 			EXPECT_NEAR(10 * reported[k], std::round(10 * reported[k]), 1e-6) << "+" << 2 * k << " K: " << reported[k];

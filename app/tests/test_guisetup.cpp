@@ -2,14 +2,19 @@
 #include "AppGuiTestUtils.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QSettings>
 
 static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
 
-TEST(GuiSetup, HomeIsTemporaryAndUrlsAreRecorded) {
-	EXPECT_TRUE(QDir::homePath().startsWith(QDir::tempPath()));
+// The system's temporary folder of the tests is a folder of their own HOME: what the program
+// makes there (the staging folders of exports) and what it sweeps there stays the test's.
+TEST(GuiSetup, HomeAndTemporaryFolderAreTemporaryAndUrlsAreRecorded) {
+	EXPECT_TRUE(QDir::homePath().startsWith(apptest::GuiEnvironment::machineTempPath() + "/"));
+	EXPECT_TRUE(QDir::tempPath().startsWith(QDir::homePath() + "/")) << QDir::tempPath().toStdString();
+	EXPECT_TRUE(QFileInfo(QDir::tempPath()).isDir());
 	QDesktopServices::openUrl(QUrl("https://example.org/help"));
 	ASSERT_EQ(apptest::GuiEnvironment::urls().m_urls.size(), 1);
 	EXPECT_EQ(apptest::GuiEnvironment::urls().m_urls.front(), QString("https://example.org/help"));

@@ -549,8 +549,9 @@ TEST_F(ModelExport, OrvalisProjectWithItsFolders) {
 			ASSERT_TRUE(writeFile(dir + "/" + c.blockingFile, "in the way"));
 		}
 		// a folder where the project file belongs (the chosen name gets its suffix)
-		if (c.boxText.contains("%3"))
+		if (c.boxText.contains("%3")) {
 			ASSERT_TRUE(QDir().mkpath(dir + "/" + c.chosen + ".orvalis"));
+		}
 		setSetting("ModelExportOption", 2);
 		removeSetting("LastExportDirectory");
 

@@ -104,7 +104,11 @@ TEST(LongNames, NoItemNameWidensTheWindow) {
 	const QString withBlanks = QString(word + " ").repeated(14).left(300);
 	const QString oneWord = word.repeated(14).left(300);
 	int n = 0;
-	auto longName = [&]() { return (n++ % 2 == 0 ? withBlanks : oneWord) + QString::number(n); };
+	auto longName = [&]() {
+		const QString & base = n % 2 == 0 ? withBlanks : oneWord;
+		++n;
+		return base + QString::number(n);
+	};
 	for (auto & m : db.m_materials)
 		m.second.setNameString("en:" + longName());
 	for (auto & c : db.m_constructions)

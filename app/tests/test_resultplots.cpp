@@ -1060,8 +1060,9 @@ TEST(ResultPlots, TimeAxisZoomerAndPickerAgree) {
 		for (const auto & l : labels) {
 			texts << l.m_text;
 			// labels are drawn clipped to their rectangles: the text must fit
-			if (r.x1 > 0)
+			if (r.x1 > 0) {
 				EXPECT_GE(l.m_rect.width(), fm.boundingRect(l.m_text).width()) << l.m_text.toStdString();
+			}
 		}
 		EXPECT_EQ(texts.mid(0, 2), r.first);
 		if (r.x1 == 40) {

@@ -418,6 +418,12 @@ TEST(ResultsOfTheRun, SaysOnceThatAnnualSchedulesWithoutValuesGaveTheirConstantV
 			r.m_DIN4108_2Assessment.m_calculationMode = D::DIN_CUSTOM_CLIMATE;
 			r.m_DIN4108_2Assessment.m_active = true;
 		 }, "", true},
+		{"DIN 4108-2, which still counts the occupancy of the results", "en", [&](MV::Room & r) {
+			annual(r.m_userLoads.m_occupancySchedule, 3, 0);
+			r.m_DIN4108_2Assessment.m_calculationMode = D::DIN_CUSTOM_CLIMATE;
+			r.m_DIN4108_2Assessment.m_active = true;
+		 }, "Annual hourly schedule without values, the calculation used the constant value: Internal gains (occupancy) – "
+			"Occupancy [Number of occupants]: 3.", true},
 	};
 	QTemporaryDir tmp;
 	for (const Case & c : cases) {

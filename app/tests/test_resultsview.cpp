@@ -300,8 +300,9 @@ TEST(ResultsView, TimeAxesAndTrackersOfTheRun) {
 		for (const auto & l : draw->axisLabels(fm))
 			texts << l.m_text;
 		EXPECT_EQ(texts.mid(0, c.labels.size()), c.labels);
-		if (c.x1 == 0)
+		if (c.x1 == 0) {
 			EXPECT_EQ(plot->axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MinorTick).size(), 52);
+		}
 		apptest::saveScreenshot(plot, QString("results_axis_%1_%2").arg(c.x1).arg(c.x2));
 	}
 

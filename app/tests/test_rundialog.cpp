@@ -142,8 +142,9 @@ TEST_F(RunDialogTest, ReportIntroductionIsShownWhole) {
 		QApplication::processEvents();
 		QLabel * label = qobject_cast<QLabel*>(dlg.findChild<QVBoxLayout*>("verticalLayout")->itemAt(0)->widget());
 		ASSERT_NE(label, nullptr);
-		if (QString(lang) == "de")
+		if (QString(lang) == "de") {
 			EXPECT_TRUE(label->text().startsWith("Vor dem Erstellen des Berichts")) << label->text().toStdString();
+		}
 		EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->width();
 	}
 }

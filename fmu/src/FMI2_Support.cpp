@@ -6,6 +6,9 @@
 #include <memory>
 #include <mutex>
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <QCoreApplication>
 
 #include <tinyxml.h>
@@ -39,6 +42,21 @@ bool parseUnsigned(const char * text, unsigned int & value) {
 		return false;
 	value = static_cast<unsigned int>(v);
 	return true;
+}
+
+/*! The number at the start of text as the XML reader reads it under the C locale (white space
+	before it, a sign, a fraction after a point, an exponent), whatever the host's C locale is:
+	a host on a German desktop has a decimal comma there. value stays when there is no number. */
+void parseStartValue(const char * text, double & value) {
+	if (text == nullptr)
+		return;
+	static const locale_t cLocale = ::newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+	if (cLocale == static_cast<locale_t>(nullptr))
+		return;
+	char * end = nullptr;
+	const double v = ::strtod_l(text, &end, cLocale);
+	if (end != text)
+		value = v;
 }
 
 } // namespace
@@ -128,7 +146,7 @@ bool readModelDescription(const std::string & file, DeclaredVariables & vars, st
 				vars.m_realOutputs.insert(vr);
 			else if (c == "input") {
 				double start = 0;
-				real->QueryDoubleAttribute("start", &start);
+				parseStartValue(real->Attribute("start"), start);
 				vars.m_realInputs[vr] = start;
 			}
 			else

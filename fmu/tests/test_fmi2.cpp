@@ -39,6 +39,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -62,6 +63,7 @@
 #include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
 
+#include "../../base/tests/common/GermanLocale.h"
 #include "../../model/tests/FMUTestUtils.h"
 #include "FMI2LibraryTestUtils.h"
 
@@ -961,6 +963,52 @@ TEST_F(FMUImport, RefusedTimesArePrintedExactly) {
 			EXPECT_EQ(numberBefore(r.text, " (1000 years)."), latest);
 		}
 	}
+}
+
+
+// A host on a German desktop has a C locale with a decimal comma. The FMU reads the start values
+// of its model description, written with a point, as written, and leaves the host its locale.
+TEST_F(FMUImport, StartValuesReadAsWrittenUnderACommaLocale) {
+	const QString locales = s_tmp->path() + "/locales";
+	ASSERT_TRUE(QDir().mkpath(locales));
+	bool unavailable = false;
+	const std::string whyNot = testsupport::compileGermanLocale(locales, unavailable);
+	if (unavailable)
+		GTEST_SKIP() << whyNot;
+	ASSERT_EQ(whyNot, "");
+
+	// the package with start values that have fractions
+	const QString copy = s_tmp->path() + "/fractional starts";
+	std::error_code ec;
+	std::filesystem::copy(s_unpacked.toStdString(), copy.toStdString(), std::filesystem::copy_options::recursive, ec);
+	ASSERT_FALSE(ec) << ec.message();
+	QFile file(copy + "/modelDescription.xml");
+	ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+	QString description = QString::fromUtf8(file.readAll());
+	file.close();
+	const struct { const char * name; const char * start; double value; } starts[] = {
+		{"ConvectiveThermalLoad", "200.75", 200.75}, {"RadiantThermalLoad", "-12.5", -12.5},
+	};
+	for (const auto & s : starts) {
+		const QRegularExpression start(QString("(name=\"%1\"[^>]*>\\s*<Real [^>]*start=\")[^\"]*\"").arg(s.name));
+		ASSERT_TRUE(description.contains(start)) << s.name;
+		description.replace(start, QString("\\1%1\"").arg(s.start));
+	}
+	ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+	ASSERT_GT(file.write(description.toUtf8()), 0);
+	file.close();
+
+	const testsupport::GermanLocale german(locales);
+	ASSERT_TRUE(german.set()) << "the C locale " << testsupport::germanLocaleName() << " cannot be set";
+	ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+	fmi2Component c = instantiate("comma host", fmi2CoSimulation, fileUri(copy + "/resources"));
+	ASSERT_NE(c, nullptr) << m_logs.all();
+	EXPECT_EQ(s_lib.fmi2SetupExperiment(c, fmi2False, 0, 0, fmi2True, DAY), fmi2OK) << m_logs.all();
+	EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2OK) << m_logs.all();
+	for (const auto & s : starts)
+		EXPECT_EQ(real(c, vr(s.name)), s.value) << s.name;
+	EXPECT_STREQ(std::localeconv()->decimal_point, ",") << "the host's locale";
+	s_lib.fmi2FreeInstance(c);
 }
 
 

@@ -260,8 +260,8 @@ Room::Room() :
 
 namespace {
 
-/*! Each schedule of the room with whether a simulation evaluates it (as MorvaneModel::updateLoads
-	and the shading control decide). */
+/*! Each schedule of the room with whether a simulation evaluates it (as MorvaneModel::updateLoads,
+	the shading control and the output of the occupancy decide). */
 std::vector<std::pair<const Schedule *, bool>> scheduleUses(const Room & r) {
 	const DIN4108_2Assessment & din = r.m_DIN4108_2Assessment;
 	const bool user = !din.m_active;
@@ -291,7 +291,8 @@ std::vector<std::pair<const Schedule *, bool>> scheduleUses(const Room & r) {
 		 user && mechanical == MechanicalVentilationModel::MECHANICAL_VENTILATION},
 		{&r.m_naturalVentilationModel.m_airChangeSchedule, airChange},
 		{&r.m_userLoads.m_equipmentLoadSchedule, user},
-		{&r.m_userLoads.m_occupancySchedule, user},
+		// also the occupancy of the results, which every run counts (the comfort evaluation)
+		{&r.m_userLoads.m_occupancySchedule, true},
 		{&r.m_moistureLoads.m_moistureLoadSchedule, user && moisture},
 		{&r.m_shadingControlModel.m_shadingDegreeSchedule, scheduledShading}
 	};

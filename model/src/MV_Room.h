@@ -44,8 +44,9 @@ public:
 	/*! Every schedule of the room, always in the same order. */
 	std::vector<const Schedule *> schedules() const;
 	/*! The schedules (in the order of schedules()) that a simulation of the room evaluates:
-		those of the models switched on; in the DIN 4108-2 assessment, which brings its own
-		loads, only the shading control's when the assessment leaves the shading to it. */
+		those of the models switched on, and the occupancy, which the results count in every
+		run; in the DIN 4108-2 assessment, which brings its own loads, besides the occupancy
+		only the shading control's when the assessment leaves the shading to it. */
 	std::vector<const Schedule *> schedulesInUse() const;
 
 	/*! Writes the project document with copies of every database item the constructions

@@ -12,10 +12,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
-#include <QLocale>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <ZEP_Path.h>
@@ -26,67 +22,13 @@
 #include "MV_OutputManager.h"
 #include "MV_Room.h"
 
-#include "../../base/tests/common/EnvironmentScope.h"
+#include "../../base/tests/common/GermanLocale.h"
 #include "DatabaseTestUtils.h"
 #include "FMUTestUtils.h"
 
 static auto * env = testing::AddGlobalTestEnvironment(new dbtest::Environment);
 
 namespace {
-
-const char * const LOCALE_NAME = "de_DE.UTF-8";
-
-/*! Compiles the German locale into dir; empty when done, else why not. */
-std::string compileGermanLocale(const QString & dir, bool & unavailable) {
-	unavailable = false;
-	const QString localedef = QStandardPaths::findExecutable("localedef");
-	if (localedef.isEmpty() || !QFileInfo::exists("/usr/share/i18n/locales/de_DE")) {
-		unavailable = true;
-		return "needs localedef and the locale source /usr/share/i18n/locales/de_DE (Debian package locales)";
-	}
-	QProcess p;
-	p.setProcessChannelMode(QProcess::MergedChannels);
-	p.start(localedef, {"-i", "de_DE", "-f", "UTF-8", dir + "/" + LOCALE_NAME});
-	if (!p.waitForFinished(120000)) {
-		p.kill();
-		p.waitForFinished(5000);
-		return "localedef did not end within 120 s";
-	}
-	if (!QFileInfo::exists(dir + "/" + LOCALE_NAME + "/LC_NUMERIC"))
-		return "localedef made no numeric part: " + p.readAll().toStdString();
-	return std::string();
-}
-
-/*! Sets the C locale from an environment that asks for the German locale of dir, as the
-	application object does, and the Qt locale to German, as the German interface does; the
-	earlier ones come back at the end. */
-class GermanLocale {
-public:
-	explicit GermanLocale(const QString & dir) :
-		m_cLocale(std::setlocale(LC_ALL, nullptr)),
-		m_qtLocale(QLocale()),
-		m_locpath("LOCPATH", QFile::encodeName(dir)),
-		m_lcAll("LC_ALL", LOCALE_NAME)
-	{
-		m_set = std::setlocale(LC_ALL, "") != nullptr;
-		QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-	}
-	~GermanLocale() {
-		QLocale::setDefault(m_qtLocale);
-		std::setlocale(LC_ALL, m_cLocale.c_str());
-	}
-	GermanLocale(const GermanLocale &) = delete;
-	GermanLocale & operator=(const GermanLocale &) = delete;
-
-	bool set() const { return m_set; }
-
-private:
-	std::string						m_cLocale;
-	QLocale							m_qtLocale;
-	testsupport::EnvironmentScope	m_locpath;
-	testsupport::EnvironmentScope	m_lcAll;
-	bool							m_set = false;
-};
 
 /*! The model's outputs with series of three hours, and a year of the integrals that the
 	demand file needs. */
@@ -177,7 +119,7 @@ TEST(CommaLocale, FilesHoldNumbersWithAPointAndReadBackTheSame) {
 	QTemporaryDir tmp;
 	ASSERT_TRUE(tmp.isValid());
 	bool unavailable = false;
-	const std::string whyNot = compileGermanLocale(tmp.path(), unavailable);
+	const std::string whyNot = testsupport::compileGermanLocale(tmp.path(), unavailable);
 	if (unavailable)
 		GTEST_SKIP() << whyNot;
 	ASSERT_EQ(whyNot, "");
@@ -189,8 +131,8 @@ TEST(CommaLocale, FilesHoldNumbersWithAPointAndReadBackTheSame) {
 	ASSERT_TRUE(QDir(dir).removeRecursively());
 	std::vector<std::string> texts;
 	{
-		const GermanLocale german(tmp.path());
-		ASSERT_TRUE(german.set()) << "the C locale " << LOCALE_NAME << " cannot be set";
+		const testsupport::GermanLocale german(tmp.path());
+		ASSERT_TRUE(german.set()) << "the C locale " << testsupport::germanLocaleName() << " cannot be set";
 		ASSERT_STREQ(std::localeconv()->decimal_point, ",");
 		ASSERT_NO_FATAL_FAILURE(writeFiles(dir));
 		for (const double v : {0.5, 12.3456789, 1e-05, -0.0014166666666666666, 1234567.25})

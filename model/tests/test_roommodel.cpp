@@ -32,6 +32,7 @@
 #include "MV_Database.h"
 #include "MV_Material.h"
 #include "MV_MorvaneModelInterface.h"
+#include "MV_OutputManager.h"
 #include "MV_ShadingType.h"
 #include "MV_WindowType.h"
 #include "RoomModelTestUtils.h"
@@ -484,7 +485,8 @@ TEST(RoomModelLoads, WindowAndDegenerateCases) {
 
 // The run names the annual schedules without values that it replaces by their constant values;
 // it must name just the schedules it evaluates. A schedule is evaluated when another constant
-// value of it changes a load of the room.
+// value of it changes a load of the room or a result of the hour (the occupancy, which the
+// comfort evaluation counts, also in the DIN 4108-2 assessment).
 TEST(RoomModelLoads, SchedulesInUseAreThoseWhoseValuesReachTheLoads) {
 	QuietHandler q;
 	MV::Database db = makeDatabase();
@@ -580,7 +582,8 @@ TEST(RoomModelLoads, SchedulesInUseAreThoseWhoseValuesReachTheLoads) {
 			m.init(db);
 			m.setTime(12.5 * 3600);
 			m.setY(m.y0());
-			return std::vector<double>{m.m_heatingLoad, m.m_coolingLoad, m.m_dehumidificationVaporFlow,
+			m.m_outputManager.updateOutputQuantities();
+			return std::vector<double>{m.m_outputManager.m_states[MV::OutputManager::SQ_Occupancy], m.m_heatingLoad, m.m_coolingLoad, m.m_dehumidificationVaporFlow,
 				m.m_mechanicalVentilationHeatFlow, m.m_supplyFlowRate, m.m_airConditioningPower,
 				m.m_naturalVentilationHeatFlow, m.m_ventilationRate, m.m_personLoad, m.m_equipmentLoad,
 				m.m_moistureSourceVaporFlow, m.m_windowSolarGainsTotal};
