@@ -1080,6 +1080,9 @@ TEST(ModelExportChild, ExportsUntilKilled) {
 	const QString dir = qEnvironmentVariable("MV_EXPORT_CHILD_DIR");
 	if (dir.isEmpty())
 		GTEST_SKIP() << "runs only as a child of ModelExport.AKilledProgramEndsItsSolverAndItsFolderGoesAtTheNextExport";
+	// the test environment gave this process a temporary folder of its own HOME; the parent
+	// looks for the staging folder in its own
+	qputenv("TMPDIR", qgetenv("MV_EXPORT_CHILD_TMPDIR"));
 	MV::Database db;
 	db.init();
 	MV::Room room;
@@ -1113,7 +1116,7 @@ TEST_F(ModelExport, AKilledProgramEndsItsSolverAndItsFolderGoesAtTheNextExport) 
 
 	QProcess program;
 	QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-	e.insert("TMPDIR", tmpDir);
+	e.insert("MV_EXPORT_CHILD_TMPDIR", tmpDir);
 	e.insert("MV_EXPORT_CHILD_DIR", dir);
 	e.insert("MV_STANDIN_MODE", "slow:30000");
 	e.insert("MV_STANDIN_RECORD", record);
