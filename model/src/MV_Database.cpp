@@ -262,12 +262,8 @@ QByteArray dbFileContent(const QString & tagName, const std::map<unsigned int, T
 }
 
 
-template <typename T>
-bool writeDBFile(const QString & fileName, const QString & tagName, const std::map<unsigned int, T> & items,
-				 const QSet<unsigned int> & projectIds, int * errorNumber, unsigned int lastId)
-{
+bool writeDBFileContent(const QString & fileName, const QByteArray & xml, int * errorNumber) {
 	const char * const FUNC_ID = "[writeDBFile]";
-	const QByteArray xml = dbFileContent(tagName, items, projectIds, lastId);
 	// one checked write beside the file and a rename: the old file survives every failure
 	int error = 0;
 	const bool written = ZEP::write_string_to_file(fileName.toStdString(), std::string_view(xml.constData(), xml.size()), &error);
@@ -279,6 +275,14 @@ bool writeDBFile(const QString & fileName, const QString & tagName, const std::m
 	return written;
 }
 
+
+template <typename T>
+bool writeDBFile(const QString & fileName, const QString & tagName, const std::map<unsigned int, T> & items,
+				 const QSet<unsigned int> & projectIds, int * errorNumber)
+{
+	return writeDBFileContent(fileName, dbFileContent(tagName, items, projectIds), errorNumber);
+}
+
 template QByteArray dbFileContent<Material>(const QString &, const std::map<unsigned int, Material> &,
 											const QSet<unsigned int> &, unsigned int);
 template QByteArray dbFileContent<ConstructionType>(const QString &, const std::map<unsigned int, ConstructionType> &,
@@ -288,14 +292,13 @@ template QByteArray dbFileContent<WindowType>(const QString &, const std::map<un
 template QByteArray dbFileContent<ShadingType>(const QString &, const std::map<unsigned int, ShadingType> &,
 											   const QSet<unsigned int> &, unsigned int);
 template bool writeDBFile<Material>(const QString &, const QString &, const std::map<unsigned int, Material> &,
-									const QSet<unsigned int> &, int *, unsigned int);
+									const QSet<unsigned int> &, int *);
 template bool writeDBFile<ConstructionType>(const QString &, const QString &,
-											const std::map<unsigned int, ConstructionType> &, const QSet<unsigned int> &,
-											int *, unsigned int);
+											const std::map<unsigned int, ConstructionType> &, const QSet<unsigned int> &, int *);
 template bool writeDBFile<WindowType>(const QString &, const QString &, const std::map<unsigned int, WindowType> &,
-									  const QSet<unsigned int> &, int *, unsigned int);
+									  const QSet<unsigned int> &, int *);
 template bool writeDBFile<ShadingType>(const QString &, const QString &, const std::map<unsigned int, ShadingType> &,
-									   const QSet<unsigned int> &, int *, unsigned int);
+									   const QSet<unsigned int> &, int *);
 
 
 Database::Database() :

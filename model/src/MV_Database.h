@@ -275,16 +275,19 @@ private:
 
 /*! Writes the user items of one kind (neither built-in nor project items) into
 	fileName, through a temporary file. False when the file could not be written, with the
-	errno of the failing call in errorNumber (when given). A lastId above USER_ID_START is
-	recorded in the root element as the highest id the kind ever handed out. */
+	errno of the failing call in errorNumber (when given). */
 template <typename T>
 bool writeDBFile(const QString & fileName, const QString & tagName, const std::map<unsigned int, T> & items,
-				 const QSet<unsigned int> & projectIds, int * errorNumber = nullptr, unsigned int lastId = 0);
+				 const QSet<unsigned int> & projectIds, int * errorNumber = nullptr);
+
+/*! Writes xml, a file's content as dbFileContent gives it, into fileName as writeDBFile does. */
+bool writeDBFileContent(const QString & fileName, const QByteArray & xml, int * errorNumber = nullptr);
 
 /*! What write puts on a writer set up as for the database files (indented by four). */
 QByteArray databaseXml(const std::function<void(QXmlStreamWriter &)> & write);
 
-/*! The content writeDBFile writes. */
+/*! The content writeDBFile writes. A lastId above USER_ID_START is recorded in the root
+	element as the highest id the kind ever handed out. */
 template <typename T>
 QByteArray dbFileContent(const QString & tagName, const std::map<unsigned int, T> & items,
 						 const QSet<unsigned int> & projectIds, unsigned int lastId = 0);

@@ -689,7 +689,7 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 			int error = 0;
 			if (!keepIncompleteFile(k.fileName))
 				success = false;
-			else if (!writeDBFile(fileName, k.tag, file.items, QSet<unsigned int>(), &error, file.lastId)) {
+			else if (!writeDBFileContent(fileName, content.bytes, &error)) {
 				fail(fileName, error);
 				success = false;
 			}
