@@ -117,7 +117,7 @@ ConstructionDBWidget::ConstructionDBWidget(QWidget * parent, MV::Database * db) 
 
 	QSplitter * splitter = new QSplitter(Qt::Vertical, this);
 	splitter->addWidget(group);
-	splitter->addWidget(DBPageHelpers::withNote(this, m_shown.note(), m_editor));
+	splitter->addWidget(m_shown.editorWithNote(m_editor));
 	// without this the editor's sketch takes nearly all height from the list
 	splitter->setSizes(QList<int>() << 300 << 460);
 	QVBoxLayout * page = new QVBoxLayout(this);

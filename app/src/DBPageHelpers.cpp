@@ -66,6 +66,18 @@ ShownItem::ShownItem(QWidget * page, const QString & deletedText) :
 }
 
 
+QWidget * ShownItem::editorWithNote(QWidget * editor) {
+	QWidget * column = new QWidget(m_note->parentWidget());
+	// the note wraps within the editor's width
+	column->setMaximumWidth(editor->maximumWidth());
+	QVBoxLayout * layout = new QVBoxLayout(column);
+	layout->setContentsMargins(0, 0, 0, 0);
+	layout->addWidget(m_note);
+	layout->addWidget(editor, 1);
+	return column;
+}
+
+
 void ShownItem::show(const MV::AbstractDatabaseItem * item) {
 	if (item == nullptr) {
 		m_id = -1;
@@ -182,18 +194,6 @@ void DBPageHelpers::showMergedItems(QTableView * view, DBItemTableModel * model,
 	if (id >= 0 && rowOfId(model, static_cast<unsigned int>(id)) < 0)
 		shown.deletedElsewhere();
 	currentGone();
-}
-
-
-QWidget * DBPageHelpers::withNote(QWidget * parent, QLabel * note, QWidget * editor) {
-	QWidget * column = new QWidget(parent);
-	// the note wraps within the editor's width
-	column->setMaximumWidth(editor->maximumWidth());
-	QVBoxLayout * layout = new QVBoxLayout(column);
-	layout->setContentsMargins(0, 0, 0, 0);
-	layout->addWidget(note);
-	layout->addWidget(editor, 1);
-	return column;
 }
 
 

@@ -31,15 +31,16 @@ namespace MV {
 	another item), and the page's note that says when another program window deleted it. */
 class ShownItem {
 public:
-	/*! page: parent of the note; deletedText: what the note says, with %1 for the item's
-		name and %2 for its id. */
+	/*! page: parent of the note and of editorWithNote's widget; deletedText: what the note
+		says, with %1 for the item's name and %2 for its id. */
 	ShownItem(QWidget * page, const QString & deletedText);
 
 	ShownItem(const ShownItem &) = delete;
 	ShownItem & operator=(const ShownItem &) = delete;
 
-	/*! The note, hidden until the shown item is deleted elsewhere; the page lays it out. */
-	QLabel * note() const { return m_note; }
+	/*! The editor with the note above it (hidden until the shown item is deleted elsewhere),
+		in a widget of the page for the page's layout. Called once. */
+	QWidget * editorWithNote(QWidget * editor);
 	/*! The editor shows item, or nothing (null); an item shown hides the note. */
 	void show(const MV::AbstractDatabaseItem * item);
 	/*! Id of the shown item once renumbered moved items to other ids; -1 when none is shown. */
@@ -91,9 +92,6 @@ public:
 	static void showMergedItems(QTableView * view, DBItemTableModel * model, const MV::Database::MergeResult & merged,
 								std::initializer_list<int> kinds, ShownItem & shown,
 								const std::function<void()> & currentGone);
-	/*! The editor with the note above it, in a widget of parent for the page's layout. */
-	static QWidget * withNote(QWidget * parent, QLabel * note, QWidget * editor);
-
 	/*! Marks the text fields of editor (names, numbers, editable combo boxes; not spin boxes,
 		which take each digit) as fields that take their text when the edit is finished: after
 		Return or the focus leaving, a text the field accepted counts as taken. */

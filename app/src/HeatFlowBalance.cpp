@@ -96,10 +96,10 @@ HeatFlowBalance calculateHeatFlowBalance(const MV::MorvaneModel & model, const M
 		wall.m_type = ComponentHeatFlow::Wall;
 		wall.m_area = con.m_area;
 		// named by its kind as the room's construction table names it: a ceiling is no wall
-		const QString type = con.m_constructionType != nullptr
+		const QString name = con.m_constructionType != nullptr
 				? con.m_constructionType->name()
 				: QCoreApplication::translate("QObject", "Construction %1").arg(c + 1);
-		wall.m_name = QString("%1: %2").arg(ConstructionTableModel::typeText(con.m_type), type);
+		wall.m_name = QString("%1: %2").arg(ConstructionTableModel::typeText(con.m_type), name);
 		// the inside convective flux is positive from room to wall: a gain of the room is negative
 		std::pair<double, double> gl = integrateWallFluxSeries(outputs, MV::OutputManager::WFQ_InsideConvective,
 															   c, L, con.m_area, -1);

@@ -60,7 +60,7 @@ MaterialDBWidget::MaterialDBWidget(QWidget * parent, MV::Database * database) :
 	QHBoxLayout * page = new QHBoxLayout(this);
 	page->setContentsMargins(0, 0, 0, 0);
 	page->addWidget(group);
-	page->addWidget(DBPageHelpers::withNote(this, m_shown.note(), m_editor));
+	page->addWidget(m_shown.editorWithNote(m_editor));
 
 	connect(m_selectionWidget, &Pavix::MaterialDatabaseSelectionWidget::materialSelected,
 			this, &MaterialDBWidget::setSelectedMaterial);
@@ -109,9 +109,7 @@ void MaterialDBWidget::showMergedItems(const MV::Database::MergeResult & merged)
 	const QSet<unsigned int> & changed = merged.m_changed[Info::IT_Material];
 	if (changed.isEmpty())
 		return;
-	const int current = m_currentId < 0 ? -1 : static_cast<int>(
-		merged.m_renumbered[Info::IT_Material].value(static_cast<unsigned int>(m_currentId),
-													 static_cast<unsigned int>(m_currentId)));
+	const int current = m_shown.idAfter(merged.m_renumbered[Info::IT_Material]);
 	// the editor lets go of its material first: it may have left the database
 	m_editor->updateInput(-1);
 	std::vector<unsigned int> ids(changed.begin(), changed.end());

@@ -61,15 +61,15 @@ bool ProjectDatabaseImport::storeEmbeddedDatabaseItems(MV::Database & db, MV::Ro
 		return saveUserDatabase(db, parent, onMerged);
 
 	// what another window deleted goes back only when the user checks it, whatever the policy
-	QList<MV::ProjectDatabaseItemInfo> all;
+	QList<MV::ProjectDatabaseItemInfo> notDeletedElsewhere;
 	for (const MV::ProjectDatabaseItemInfo & info : used)
 		if (!info.m_deletedElsewhere)
-			all.append(info);
+			notDeletedElsewhere.append(info);
 
 	QList<MV::ProjectDatabaseItemInfo> selection;
 	switch (projectDatabaseImportPolicy()) {
 		case POLICY_SAVE_ALL :
-			selection = all;
+			selection = notDeletedElsewhere;
 			break;
 
 		case POLICY_ASK : {
@@ -79,7 +79,7 @@ bool ProjectDatabaseImport::storeEmbeddedDatabaseItems(MV::Database & db, MV::Ro
 			const int chosen = dlg.importPolicy();
 			setProjectDatabaseImportPolicy(chosen);
 			if (chosen == POLICY_SAVE_ALL) {
-				selection = all;
+				selection = notDeletedElsewhere;
 				for (const MV::ProjectDatabaseItemInfo & info : dlg.selectedItems())
 					if (info.m_deletedElsewhere)
 						selection.append(info);

@@ -1,7 +1,5 @@
 #include "ResultsSummaryTabWidget.h"
 
-#include <cmath>
-
 #include <QPainter>
 
 #include <MV_DIN4108_2Assessment.h>
@@ -15,10 +13,6 @@
 namespace {
 
 const QChar DEGREE(0x00B0);
-
-int truncated(double v) {
-	return std::isfinite(v) ? static_cast<int>(v) : 0;
-}
 
 /*! The figure the report prints for the same run. */
 QString kelvinHours(double kh) {
@@ -35,9 +29,6 @@ ResultsSummaryTabWidget::ResultsSummaryTabWidget(QWidget * parent) :
 	m_dayAirChange(0),
 	m_nightAirChange(0),
 	m_maximumOperativeTemperature(0),
-	m_degreeHours(0),
-	m_degreeHours2K(0),
-	m_degreeHours4K(0),
 	m_table(m_textDocument.get(), true, QSize(-1, -1), nullptr),
 	m_tableRect(0, 0, 0, 0)
 {
@@ -67,17 +58,6 @@ void ResultsSummaryTabWidget::updateResults(const MV::MorvaneModel * model, cons
 		m_buildingType = tr("Not defined");
 		m_dayAirChange = 0;
 		m_nightAirChange = 0;
-	}
-	// the verification judges the degree hours rounded to whole Kh: show that figure
-	if (din.m_active && valid) {
-		m_degreeHours = truncated(std::round(outputs->m_din4108DegreeHours));
-		m_degreeHours2K = truncated(std::round(outputs->m_din4108DegreeHours2K));
-		m_degreeHours4K = truncated(std::round(outputs->m_din4108DegreeHours4K));
-	}
-	else {
-		m_degreeHours = 0;
-		m_degreeHours2K = 0;
-		m_degreeHours4K = 0;
 	}
 	m_floorArea = room.m_area;
 	m_roomVolume = room.volume();

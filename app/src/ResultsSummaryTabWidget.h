@@ -39,10 +39,6 @@ private:
 	double			m_dayAirChange;
 	double			m_nightAirChange;
 	double			m_maximumOperativeTemperature;
-	/*! Over-temperature degree hours rounded to whole Kh, as the verification judges them. */
-	int				m_degreeHours;
-	int				m_degreeHours2K;
-	int				m_degreeHours4K;
 	Pavix::Table	m_table;
 	QRectF			m_tableRect;
 };

@@ -50,7 +50,7 @@ ShadingDBWidget::ShadingDBWidget(QWidget * parent, MV::Database * database) :
 	QHBoxLayout * page = new QHBoxLayout(this);
 	page->setContentsMargins(0, 0, 0, 0);
 	page->addWidget(group);
-	page->addWidget(DBPageHelpers::withNote(this, m_shown.note(), m_editor));
+	page->addWidget(m_shown.editorWithNote(m_editor));
 
 	connect(m_toolButtonAdd, &QToolButton::clicked, this, &ShadingDBWidget::onToolButtonAddClicked);
 	connect(m_toolButtonRemove, &QToolButton::clicked, this, &ShadingDBWidget::onToolButtonRemoveClicked);

@@ -59,7 +59,7 @@ WindowDBWidget::WindowDBWidget(QWidget * parent, MV::Database * db) :
 	QVBoxLayout * page = new QVBoxLayout(this);
 	page->setContentsMargins(0, 0, 0, 0);
 	page->addWidget(group, 1);
-	page->addWidget(DBPageHelpers::withNote(this, m_shown.note(), m_editor));
+	page->addWidget(m_shown.editorWithNote(m_editor));
 
 	connect(m_toolButtonAdd, &QToolButton::clicked, this, &WindowDBWidget::onToolButtonAddClicked);
 	connect(m_toolButtonRemove, &QToolButton::clicked, this, &WindowDBWidget::onToolButtonRemoveClicked);
