@@ -5,7 +5,6 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -95,13 +94,18 @@ std::size_t nameMax(const QString & dir) {
 	return ZEP::name_max(QFile::encodeName(dir).toStdString());
 }
 
+/*! How many bytes of a name fit before suffix into the names of the folder dir. */
+std::size_t roomBefore(const QString & suffix, const QString & dir) {
+	const std::size_t limit = nameMax(dir);
+	return limit > byteCount(suffix) ? limit - byteCount(suffix) : 0;
+}
+
 /*! The beginning of name, cut between characters, that fits with suffix into the names of the
 	folder dir. */
 QString fittingName(const QString & name, const QString & suffix, const QString & dir) {
-	const std::size_t limit = nameMax(dir);
-	const std::size_t room = limit > byteCount(suffix) ? limit - byteCount(suffix) : 0;
 	const std::string bytes = QFile::encodeName(name).toStdString();
-	return QFile::decodeName(QByteArray::fromStdString(bytes.substr(0, ZEP::utf8_prefix_length(bytes, room))));
+	return QFile::decodeName(QByteArray::fromStdString(
+		bytes.substr(0, ZEP::utf8_prefix_length(bytes, roomBefore(suffix, dir)))));
 }
 
 /*! Why no entry named name can be made in the folder dir, in the interface language; empty
@@ -148,18 +152,18 @@ QString stagingFolderTemplate() {
 void removeStagingFoldersOfEndedPrograms() {
 	static const QRegularExpression ours("^MorvaneApp-([1-9][0-9]{0,9})-[A-Za-z0-9]{6}$");
 	const QString tmp = QDir::tempPath();
-	for (const QString & name : QDir(tmp).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+	for (const QString & name : QDir(tmp).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
 		const QRegularExpressionMatch m = ours.match(name);
 		if (!m.hasMatch())
 			continue;
 		const qlonglong pid = m.captured(1).toLongLong();
-		if (pid > INT_MAX || pid == ::getpid())
+		if (pid > INT_MAX)
 			continue;
 		const QString path = tmp + "/" + name;
 		struct stat st;
 		if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
 			continue;
-		// running, or a process of another user under that pid
+		// running (this program too), or a process of another user under that pid
 		if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
 			continue;
 		ZEP::ZEP_Message(ZEP::FormatString("Removing the staging folder '%1' of an ended program.\n").arg(utf8(path)),
@@ -399,10 +403,8 @@ QString ExportModelDialog::solverExecutable() {
 
 QString ExportModelDialog::proposedModelicaName(const QString & projectFile, const QString & dir) {
 	const std::string name = "modelica_" + utf8(QFileInfo(projectFile).baseName());
-	const std::size_t limit = nameMax(dir);
-	const std::size_t suffix = std::strlen(MODELICA_SUFFIX);
 	// the identifier is plain ASCII: characters are bytes
-	return QString::fromStdString(MV::modelicaIdentifierFrom(name, limit > suffix ? limit - suffix : 0));
+	return QString::fromStdString(MV::modelicaIdentifierFrom(name, roomBefore(MODELICA_SUFFIX, dir)));
 }
 
 

@@ -561,8 +561,7 @@ int main(int argc, char * argv[]) {
 			if (QFileInfo(file).isFile() && translator.load(file))
 				QCoreApplication::installTranslator(&translator);
 			else
-				std::cout << "MorvaneSolver: no translation '" << utf8(file) << "', the messages are in English."
-						  << std::endl;
+				progress(QString("no translation '%1', the messages are in English.").arg(file));
 		}
 		return cmd.m_modelicaFile.empty() ? exportFMU(cmd) : exportModelica(cmd);
 	}
