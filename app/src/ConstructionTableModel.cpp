@@ -47,6 +47,11 @@ bool idNumber(const QVariant & value, unsigned int & id) {
 	return true;
 }
 
+/*! The area shown and typed: the wall without windows and its windows together. */
+double totalArea(const MV::RoomConstruction & c) {
+	return c.m_area + c.m_windowArea;
+}
+
 } // namespace
 
 
@@ -266,7 +271,7 @@ QVariant ConstructionTableModel::data(const QModelIndex & index, int role) const
 				return type.isEmpty() ? QVariant() : QVariant(type);
 			}
 			case COL_AREA :
-				return fixed(c->m_area, 2);
+				return fixed(totalArea(*c), 2);
 			case COL_ORIENTATION :
 				return compassText(c->m_orientation);
 			case COL_INCLINATION :
@@ -310,7 +315,7 @@ QVariant ConstructionTableModel::data(const QModelIndex & index, int role) const
 		switch (col) {
 			case CONSTRUCTION_TYPE :	return c->m_constructionId;
 			case COL_TYPE :				return static_cast<int>(c->m_type);
-			case COL_AREA :				return c->m_area;
+			case COL_AREA :				return totalArea(*c);
 			case COL_ORIENTATION :		return c->m_orientation;
 			case COL_INCLINATION :		return c->m_inclination;
 			case COL_WINDOW :			return c->m_windowId;
@@ -408,25 +413,24 @@ bool ConstructionTableModel::setData(const QModelIndex & index, const QVariant &
 			if (type == c.m_type)
 				return false;
 			c.m_type = type;
-			// only outside constructions have windows: the total loses the window area
-			if (type != MV::RoomConstruction::OUTSIDE) {
-				c.m_area -= c.m_windowArea;
+			// only outside constructions have windows: the wall stays, the total loses the window
+			if (type != MV::RoomConstruction::OUTSIDE)
 				c.m_windowArea = 0;
-			}
 			reinitShading(row);
 		} break;
 
 		case COL_AREA :
+			// the total is typed; the wall is what the window leaves of it
 			if (!finiteNumber(value, v))
 				return false;
 			if (v < c.m_windowArea) {
 				c.m_windowArea = v;
-				c.m_area = v;
+				c.m_area = 0;
 			}
 			else {
-				if (v == c.m_area)
+				if (v - c.m_windowArea == c.m_area)
 					return false;
-				c.m_area = v;
+				c.m_area = v - c.m_windowArea;
 			}
 			reinitShading(row);
 			break;
@@ -449,25 +453,30 @@ bool ConstructionTableModel::setData(const QModelIndex & index, const QVariant &
 				return false;
 			c.m_windowId = id;
 			// without window the window area becomes wall area; the total stays
-			if (id == 0)
+			if (id == 0) {
+				c.m_area += c.m_windowArea;
 				c.m_windowArea = 0;
+			}
 			reinitShading(row);
 			break;
 
-		case COL_WINDOW_AREA :
+		case COL_WINDOW_AREA : {
 			if (!finiteNumber(value, v))
 				return false;
-			if (v > c.m_area) {
-				c.m_area = v;
+			// the total stays, unless the window is larger than it
+			const double total = totalArea(c);
+			if (v > total) {
+				c.m_area = 0;
 				c.m_windowArea = v;
 			}
 			else {
 				if (v == c.m_windowArea)
 					return false;
 				c.m_windowArea = v;
+				c.m_area = total - v;
 			}
 			reinitShading(row);
-			break;
+		} break;
 
 		case COL_SHADING :
 			if (!idNumber(value, id) || id == c.m_shadingTypeId)

@@ -37,7 +37,7 @@ void ReportFrameExteriorComponents::update(QPaintDevice * paintDevice, double wi
 		const MV::RoomConstruction & c = report.m_model->m_constructions[rows[k]];
 		m_table.setCellText(0, r, QString("%1").arg(rows[k]), Qt::AlignCenter);
 		m_table.setCellText(1, r, constructionName(report, rows[k]), Qt::AlignLeft);
-		m_table.setCellText(2, r, number(c.m_area, 2), Qt::AlignRight);
+		m_table.setCellText(2, r, number(c.m_area + c.m_windowArea, 2), Qt::AlignRight);
 		if (c.m_inclination == 0)
 			m_table.setCellText(3, r, "-", Qt::AlignCenter);
 		else

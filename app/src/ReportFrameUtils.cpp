@@ -311,7 +311,7 @@ void fillUValueComponentRows(Pavix::Table & table, const Report & report, const 
 		const MV::RoomConstruction & c = report.m_model->m_constructions[rows[k]];
 		table.setCellText(0, r, QString("%1").arg(rows[k]), Qt::AlignCenter);
 		table.setCellText(1, r, constructionName(report, rows[k]), Qt::AlignLeft);
-		table.setCellText(2, r, number(c.m_area, 2), Qt::AlignRight);
+		table.setCellText(2, r, number(c.m_area + c.m_windowArea, 2), Qt::AlignRight);
 		if (zoneTemperature)
 			table.setCellText(3, r, number(c.m_adjacentTemperature - 273.15, 1), Qt::AlignRight);
 		table.setCellText(4, r, number(c.m_Rsi, 3), Qt::AlignRight);

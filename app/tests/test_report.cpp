@@ -540,6 +540,21 @@ TEST(ReportFrames, ComponentTablesUseModelPositions) {
 }
 
 
+// Column "A" is the component's total area, as the room page shows it: the wall without its
+// windows, which the room keeps, together with the window area.
+TEST(ReportFrames, ComponentAreaIsTheTotalWithItsWindows) {
+	ReportFixture f;
+	f.addComponent(RC::OUTSIDE, 5, 3, 2, 6.5, 2.5);		// the demonstration wall
+	f.addComponent(RC::INSIDE, 7, 0, 0, 12, 1.5);
+	f.addComponent(RC::FIXED_TEMPERATURE, 12, 0, 0, 9, 0.5);
+	f.refresh();
+	EXPECT_EQ(cellText(f.frame<ReportFrameExteriorComponents>(5)->m_table, 2, 2), QString("9.00"));
+	EXPECT_EQ(cellText(f.frame<ReportFrameWindows>(5)->m_table, 3, 2), QString("2.50"));
+	EXPECT_EQ(cellText(f.frame<ReportFrameInteriorComponents>(5)->m_table, 2, 2), QString("13.50"));
+	EXPECT_EQ(cellText(f.frame<ReportFrameFixedTemperatureComponents>(5)->m_table, 2, 2), QString("9.50"));
+}
+
+
 TEST(ReportFrames, EmptyComponentTablesSayWhatIsMissing) {
 	ReportFixture f;
 	f.addComponent(RC::INSIDE, 7);

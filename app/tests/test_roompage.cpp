@@ -49,8 +49,11 @@
 #include <Pavix_LanguageHandler.h>
 #include <Pavix_ValidatingLineEdit.h>
 
+#include <ZEP_Exception.h>
+
 #include <MV_Climate.h>
 #include <MV_Database.h>
+#include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
 
 #include "CalculationInputWidget.h"
@@ -60,6 +63,7 @@
 #include "ConstructionTableModel.h"
 #include "WindowSelectionWidget.h"
 #include "common/DBPagesFixture.h"
+#include "common/RoomSolverComparison.h"
 
 static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
 
@@ -225,7 +229,8 @@ TEST(ConstructionTableModel, DisplayTexts) {
 		{0, CTM::COL_TYPE, "Outside construction"},
 		{2, CTM::COL_TYPE, "Inside construction"},
 		{3, CTM::COL_TYPE, "Construction to fixed-temperature zone"},
-		{0, CTM::COL_AREA, "10.00"},
+		{0, CTM::COL_AREA, "12.00"},	// 10 m2 wall and its 2 m2 window
+		{1, CTM::COL_AREA, "6.00"},
 		{0, CTM::COL_ORIENTATION, "270 - West"},
 		{0, CTM::COL_INCLINATION, "45 - Tilted"},
 		{1, CTM::COL_INCLINATION, "12.25"},
@@ -251,7 +256,7 @@ TEST(ConstructionTableModel, DisplayTexts) {
 	EXPECT_EQ(t.model.data(t.model.index(3, CTM::COL_OPPOSITE_TEMPERATURE), Qt::UserRole).toInt(), 2);
 	EXPECT_EQ(t.model.data(t.model.index(0, CTM::COL_AREA), Qt::TextAlignmentRole).toInt(),
 			  int(Qt::AlignRight | Qt::AlignVCenter));
-	EXPECT_EQ(t.model.data(t.model.index(0, CTM::COL_AREA), Qt::EditRole).toDouble(), 10.0);
+	EXPECT_EQ(t.model.data(t.model.index(0, CTM::COL_AREA), Qt::EditRole).toDouble(), 12.0);
 
 	// validity column: icon, and the reason as tool tip
 	EXPECT_TRUE(t.model.data(t.model.index(0, CTM::COL_VALID), Qt::DecorationRole).isValid());
@@ -267,7 +272,7 @@ TEST(ConstructionTableModel, DisplayTexts) {
 
 	// numbers follow the interface language
 	apptest::LocaleScope german(QLocale::German);
-	EXPECT_EQ(t.text(0, CTM::COL_AREA), "10,00");
+	EXPECT_EQ(t.text(0, CTM::COL_AREA), "12,00");
 	EXPECT_EQ(t.text(1, CTM::COL_INCLINATION), "12,25");
 }
 
@@ -286,33 +291,55 @@ TEST(ConstructionTableModel, CompassTexts) {
 }
 
 
+// The area column shows and takes the surface's total; the room keeps the wall without its
+// windows, which the room model conducts through, and the window area beside it.
 TEST(ConstructionTableModel, AreaBookkeeping) {
-	// total area and window area of an outside wall with 10 m2 of which 2 m2 window
-	struct Case { const char * what; int col; QVariant value; bool stored; double total; double window; };
+	const MV::RoomConstruction demo = MV::Room().m_constructions.at(0);
+	ASSERT_EQ(demo.m_area, 6.5);
+	ASSERT_EQ(demo.m_windowArea, 2.5);
+	{
+		Table t;
+		t.c(0).m_area = demo.m_area;
+		t.c(0).m_windowArea = demo.m_windowArea;
+		EXPECT_EQ(t.text(0, CTM::COL_AREA), "9.00");
+		EXPECT_EQ(t.model.data(t.model.index(0, CTM::COL_AREA), Qt::EditRole).toDouble(), 9.0);
+		EXPECT_EQ(t.text(0, CTM::COL_WINDOW_AREA), "2.50");
+	}
+
+	// edits of the demonstration wall, one after the other; the last one is looked at
+	struct Edit { int col; QVariant value; };
+	struct Case { const char * what; std::vector<Edit> edits; bool stored; double wall; double window; };
 	const Case cases[] = {
-		{"smaller total", CTM::COL_AREA, 8.0, true, 8, 2},
-		{"total below the window", CTM::COL_AREA, 1.5, true, 1.5, 1.5},
-		{"same total", CTM::COL_AREA, 10.0, false, 10, 2},
-		{"larger window", CTM::COL_WINDOW_AREA, 3.0, true, 10, 3},
-		{"window above the total", CTM::COL_WINDOW_AREA, 12.0, true, 12, 12},
-		{"same window", CTM::COL_WINDOW_AREA, 2.0, false, 10, 2},
-		{"no window", CTM::COL_WINDOW, 0u, true, 10, 0},
-		{"inside", CTM::COL_TYPE, 1u, true, 8, 0},
-		{"fixed temperature", CTM::COL_TYPE, 2u, true, 8, 0},
-		{"same type", CTM::COL_TYPE, 0u, false, 10, 2},
+		{"total typed", {{CTM::COL_AREA, 10.0}}, true, 7.5, 2.5},
+		{"same total", {{CTM::COL_AREA, 9.0}}, false, 6.5, 2.5},
+		{"total below the window", {{CTM::COL_AREA, 2.0}}, true, 0, 2},
+		{"total equal to the window", {{CTM::COL_AREA, 2.5}}, true, 0, 2.5},
+		{"window area, the total stays", {{CTM::COL_AREA, 10.0}, {CTM::COL_WINDOW_AREA, 3.0}}, true, 7, 3},
+		{"same window", {{CTM::COL_WINDOW_AREA, 2.5}}, false, 6.5, 2.5},
+		{"window above the total", {{CTM::COL_WINDOW_AREA, 12.0}}, true, 0, 12},
+		{"no window", {{CTM::COL_AREA, 10.0}, {CTM::COL_WINDOW_AREA, 3.0}, {CTM::COL_WINDOW, 0u}}, true, 10, 0},
+		{"inside", {{CTM::COL_TYPE, 1u}}, true, 6.5, 0},
+		{"fixed temperature", {{CTM::COL_TYPE, 2u}}, true, 6.5, 0},
+		{"same type", {{CTM::COL_TYPE, 0u}}, false, 6.5, 2.5},
 	};
 	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
 		Table t;
+		t.c(0).m_area = demo.m_area;
+		t.c(0).m_windowArea = demo.m_windowArea;
+		for (std::size_t i = 0; i + 1 < c.edits.size(); ++i)
+			ASSERT_TRUE(t.set(0, c.edits[i].col, c.edits[i].value)) << i;
 		QSignalSpy changed(&t.model, &QAbstractItemModel::dataChanged);
-		EXPECT_EQ(t.set(0, c.col, c.value), c.stored) << c.what;
-		EXPECT_DOUBLE_EQ(t.c(0).m_area, c.total) << c.what;
-		EXPECT_DOUBLE_EQ(t.c(0).m_windowArea, c.window) << c.what;
-		ASSERT_EQ(changed.size(), c.stored ? 1 : 0) << c.what;
+		EXPECT_EQ(t.set(0, c.edits.back().col, c.edits.back().value), c.stored);
+		EXPECT_DOUBLE_EQ(t.c(0).m_area, c.wall);
+		EXPECT_DOUBLE_EQ(t.c(0).m_windowArea, c.window);
+		EXPECT_EQ(t.text(0, CTM::COL_AREA), QString::number(c.wall + c.window, 'f', 2));
+		ASSERT_EQ(changed.size(), c.stored ? 1 : 0);
 		if (c.stored) {
 			// the whole row is announced, and the structural shading follows the window
-			EXPECT_EQ(changed[0][0].toModelIndex(), t.model.index(0, 0)) << c.what;
-			EXPECT_EQ(changed[0][1].toModelIndex(), t.model.index(0, 13)) << c.what;
-			EXPECT_DOUBLE_EQ(t.room.m_shadingControlModel.m_structuralShading[0].m_windowArea, c.window) << c.what;
+			EXPECT_EQ(changed[0][0].toModelIndex(), t.model.index(0, 0));
+			EXPECT_EQ(changed[0][1].toModelIndex(), t.model.index(0, 13));
+			EXPECT_DOUBLE_EQ(t.room.m_shadingControlModel.m_structuralShading[0].m_windowArea, c.window);
 		}
 	}
 
@@ -323,6 +350,39 @@ TEST(ConstructionTableModel, AreaBookkeeping) {
 	EXPECT_FALSE(t.set(0, CTM::COL_INCLINATION, 60.0));
 	EXPECT_DOUBLE_EQ(t.room.m_shadingControlModel.m_structuralShading[0].m_orientation, 180);
 	EXPECT_DOUBLE_EQ(t.room.m_shadingControlModel.m_structuralShading[0].m_inclination, 60);
+}
+
+
+// The total typed into the table is the room that is simulated: the demonstration room with
+// 10 m2 typed for its west wall heats as the same room with the wall written as 7.5 m2 beside
+// its 2.5 m2 window, and clearly less than with 10 m2 of wall and the window on top.
+TEST(ConstructionTableModel, ATypedTotalIsTheRoomThatIsSimulated) {
+	auto withWall = [](double wall) {
+		return [wall](MV::MorvaneModelInterface & m, MV::Database &) {
+			m.m_room.m_shadingControlModel.m_structuralShading.resize(m.m_room.m_constructions.size());
+			m.m_room.m_constructions.at(0).m_area = wall;
+		};
+	};
+	auto typed = [](MV::MorvaneModelInterface & m, MV::Database & db) {
+		m.m_room.m_shadingControlModel.m_structuralShading.resize(m.m_room.m_constructions.size());
+		ConstructionTableModel model(nullptr, &m.m_room, &db);
+		if (!model.setData(model.index(0, CTM::COL_AREA), 10.0, Qt::EditRole))
+			throw ZEP::Exception("The total area was not taken.", "[typed]");
+	};
+	// a week of January: the heating runs all the time
+	const double tEnd = 7 * 86400;
+	roomsolvers::RunResult fromTable, written, largerWall;
+	try {
+		fromTable = roomsolvers::runRoom(typed, "", 0, tEnd);
+		written = roomsolvers::runRoom(withWall(7.5), "", 0, tEnd);
+		largerWall = roomsolvers::runRoom(withWall(10), "", 0, tEnd);
+	}
+	catch (ZEP::Exception & ex) {
+		FAIL() << ex.msgStack();
+	}
+	ASSERT_GT(written.heatingEnergy, 0);
+	EXPECT_NEAR(fromTable.heatingEnergy, written.heatingEnergy, 1e-9 * written.heatingEnergy);
+	EXPECT_GT(largerWall.heatingEnergy, 1.01 * written.heatingEnergy);
 }
 
 
@@ -683,6 +743,7 @@ TEST(ConstructionTableDelegate, AnEditorLeftAsShownKeepsEveryDigit) {
 		DelegateTable t;
 		t.c(0).m_type = MV::RoomConstruction::OUTSIDE;
 		t.c(0).m_area = 20;
+		t.c(0).m_windowArea = 0;	// the total that the area editor shows is then the wall
 		t.c(0).*c.member = c.stored;
 		std::unique_ptr<QWidget> e(t.editor(0, c.col));
 		auto * box = qobject_cast<QDoubleSpinBox *>(e.get());
@@ -767,7 +828,8 @@ TEST(ConstructionTableDelegate, ChoosersStoreTheirResult) {
 	windows->m_selectedId = -2;
 	t.commit(w.get(), 0, CTM::COL_WINDOW);
 	EXPECT_EQ(t.c(0).m_windowId, 0u);
-	EXPECT_DOUBLE_EQ(t.c(0).m_area, 10);	// the window area went to the wall
+	EXPECT_DOUBLE_EQ(t.c(0).m_area, 12);	// the window area went to the wall
+	EXPECT_DOUBLE_EQ(t.c(0).m_windowArea, 0);
 
 	// without the room page the choosers get a fixed size at the cell
 	QStyleOptionViewItem option;

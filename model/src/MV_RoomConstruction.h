@@ -80,7 +80,8 @@ public:
 	double						m_adjacentTemperature = 285.15;
 	/*! Relative humidity of the adjacent zone (0..1). */
 	double						m_adjacentRelativeHumidity = 0.5;
-	/*! Total area including windows [m2]. */
+	/*! Wall area without the windows [m2], the area of conduction through the wall; the
+		surface's total area is m_area + m_windowArea. */
 	double						m_area = 10;
 	/*! Total window area [m2]. */
 	double						m_windowArea = 0;
