@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -24,6 +26,7 @@
 
 #include <Pavix_LanguageHandler.h>
 
+
 #include <MV_ClimateLocationData.h>
 #include <MV_Constants.h>
 #include <MV_Database.h>
@@ -36,6 +39,13 @@
 static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
 
 namespace {
+
+/*! The longest name, in bytes, that the file system of the folder dir takes, as it says itself;
+	-1 when it does not say. */
+int nameLimit(const QString & dir) {
+	const long limit = ::pathconf(QFile::encodeName(dir).constData(), _PC_NAME_MAX);
+	return limit > 0 && limit < 65536 ? static_cast<int>(limit) : -1;
+}
 
 QByteArray zipEntry(const QString & zipFile, const QString & name) {
 	QuaZip zip(zipFile);
@@ -302,22 +312,30 @@ TEST_P(ExportEndToEnd, ModelExportOnAFullOrReadOnlyDiskSaysWhy) {
 }
 
 
-// A project whose file name has 255 bytes: the dialog proposes an FMU and a Modelica package
-// whose names fit into the folder's names (cut between characters, the package name a valid
-// Modelica name), and the proposals, taken as they stand, are written.
+// A project whose file name is as long as the folder takes (255 bytes on most file systems):
+// the dialog proposes an FMU and a Modelica package whose names fit into the folder's names (cut
+// between characters, the package name a valid Modelica name), and the proposals, taken as they
+// stand, are written.
 TEST_P(ExportEndToEnd, ProposalsForAProjectWithTheLongestNameAreWritten) {
 	const bool de = m_lang == "de";
 	const QString projectDir = QFileInfo(m_room.m_projectFile).absolutePath();
-	// 13 + 234 + 2 bytes of base name; after "MorvaneFMUv2_" the cut falls into an 'ä'
-	const QString base = QString::fromUtf8("Entwurf Büro") + QString::fromUtf8("ä").repeated(117) + "xx";
+	const int limit = nameLimit(projectDir);
+	ASSERT_GE(limit, 64);
+	// 13 + pad + 2 * umlauts + 2 bytes of base name, with ".rmxml" the limit; the pad makes the
+	// room left after "MorvaneFMUv2_" and "Entwurf Büro" odd, so that the cut falls into an 'ä'
+	const int pad = (limit - 21) % 2;
+	const int umlauts = (limit - 21 - pad) / 2;
+	const QString start = QString::fromUtf8("Entwurf Büro") + QString(pad, 'x');
+	const QString base = start + QString::fromUtf8("ä").repeated(umlauts) + "xx";
 	const QString project = projectDir + "/" + base + ".rmxml";
-	ASSERT_EQ(QFile::encodeName(QFileInfo(project).fileName()).size(), 255);
+	ASSERT_EQ(QFile::encodeName(QFileInfo(project).fileName()).size(), limit);
 	QString errorText;
 	ASSERT_TRUE(m_room.writeProjectFile(project, &m_db, errorText)) << errorText.toStdString();
 	m_room.m_projectFile = project;
-	const QString fmuName = "MorvaneFMUv2_" + QString::fromUtf8("Entwurf Büro") + QString::fromUtf8("ä").repeated(112) + ".fmu";
-	const QString packageName = ("modelica_Entwurf_Buero" + QString("ae").repeated(117)).left(252);
-	ASSERT_EQ(QFile::encodeName(fmuName).size(), 254);
+	const QString fmuName = "MorvaneFMUv2_" + start + QString::fromUtf8("ä").repeated((limit - 31 - pad) / 2) + ".fmu";
+	const QString packageName = ("modelica_Entwurf_Buero" + QString(pad, 'x') + QString("ae").repeated(umlauts))
+		.left(limit - 3);
+	ASSERT_EQ(QFile::encodeName(fmuName).size(), limit - 1);
 
 	for (const int option : {1, 0}) {
 		const bool fmu = option == 1;

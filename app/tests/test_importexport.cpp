@@ -10,7 +10,11 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCheckBox>
@@ -36,6 +40,7 @@
 
 #include <Pavix_Style.h>
 
+
 #include "../../base/tests/common/EnvironmentScope.h"
 #include "../../base/tests/common/PrivateDisk.h"
 #include "common/ModalScript.h"
@@ -59,6 +64,13 @@ T * child(QWidget & w, const char * name) {
 	T * c = w.findChild<T *>(name);
 	EXPECT_NE(c, nullptr) << name;
 	return c;
+}
+
+/*! The longest name, in bytes, that the file system of the folder dir takes, as it says itself;
+	-1 when it does not say. */
+int nameLimit(const QString & dir) {
+	const long limit = ::pathconf(QFile::encodeName(dir).constData(), _PC_NAME_MAX);
+	return limit > 0 && limit < 65536 ? static_cast<int>(limit) : -1;
 }
 
 bool writeFile(const QString & path, const QByteArray & content) {
@@ -948,7 +960,10 @@ TEST_F(ModelExport, LongFMUNamesExportAndAreReplaced) {
 	const QString record = recordSolverArguments();
 	qputenv("MV_STANDIN_MODE", "exit:0");
 	setSetting("ModelExportOption", 1);
-	for (const int bytes : {200, 244, 250, 255}) {
+	// the limit of the file system the folder lies on (255 bytes on most)
+	const int limit = nameLimit(m_exportDir);
+	ASSERT_GE(limit, 80);
+	for (const int bytes : {limit - 55, limit - 11, limit - 5, limit}) {
 		SCOPED_TRACE(bytes);
 		const QString dir = m_exportDir + "/" + QString::number(bytes);
 		ASSERT_TRUE(QDir().mkpath(dir));
@@ -975,7 +990,7 @@ TEST_F(ModelExport, LongFMUNamesExportAndAreReplaced) {
 			const QStringList args = QString::fromUtf8(fileBytes(record)).split('\n', Qt::SkipEmptyParts);
 			ASSERT_EQ(args.size(), 3);
 			for (const QString & part : args[1].mid(QString("--fmu-result-root=").size()).split('/'))
-				EXPECT_LE(QFile::encodeName(part).size(), 255);
+				EXPECT_LE(QFile::encodeName(part).size(), limit);
 			// written again by the second export
 			ASSERT_TRUE(writeFile(fmuFile, "old fmu"));
 		}
@@ -991,12 +1006,17 @@ TEST_F(ModelExport, NamesTooLongForTheFolderAreRefusedBeforeTheSolverStarts) {
 	const QString record = recordSolverArguments();
 	qputenv("MV_STANDIN_MODE", "exit:0");
 	setSetting("LastExportDirectory", m_exportDir);
-	const QString umlauts = QString::fromUtf8("ö").repeated(126);
+	// the limit of the file system the folder lies on (255 bytes on most)
+	const int limit = nameLimit(m_exportDir);
+	ASSERT_GE(limit, 16);
+	// one byte too many with ".fmu", in two-byte characters, fewer characters than the limit
+	const QString umlauts = QString::fromUtf8("ö").repeated((limit - 4) / 2 + 1);
 	const struct { const char * name; bool fmu; QString typed; QString chosen; QString tooLong; } cases[] = {
-		{"package name typed", false, QString(256, 'a'), QString(), QString(256, 'a')},
-		{"FMU name typed, too long with its suffix", true, QString(252, 'b'), QString(), QString(252, 'b') + ".fmu"},
+		{"package name typed", false, QString(limit + 1, 'a'), QString(), QString(limit + 1, 'a')},
+		{"FMU name typed, too long with its suffix", true, QString(limit - 3, 'b'), QString(),
+		 QString(limit - 3, 'b') + ".fmu"},
 		{"FMU chosen with umlauts", true, QString(), umlauts + ".fmu", umlauts + ".fmu"},
-		{"FMU chosen with another suffix", true, QString(), QString(252, 'c') + ".x", QString(252, 'c') + ".fmu"},
+		{"FMU chosen with another suffix", true, QString(), QString(limit - 3, 'c') + ".x", QString(limit - 3, 'c') + ".fmu"},
 	};
 	for (const QString lang : {"en", "de"}) {
 		apptest::LanguageScope language(lang);
@@ -1024,10 +1044,10 @@ TEST_F(ModelExport, NamesTooLongForTheFolderAreRefusedBeforeTheSolverStarts) {
 			EXPECT_EQ(script.unexpected(), 0);
 			const QString text = lang == "de"
 				? QString::fromUtf8("Der Name '%1' ist zu lang: Er hat %2 Bytes, im Ordner '%3' sind aber Namen von "
-									"höchstens 255 Bytes möglich.")
+									"höchstens %4 Bytes möglich.")
 				: QString("The name '%1' is too long: it has %2 bytes, but the folder '%3' takes names of at most "
-						  "255 bytes.");
-			EXPECT_EQ(box.text, text.arg(c.tooLong).arg(QFile::encodeName(c.tooLong).size()).arg(m_exportDir));
+						  "%4 bytes.");
+			EXPECT_EQ(box.text, text.arg(c.tooLong).arg(QFile::encodeName(c.tooLong).size()).arg(m_exportDir).arg(limit));
 			EXPECT_FALSE(QFile::exists(record));
 			EXPECT_TRUE(dlg.isVisible());
 		}
@@ -1037,12 +1057,14 @@ TEST_F(ModelExport, NamesTooLongForTheFolderAreRefusedBeforeTheSolverStarts) {
 	ExportModelDialog dlg;
 	showForExport(dlg);
 	QLineEdit * field = child<QLineEdit>(dlg, "lineEditModelName");
-	field->setText(QString(251, 'b'));
+	field->setText(QString(limit - 4, 'b'));
 	EXPECT_FALSE(field->property("invalidName").toBool());
 	BoxText box;
-	ModalScript script({chooseFile(m_exportDir + "/" + umlauts.left(125) + ".fmu"), answerBox(box)});
+	const QString fits = umlauts.chopped(1) + ".fmu";
+	ASSERT_LE(QFile::encodeName(fits).size(), limit);
+	ModalScript script({chooseFile(m_exportDir + "/" + fits), answerBox(box)});
 	child<QPushButton>(dlg, "pushButtonExport")->click();
-	EXPECT_EQ(box.text, "Export of the FMU file '" + m_exportDir + "/" + umlauts.left(125) + ".fmu' completed.");
+	EXPECT_EQ(box.text, "Export of the FMU file '" + m_exportDir + "/" + fits + "' completed.");
 }
 
 
@@ -1058,6 +1080,49 @@ bool isRunning(pid_t pid) {
 	const QByteArray fields = stat.readAll();
 	const int name = fields.lastIndexOf(')');
 	return name < 0 || fields.mid(name + 2, 1) != "Z";
+}
+
+/*! Lets a child process of another user (and group) make the folder name, with a file
+	"kept.rmxml" in it, in the folder dir, so that the folder really is another user's. Empty
+	when done (a failure on the way fails the test), else why this machine cannot do it. */
+QString makeFolderOfAnotherUser(const QString & dir, const QString & name) {
+	if (::geteuid() != 0)
+		return "only root can act as another user here";
+	const uid_t other = 65534;
+	const QByteArray entry = QFile::encodeName(name);
+	const int folder = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (folder < 0) {
+		ADD_FAILURE() << "the folder '" << dir.toStdString() << "' cannot be opened: " << std::strerror(errno);
+		return QString();
+	}
+	// the other user may write into the folder only while the child runs
+	struct stat st;
+	if (::fstat(folder, &st) != 0 || ::fchmod(folder, 0777) != 0) {
+		ADD_FAILURE() << "the folder '" << dir.toStdString() << "' cannot be opened to another user: "
+					  << std::strerror(errno);
+		::close(folder);
+		return QString();
+	}
+	const pid_t child = ::fork();
+	if (child == 0) {
+		// only calls that are safe after fork in a program with threads
+		if (::setgroups(0, nullptr) != 0 || ::setgid(other) != 0 || ::setuid(other) != 0)
+			::_exit(2);
+		if (::mkdirat(folder, entry.constData(), 0755) != 0)
+			::_exit(1);
+		const int made = ::openat(folder, entry.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+		const int fd = made >= 0 ? ::openat(made, "kept.rmxml", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644) : -1;
+		::_exit(fd >= 0 && ::write(fd, "kept", 4) == 4 && ::close(fd) == 0 ? 0 : 1);
+	}
+	int status = 0;
+	const bool ended = child > 0 && ::waitpid(child, &status, 0) == child;
+	::fchmod(folder, st.st_mode & 07777);
+	::close(folder);
+	if (ended && WIFEXITED(status) && WEXITSTATUS(status) == 2)
+		return "this machine does not let a process switch to user " + QString::number(other);
+	EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+		<< "the child of another user could not make '" << name.toStdString() << "'";
+	return QString();
 }
 
 /*! Kills the stand-in solver pid, if it still runs, at the end of its scope. */
@@ -1157,15 +1222,17 @@ TEST_F(ModelExport, AKilledProgramEndsItsSolverAndItsFolderGoesAtTheNextExport) 
 	const QString link = tmpDir + "/MorvaneApp-" + ended + "-cccccc";
 	const QString file = tmpDir + "/MorvaneApp-" + ended + "-dddddd";
 	const QString otherNaming = tmpDir + "/MorvaneApp-eeeeee";
-	for (const QString & folder : {running, otherUser, otherNaming, tmpDir + "/linked"}) {
+	for (const QString & folder : {running, otherNaming, tmpDir + "/linked"}) {
 		ASSERT_TRUE(QDir().mkpath(folder));
 		ASSERT_TRUE(writeFile(folder + "/kept.rmxml", "kept"));
 	}
 	ASSERT_TRUE(QFile::link(tmpDir + "/linked", link));
 	ASSERT_TRUE(writeFile(file, "kept"));
-	const bool asRoot = ::geteuid() == 0;
-	if (asRoot) {
-		ASSERT_EQ(::lchown(QFile::encodeName(otherUser).constData(), 65534, 65534), 0);
+	const QString noOtherUser = makeFolderOfAnotherUser(tmpDir, QFileInfo(otherUser).fileName());
+	if (noOtherUser.isEmpty()) {
+		struct stat st;
+		ASSERT_EQ(::lstat(QFile::encodeName(otherUser).constData(), &st), 0) << std::strerror(errno);
+		ASSERT_NE(st.st_uid, ::geteuid());
 	}
 	{
 		const testsupport::EnvironmentScope scope("TMPDIR", QFile::encodeName(tmpDir));
@@ -1181,9 +1248,13 @@ TEST_F(ModelExport, AKilledProgramEndsItsSolverAndItsFolderGoesAtTheNextExport) 
 	EXPECT_FALSE(QFileInfo::exists(killedFolder));
 	for (const QString & kept : {running, otherNaming, tmpDir + "/linked"})
 		EXPECT_EQ(fileBytes(kept + "/kept.rmxml"), QByteArray("kept")) << kept.toStdString();
-	EXPECT_EQ(fileBytes(otherUser + "/kept.rmxml"), asRoot ? QByteArray("kept") : QByteArray());
+	if (noOtherUser.isEmpty()) {
+		EXPECT_EQ(fileBytes(otherUser + "/kept.rmxml"), QByteArray("kept"));
+	}
 	EXPECT_TRUE(QFileInfo(link).isSymLink());
 	EXPECT_EQ(fileBytes(file), QByteArray("kept"));
 	// nothing else of ours left
 	EXPECT_TRUE(QDir(tmpDir).entryList({"MorvaneApp-" + QString::number(::getpid()) + "-*"}, QDir::AllEntries).isEmpty());
+	if (!noOtherUser.isEmpty())
+		GTEST_SKIP() << "the row of another user's folder is left out: " << noOtherUser.toStdString();
 }

@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -322,18 +323,45 @@ TEST(DIN4108_2Page, ConstructionAndRefreshAnnounceTheShadingType) {
 }
 
 
+namespace {
+
+/*! The daytime window as the calculation applies it: the first and the last hour of a day in
+	which the enhanced day ventilation may run, in the page's form ("06:00"), both hours inside.
+	Empty hours when the window does not begin and end at whole hours. */
+std::pair<QString, QString> appliedDaytimeWindow(const MV::DIN4108_2Assessment & din) {
+	double first = -1, last = -1;
+	for (int quarter = 0; quarter < 24 * 4; ++quarter) {
+		const double h = quarter / 4.0;
+		if (!din.hasEnhancedDayVentilation(30, 20, h))
+			continue;
+		if (first < 0)
+			first = h;
+		last = h;
+	}
+	const auto text = [](double h) {
+		return h >= 0 && h == static_cast<int>(h) ? QString("%1:00").arg(static_cast<int>(h), 2, 10, QChar('0')) : QString();
+	};
+	return {text(first), text(last)};
+}
+
+} // namespace
+
+
 TEST(DIN4108_2Page, TypeOfUseDecidesTheBoundaryValues) {
 	MV::Room room;
 	room.m_height = 3;
+	// the day ventilation on, so that the calculation shows its window
+	room.m_DIN4108_2Assessment.m_enhancedDayVentilation = true;
+	room.m_DIN4108_2Assessment.setEnhancedDayVentilationValue(2.0 / 3600);
 	DIN4108_2InputWidget2 page(&room, nullptr);
 	struct Case { bool residential; const char * load; const char * setpoint; const char * occ; const char * nonOcc;
-				  const char * occupancy; const char * residence; };
+				  const char * occupancy; };
 	const Case cases[] = {
-		{false, "13.0909", "21", "1.33333", "0.24", "Monday to Friday, 07:00h until 18:00h", "Daily, 07:00h until 18:00h"},
-		// the hours the enhanced ventilations switch at in the calculation
-		{true, "4.16667", "20", "0.5", "0.5", "Daily, 00:00h until 24:00h", "Daily, 06:00h until 23:00h"},
+		{false, "13.0909", "21", "1.33333", "0.24", "Monday to Friday, 07:00h until 18:00h"},
+		{true, "4.16667", "20", "0.5", "0.5", "Daily, 00:00h until 24:00h"},
 	};
 	for (const Case & c : cases) {
+		SCOPED_TRACE(c.residential ? "residential" : "non-residential");
 		// the user's choice refreshes the whole page
 		child<QRadioButton>(&page, c.residential ? "radioButtonResidential" : "radioButtonCommercial")->click();
 		EXPECT_EQ(room.m_DIN4108_2Assessment.m_residential, c.residential);
@@ -342,13 +370,18 @@ TEST(DIN4108_2Page, TypeOfUseDecidesTheBoundaryValues) {
 		EXPECT_EQ(field(&page, "lineEditVentComOcc")->text(), c.occ);
 		EXPECT_EQ(field(&page, "lineEditVentComNonOcc")->text(), c.nonOcc);
 		EXPECT_EQ(child<QLabel>(&page, "labelOccupancyTimeDescription")->text(), c.occupancy);
-		EXPECT_EQ(child<QLabel>(&page, "labelResidenceTimeDescription")->text(), c.residence);
+		// the hours the enhanced ventilations switch at in the calculation
+		const std::pair<QString, QString> window = appliedDaytimeWindow(room.m_DIN4108_2Assessment);
+		ASSERT_FALSE(window.first.isEmpty() || window.second.isEmpty());
+		EXPECT_EQ(child<QLabel>(&page, "labelResidenceTimeDescription")->text(),
+				  QString("Daily, %1h until %2h").arg(window.first, window.second));
 		EXPECT_TRUE(field(&page, "lineEditInnerLoad")->isReadOnly());
 	}
+	const std::pair<QString, QString> window = appliedDaytimeWindow(room.m_DIN4108_2Assessment);
 	const apptest::LanguageScope german("de");
 	page.updateInput();
 	EXPECT_EQ(child<QLabel>(&page, "labelResidenceTimeDescription")->text(),
-			  QString::fromUtf8("T\u00e4glich, 06:00 Uhr bis 23:00 Uhr"));
+			  QString::fromUtf8("T\u00e4glich, %1 Uhr bis %2 Uhr").arg(window.first, window.second));
 }
 
 

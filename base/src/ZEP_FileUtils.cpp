@@ -354,8 +354,18 @@ bool write_string_to_file(const std::string & fname, std::string_view content, i
 }
 
 
+namespace {
+std::atomic<WriteCall> s_defaultWriteCall{nullptr};
+}
+
+void set_default_write_call(WriteCall call) {
+	s_defaultWriteCall = call;
+}
+
+
 bool write_string_to_file(const std::string & fname, std::string_view content, int * errorNumber) {
-	return write_string_to_file(fname, content, errorNumber, &::write);
+	const WriteCall call = s_defaultWriteCall;
+	return write_string_to_file(fname, content, errorNumber, call != nullptr ? call : &::write);
 }
 
 

@@ -393,6 +393,30 @@ TEST_F(FileUtils, WriteStringToFileFailingMidwayKeepsTheEarlierFile) {
 }
 
 
+// The call set for the whole process is the one that the writes without a call of their own
+// go through, until it is taken back.
+TEST_F(FileUtils, WriteStringToFileGoesThroughTheDefaultCall) {
+	struct Reset {
+		~Reset() { ZEP::set_default_write_call(nullptr); }
+	} reset;
+	writeFile("project.rmxml", "earlier");
+	writeFile("source.txt", "source");
+	s_room = 0;
+	s_error = ENOSPC;
+	s_silent = false;
+	ZEP::set_default_write_call(&failingWrite);
+	int error = 0;
+	EXPECT_FALSE(ZEP::write_string_to_file(path("project.rmxml"), "new", &error));
+	EXPECT_EQ(error, ENOSPC);
+	EXPECT_FALSE(ZEP::copy_file_whole(path("source.txt"), path("project.rmxml"), &error));
+	EXPECT_EQ(error, ENOSPC);
+	EXPECT_EQ(readFile("project.rmxml"), "earlier");
+	ZEP::set_default_write_call(nullptr);
+	EXPECT_TRUE(ZEP::write_string_to_file(path("project.rmxml"), "new", &error));
+	EXPECT_EQ(readFile("project.rmxml"), "new");
+}
+
+
 // The same on a disk that is really full, and on one that is read-only: a small file system
 // of the test's own.
 TEST_F(FileUtils, WriteStringToFileOnAFullAndAReadOnlyDisk) {

@@ -102,10 +102,13 @@ TEST(DIN4108Rules, UsageAndDaytimeWindows) {
 	// h: hours since the start; day 0 is a Monday
 	struct Case { double h; bool weekEnd; bool resDay; bool nonDay; bool nonUsage; } cases[] = {
 		{2,			false, false, false, false},
+		{5.5,		false, false, false, false},
 		{6,			false, true,  false, false},
+		{6.5,		false, true,  false, false},
 		{7,			false, true,  true,  true},
 		{18,		false, true,  true,  true},
 		{18.5,		false, true,  false, false},
+		{22.5,		false, true,  false, false},
 		{23,		false, true,  false, false},
 		{23.5,		false, false, false, false},
 		{4 * 24 + 12, false, true, true, true},		// Friday noon
@@ -155,6 +158,25 @@ TEST(DIN4108Rules, EnhancedVentilation) {
 		EXPECT_EQ(d.hasEnhancedNightVentilation(c.room, c.outside, c.h), c.night) << c.room << " " << c.h;
 		EXPECT_EQ(d.enhancedDayVentilation(c.room, c.outside, c.h), c.day ? 2.0 / 3600 : 0);
 		EXPECT_EQ(d.enhancedNightVentilation(c.room, c.outside, c.h), c.night ? 1.5 / 3600 : 0);
+	}
+
+	// the edges of the daytime window (06:00 to 23:00 residential, 07:00 to 18:00 otherwise, both
+	// hours inside) in a room warm enough for either ventilation; on a Saturday too, outside the
+	// usage time of non-residential use
+	struct Edge { bool residential; double h; bool day; } edges[] = {
+		{true,  5.5,  false}, {true,  6,  true}, {true,  22.5, true}, {true,  23, true}, {true, 23.5, false},
+		{false, 6.5,  false}, {false, 7,  true}, {false, 18,   true}, {false, 18.5, false},
+		{false, 5 * 24 + 6.5, false}, {false, 5 * 24 + 7, true}, {false, 5 * 24 + 18, true},
+		{false, 5 * 24 + 18.5, false},
+	};
+	for (const Edge & e : edges) {
+		SCOPED_TRACE(std::string(e.residential ? "residential " : "non-residential ") + std::to_string(e.h) + " h");
+		DIN4108_2Assessment u = d;
+		u.m_residential = e.residential;
+		EXPECT_EQ(u.hasEnhancedDayVentilation(25, 20, e.h), e.day);
+		EXPECT_EQ(u.hasEnhancedNightVentilation(25, 20, e.h), !e.day);
+		EXPECT_EQ(u.enhancedDayVentilation(25, 20, e.h), e.day ? 2.0 / 3600 : 0);
+		EXPECT_EQ(u.enhancedNightVentilation(25, 20, e.h), e.day ? 0 : 1.5 / 3600);
 	}
 
 	// flags and values switch the rules off

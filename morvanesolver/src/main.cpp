@@ -5,6 +5,7 @@
 #include <atomic>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -434,6 +435,44 @@ extern "C" void onStopSignal(int signalNumber) {
 	::_exit(EXIT_EXPORT_FAILED);
 }
 
+/*! For tests only: with MV_SOLVER_TEST_STOP_AT_WRITE=<n> (n >= 1) in the environment the export
+	stops in its n-th write into a file, after the temporary file beside the target was made,
+	says so on standard error ("MorvaneSolver: test stop: <temporary file>") and waits there
+	(a minute at most, then it goes on) for the signal of the test. Without it nothing changes. */
+class TestStop {
+public:
+	/*! Makes the writes from now on go through the stop when the environment asks for it. */
+	static void armFromEnvironment() {
+		const char * value = std::getenv("MV_SOLVER_TEST_STOP_AT_WRITE");
+		if (value == nullptr)
+			return;
+		char * end = nullptr;
+		const long n = std::strtol(value, &end, 10);
+		if (end == value || *end != '\0' || n < 1 || n > 1000000)
+			return;
+		s_stopAt = n;
+		ZEP::set_default_write_call(&write);
+	}
+private:
+	static ssize_t write(int fd, const void * buffer, std::size_t count) {
+		if (++s_calls == s_stopAt) {
+			char file[4096] = {};
+			const std::string link = "/proc/self/fd/" + std::to_string(fd);
+			const ssize_t n = ::readlink(link.c_str(), file, sizeof(file) - 1);
+			std::cerr << "MorvaneSolver: test stop: " << (n > 0 ? file : "?") << std::endl;
+			for (int i = 0; i < 600; ++i)
+				::usleep(100000);
+		}
+		return ::write(fd, buffer, count);
+	}
+	static long	s_stopAt;
+	static long	s_calls;
+};
+
+long TestStop::s_stopAt = 0;
+long TestStop::s_calls = 0;
+
+
 void handleStopSignals() {
 	struct sigaction action;
 	std::memset(&action, 0, sizeof(action));
@@ -475,6 +514,7 @@ int exportModelica(const CommandLine & cmd) {
 			return EXIT_EXPORT_FAILED;
 		}
 		ZEP::FileWriteFailure writeFailure;
+		TestStop::armFromEnvironment();
 		if (model.export2Modelica(ZEP::Path(utf8(packageDir)), &writeFailure)) {
 			ExportCleanup::disarm();
 			progress(Texts::tr("the Modelica package '%1' is complete.").arg(packageDir));
@@ -515,6 +555,7 @@ int exportFMU(const CommandLine & cmd) {
 		}
 		ZEP::FileWriteFailure writeFailure;
 		ExportCleanup::armForTemporaryFiles(QFileInfo(fmuFile).absolutePath());
+		TestStop::armFromEnvironment();
 		const bool written = model.export2FMU(ZEP::Path(utf8(libraryDir)), ZEP::Path(cmd.m_projectFile),
 											  ZEP::Path(cmd.m_fmuFile), ZEP::Path(cmd.m_resultRoot), &writeFailure);
 		ExportCleanup::disarm();

@@ -482,7 +482,9 @@ TEST_F(SolverProgram, KilledFMUExportLeavesTheEarlierFileAndNoFolder) {
 
 // A solver ended by SIGTERM (as it is when the program that started it ends) while it writes:
 // the earlier package folder holds what it held before, and beside an earlier FMU there is
-// nothing but that FMU, byte for byte. The signal comes as soon as the first new entry shows.
+// nothing but that FMU, byte for byte. The program's test stop holds it in a write, its
+// temporary file beside the target made (in the package after two files are complete), until
+// the signal comes.
 TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
 	const QString package = m_tmp.filePath("modelica_demo");
 	ASSERT_TRUE(QDir().mkpath(package));
@@ -490,10 +492,12 @@ TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
 	const QString fmu = m_tmp.filePath("out/demo.fmu");
 	ASSERT_TRUE(QDir().mkpath(m_tmp.filePath("out")));
 	ASSERT_TRUE(write(fmu, "PK earlier fmu"));
-	const struct { const char * name; QStringList args; QString folder; std::string before; } cases[] = {
-		{"Modelica", {"--modelica-export=" + m_tmp.filePath("modelica_demo.mo"), m_project}, package, "notes.txt"},
+	const struct { const char * name; QStringList args; QString folder; const char * stopAt; std::string before;
+				   std::string whileStopped; } cases[] = {
+		{"Modelica", {"--modelica-export=" + m_tmp.filePath("modelica_demo.mo"), m_project}, package, "3", "notes.txt",
+		 "Climate.mo climate_data.txt notes.txt"},
 		{"FMU", {"--fmu-export=" + fmu, "--fmu-result-root=" + m_tmp.filePath("out/demo_FMU"), m_project},
-		 m_tmp.filePath("out"), "demo.fmu"},
+		 m_tmp.filePath("out"), "1", "demo.fmu", "demo.fmu"},
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.name);
@@ -501,38 +505,41 @@ TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
 			return sorted(QDir(c.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
 				.join(' ').toStdString();
 		};
-		// a solver that completes before the signal reaches it (on a busy machine) runs again
-		bool stopped = false;
-		for (int attempt = 0; attempt < 3 && !stopped; ++attempt) {
-			QProcess p;
-			p.start(SOLVER, c.args);
-			ASSERT_TRUE(p.waitForStarted(5000));
-			QElapsedTimer clock;
-			clock.start();
-			bool writing = false;
-			while (!writing && p.state() == QProcess::Running && clock.elapsed() < RUN_LIMIT_MS) {
-				writing = entries() != c.before;
-				if (!writing)
-					p.waitForFinished(0);
-			}
-			ASSERT_TRUE(writing) << "the solver ended or wrote nothing within " << RUN_LIMIT_MS / 1000 << " s";
-			::kill(static_cast<pid_t>(p.processId()), SIGTERM);
-			const bool ended = p.waitForFinished(RUN_LIMIT_MS);
-			if (!ended)
-				p.kill();
-			ASSERT_TRUE(ended) << "the solver did not end on SIGTERM";
-			if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
-				QDir(package).removeRecursively();
-				ASSERT_TRUE(QDir().mkpath(package));
-				ASSERT_TRUE(write(package + "/notes.txt", "mine"));
-				ASSERT_TRUE(write(fmu, "PK earlier fmu"));
-				continue;
-			}
-			stopped = true;
-			EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
-			EXPECT_EQ(entries(), c.before);
+		QProcess p;
+		QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+		e.insert("MV_SOLVER_TEST_STOP_AT_WRITE", c.stopAt);
+		p.setProcessEnvironment(e);
+		p.setReadChannel(QProcess::StandardError);
+		p.start(SOLVER, c.args);
+		ASSERT_TRUE(p.waitForStarted(5000));
+		// the line of the stop names the temporary file
+		QElapsedTimer clock;
+		clock.start();
+		QString err;
+		const QString mark = "MorvaneSolver: test stop: ";
+		while (!err.contains(mark) || !err.endsWith('\n')) {
+			if (p.state() != QProcess::Running || clock.elapsed() > RUN_LIMIT_MS)
+				break;
+			p.waitForReadyRead(100);
+			err += QString::fromUtf8(p.readAllStandardError());
 		}
-		EXPECT_TRUE(stopped) << "the solver completed each time before the signal reached it";
+		if (!err.contains(mark))
+			p.kill();
+		ASSERT_TRUE(err.contains(mark)) << "the solver did not stop in its write within " << RUN_LIMIT_MS / 1000
+										<< " s: " << err.toStdString();
+		const QFileInfo temporary(err.mid(err.indexOf(mark) + mark.size()).section('\n', 0, 0));
+		EXPECT_EQ(temporary.absolutePath(), QFileInfo(c.folder).canonicalFilePath());
+		EXPECT_TRUE(temporary.fileName().startsWith(".morvane-" + QString::number(p.processId()) + "-"))
+			<< temporary.filePath().toStdString();
+		EXPECT_EQ(entries(), sorted(QString::fromStdString(c.whileStopped).split(' ') << temporary.fileName())
+								 .join(' ').toStdString());
+		::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+		const bool ended = p.waitForFinished(RUN_LIMIT_MS);
+		if (!ended)
+			p.kill();
+		ASSERT_TRUE(ended) << "the solver did not end on SIGTERM";
+		EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+		EXPECT_EQ(entries(), c.before);
 	}
 	EXPECT_EQ(content(package + "/notes.txt"), QByteArray("mine"));
 	EXPECT_EQ(content(fmu), QByteArray("PK earlier fmu"));
