@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVariant>
 #include <QXmlStreamReader>
@@ -903,4 +904,160 @@ TEST(TwoWindows, AMaterialAnotherWindowsTypeUsesIsNotRemoved) {
 	EXPECT_FALSE(b->m_db->m_modified);
 	EXPECT_TRUE(closeDiscarding(*a));
 	EXPECT_TRUE(closeDiscarding(*b));
+}
+
+
+// This window deletes a material that the other window still holds; the other then writes it
+// again, by finishing the edit of its conductivity or by giving its new construction type a
+// layer of it. This window's page shows the material again, with a note that names it and says
+// that another window kept it. Once the user chose another item, later merges say nothing.
+TEST(TwoWindows, AnItemDeletedHereThatAnotherWindowKeptIsShownAgainAndSaidOnce) {
+	const struct Case {
+		const char *	name;
+		const char *	lang;
+		bool			layer;	// else the edit of the conductivity
+		const char *	said;
+	} cases[] = {
+		{"an edit finished in the other window, in German", "de", false,
+		 "Ein anderes Programmfenster hat das hier gelöschte Material 'B1 von B' [Id %1] behalten"},
+		{"a layer of it in the other window", "en", true,
+		 "Another program window kept the material 'B1 von B' [Id %1] that was deleted here"},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const apptest::LanguageScope language(c.lang);
+		ASSERT_NO_FATAL_FAILURE(startFresh());
+		unsigned int b1 = 0, b2 = 0;
+		writeElsewhere([&](MV::Database & db) {
+			b1 = PAGES[0].add(db, "B1 von B");
+			b2 = PAGES[0].add(db, "B2 von B");
+		});
+		std::unique_ptr<RoomModelDialog> a = openWindow();
+		std::unique_ptr<RoomModelDialog> b = openWindow();
+		QPointer<QWidget> lambda;
+		if (c.layer) {
+			// A's user picked the material for a layer of a new type, not written yet
+			MV::ConstructionType wall;
+			wall.setNameString("en:Wall of A");
+			wall.m_materialIds = {1, b1};
+			wall.m_d = {0.2, 0.1};
+			a->m_db->addConstructionType(wall, 0);
+			a->m_db->setModified(false);
+		}
+		else {
+			activate(*a);
+			openOnPage(*a, PAGES[0], b1);
+			lambda = clickInto(a->m_materialDBWidget, "lineEditLambda");
+			ASSERT_NE(lambda, nullptr);
+			QTest::keyClicks(lambda, "0,7");
+		}
+
+		// B's user removes it on the page
+		openOnPage(*b, PAGES[0], b1);
+		apptest::processPendingEvents();
+		const QLabel * note = b->m_materialDBWidget->findChild<QLabel *>("labelDeletedElsewhere");
+		ASSERT_NE(note, nullptr);
+		b->m_materialDBWidget->onToolButtonRemoveClicked();
+		ASSERT_TRUE(apptest::waitUntil([&]() { return !b->m_db->m_modified && filesNow()->materialById(b1) == nullptr; },
+									   "B to write the delete"));
+		EXPECT_FALSE(listed(*b, "B1 von B"));
+		EXPECT_FALSE(note->isVisible());
+
+		if (c.layer) {
+			a->m_db->setModified(true);
+			ASSERT_TRUE(a->m_db->writeDatabase());
+			a->m_db->setModified(false);
+		}
+		else {
+			QTest::keyClick(lambda, Qt::Key_Tab);
+			ASSERT_TRUE(apptest::waitUntil([&]() { return !a->m_db->m_modified; }, "A to write the conductivity"));
+		}
+		ASSERT_NE(filesNow()->materialById(b1), nullptr) << "A did not keep the material";
+		ASSERT_TRUE(apptest::waitUntil([&]() { return b->m_db->materialById(b1) != nullptr && note->isVisible(); },
+									   "B to show the material again, with the note"));
+		apptest::processPendingEvents();
+		EXPECT_TRUE(listed(*b, "B1 von B"));
+		EXPECT_TRUE(editorShows(*b, PAGES[0], "B1 von B"));
+		EXPECT_TRUE(note->text().startsWith(QString(c.said).arg(b1))) << note->text().toStdString();
+		if (!c.layer) {
+			EXPECT_EQ(b->m_db->materialById(b1)->m_lambda, 0.7);
+			apptest::saveScreenshot(b.get(), "MaterialDBWidget_keptElsewhere_de");
+		}
+
+		// the user chooses another material; A's next change of the kept one says nothing again
+		openOnPage(*b, PAGES[0], b2);
+		apptest::processPendingEvents();
+		EXPECT_FALSE(note->isVisible());
+		a->m_db->materialById(b1)->m_lambda = 0.9;
+		a->m_db->setModified(true);
+		ASSERT_TRUE(a->m_db->writeDatabase());
+		a->m_db->setModified(false);
+		ASSERT_TRUE(apptest::waitUntil([&]() { return b->m_db->materialById(b1)->m_lambda == 0.9; },
+									   "B to take in A's next change"));
+		apptest::processPendingEvents();
+		EXPECT_FALSE(note->isVisible()) << note->text().toStdString();
+		EXPECT_TRUE(editorShows(*b, PAGES[0], "B2 von B"));
+		EXPECT_TRUE(closeDiscarding(*a));
+		EXPECT_TRUE(closeDiscarding(*b));
+	}
+}
+
+
+// A user database whose files record every id as handed out takes no new item: each page's
+// add, and the copy where a page offers it, says so in the interface language and adds nothing.
+TEST(TwoWindows, APageWithoutAnIdLeftSaysSoAndAddsNothing) {
+	for (const char * lang : {"en", "de"}) {
+		SCOPED_TRACE(lang);
+		const apptest::LanguageScope language(lang);
+		ASSERT_NO_FATAL_FAILURE(startFresh());
+		writeElsewhere([](MV::Database & db) {
+			MV::Material m("Top", 1, 1, 1);
+			db.addMaterial(m, MV::MAX_ITEM_ID);
+			MV::ConstructionType ct;
+			ct.setNameString("en:Top");
+			ct.m_materialIds = {1};
+			ct.m_d = {0.2};
+			db.addConstructionType(ct, MV::MAX_ITEM_ID);
+			MV::WindowType w("Top", 0.7, 0.5, 1.1);
+			db.addWindowType(w, MV::MAX_ITEM_ID);
+			MV::ShadingType s("Top", 0.3);
+			db.addShadingType(s, MV::MAX_ITEM_ID);
+		});
+		std::unique_ptr<RoomModelDialog> w = openWindow();
+		const struct Action {
+			const PageCase *	page;
+			const char *		button;
+			const char *		text;
+		} actions[] = {
+			{&PAGES[0], "add", "No material was added: every id up to 2147483647 is taken or was handed out"},
+			{&PAGES[0], "copy", "No material was added: every id up to 2147483647 is taken or was handed out"},
+			{&PAGES[1], "add", "No construction type was added: every id up to 2147483647 is taken or was handed out"},
+			{&PAGES[1], "copy", "No construction type was added: every id up to 2147483647 is taken or was handed out"},
+			{&PAGES[2], "add", "No window type was added: every id up to 2147483647 is taken or was handed out"},
+			{&PAGES[3], "add", "No shading type was added: every id up to 2147483647 is taken or was handed out"},
+		};
+		const char * const german[] = {"Es wurde kein Material hinzugefügt", "Es wurde kein Material hinzugefügt",
+			"Es wurde kein Konstruktionstyp hinzugefügt", "Es wurde kein Konstruktionstyp hinzugefügt",
+			"Es wurde kein Fenstertyp hinzugefügt", "Es wurde keine Sonnenschutzart hinzugefügt"};
+		for (std::size_t i = 0; i < sizeof(actions) / sizeof(actions[0]); ++i) {
+			const Action & act = actions[i];
+			SCOPED_TRACE(std::string(act.page->kind) + " " + act.button);
+			const std::set<unsigned int> before = userIds(*w->m_db, *act.page);
+			openOnPage(*w, *act.page, MV::MAX_ITEM_ID);
+			apptest::processPendingEvents();
+			auto box = closeNextBox();
+			QToolButton * button = act.page->widget(*w)->findChild<QToolButton *>(
+				std::string(act.button) == "add" ? "toolButtonAdd" : "toolButtonCopy");
+			ASSERT_NE(button, nullptr);
+			ASSERT_TRUE(button->isEnabled());
+			button->click();
+			apptest::processPendingEvents();
+			EXPECT_TRUE(box->text.startsWith(QString(lang) == "de" ? german[i] : act.text)) << box->text.toStdString();
+			EXPECT_TRUE(box->text.contains("2147483647")) << box->text.toStdString();
+			EXPECT_EQ(userIds(*w->m_db, *act.page), before);
+			EXPECT_FALSE(w->m_db->m_modified);
+		}
+		EXPECT_EQ(userItemsOfTheFiles(), (std::set<QString>{"Top"}));
+		EXPECT_TRUE(closeDiscarding(*w));
+	}
 }
