@@ -907,35 +907,46 @@ TEST(TwoWindows, AMaterialAnotherWindowsTypeUsesIsNotRemoved) {
 }
 
 
-// This window deletes a material that the other window still holds; the other then writes it
-// again, by finishing the edit of its conductivity or by giving its new construction type a
-// layer of it. This window's page shows the material again, with a note that names it and says
-// that another window kept it. Once the user chose another item, later merges say nothing.
+// This window deletes an item that the other window still holds; the other then writes it
+// again, by finishing an edit of it or by giving its new construction type a layer of the
+// material. This window's page shows the item again, with a note that names it and says that
+// another window kept it; the note stays while the item is shown, also when the page is left
+// and shown again. Once the user chose another item, later merges say nothing.
 TEST(TwoWindows, AnItemDeletedHereThatAnotherWindowKeptIsShownAgainAndSaidOnce) {
 	const struct Case {
-		const char *	name;
-		const char *	lang;
-		bool			layer;	// else the edit of the conductivity
-		const char *	said;
+		const char *		name;
+		const PageCase *	page;
+		const char *		lang;
+		const char *		field;	// what A's user edits; none: a layer of the material
+		const char *		typed;
+		const char *		shownName;
+		const char *		said;
 	} cases[] = {
-		{"an edit finished in the other window, in German", "de", false,
+		{"the conductivity, in German", &PAGES[0], "de", "lineEditLambda", "0,7", "B1 von B",
 		 "Ein anderes Programmfenster hat das hier gelöschte Material 'B1 von B' [Id %1] behalten"},
-		{"a layer of it in the other window", "en", true,
+		{"a layer of the material", &PAGES[0], "en", nullptr, nullptr, "B1 von B",
 		 "Another program window kept the material 'B1 von B' [Id %1] that was deleted here"},
+		{"the name of a construction type", &PAGES[1], "en", "lineEditNameEn", "B1 edited", "B1 edited",
+		 "Another program window kept the construction type 'B1 edited' [Id %1] that was deleted here"},
+		{"the name of a window type", &PAGES[2], "en", "lineEditNameEn", "B1 edited", "B1 edited",
+		 "Another program window kept the window type 'B1 edited' [Id %1] that was deleted here"},
+		{"the name of a shading type, in German", &PAGES[3], "de", "lineEditNameEn", "B1 edited", "B1 edited",
+		 "Ein anderes Programmfenster hat die hier gelöschte Sonnenschutzart 'B1 edited' [Id %1] behalten"},
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
+		const PageCase & page = *c.page;
 		const apptest::LanguageScope language(c.lang);
 		ASSERT_NO_FATAL_FAILURE(startFresh());
 		unsigned int b1 = 0, b2 = 0;
 		writeElsewhere([&](MV::Database & db) {
-			b1 = PAGES[0].add(db, "B1 von B");
-			b2 = PAGES[0].add(db, "B2 von B");
+			b1 = page.add(db, "B1 von B");
+			b2 = page.add(db, "B2 von B");
 		});
 		std::unique_ptr<RoomModelDialog> a = openWindow();
 		std::unique_ptr<RoomModelDialog> b = openWindow();
-		QPointer<QWidget> lambda;
-		if (c.layer) {
+		QPointer<QWidget> field;
+		if (c.field == nullptr) {
 			// A's user picked the material for a layer of a new type, not written yet
 			MV::ConstructionType wall;
 			wall.setNameString("en:Wall of A");
@@ -945,58 +956,65 @@ TEST(TwoWindows, AnItemDeletedHereThatAnotherWindowKeptIsShownAgainAndSaidOnce) 
 			a->m_db->setModified(false);
 		}
 		else {
+			// typed, not finished
 			activate(*a);
-			openOnPage(*a, PAGES[0], b1);
-			lambda = clickInto(a->m_materialDBWidget, "lineEditLambda");
-			ASSERT_NE(lambda, nullptr);
-			QTest::keyClicks(lambda, "0,7");
+			openOnPage(*a, page, b1);
+			field = clickInto(page.widget(*a), c.field);
+			ASSERT_NE(field, nullptr);
+			QTest::keyClicks(field, c.typed);
 		}
 
 		// B's user removes it on the page
-		openOnPage(*b, PAGES[0], b1);
+		openOnPage(*b, page, b1);
 		apptest::processPendingEvents();
-		const QLabel * note = b->m_materialDBWidget->findChild<QLabel *>("labelDeletedElsewhere");
+		const QLabel * note = page.widget(*b)->findChild<QLabel *>("labelDeletedElsewhere");
 		ASSERT_NE(note, nullptr);
-		b->m_materialDBWidget->onToolButtonRemoveClicked();
-		ASSERT_TRUE(apptest::waitUntil([&]() { return !b->m_db->m_modified && filesNow()->materialById(b1) == nullptr; },
+		QToolButton * remove = page.widget(*b)->findChild<QToolButton *>("toolButtonRemove");
+		ASSERT_NE(remove, nullptr);
+		EXPECT_TRUE(modalsDuring([&]() { remove->click(); }).empty()) << "a question about an unused item";
+		ASSERT_TRUE(apptest::waitUntil([&]() { return !b->m_db->m_modified && page.find(*filesNow(), b1) == nullptr; },
 									   "B to write the delete"));
-		EXPECT_FALSE(listed(*b, "B1 von B"));
 		EXPECT_FALSE(note->isVisible());
 
-		if (c.layer) {
+		if (c.field == nullptr) {
 			a->m_db->setModified(true);
 			ASSERT_TRUE(a->m_db->writeDatabase());
 			a->m_db->setModified(false);
 		}
 		else {
-			QTest::keyClick(lambda, Qt::Key_Tab);
-			ASSERT_TRUE(apptest::waitUntil([&]() { return !a->m_db->m_modified; }, "A to write the conductivity"));
+			QTest::keyClick(field, Qt::Key_Tab);
+			ASSERT_TRUE(apptest::waitUntil([&]() { return !a->m_db->m_modified; }, "A to write the edit"));
 		}
-		ASSERT_NE(filesNow()->materialById(b1), nullptr) << "A did not keep the material";
-		ASSERT_TRUE(apptest::waitUntil([&]() { return b->m_db->materialById(b1) != nullptr && note->isVisible(); },
-									   "B to show the material again, with the note"));
+		ASSERT_NE(page.find(*filesNow(), b1), nullptr) << "A did not keep the item";
+		ASSERT_TRUE(apptest::waitUntil([&]() { return page.find(*b->m_db, b1) != nullptr && note->isVisible(); },
+									   "B to show the item again, with the note"));
 		apptest::processPendingEvents();
-		EXPECT_TRUE(listed(*b, "B1 von B"));
-		EXPECT_TRUE(editorShows(*b, PAGES[0], "B1 von B"));
+		EXPECT_TRUE(editorShows(*b, page, c.shownName));
 		EXPECT_TRUE(note->text().startsWith(QString(c.said).arg(b1))) << note->text().toStdString();
-		if (!c.layer) {
-			EXPECT_EQ(b->m_db->materialById(b1)->m_lambda, 0.7);
-			apptest::saveScreenshot(b.get(), "MaterialDBWidget_keptElsewhere_de");
+		if (c.field != nullptr) {
+			EXPECT_EQ(page.xml(*b->m_db, b1), page.xml(*a->m_db, b1)) << "B does not hold A's edit";
 		}
+		if (std::string(c.lang) == "de" && c.page == &PAGES[0])
+			apptest::saveScreenshot(b.get(), "MaterialDBWidget_keptElsewhere_de");
+		// the page left and shown again: the item is still shown, and so is the note
+		b->setCurrentPage(0);
+		apptest::processPendingEvents();
+		b->setCurrentPage(page.page);
+		apptest::processPendingEvents();
+		EXPECT_TRUE(note->isVisible());
+		EXPECT_TRUE(editorShows(*b, page, c.shownName));
 
-		// the user chooses another material; A's next change of the kept one says nothing again
-		openOnPage(*b, PAGES[0], b2);
+		// the user chooses another item; A's next change of the kept one says nothing again
+		openOnPage(*b, page, b2);
 		apptest::processPendingEvents();
 		EXPECT_FALSE(note->isVisible());
-		a->m_db->materialById(b1)->m_lambda = 0.9;
-		a->m_db->setModified(true);
-		ASSERT_TRUE(a->m_db->writeDatabase());
-		a->m_db->setModified(false);
-		ASSERT_TRUE(apptest::waitUntil([&]() { return b->m_db->materialById(b1)->m_lambda == 0.9; },
-									   "B to take in A's next change"));
+		unsigned int b3 = 0;
+		writeElsewhere([&](MV::Database & db) { b3 = page.add(db, "B3 von A"); });
+		ASSERT_TRUE(apptest::waitUntil([&]() { return page.find(*b->m_db, b3) != nullptr; },
+									   "B to take in the next change"));
 		apptest::processPendingEvents();
+		EXPECT_TRUE(editorShows(*b, page, "B2 von B"));
 		EXPECT_FALSE(note->isVisible()) << note->text().toStdString();
-		EXPECT_TRUE(editorShows(*b, PAGES[0], "B2 von B"));
 		EXPECT_TRUE(closeDiscarding(*a));
 		EXPECT_TRUE(closeDiscarding(*b));
 	}

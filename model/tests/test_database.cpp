@@ -645,6 +645,18 @@ TEST_F(DatabaseFiles, IdsAtTheTopOfTheRangeNeverWrap) {
 	EXPECT_EQ(db.importProjectMaterial(p, 1), 0u); // a built-in id, taken
 	EXPECT_EQ(db.m_materials.size(), held);
 	EXPECT_TRUE(db.m_projectMaterialIds.isEmpty());
+	// what cannot be copied into the user items stays the project's, and so does a type with its layer
+	ASSERT_EQ(db.importProjectMaterial(p, 20000), 20000u);
+	MV::ConstructionType wall = construction({1, 20000}, {0.2, 0.1});
+	const unsigned int wallId = db.importProjectConstructionType(wall, 20000);
+	MV::Database::PersistedItems stored;
+	EXPECT_FALSE(db.persistProjectItems({MV::ProjectDatabaseItemInfo(MV::ProjectDatabaseItemInfo::IT_ConstructionType,
+																	 wallId, "wall")}, &stored));
+	for (const auto & ids : stored.m_ids)
+		EXPECT_TRUE(ids.isEmpty());
+	EXPECT_TRUE(db.isProjectMaterial(20000));
+	EXPECT_TRUE(db.isProjectConstructionType(wallId));
+	EXPECT_EQ(db.m_materials.size(), held + 1);
 }
 
 

@@ -968,7 +968,14 @@ TEST_F(DatabaseSharing, AnItemDeletedHereThatAnotherWindowKeptIsGivenOnce) {
 		EXPECT_EQ(k.names(b), k.names(freshlyRead()));
 		EXPECT_TRUE(merged.m_changed[c.kind].contains(id));
 
-		// said once: the next change of it elsewhere, and b's own writes, say nothing
+		// said once: a delete of a third window that the other undoes again, and b's own
+		// writes, say nothing
+		MV::Database third = freshlyRead();
+		ASSERT_TRUE(k.remove(third, id));
+		ASSERT_TRUE(third.writeDatabase());
+		ASSERT_TRUE(takeIn());
+		EXPECT_TRUE(merged.m_keptElsewhere[c.kind].isEmpty());
+		EXPECT_EQ(k.names(b), k.names(freshlyRead()));
 		k.rename(a, id, "B1, edited by A again");
 		ASSERT_TRUE(a.writeDatabase());
 		ASSERT_TRUE(takeIn());
