@@ -26,7 +26,9 @@ ConstructionDBWidget::ConstructionDBWidget(QWidget * parent, MV::Database * db) 
 	QWidget(parent),
 	m_db(db),
 	m_room(nullptr),
-	m_shown(this, tr("Another program window deleted the construction type '%1' [Id %2] that was shown here.")),
+	m_shown(this, tr("Another program window deleted the construction type '%1' [Id %2] that was shown here."),
+			tr("Another program window kept the construction type '%1' [Id %2] that was deleted here (it was still "
+			   "editing or using it): it is back in the user database.")),
 	m_writer(this, db)
 {
 	// the window replaces this with its own handler, which also shows the other pages
@@ -239,6 +241,11 @@ void ConstructionDBWidget::ensureSelectionVisible() {
 
 
 void ConstructionDBWidget::selectSourceRow(const QModelIndex & sourceIndex) {
+	// the add and the copy store nothing when no id is left
+	if (!sourceIndex.isValid()) {
+		DBPageHelpers::sayNoIdLeft(this, MV::ProjectDatabaseItemInfo::IT_ConstructionType);
+		return;
+	}
 	const QModelIndex first = m_proxy->mapFromSource(sourceIndex);
 	const QModelIndex last = m_proxy->mapFromSource(sourceIndex.sibling(sourceIndex.row(), 7));
 	DBPageHelpers::selectRow(m_tableView->selectionModel(), first, last);

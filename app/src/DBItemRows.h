@@ -9,6 +9,8 @@
 #include <QModelIndex>
 #include <QVariant>
 
+#include <MV_Database.h>
+
 /*! Row access shared by the table models that list one kind of database item: row r
 	is the r-th item of the database's map in ascending id order. */
 namespace DBItemRows {
@@ -39,13 +41,10 @@ int insertionRow(const std::map<unsigned int, T> & items, unsigned int id) {
 /*! The id that the database's automatic numbering hands out next for a kind whose
 	counter is lastId. Knowing it before the item is stored lets a model announce the
 	row where the item will appear: project items may hold higher ids, so that is not
-	always the last row. */
+	always the last row. 0 when the kind has no id left. */
 template <typename T>
 unsigned int nextFreeId(const std::map<unsigned int, T> & items, unsigned int lastId) {
-	unsigned int id = lastId + 1;
-	while (items.find(id) != items.end())
-		++id;
-	return id;
+	return MV::nextFreeId(items, lastId);
 }
 
 /*! The item pointer that the models give for role Qt::UserRole + 2. */

@@ -33,10 +33,13 @@ protected:
 	}
 
 	/*! Stores an item through store(id) under the id the database hands out next,
-		announcing the row where it appears; returns that row's index (column 0). */
+		announcing the row where it appears; returns that row's index (column 0). An
+		invalid index, with nothing stored, when the database has no id left. */
 	template <typename T, typename Store>
 	QModelIndex insertItem(const std::map<unsigned int, T> & items, unsigned int & lastId, Store store) {
 		const unsigned int id = DBItemRows::nextFreeId(items, lastId);
+		if (id == 0)
+			return QModelIndex();
 		const int row = DBItemRows::insertionRow(items, id);
 		beginInsertRows(QModelIndex(), row, row);
 		store(id);

@@ -1,13 +1,18 @@
 #include "DBPageHelpers.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAbstractItemModel>
 #include <QAbstractSpinBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QShowEvent>
 #include <QTableView>
 #include <QToolButton>
@@ -53,9 +58,10 @@ bool selectId(QTableView * view, unsigned int id) {
 } // namespace
 
 
-ShownItem::ShownItem(QWidget * page, const QString & deletedText) :
+ShownItem::ShownItem(QWidget * page, const QString & deletedText, const QString & keptText) :
 	m_note(new QLabel(page)),
 	m_deletedText(deletedText),
+	m_keptText(keptText),
 	m_id(-1)
 {
 	m_note->setObjectName("labelDeletedElsewhere");
@@ -84,9 +90,11 @@ void ShownItem::show(const MV::AbstractDatabaseItem * item) {
 		m_name.clear();
 		return;
 	}
+	// a note on the item stays while it is shown again (the page itself shown, a merge)
+	if (static_cast<int>(item->m_id) != m_id)
+		m_note->hide();
 	m_id = static_cast<int>(item->m_id);
 	m_name = item->name();
-	m_note->hide();
 }
 
 
@@ -104,6 +112,17 @@ void ShownItem::deletedElsewhere() {
 	m_note->show();
 	m_id = -1;
 	m_name.clear();
+}
+
+
+void ShownItem::keptElsewhere(const QList<QPair<unsigned int, QString> > & items) {
+	if (items.isEmpty())
+		return;
+	QStringList lines;
+	for (const auto & item : items)
+		lines << m_keptText.arg(item.second).arg(item.first);
+	m_note->setText(lines.join("\n"));
+	m_note->show();
 }
 
 
@@ -188,12 +207,26 @@ void DBPageHelpers::showMergedItems(QTableView * view, DBItemTableModel * model,
 	// the rows may hold other items already: the shown one is known by its id
 	const int id = shown.idAfter(merged.m_renumbered[*kinds.begin()]);
 	model->resetModel();
-	if (id >= 0 && selectId(view, static_cast<unsigned int>(id)))
-		return;
-	// typing in the editor must not reach an item the user did not choose
-	if (id >= 0 && rowOfId(model, static_cast<unsigned int>(id)) < 0)
-		shown.deletedElsewhere();
-	currentGone();
+	// what the user deleted here is back: the page shows it, and says why
+	std::vector<unsigned int> back(merged.m_keptElsewhere[*kinds.begin()].begin(),
+								   merged.m_keptElsewhere[*kinds.begin()].end());
+	std::sort(back.begin(), back.end());
+	QList<QPair<unsigned int, QString> > backItems;
+	for (unsigned int b : back) {
+		const int row = rowOfId(model, b);
+		if (row >= 0)
+			backItems << qMakePair(b, model->index(row, 2).data().toString());
+	}
+	bool current = !backItems.isEmpty() && selectId(view, backItems.first().first);
+	if (!current && id >= 0)
+		current = selectId(view, static_cast<unsigned int>(id));
+	if (!current) {
+		// typing in the editor must not reach an item the user did not choose
+		if (id >= 0 && rowOfId(model, static_cast<unsigned int>(id)) < 0)
+			shown.deletedElsewhere();
+		currentGone();
+	}
+	shown.keptElsewhere(backItems);
 }
 
 
@@ -228,6 +261,23 @@ bool DBPageHelpers::editInProgress(const QWidget * window) {
 	const auto * edit = qobject_cast<const QLineEdit *>(focus);
 	return edit != nullptr && edit->property(TAKES_TEXT_WHEN_FINISHED).toBool() && edit->isModified()
 		&& !edit->isReadOnly();
+}
+
+
+void DBPageHelpers::sayNoIdLeft(QWidget * page, int kind) {
+	const char * const texts[] = {
+		QT_TRANSLATE_NOOP("DBPageHelpers", "No material was added: every id up to %1 is taken or was handed out "
+							"in the user database."),
+		QT_TRANSLATE_NOOP("DBPageHelpers", "No construction type was added: every id up to %1 is taken or was "
+							"handed out in the user database."),
+		QT_TRANSLATE_NOOP("DBPageHelpers", "No window type was added: every id up to %1 is taken or was handed "
+							"out in the user database."),
+		QT_TRANSLATE_NOOP("DBPageHelpers", "No shading type was added: every id up to %1 is taken or was handed "
+							"out in the user database.")};
+	if (kind < 0 || kind >= 4)
+		return;
+	QMessageBox::critical(page, QCoreApplication::translate("DBPageHelpers", "User database"),
+						  QCoreApplication::translate("DBPageHelpers", texts[kind]).arg(MV::MAX_ITEM_ID));
 }
 
 

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QModelIndex>
+#include <QPair>
 #include <QString>
 #include <QTimer>
 
@@ -28,12 +29,14 @@ namespace MV {
 
 /*! The item a database page's editor shows, known by its id apart from the list's rows (a
 	merge changes the database before the list is read anew, so a row may already hold
-	another item), and the page's note that says when another program window deleted it. */
+	another item), and the page's note that says when another program window deleted it,
+	or kept an item deleted here. */
 class ShownItem {
 public:
-	/*! page: parent of the note and of editorWithNote's widget; deletedText: what the note
-		says, with %1 for the item's name and %2 for its id. */
-	ShownItem(QWidget * page, const QString & deletedText);
+	/*! page: parent of the note and of editorWithNote's widget; deletedText, keptText: what
+		the note says of the shown item deleted elsewhere and of an item deleted here that
+		another window kept, with %1 for the item's name and %2 for its id. */
+	ShownItem(QWidget * page, const QString & deletedText, const QString & keptText);
 
 	ShownItem(const ShownItem &) = delete;
 	ShownItem & operator=(const ShownItem &) = delete;
@@ -41,18 +44,22 @@ public:
 	/*! The editor with the note above it (hidden until the shown item is deleted elsewhere),
 		in a widget of the page for the page's layout. Called once. */
 	QWidget * editorWithNote(QWidget * editor);
-	/*! The editor shows item, or nothing (null); an item shown hides the note. */
+	/*! The editor shows item, or nothing (null); another item shown hides the note. */
 	void show(const MV::AbstractDatabaseItem * item);
 	/*! Id of the shown item once renumbered moved items to other ids; -1 when none is shown. */
 	int idAfter(const QHash<unsigned int, unsigned int> & renumbered) const;
 	/*! Another program window deleted the shown item: nothing is shown, and the note says so. */
 	void deletedElsewhere();
+	/*! Items deleted here that another window kept are back, by id and name (the page
+		shows the first of them): the note says so, until another item is shown. */
+	void keptElsewhere(const QList<QPair<unsigned int, QString> > & items);
 	/*! Nothing is shown and the note is hidden (the page lists the database anew). */
 	void clear();
 
 private:
 	QLabel		*m_note;
 	QString		m_deletedText;
+	QString		m_keptText;
 	int			m_id;
 	QString		m_name;
 };
@@ -88,7 +95,9 @@ public:
 		kinds (the first is the page's own kind, whose renumbering the shown item follows)
 		changed, the list is read anew and the shown item is current again. When it is not
 		listed, nothing is current and currentGone empties the editor; when the database no
-		longer holds it, shown says that another window deleted it. */
+		longer holds it, shown says that another window deleted it. An item of the page's
+		kind that this window deleted and another kept (MergeResult::m_keptElsewhere) is
+		made current instead, and shown says so. */
 	static void showMergedItems(QTableView * view, DBItemTableModel * model, const MV::Database::MergeResult & merged,
 								std::initializer_list<int> kinds, ShownItem & shown,
 								const std::function<void()> & currentGone);
@@ -100,6 +109,9 @@ public:
 		the field with the window's focus (see takeTextWhenFinished) holds typed text it has
 		not taken. Showing the database anew would replace or drop it, so merges wait. */
 	static bool editInProgress(const QWidget * window);
+	/*! Says on page that no item of the kind (ProjectDatabaseItemInfo::ItemType) was added:
+		the user database has no id left. */
+	static void sayNoIdLeft(QWidget * page, int kind);
 };
 
 

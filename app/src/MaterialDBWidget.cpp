@@ -34,7 +34,9 @@ MaterialDBWidget::MaterialDBWidget(QWidget * parent, MV::Database * database) :
 	QWidget(parent),
 	m_db(database),
 	m_currentId(-1),
-	m_shown(this, tr("Another program window deleted the material '%1' [Id %2] that was shown here.")),
+	m_shown(this, tr("Another program window deleted the material '%1' [Id %2] that was shown here."),
+			tr("Another program window kept the material '%1' [Id %2] that was deleted here (it was still "
+			   "editing or using it): it is back in the user database.")),
 	m_pendingId(-1),
 	m_writer(this, database)
 {
@@ -129,9 +131,19 @@ void MaterialDBWidget::showMergedItems(const MV::Database::MergeResult & merged)
 				adapter.release();
 		}
 	}
-	if (current >= 0 && m_db->materialById(static_cast<unsigned int>(current)) != nullptr) {
-		setSelectedMaterial(current);
-		m_selectionWidget->selectMaterial(current);
+	// what the user deleted here is back: the page shows it, and says why
+	std::vector<unsigned int> back(merged.m_keptElsewhere[Info::IT_Material].begin(),
+								   merged.m_keptElsewhere[Info::IT_Material].end());
+	std::sort(back.begin(), back.end());
+	QList<QPair<unsigned int, QString> > backItems;
+	for (unsigned int id : back)
+		if (const MV::Material * mat = m_db->materialById(id))
+			backItems << qMakePair(id, mat->name());
+	const int shown = backItems.isEmpty() ? current : static_cast<int>(backItems.first().first);
+	if (shown >= 0 && m_db->materialById(static_cast<unsigned int>(shown)) != nullptr) {
+		setSelectedMaterial(shown);
+		m_selectionWidget->selectMaterial(shown);
+		m_shown.keptElsewhere(backItems);
 		return;
 	}
 	if (current >= 0)
@@ -225,6 +237,10 @@ void MaterialDBWidget::onToolButtonRemoveClicked() {
 
 
 void MaterialDBWidget::listNewMaterial(unsigned int id, bool nameFilterCleared) {
+	if (id == 0) {
+		DBPageHelpers::sayNoIdLeft(this, MV::ProjectDatabaseItemInfo::IT_Material);
+		return;
+	}
 	const int tableId = static_cast<int>(id);
 	std::unique_ptr<MaterialTransfer> adapter(new MaterialTransfer(tableId, *m_db->materialById(id)));
 	if (!m_selectionWidget->addMaterial(adapter.get())) {

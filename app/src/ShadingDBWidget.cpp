@@ -20,7 +20,9 @@ ShadingDBWidget::ShadingDBWidget(QWidget * parent, MV::Database * database) :
 	QWidget(parent),
 	m_db(database),
 	m_room(nullptr),
-	m_shown(this, tr("Another program window deleted the shading type '%1' [Id %2] that was shown here.")),
+	m_shown(this, tr("Another program window deleted the shading type '%1' [Id %2] that was shown here."),
+			tr("Another program window kept the shading type '%1' [Id %2] that was deleted here (it was still "
+			   "editing or using it): it is back in the user database.")),
 	m_writer(this, database)
 {
 	// the window replaces this with its own handler, which also shows the other pages
@@ -108,6 +110,10 @@ void ShadingDBWidget::onCurrentIndexChanged(QModelIndex current, QModelIndex /*p
 
 void ShadingDBWidget::onToolButtonAddClicked() {
 	const QModelIndex index = m_model->addShadingType();
+	if (!index.isValid()) {
+		DBPageHelpers::sayNoIdLeft(this, MV::ProjectDatabaseItemInfo::IT_ShadingType);
+		return;
+	}
 	DBPageHelpers::selectRow(m_tableView->selectionModel(), index, index.sibling(index.row(), 3));
 }
 

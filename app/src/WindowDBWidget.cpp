@@ -21,7 +21,9 @@ WindowDBWidget::WindowDBWidget(QWidget * parent, MV::Database * db) :
 	QWidget(parent),
 	m_db(db),
 	m_room(nullptr),
-	m_shown(this, tr("Another program window deleted the window type '%1' [Id %2] that was shown here.")),
+	m_shown(this, tr("Another program window deleted the window type '%1' [Id %2] that was shown here."),
+			tr("Another program window kept the window type '%1' [Id %2] that was deleted here (it was still "
+			   "editing or using it): it is back in the user database.")),
 	m_writer(this, db)
 {
 	// the window replaces this with its own handler, which also shows the other pages
@@ -125,6 +127,10 @@ void WindowDBWidget::onCurrentIndexChanged(QModelIndex current, QModelIndex /*pr
 
 void WindowDBWidget::onToolButtonAddClicked() {
 	const QModelIndex source = m_model->addWindowType();
+	if (!source.isValid()) {
+		DBPageHelpers::sayNoIdLeft(this, MV::ProjectDatabaseItemInfo::IT_WindowType);
+		return;
+	}
 	const QModelIndex first = m_proxy->mapFromSource(source);
 	const QModelIndex last = m_proxy->mapFromSource(source.sibling(source.row(), 8));
 	DBPageHelpers::selectRow(m_tableView->selectionModel(), first, last);

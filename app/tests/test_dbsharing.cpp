@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVariant>
 #include <QXmlStreamReader>
@@ -903,4 +904,178 @@ TEST(TwoWindows, AMaterialAnotherWindowsTypeUsesIsNotRemoved) {
 	EXPECT_FALSE(b->m_db->m_modified);
 	EXPECT_TRUE(closeDiscarding(*a));
 	EXPECT_TRUE(closeDiscarding(*b));
+}
+
+
+// This window deletes an item that the other window still holds; the other then writes it
+// again, by finishing an edit of it or by giving its new construction type a layer of the
+// material. This window's page shows the item again, with a note that names it and says that
+// another window kept it; the note stays while the item is shown, also when the page is left
+// and shown again. Once the user chose another item, later merges say nothing.
+TEST(TwoWindows, AnItemDeletedHereThatAnotherWindowKeptIsShownAgainAndSaidOnce) {
+	const struct Case {
+		const char *		name;
+		const PageCase *	page;
+		const char *		lang;
+		const char *		field;	// what A's user edits; none: a layer of the material
+		const char *		typed;
+		const char *		shownName;
+		const char *		said;
+	} cases[] = {
+		{"the conductivity, in German", &PAGES[0], "de", "lineEditLambda", "0,7", "B1 von B",
+		 "Ein anderes Programmfenster hat das hier gelöschte Material 'B1 von B' [Id %1] behalten"},
+		{"a layer of the material", &PAGES[0], "en", nullptr, nullptr, "B1 von B",
+		 "Another program window kept the material 'B1 von B' [Id %1] that was deleted here"},
+		{"the name of a construction type", &PAGES[1], "en", "lineEditNameEn", "B1 edited", "B1 edited",
+		 "Another program window kept the construction type 'B1 edited' [Id %1] that was deleted here"},
+		{"the name of a window type", &PAGES[2], "en", "lineEditNameEn", "B1 edited", "B1 edited",
+		 "Another program window kept the window type 'B1 edited' [Id %1] that was deleted here"},
+		{"the name of a shading type, in German", &PAGES[3], "de", "lineEditNameEn", "B1 edited", "B1 edited",
+		 "Ein anderes Programmfenster hat die hier gelöschte Sonnenschutzart 'B1 edited' [Id %1] behalten"},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const PageCase & page = *c.page;
+		const apptest::LanguageScope language(c.lang);
+		ASSERT_NO_FATAL_FAILURE(startFresh());
+		unsigned int b1 = 0, b2 = 0;
+		writeElsewhere([&](MV::Database & db) {
+			b1 = page.add(db, "B1 von B");
+			b2 = page.add(db, "B2 von B");
+		});
+		std::unique_ptr<RoomModelDialog> a = openWindow();
+		std::unique_ptr<RoomModelDialog> b = openWindow();
+		QPointer<QWidget> field;
+		if (c.field == nullptr) {
+			// A's user picked the material for a layer of a new type, not written yet
+			MV::ConstructionType wall;
+			wall.setNameString("en:Wall of A");
+			wall.m_materialIds = {1, b1};
+			wall.m_d = {0.2, 0.1};
+			a->m_db->addConstructionType(wall, 0);
+			a->m_db->setModified(false);
+		}
+		else {
+			// typed, not finished
+			activate(*a);
+			openOnPage(*a, page, b1);
+			field = clickInto(page.widget(*a), c.field);
+			ASSERT_NE(field, nullptr);
+			QTest::keyClicks(field, c.typed);
+		}
+
+		// B's user removes it on the page
+		openOnPage(*b, page, b1);
+		apptest::processPendingEvents();
+		const QLabel * note = page.widget(*b)->findChild<QLabel *>("labelDeletedElsewhere");
+		ASSERT_NE(note, nullptr);
+		QToolButton * remove = page.widget(*b)->findChild<QToolButton *>("toolButtonRemove");
+		ASSERT_NE(remove, nullptr);
+		EXPECT_TRUE(modalsDuring([&]() { remove->click(); }).empty()) << "a question about an unused item";
+		ASSERT_TRUE(apptest::waitUntil([&]() { return !b->m_db->m_modified && page.find(*filesNow(), b1) == nullptr; },
+									   "B to write the delete"));
+		EXPECT_FALSE(note->isVisible());
+
+		if (c.field == nullptr) {
+			a->m_db->setModified(true);
+			ASSERT_TRUE(a->m_db->writeDatabase());
+			a->m_db->setModified(false);
+		}
+		else {
+			QTest::keyClick(field, Qt::Key_Tab);
+			ASSERT_TRUE(apptest::waitUntil([&]() { return !a->m_db->m_modified; }, "A to write the edit"));
+		}
+		ASSERT_NE(page.find(*filesNow(), b1), nullptr) << "A did not keep the item";
+		ASSERT_TRUE(apptest::waitUntil([&]() { return page.find(*b->m_db, b1) != nullptr && note->isVisible(); },
+									   "B to show the item again, with the note"));
+		apptest::processPendingEvents();
+		EXPECT_TRUE(editorShows(*b, page, c.shownName));
+		EXPECT_TRUE(note->text().startsWith(QString(c.said).arg(b1))) << note->text().toStdString();
+		if (c.field != nullptr) {
+			EXPECT_EQ(page.xml(*b->m_db, b1), page.xml(*a->m_db, b1)) << "B does not hold A's edit";
+		}
+		if (std::string(c.lang) == "de" && c.page == &PAGES[0])
+			apptest::saveScreenshot(b.get(), "MaterialDBWidget_keptElsewhere_de");
+		// the page left and shown again: the item is still shown, and so is the note
+		b->setCurrentPage(0);
+		apptest::processPendingEvents();
+		b->setCurrentPage(page.page);
+		apptest::processPendingEvents();
+		EXPECT_TRUE(note->isVisible());
+		EXPECT_TRUE(editorShows(*b, page, c.shownName));
+
+		// the user chooses another item; A's next change of the kept one says nothing again
+		openOnPage(*b, page, b2);
+		apptest::processPendingEvents();
+		EXPECT_FALSE(note->isVisible());
+		unsigned int b3 = 0;
+		writeElsewhere([&](MV::Database & db) { b3 = page.add(db, "B3 von A"); });
+		ASSERT_TRUE(apptest::waitUntil([&]() { return page.find(*b->m_db, b3) != nullptr; },
+									   "B to take in the next change"));
+		apptest::processPendingEvents();
+		EXPECT_TRUE(editorShows(*b, page, "B2 von B"));
+		EXPECT_FALSE(note->isVisible()) << note->text().toStdString();
+		EXPECT_TRUE(closeDiscarding(*a));
+		EXPECT_TRUE(closeDiscarding(*b));
+	}
+}
+
+
+// A user database whose files record every id as handed out takes no new item: each page's
+// add, and the copy where a page offers it, says so in the interface language and adds nothing.
+TEST(TwoWindows, APageWithoutAnIdLeftSaysSoAndAddsNothing) {
+	for (const char * lang : {"en", "de"}) {
+		SCOPED_TRACE(lang);
+		const apptest::LanguageScope language(lang);
+		ASSERT_NO_FATAL_FAILURE(startFresh());
+		writeElsewhere([](MV::Database & db) {
+			MV::Material m("Top", 1, 1, 1);
+			db.addMaterial(m, MV::MAX_ITEM_ID);
+			MV::ConstructionType ct;
+			ct.setNameString("en:Top");
+			ct.m_materialIds = {1};
+			ct.m_d = {0.2};
+			db.addConstructionType(ct, MV::MAX_ITEM_ID);
+			MV::WindowType w("Top", 0.7, 0.5, 1.1);
+			db.addWindowType(w, MV::MAX_ITEM_ID);
+			MV::ShadingType s("Top", 0.3);
+			db.addShadingType(s, MV::MAX_ITEM_ID);
+		});
+		std::unique_ptr<RoomModelDialog> w = openWindow();
+		const struct Action {
+			const PageCase *	page;
+			const char *		button;
+			const char *		text;
+		} actions[] = {
+			{&PAGES[0], "add", "No material was added: every id up to 2147483647 is taken or was handed out"},
+			{&PAGES[0], "copy", "No material was added: every id up to 2147483647 is taken or was handed out"},
+			{&PAGES[1], "add", "No construction type was added: every id up to 2147483647 is taken or was handed out"},
+			{&PAGES[1], "copy", "No construction type was added: every id up to 2147483647 is taken or was handed out"},
+			{&PAGES[2], "add", "No window type was added: every id up to 2147483647 is taken or was handed out"},
+			{&PAGES[3], "add", "No shading type was added: every id up to 2147483647 is taken or was handed out"},
+		};
+		const char * const german[] = {"Es wurde kein Material hinzugefügt", "Es wurde kein Material hinzugefügt",
+			"Es wurde kein Konstruktionstyp hinzugefügt", "Es wurde kein Konstruktionstyp hinzugefügt",
+			"Es wurde kein Fenstertyp hinzugefügt", "Es wurde keine Sonnenschutzart hinzugefügt"};
+		for (std::size_t i = 0; i < sizeof(actions) / sizeof(actions[0]); ++i) {
+			const Action & act = actions[i];
+			SCOPED_TRACE(std::string(act.page->kind) + " " + act.button);
+			const std::set<unsigned int> before = userIds(*w->m_db, *act.page);
+			openOnPage(*w, *act.page, MV::MAX_ITEM_ID);
+			apptest::processPendingEvents();
+			auto box = closeNextBox();
+			QToolButton * button = act.page->widget(*w)->findChild<QToolButton *>(
+				std::string(act.button) == "add" ? "toolButtonAdd" : "toolButtonCopy");
+			ASSERT_NE(button, nullptr);
+			ASSERT_TRUE(button->isEnabled());
+			button->click();
+			apptest::processPendingEvents();
+			EXPECT_TRUE(box->text.startsWith(QString(lang) == "de" ? german[i] : act.text)) << box->text.toStdString();
+			EXPECT_TRUE(box->text.contains("2147483647")) << box->text.toStdString();
+			EXPECT_EQ(userIds(*w->m_db, *act.page), before);
+			EXPECT_FALSE(w->m_db->m_modified);
+		}
+		EXPECT_EQ(userItemsOfTheFiles(), (std::set<QString>{"Top"}));
+		EXPECT_TRUE(closeDiscarding(*w));
+	}
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -35,17 +34,23 @@ auto findItem(Map & items, unsigned int id) -> decltype(&items.begin()->second) 
 }
 
 /*! The one adding algorithm of all kinds. With clearUserBuiltin an item stored under a
-	user id loses the built-in flag it may have been copied with. */
+	user id loses the built-in flag it may have been copied with. 0, with nothing stored,
+	when automatic numbering has no id left. */
 template <typename T>
 unsigned int addItem(std::map<unsigned int, T> & items, unsigned int & counter, QSet<unsigned int> & projectIds,
-					 T & item, unsigned int id, bool projectItem, bool clearUserBuiltin = false)
+					 T & item, unsigned int id, bool projectItem, const char * kind, bool clearUserBuiltin = false)
 {
 	unsigned int finalId = id;
-	if (id == 0 || items.find(id) != items.end()) {
-		++counter;
-		while (items.find(counter) != items.end())
-			++counter;
-		finalId = counter;
+	// an id beyond the range is numbered anew, as none
+	if (id == 0 || id > MAX_ITEM_ID || items.find(id) != items.end()) {
+		finalId = nextFreeId(items, counter);
+		if (finalId == 0) {
+			ZEP::ZEP_Message(ZEP::FormatString("The %1 '%2' is not added: every id up to %3 is taken or was handed "
+											   "out.\n").arg(kind).arg(utf8(item.name())).arg(MAX_ITEM_ID),
+							 ZEP::MT_ERROR, "[Database::addItem]", -1);
+			return 0;
+		}
+		counter = finalId;
 	}
 	item.m_id = finalId;
 	// the flag must be cleared before the copy is stored
@@ -127,8 +132,8 @@ bool openForReading(QFile & file, const char * functionId) {
 }
 
 /*! Raises counter to the highest id the root element (the reader stands on it) records as
-	handed out. The record is at most what the pages can show (an int), so that a counter
-	above it never wraps; any other value is reported and ignored, as a file without it. */
+	handed out. The record is at most MAX_ITEM_ID, as every id is; any other value is reported
+	and ignored, as a file without it. */
 void raiseToRecordedLastId(const QXmlStreamReader & reader, const QString & fileName, const char * functionId,
 						   unsigned int & counter)
 {
@@ -139,15 +144,29 @@ void raiseToRecordedLastId(const QXmlStreamReader & reader, const QString & file
 	for (const QChar c : text)
 		digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
 	const qulonglong value = digits ? text.toULongLong() : 0;
-	if (!digits || value > static_cast<qulonglong>(std::numeric_limits<int>::max())) {
+	if (!digits || value > MAX_ITEM_ID) {
 		ZEP::ZEP_Message(ZEP::FormatString("Database file '%1': the attribute '%2' of '%3' is not a whole number "
 										   "from 0 to %4 ('%5'); it is ignored.\n").arg(utf8(fileName))
 						 .arg(DatabaseFileNames::LAST_ID).arg(utf8(reader.name().toString()))
-						 .arg(std::numeric_limits<int>::max()).arg(utf8(text.toString())),
+						 .arg(MAX_ITEM_ID).arg(utf8(text.toString())),
 						 ZEP::MT_WARNING, functionId, 0);
 		return;
 	}
 	counter = std::max(counter, static_cast<unsigned int>(value));
+}
+
+/*! Whether the item's id lies beyond MAX_ITEM_ID; such an item is said, naming file, line and
+	item, and not read: no id could follow it. */
+bool idOutOfRange(const AbstractDatabaseItem & item, const char * tag, const QXmlStreamReader & reader,
+				  const QString & fileName, const char * functionId)
+{
+	if (item.m_id <= MAX_ITEM_ID)
+		return false;
+	ZEP::ZEP_Message(ZEP::FormatString("%1 with ID %2 ('%3') in database file '%4' near line %5 has an id above %6, "
+									   "the highest id the program gives; it is not read.").arg(tag).arg(item.m_id)
+					 .arg(utf8(item.name())).arg(utf8(fileName)).arg(static_cast<unsigned long>(reader.lineNumber()))
+					 .arg(MAX_ITEM_ID), ZEP::MT_WARNING, functionId, 0);
+	return true;
 }
 
 /*! Reads a database file with readItems(reader), which returns whether it kept every
@@ -214,6 +233,10 @@ bool readItemFile(const QString & fileName, const char * rootName, const char * 
 				complete = false;
 				continue;
 			}
+			if (idOutOfRange(item, tag, reader, fileName, FUNC_ID)) {
+				complete = false;
+				continue;
+			}
 			if (items.find(item.m_id) != items.end()) {
 				ZEP::ZEP_Message(ZEP::FormatString("Definition with name '%1' already exists in database.")
 								 .arg(utf8(item.name())), ZEP::MT_WARNING, FUNC_ID, 1);
@@ -249,8 +272,9 @@ QByteArray dbFileContent(const QString & tagName, const std::map<unsigned int, T
 	return databaseXml([&](QXmlStreamWriter & writer) {
 		writer.writeStartDocument();
 		writer.writeStartElement(QString("%1List").arg(tagName));
+		// the reader takes no record above the range
 		if (lastId > USER_ID_START)
-			writer.writeAttribute(DatabaseFileNames::LAST_ID, QString::number(lastId));
+			writer.writeAttribute(DatabaseFileNames::LAST_ID, QString::number(std::min(lastId, MAX_ITEM_ID)));
 		for (const auto & p : items) {
 			if (p.second.m_builtin || projectIds.contains(p.first))
 				continue;
@@ -361,40 +385,53 @@ unsigned int Database::addShadingType(ShadingType & item, unsigned int id) {
 }
 
 
-// The modified flag and the user keys do not depend on the final id.
+// The modified flag and the user keys do not depend on the final id; an item not added
+// changes neither.
 
 unsigned int Database::addMaterialInternal(Material & item, unsigned int id, bool setModified, bool projectItem) {
-	if (setModified)
+	const unsigned int finalId = addItem(m_materials, m_lastMaterialId, m_projectMaterialIds, item, id, projectItem,
+										 "material", true);
+	if (setModified && finalId != 0)
 		m_modified = true;
-	return addItem(m_materials, m_lastMaterialId, m_projectMaterialIds, item, id, projectItem, true);
+	return finalId;
 }
 
 
 unsigned int Database::addConstructionTypeInternal(ConstructionType & item, unsigned int id, bool setModified,
 												   bool projectItem)
 {
+	const unsigned int finalId = addItem(m_constructions, m_lastConstructionId, m_projectConstructionIds, item, id,
+										 projectItem, "construction type");
+	if (finalId == 0)
+		return 0;
 	if (setModified)
 		m_modified = true;
 	m_constructionUserKeys1.insert(item.m_userKey1);
 	m_constructionUserKeys2.insert(item.m_userKey2);
-	return addItem(m_constructions, m_lastConstructionId, m_projectConstructionIds, item, id, projectItem);
+	return finalId;
 }
 
 
 unsigned int Database::addWindowTypeInternal(WindowType & item, unsigned int id, bool setModified, bool projectItem) {
+	const unsigned int finalId = addItem(m_windows, m_lastWindowId, m_projectWindowIds, item, id, projectItem,
+										 "window type");
+	if (finalId == 0)
+		return 0;
 	if (setModified)
 		m_modified = true;
 	m_windowUserKeys.insert(item.m_userKey);
-	return addItem(m_windows, m_lastWindowId, m_projectWindowIds, item, id, projectItem);
+	return finalId;
 }
 
 
 unsigned int Database::addShadingTypeInternal(ShadingType & item, unsigned int id, bool setModified,
 											  bool projectItem)
 {
-	if (setModified)
+	const unsigned int finalId = addItem(m_shadingTypes, m_lastShadingTypeId, m_projectShadingTypeIds, item, id,
+										 projectItem, "shading type");
+	if (setModified && finalId != 0)
 		m_modified = true;
-	return addItem(m_shadingTypes, m_lastShadingTypeId, m_projectShadingTypeIds, item, id, projectItem);
+	return finalId;
 }
 
 
@@ -473,6 +510,8 @@ void Database::init() {
 	m_projectShadingTypeIds.clear();
 	for (QSet<unsigned int> & marks : m_deletedElsewhereIds)
 		marks.clear();
+	for (QSet<unsigned int> & deleted : m_deletedHereIds)
+		deleted.clear();
 	m_constructionUserKeys1.clear();
 	m_constructionUserKeys2.clear();
 	m_windowUserKeys.clear();
@@ -569,6 +608,10 @@ bool Database::readDBMaterials(QString fileName) {
 				if (mat.m_id == 0) {
 					ZEP::ZEP_Message(ZEP::FormatString("Material with name '%1' has an invalid Id.")
 									 .arg(utf8(mat.name())), ZEP::MT_WARNING, FUNC_ID, 1);
+					complete = false;
+					continue;
+				}
+				if (idOutOfRange(mat, "Material", reader, fileName, FUNC_ID)) {
 					complete = false;
 					continue;
 				}

@@ -48,8 +48,10 @@ public:
 	WindowType * windowById(unsigned int id);
 	ShadingType * shadingTypeById(unsigned int id);
 
-	/*! Store a copy as user item; id is a wish (0 or a taken id: automatic numbering).
-		The final id is written into item and returned. Marks the database modified. */
+	/*! Store a copy as user item; id is a wish (0, a taken id or one above MAX_ITEM_ID:
+		automatic numbering). The final id is written into item and returned. Marks the
+		database modified. When automatic numbering has no id left up to MAX_ITEM_ID, nothing
+		changes, the error is reported and 0 is returned. The internal ones likewise. */
 	unsigned int addMaterial(Material & item, unsigned int id);
 	unsigned int addConstructionType(ConstructionType & item, unsigned int id);
 	unsigned int addWindowType(WindowType & item, unsigned int id);
@@ -86,7 +88,7 @@ public:
 
 	/*! Read one database file of the kind. True when the file is missing or was read
 		completely; false when it could not be opened, has an XML error or held items
-		that were dropped (id 0 or an id already held). The kind's id counter is raised to
+		that were dropped (id 0, an id above MAX_ITEM_ID or an id already held). The kind's id counter is raised to
 		the highest id the file records as ever handed out (attribute "lastId" of its root
 		element; a value that is no whole number from 0 to 2147483647 is reported and
 		ignored), so that no id is given twice. */
@@ -110,6 +112,10 @@ public:
 			type of the files or of this database still has a layer of them. They stay
 			user items (back in memory). */
 		QSet<unsigned int>					m_stillUsed;
+		/*! User items this database deleted from the files that another window wrote again
+			later (it finished an edit of one, or gave a layer the material): back in memory.
+			Each is given once. */
+		QSet<unsigned int>					m_keptElsewhere[4];
 
 		bool isEmpty() const;
 	};
@@ -166,7 +172,7 @@ public:
 
 	/*! Store an item of the project file as project item: under id when the kind holds
 		no item with it, else under an automatic id. The final id is written into item
-		and returned. The modified flag is not touched. */
+		and returned; 0 when no id is left (see addMaterial). The modified flag is not touched. */
 	unsigned int importProjectMaterial(Material & item, unsigned int id);
 	unsigned int importProjectConstructionType(ConstructionType & item, unsigned int id);
 	unsigned int importProjectWindowType(WindowType & item, unsigned int id);
@@ -198,7 +204,9 @@ public:
 
 	/*! Copies the listed project items (and the project materials of listed construction
 		types) into the user items, reusing equal items already stored; persisted, when
-		given, receives the stored ids. Always true. */
+		given, receives the stored ids. An item that cannot be added (no id left) stays a
+		project item and is not among them, nor is a construction type with a project
+		material not added; false then. */
 	bool persistProjectItems(const QList<ProjectDatabaseItemInfo> & items, PersistedItems * persisted = nullptr);
 
 	/*! True when user items changed since the user files were last written. */
@@ -218,6 +226,10 @@ public:
 		(MergeResult::m_keptForProject). Known to this database only: a save copies them back
 		into the user items only when the user picks them. */
 	QSet<unsigned int>							m_deletedElsewhereIds[4];
+	/*! Per kind: the user items this database deleted from the user files (the delete
+		written). One that a merge finds in the files again is given in
+		MergeResult::m_keptElsewhere and leaves the set. */
+	QSet<unsigned int>							m_deletedHereIds[4];
 
 	QSet<QString>								m_constructionUserKeys1;
 	QSet<QString>								m_constructionUserKeys2;
@@ -265,8 +277,8 @@ private:
 	void rememberUserFiles();
 	/*! Stores the project materials that user construction types use as user items (an
 		equal stored one is reused) and points those types to them; result receives the
-		changed ids. */
-	void storeProjectMaterialsOfUserTypes(MergeResult & result);
+		changed ids. False when one could not be stored (no id left): a type still refers to it. */
+	bool storeProjectMaterialsOfUserTypes(MergeResult & result);
 	/*! Adds the items a merge kept for the project to m_deletedElsewhereIds, after moving
 		the ids of those that it renumbered. */
 	void rememberDeletedElsewhere(const MergeResult & result);
@@ -291,6 +303,16 @@ QByteArray databaseXml(const std::function<void(QXmlStreamWriter &)> & write);
 template <typename T>
 QByteArray dbFileContent(const QString & tagName, const std::map<unsigned int, T> & items,
 						 const QSet<unsigned int> & projectIds, unsigned int lastId = 0);
+
+/*! The id automatic numbering hands out after counter: the next one that items does not
+	hold; 0 when none is left up to MAX_ITEM_ID. Never wraps. */
+template <typename T>
+unsigned int nextFreeId(const std::map<unsigned int, T> & items, unsigned int counter) {
+	for (unsigned int id = counter; id < MAX_ITEM_ID;)
+		if (items.find(++id) == items.end())
+			return id;
+	return 0;
+}
 
 /*! Erases every item whose id is in ids; ids without an item are ignored. */
 template <typename T>

@@ -45,12 +45,14 @@ unsigned int findEqualNonProjectItem(const std::map<unsigned int, T> & items, co
 
 /*! Adds a user copy (through add) of each listed item that no stored user or built-in
 	item equals; ascending ids keep the numbering reproducible. stored receives, for each
-	listed id, the id of the copy or of the equal item. */
+	listed id, the id of the copy or of the equal item; one that could not be added is not
+	listed and stays a project item. False when one could not be added. */
 template <typename T>
-void persistUnmatched(Database & db, const QSet<unsigned int> & ids, const std::map<unsigned int, T> & items,
+bool persistUnmatched(Database & db, const QSet<unsigned int> & ids, const std::map<unsigned int, T> & items,
 					  const QSet<unsigned int> & projectIds, unsigned int (Database::*add)(T &, unsigned int),
 					  QHash<unsigned int, unsigned int> & stored)
 {
+	bool all = true;
 	for (unsigned int id : sortedIds(ids)) {
 		typename std::map<unsigned int, T>::const_iterator it = items.find(id);
 		if (it == items.end())
@@ -60,8 +62,12 @@ void persistUnmatched(Database & db, const QSet<unsigned int> & ids, const std::
 			T copy(it->second);
 			target = (db.*add)(copy, 0);
 		}
-		stored[id] = target;
+		if (target == 0)
+			all = false;
+		else
+			stored[id] = target;
 	}
+	return all;
 }
 
 } // namespace
@@ -203,41 +209,42 @@ bool Database::persistProjectItems(const QList<ProjectDatabaseItemInfo> & items,
 
 	PersistedItems stored;
 	QHash<unsigned int, unsigned int> & materialMap = stored.m_ids[ProjectDatabaseItemInfo::IT_Material];
-	for (unsigned int id : sortedIds(materialIds)) {
-		const Material * mat = materialById(id);
-		if (mat == nullptr)
-			continue;
-		unsigned int target = findEqualNonProjectItem(m_materials, m_projectMaterialIds, *mat, id);
-		if (target == 0) {
-			Material copy(*mat);
-			target = addMaterial(copy, 0);
-		}
-		materialMap[id] = target;
-	}
+	bool all = persistUnmatched(*this, materialIds, m_materials, m_projectMaterialIds, &Database::addMaterial,
+								materialMap);
 
 	for (unsigned int id : sortedIds(constructionIds)) {
 		const ConstructionType * ct = constructionById(id);
 		if (ct == nullptr)
 			continue;
 		ConstructionType copy(*ct);
+		bool layersStored = true;
 		for (unsigned int & m : copy.m_materialIds) {
 			QHash<unsigned int, unsigned int>::const_iterator it = materialMap.constFind(m);
 			if (it != materialMap.constEnd())
 				m = it.value();
+			else if (isProjectMaterial(m))
+				layersStored = false;
 		}
-		unsigned int target = findEqualNonProjectItem(m_constructions, m_projectConstructionIds, copy, id);
+		// a user type never refers to a material only the project holds
+		unsigned int target = 0;
+		if (layersStored) {
+			target = findEqualNonProjectItem(m_constructions, m_projectConstructionIds, copy, id);
+			if (target == 0)
+				target = addConstructionType(copy, 0);
+		}
 		if (target == 0)
-			target = addConstructionType(copy, 0);
-		stored.m_ids[ProjectDatabaseItemInfo::IT_ConstructionType][id] = target;
+			all = false;
+		else
+			stored.m_ids[ProjectDatabaseItemInfo::IT_ConstructionType][id] = target;
 	}
 
-	persistUnmatched(*this, windowIds, m_windows, m_projectWindowIds, &Database::addWindowType,
-					 stored.m_ids[ProjectDatabaseItemInfo::IT_WindowType]);
-	persistUnmatched(*this, shadingIds, m_shadingTypes, m_projectShadingTypeIds, &Database::addShadingType,
-					 stored.m_ids[ProjectDatabaseItemInfo::IT_ShadingType]);
+	all = persistUnmatched(*this, windowIds, m_windows, m_projectWindowIds, &Database::addWindowType,
+						   stored.m_ids[ProjectDatabaseItemInfo::IT_WindowType]) && all;
+	all = persistUnmatched(*this, shadingIds, m_shadingTypes, m_projectShadingTypeIds, &Database::addShadingType,
+						   stored.m_ids[ProjectDatabaseItemInfo::IT_ShadingType]) && all;
 	if (persisted != nullptr)
 		*persisted = std::move(stored);
-	return true;
+	return all;
 }
 
 } // namespace MV

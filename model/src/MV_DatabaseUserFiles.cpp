@@ -116,6 +116,8 @@ struct Kind {
 	const QSet<unsigned int> &			stillUsed;
 	/*! The highest id the kind's file records as handed out. */
 	unsigned int						fileLastId;
+	/*! What this database deleted from the file (Database::m_deletedHereIds). */
+	QSet<unsigned int> &				deletedHere;
 
 	bool isUserItem(const typename std::map<unsigned int, T>::const_iterator & it) const {
 		return !it->second.m_builtin && !projectIds.contains(it->first);
@@ -136,6 +138,8 @@ struct FileState {
 	bool								complete = true;
 	/*! What the file records, once merged, as the highest id ever handed out. */
 	unsigned int						lastId = 0;
+	/*! What this database's own deletes take out of it. */
+	QSet<unsigned int>					deleted;
 };
 
 /*! Moves the item from one id to another without moving it in memory: pointers to it stay valid. */
@@ -176,9 +180,19 @@ void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result,
 	QHash<unsigned int, unsigned int> & renumbered = result.m_renumbered[k.type];
 	QSet<unsigned int> & changed = result.m_changed[k.type];
 
-	// every id handed out from here on lies above all that files and memory hold or held
+	// every id handed out from here on lies above all that files and memory hold or held;
+	// 0 when none is left
 	unsigned int nextId = std::max({k.counter, k.fileLastId, largestKey(merged), largestKey(k.items)});
 	file.lastId = std::max({k.fileLastId, largestKey(merged), largestKey(k.base)});
+	auto newId = [&nextId]() { return nextId < MAX_ITEM_ID ? ++nextId : 0; };
+	// an id that neither memory nor the merge holds, for an item of this database only (the
+	// two cannot hold every id of the range)
+	auto localId = [&]() {
+		unsigned int id = USER_ID_START + 1;
+		while (id < MAX_ITEM_ID && (merged.find(id) != merged.end() || k.items.find(id) != k.items.end()))
+			++id;
+		return id;
+	};
 
 	std::map<unsigned int, QByteArray> ownXml;
 	for (ConstIt it = k.items.begin(); it != k.items.end(); ++it)
@@ -193,8 +207,10 @@ void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result,
 		if (k.stillUsed.contains(b.first)
 			&& (merged.find(b.first) != merged.end() || itemFromXml(b.second, merged[b.first])))
 			result.m_stillUsed << b.first;
-		else
+		else {
 			merged.erase(b.first);
+			file.deleted << b.first;
+		}
 	}
 
 	// ids whose merged item is the one memory holds
@@ -219,12 +235,26 @@ void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result,
 			continue;
 		}
 		// another window wrote another item under this id meanwhile, or gave it out before
-		const unsigned int newId = ++nextId;
-		moveItem(k.items, id, newId);
-		renumbered.insert(id, newId);
-		changed << id << newId;
-		merged[newId] = k.items.at(newId);
-		fromMemory.insert(newId);
+		unsigned int to = newId();
+		if (to == 0) {
+			// kept here for the project, but no other window can be given it
+			to = localId();
+			ZEP::ZEP_Message(ZEP::FormatString("The %1 '%2' is not written into the user database: another program "
+											   "window gave its id %3, and every id up to %4 is taken or was handed "
+											   "out. It stays an item of the open project, id %5.\n").arg(k.tag)
+							 .arg(utf8(k.items.at(id).name())).arg(id).arg(MAX_ITEM_ID).arg(to),
+							 ZEP::MT_ERROR, "[Database::writeDatabase]", -1);
+			moveItem(k.items, id, to);
+			k.projectIds.insert(to);
+			renumbered.insert(id, to);
+			changed << id << to;
+			continue;
+		}
+		moveItem(k.items, id, to);
+		renumbered.insert(id, to);
+		changed << id << to;
+		merged[to] = k.items.at(to);
+		fromMemory.insert(to);
 	}
 	// another window deleted it while a construction type uses it: written again
 	for (const auto & own : ownXml)
@@ -248,11 +278,14 @@ void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result,
 			changed << p.first;
 			continue;
 		}
-		const unsigned int newId = ++nextId;
-		moveItem(k.items, p.first, newId);
-		k.projectIds.insert(newId);
-		renumbered.insert(p.first, newId);
-		changed << newId;
+		// no other window can be given the id of an item of this database only
+		unsigned int to = newId();
+		if (to == 0)
+			to = localId();
+		moveItem(k.items, p.first, to);
+		k.projectIds.insert(to);
+		renumbered.insert(p.first, to);
+		changed << to;
 	}
 
 	// memory := built-in and project items plus the merged user items, each item updated in place;
@@ -277,6 +310,9 @@ void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result,
 		auto it = k.items.find(p.first);
 		if (it == k.items.end()) {
 			it = k.items.emplace(p.first, p.second).first;
+			// ids are never given twice: it is the item deleted here, written again elsewhere
+			if (k.deletedHere.remove(p.first))
+				result.m_keptElsewhere[k.type] << p.first;
 		}
 		else {
 			// a user item of memory under this id, as it was before the merge
@@ -400,7 +436,8 @@ void usedByProject(const Database & db, const Room * room, const std::map<unsign
 
 bool Database::MergeResult::isEmpty() const {
 	for (int k = 0; k < 4; ++k)
-		if (!m_changed[k].isEmpty() || !m_renumbered[k].isEmpty() || !m_keptForProject[k].isEmpty())
+		if (!m_changed[k].isEmpty() || !m_renumbered[k].isEmpty() || !m_keptForProject[k].isEmpty()
+			|| !m_keptElsewhere[k].isEmpty())
 			return false;
 	return m_stillUsed.isEmpty();
 }
@@ -441,7 +478,7 @@ void Database::followRenumbering(Room & room, const QHash<unsigned int, unsigned
 }
 
 
-void Database::storeProjectMaterialsOfUserTypes(MergeResult & result) {
+bool Database::storeProjectMaterialsOfUserTypes(MergeResult & result) {
 	QList<ProjectDatabaseItemInfo> projectMaterials;
 	for (const auto & p : m_constructions) {
 		if (p.second.m_builtin || m_projectConstructionIds.contains(p.first))
@@ -451,9 +488,9 @@ void Database::storeProjectMaterialsOfUserTypes(MergeResult & result) {
 				projectMaterials.append(ProjectDatabaseItemInfo(Info::IT_Material, m, materialById(m)->name()));
 	}
 	if (projectMaterials.isEmpty())
-		return;
+		return true;
 	PersistedItems stored;
-	persistProjectItems(projectMaterials, &stored);
+	const bool all = persistProjectItems(projectMaterials, &stored);
 	const QHash<unsigned int, unsigned int> & ids = stored.m_ids[Info::IT_Material];
 	for (unsigned int id : ids)
 		result.m_changed[Info::IT_Material] << id;
@@ -464,6 +501,7 @@ void Database::storeProjectMaterialsOfUserTypes(MergeResult & result) {
 			if (follow(m, ids))
 				result.m_changed[Info::IT_ConstructionType] << p.first;
 	}
+	return all;
 }
 
 
@@ -549,8 +587,7 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 
 	MergeResult result;
 	// the user files never refer to an id that only this database holds
-	if (write)
-		storeProjectMaterialsOfUserTypes(result);
+	const bool projectLayersStored = !write || storeProjectMaterialsOfUserTypes(result);
 
 	// the files as they are now: a database of the built-in items reads them as init does
 	Database files;
@@ -603,17 +640,19 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 	const QSet<unsigned int> none;
 	Kind<Material> materials{Info::IT_Material, DatabaseFileNames::MATERIALS, "Material", m_materials,
 		m_projectMaterialIds, m_lastMaterialId, m_userFileItems[Info::IT_Material], m_userFileStamps[Info::IT_Material],
-		used[Info::IT_Material], layers, layersHere, files.m_lastMaterialId};
+		used[Info::IT_Material], layers, layersHere, files.m_lastMaterialId, m_deletedHereIds[Info::IT_Material]};
 	Kind<ConstructionType> constructions{Info::IT_ConstructionType, DatabaseFileNames::CONSTRUCTIONS,
 		"ConstructionType", m_constructions, m_projectConstructionIds, m_lastConstructionId,
 		m_userFileItems[Info::IT_ConstructionType], m_userFileStamps[Info::IT_ConstructionType],
-		used[Info::IT_ConstructionType], none, none, files.m_lastConstructionId};
+		used[Info::IT_ConstructionType], none, none, files.m_lastConstructionId,
+		m_deletedHereIds[Info::IT_ConstructionType]};
 	Kind<WindowType> windows{Info::IT_WindowType, DatabaseFileNames::WINDOWS, "Window", m_windows, m_projectWindowIds,
 		m_lastWindowId, m_userFileItems[Info::IT_WindowType], m_userFileStamps[Info::IT_WindowType],
-		used[Info::IT_WindowType], none, none, files.m_lastWindowId};
+		used[Info::IT_WindowType], none, none, files.m_lastWindowId, m_deletedHereIds[Info::IT_WindowType]};
 	Kind<ShadingType> shadings{Info::IT_ShadingType, DatabaseFileNames::SHADINGTYPES, "ShadingType", m_shadingTypes,
 		m_projectShadingTypeIds, m_lastShadingTypeId, m_userFileItems[Info::IT_ShadingType],
-		m_userFileStamps[Info::IT_ShadingType], used[Info::IT_ShadingType], none, none, files.m_lastShadingTypeId};
+		m_userFileStamps[Info::IT_ShadingType], used[Info::IT_ShadingType], none, none, files.m_lastShadingTypeId,
+		m_deletedHereIds[Info::IT_ShadingType]};
 
 	mergeKind(materials, materialFile, result, [](const Material &) {});
 	// before the construction types are compared with their base
@@ -714,11 +753,12 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 		k.base.clear();
 		for (const auto & p : file.items)
 			k.base[p.first] = itemXml(p.second);
+		k.deletedHere += file.deleted;
 	};
 	finishKind(materials, materialFile, contents[0], false);
 	// A new material that is not in its file yet may still move to another id, which a
 	// construction type already written would not follow: such types wait with it.
-	bool waitForMaterials = false;
+	bool waitForMaterials = !projectLayersStored;
 	for (const auto & p : constructionFile.items)
 		for (unsigned int m : p.second.m_materialIds) {
 			const auto it = m_materials.find(m);

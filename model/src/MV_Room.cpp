@@ -102,6 +102,7 @@ struct MergeKind {
 	const char *							ownId;
 	const char *							exists;
 	const char *							added;
+	const char *							kindName;
 };
 
 const MergeKind<Material> MATERIALS = {&Database::m_materials, &Database::importProjectMaterial,
@@ -109,22 +110,22 @@ const MergeKind<Material> MATERIALS = {&Database::m_materials, &Database::import
 	QT_TRANSLATE_NOOP("Room", "DB-Material (id #%1) has same parameters, reusing this material."),
 	QT_TRANSLATE_NOOP("Room", "Importing material '%1' (id #%2) into material database."),
 	QT_TRANSLATE_NOOP("Room", "Imported material '%1'exists already in DB (with ID #%2]."),
-	QT_TRANSLATE_NOOP("Room", "Adding material '%1' [origID #%2, newID #%3] to database.")};
+	QT_TRANSLATE_NOOP("Room", "Adding material '%1' [origID #%2, newID #%3] to database."), "material"};
 const MergeKind<ConstructionType> CONSTRUCTION_TYPES = {&Database::m_constructions,
 	&Database::importProjectConstructionType, QT_TRANSLATE_NOOP("Room", "Importing construction types"), nullptr,
 	QT_TRANSLATE_NOOP("Room", "Importing construction type '%1' (id #%2) into database."),
 	QT_TRANSLATE_NOOP("Room", "Imported construction type '%1'exists already in DB (with ID #%2]."),
-	QT_TRANSLATE_NOOP("Room", "Adding construction type '%1' [origID #%2, newID #%3] to database.")};
+	QT_TRANSLATE_NOOP("Room", "Adding construction type '%1' [origID #%2, newID #%3] to database."), "construction type"};
 const MergeKind<WindowType> WINDOW_TYPES = {&Database::m_windows, &Database::importProjectWindowType,
 	QT_TRANSLATE_NOOP("Room", "Importing window types"), nullptr,
 	QT_TRANSLATE_NOOP("Room", "Importing window type '%1' (id #%2) into database."),
 	QT_TRANSLATE_NOOP("Room", "Imported window type '%1'exists already in DB (with ID #%2]."),
-	QT_TRANSLATE_NOOP("Room", "Adding window type '%1' [origID #%2, newID #%3] to database.")};
+	QT_TRANSLATE_NOOP("Room", "Adding window type '%1' [origID #%2, newID #%3] to database."), "window type"};
 const MergeKind<ShadingType> SHADING_TYPES = {&Database::m_shadingTypes, &Database::importProjectShadingType,
 	QT_TRANSLATE_NOOP("Room", "Importing shading types"), nullptr,
 	QT_TRANSLATE_NOOP("Room", "Importing shading type '%1' (id #%2) into database."),
 	QT_TRANSLATE_NOOP("Room", "Imported shading type '%1'exists already in DB (with ID #%2]."),
-	QT_TRANSLATE_NOOP("Room", "Adding shading type '%1' [origID #%2, newID #%3] to database.")};
+	QT_TRANSLATE_NOOP("Room", "Adding shading type '%1' [origID #%2, newID #%3] to database."), "shading type"};
 
 
 /*! Merges one embedded item. Returns true with targetId set when references to the
@@ -152,6 +153,10 @@ bool mergeItem(T & item, Database & db, unsigned int & targetId, const MergeKind
 	}
 
 	const unsigned int n = (db.*kind.import)(item, f);
+	if (n == 0)
+		throw ZEP::Exception(ZEP::FormatString("The %1 '%2' (id %3) of the project cannot be added to the database: "
+											   "every id up to %4 is taken or was handed out.").arg(kind.kindName)
+							 .arg(utf8(item.name())).arg(f).arg(MAX_ITEM_ID), "[Room::readXML]");
 	if (n == f) {
 		mergeMessage(mergeText(kind.ownId).arg(utf8(item.name())).arg(n));
 		return false;

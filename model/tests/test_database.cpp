@@ -491,7 +491,7 @@ TEST_F(DatabaseFiles, TheHighestIdHandedOutIsReadFromTheRootElement) {
 		{"", 10006, false},
 		{" lastId='10020'", 10021, false},
 		{" lastId='10001'", 10006, false},
-		{" lastId='2147483647'", 2147483648u, false},
+		{" lastId='2147483647'", 0, false}, // every id handed out: nothing is added
 		{" lastId='abc'", 10006, true},
 		{" lastId='-3'", 10006, true},
 		{" lastId=''", 10006, true},
@@ -542,6 +542,121 @@ TEST_F(DatabaseFiles, TheHighestIdHandedOutIsReadFromTheRootElement) {
 	back.init();
 	EXPECT_TRUE(back.m_incompleteUserFiles.isEmpty());
 	EXPECT_EQ(back.addMaterial(m, 0), 10006u);
+}
+
+
+// At the top of the id range: an item whose id no other could follow is not read, as one with
+// id 0, and the file and the item are named; numbering stops at the highest id instead of
+// wrapping, and a kind without an id left adds nothing and says so; what is written then, the
+// next window reads without a word.
+TEST_F(DatabaseFiles, IdsAtTheTopOfTheRangeNeverWrap) {
+	const struct Case {
+		const char *				name;
+		const char *				root;	// attributes of the root elements
+		const char *				topId;	// id of the item "Top" beside an item 10005
+		bool						topRead;
+		std::vector<unsigned int>	adds;	// what automatic numbering gives, in turn (0: nothing added)
+	} cases[] = {
+		{"an id without successor", "", "4294967295", false, {10006, 10007}},
+		{"an id beyond the range", "", "2147483648", false, {10006}},
+		{"the highest id", "", "2147483647", true, {0, 0}},
+		{"one below the highest", "", "2147483646", true, {2147483647, 0}},
+		{"the highest id recorded as handed out", " lastId='2147483647'", "10009", true, {0}},
+	};
+	makeUserDir();
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const QByteArray root = c.root;
+		const QByteArray top = c.topId;
+		for (const char * f : FILES)
+			QFile::remove(userFile(f));
+		for (const QString & backup : QDir(m_userDir).entryList({"*.bak"}, QDir::Files))
+			QFile::remove(m_userDir + "/" + backup);
+		writeTextFile(userFile("db_materials.xml"), "<MaterialList" + root + "><Material id='10005' name='A' "
+			"lambda='1' rho='1' cT='1'/><Material id='" + top + "' name='Top' lambda='1' rho='1' cT='1'/></MaterialList>");
+		writeTextFile(userFile("db_constructions.xml"), "<ConstructionTypeList" + root + "><ConstructionType "
+			"id='10005' name='A'><Layers/></ConstructionType><ConstructionType id='" + top + "' name='Top'><Layers/>"
+			"</ConstructionType></ConstructionTypeList>");
+		writeTextFile(userFile("db_windows.xml"), "<WindowList" + root + "><WindowType id='10005' name='A' f='1' "
+			"g='0.5' U='1'/><WindowType id='" + top + "' name='Top' f='1' g='0.5' U='1'/></WindowList>");
+		writeTextFile(userFile("db_shadingTypes.xml"), "<ShadingTypeList" + root + "><ShadingType id='10005' "
+			"name='A' z='0.5'/><ShadingType id='" + top + "' name='Top' z='0.5'/></ShadingTypeList>");
+		dbtest::CapturingHandler h;
+		MV::Database db;
+		db.init();
+		const unsigned int topId = static_cast<unsigned int>(top.toULongLong());
+		EXPECT_EQ(db.materialById(topId) != nullptr, c.topRead);
+		EXPECT_EQ(db.constructionById(topId) != nullptr, c.topRead);
+		EXPECT_EQ(db.windowById(topId) != nullptr, c.topRead);
+		EXPECT_EQ(db.shadingTypeById(topId) != nullptr, c.topRead);
+		EXPECT_EQ(db.m_incompleteUserFiles.size(), c.topRead ? 0 : 4);
+		const std::string refused = "ID " + top.toStdString() + " ('Top') in database file '";
+		EXPECT_EQ(h.count(ZEP::MT_WARNING, refused), c.topRead ? 0 : 4);
+		EXPECT_EQ(h.count(ZEP::MT_WARNING, refused + userFile("db_windows.xml").toStdString()), c.topRead ? 0 : 1);
+		EXPECT_EQ(h.count(ZEP::MT_WARNING, "the attribute 'lastId'"), 0);
+
+		for (unsigned int expected : c.adds) {
+			db.setModified(false);
+			const std::size_t held = db.m_materials.size() + db.m_constructions.size() + db.m_windows.size()
+				+ db.m_shadingTypes.size();
+			const int errors = h.count(ZEP::MT_ERROR, "every id up to 2147483647 is taken or was handed out");
+			MV::Material m;
+			MV::ConstructionType ct;
+			MV::WindowType w;
+			MV::ShadingType s;
+			EXPECT_EQ(db.addMaterial(m, 0), expected);
+			EXPECT_EQ(db.addConstructionType(ct, 0), expected);
+			EXPECT_EQ(db.addWindowType(w, 0), expected);
+			EXPECT_EQ(db.addShadingType(s, 0), expected);
+			EXPECT_EQ(w.m_id, expected);
+			EXPECT_EQ(db.m_modified, expected != 0);
+			EXPECT_EQ(db.m_materials.size() + db.m_constructions.size() + db.m_windows.size()
+				+ db.m_shadingTypes.size(), held + (expected != 0 ? 4 : 0));
+			EXPECT_EQ(h.count(ZEP::MT_ERROR, "every id up to 2147483647 is taken or was handed out"),
+					  errors + (expected != 0 ? 0 : 4));
+			EXPECT_EQ(db.materialById(0), nullptr);
+		}
+		// the next window reads what this one writes without a word, and numbers on from it
+		const unsigned int next = c.adds.back() == 0 ? 0 : c.adds.back() + 1;
+		db.setModified(true);
+		ASSERT_TRUE(db.writeDatabase());
+		dbtest::CapturingHandler again;
+		MV::Database back;
+		back.init();
+		EXPECT_TRUE(back.m_incompleteUserFiles.isEmpty());
+		EXPECT_EQ(again.count(ZEP::MT_WARNING), 0);
+		MV::WindowType w;
+		EXPECT_EQ(back.addWindowType(w, 0), next);
+		MV::Material m;
+		EXPECT_EQ(back.addMaterial(m, 0), next);
+	}
+
+	// a wish beyond the range is numbered as none; an item of a project gets no id 0
+	for (const char * f : FILES)
+		QFile::remove(userFile(f));
+	MV::Database db;
+	db.init();
+	MV::WindowType w;
+	EXPECT_EQ(db.addWindowType(w, 4294967295u), MV::USER_ID_START + 1);
+	EXPECT_EQ(db.addWindowType(w, 2147483647u), 2147483647u);
+	db.m_lastMaterialId = MV::MAX_ITEM_ID;
+	MV::Material p = material(0, "Of the project", 1);
+	const std::size_t held = db.m_materials.size();
+	EXPECT_EQ(db.importProjectMaterial(p, 1), 0u); // a built-in id, taken
+	EXPECT_EQ(db.m_materials.size(), held);
+	EXPECT_TRUE(db.m_projectMaterialIds.isEmpty());
+	// what cannot be copied into the user items stays the project's, and so does a type with its layer
+	ASSERT_EQ(db.importProjectMaterial(p, 20000), 20000u);
+	MV::ConstructionType wall = construction({1, 20000}, {0.2, 0.1});
+	const unsigned int wallId = db.importProjectConstructionType(wall, 20000);
+	MV::Database::PersistedItems stored;
+	EXPECT_FALSE(db.persistProjectItems({MV::ProjectDatabaseItemInfo(MV::ProjectDatabaseItemInfo::IT_ConstructionType,
+																	 wallId, "wall")}, &stored));
+	for (const auto & ids : stored.m_ids)
+		EXPECT_TRUE(ids.isEmpty());
+	EXPECT_TRUE(db.isProjectMaterial(20000));
+	EXPECT_TRUE(db.isProjectConstructionType(wallId));
+	EXPECT_EQ(db.m_materials.size(), held + 1);
 }
 
 

@@ -847,6 +847,148 @@ TEST_F(DatabaseSharing, NoIdIsHandedOutTwice) {
 }
 
 
+// Two windows number up to the top of the id range at once. The merge gives no id beyond it
+// and wraps to none: the one whose id the other took stays in its window as an item of the
+// project, said; a project item that makes room for the other's item gets a free id of its
+// own. What the files then hold, every window reads without a word.
+TEST_F(DatabaseSharing, RenumberingAtTheTopOfTheRangeNeverWraps) {
+	for (const bool projectItem : {false, true}) {
+		SCOPED_TRACE(projectItem ? "a project item makes room" : "an own new item moves");
+		QDir(m_userDir).removeRecursively();
+		ASSERT_TRUE(QDir().mkpath(m_userDir));
+		dbtest::writeTextFile(m_userDir + "/db_materials.xml", "<MaterialList><Material id='2147483646' "
+			"name='Near the top' lambda='1' rho='1' cT='1'/></MaterialList>");
+		MV::Database a = freshlyRead();
+		MV::Database b = freshlyRead();
+		MV::Material ofA("of A", 1.5, 2000, 900);
+		ASSERT_EQ(a.addMaterial(ofA, 0), MV::MAX_ITEM_ID);
+		MV::Material ofB("of B", 0.5, 900, 1000);
+		if (projectItem) {
+			ASSERT_EQ(b.importProjectMaterial(ofB, MV::MAX_ITEM_ID), MV::MAX_ITEM_ID);
+		}
+		else {
+			ASSERT_EQ(b.addMaterial(ofB, 0), MV::MAX_ITEM_ID);
+		}
+		MV::Room room;
+		room.m_constructions.resize(1);
+		MV::ConstructionType wall;
+		wall.setNameString("en:Wall of B");
+		wall.m_materialIds = {MV::MAX_ITEM_ID};
+		wall.m_d = {0.2};
+		const unsigned int wallId = b.importProjectConstructionType(wall, 0);
+		room.m_constructions[0].m_constructionId = wallId;
+		b.setOpenRoom(&room);
+		ASSERT_TRUE(a.writeDatabase());
+
+		dbtest::CapturingHandler h;
+		MV::Database::MergeResult merged;
+		ASSERT_TRUE(projectItem ? b.reloadUserDatabase(&merged) : b.writeDatabase(nullptr, &merged));
+		const unsigned int moved = merged.m_renumbered[Info::IT_Material].value(MV::MAX_ITEM_ID);
+		EXPECT_GT(moved, MV::USER_ID_START);
+		EXPECT_LE(moved, MV::MAX_ITEM_ID);
+		EXPECT_NE(moved, 2147483646u);
+		EXPECT_NE(moved, MV::MAX_ITEM_ID);
+		ASSERT_NE(b.materialById(moved), nullptr);
+		EXPECT_EQ(b.materialById(moved)->name("en"), "of B");
+		EXPECT_TRUE(b.isProjectMaterial(moved));
+		EXPECT_EQ(b.materialById(MV::MAX_ITEM_ID)->name("en"), "of A");
+		// the project's wall follows its material
+		EXPECT_EQ(b.constructionById(wallId)->m_materialIds, (std::vector<unsigned int>{moved}));
+		EXPECT_EQ(h.count(ZEP::MT_ERROR, "'of B' is not written into the user database"), projectItem ? 0 : 1);
+
+		b.setModified(true);
+		ASSERT_TRUE(b.writeDatabase());
+		dbtest::CapturingHandler reading;
+		MV::Database later = freshlyRead();
+		EXPECT_EQ(reading.count(ZEP::MT_WARNING), 0);
+		EXPECT_TRUE(later.m_incompleteUserFiles.isEmpty());
+		EXPECT_EQ(userNames(later.m_materials, later.m_projectMaterialIds),
+				  (std::map<unsigned int, QString>{{2147483646u, "Near the top"}, {MV::MAX_ITEM_ID, "of A"}}));
+		MV::Material m;
+		EXPECT_EQ(later.addMaterial(m, 0), 0u);
+		b.setOpenRoom(nullptr);
+	}
+}
+
+
+// This window deletes an item and writes; another window that still held it writes it again
+// later, by finishing an edit of it or by giving a construction type a layer of the deleted
+// material. This window's next merge takes it in again and names it once: later merges do not.
+TEST_F(DatabaseSharing, AnItemDeletedHereThatAnotherWindowKeptIsGivenOnce) {
+	const std::vector<KindOps> kinds = allKinds();
+	struct Case {
+		const char *	name;
+		int				kind;
+		/*! What the other window a does with the item of id after b deleted it. */
+		std::function<void(MV::Database & a, unsigned int id)> keep;
+		/*! b learns of it by a reload, or by a write of its own. */
+		bool			reload;
+	};
+	std::vector<Case> cases;
+	for (int kind = 0; kind < 4; ++kind)
+		cases.push_back({"an edit finished in the other window", kind, [&kinds, kind](MV::Database & a, unsigned int id) {
+			kinds[static_cast<std::size_t>(kind)].rename(a, id, "B1, edited by A"); }, kind % 2 == 0});
+	cases.push_back({"the other window gives a construction type a layer of it", Info::IT_Material,
+		[](MV::Database & a, unsigned int id) { addWall(a, "Wall of A", {1, id}); }, true});
+	for (const Case & c : cases) {
+		const KindOps & k = kinds[static_cast<std::size_t>(c.kind)];
+		SCOPED_TRACE(std::string(k.kind) + ": " + c.name + (c.reload ? ", reload" : ", write"));
+		QDir(m_userDir).removeRecursively();
+		ASSERT_TRUE(QDir().mkpath(m_userDir));
+		unsigned int id = 0, other = 0;
+		{
+			MV::Database first = freshlyRead();
+			id = k.add(first, "B1");
+			other = k.add(first, "B2");
+			ASSERT_TRUE(first.writeDatabase());
+		}
+		MV::Database a = freshlyRead();
+		MV::Database b = freshlyRead();
+		c.keep(a, id);
+		ASSERT_TRUE(k.remove(b, id));
+		MV::Database::MergeResult merged;
+		ASSERT_TRUE(b.writeDatabase(nullptr, &merged));
+		EXPECT_TRUE(merged.m_keptElsewhere[c.kind].isEmpty());
+		ASSERT_TRUE(a.writeDatabase());
+		ASSERT_EQ(k.names(freshlyRead()).count(id), 1u) << "the other window did not keep it";
+
+		auto takeIn = [&]() {
+			merged = MV::Database::MergeResult();
+			if (c.reload)
+				return b.reloadUserDatabase(&merged);
+			b.setModified(true);
+			return b.writeDatabase(nullptr, &merged);
+		};
+		ASSERT_TRUE(takeIn());
+		EXPECT_EQ(merged.m_keptElsewhere[c.kind], QSet<unsigned int>{id});
+		for (int kind = 0; kind < 4; ++kind)
+			if (kind != c.kind) {
+				EXPECT_TRUE(merged.m_keptElsewhere[kind].isEmpty()) << kind;
+			}
+		EXPECT_EQ(k.names(b), k.names(freshlyRead()));
+		EXPECT_TRUE(merged.m_changed[c.kind].contains(id));
+
+		// said once: a delete of a third window that the other undoes again, and b's own
+		// writes, say nothing
+		MV::Database third = freshlyRead();
+		ASSERT_TRUE(k.remove(third, id));
+		ASSERT_TRUE(third.writeDatabase());
+		ASSERT_TRUE(takeIn());
+		EXPECT_TRUE(merged.m_keptElsewhere[c.kind].isEmpty());
+		EXPECT_EQ(k.names(b), k.names(freshlyRead()));
+		k.rename(a, id, "B1, edited by A again");
+		ASSERT_TRUE(a.writeDatabase());
+		ASSERT_TRUE(takeIn());
+		EXPECT_TRUE(merged.m_keptElsewhere[c.kind].isEmpty());
+		EXPECT_EQ(k.names(b).at(id), "B1, edited by A again");
+		k.rename(b, other, "B2, edited by B");
+		ASSERT_TRUE(b.writeDatabase(nullptr, &merged));
+		EXPECT_TRUE(merged.m_keptElsewhere[c.kind].isEmpty());
+
+	}
+}
+
+
 namespace {
 
 /*! The first word of a name the random test gives: which item it is, whatever its id. */

@@ -980,3 +980,32 @@ TEST(DatabaseProjectItems, ImportListClearAndPersist) {
 	EXPECT_FALSE(fresh.m_constructionUserKeys1.contains("key of a project item only"));
 	EXPECT_EQ(fresh.m_constructions.size(), base.m_constructions.size());
 }
+
+
+// A project item that needs a new id, in a database that has none left, is not taken under id 0:
+// reading the project fails with a message that names the item, and the database keeps what
+// it held.
+TEST(Room, AProjectItemWithoutAFreeIdIsRefused) {
+	MV::Database db = builtinDatabase();
+	MV::WindowType own("en:Own window", 0.7, 0.5, 1.1);
+	ASSERT_EQ(db.addWindowType(own, 10001), 10001u);
+	db.m_lastWindowId = MV::MAX_ITEM_ID;
+	const std::size_t held = db.m_windows.size();
+	MV::WindowType fromProject("en:Window of the project", 0.8, 0.6, 1.3);
+	fromProject.m_id = 10001;
+	MV::Room room;
+	std::string said;
+	try {
+		readRoom(project("<Geometry><Constructions>" + constructionXml(7, 10001) + "</Constructions></Geometry>",
+						 "<WindowTypes>" + itemXml(fromProject) + "</WindowTypes>"), room, db);
+	}
+	catch (ZEP::Exception & ex) {
+		said = ex.msgStack();
+	}
+	EXPECT_NE(said.find("The window type 'Window of the project' (id 10001) of the project cannot be added"),
+			  std::string::npos) << said;
+	EXPECT_NE(said.find("every id up to 2147483647"), std::string::npos) << said;
+	EXPECT_EQ(db.m_windows.size(), held);
+	EXPECT_EQ(db.windowById(0), nullptr);
+	EXPECT_TRUE(db.m_projectWindowIds.isEmpty());
+}

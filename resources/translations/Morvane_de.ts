@@ -1333,7 +1333,12 @@
         <translation>Ein anderes Programmfenster hat den hier gezeigten Konstruktionstyp &apos;%1&apos; [Id %2] gelöscht.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>Another program window kept the construction type &apos;%1&apos; [Id %2] that was deleted here (it was still editing or using it): it is back in the user database.</source>
+        <translation>Ein anderes Programmfenster hat den hier gelöschten Konstruktionstyp &apos;%1&apos; [Id %2] behalten (es bearbeitete oder verwendete ihn noch): Er ist wieder in der Benutzerdatenbank.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Adds a new construction type.</source>
         <translation>Fügt einen neuen Konstruktionstyp hinzu.</translation>
     </message>
@@ -2200,6 +2205,34 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>DBPageHelpers</name>
+    <message>
+        <location filename="../../app/src/DBPageHelpers.cpp" line="+269"/>
+        <source>No material was added: every id up to %1 is taken or was handed out in the user database.</source>
+        <translation>Es wurde kein Material hinzugefügt: Jede Id bis %1 ist in der Benutzerdatenbank belegt oder wurde schon einmal vergeben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No construction type was added: every id up to %1 is taken or was handed out in the user database.</source>
+        <translation>Es wurde kein Konstruktionstyp hinzugefügt: Jede Id bis %1 ist in der Benutzerdatenbank belegt oder wurde schon einmal vergeben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No window type was added: every id up to %1 is taken or was handed out in the user database.</source>
+        <translation>Es wurde kein Fenstertyp hinzugefügt: Jede Id bis %1 ist in der Benutzerdatenbank belegt oder wurde schon einmal vergeben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No shading type was added: every id up to %1 is taken or was handed out in the user database.</source>
+        <translation>Es wurde keine Sonnenschutzart hinzugefügt: Jede Id bis %1 ist in der Benutzerdatenbank belegt oder wurde schon einmal vergeben.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>User database</source>
+        <translation>Benutzerdatenbank</translation>
+    </message>
+</context>
+<context>
     <name>DIN4108_2InputWidget</name>
     <message>
         <location filename="../../app/src/DIN4108_2InputWidget.ui" line="+20"/>
@@ -2577,7 +2610,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Database</name>
     <message>
-        <location filename="../../model/src/MV_Database.cpp" line="+445"/>
+        <location filename="../../model/src/MV_Database.cpp" line="+485"/>
         <source>No Construction</source>
         <translation>Keine Konstruktion</translation>
     </message>
@@ -2830,13 +2863,13 @@ Sollen sie ersetzt werden?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../app/src/ExportModelDialog.cpp" line="+234"/>
-        <location line="+318"/>
+        <location filename="../../app/src/ExportModelDialog.cpp" line="+238"/>
+        <location line="+316"/>
         <source>The file &apos;%1&apos; could not be written: %2.</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="-305"/>
+        <location line="-303"/>
         <source>The project file &apos;%1&apos; could not be read.</source>
         <translation>Die Projektdatei &apos;%1&apos; konnte nicht gelesen werden.</translation>
     </message>
@@ -2861,7 +2894,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Modellexport</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+63"/>
         <source>Please select a name for the exported model!</source>
         <translation>Bitte wählen Sie einen Namen für das exportierte Modell!</translation>
     </message>
@@ -2903,7 +2936,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht erstellt werden: %2.</translation>
     </message>
     <message>
-        <location line="-488"/>
+        <location line="-486"/>
         <source>The name &apos;%1&apos; is too long: it has %2 bytes, but the folder &apos;%3&apos; takes names of at most %4 bytes.</source>
         <translation>Der Name &apos;%1&apos; ist zu lang: Er hat %2 Bytes, im Ordner &apos;%3&apos; sind aber Namen von höchstens %4 Bytes möglich.</translation>
     </message>
@@ -2918,7 +2951,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Raummodell des Projekts &apos;%1&apos; konnte nicht aufgebaut werden. Das Modell meldet:</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+143"/>
         <source>The name &apos;%1&apos; cannot be the name of a Modelica package: it must start with a letter or &apos;_&apos; and may hold only digits, &apos;_&apos; and the letters a to z and A to Z (no umlauts), so no blanks, dots or other characters, and it must not be a Modelica keyword such as &apos;model&apos; or &apos;package&apos;.</source>
         <translation>Der Name &apos;%1&apos; kann kein Modelica-Paket benennen: Er muss mit einem Buchstaben oder &apos;_&apos; beginnen und darf nur Ziffern, &apos;_&apos; und die Buchstaben a bis z und A bis Z (ohne Umlaute) enthalten, also keine Leerzeichen, Punkte oder anderen Zeichen, und er darf kein Modelica-Schlüsselwort wie &apos;model&apos; oder &apos;package&apos; sein.</translation>
     </message>
@@ -3650,7 +3683,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Ein anderes Programmfenster hat das hier gezeigte Material &apos;%1&apos; [Id %2] gelöscht.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>Another program window kept the material &apos;%1&apos; [Id %2] that was deleted here (it was still editing or using it): it is back in the user database.</source>
+        <translation>Ein anderes Programmfenster hat das hier gelöschte Material &apos;%1&apos; [Id %2] behalten (es bearbeitete oder verwendete es noch): Es ist wieder in der Benutzerdatenbank.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Adds a new material.</source>
         <translation>Fügt ein neues Material hinzu.</translation>
     </message>
@@ -4520,7 +4558,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>die FMU &apos;%1&apos; des Projekts &apos;%2&apos; wird geschrieben.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+74"/>
         <source>Unexpected error: %1</source>
         <translation>Unerwarteter Fehler: %1</translation>
     </message>
@@ -7365,7 +7403,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ResultsSummaryTabWidget</name>
     <message>
-        <location filename="../../app/src/ResultsSummaryTabWidget.cpp" line="+61"/>
+        <location filename="../../app/src/ResultsSummaryTabWidget.cpp" line="+52"/>
         <source>Residential building</source>
         <translation>Wohngebäude</translation>
     </message>
@@ -7381,7 +7419,7 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="-16"/>
-        <location line="+38"/>
+        <location line="+27"/>
         <source>No results</source>
         <translation>Keine Ergebnisse</translation>
     </message>
@@ -7508,7 +7546,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Room</name>
     <message>
-        <location filename="../../model/src/MV_Room.cpp" line="+108"/>
+        <location filename="../../model/src/MV_Room.cpp" line="+109"/>
         <source>Importing materials</source>
         <translation>Materialien werden importiert</translation>
     </message>
@@ -7593,7 +7631,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Sonnenschutzart &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+360"/>
         <source>Expected RoomModelProject-XML.</source>
         <translation>Die Datei ist kein Raummodell-Projekt (RoomModelProject-XML erwartet).</translation>
     </message>
@@ -8650,7 +8688,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Ein anderes Programmfenster hat die hier gezeigte Sonnenschutzart &apos;%1&apos; [Id %2] gelöscht.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>Another program window kept the shading type &apos;%1&apos; [Id %2] that was deleted here (it was still editing or using it): it is back in the user database.</source>
+        <translation>Ein anderes Programmfenster hat die hier gelöschte Sonnenschutzart &apos;%1&apos; [Id %2] behalten (es bearbeitete oder verwendete sie noch): Sie ist wieder in der Benutzerdatenbank.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Adds a new shading type.</source>
         <translation>Fügt einen neuen Sonnenschutz hinzu.</translation>
     </message>
@@ -9390,7 +9433,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Ein anderes Programmfenster hat den hier gezeigten Fenstertyp &apos;%1&apos; [Id %2] gelöscht.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>Another program window kept the window type &apos;%1&apos; [Id %2] that was deleted here (it was still editing or using it): it is back in the user database.</source>
+        <translation>Ein anderes Programmfenster hat den hier gelöschten Fenstertyp &apos;%1&apos; [Id %2] behalten (es bearbeitete oder verwendete ihn noch): Er ist wieder in der Benutzerdatenbank.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Adds a new window type.</source>
         <translation>Fügt einen neuen Fenstertyp hinzu.</translation>
     </message>
