@@ -607,6 +607,8 @@ TEST(DatabasePageFlows, NumbersShowAsTypedThroughTheUserFiles) {
 		{"materials", "lineEditCet", "840,125", cT, 840.125},
 		{"materials", "lineEditLambda", "0,12345", lambda, 0.12345},
 		{"materials", "lineEditLambda", "0,00012345678901234567", lambda, 0.00012345678901234567},
+		{"materials", "lineEditLambda", "1e-5", lambda, 1e-5},
+		{"materials", "lineEditRho", "99999,999", rho, 99999.999},
 		{"materials", "lineEditPCMEnthalpy", "1,4", latent, 1.4 * 1000},
 		{"materials", "lineEditPCMEnthalpy", "123,456", latent, 123.456 * 1000},
 		{"materials", "lineEditPCMTlow", "20,125", melting, 20.125},
