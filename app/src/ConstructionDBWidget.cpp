@@ -7,6 +7,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolButton>
@@ -205,7 +206,22 @@ void ConstructionDBWidget::applyNameFilter() {
 
 
 void ConstructionDBWidget::onToolButtonAddClicked() {
+	// the new type must be listed, or it is neither selected nor opened in the editor, which
+	// gives it its first layer
+	clearFilters();
 	selectSourceRow(m_model->addConstructionType());
+}
+
+
+void ConstructionDBWidget::clearFilters() {
+	{
+		const QSignalBlocker blocker(m_lineEditNameFilter);
+		m_lineEditNameFilter->clear();
+	}
+	applyNameFilter();
+	// a new type has no kinds, which only the "All" entries show
+	for (QComboBox * box : {m_comboBoxInsulation, m_comboBoxMaterial, m_comboBoxConstruction})
+		box->setCurrentIndex(0);
 }
 
 

@@ -60,6 +60,8 @@ protected:
 	void hideEvent(QHideEvent * event) override;
 
 private:
+	/*! Empties the name filter at once and sets the kind filters to "All". */
+	void clearFilters();
 	/*! Makes the row of the source index current and selects it. */
 	void selectSourceRow(const QModelIndex & sourceIndex);
 

@@ -39,5 +39,17 @@ QString EditedValue::number(double v) {
 	const double a = std::fabs(v);
 	// 'g' would write 1000000 as 1e+06
 	const char format = a == 0 || (a >= 1e-4 && a < 1e15) ? 'f' : 'g';
-	return Pavix::Locale().toString(v, format, QLocale::FloatingPointShortest);
+	QString text = Pavix::Locale().toString(v, format, QLocale::FloatingPointShortest);
+	if (format == 'f')
+		return text;
+	// the exponent as typed: 1e-5, not the padded 1e-05
+	int digit = text.size();
+	while (digit > 0 && text.at(digit - 1).isDigit())
+		--digit;
+	int zeros = 0;
+	while (digit + zeros < text.size() - 1 && text.at(digit + zeros) == QLatin1Char('0'))
+		++zeros;
+	if (digit > 0 && !text.at(digit - 1).isDigit())
+		text.remove(digit, zeros);
+	return text;
 }

@@ -33,7 +33,7 @@ public:
 
 	/*! A number as the fields show it, in the interface locale without group separators:
 		the fewest digits that read back as v, in fixed notation where 1e-4 <= |v| < 1e15 and
-		for 0 (1000000, 0,0001), with an exponent beyond (1e-05, 1e+15). */
+		for 0 (1000000, 0,0001), with an unpadded exponent beyond (1e-5, 1e+15). */
 	static QString number(double v);
 };
 

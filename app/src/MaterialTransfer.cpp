@@ -2,10 +2,15 @@
 
 #include <MV_Database.h>
 
+#include "EditedValue.h"
+
 MaterialTransfer::MaterialTransfer(int id, const MV::Material & material) :
 	Pavix::MaterialBase(id),
 	m_material(material)
 {
+	// the list shows the numbers as the editor's fields do: fixed decimals would show
+	// 99999.999 as 100000.0 and 0.00001 as 0.000
+	m_valueFormatter = [](parameter_t, double value) { return EditedValue::number(value); };
 }
 
 

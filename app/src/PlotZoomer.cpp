@@ -6,6 +6,8 @@
 #include <qwt_picker_machine.h>
 #include <qwt_text.h>
 
+#include <Lmp_PlotPickerText.h>
+
 #include <ZEP_messages.h>
 
 #include "TimePlotPicker.h"
@@ -30,6 +32,8 @@ QwtText PlotZoomer::trackerTextF(const QPointF & pos) const {
 	QString line = TimePlotPicker::trackerLine(rubberBand(), dateText, pos.y(), m_unit).trimmed();
 	QwtText text(line, QwtText::RichText);
 	text.setFont(QFont("Monospace"));
+	// readable over the curves, as the charts' labels
+	text.setBackgroundBrush(LMP::PlotPickerText::labelBackground());
 	return text;
 }
 

@@ -8,6 +8,8 @@
 
 #include <qwt_text.h>
 
+#include <Lmp_PlotPickerText.h>
+
 namespace {
 // keeps x * 86400 well inside the range of a 64-bit integer (and of QDateTime)
 const double MAX_DAYS = 1e7;
@@ -24,6 +26,8 @@ QwtText TimePlotPicker::trackerTextF(const QPointF & pos) const {
 	QString dateText = QLocale().toString(dt, tr("ddd, dd. MMM hh:mm:ss", "Date/time format."));
 	QwtText text(trackerLine(rubberBand(), dateText, pos.y(), m_unit), QwtText::RichText);
 	text.setFont(QFont("Monospace"));
+	// readable over the curves, as the charts' labels
+	text.setBackgroundBrush(LMP::PlotPickerText::labelBackground());
 	return text;
 }
 

@@ -59,6 +59,7 @@ WindowEditorCore::WindowEditorCore(MV::Database * db, QAbstractItemModel * model
 	m_plot(nullptr),
 	m_table(nullptr),
 	m_spinBox(nullptr),
+	m_pointMinimum(2),
 	m_curve(nullptr)
 {
 }
@@ -121,6 +122,7 @@ void WindowEditorCore::setupPlot(QwtPlot * plot, QTableWidget * table, QSpinBox 
 	m_plot = plot;
 	m_table = table;
 	m_spinBox = spinBox;
+	m_pointMinimum = spinBox->minimum();
 
 	plot->setAutoReplot(false);
 	plot->setContentsMargins(5, 5, 5, 5);
@@ -166,6 +168,8 @@ void WindowEditorCore::showShgc(const MV::WindowType & type) {
 	const int n = static_cast<int>(x.size());
 	{
 		const QSignalBlocker blocker(m_spinBox);
+		m_spinBox->setSpecialValueText(QString());
+		m_spinBox->setMinimum(m_pointMinimum);
 		m_spinBox->setValue(n);
 	}
 	m_curve->setSamples(x.data(), absolute.data(), n);
@@ -202,8 +206,18 @@ void WindowEditorCore::clearShgc() {
 	{
 		const QSignalBlocker blocker(m_table);
 		m_table->clearContents();
+		m_table->setRowCount(0);
+	}
+	{
+		// a count box always shows a number: one below the smallest, shown as a blank
+		const QSignalBlocker blocker(m_spinBox);
+		m_spinBox->setMinimum(m_pointMinimum - 1);
+		m_spinBox->setSpecialValueText(QStringLiteral(" "));
+		m_spinBox->setValue(m_pointMinimum - 1);
 	}
 	m_curve->setSamples(nullptr, nullptr, 0);
+	m_curve->setVisible(false);
+	m_plot->replot();
 }
 
 

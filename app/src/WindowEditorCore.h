@@ -53,7 +53,7 @@ public:
 
 	/*! Rebuilds table, point count and curve from type (table and spin box signals blocked). */
 	void showShgc(const MV::WindowType & type);
-	/*! Empties the table cells (the row count stays) and the curve. */
+	/*! Empties table, point count and curve: nothing of a type is left to see. */
 	void clearShgc();
 
 	/*! Empties names and numbers and makes them and the point count read-only. */
@@ -98,6 +98,8 @@ private:
 	QwtPlot				*m_plot;
 	QTableWidget		*m_table;
 	QSpinBox			*m_spinBox;
+	/*! The smallest point count of the form's spin box. */
+	int					m_pointMinimum;
 	/*! Owned by the plot. */
 	QwtPlotCurve		*m_curve;
 };

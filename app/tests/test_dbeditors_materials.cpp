@@ -4,7 +4,12 @@
 #include "AppGuiTestUtils.h"
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
+#include <map>
+#include <memory>
+#include <set>
 
 #include <QComboBox>
 #include <QDateTime>
@@ -20,6 +25,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <Pavix_Locale.h>
 #include <Pavix_MaterialDatabaseSelectionWidget.h>
 #include <Pavix_ValidatingLineEdit.h>
 
@@ -41,6 +47,43 @@ static const bool resources = (dbpages::initResources(), true);
 namespace {
 
 using dbpages::child;
+
+/*! A widget that lists the materials: the material page, or the selector dialog through which
+	the construction editor chooses a layer's material. */
+struct MaterialList {
+	const char * name;
+	std::function<QWidget *(MV::Database *)> make;
+};
+
+const MaterialList MATERIAL_LISTS[] = {
+	{"material page", [](MV::Database * db) -> QWidget * { return new MaterialDBWidget(nullptr, db); }},
+	{"material selector", [](MV::Database * db) -> QWidget * { return new MaterialSelectorDialog(db, nullptr); }},
+};
+
+/*! The table view of a material list. */
+QTableView * tableOf(QWidget * list) {
+	auto * selection = list->findChild<Pavix::MaterialDatabaseSelectionWidget *>();
+	return selection != nullptr ? selection->findChild<QTableView *>() : nullptr;
+}
+
+/*! The column of the list that shows parameter p, -1 when none. */
+int columnOf(QWidget * list, Pavix::MaterialBase::parameter_t p) {
+	const QAbstractItemModel * m = tableOf(list)->model();
+	for (int c = 0; c < m->columnCount(); ++c)
+		if (m->rowCount() > 0 && m->index(0, c).data(Qt::UserRole + 3).toInt() == p)
+			return c;
+	return -1;
+}
+
+/*! The texts the list shows in the column of parameter p, by material id. */
+std::map<int, QString> shownTexts(QWidget * list, Pavix::MaterialBase::parameter_t p) {
+	std::map<int, QString> texts;
+	const QAbstractItemModel * m = tableOf(list)->model();
+	const int c = columnOf(list, p);
+	for (int r = 0; r < m->rowCount(); ++r)
+		texts[m->index(r, c).data(Qt::UserRole + 1).toInt()] = m->index(r, c).data().toString();
+	return texts;
+}
 
 } // namespace
 
@@ -340,6 +383,113 @@ TEST(MaterialDBWidget, SelectionDecidesButtonsAndRefillForgetsIt) {
 	auto * proxy = qobject_cast<QSortFilterProxyModel *>(table->findChild<QTableView *>()->model());
 	ASSERT_NE(proxy, nullptr);
 	EXPECT_EQ(proxy->sourceModel()->rowCount(), 6);
+}
+
+
+// The name filter narrows the list: a material is listed when its name holds every word of the
+// filter ("M von A"), in the material page and in the selector of the construction editor.
+TEST(MaterialLists, NameFilterListsOnlyNamesWithEveryWord) {
+	MV::Database db;
+	dbpages::fillDatabase(db);
+	const char * const names[] = {"Mörtel von Arnold", "Kalkputz von Amsel", "Mauerwerk", "Beton von Berg",
+								  "Lehm von Hof"};
+	unsigned int id = 10100;
+	for (const char * name : names) {
+		MV::Material m(QString("en:") + name, 0.5, 1000, 1000);
+		m.m_id = ++id;
+		db.m_materials[id] = m;
+	}
+	struct Case { const char * filter; std::set<QString> listed; };
+	const Case cases[] = {
+		{"M von A", {"Mörtel von Arnold", "Kalkputz von Amsel"}},
+		{"von", {"Mörtel von Arnold", "Kalkputz von Amsel", "Beton von Berg", "Lehm von Hof"}},
+		{"von   mörtel", {"Mörtel von Arnold"}},
+		{"m*k von", {}},
+		{"m*k", {"Mauerwerk"}},
+		{"putz ziegel", {}},
+	};
+	for (const MaterialList & l : MATERIAL_LISTS) {
+		SCOPED_TRACE(l.name);
+		std::unique_ptr<QWidget> list(l.make(&db));
+		list->show();
+		QLineEdit * filter = list->findChild<QLineEdit *>("lineEditMaterialNameFilter");
+		ASSERT_NE(filter, nullptr);
+		for (const Case & c : cases) {
+			SCOPED_TRACE(c.filter);
+			filter->setText(c.filter);	// as typed: the list follows after a pause
+			dbpages::waitMs(300);
+			std::set<QString> listed;
+			for (const auto & shown : shownTexts(list.get(), Pavix::MaterialBase::MP_NAME))
+				listed.insert(shown.second);
+			EXPECT_EQ(listed, c.listed);
+		}
+	}
+}
+
+
+// The material lists show each number with the digits it takes to read as itself, in German
+// too: a column may leave out digits that are not there (1800, not 1800,0), but never shows
+// another number or zero. The field of the editor shows a small number as typed.
+TEST(MaterialLists, NumbersReadAsThemselves) {
+	typedef Pavix::MaterialBase P;
+	struct Case {
+		P::parameter_t	parameter;
+		double			value;
+		const char *	shown;		// in German
+	};
+	const Case cases[] = {
+		{P::MP_RHO, 99999.999, "99999,999"},
+		{P::MP_RHO, 1800, "1800"},
+		{P::MP_RHO, 0.05, "0,05"},
+		{P::MP_CET, 840.125, "840,125"},
+		{P::MP_LAMBDA, 1e-5, "1e-5"},
+		{P::MP_LAMBDA, 0.00012345678901234567, "0,00012345678901234567"},
+		{P::MP_LAMBDA, 0.04, "0,04"},
+		{P::MP_LAMBDA, 1.23456789, "1,23456789"},
+	};
+	const apptest::LanguageScope german("de");
+	MV::Database db;
+	dbpages::fillDatabase(db);
+	unsigned int id = 10100;
+	for (const Case & c : cases) {
+		MV::Material m("en:Number test", 0.5, 1000, 1000);
+		m.m_id = ++id;
+		switch (c.parameter) {
+			case P::MP_RHO : m.m_rho = c.value; break;
+			case P::MP_CET : m.m_cT = c.value; break;
+			default : m.m_lambda = c.value; break;
+		}
+		db.m_materials[id] = m;
+	}
+	for (const MaterialList & l : MATERIAL_LISTS) {
+		SCOPED_TRACE(l.name);
+		std::unique_ptr<QWidget> list(l.make(&db));
+		list->show();
+		id = 10100;
+		for (const Case & c : cases) {
+			SCOPED_TRACE(c.shown);
+			const QString shown = shownTexts(list.get(), c.parameter)[static_cast<int>(++id)];
+			EXPECT_EQ(shown, QString(c.shown));
+			bool ok = false;
+			const double read = Pavix::Locale().toDoubleWithFallback(shown, &ok);
+			EXPECT_TRUE(ok);
+			EXPECT_EQ(std::memcmp(&read, &c.value, sizeof(double)), 0) << shown.toStdString();
+		}
+	}
+
+	// the editor's field after choosing the material again
+	MaterialDBWidget page(nullptr, &db);
+	page.show();
+	auto * selection = page.findChild<Pavix::MaterialDatabaseSelectionWidget *>();
+	QLineEdit * lambda = child<QLineEdit>(&page, "lineEditLambda");
+	const int small = 10105;	// lambda 1e-5
+	ASSERT_DOUBLE_EQ(db.materialById(small)->m_lambda, 1e-5);
+	selection->selectMaterial(small);
+	EXPECT_EQ(lambda->text(), QString("1e-5"));
+	selection->selectMaterial(dbpages::BRICK);
+	selection->selectMaterial(small);
+	EXPECT_EQ(lambda->text(), QString("1e-5"));
+	EXPECT_FALSE(db.m_modified);
 }
 
 

@@ -3,6 +3,9 @@
 // shading type model and editor.
 #include "AppGuiTestUtils.h"
 
+#include <functional>
+#include <memory>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QImage>
@@ -14,6 +17,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <qwt_plot.h>
@@ -405,6 +409,67 @@ TEST(WindowEditWidget_2, BuiltInTypeIsReadOnlyInEveryField) {
 	EXPECT_TRUE(child<QLineEdit>(&f.editor, "lineEditNameEn")->text().isEmpty());
 	EXPECT_TRUE(child<QLineEdit>(&f.editor, "lineEditU")->isReadOnly());
 	EXPECT_EQ(child<QLineEdit>(&f.editor, "lineEditProducer")->text(), QString("Office"));
+}
+
+
+// Emptied (no row current, or the type deleted elsewhere), an editor shows nothing of the type
+// it showed: no curve on the plot, no rows and no count of support points. A type shown again
+// gets its count back, from the smallest one on.
+TEST(WindowEditors, EmptiedEditorShowsNoCurveAndNoSupportPoints) {
+	MV::Database db;
+	dbpages::fillDatabase(db);
+	MV::WindowType & type = *db.windowById(dbpages::USER_WINDOW);
+	type.m_relativeSHGC.setValues({0, 30, 60, 90}, {1, 0.9, 0.7, 0.2});
+	WindowDBModel model(nullptr, &db);
+	struct Case {
+		const char * editor;
+		std::function<QWidget *()> make;
+		std::function<void(QWidget *, unsigned int)> show;	// 0: empty
+	};
+	const Case cases[] = {
+		{"window type page's editor", [&]() -> QWidget * { return new WindowEditWidget_2(nullptr, &db, &model); },
+		 [](QWidget * w, unsigned int id) { static_cast<WindowEditWidget_2 *>(w)->updateInput(id == 0 ? -1 : int(id)); }},
+		{"earlier editor", [&]() -> QWidget * { return new WindowEditWidget(nullptr, &db, &model); },
+		 [&](QWidget * w, unsigned int id) {
+			 static_cast<WindowEditWidget *>(w)->updateInput(id == 0 ? QModelIndex() : model.indexById(id)); }},
+	};
+	// what the plot's canvas shows
+	const auto canvas = [](QWidget * editor) {
+		return editor->findChild<QwtPlot *>("shgcPlot")->canvas()->grab().toImage();
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.editor);
+		std::unique_ptr<QWidget> editor(c.make());
+		editor->resize(900, 500);
+		editor->show();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+		QTableWidget * table = child<QTableWidget>(editor.get(), "tableWidget");
+		QSpinBox * spin = child<QSpinBox>(editor.get(), "spinBox");
+		const QImage nothing = canvas(editor.get());
+		c.show(editor.get(), dbpages::USER_WINDOW);
+		QCoreApplication::processEvents();
+		ASSERT_EQ(table->rowCount(), 4);
+		ASSERT_EQ(spin->text(), QString("4"));
+		ASSERT_NE(canvas(editor.get()), nothing) << "the test sees no curve to go";
+
+		c.show(editor.get(), 0);
+		QCoreApplication::processEvents();
+		EXPECT_EQ(table->rowCount(), 0);
+		EXPECT_TRUE(spin->text().trimmed().isEmpty()) << spin->text().toStdString();
+		EXPECT_TRUE(spin->isReadOnly());
+		EXPECT_TRUE(canvas(editor.get()) == nothing) << "the plot still draws the curve";
+		ASSERT_NE(curveOf(editor.get()), nullptr);
+		EXPECT_EQ(curveOf(editor.get())->dataSize(), 0u);
+
+		// a two-point type shows its count, and the count box its smallest value again
+		c.show(editor.get(), dbpages::DOUBLE_GLAZING);
+		QCoreApplication::processEvents();
+		EXPECT_EQ(table->rowCount(), 2);
+		EXPECT_EQ(spin->text(), QString("2"));
+		EXPECT_EQ(spin->minimum(), 2);
+		EXPECT_NE(canvas(editor.get()), nothing);
+		EXPECT_FALSE(db.m_modified);
+	}
 }
 
 

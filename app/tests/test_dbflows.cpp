@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractProxyModel>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDialogButtonBox>
@@ -159,10 +160,10 @@ const std::vector<Kind> & kinds() {
 		 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.materialById(id); }},
 		{"construction types", [](MV::Database * db) -> QWidget * { return new ConstructionDBWidget(nullptr, db); },
 		 [](QWidget * page) {
-			 // the name filter stays: the new type is stored but not listed
+			 // a name filter that hides "<new construction type>": adding clears it
 			 page->findChild<QLineEdit *>("lineEditNameFilter")->setText("brick");
 			 apptest::waitUntil([page]() { return listsFewerThanItHolds(page); }, "the name filter to hide items");
-		 }, false, true, dbpages::BRICK_WALL, dbpages::USER_WALL,
+		 }, true, true, dbpages::BRICK_WALL, dbpages::USER_WALL,
 		 [](const MV::Database & db, unsigned int id) -> const MV::AbstractDatabaseItem * { return db.constructionById(id); }},
 		{"window types", [](MV::Database * db) -> QWidget * { return new WindowDBWidget(nullptr, db); },
 		 [](QWidget * page) { tableOf(page)->sortByColumn(7, Qt::DescendingOrder); },
@@ -181,6 +182,7 @@ const std::vector<Kind> & kinds() {
 TEST(DatabasePageFlows, AddUnderFilterOrSortStoresANewUserItem) {
 	for (const Kind & k : kinds()) {
 		SCOPED_TRACE(k.name);
+		dbpages::OwnUserDataDir userDir;
 		OpenPage open(k);
 		MV::Database & db = open.db;
 		std::unique_ptr<QWidget> & page = open.page;
@@ -208,6 +210,61 @@ TEST(DatabasePageFlows, AddUnderFilterOrSortStoresANewUserItem) {
 			EXPECT_TRUE(name->text().isEmpty());
 			EXPECT_FALSE(button(page.get(), "toolButtonRemove")->isEnabled());
 		}
+	}
+}
+
+
+// Adding a construction type while filters hide it: the filters are cleared, so that the new
+// type is listed, selected and open in the editor, which gives it its first layer; the files
+// get the type with that layer.
+TEST(DatabasePageFlows, AddedConstructionTypeIsListedWithItsLayerWhateverTheFilters) {
+	struct Case {
+		const char *	filters;
+		const char *	name;			// typed into the name filter
+		const char *	kindBox;		// a kind filter set to its first kind; null: none
+		bool			applied;		// the name filter's timer ran before the click
+	};
+	const Case cases[] = {
+		{"name filter", "brick", nullptr, true},
+		{"name filter that its timer has not applied yet", "wall", nullptr, false},
+		{"insulation kind", "", "comboBoxInsulation", true},
+		{"material kind", "", "comboBoxMaterial", true},
+		{"construction kind and name", "brick", "comboBoxConstruction", true},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.filters);
+		dbpages::OwnUserDataDir userDir;
+		MV::Database db;
+		dbpages::fillDatabase(db);
+		ConstructionDBWidget page(nullptr, &db);
+		page.show();
+		QLineEdit * nameFilter = page.findChild<QLineEdit *>("lineEditNameFilter");
+		if (c.kindBox != nullptr)
+			page.findChild<QComboBox *>(c.kindBox)->setCurrentIndex(1);
+		nameFilter->setText(c.name);
+		if (c.applied) {
+			ASSERT_TRUE(apptest::waitUntil([&]() { return listsFewerThanItHolds(&page); }, "the filters to hide items"));
+		}
+
+		button(&page, "toolButtonAdd")->click();
+		ASSERT_TRUE(apptest::waitUntil([&]() { return !db.m_modified; }, "the new type written"));
+		dbpages::waitMs(300);	// a filter timer left running would hide the type again
+		const MV::ConstructionType * added = db.constructionById(NEXT_USER_ID);
+		ASSERT_NE(added, nullptr);
+		EXPECT_EQ(added->m_materialIds.size(), 1u);
+		EXPECT_EQ(added->m_d.size(), 1u);
+		EXPECT_EQ(currentId(&page), static_cast<int>(NEXT_USER_ID));
+		EXPECT_FALSE(listsFewerThanItHolds(&page));
+		EXPECT_TRUE(nameFilter->text().isEmpty());
+		for (const char * box : {"comboBoxInsulation", "comboBoxMaterial", "comboBoxConstruction"})
+			EXPECT_EQ(page.findChild<QComboBox *>(box)->currentIndex(), 0) << box;
+		EXPECT_EQ(page.findChild<QLineEdit *>("lineEditNameEn")->text(), added->name("en"));
+		EXPECT_EQ(page.findChild<QTableWidget *>("tableWidget")->rowCount(), 3);	// outside, layer, inside
+		const MV::Database files = dbpages::userDatabaseFiles();
+		const MV::ConstructionType * written = files.constructionById(NEXT_USER_ID);
+		ASSERT_NE(written, nullptr);
+		EXPECT_EQ(written->m_materialIds, added->m_materialIds);
+		EXPECT_EQ(written->m_d, added->m_d);
 	}
 }
 
@@ -550,6 +607,8 @@ TEST(DatabasePageFlows, NumbersShowAsTypedThroughTheUserFiles) {
 		{"materials", "lineEditCet", "840,125", cT, 840.125},
 		{"materials", "lineEditLambda", "0,12345", lambda, 0.12345},
 		{"materials", "lineEditLambda", "0,00012345678901234567", lambda, 0.00012345678901234567},
+		{"materials", "lineEditLambda", "1e-5", lambda, 1e-5},
+		{"materials", "lineEditRho", "99999,999", rho, 99999.999},
 		{"materials", "lineEditPCMEnthalpy", "1,4", latent, 1.4 * 1000},
 		{"materials", "lineEditPCMEnthalpy", "123,456", latent, 123.456 * 1000},
 		{"materials", "lineEditPCMTlow", "20,125", melting, 20.125},
@@ -775,6 +834,9 @@ TEST(DatabasePageFlows, AFullDiskIsReportedEveryTimeWithEveryFile) {
 
 
 TEST(DatabasePageFlows, EditorShowsWhatTheDatabaseHoldsWhenThePageIsShownAgain) {
+	// the pages write into user files of this test alone: what earlier tests wrote would be
+	// merged into the database
+	dbpages::OwnUserDataDir userDir;
 	// the construction editor shows the materials of its layers: another page changes them
 	ItemsInUse used;
 	MV::Database & db = used.db;

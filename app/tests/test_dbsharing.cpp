@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -27,6 +28,9 @@
 #include <QVariant>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <qwt_plot.h>
+#include <qwt_plot_item.h>
 
 #include <Pavix_Directories.h>
 #include <Pavix_MaterialDatabaseSelectionWidget.h>
@@ -496,6 +500,17 @@ TEST(TwoWindows, PageLetsGoOfAnItemDeletedElsewhere) {
 		apptest::processPendingEvents();
 		EXPECT_FALSE(editorShows(*a, c, name));
 		EXPECT_FALSE(editorShows(*a, c, nextName)) << "the editor shows an item the user did not choose";
+		if (c.page == 3) {
+			// nothing of the window type: no curve, no support points, no count of them
+			const QTableWidget * points = a->m_windowDBWidget->findChild<QTableWidget *>("tableWidget");
+			const QSpinBox * count = a->m_windowDBWidget->findChild<QSpinBox *>("spinBox");
+			const QwtPlot * plot = a->m_windowDBWidget->findChild<QwtPlot *>("shgcPlot");
+			ASSERT_TRUE(points != nullptr && count != nullptr && plot != nullptr);
+			EXPECT_EQ(points->rowCount(), 0);
+			EXPECT_TRUE(count->text().trimmed().isEmpty()) << count->text().toStdString();
+			for (const QwtPlotItem * curve : plot->itemList(QwtPlotItem::Rtti_PlotCurve))
+				EXPECT_FALSE(curve->isVisible()) << "the plot shows the deleted type's curve";
+		}
 		if (c.page == 1) {
 			EXPECT_FALSE(listed(*a, name));
 			const QLabel * selected = a->m_materialDBWidget->findChild<QLabel *>("labelSelectedMaterial");

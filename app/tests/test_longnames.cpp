@@ -6,8 +6,10 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -155,7 +157,8 @@ TEST(LongNames, NoItemNameWidensTheWindow) {
 	EXPECT_EQ(selected->toolTipText(), selected->text());
 	QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), selected->mapToGlobal(QPoint(5, 5)));
 	QApplication::sendEvent(selected, &help);
-	EXPECT_EQ(QToolTip::text(), selected->text());
+	// in lines that fit the screen, broken at blanks
+	EXPECT_EQ(QToolTip::text().replace('\n', ' '), selected->text());
 	QToolTip::hideText();
 
 	// the room's construction table: name columns of a bounded width, the name in the tool tip
@@ -180,6 +183,74 @@ TEST(LongNames, NoItemNameWidensTheWindow) {
 	EXPECT_EQ(climate->toolTipText(), locationName);
 	EXPECT_EQ(climate->itemData(climate->currentIndex(), Qt::ToolTipRole).toString(), locationName);
 	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+}
+
+
+namespace {
+
+/*! The tool tip label Qt shows, null while none is shown. */
+QWidget * shownToolTip() {
+	for (QWidget * w : QApplication::topLevelWidgets())
+		if (w->inherits("QTipLabel") && w->isVisible())
+			return w;
+	return nullptr;
+}
+
+} // namespace
+
+
+// The tool tip of a long name stays within the screen: it breaks into lines at blanks, and
+// a name without blanks between its characters; shown again as one, the lines are the name.
+// One that would need more lines than the screen is high ends in "…". A name that fits the
+// screen's width stays one line.
+TEST(LongNames, ToolTipOfALongNameWrapsWithinTheScreen) {
+	const QString word = "Kalksandsteinmauerwerk";
+	struct Case { const char * what; QString name; bool blanks; bool cut; };
+	const Case cases[] = {
+		{"one word", word.repeated(14).left(300), false, false},
+		{"words", QString(word + " ").repeated(14).left(300), true, false},
+		{"words and one long word", "Kalk " + word.repeated(10) + " Stein " + word.repeated(3), false, false},
+		{"a word longer than the screen holds", QString::fromUtf8("Ä").repeated(40) + word.repeated(200), false, true},
+	};
+	const QRect screen = QGuiApplication::primaryScreen()->geometry();
+	Pavix::ElidedLabel label;
+	label.resize(120, 30);
+	label.move(screen.right() - 200, screen.top() + 100);
+	label.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		label.setText(c.name);
+		ASSERT_TRUE(label.isElided());
+		// near the right edge of the screen, where the tip has least room
+		QHelpEvent help(QEvent::ToolTip, QPoint(60, 10), label.mapToGlobal(QPoint(60, 10)));
+		QApplication::sendEvent(&label, &help);
+		QWidget * tip = shownToolTip();
+		ASSERT_NE(tip, nullptr);
+		EXPECT_TRUE(screen.contains(tip->frameGeometry())) << tip->frameGeometry().width() << " px wide at "
+			<< tip->frameGeometry().x() << " on a screen " << screen.width() << " px wide";
+		const QString text = QToolTip::text();
+		EXPECT_GT(text.count('\n'), 0);
+		if (c.cut) {
+			EXPECT_TRUE(text.endsWith(QChar(0x2026)));
+			EXPECT_TRUE(c.name.startsWith(QString(text).remove('\n').chopped(1)));
+		}
+		else if (c.blanks) {
+			EXPECT_EQ(QString(text).replace('\n', ' '), c.name);
+		}
+		else {
+			EXPECT_EQ(QString(text).remove('\n').remove(' '), QString(c.name).remove(' '));
+		}
+		QToolTip::hideText();
+		apptest::processPendingEvents();
+	}
+	// a name that fits into the screen's width but not into the label: one line
+	label.setText("4711 - " + word);
+	ASSERT_TRUE(label.isElided());
+	QHelpEvent help(QEvent::ToolTip, QPoint(60, 10), label.mapToGlobal(QPoint(60, 10)));
+	QApplication::sendEvent(&label, &help);
+	EXPECT_EQ(QToolTip::text(), label.text());
+	QToolTip::hideText();
 }
 
 

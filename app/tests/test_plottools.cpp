@@ -15,6 +15,8 @@
 #include <qwt_scale_map.h>
 #include <qwt_text.h>
 
+#include <Lmp_PlotPickerText.h>
+
 #include "PlotZoomer.h"
 #include "QwtDateTimeScaleDraw.h"
 #include "QwtDateTimeScaleEngine.h"
@@ -172,6 +174,11 @@ TEST(TrackerText, PickerAndZoomerShowOneCalendar) {
 	EXPECT_EQ(picker.trackerTextF(QPointF(59.5, 1)).text(), "Thu, 01. Mar 12:00:00, 1.00 W");
 	EXPECT_EQ(zoomer.trackerTextF(QPointF(59.5, 1)).text(), "Thu, 01. Mar 12:00:00, 1.00 W");
 	EXPECT_EQ(zoomer.trackerTextF(QPointF(0.25, 12.5)).font().family(), QFont("Monospace").family());
+	// on the background of the charts' labels, readable over the curves
+	for (const QwtText & t : {picker.trackerTextF(QPointF(0.25, 12.5)), zoomer.trackerTextF(QPointF(0.25, 12.5))}) {
+		EXPECT_EQ(t.backgroundBrush(), LMP::PlotPickerText::labelBackground());
+		EXPECT_NE(t.backgroundBrush().style(), Qt::NoBrush);
+	}
 
 	// without a unit only the picker keeps the trailing blank
 	picker.setUnit(QString());

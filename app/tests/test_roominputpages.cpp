@@ -183,13 +183,19 @@ TEST(InputPagesThroughTheProjectFile, NumbersShowAsTyped) {
 
 
 // Ordinary numbers show without exponent and with the fewest digits that give them back, in
-// German and in English, without group separators; a number field takes each as it is shown.
+// German and in English, without group separators; others with an exponent as it is typed
+// (1e-5, not 1e-05). A number field takes each as it is shown.
 TEST(EditedValue, OrdinaryNumbersShowWithoutExponentAndTheFieldsTakeThem) {
 	struct Case { double value; const char * german; const char * english; };
 	const Case cases[] = {
 		{0, "0", "0"},
 		{1e-4, "0,0001", "0.0001"},
-		{9.99e-5, "9,99e-05", "9.99e-05"},
+		{9.99e-5, "9,99e-5", "9.99e-5"},
+		{1e-5, "1e-5", "1e-5"},
+		{-2.5e-7, "-2,5e-7", "-2.5e-7"},
+		{1e-10, "1e-10", "1e-10"},
+		{1.5e-300, "1,5e-300", "1.5e-300"},
+		{5e-324, "5e-324", "5e-324"},
 		{1.2345678901234567e-4, "0,00012345678901234567", "0.00012345678901234567"},
 		{0.1 + 0.2, "0,30000000000000004", "0.30000000000000004"},
 		{-12.3456789, "-12,3456789", "-12.3456789"},

@@ -53,7 +53,7 @@ CurveTracker::CurveTracker(QWidget * canvas, const LMP::ChartAxis * xAxis) :
 	m_numberFormat('f'),
 	m_numberPrecision(2),
 	m_borderRadius(10.0),
-	m_backgroundBrush(QColor(255, 255, 255, 180), Qt::SolidPattern),
+	m_backgroundBrush(labelBackground()),
 	m_titleFont("Monospace", 10)
 {
 	// active whenever the mouse moves over the canvas, without a button

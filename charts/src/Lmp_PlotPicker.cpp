@@ -10,7 +10,7 @@ PlotPicker::PlotPicker(int xAxis, int yAxis, QWidget * canvas, const LMP::ChartA
 
 
 QwtText PlotPicker::trackerText(const QPoint & pos) const {
-	return composeTrackerText(plot(), rubberBand(), pos);
+	return labelledTrackerText(plot(), rubberBand(), pos);
 }
 
 

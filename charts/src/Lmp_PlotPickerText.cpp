@@ -38,6 +38,21 @@ bool PlotPickerText::valueInUse() const {
 }
 
 
+QBrush PlotPickerText::labelBackground() {
+	return QBrush(QColor(255, 255, 255, 180), Qt::SolidPattern);
+}
+
+
+QwtText PlotPickerText::labelledTrackerText(const QwtPlot * plot, QwtPicker::RubberBand rubberBand,
+											const QPoint & pos) const
+{
+	QwtText text = composeTrackerText(plot, rubberBand, pos);
+	if (!text.isEmpty())
+		text.setBackgroundBrush(labelBackground());
+	return text;
+}
+
+
 QwtText PlotPickerText::composeTrackerText(const QwtPlot * plot, QwtPicker::RubberBand rubberBand,
 										   const QPoint & pos) const
 {

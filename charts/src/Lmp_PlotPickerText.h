@@ -1,6 +1,7 @@
 #ifndef Lmp_PlotPickerTextH
 #define Lmp_PlotPickerTextH
 
+#include <QBrush>
 #include <QPoint>
 #include <QString>
 
@@ -27,6 +28,13 @@ public:
 		With a value unit and a colour grid as first series of the chart, x, y and the
 		grid value (x and y where the grid has none). Empty while m_enabled is false. */
 	QwtText composeTrackerText(const QwtPlot * plot, QwtPicker::RubberBand rubberBand, const QPoint & pos) const;
+
+	/*! The tracker text as it is drawn over the curves: composeTrackerText on the
+		background of the chart's labels. */
+	QwtText labelledTrackerText(const QwtPlot * plot, QwtPicker::RubberBand rubberBand, const QPoint & pos) const;
+	/*! What texts over the canvas are drawn on (the curve tracker's box too): white,
+		letting the curves below shimmer through. */
+	static QBrush labelBackground();
 
 	/*! Whether the right y axis has a unit text (empty or "undefined" mean none). */
 	bool rightAxisInUse() const;

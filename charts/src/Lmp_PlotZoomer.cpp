@@ -62,7 +62,7 @@ void PlotZoomer::enablePickMarkerPositionMode() {
 
 
 QwtText PlotZoomer::trackerText(const QPoint & pos) const {
-	return composeTrackerText(plot(), rubberBand(), pos);
+	return labelledTrackerText(plot(), rubberBand(), pos);
 }
 
 

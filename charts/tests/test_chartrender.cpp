@@ -693,6 +693,62 @@ TEST(CurveTracking, MouseMovesFillTheBoxAndScreenshot) {
 }
 
 
+// The text the zoomer (and a picker) shows at the mouse, over the curves, lies on the background
+// of the chart's other labels, the curve tracker's box: readable on a dark canvas too.
+TEST(CurveTracking, PickerTextLiesOnTheLabelBackground) {
+	LMP::LineSeriesContentModel m;
+	fillTemperatures(m);
+	m.setData(false, A::CHART_TRACKER_VISIBLE);
+	m.setData(false, A::CHART_LEGEND_VISIBLE);
+	LMP::Chart chart;
+	chart.setContentsMargins(5, 5, 5, 5);
+	chart.setModel(&m);
+	showAt(chart, 800, 450);
+	QWidget * canvas = chart.canvas();
+	LMP::PlotPicker picker(QwtPlot::xBottom, QwtPlot::yLeft, canvas, chart.axis(LMP::ChartAxis::AT_BOTTOM_X));
+	picker.setTrackerMode(QwtPicker::AlwaysOn);
+	picker.m_yLeftUnit = "C";
+	struct Case { const char * picker; const QwtPicker * p; };
+	const Case cases[] = { {"zoomer", chart.zoomer()}, {"picker", &picker} };
+	const QPoint at(canvas->width() / 3, canvas->height() / 2);
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.picker);
+		const QwtText text = c.p->trackerText(at);
+		ASSERT_FALSE(text.isEmpty());
+		EXPECT_EQ(text.backgroundBrush(), chart.curveTracker()->backgroundBrush());
+		EXPECT_EQ(text.backgroundBrush().style(), Qt::SolidPattern);
+	}
+	chart.zoomer()->m_enabled = false;
+	EXPECT_TRUE(static_cast<const QwtPicker *>(chart.zoomer())->trackerText(at).isEmpty());
+	chart.zoomer()->m_enabled = true;
+
+	// drawn on a black canvas, the text's box is light: white with the canvas shimmering through
+	chart.setCanvasBackground(QBrush(Qt::black));
+	chart.replot();
+	picker.setTrackerMode(QwtPicker::AlwaysOff);
+	for (int i = 0; i < 3; ++i)
+		sendMouse(canvas, QEvent::MouseMove, at + QPoint(i, 0), Qt::NoButton, Qt::NoButton);
+	QApplication::processEvents();
+	const QRect box = chart.zoomer()->trackerRect(chart.zoomer()->trackerFont());
+	ASSERT_TRUE(box.isValid());
+	const QImage img = canvas->grab().toImage();
+	int light = 0;
+	for (int y = box.top(); y <= box.bottom(); ++y)
+		for (int x = box.left(); x <= box.right(); ++x)
+			light += qGray(img.pixel(x, y)) > 120 ? 1 : 0;
+	EXPECT_GT(light, box.width() * box.height() / 2) << light << " light pixels in " << box.width() << " x "
+		<< box.height();
+	// over the curves of a white canvas, for the eye
+	chart.setCanvasBackground(QBrush(Qt::white));
+	chart.replot();
+	const QPoint overCurves(canvas->width() * 2 / 5, canvas->height() * 2 / 3);
+	for (int i = 0; i < 3; ++i)
+		sendMouse(canvas, QEvent::MouseMove, overCurves + QPoint(i, 0), Qt::NoButton, Qt::NoButton);
+	QApplication::processEvents();
+	saveScreenshot(&chart, "chart_zoomer_tracker");
+}
+
+
 TEST(CurveTracking, PickerHidesItsTextDuringASelection) {
 	TestLineModel m;
 	m.append({0, 10}, {1, 2}, "a");

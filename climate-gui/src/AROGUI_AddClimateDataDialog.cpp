@@ -1,8 +1,13 @@
 #include "AROGUI_AddClimateDataDialog.h"
 #include "ui_AROGUI_AddClimateDataDialog.h"
 
+#include <cerrno>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +42,58 @@ QString folderErrorText(const ZEP::Path & dir, int error) {
 	return AddClimateDataDialog::tr("The folder '%1' could not be created: %2.")
 		.arg(QString::fromStdString(dir.str()), Pavix::FileErrorText::reasonOfErrno(error));
 }
+
+/*! The folders an import creates for its file. Unless the import keeps them, they go again
+	with this object: only those it made, deepest first, and only while they are empty, so
+	that nothing that was there before, or that another program put there meanwhile, goes. */
+class MadeFolders {
+public:
+	MadeFolders() = default;
+	MadeFolders(const MadeFolders &) = delete;
+	MadeFolders & operator=(const MadeFolders &) = delete;
+	~MadeFolders() {
+		if (m_kept)
+			return;
+		for (auto it = m_made.rbegin(); it != m_made.rend(); ++it)
+			::rmdir(it->c_str());
+	}
+
+	/*! Creates dir and the folders above it that are missing; false with the cause in
+		error when one could not be made. */
+	bool make(const ZEP::Path & dir, int & error) {
+		error = 0;
+		std::vector<std::string> missing;
+		std::string path = dir.str();
+		while (path.size() > 1 && path.back() == '/')
+			path.pop_back();
+		while (!path.empty() && !ZEP::Path(path).isDirectory()) {
+			missing.push_back(path);
+			const std::string::size_type slash = path.rfind('/');
+			if (slash == std::string::npos || slash == 0)
+				break;
+			path.erase(slash);
+		}
+		for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+			if (::mkdir(it->c_str(), 0755) == 0) {
+				m_made.push_back(*it);
+				continue;
+			}
+			const int cause = errno;
+			if (cause == EEXIST && ZEP::Path(*it).isDirectory())
+				continue; // another program made it meanwhile: it is not ours to remove
+			error = cause;
+			return false;
+		}
+		return true;
+	}
+
+	/*! The import succeeded: the folders stay. */
+	void keep() { m_kept = true; }
+
+private:
+	std::vector<std::string>	m_made;
+	bool						m_kept = false;
+};
 
 } // namespace
 
@@ -248,7 +305,8 @@ void AddClimateDataDialog::storeDownload(const QByteArray & body, const StationI
 	for (const QString & c : categories)
 		dir /= c.toStdString();
 	int error = 0;
-	if (!dir.isDirectory() && !ZEP::Path::makePath(dir, &error)) {
+	MadeFolders folders;
+	if (!folders.make(dir, error)) {
 		QMessageBox::critical(this, tr("Climate data import"), folderErrorText(dir, error), QMessageBox::Ok);
 		return;
 	}
@@ -281,6 +339,7 @@ void AddClimateDataDialog::storeDownload(const QByteArray & body, const StationI
 	}
 	stored.m_name = name;
 	stored.m_categories = categories;
+	folders.keep();
 	QMessageBox::information(this, tr("Climate data import"), tr("Climate added to user database."), QMessageBox::Ok);
 	emit addStation(stored);
 }
@@ -305,11 +364,13 @@ void AddClimateDataDialog::addFromFile() {
 			return;
 	}
 
+	// declared before the try block, so that a failure removes the folders it made
+	MadeFolders folders;
 	try {
 		StationInformation station = w->currentStation();
 		const ZEP::Path dir = target.parentPath();
 		int error = 0;
-		if (!dir.isDirectory() && !ZEP::Path::makePath(dir, &error)) {
+		if (!folders.make(dir, error)) {
 			QMessageBox::critical(this, tr("Write error"), folderErrorText(dir, error), QMessageBox::Ok);
 			return;
 		}
@@ -323,6 +384,7 @@ void AddClimateDataDialog::addFromFile() {
 		station.readInfo(QFileInfo(targetText), USER_CLIMATE_DATABASE, true, false);
 		station.m_name = StationInformation::nameFromFile(QFileInfo(targetText));
 		station.m_categories = w->categories();
+		folders.keep();
 		QMessageBox::information(this, tr("Write success"), tr("Climate data written to user database"),
 								 QMessageBox::Ok);
 		w->updateUI();

@@ -40,8 +40,21 @@ void AddClimateFileWidget::setupUI(Settings settings) {
 	tree->setOption(Pavix::FileTreeSelector::SHOW_EXTENSIONS, false);
 	tree->setOption(Pavix::FileTreeSelector::CATEGORIES_SELECTABLE, false);
 	tree->setOption(Pavix::FileTreeSelector::MULTI_SELECTION, false);
-	// the preview names stations as the climate tree will
+	// the preview names stations as the climate tree will, and lists what it lists: the
+	// climate files it reads, not whatever else lies in the folder
 	tree->setNameRule(&StationInformation::nameFromFile);
+	tree->setFileRule([](const QFileInfo & file) {
+		if (file.suffix().compare(QLatin1String("kvb"), Qt::CaseInsensitive) != 0)
+			return false;
+		StationInformation station;
+		try {
+			station.readInfo(file, USER_CLIMATE_DATABASE, true, false);
+		}
+		catch (ZEP::Exception &) {
+			return false;
+		}
+		return true;
+	});
 	// an empty directory text would make the tree scan the working directory
 	if (!m_settings.m_userClimateDatabaseDir.isEmpty())
 		tree->setRootPath(QDir(m_settings.m_userClimateDatabaseDir).absolutePath(), true);

@@ -348,6 +348,50 @@ bool selectFile(ClimateTreeSelector & w, const QString & path) {
 } // namespace
 
 
+// The preview of the user climate database lists what the climate tree lists: the climate
+// files the program reads, not whatever else lies in the folder.
+TEST(AddClimateFileWidgetTest, PreviewListsOnlyTheClimateFilesTheProgramReads) {
+	Databases db;
+	const QString potsdam = db.user("Europe/DE/Potsdam.kvb");
+	const QString upper = db.user("Europe/DE/Rostock.KVB");
+	climateguitest::writeClimateFile(potsdam, true, true);
+	ASSERT_TRUE(QFile::copy(potsdam, upper));
+	const QByteArray bytes = fileBytes(potsdam);
+	struct Case { QString file; QByteArray content; };
+	const Case others[] = {
+		{ db.user("filler"), QByteArray(4096, 'x') },
+		{ db.user("Europe/notes.txt"), "notes" },
+		{ db.user("Europe/DE/empty.kvb"), QByteArray() },
+		{ db.user("Europe/DE/half.kvb"), bytes.left(bytes.size() / 2) },
+		{ db.user("Europe/DE/Potsdam.kvb.bak"), bytes },
+		{ db.user("Europe/DE/.morvane-1-abcdef"), bytes.left(100) },
+	};
+	for (const Case & c : others) {
+		QFile f(c.file);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+		ASSERT_EQ(f.write(c.content), c.content.size());
+	}
+	AddClimateFileWidget w;
+	w.setupUI(db.settings);
+	Pavix::FileTreeSelector * preview = w.findChild<Pavix::FileTreeSelector *>();
+	QStringList listed;
+	for (const Pavix::FileWrapper & f : preview->files())
+		listed << (f.m_categories + QStringList(f.m_name)).join('/');
+	listed.sort();
+	EXPECT_EQ(listed, QStringList({"Europe/DE/Potsdam", "Europe/DE/Rostock"}));
+	// the proposals of the category boxes come from these files only
+	EXPECT_EQ(child<QComboBox>(&w, "comboBoxCategory1")->count(), 1);
+
+	// the climate tree lists the same
+	ClimateTreeSelector tree;
+	tree.setupUI(db.settings);
+	EXPECT_EQ(treeEntries(tree, potsdam), 1);
+	EXPECT_EQ(treeEntries(tree, upper), 1);
+	for (const Case & c : others)
+		EXPECT_EQ(treeEntries(tree, c.file), 0) << c.file.toStdString();
+}
+
+
 TEST(AddClimateDataDialogTest, ImportedFilesAreStoredReadableAndListedAtOnce) {
 	Databases db;
 	ClimateTreeSelector w;
@@ -559,6 +603,94 @@ void selectRemote(QDialog & dlg, const QString & name) {
 }
 
 } // namespace
+
+
+// An import that fails on a full disk of the test's own removes the folders it made for the
+// file, and only those: folders that were there before stay, with what they hold. The disk
+// takes folders while it is full, but no file.
+TEST(AddClimateDataDialogTest, AFailedImportRemovesTheFoldersItMade) {
+	struct Case {
+		const char *	what;
+		QStringList		before;			// folders made before, below the user database
+		QStringList		categories;		// of the file tab
+		QString			station;		// downloaded instead, when not empty
+		QStringList		after;			// folders after the failed import
+	};
+	const Case cases[] = {
+		{ "new country and continent", {}, { "North America", "United States" }, "", {} },
+		{ "continent there before", { "Europe" }, { "Europe", "DE" }, "", { "Europe" } },
+		{ "continent with a station there before", { "Europe", "Europe/FR" }, { "Europe", "DE" }, "",
+		  { "Europe", "Europe/FR" } },
+		{ "every folder there before", { "Europe", "Europe/DE" }, { "Europe", "DE" }, "", { "Europe", "Europe/DE" } },
+		{ "download into four new folders", {}, {}, "Brest Airport", {} },
+		{ "download below a country there before", { "Europe", "Europe/France" }, {}, "Brest Airport",
+		  { "Europe", "Europe/France" } },
+	};
+	Databases fixtures;
+	const QString kvb = fixtures.tmp.filePath("station.kvb");
+	climateguitest::writeClimateFile(kvb, true, true);
+	const QString catalogue = QLatin1Char('[') + station("Brest Airport", "FRA", "29", "Brest", "FRA_Brest.kvb")
+							  + QLatin1Char(']');
+
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		Databases db;
+		const QString user = db.settings.m_userClimateDatabaseDir;
+		MV_MOUNT_PRIVATE_DISK(disk, user.toStdString(), 2048);
+		for (const QString & f : c.before)
+			ASSERT_TRUE(QDir().mkdir(db.user(f)));
+		if (c.before.contains("Europe/FR"))
+			climateguitest::writeClimateFile(db.user("Europe/FR/Lyon.kvb"), true, true);
+		ASSERT_TRUE(disk.fill());
+		const auto folders = [&user]() {
+			QStringList dirs;
+			QDirIterator it(user, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+			while (it.hasNext())
+				dirs << QDir(user).relativeFilePath(it.next());
+			dirs.sort();
+			return dirs;
+		};
+		ASSERT_EQ(folders(), c.before);
+
+		MessageBoxCloser closer;
+		int added = 0;
+		if (c.station.isEmpty()) {
+			ClimateTreeSelector w;
+			w.setupUI(db.settings);
+			withAddDialog(w, [&](QDialog * dlg) {
+				QObject::connect(static_cast<AddClimateDataDialog *>(dlg), &AddClimateDataDialog::addStation,
+								 [&]() { ++added; });
+				chooseFile(dlg, DWD_FILE);
+				enterName(dlg, "Potsdam", c.categories);
+				child<QPushButton>(dlg, "pushButtonAdd")->click();
+			});
+		}
+		else {
+			HttpResponder server;
+			ASSERT_TRUE(server.isListening());
+			server.m_body = fileBytes(kvb);
+			db.settings.m_remoteBaseUrl = server.baseUrl();
+			AddClimateDataDialog dlg(db.settings);
+			dlg.setJsonConfig(catalogue, &dlg);
+			QObject::connect(&dlg, &AddClimateDataDialog::addStation, [&]() { ++added; });
+			child<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(0);
+			selectRemote(dlg, c.station);
+			child<QPushButton>(&dlg, "pushButtonAdd")->click();
+			ASSERT_TRUE(waitFor([&]() { return !closer.titles.isEmpty(); }, 10000));
+			QCoreApplication::processEvents();
+		}
+		ASSERT_EQ(closer.texts.size(), 1) << closer.texts.join('|').toStdString();
+		EXPECT_TRUE(closer.texts.front().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+			<< closer.texts.front().toStdString();
+		EXPECT_EQ(added, 0);
+		EXPECT_EQ(folders(), c.after);
+		// nothing but the filler, and the station that was there before
+		QStringList files = QDir(user).entryList(QDir::Files | QDir::Hidden);
+		if (c.before.contains("Europe/FR"))
+			EXPECT_EQ(QDir(db.user("Europe/FR")).entryList(QDir::Files | QDir::Hidden), QStringList({"Lyon.kvb"}));
+		EXPECT_EQ(files, QStringList({"filler"}));
+	}
+}
 
 
 TEST(AddClimateDataDialogTest, DownloadCases) {

@@ -33,8 +33,10 @@ private:
 	QRect textRect() const;
 };
 
-/*! Handles a tool tip event of a widget that shows a cut text: shows tip, or hides the tool
-	tip when tip is empty. True when e was a tool tip event. */
+/*! Handles a tool tip event of a widget that shows a cut text: shows tip, broken into lines
+	that fit into the screen (also within a word without blanks; one that would be higher than
+	the screen is cut with "…"), or hides the tool tip when tip is empty. True when e was a
+	tool tip event. */
 bool showToolTipOfElidedText(QWidget * widget, QEvent * e, const QString & tip);
 
 } // namespace Pavix

@@ -116,6 +116,11 @@ void FileTreeSelector::setNameRule(std::function<QString(const QFileInfo &)> rul
 }
 
 
+void FileTreeSelector::setFileRule(std::function<bool(const QFileInfo &)> accepts) {
+	m_fileRule = std::move(accepts);
+}
+
+
 void FileTreeSelector::addFileToAdd(const QString & fileName, const QStringList & categories) {
 	FileWrapper fw;
 	if (m_nameRule)
@@ -197,6 +202,8 @@ void FileTreeSelector::update() {
 	for (const QString & path : paths) {
 		FileWrapper fw;
 		fw.m_fileInfo = QFileInfo(path);
+		if (m_fileRule && !m_fileRule(fw.m_fileInfo))
+			continue;
 		fw.m_name = m_nameRule ? m_nameRule(fw.m_fileInfo) : fw.m_fileInfo.baseName();
 		fw.m_fileName = fw.m_fileInfo.fileName();
 		fw.m_toAdd = false;

@@ -46,6 +46,9 @@ public:
 		files show their name up to the first dot and files to add the given name up to its last.
 		Applies at the next update and addFileToAdd. */
 	void setNameRule(std::function<QString(const QFileInfo &)> rule);
+	/*! Which scanned files the tree lists, besides the suffix and name filters: only those
+		accepts returns true for (every one without a rule). Applies at the next update. */
+	void setFileRule(std::function<bool(const QFileInfo &)> accepts);
 
 	/*! Adds an entry for a file that does not exist yet and updates the tree. */
 	void addFileToAdd(const QString & fileName, const QStringList & categories);
@@ -82,6 +85,7 @@ private:
 	QStringList			m_selectedFiles;
 	QSet<Option>		m_options;
 	std::function<QString(const QFileInfo &)>	m_nameRule;
+	std::function<bool(const QFileInfo &)>		m_fileRule;
 };
 
 } // namespace Pavix

@@ -45,17 +45,24 @@ void MaterialTableProxyModel::WordFilter::set(const QString & filter) {
 bool MaterialTableProxyModel::WordFilter::passes(const QString & text) const {
 	if (m_text.isEmpty())
 		return true;
+	if (m_words.isEmpty())
+		return false;	// blanks only
 	for (const QRegularExpression & re : m_words) {
-		if (re.match(text).hasMatch())
+		const bool match = re.match(text).hasMatch();
+		if (m_everyWord && !match)
+			return false;
+		if (!m_everyWord && match)
 			return true;
 	}
-	return false;
+	return m_everyWord;
 }
 
 
 MaterialTableProxyModel::MaterialTableProxyModel(QObject * parent) :
 	QSortFilterProxyModel(parent)
 {
+	// "M von A" narrows the list to the names with all three words
+	m_nameFilter.m_everyWord = true;
 }
 
 

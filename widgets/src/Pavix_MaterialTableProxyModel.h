@@ -9,8 +9,9 @@ namespace Pavix {
 
 /*! Filters and sorts the rows of the material table model.
 
-	Each text filter is a list of blank-separated words with the wildcards * and ?;
-	a text passes when any word matches somewhere in it, ignoring case.
+	Each text filter is a list of blank-separated words with the wildcards * and ?, matched
+	somewhere in the text, ignoring case. A name passes when every word matches; producer,
+	data source and remarks pass when any word does.
 	Materials with a density above 0.1 kg/m3 always sort before the others in ascending order.
 */
 class MaterialTableProxyModel : public QSortFilterProxyModel {
@@ -50,6 +51,8 @@ private:
 
 		QString								m_text;
 		QVector<QRegularExpression>			m_words;
+		/*! Every word must match (else any word). */
+		bool								m_everyWord = false;
 	};
 
 	int				m_categoryFilter = -1;

@@ -369,8 +369,13 @@ TEST_F(MaterialProxyTest, NameFilterWords) {
 		{ "", { "Solid Brick", "Hollow brick masonry", "Insulation mineral wool", "Concrete", "Spruce" } },
 		{ "brick", { "Solid Brick", "Hollow brick masonry" } },
 		{ "BRICK", { "Solid Brick", "Hollow brick masonry" } },
-		{ "brick concrete", { "Solid Brick", "Hollow brick masonry", "Concrete" } },
-		{ "  brick   concrete ", { "Solid Brick", "Hollow brick masonry", "Concrete" } },
+		// a name holds every word, somewhere and in any order
+		{ "brick concrete", {} },
+		{ "brick hollow", { "Hollow brick masonry" } },
+		{ "  brick   solid ", { "Solid Brick" } },
+		{ "o r", { "Solid Brick", "Hollow brick masonry", "Insulation mineral wool", "Concrete" } },
+		{ "ins*wool mineral", { "Insulation mineral wool" } },
+		{ "brick brick", { "Solid Brick", "Hollow brick masonry" } },
 		{ "ins*wool", { "Insulation mineral wool" } },
 		{ "spr?ce", { "Spruce" } },
 		{ "s?lid", { "Solid Brick" } },
@@ -401,6 +406,9 @@ TEST_F(MaterialProxyTest, TextFiltersOnOtherFields) {
 
 	// empty producer texts: pass the empty filter and a lone star, fail a word
 	m_proxy.setProducerFilter("brick");
+	EXPECT_EQ(visible(), QStringList{"Solid Brick"});
+	// here any word will do
+	m_proxy.setProducerFilter("stone works");
 	EXPECT_EQ(visible(), QStringList{"Solid Brick"});
 	m_proxy.setProducerFilter("*");
 	EXPECT_EQ(m_proxy.rowCount(), 5);
