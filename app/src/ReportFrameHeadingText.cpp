@@ -39,6 +39,15 @@ void ReportFrameHeadingText::measureNothing() {
 }
 
 
+void ReportFrameHeadingText::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
+	if (m_frameRect.height() <= 0)
+		return;
+	BlockStack stack(blocks);
+	stack.text(m_heading, m_headingRect, m_spaceBefore);
+	stack.text(m_text, m_textRect, m_spaceBetween);
+}
+
+
 void ReportFrameHeadingText::print(QPainter * painter, const QRectF & frame) {
 	if (m_frameRect.height() <= 0)
 		return;

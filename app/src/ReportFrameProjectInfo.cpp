@@ -81,6 +81,15 @@ void ReportFrameProjectInfo::update(QPaintDevice * paintDevice, double width) {
 }
 
 
+void ReportFrameProjectInfo::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
+	if (m_tableRect.height() <= 0)
+		return;
+	BlockStack stack(blocks);
+	stack.table(m_table, m_tableRect, 0);
+	stack.spaceBelow(m_spaceAfterTable + m_spaceAtEnd);
+}
+
+
 void ReportFrameProjectInfo::print(QPainter * painter, const QRectF & frame) {
 	const double eps = 1e-12;
 	if (std::fabs(m_tableRect.x()) < eps && std::fabs(m_tableRect.y()) < eps

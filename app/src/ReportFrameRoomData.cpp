@@ -86,6 +86,13 @@ void ReportFrameRoomData::update(QPaintDevice * paintDevice, double width) {
 }
 
 
+void ReportFrameRoomData::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
+	BlockStack stack(blocks);
+	stack.text(m_heading, m_headingRect, m_spaceBefore);
+	stack.table(m_table, m_tableRect, m_spaceBetween);
+}
+
+
 void ReportFrameRoomData::print(QPainter * painter, const QRectF & frame) {
 	double y = frame.top() + m_spaceBefore;
 	drawText(painter, m_heading, m_headingRect, frame.left(), y);

@@ -108,6 +108,14 @@ void ReportFrameShading::update(QPaintDevice * paintDevice, double width) {
 }
 
 
+void ReportFrameShading::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
+	BlockStack stack(blocks);
+	stack.text(m_titleFrame, m_titleRect, m_spaceAbove);
+	stack.table(m_table, m_tableRect, m_headingSpace);
+	m_scheduleHelper.appendSemanticBlocks(stack, layoutDevice(m_textDocument));
+}
+
+
 void ReportFrameShading::print(QPainter * painter, const QRectF & frame) {
 	double y = frame.top() + m_spaceAbove;
 	drawText(painter, m_titleFrame, m_titleRect, frame.left(), y);

@@ -50,3 +50,16 @@ void ReportFrameTableWithLegend::printParts(QPainter * painter, double x, double
 void ReportFrameTableWithLegend::print(QPainter * painter, const QRectF & frame) {
 	printParts(painter, frame.left(), frame.top(), m_spaceAbove);
 }
+
+
+void ReportFrameTableWithLegend::appendPartBlocks(BlockStack & stack, double spaceAbove) const {
+	stack.text(m_subtitleFrame, m_subtitleRect, spaceAbove);
+	stack.table(m_table, m_tableRect, m_headingSpace);
+	stack.text(m_legendFrame, m_legendRect, m_legendSpace);
+}
+
+
+void ReportFrameTableWithLegend::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
+	BlockStack stack(blocks);
+	appendPartBlocks(stack, m_spaceAbove);
+}

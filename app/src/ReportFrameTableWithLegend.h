@@ -9,6 +9,9 @@
 #include <Pavix_TextFrame.h>
 
 class Report;
+namespace ReportFrameUtils {
+	class BlockStack;
+}
 
 /*! Common part of the frames made of a level-3 heading, one table and a legend in small print
 	(fixed-temperature, inner and outer components, windows, shading systems). The derived
@@ -40,6 +43,9 @@ protected:
 	/*! Height of heading, table and legend with spaceAbove above the heading. */
 	double partsHeight(double spaceAbove) const;
 	void printParts(QPainter * painter, double x, double y, double spaceAbove);
+	/*! The blocks of heading, table and legend, as printParts() draws them. */
+	void appendPartBlocks(ReportFrameUtils::BlockStack & stack, double spaceAbove) const;
+	void appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const override;
 };
 
 #endif // ReportFrameTableWithLegendH

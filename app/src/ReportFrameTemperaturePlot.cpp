@@ -156,6 +156,16 @@ void ReportFrameTemperaturePlot::update(QPaintDevice * paintDevice, double width
 }
 
 
+void ReportFrameTemperaturePlot::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
+	BlockStack stack(blocks);
+	stack.text(m_heading, m_headingRect, m_topSpace);
+	if (m_chartRect.height() > 0)
+		stack.chart(*m_chart, m_chartRect, m_headingSpace, layoutDevice(m_textDocument));
+	else
+		stack.text(m_notice, m_noticeRect, m_headingSpace);
+}
+
+
 void ReportFrameTemperaturePlot::print(QPainter * painter, const QRectF & frame) {
 	const QPointF p(frame.x(), frame.y() + m_topSpace);
 	m_heading.drawFrame(painter, p, m_headingRect.width());

@@ -2577,7 +2577,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Database</name>
     <message>
-        <location filename="../../model/src/MV_Database.cpp" line="+445"/>
+        <location filename="../../model/src/MV_Database.cpp" line="+448"/>
         <source>No Construction</source>
         <translation>Keine Konstruktion</translation>
     </message>
@@ -2830,13 +2830,13 @@ Sollen sie ersetzt werden?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../app/src/ExportModelDialog.cpp" line="+234"/>
-        <location line="+318"/>
+        <location filename="../../app/src/ExportModelDialog.cpp" line="+238"/>
+        <location line="+316"/>
         <source>The file &apos;%1&apos; could not be written: %2.</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="-305"/>
+        <location line="-303"/>
         <source>The project file &apos;%1&apos; could not be read.</source>
         <translation>Die Projektdatei &apos;%1&apos; konnte nicht gelesen werden.</translation>
     </message>
@@ -2861,7 +2861,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Modellexport</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+63"/>
         <source>Please select a name for the exported model!</source>
         <translation>Bitte wählen Sie einen Namen für das exportierte Modell!</translation>
     </message>
@@ -2903,7 +2903,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht erstellt werden: %2.</translation>
     </message>
     <message>
-        <location line="-488"/>
+        <location line="-486"/>
         <source>The name &apos;%1&apos; is too long: it has %2 bytes, but the folder &apos;%3&apos; takes names of at most %4 bytes.</source>
         <translation>Der Name &apos;%1&apos; ist zu lang: Er hat %2 Bytes, im Ordner &apos;%3&apos; sind aber Namen von höchstens %4 Bytes möglich.</translation>
     </message>
@@ -2918,7 +2918,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Raummodell des Projekts &apos;%1&apos; konnte nicht aufgebaut werden. Das Modell meldet:</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+143"/>
         <source>The name &apos;%1&apos; cannot be the name of a Modelica package: it must start with a letter or &apos;_&apos; and may hold only digits, &apos;_&apos; and the letters a to z and A to Z (no umlauts), so no blanks, dots or other characters, and it must not be a Modelica keyword such as &apos;model&apos; or &apos;package&apos;.</source>
         <translation>Der Name &apos;%1&apos; kann kein Modelica-Paket benennen: Er muss mit einem Buchstaben oder &apos;_&apos; beginnen und darf nur Ziffern, &apos;_&apos; und die Buchstaben a bis z und A bis Z (ohne Umlaute) enthalten, also keine Leerzeichen, Punkte oder anderen Zeichen, und er darf kein Modelica-Schlüsselwort wie &apos;model&apos; oder &apos;package&apos; sein.</translation>
     </message>
@@ -4520,7 +4520,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>die FMU &apos;%1&apos; des Projekts &apos;%2&apos; wird geschrieben.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+74"/>
         <source>Unexpected error: %1</source>
         <translation>Unerwarteter Fehler: %1</translation>
     </message>
@@ -5234,6 +5234,14 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>Pavix::ReportFrameBlocks</name>
+    <message>
+        <location filename="../../widgets/src/Pavix_ReportFrameBlocks.cpp" line="+97"/>
+        <source>A figure of %1 x %2 pixels could not be drawn for the export.</source>
+        <translation>Eine Abbildung von %1 x %2 Pixeln konnte für den Export nicht gezeichnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>Pavix::ReportPreview</name>
     <message>
         <location filename="../../widgets/src/Pavix_ReportPreview.ui" line="+14"/>
@@ -5311,7 +5319,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportPreview.cpp" line="+136"/>
+        <location filename="../../widgets/src/Pavix_ReportPreview.cpp" line="+148"/>
         <source>Fit Page in View</source>
         <translation>Ganze Seite</translation>
     </message>
@@ -5326,13 +5334,23 @@ Sollen sie ersetzt werden?</translation>
         <translation>Benutzerdefinierter Zoom</translation>
     </message>
     <message>
-        <location line="+210"/>
-        <location line="+180"/>
+        <location line="+215"/>
+        <location line="+181"/>
         <source>Export PDF</source>
         <translation>PDF exportieren</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-148"/>
+        <source>Export file</source>
+        <translation>Datei exportieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pdf file (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>%1 export</source>
         <translation>%1-Export</translation>
     </message>
@@ -5644,7 +5662,7 @@ Sollen sie ersetzt werden?</translation>
     <name>QObject</name>
     <message>
         <location filename="../../widgets/src/Pavix_AsciiDocReportWriter.cpp" line="+219"/>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+105"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+107"/>
         <source>Figure</source>
         <translation>Abbildung</translation>
     </message>
@@ -5661,7 +5679,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+11"/>
         <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-77"/>
-        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+507"/>
+        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+509"/>
         <source>Cannot create directory &apos;%1&apos;.</source>
         <translation>Das Verzeichnis &apos;%1&apos; kann nicht erstellt werden.</translation>
     </message>
@@ -5678,14 +5696,14 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="-158"/>
-        <location line="+198"/>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+48"/>
+        <location line="+206"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+55"/>
         <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+92"/>
         <source>Cannot write file &apos;%1&apos;.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-88"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-95"/>
         <source>HTML</source>
         <translation>HTML</translation>
     </message>
@@ -5695,7 +5713,8 @@ Sollen sie ersetzt werden?</translation>
         <translation>HTML-Datei (*.html *.htm)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../../widgets/src/Pavix_AsciiDocReportWriter.cpp" line="-49"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+29"/>
         <location line="+5"/>
         <source>Report Export</source>
         <translation>Berichtsexport</translation>
@@ -5721,7 +5740,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>OpenDocument-Textdatei (*.odt)</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+70"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+94"/>
         <source>Frame %1</source>
         <translation>Abschnitt %1</translation>
     </message>
@@ -5771,9 +5790,14 @@ Sollen sie ersetzt werden?</translation>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-42"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-65"/>
         <source>Cannot write file &apos;%1&apos;: %2.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../widgets/src/Pavix_OdtHeadingsReportWriter.cpp" line="+152"/>
+        <source>Cannot read the written file &apos;%1&apos; back to give it its headings.</source>
+        <translation>Die geschriebene Datei &apos;%1&apos; kann nicht wieder gelesen werden, um ihr die Überschriften zu geben.</translation>
     </message>
 </context>
 <context>
@@ -6654,7 +6678,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameProjectRemarks</name>
     <message>
-        <location filename="../../app/src/ReportFrameProjectRemarks.cpp" line="+27"/>
+        <location filename="../../app/src/ReportFrameProjectRemarks.cpp" line="+29"/>
         <source>Project remarks</source>
         <translation>Projektbemerkungen</translation>
     </message>
@@ -7365,7 +7389,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ResultsSummaryTabWidget</name>
     <message>
-        <location filename="../../app/src/ResultsSummaryTabWidget.cpp" line="+61"/>
+        <location filename="../../app/src/ResultsSummaryTabWidget.cpp" line="+52"/>
         <source>Residential building</source>
         <translation>Wohngebäude</translation>
     </message>
@@ -7381,7 +7405,7 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="-16"/>
-        <location line="+38"/>
+        <location line="+27"/>
         <source>No results</source>
         <translation>Keine Ergebnisse</translation>
     </message>
@@ -7593,7 +7617,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Sonnenschutzart &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+356"/>
         <source>Expected RoomModelProject-XML.</source>
         <translation>Die Datei ist kein Raummodell-Projekt (RoomModelProject-XML erwartet).</translation>
     </message>
@@ -8117,13 +8141,13 @@ Das Projekt trotzdem speichern?</translation>
     <message>
         <location line="+23"/>
         <location line="+17"/>
-        <location line="+20"/>
+        <location line="+22"/>
         <location line="+3"/>
         <source>Report Error</source>
         <translation>Berichtsfehler</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-42"/>
         <source>Valid simulation results are needed for the report.</source>
         <translation>Für den Bericht werden gültige Simulationsergebnisse benötigt.</translation>
     </message>
@@ -8138,7 +8162,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Nachweisbericht</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Input options</source>
         <translation>Eingabeoptionen</translation>
     </message>
