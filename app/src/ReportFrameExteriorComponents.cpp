@@ -72,7 +72,5 @@ void ReportFrameExteriorComponents::print(QPainter * painter, const QRectF & fra
 
 
 void ReportFrameExteriorComponents::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
-	BlockStack stack(blocks);
-	stack.text(m_titleFrame, m_titleRect, m_spaceAbove);
-	appendPartBlocks(stack, m_headingSpace);
+	appendPartBlocks(blocks, m_headingSpace, &m_titleFrame, m_titleRect, m_spaceAbove);
 }

@@ -3,6 +3,7 @@
 #include <Pavix_TextProperties.h>
 
 #include "Report.h"
+#include "ReportFrameBlockStack.h"
 #include "ReportFrameUtils.h"
 
 using namespace ReportFrameUtils;

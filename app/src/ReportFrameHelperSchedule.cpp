@@ -16,6 +16,7 @@
 #include <MV_Schedule.h>
 
 #include "Report.h"
+#include "ReportFrameBlockStack.h"
 #include "ReportFrameUtils.h"
 
 using namespace ReportFrameUtils;

@@ -8,6 +8,7 @@
 #include <MV_MorvaneModelInterface.h>
 
 #include "Report.h"
+#include "ReportFrameBlockStack.h"
 #include "ReportFrameUtils.h"
 #include "RoomSizeText.h"
 

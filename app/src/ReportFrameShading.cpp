@@ -11,6 +11,7 @@
 #include <MV_MorvaneModelInterface.h>
 
 #include "Report.h"
+#include "ReportFrameBlockStack.h"
 #include "ReportFrameUtils.h"
 
 using namespace ReportFrameUtils;

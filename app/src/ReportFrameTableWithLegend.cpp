@@ -3,6 +3,7 @@
 #include <Pavix_TextProperties.h>
 
 #include "Report.h"
+#include "ReportFrameBlockStack.h"
 #include "ReportFrameUtils.h"
 
 using namespace ReportFrameUtils;
@@ -52,7 +53,13 @@ void ReportFrameTableWithLegend::print(QPainter * painter, const QRectF & frame)
 }
 
 
-void ReportFrameTableWithLegend::appendPartBlocks(BlockStack & stack, double spaceAbove) const {
+void ReportFrameTableWithLegend::appendPartBlocks(std::vector<Pavix::SemanticBlock> & blocks, double spaceAbove,
+												  const Pavix::TextFrame * title, const QRectF & titleRect,
+												  double titleSpace) const
+{
+	BlockStack stack(blocks);
+	if (title != nullptr)
+		stack.text(*title, titleRect, titleSpace);
 	stack.text(m_subtitleFrame, m_subtitleRect, spaceAbove);
 	stack.table(m_table, m_tableRect, m_headingSpace);
 	stack.text(m_legendFrame, m_legendRect, m_legendSpace);
@@ -60,6 +67,5 @@ void ReportFrameTableWithLegend::appendPartBlocks(BlockStack & stack, double spa
 
 
 void ReportFrameTableWithLegend::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
-	BlockStack stack(blocks);
-	appendPartBlocks(stack, m_spaceAbove);
+	appendPartBlocks(blocks, m_spaceAbove);
 }

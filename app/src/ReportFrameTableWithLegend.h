@@ -9,9 +9,6 @@
 #include <Pavix_TextFrame.h>
 
 class Report;
-namespace ReportFrameUtils {
-	class BlockStack;
-}
 
 /*! Common part of the frames made of a level-3 heading, one table and a legend in small print
 	(fixed-temperature, inner and outer components, windows, shading systems). The derived
@@ -43,8 +40,11 @@ protected:
 	/*! Height of heading, table and legend with spaceAbove above the heading. */
 	double partsHeight(double spaceAbove) const;
 	void printParts(QPainter * painter, double x, double y, double spaceAbove);
-	/*! The blocks of heading, table and legend, as printParts() draws them. */
-	void appendPartBlocks(ReportFrameUtils::BlockStack & stack, double spaceAbove) const;
+	/*! The blocks of heading, table and legend, as printParts() draws them with spaceAbove above
+		the heading, after a title that is drawn above them with titleSpace above it. */
+	void appendPartBlocks(std::vector<Pavix::SemanticBlock> & blocks, double spaceAbove,
+						  const Pavix::TextFrame * title = nullptr, const QRectF & titleRect = QRectF(),
+						  double titleSpace = 0) const;
 	void appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const override;
 };
 

@@ -19,6 +19,7 @@
 #include <MV_MorvaneModelInterface.h>
 
 #include "Report.h"
+#include "ReportFrameBlockStack.h"
 #include "ReportFrameUtils.h"
 
 using namespace ReportFrameUtils;
