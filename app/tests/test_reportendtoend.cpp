@@ -818,7 +818,7 @@ TEST(ReportEndToEnd, GermanDocumentExportsHoldEveryFrameAsThePdfShowsIt) {
 	if (!missing.isEmpty())
 		GTEST_SKIP() << missing.toStdString() << " not installed (poppler-utils): the printed report cannot be read back";
 	reporttest::MessageRecorder log;
-	const apptest::LocaleScope locale(QLocale(QLocale::C)); // whatever the language leaves behind
+	const apptest::LocaleScope locale{QLocale()}; // back afterwards, whatever the language leaves behind
 	const apptest::LanguageScope german("de");
 	MV::Database db;
 	db.init();
@@ -919,6 +919,8 @@ TEST(ReportEndToEnd, GermanDocumentExportsHoldEveryFrameAsThePdfShowsIt) {
 			ASSERT_FALSE(buttons->buttons().isEmpty());
 			accept = buttons->buttons().first()->text().remove('&');
 			dialog->selectNameFilter(e.filter);
+			if (again)
+				apptest::saveScreenshot(dialog, "report_export_dialog_de");
 			replacing.start();
 			apptest::typeIntoFileDialog(dialog, project + "/" + e.typed);
 			replacing.stop();
