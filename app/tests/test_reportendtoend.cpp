@@ -363,8 +363,8 @@ std::vector<DocFrame> asciiDocFrames(const QString & text, QString & title, QStr
 			addText(units, headings.back());
 		}
 		else if (l.startsWith("[cols=\"")) {
-			const QString spec = l.mid(7, l.indexOf('"', 7) - 7);
-			const int cols = spec.endsWith('*') ? spec.chopped(1).toInt() : spec.count(',') + 1;
+			const QString widths = l.mid(7, l.indexOf('"', 7) - 7);
+			const int cols = widths.endsWith('*') ? widths.chopped(1).toInt() : widths.count(',') + 1;
 			Grid grid(cols);
 			EXPECT_EQ(lines.value(i + 1), QString("|==="));
 			for (i += 2; i < lines.size() && lines[i] != "|==="; ++i) {
