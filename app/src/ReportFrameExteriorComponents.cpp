@@ -69,3 +69,8 @@ void ReportFrameExteriorComponents::print(QPainter * painter, const QRectF & fra
 	drawText(painter, m_titleFrame, m_titleRect, frame.left(), y);
 	printParts(painter, frame.left(), y, m_headingSpace);
 }
+
+
+void ReportFrameExteriorComponents::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
+	appendPartBlocks(blocks, m_headingSpace, &m_titleFrame, m_titleRect, m_spaceAbove);
+}

@@ -18,6 +18,9 @@ public:
 
 	Pavix::TextFrame	m_titleFrame;
 	QRectF				m_titleRect;
+
+protected:
+	void appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const override;
 };
 
 #endif // ReportFrameExteriorComponentsH

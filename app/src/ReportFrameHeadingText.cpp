@@ -3,6 +3,7 @@
 #include <Pavix_TextProperties.h>
 
 #include "Report.h"
+#include "ReportFrameBlockStack.h"
 #include "ReportFrameUtils.h"
 
 using namespace ReportFrameUtils;
@@ -36,6 +37,15 @@ void ReportFrameHeadingText::measureNothing() {
 	m_headingRect = m_textRect = QRectF();
 	m_spaceBetween = m_spaceBefore = 0;
 	m_frameRect = QRectF(0, 0, 0, 0);
+}
+
+
+void ReportFrameHeadingText::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
+	if (m_frameRect.height() <= 0)
+		return;
+	BlockStack stack(blocks);
+	stack.text(m_heading, m_headingRect, m_spaceBefore);
+	stack.text(m_text, m_textRect, m_spaceBetween);
 }
 
 

@@ -31,6 +31,7 @@ protected:
 	void measure(QPaintDevice * paintDevice, double width, const QString & heading, const QString & body);
 	/*! A section with nothing to show: no texts, no height, nothing drawn. */
 	void measureNothing();
+	void appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const override;
 };
 
 #endif // ReportFrameHeadingTextH

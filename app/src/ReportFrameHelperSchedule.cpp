@@ -16,6 +16,7 @@
 #include <MV_Schedule.h>
 
 #include "Report.h"
+#include "ReportFrameBlockStack.h"
 #include "ReportFrameUtils.h"
 
 using namespace ReportFrameUtils;
@@ -179,6 +180,22 @@ int ReportFrameHelperSchedule::update(double width) {
 		return (int)(m_chartMargin + m_chartMargin + width * 0.5);
 	}
 	return 0;
+}
+
+
+void ReportFrameHelperSchedule::appendSemanticBlocks(BlockStack & stack, QPaintDevice * device) const {
+	if (!m_chartsValid || m_schedule == nullptr)
+		return;
+	auto rect = [](const LMP::Chart & c) { return QRectF(0, 0, c.width(), c.height()); };
+	if (m_schedule->m_type == MV::Schedule::ANNUAL) {
+		stack.chart(*m_yearChart, rect(*m_yearChart), m_chartMargin, device);
+	}
+	else {
+		stack.chart(*m_dayChart1, rect(*m_dayChart1), m_chartMargin, device);
+		stack.chart(*m_dayChart2, rect(*m_dayChart2), m_chartSpacing, device);
+	}
+	// update() counts a margin below the charts too
+	stack.spaceBelow(m_chartMargin);
 }
 
 

@@ -17,6 +17,12 @@ namespace MV {
 	class Schedule;
 }
 
+namespace ReportFrameUtils {
+	class BlockStack;
+}
+
+class QPaintDevice;
+
 /*! Draws a schedule below a frame's content: two day charts for a day-based schedule
 	(winter and summer day, or week day and weekend day), one year chart for hourly values
 	of the year, nothing for other kinds. The charts are never shown, only rendered.
@@ -34,6 +40,8 @@ public:
 	/*! Fills and sizes the charts; returns their height with the spacing (0 without charts). */
 	int update(double width) override;
 	void print(QPainter * painter, QPointF & position) override;
+	/*! The blocks of the charts print() draws, as it draws them on device. */
+	void appendSemanticBlocks(ReportFrameUtils::BlockStack & stack, QPaintDevice * device) const;
 
 	bool						m_chartsValid;
 	double						m_chartSpacing;

@@ -8,6 +8,7 @@
 #include <MV_MorvaneModelInterface.h>
 
 #include "Report.h"
+#include "ReportFrameBlockStack.h"
 #include "ReportFrameUtils.h"
 #include "ReportSettings.h"
 
@@ -78,6 +79,15 @@ void ReportFrameProjectInfo::update(QPaintDevice * paintDevice, double width) {
 	else {
 		m_frameRect = QRectF(0, 0, 0, 0);
 	}
+}
+
+
+void ReportFrameProjectInfo::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
+	if (m_tableRect.height() <= 0)
+		return;
+	BlockStack stack(blocks);
+	stack.table(m_table, m_tableRect, 0);
+	stack.spaceBelow(m_spaceAfterTable + m_spaceAtEnd);
 }
 
 

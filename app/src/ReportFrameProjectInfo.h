@@ -22,6 +22,9 @@ public:
 	QRectF			m_tableRect;
 	double			m_spaceAfterTable;
 	double			m_spaceAtEnd;
+
+protected:
+	void appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const override;
 };
 
 #endif // ReportFrameProjectInfoH

@@ -22,6 +22,8 @@ void ReportFrameProjectRemarks::update(QPaintDevice * paintDevice, double width)
 	shown.setHtml(body);
 	if (shown.toPlainText().trimmed().isEmpty()) {
 		measureNothing();
+		// nothing for the documents either: no section without a title and content
+		m_hidden = true;
 		return;
 	}
 	measure(paintDevice, width, tr("Project remarks"), body);

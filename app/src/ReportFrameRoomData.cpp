@@ -8,6 +8,7 @@
 #include <MV_MorvaneModelInterface.h>
 
 #include "Report.h"
+#include "ReportFrameBlockStack.h"
 #include "ReportFrameUtils.h"
 #include "RoomSizeText.h"
 
@@ -83,6 +84,13 @@ void ReportFrameRoomData::update(QPaintDevice * paintDevice, double width) {
 
 	m_tableRect = m_table.tableRect(paintDevice, width);
 	m_frameRect = QRectF(0, 0, width, m_headingRect.height() + m_spaceBetween + m_tableRect.height() + m_spaceBefore);
+}
+
+
+void ReportFrameRoomData::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
+	BlockStack stack(blocks);
+	stack.text(m_heading, m_headingRect, m_spaceBefore);
+	stack.table(m_table, m_tableRect, m_spaceBetween);
 }
 
 

@@ -25,6 +25,9 @@ public:
 	QRectF				m_tableRect;
 	double				m_spaceBetween;
 	double				m_spaceBefore;
+
+protected:
+	void appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const override;
 };
 
 #endif // ReportFrameRoomDataH

@@ -11,6 +11,7 @@
 #include <MV_MorvaneModelInterface.h>
 
 #include "Report.h"
+#include "ReportFrameBlockStack.h"
 #include "ReportFrameUtils.h"
 
 using namespace ReportFrameUtils;
@@ -105,6 +106,14 @@ void ReportFrameShading::update(QPaintDevice * paintDevice, double width) {
 
 	m_tableRect = m_table.tableRect(paintDevice, width);
 	m_frameRect = QRectF(0, 0, width, m_headingSpace + m_titleRect.height() + m_tableRect.height() + G + m_spaceAbove);
+}
+
+
+void ReportFrameShading::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
+	BlockStack stack(blocks);
+	stack.text(m_titleFrame, m_titleRect, m_spaceAbove);
+	stack.table(m_table, m_tableRect, m_headingSpace);
+	m_scheduleHelper.appendSemanticBlocks(stack, layoutDevice(m_textDocument));
 }
 
 

@@ -29,6 +29,9 @@ public:
 	ReportFrameHelperSchedule	m_scheduleHelper;
 	double						m_headingSpace;
 	double						m_spaceAbove;
+
+protected:
+	void appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const override;
 };
 
 #endif // ReportFrameShadingH

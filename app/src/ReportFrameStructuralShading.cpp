@@ -12,6 +12,7 @@
 #include <MV_MorvaneModelInterface.h>
 
 #include "Report.h"
+#include "ReportFrameBlockStack.h"
 #include "ReportFrameUtils.h"
 
 using namespace ReportFrameUtils;
@@ -170,6 +171,23 @@ void ReportFrameStructuralShading::update(QPaintDevice * paintDevice, double wid
 	if (m_first)
 		h += m_headingRect.height() + s + m_descriptionRect.height() + s;
 	m_frameRect = QRectF(0, 0, width, h);
+}
+
+
+void ReportFrameStructuralShading::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
+	const double s = m_spacing;
+	const double o = m_outerSpacing;
+	BlockStack stack(blocks);
+	double above = o;
+	if (m_first) {
+		stack.text(m_heading, m_headingRect, o);
+		stack.text(m_description, m_descriptionRect, s);
+		above = s;
+	}
+	stack.text(m_windowHeading, m_windowHeadingRect, above);
+	if (m_chartRect.height() > 0)
+		stack.chart(*m_chart, m_chartRect, s, layoutDevice(m_textDocument));
+	stack.text(m_notes, m_notesRect, m_chartRect.height() > 0 ? o : s + o);
 }
 
 

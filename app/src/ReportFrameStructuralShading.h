@@ -46,6 +46,9 @@ public:
 	bool						m_first;
 	/*! Index in the room's constructions and structural shadings. */
 	unsigned int				m_constructionNumber;
+
+protected:
+	void appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const override;
 };
 
 #endif // ReportFrameStructuralShadingH

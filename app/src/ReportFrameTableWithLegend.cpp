@@ -3,6 +3,7 @@
 #include <Pavix_TextProperties.h>
 
 #include "Report.h"
+#include "ReportFrameBlockStack.h"
 #include "ReportFrameUtils.h"
 
 using namespace ReportFrameUtils;
@@ -49,4 +50,22 @@ void ReportFrameTableWithLegend::printParts(QPainter * painter, double x, double
 
 void ReportFrameTableWithLegend::print(QPainter * painter, const QRectF & frame) {
 	printParts(painter, frame.left(), frame.top(), m_spaceAbove);
+}
+
+
+void ReportFrameTableWithLegend::appendPartBlocks(std::vector<Pavix::SemanticBlock> & blocks, double spaceAbove,
+												  const Pavix::TextFrame * title, const QRectF & titleRect,
+												  double titleSpace) const
+{
+	BlockStack stack(blocks);
+	if (title != nullptr)
+		stack.text(*title, titleRect, titleSpace);
+	stack.text(m_subtitleFrame, m_subtitleRect, spaceAbove);
+	stack.table(m_table, m_tableRect, m_headingSpace);
+	stack.text(m_legendFrame, m_legendRect, m_legendSpace);
+}
+
+
+void ReportFrameTableWithLegend::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
+	appendPartBlocks(blocks, m_spaceAbove);
 }

@@ -40,6 +40,12 @@ protected:
 	/*! Height of heading, table and legend with spaceAbove above the heading. */
 	double partsHeight(double spaceAbove) const;
 	void printParts(QPainter * painter, double x, double y, double spaceAbove);
+	/*! The blocks of heading, table and legend, as printParts() draws them with spaceAbove above
+		the heading, after a title that is drawn above them with titleSpace above it. */
+	void appendPartBlocks(std::vector<Pavix::SemanticBlock> & blocks, double spaceAbove,
+						  const Pavix::TextFrame * title = nullptr, const QRectF & titleRect = QRectF(),
+						  double titleSpace = 0) const;
+	void appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const override;
 };
 
 #endif // ReportFrameTableWithLegendH

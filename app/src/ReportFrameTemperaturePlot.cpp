@@ -19,6 +19,7 @@
 #include <MV_MorvaneModelInterface.h>
 
 #include "Report.h"
+#include "ReportFrameBlockStack.h"
 #include "ReportFrameUtils.h"
 
 using namespace ReportFrameUtils;
@@ -153,6 +154,16 @@ void ReportFrameTemperaturePlot::update(QPaintDevice * paintDevice, double width
 	m_chart->setGeometry(QRect(QPoint(0, 0), QPoint(w - 1, h - 1)));
 	m_chartRect = QRectF(0, 0, width, width * 0.5);
 	m_frameRect = QRectF(0, 0, width, m_topSpace + m_headingRect.height() + m_headingSpace + width * 0.5);
+}
+
+
+void ReportFrameTemperaturePlot::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
+	BlockStack stack(blocks);
+	stack.text(m_heading, m_headingRect, m_topSpace);
+	if (m_chartRect.height() > 0)
+		stack.chart(*m_chart, m_chartRect, m_headingSpace, layoutDevice(m_textDocument));
+	else
+		stack.text(m_notice, m_noticeRect, m_headingSpace);
 }
 
 

@@ -38,6 +38,9 @@ public:
 	/*! Shown instead of the chart when the climate data are incomplete. */
 	Pavix::TextFrame			m_notice;
 	QRectF						m_noticeRect;
+
+protected:
+	void appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const override;
 };
 
 #endif // ReportFrameTemperaturePlotH

@@ -437,6 +437,8 @@ void RoomModelDialog::onToolButtonReportClicked() {
 		const QString header = QString("%1 - %2").arg(QString::fromLatin1(MV::PROGRAM_NAME), AboutDialog::productSubtitle());
 		std::unique_ptr<Pavix::ReportPreview> preview(new Pavix::ReportPreview(report.get(), &data, this));
 		preview->set(header, version, m_modelInterface->m_room.m_projectInformation.m_projectName, tr("Assessment report"));
+		// the exports start beside the project (a project without file: in the last folder used)
+		preview->setExportDirectory(QFileInfo(proposedFileName()).absolutePath());
 		preview->addPage(tr("Input options"), new MorvaneReportPageWidget(preview.get(), m_modelInterface.get(), 0));
 		preview->addPage(tr("Output options"), new MorvaneReportPageWidget(preview.get(), m_modelInterface.get(), 1));
 		preview->exec();

@@ -1098,6 +1098,18 @@ TEST(MainWindowGerman, WindowResultsAndReportPreviewAreGerman) {
 			preview->resize(1200, 900);
 			QApplication::processEvents();
 			apptest::saveScreenshot(preview, "mainwindow_de_report_preview_" + platform);
+			// the export starts in the project's folder
+			QString exportTitle, exportStart;
+			onNextModalOf<QFileDialog>([&](QFileDialog * dialog) {
+				exportTitle = dialog->windowTitle();
+				exportStart = dialog->directory().absolutePath();
+				dialog->reject();
+			});
+			QPushButton * exportButton = preview->findChild<QPushButton *>("pushButtonExportPage");
+			ASSERT_NE(exportButton, nullptr);
+			exportButton->click();
+			EXPECT_EQ(exportTitle, "Datei exportieren");
+			EXPECT_EQ(exportStart, QDir(tmp.path()).absolutePath());
 			preview->reject();
 		});
 		buttonWithText(dlg, "Simulation überspringen")->click();

@@ -4,7 +4,9 @@
 // that must print literally.
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -1430,6 +1432,99 @@ TEST(ReportFrames, TemperatureChartOrNoticeWithoutClimate) {
 	f.m_model.m_outputManager.m_stateSeries[MV::OutputManager::SQ_OperativeTemperature][10] = 70;
 	f.update(p);
 	EXPECT_DOUBLE_EQ(p->m_chartModel->axisData(CM::AXIS_Y1, CM::AXIS_MAXIMUM).toDouble(), 77);
+}
+
+
+// Every frame gives the documents what it draws, in its order; the frames that draw themselves
+// their headings, tables, texts and charts, spaced as drawn: a frame's blocks add up to its
+// height. A section with nothing to show hides itself, so that no document gets a frame
+// without content.
+TEST(ReportFrames, EveryFrameGivesTheDocumentsWhatItDraws) {
+	ReportFixture f;
+	f.addComponent(RC::OUTSIDE, 5, 3, 2, 12, 2);
+	f.addComponent(RC::INSIDE, 7);
+	f.addComponent(RC::FIXED_TEMPERATURE, 12);
+	f.setStructuralShading(0, 0.6);
+	f.setOutputs(8760, [](unsigned int) { return 22.0; });
+	f.m_model.m_climate.m_solarRadiationModel.m_climateDataLoader.m_data[ARO::ClimateDataLoader::TEMPERATURE].assign(8760, 10);
+	MV::ShadingControlModel & control = f.m_model.m_room.m_shadingControlModel;
+	control.m_modelType = MV::ShadingControlModel::SCHEDULED;
+	control.m_shadingDegreeSchedule.m_type = MV::Schedule::DAILY_SEASONAL;
+	f.m_model.m_room.m_projectInformation.m_description = "A remark";
+	f.refresh();
+
+	typedef Pavix::SemanticBlock B;
+	const B::Kind T = B::Text, TAB = B::Table, C = B::Chart;
+	struct Expected { std::function<bool(Pavix::ReportFrameBase *)> is; std::vector<B::Kind> kinds; QStringList first; };
+	auto of = [](auto * typed) {
+		return [](Pavix::ReportFrameBase * b) { return dynamic_cast<decltype(typed)>(b) != nullptr; };
+	};
+	const std::vector<Expected> expected = {
+		{of((ReportFrameProjectInfo *)nullptr), {TAB}, {}},
+		{of((ReportFrameRoomData *)nullptr), {T, TAB}, {"Room Data"}},
+		{of((ReportFrameExteriorComponents *)nullptr), {T, T, TAB, T}, {"Components", "Outer Components"}},
+		{of((ReportFrameFixedTemperatureComponents *)nullptr), {T, TAB, T}, {"Components to areas with fixed temperature"}},
+		{of((ReportFrameInteriorComponents *)nullptr), {T, TAB, T}, {"Inner Components"}},
+		{of((ReportFrameWindows *)nullptr), {T, TAB, T}, {"Windows"}},
+		{of((ReportFrameShadingSystem *)nullptr), {T, TAB, T}, {"Shading systems"}},
+		{of((ReportFrameShading *)nullptr), {T, TAB, C, C}, {"Shading control"}},
+		{of((ReportFrameStructuralShading *)nullptr), {T, T, T, C}, {"Structural shading",
+			"Structural shading is considered by using external calculated shading factors and/or simple shading devices.",
+			"Shading factors for window 3"}},
+		{of((ReportFrameTemperaturePlot *)nullptr), {T, C}, {"Temperatures"}},
+		{of((ReportFrameProjectRemarks *)nullptr), {T, T}, {"Project remarks", "A remark"}},
+		{of((ReportFrameProgramDescription *)nullptr), {T, T}, {"Program description"}},
+	};
+	std::vector<bool> seen(expected.size(), false);
+	for (int kind : f.m_report->frameKinds()) {
+		for (Pavix::ReportFrameBase * frame : f.frames(kind)) {
+			const std::string name = typeid(*frame).name();
+			SCOPED_TRACE(name);
+			ASSERT_FALSE(frame->m_hidden);
+			const std::vector<B> blocks = frame->semanticBlocks();
+			EXPECT_EQ(blocks.empty(), frame->m_frameRect.height() <= 0);
+			double height = 0;
+			for (const B & b : blocks)
+				height += b.spaceAbove + b.height + b.spaceBelow;
+			EXPECT_NEAR(height, frame->m_frameRect.height(), 1.0);
+			for (size_t e = 0; e < expected.size(); ++e) {
+				if (!expected[e].is(frame))
+					continue;
+				seen[e] = true;
+				std::vector<B::Kind> kinds;
+				for (const B & b : blocks)
+					kinds.push_back(b.kind);
+				EXPECT_EQ(kinds, expected[e].kinds);
+				for (int i = 0; i < expected[e].first.size() && i < (int)blocks.size(); ++i)
+					EXPECT_EQ(shownText(blocks[(size_t)i].html).trimmed(), expected[e].first[i]);
+				for (const B & b : blocks) {
+					if (b.kind != C)
+						continue;
+					const QImage chart = QImage::fromData(b.imageData, "PNG");
+					EXPECT_EQ(chart.size(), QSize((int)b.width, (int)b.height));
+					EXPECT_GT(b.width, 0);
+				}
+			}
+		}
+	}
+	for (size_t e = 0; e < expected.size(); ++e)
+		EXPECT_TRUE(seen[e]) << e;
+
+	// without remarks, and without the climate's temperatures: a notice instead of the chart
+	f.m_model.m_room.m_projectInformation.m_description = " \n";
+	f.m_model.m_climate.m_solarRadiationModel.m_climateDataLoader.m_data[ARO::ClimateDataLoader::TEMPERATURE].clear();
+	MessageRecorder log;
+	const Pavix::SemanticDocument doc = f.m_report->semanticDocument(&f.m_device, QFont());
+	ASSERT_FALSE(doc.frames.empty());
+	for (const Pavix::SemanticFrame & frame : doc.frames) {
+		EXPECT_NE(frame.kind, 19);
+		EXPECT_FALSE(frame.blocks.empty()) << frame.kind;
+		if (frame.kind == 14) {
+			ASSERT_EQ(frame.blocks.size(), 2u);
+			EXPECT_EQ(frame.blocks[1].kind, T);
+			EXPECT_TRUE(shownText(frame.blocks[1].html).startsWith("The temperature chart is not available"));
+		}
+	}
 }
 
 

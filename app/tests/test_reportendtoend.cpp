@@ -1,7 +1,8 @@
 // The assessment report of a real run: 31 days of the demonstration room in DIN 4108-2 mode with
 // the region B climate, printed through the preview into PDF files that poppler's tools read
 // back: every section once and in order, also after refreshes, the verdict, literal user texts,
-// and a page with charts rendered to PNG.
+// and a page with charts rendered to PNG. The German report of a run exported through the
+// preview's dialog as HTML, OpenDocument Text and AsciiDoc: every frame as the PDF shows it.
 
 #include <algorithm>
 #include <cmath>
@@ -10,13 +11,22 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QPageSetupDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBox>
+#include <QXmlStreamReader>
+
+#include <quazip.h>
+#include <quazipfile.h>
 
 #include <ZEP_Exception.h>
 
@@ -35,6 +45,7 @@
 #include "ReportFrameVentilation.h"
 #include "ReportSettings.h"
 #include "SolverControlFramework.h"
+#include "common/ModalScript.h"
 #include "common/ReportTestFixture.h"
 
 namespace {
@@ -121,6 +132,485 @@ double inkShare(const QImage & img) {
 			if (qGray(img.pixel(x, y)) < 200)
 				++ink;
 	return (double)ink / (img.width() * (double)img.height());
+}
+
+// *** reading the exported documents and the PDF's text layer ***
+
+/*! A text without white space, in the compatibility form (pdftotext writes ligatures as single
+	characters): line breaks fall elsewhere in a document than on the page. */
+QString squeezed(const QString & text) {
+	QString result;
+	for (const QChar c : text.normalized(QString::NormalizationForm_KC))
+		if (!c.isSpace())
+			result += c;
+	return result;
+}
+
+/*! What a frame holds, in order: texts (consecutive ones as one), tables and pictures. */
+struct Unit {
+	enum Kind { Text, Table, Picture } kind;
+	QString								text;	///< the text, or the picture's file
+	std::vector<std::vector<QString> >	cells;	///< [row][column]; empty under a merged cell
+};
+typedef std::vector<Unit> Units;
+
+void addText(Units & units, const QString & text) {
+	if (squeezed(text).isEmpty())
+		return;
+	if (!units.empty() && units.back().kind == Unit::Text)
+		units.back().text += "\n" + text;
+	else
+		units.push_back(Unit{Unit::Text, text, {}});
+}
+
+QString describe(const Units & units) {
+	QStringList parts;
+	for (const Unit & u : units) {
+		if (u.kind == Unit::Text)
+			parts << "text: " + u.text.simplified();
+		else if (u.kind == Unit::Picture)
+			parts << "picture: " + u.text;
+		else {
+			QStringList rows;
+			for (const std::vector<QString> & row : u.cells) {
+				QStringList cells;
+				for (const QString & c : row)
+					cells << c.simplified();
+				rows << cells.join(" | ");
+			}
+			parts << "table:\n    " + rows.join("\n    ");
+		}
+	}
+	return parts.join("\n  ");
+}
+
+/*! Whether a and b hold the same texts and tables, cell by cell (white space aside), and
+	pictures at the same places. */
+bool sameUnits(const Units & a, const Units & b) {
+	if (a.size() != b.size())
+		return false;
+	for (size_t i = 0; i < a.size(); ++i) {
+		if (a[i].kind != b[i].kind)
+			return false;
+		if (a[i].kind == Unit::Text && squeezed(a[i].text) != squeezed(b[i].text))
+			return false;
+		if (a[i].kind == Unit::Table) {
+			if (a[i].cells.size() != b[i].cells.size())
+				return false;
+			for (size_t r = 0; r < a[i].cells.size(); ++r) {
+				if (a[i].cells[r].size() != b[i].cells[r].size())
+					return false;
+				for (size_t c = 0; c < a[i].cells[r].size(); ++c)
+					if (squeezed(a[i].cells[r][c]) != squeezed(b[i].cells[r][c]))
+						return false;
+			}
+		}
+	}
+	return true;
+}
+
+/*! Places the cells of a table given row by row with their spans, as the formats do. */
+class Grid {
+public:
+	explicit Grid(int cols) : m_cols(cols) {}
+	void newRow() { ++m_row; m_col = 0; ensure(m_row); }
+	/*! Next free position of the current row; with wrap, of the next rows too. */
+	void add(const QString & text, int rowSpan, int colSpan, bool wrap) {
+		for (;;) {
+			if (m_row < 0 || (wrap && m_col >= m_cols))
+				newRow();
+			if (m_col >= m_cols || !m_used[m_row][m_col])
+				break;
+			++m_col;
+		}
+		if (m_col >= m_cols)
+			return; // beyond the table: lost, the comparison shows it
+		for (int r = m_row; r < m_row + std::max(1, rowSpan); ++r) {
+			ensure(r);
+			for (int c = m_col; c < std::min(m_cols, m_col + std::max(1, colSpan)); ++c)
+				m_used[r][c] = true;
+		}
+		m_cells[m_row][m_col] = text;
+		m_col += std::max(1, colSpan);
+	}
+	std::vector<std::vector<QString> > cells(size_t rows) const {
+		std::vector<std::vector<QString> > c = m_cells;
+		c.resize(std::max(rows, c.size()), std::vector<QString>(m_cols));
+		return c;
+	}
+private:
+	void ensure(int r) {
+		while ((int)m_cells.size() <= r) {
+			m_cells.push_back(std::vector<QString>(m_cols));
+			m_used.push_back(std::vector<bool>(m_cols, false));
+		}
+	}
+	int										m_cols;
+	int										m_row = -1;
+	int										m_col = 0;
+	std::vector<std::vector<QString> >		m_cells;
+	std::vector<std::vector<bool> >			m_used;
+};
+
+/*! One frame of a document that has frames (HTML, AsciiDoc): its title and what follows. */
+struct DocFrame {
+	QString	title;
+	Units	units;
+};
+
+/*! Whether the frame holds what the page shows: with its title, or, when the title was only
+	taken from the content (the first cell of a table, the first line of a text), without it. */
+bool frameMatches(const DocFrame & frame, const Units & page) {
+	Units titled;
+	addText(titled, frame.title);
+	for (const Unit & u : frame.units) {
+		if (u.kind == Unit::Text)
+			addText(titled, u.text);
+		else
+			titled.push_back(u);
+	}
+	return sameUnits(titled, page) || sameUnits(frame.units, page);
+}
+
+/*! Frames, headings within frames and pictures of the HTML export. */
+std::vector<DocFrame> htmlFrames(const QByteArray & page, QStringList & headings, QStringList & pictures) {
+	std::vector<DocFrame> frames;
+	QXmlStreamReader xml(page);
+	while (!xml.atEnd()) {
+		if (xml.readNext() != QXmlStreamReader::StartElement)
+			continue;
+		const QString name = xml.name().toString();
+		if (name == "section") {
+			frames.push_back(DocFrame());
+			continue;
+		}
+		if (frames.empty())
+			continue;
+		Units & units = frames.back().units;
+		if (name == "h2")
+			frames.back().title = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+		else if (QRegularExpression("^h[3-6]$").match(name).hasMatch()) {
+			headings << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+			addText(units, headings.back());
+		}
+		else if (name == "div" || name == "p")
+			addText(units, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+		else if (name == "img") {
+			pictures << xml.attributes().value("src").toString();
+			units.push_back(Unit{Unit::Picture, pictures.back(), {}});
+		}
+		else if (name == "table") {
+			int rows = 0, cols = 0;
+			std::vector<std::vector<std::tuple<QString, int, int> > > parsed;
+			while (!(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == QLatin1String("table")) && !xml.atEnd()) {
+				if (!xml.isStartElement())
+					continue;
+				if (xml.name() == QLatin1String("tr")) {
+					parsed.emplace_back();
+					++rows;
+				}
+				else if (xml.name() == QLatin1String("td") || xml.name() == QLatin1String("th")) {
+					const int colSpan = std::max(1, xml.attributes().value("colspan").toInt());
+					const int rowSpan = std::max(1, xml.attributes().value("rowspan").toInt());
+					parsed.back().emplace_back(xml.readElementText(QXmlStreamReader::IncludeChildElements), rowSpan, colSpan);
+				}
+			}
+			for (const auto & row : parsed) {
+				int n = 0;
+				for (const auto & cell : row)
+					n += std::get<2>(cell);
+				cols = std::max(cols, n);
+			}
+			Grid grid(cols);
+			for (const auto & row : parsed) {
+				grid.newRow();
+				for (const auto & cell : row)
+					grid.add(std::get<0>(cell), std::get<1>(cell), std::get<2>(cell), false);
+			}
+			units.push_back(Unit{Unit::Table, QString(), grid.cells((size_t)rows)});
+		}
+	}
+	EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+	return frames;
+}
+
+/*! Frames, headings within frames and pictures of the AsciiDoc export; title receives the
+	document's title. */
+std::vector<DocFrame> asciiDocFrames(const QString & text, QString & title, QStringList & headings,
+									 QStringList & pictures)
+{
+	std::vector<DocFrame> frames;
+	const QStringList lines = text.split('\n');
+	const QRegularExpression heading("^={3,6} (.*)$");
+	const QRegularExpression cell("^(?:(\\d+)\\.(\\d+)\\+|(\\d+)\\+|\\.(\\d+)\\+)?\\|(.*)$");
+	const QRegularExpression swatch("^image:[^\\[]*\\[[^\\]]*\\]");
+	for (int i = 0; i < lines.size(); ++i) {
+		const QString & l = lines[i];
+		if (l.startsWith("= ")) {
+			title = l.mid(2);
+			continue;
+		}
+		if (l.startsWith("== ")) {
+			frames.push_back(DocFrame{l.mid(3), Units()});
+			continue;
+		}
+		if (frames.empty())
+			continue;
+		Units & units = frames.back().units;
+		const QRegularExpressionMatch h = heading.match(l);
+		if (h.hasMatch()) {
+			headings << h.captured(1);
+			addText(units, headings.back());
+		}
+		else if (l.startsWith("[cols=\"")) {
+			const QString widths = l.mid(7, l.indexOf('"', 7) - 7);
+			const int cols = widths.endsWith('*') ? widths.chopped(1).toInt() : widths.count(',') + 1;
+			Grid grid(cols);
+			EXPECT_EQ(lines.value(i + 1), QString("|==="));
+			for (i += 2; i < lines.size() && lines[i] != "|==="; ++i) {
+				const QRegularExpressionMatch m = cell.match(lines[i]);
+				if (lines[i].isEmpty() || !m.hasMatch())
+					continue;
+				int colSpan = 1, rowSpan = 1;
+				if (!m.captured(1).isEmpty()) {
+					colSpan = m.captured(1).toInt();
+					rowSpan = m.captured(2).toInt();
+				}
+				else if (!m.captured(3).isEmpty())
+					colSpan = m.captured(3).toInt();
+				else if (!m.captured(4).isEmpty())
+					rowSpan = m.captured(4).toInt();
+				QString content = m.captured(5);
+				content.remove(swatch);
+				grid.add(content.replace("\\|", "|"), rowSpan, colSpan, true);
+			}
+			units.push_back(Unit{Unit::Table, QString(), grid.cells(0)});
+		}
+		else if (l.startsWith("image::")) {
+			pictures << l.mid(7, l.indexOf('[') - 7);
+			units.push_back(Unit{Unit::Picture, pictures.back(), {}});
+		}
+		else
+			addText(units, l);
+	}
+	return frames;
+}
+
+/*! The body of the OpenDocument export in order; headings receives the headings with their
+	outline level ("2 Raumdaten"), pictures the pictures of the package. */
+Units odtUnits(const QByteArray & contentXml, QStringList & headings, QStringList & pictures) {
+	Units units;
+	QXmlStreamReader xml(contentXml);
+	// the characters of the element the reader stands on, up to its end; pictures in it are noted
+	auto collect = [&xml, &pictures, &units]() {
+		QString text;
+		int depth = 1;
+		while (depth > 0 && !xml.atEnd()) {
+			switch (xml.readNext()) {
+				case QXmlStreamReader::StartElement:
+					++depth;
+					if (xml.qualifiedName() == QLatin1String("draw:image")) {
+						pictures << xml.attributes().value("xlink:href").toString();
+						units.push_back(Unit{Unit::Picture, pictures.back(), {}});
+					}
+					else if (xml.qualifiedName() == QLatin1String("text:s") || xml.qualifiedName() == QLatin1String("text:tab")
+							 || xml.qualifiedName() == QLatin1String("text:line-break"))
+						text += ' ';
+					break;
+				case QXmlStreamReader::EndElement: --depth; break;
+				case QXmlStreamReader::Characters: text += xml.text(); break;
+				default: break;
+			}
+		}
+		return text;
+	};
+	while (!xml.atEnd()) {
+		if (xml.readNext() != QXmlStreamReader::StartElement)
+			continue;
+		const QString name = xml.qualifiedName().toString();
+		if (name == "text:h") {
+			const QString level = xml.attributes().value("text:outline-level").toString();
+			const QString text = collect();
+			headings << level + " " + text;
+			addText(units, text);
+		}
+		else if (name == "text:p")
+			addText(units, collect());
+		else if (name == "table:table") {
+			int cols = 0;
+			std::vector<std::vector<std::tuple<QString, int, int> > > parsed;
+			while (!(xml.readNext() == QXmlStreamReader::EndElement && xml.qualifiedName() == QLatin1String("table:table"))
+				   && !xml.atEnd())
+			{
+				if (!xml.isStartElement())
+					continue;
+				const QStringRef n = xml.qualifiedName();
+				if (n == QLatin1String("table:table-column"))
+					cols += std::max(1, xml.attributes().value("table:number-columns-repeated").toInt());
+				else if (n == QLatin1String("table:table-row"))
+					parsed.emplace_back();
+				else if (n == QLatin1String("table:table-cell")) {
+					const int colSpan = std::max(1, xml.attributes().value("table:number-columns-spanned").toInt());
+					const int rowSpan = std::max(1, xml.attributes().value("table:number-rows-spanned").toInt());
+					QStringList texts;
+					int depth = 1;
+					while (depth > 0 && !xml.atEnd()) {
+						const QXmlStreamReader::TokenType t = xml.readNext();
+						if (t == QXmlStreamReader::StartElement) {
+							++depth;
+							if ((xml.qualifiedName() == QLatin1String("text:p") || xml.qualifiedName() == QLatin1String("text:h"))
+								&& depth == 2)
+								texts << QString();
+						}
+						else if (t == QXmlStreamReader::EndElement)
+							--depth;
+						else if (t == QXmlStreamReader::Characters && !texts.isEmpty())
+							texts.back() += xml.text();
+					}
+					parsed.back().emplace_back(texts.join("\n"), rowSpan, colSpan);
+				}
+			}
+			Grid grid(cols);
+			for (const auto & row : parsed) {
+				grid.newRow();
+				for (const auto & cell : row)
+					grid.add(std::get<0>(cell), std::get<1>(cell), std::get<2>(cell), false);
+			}
+			units.push_back(Unit{Unit::Table, QString(), grid.cells(parsed.size())});
+		}
+	}
+	EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+	return units;
+}
+
+/*! One entry of an OpenDocument package, empty when it cannot be read. */
+QByteArray packageEntry(const QString & package, const QString & name) {
+	QuaZip zip(package);
+	if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name))
+		return QByteArray();
+	QuaZipFile file(&zip);
+	return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct PdfWord {
+	int		page;
+	QRectF	box;	///< points, from the page's top left corner
+	QString	text;
+};
+
+/*! The words of the PDF's text layer with their boxes. */
+std::vector<PdfWord> pdfWords(const QString & pdf) {
+	std::vector<PdfWord> words;
+	QXmlStreamReader xml(runTool("pdftotext", {"-bbox", pdf, "-"}));
+	int page = 0;
+	while (!xml.atEnd()) {
+		if (xml.readNext() != QXmlStreamReader::StartElement)
+			continue;
+		if (xml.name() == QLatin1String("page"))
+			++page;
+		else if (xml.name() == QLatin1String("word")) {
+			const QXmlStreamAttributes a = xml.attributes();
+			const QRectF box(QPointF(a.value("xMin").toDouble(), a.value("yMin").toDouble()),
+							 QPointF(a.value("xMax").toDouble(), a.value("yMax").toDouble()));
+			// invisible break marks show nothing on the page
+			words.push_back(PdfWord{page, box, xml.readElementText().remove(QChar(0x200B))});
+		}
+	}
+	EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+	return words;
+}
+
+/*! The words in reading order: line by line (words whose middles lie within a line's height
+	belong to it, subscripts too), each line from left to right. */
+QString readingText(std::vector<const PdfWord *> words) {
+	std::sort(words.begin(), words.end(), [](const PdfWord * a, const PdfWord * b) {
+		return a->box.center().y() < b->box.center().y();
+	});
+	std::vector<std::vector<const PdfWord *> > lines;
+	double bottom = -1;
+	for (const PdfWord * w : words) {
+		if (lines.empty() || w->box.center().y() > bottom) {
+			lines.emplace_back();
+			bottom = w->box.bottom();
+		}
+		lines.back().push_back(w);
+	}
+	QStringList text;
+	for (std::vector<const PdfWord *> & line : lines) {
+		std::sort(line.begin(), line.end(), [](const PdfWord * a, const PdfWord * b) { return a->box.left() < b->box.left(); });
+		QStringList l;
+		for (const PdfWord * w : line)
+			l << w->text;
+		text << l.join(' ');
+	}
+	return text.join('\n');
+}
+
+/*! What the PDF shows of a frame that the report placed at rect (device pixels, on the page
+	frame.page), block by block as the frame's blocks are laid out; the texts of a table cell
+	by cell. Words of the frame outside every block go to stray. */
+Units pageUnits(const Pavix::SemanticFrame & frame, const QRect & rect, const std::vector<PdfWord> & words,
+				double pointsPerPixel, const QPointF & origin, QStringList & stray)
+{
+	auto pt = [&](double px, double o) { return o + px * pointsPerPixel; };
+	std::vector<const PdfWord *> inFrame;
+	for (const PdfWord & w : words)
+		if (w.page == frame.page && w.box.center().y() >= pt(rect.top(), origin.y())
+			&& w.box.center().y() < pt(rect.bottom() + 1, origin.y()))
+			inFrame.push_back(&w);
+	std::vector<bool> taken(inFrame.size(), false);
+	Units units;
+	double y = rect.top();
+	for (const Pavix::SemanticBlock & b : frame.blocks) {
+		EXPECT_FALSE(b.noYStep) << "blocks side by side";
+		y += b.spaceAbove;
+		const double top = pt(y, origin.y());
+		const double bottom = pt(y + b.height, origin.y());
+		y += b.height + b.spaceBelow;
+		std::vector<const PdfWord *> band;
+		for (size_t i = 0; i < inFrame.size(); ++i)
+			if (!taken[i] && inFrame[i]->box.center().y() >= top && inFrame[i]->box.center().y() < bottom) {
+				taken[i] = true;
+				band.push_back(inFrame[i]);
+			}
+		if (b.kind == Pavix::SemanticBlock::Text)
+			addText(units, readingText(band));
+		else if (b.kind == Pavix::SemanticBlock::Chart || b.kind == Pavix::SemanticBlock::Image)
+			units.push_back(Unit{Unit::Picture, QString(), {}}); // its labels are drawing, not text
+		else if (b.kind == Pavix::SemanticBlock::Table) {
+			const Pavix::TableExportModel & t = b.table;
+			std::vector<std::vector<std::vector<const PdfWord *> > > cellWords(
+				(size_t)t.rows, std::vector<std::vector<const PdfWord *> >((size_t)t.cols));
+			for (const PdfWord * w : band) {
+				int r = 0, c = 0;
+				double edge = top;
+				while (r + 1 < t.rows && w->box.center().y() >= (edge += t.rowFormats[(size_t)r].size * pointsPerPixel))
+					++r;
+				edge = origin.x();
+				while (c + 1 < t.cols && w->box.center().x() >= (edge += t.columnFormats[(size_t)c].size * pointsPerPixel))
+					++c;
+				// a word under a merged cell belongs to the cell that spans it
+				for (int r0 = 0; r0 <= r; ++r0)
+					for (int c0 = 0; c0 <= c; ++c0) {
+						const Pavix::TableExportCell & origin0 = t.cells[(size_t)r0][(size_t)c0];
+						if (origin0.isMergeOrigin && r0 + origin0.rowSpan > r && c0 + origin0.colSpan > c) {
+							r = r0;
+							c = c0;
+						}
+					}
+				cellWords[(size_t)r][(size_t)c].push_back(w);
+			}
+			Unit u{Unit::Table, QString(), std::vector<std::vector<QString> >((size_t)t.rows, std::vector<QString>((size_t)t.cols))};
+			for (int r = 0; r < t.rows; ++r)
+				for (int c = 0; c < t.cols; ++c)
+					u.cells[(size_t)r][(size_t)c] = readingText(cellWords[(size_t)r][(size_t)c]);
+			units.push_back(u);
+		}
+	}
+	for (size_t i = 0; i < inFrame.size(); ++i)
+		if (!taken[i])
+			stray << inFrame[i]->text;
+	return units;
 }
 
 } // namespace
@@ -314,4 +804,294 @@ TEST(ReportEndToEnd, DinRunOf31DaysPrintsEverySectionOnce) {
 	// text alone inks a few per cent of a page; the curves and the grid add to it
 	EXPECT_GT(inkShare(chart), 0.03);
 	preview.close();
+}
+
+
+// A German user exports the report of a run of the demonstration room (with an overhang and
+// a shading schedule, for the charts) through the preview's dialog as HTML, OpenDocument Text
+// and AsciiDoc: the dialog is German, saves into the project's folder and asks before it
+// replaces a file; each document holds every frame the PDF shows, in its order, with the
+// texts the PDF's text layer shows for it (tables cell by cell), headings as headings, the
+// charts as pictures beside it, and neither placeholder titles nor the page's break marks.
+TEST(ReportEndToEnd, GermanDocumentExportsHoldEveryFrameAsThePdfShowsIt) {
+	const QString missing = reporttest::missingTools({"pdftotext"});
+	if (!missing.isEmpty())
+		GTEST_SKIP() << missing.toStdString() << " not installed (poppler-utils): the printed report cannot be read back";
+	reporttest::MessageRecorder log;
+	const apptest::LocaleScope locale{QLocale()}; // back afterwards, whatever the language leaves behind
+	const apptest::LanguageScope german("de");
+	MV::Database db;
+	db.init();
+	MV::MorvaneModelInterface m; // the demonstration room
+	MV::Room & room = m.m_room;
+	room.m_climateLocation = "Europe/Germany/DIN4108_2/Region_B.kvb";
+	room.m_simulationEndTime = 14 * 86400.0;
+	room.m_shadingControlModel.m_structuralShading.resize(room.m_constructions.size());
+	MV::StructuralShading & overhang = room.m_shadingControlModel.m_structuralShading[0];
+	overhang.m_hasOverhang = true;
+	overhang.m_overhangWidth = 1.0;
+	overhang.m_overhangLength = 3.0;
+	overhang.m_overhangDistance = 0.2;
+	room.m_shadingControlModel.m_modelType = MV::ShadingControlModel::SCHEDULED;
+	MV::Schedule & schedule = room.m_shadingControlModel.m_shadingDegreeSchedule;
+	schedule.m_type = MV::Schedule::DAILY_SEASONAL;
+	for (int h = 0; h < 24; ++h)
+		schedule.m_summerSchedule[h] = (h >= 10 && h < 18) ? 0.8 : 0;
+
+	QTemporaryDir tmp;
+	ASSERT_TRUE(tmp.isValid());
+	const QString project = tmp.path() + "/Projekt";
+	ASSERT_TRUE(QDir().mkpath(project + "/log"));
+	try {
+		m.initClimate(Pavix::Directories::databasesDir() + "/DB_climate", QString());
+		m.init(db);
+		m.m_integratorCVODE.m_stopTime = m.tEnd();
+		VELOX::SolverControlFramework fw;
+		fw.setModel(&m);
+		fw.setOutputScheduler(&m);
+		fw.m_logDirectory = ZEP::Path((project + "/log").toStdString());
+		fw.restart(0);
+	}
+	catch (ZEP::Exception & ex) {
+		FAIL() << ex.msgStack();
+	}
+	m.m_outputManager.m_resultsComplete = true;
+	m.m_outputManager.updateAggregatedOutputs();
+	ASSERT_TRUE(room.m_shadingControlModel.m_structuralShading[0].hasValues());
+
+	ReportSettings settings; // as on a first start
+	Report report(&settings, settings.m_textPointSize);
+	MorvaneReportData data(&m, &db);
+	report.setReportData(&data);
+	Pavix::ReportPreview preview(&report, &data, nullptr);
+	preview.setExportDirectory(project);
+	preview.resize(1200, 900);
+	preview.show();
+	QApplication::processEvents();
+	// the page the PDF gets, also for the documents: A4 with 20 mm margins
+	const auto a4 = [](QPrinter & p) {
+		p.setPageSize(QPageSize(QPageSize::A4));
+		p.setPageOrientation(QPageLayout::Portrait);
+		p.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+	};
+	{
+		apptest::ModalScript script({[&](QWidget * w) {
+			QPageSetupDialog * dialog = qobject_cast<QPageSetupDialog *>(w);
+			ASSERT_NE(dialog, nullptr);
+			a4(*dialog->printer());
+			dialog->reject();
+		}});
+		preview.findChild<QPushButton *>("pushButtonPageSetup")->click();
+		EXPECT_EQ(script.done(), 1u);
+	}
+
+	// the documents, through the dialog as a user exports them
+	struct Export { const char * filter; const char * typed; const char * file; };
+	const Export exports[] = {
+		{"HTML-Datei (*.html *.htm)", "Bericht.html", "Bericht.html"},
+		{"OpenDocument-Textdatei (*.odt)", "Bericht", "Bericht.odt"},
+		{"AsciiDoc-Datei (*.adoc)", "Bericht-AsciiDoc", "Bericht-AsciiDoc.adoc"},
+		{"HTML-Datei (*.html *.htm)", "Bericht", "Bericht.html"}, // again: replaced after asking
+	};
+	for (const Export & e : exports) {
+		SCOPED_TRACE(e.typed);
+		const bool again = QFile::exists(project + "/" + e.file);
+		QString title, start, accept;
+		QStringList filters;
+		apptest::BoxText replace, done;
+		// the dialog asks within its accept() whether to replace the file: a timer of its own answers
+		QTimer replacing;
+		replacing.setInterval(20);
+		QObject::connect(&replacing, &QTimer::timeout, [&]() {
+			if (QMessageBox * box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+				replacing.stop();
+				apptest::answerBox(replace, QMessageBox::Yes)(box);
+			}
+		});
+		std::vector<apptest::ModalScript::Action> actions{[&](QWidget * w) {
+			QFileDialog * dialog = qobject_cast<QFileDialog *>(w);
+			ASSERT_NE(dialog, nullptr);
+			title = dialog->windowTitle();
+			filters = dialog->nameFilters();
+			start = dialog->directory().absolutePath();
+			QDialogButtonBox * buttons = dialog->findChild<QDialogButtonBox *>();
+			ASSERT_NE(buttons, nullptr);
+			ASSERT_FALSE(buttons->buttons().isEmpty());
+			accept = buttons->buttons().first()->text().remove('&');
+			dialog->selectNameFilter(e.filter);
+			if (again)
+				apptest::saveScreenshot(dialog, "report_export_dialog_de");
+			replacing.start();
+			apptest::typeIntoFileDialog(dialog, project + "/" + e.typed);
+			replacing.stop();
+		}};
+		actions.push_back(apptest::answerBox(done));
+		apptest::ModalScript script(actions);
+		preview.findChild<QPushButton *>("pushButtonExportPage")->click();
+		EXPECT_EQ(script.done(), actions.size());
+		EXPECT_EQ(script.unexpected(), 0);
+		EXPECT_EQ(title, QString("Datei exportieren"));
+		EXPECT_EQ(filters, QStringList({"PDF-Datei (*.pdf)", "AsciiDoc-Datei (*.adoc)", "HTML-Datei (*.html *.htm)",
+										"OpenDocument-Textdatei (*.odt)"}));
+		EXPECT_EQ(start, QDir(project).absolutePath());
+		EXPECT_EQ(accept, QString("Speichern"));
+		EXPECT_EQ(replace.shown, again);
+		if (again)
+			EXPECT_TRUE(replace.text.contains(e.file)) << replace.text.toStdString();
+		EXPECT_TRUE(done.text.contains("erfolgreich")) << done.text.toStdString();
+		EXPECT_TRUE(QFile::exists(project + "/" + e.file));
+	}
+	apptest::saveScreenshot(&preview, "report_preview_de_exported");
+
+	// the PDF and, laid out on the same page, where each frame went
+	const QString pdf = project + "/Bericht.pdf";
+	{
+		QPrinter printer(QPrinter::HighResolution);
+		printer.setOutputFormat(QPrinter::PdfFormat);
+		a4(printer);
+		printer.setOutputFileName(pdf);
+		preview.printReport(&printer);
+	}
+	const int pages = report.pageCount();
+	QPrinter layout(QPrinter::HighResolution);
+	a4(layout);
+	const Pavix::SemanticDocument doc = report.semanticDocument(&layout, QFont(settings.m_reportFont));
+	EXPECT_EQ(report.pageCount(), pages);
+	std::vector<QRect> rects;
+	for (const Pavix::Report::FrameInfo & info : report.frameInfos())
+		if (info.frame != nullptr && info.page != 0 && !info.frame->m_hidden)
+			rects.push_back(info.rect);
+	ASSERT_EQ(rects.size(), doc.frames.size());
+	const double pointsPerPixel = 72.0 / layout.resolution();
+	const QPointF origin(report.pageMargins().left() * pointsPerPixel, report.pageMargins().top() * pointsPerPixel);
+	const std::vector<PdfWord> words = pdfWords(pdf);
+	ASSERT_FALSE(words.empty());
+	std::vector<Units> page;
+	Units wholePage;
+	for (size_t i = 0; i < doc.frames.size(); ++i) {
+		QStringList stray;
+		page.push_back(pageUnits(doc.frames[i], rects[i], words, pointsPerPixel, origin, stray));
+		EXPECT_TRUE(stray.isEmpty()) << "frame " << i + 1 << " shows more than its blocks: " << stray.join(' ').toStdString();
+		for (const Unit & u : page.back()) {
+			if (u.kind == Unit::Text)
+				addText(wholePage, u.text);
+			else
+				wholePage.push_back(u);
+		}
+	}
+
+	const QRegularExpression placeholder("^(Abschnitt|Frame) \\d+$");
+	const QString images = project + "/Bericht_images";
+	const QString asciiImages = project + "/Bericht-AsciiDoc_images";
+	auto isPicture = [](const QString & file) { return !QImage(file).isNull(); };
+	auto checkFrames = [&](const std::vector<DocFrame> & frames, const QStringList & headings, const QString & format) {
+		SCOPED_TRACE(format.toStdString());
+		ASSERT_EQ(frames.size(), page.size());
+		QStringList titles;
+		for (size_t i = 0; i < frames.size(); ++i) {
+			titles << frames[i].title;
+			EXPECT_FALSE(placeholder.match(frames[i].title).hasMatch()) << frames[i].title.toStdString();
+			EXPECT_TRUE(frameMatches(frames[i], page[i])) << "frame " << i + 1 << " '" << frames[i].title.toStdString()
+				<< "'\n exported:\n  " << describe(frames[i].units).toStdString() << "\n on the page:\n  "
+				<< describe(page[i]).toStdString();
+		}
+		// the sections of the report, each once, in order
+		int last = -1;
+		for (const char * t : {"Thermische Simulation zum sommerlichen Wärmeschutz", "Raumdaten", "Klima", "Bauteile",
+							   "Bauteile zu Bereichen mit fester Temperatur", "Innenbauteile", "Fenster",
+							   "Sonnenschutzsysteme", "Konstruktionen", "Sonnenschutzsteuerung", "Bauliche Verschattung",
+							   "Temperaturen", "Programmbeschreibung"}) {
+			EXPECT_EQ(titles.count(t), 1) << t;
+			EXPECT_GT(titles.indexOf(t), last) << t;
+			last = std::max(last, titles.indexOf(t));
+		}
+		EXPECT_TRUE(headings.contains("Außenbauteile")) << headings.join(", ").toStdString();
+		// every component in its table, by its position in the model's list
+		const struct { const char * title; int type; } tables[] = {
+			{"Bauteile", MV::RoomConstruction::OUTSIDE}, {"Innenbauteile", MV::RoomConstruction::INSIDE},
+			{"Bauteile zu Bereichen mit fester Temperatur", MV::RoomConstruction::FIXED_TEMPERATURE}};
+		for (const auto & t : tables) {
+			QStringList ids;
+			for (unsigned int k = 0; k < m.m_constructions.size(); ++k)
+				if (m.m_constructions[k].m_type == t.type)
+					ids << QString::number(k);
+			const int at = titles.indexOf(t.title);
+			ASSERT_GE(at, 0) << t.title;
+			const Units & units = frames[(size_t)at].units;
+			const auto table = std::find_if(units.begin(), units.end(), [](const Unit & u) { return u.kind == Unit::Table; });
+			ASSERT_NE(table, units.end()) << t.title;
+			QStringList shown;
+			for (size_t r = 2; r < table->cells.size(); ++r)
+				shown << table->cells[r][0].trimmed();
+			EXPECT_EQ(shown, ids.isEmpty() ? QStringList("Keine Bauteile") : ids) << t.title;
+		}
+		// the temperature chart, its picture beside the document
+		const int temperatures = titles.indexOf("Temperaturen");
+		ASSERT_GE(temperatures, 0);
+		const Units & chart = frames[(size_t)temperatures].units;
+		ASSERT_EQ(chart.size(), 1u);
+		EXPECT_EQ(chart[0].kind, Unit::Picture);
+		EXPECT_TRUE(isPicture(project + "/" + chart[0].text)) << chart[0].text.toStdString();
+	};
+
+	// HTML
+	const QByteArray html = apptest::fileBytes(project + "/Bericht.html");
+	QStringList htmlHeadings, htmlPictures;
+	const std::vector<DocFrame> htmlDoc = htmlFrames(html, htmlHeadings, htmlPictures);
+	checkFrames(htmlDoc, htmlHeadings, "HTML");
+	EXPECT_TRUE(html.contains("<h1>Berichtsexport</h1>"));
+	EXPECT_TRUE(html.contains("<h2>Raumdaten</h2>") && html.contains("<h3>Außenbauteile</h3>"));
+	// the temperature chart, the shading charts of both seasons, the chart of the overhang
+	EXPECT_EQ(htmlPictures.size(), 4) << htmlPictures.join(", ").toStdString();
+	for (const QString & p : htmlPictures) {
+		EXPECT_TRUE(p.startsWith("Bericht_images/")) << p.toStdString();
+		EXPECT_TRUE(isPicture(project + "/" + p)) << p.toStdString();
+	}
+	// AsciiDoc
+	const QString adoc = QString::fromUtf8(apptest::fileBytes(project + "/Bericht-AsciiDoc.adoc"));
+	QString adocTitle;
+	QStringList adocHeadings, adocPictures;
+	const std::vector<DocFrame> adocDoc = asciiDocFrames(adoc, adocTitle, adocHeadings, adocPictures);
+	checkFrames(adocDoc, adocHeadings, "AsciiDoc");
+	EXPECT_EQ(adocTitle, QString("Berichtsexport"));
+	EXPECT_TRUE(adoc.contains("\n== Raumdaten\n") && adoc.contains("\n=== Außenbauteile\n"));
+	EXPECT_EQ(adocPictures.size(), 4) << adocPictures.join(", ").toStdString();
+	for (const QString & p : adocPictures) {
+		EXPECT_TRUE(p.startsWith("Bericht-AsciiDoc_images/")) << p.toStdString();
+		EXPECT_TRUE(isPicture(project + "/" + p)) << p.toStdString();
+	}
+	// OpenDocument Text: one body, with headings and the pictures in its package
+	const QString odt = project + "/Bericht.odt";
+	const QByteArray content = packageEntry(odt, "content.xml");
+	ASSERT_FALSE(content.isEmpty());
+	QStringList odtHeadings, odtPictures;
+	const Units odtBody = odtUnits(content, odtHeadings, odtPictures);
+	EXPECT_TRUE(sameUnits(odtBody, wholePage)) << "exported:\n  " << describe(odtBody).toStdString()
+		<< "\n on the page:\n  " << describe(wholePage).toStdString();
+	for (const char * h : {"2 Raumdaten", "2 Bauteile", "3 Außenbauteile", "3 Fenster", "3 Sonnenschutzsysteme",
+						   "2 Temperaturen", "2 Programmbeschreibung"})
+		EXPECT_TRUE(odtHeadings.contains(h)) << h << " in " << odtHeadings.join(", ").toStdString();
+	EXPECT_EQ(odtPictures.size(), 4) << odtPictures.join(", ").toStdString();
+	for (const QString & p : odtPictures)
+		EXPECT_FALSE(QImage::fromData(packageEntry(odt, p)).isNull()) << p.toStdString();
+
+	// the break marks of the climate file's path stay on the page
+	const QString zeroWidthSpace(QChar(0x200B));
+	ASSERT_GT(doc.frames.size(), 2u);
+	const QString climateFile = doc.frames[2].blocks.back().table.cells.at(1).at(1).text;
+	EXPECT_TRUE(climateFile.contains("Region_" + zeroWidthSpace + "B")) << climateFile.toStdString();
+	EXPECT_FALSE(QString::fromUtf8(html).contains(zeroWidthSpace));
+	EXPECT_FALSE(adoc.contains(zeroWidthSpace));
+	EXPECT_FALSE(QString::fromUtf8(content).contains(zeroWidthSpace));
+	preview.close();
+
+	// for looking at
+	const QString shots = QString(MV_BINARY_DIR) + "/screenshots/report_export_de";
+	QDir(shots).removeRecursively();
+	QDir().mkpath(shots);
+	for (const QString & dir : {QString(), QString("/Bericht_images"), QString("/Bericht-AsciiDoc_images")}) {
+		QDir().mkpath(shots + dir);
+		for (const QString & f : QDir(project + dir).entryList(QDir::Files))
+			QFile::copy(project + dir + "/" + f, shots + dir + "/" + f);
+	}
 }

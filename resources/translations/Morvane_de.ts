@@ -54,7 +54,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../climate-gui/src/AROGUI_AddClimateDataDialog.cpp" line="+123"/>
+        <location filename="../../climate-gui/src/AROGUI_AddClimateDataDialog.cpp" line="+180"/>
         <location line="+19"/>
         <source>None</source>
         <translation>Keine</translation>
@@ -64,16 +64,16 @@
         <location line="+27"/>
         <location line="+21"/>
         <location line="+3"/>
-        <location line="+41"/>
+        <location line="+42"/>
         <location line="+6"/>
         <location line="+12"/>
-        <location line="+14"/>
+        <location line="+15"/>
         <location line="+17"/>
         <source>Climate data import</source>
         <translation>Klimadatenimport</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-115"/>
         <source>No response from remote server. Cannot read climate data.</source>
         <translation>Keine Antwort vom Server. Die Klimadaten können nicht gelesen werden.</translation>
     </message>
@@ -89,31 +89,31 @@
         <translation>Die Klimadaten können nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Climate file already exist. Climate not added.</source>
         <translation>Die Klimadatei existiert bereits. Das Klima wurde nicht hinzugefügt.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Climate added to user database.</source>
         <translation>Das Klima wurde zur Benutzerdatenbank hinzugefügt.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+20"/>
+        <location line="+22"/>
         <location line="+5"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Write error</source>
         <translation>Schreibfehler</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-34"/>
         <source>The climate file &apos;%1&apos; already exists in the user climate database. Replace it?</source>
         <translation>Die Klimadatei &apos;%1&apos; existiert bereits in der Benutzer-Klimadatenbank. Soll sie ersetzt werden?</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+14"/>
+        <location line="+19"/>
+        <location line="+15"/>
         <source>Cannot write climate data to user database</source>
         <translation>Die Klimadaten können nicht in die Benutzerdatenbank geschrieben werden.</translation>
     </message>
@@ -128,7 +128,7 @@
         <translation>Die Klimadaten wurden in die Benutzerdatenbank geschrieben.</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-351"/>
         <source>The climate data file &apos;%1&apos; could not be written: %2.</source>
         <translation>Die Klimadatei &apos;%1&apos; konnte nicht geschrieben werden: %2.</translation>
     </message>
@@ -216,7 +216,7 @@
         <translation>Klimadateien (*.kvb *.wac *.epw *.dat);; Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+77"/>
         <source>No user climate database directory is set.</source>
         <translation>Es ist kein Verzeichnis für die Benutzer-Klimadatenbank eingestellt.</translation>
     </message>
@@ -1328,7 +1328,7 @@
 <context>
     <name>ConstructionDBWidget</name>
     <message>
-        <location filename="../../app/src/ConstructionDBWidget.cpp" line="+29"/>
+        <location filename="../../app/src/ConstructionDBWidget.cpp" line="+30"/>
         <source>Another program window deleted the construction type &apos;%1&apos; [Id %2] that was shown here.</source>
         <translation>Ein anderes Programmfenster hat den hier gezeigten Konstruktionstyp &apos;%1&apos; [Id %2] gelöscht.</translation>
     </message>
@@ -1696,7 +1696,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ConstructionTableModel</name>
     <message>
-        <location filename="../../app/src/ConstructionTableModel.cpp" line="+74"/>
+        <location filename="../../app/src/ConstructionTableModel.cpp" line="+79"/>
         <source>Id</source>
         <translation>Id</translation>
     </message>
@@ -1906,7 +1906,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>&lt;unbekannter Sonnenschutz&gt;</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+359"/>
         <location line="+16"/>
         <source>Invalid input</source>
         <translation>Ungültige Eingabe</translation>
@@ -3803,7 +3803,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MaterialTransfer</name>
     <message>
-        <location filename="../../app/src/MaterialTransfer.cpp" line="+40"/>
+        <location filename="../../app/src/MaterialTransfer.cpp" line="+45"/>
         <source>Data source: %1
 </source>
         <translation>Datenquelle: %1
@@ -4498,7 +4498,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MorvaneSolver</name>
     <message>
-        <location filename="../../morvanesolver/src/main.cpp" line="+230"/>
+        <location filename="../../morvanesolver/src/main.cpp" line="+231"/>
         <source>Could not write the FMU &apos;%1&apos;; the messages above say why.</source>
         <translation>Die FMU &apos;%1&apos; konnte nicht geschrieben werden; die Meldungen darüber sagen, warum.</translation>
     </message>
@@ -4533,7 +4533,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Eine FMU kann nur Klimadaten der Standard-Klimadatenbank mitführen; die Klimadaten &apos;%1&apos; des Projekts sind nicht darin enthalten.</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+218"/>
         <source>The file name &apos;%1&apos; gives no package name (the part before its first dot).</source>
         <translation>Der Dateiname &apos;%1&apos; ergibt keinen Paketnamen (den Teil vor seinem ersten Punkt).</translation>
     </message>
@@ -4548,7 +4548,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>das Modelica-Paket &apos;%1&apos; des Projekts &apos;%2&apos; wird geschrieben.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>the Modelica package &apos;%1&apos; is complete.</source>
         <translation>das Modelica-Paket &apos;%1&apos; ist vollständig.</translation>
     </message>
@@ -4558,7 +4558,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>die FMU &apos;%1&apos; des Projekts &apos;%2&apos; wird geschrieben.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Unexpected error: %1</source>
         <translation>Unerwarteter Fehler: %1</translation>
     </message>
@@ -5272,6 +5272,14 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>Pavix::ReportFrameBlocks</name>
+    <message>
+        <location filename="../../widgets/src/Pavix_ReportFrameBlocks.cpp" line="+103"/>
+        <source>A figure of %1 x %2 pixels could not be drawn for the export.</source>
+        <translation>Eine Abbildung von %1 x %2 Pixeln konnte für den Export nicht gezeichnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>Pavix::ReportPreview</name>
     <message>
         <location filename="../../widgets/src/Pavix_ReportPreview.ui" line="+14"/>
@@ -5349,7 +5357,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportPreview.cpp" line="+136"/>
+        <location filename="../../widgets/src/Pavix_ReportPreview.cpp" line="+148"/>
         <source>Fit Page in View</source>
         <translation>Ganze Seite</translation>
     </message>
@@ -5364,13 +5372,23 @@ Sollen sie ersetzt werden?</translation>
         <translation>Benutzerdefinierter Zoom</translation>
     </message>
     <message>
-        <location line="+210"/>
-        <location line="+180"/>
+        <location line="+215"/>
+        <location line="+185"/>
         <source>Export PDF</source>
         <translation>PDF exportieren</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-148"/>
+        <source>Export file</source>
+        <translation>Datei exportieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pdf file (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>%1 export</source>
         <translation>%1-Export</translation>
     </message>
@@ -5546,7 +5564,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>PlotZoomer</name>
     <message>
-        <location filename="../../app/src/PlotZoomer.cpp" line="+29"/>
+        <location filename="../../app/src/PlotZoomer.cpp" line="+31"/>
         <source>ddd, dd. MMM hh:mm:ss</source>
         <comment>Date/time format.</comment>
         <translation>ddd, dd. MMM hh:mm:ss</translation>
@@ -5682,7 +5700,7 @@ Sollen sie ersetzt werden?</translation>
     <name>QObject</name>
     <message>
         <location filename="../../widgets/src/Pavix_AsciiDocReportWriter.cpp" line="+219"/>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+105"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+107"/>
         <source>Figure</source>
         <translation>Abbildung</translation>
     </message>
@@ -5699,7 +5717,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+11"/>
         <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-77"/>
-        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+507"/>
+        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+509"/>
         <source>Cannot create directory &apos;%1&apos;.</source>
         <translation>Das Verzeichnis &apos;%1&apos; kann nicht erstellt werden.</translation>
     </message>
@@ -5716,14 +5734,14 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="-158"/>
-        <location line="+198"/>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+48"/>
+        <location line="+207"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+55"/>
         <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+92"/>
         <source>Cannot write file &apos;%1&apos;.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-88"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-95"/>
         <source>HTML</source>
         <translation>HTML</translation>
     </message>
@@ -5733,7 +5751,8 @@ Sollen sie ersetzt werden?</translation>
         <translation>HTML-Datei (*.html *.htm)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../../widgets/src/Pavix_AsciiDocReportWriter.cpp" line="-50"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+29"/>
         <location line="+5"/>
         <source>Report Export</source>
         <translation>Berichtsexport</translation>
@@ -5759,7 +5778,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>OpenDocument-Textdatei (*.odt)</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+70"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+94"/>
         <source>Frame %1</source>
         <translation>Abschnitt %1</translation>
     </message>
@@ -5809,9 +5828,14 @@ Sollen sie ersetzt werden?</translation>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-42"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-65"/>
         <source>Cannot write file &apos;%1&apos;: %2.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../widgets/src/Pavix_OdtHeadingsReportWriter.cpp" line="+152"/>
+        <source>Cannot read the written file &apos;%1&apos; back to give it its headings.</source>
+        <translation>Die geschriebene Datei &apos;%1&apos; kann nicht wieder gelesen werden, um ihr die Überschriften zu geben.</translation>
     </message>
 </context>
 <context>
@@ -6426,7 +6450,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameHelperSchedule</name>
     <message>
-        <location filename="../../app/src/ReportFrameHelperSchedule.cpp" line="+65"/>
+        <location filename="../../app/src/ReportFrameHelperSchedule.cpp" line="+66"/>
         <source>Time in [h]</source>
         <translation>Zeit in [h]</translation>
     </message>
@@ -6659,7 +6683,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameProjectInfo</name>
     <message>
-        <location filename="../../app/src/ReportFrameProjectInfo.cpp" line="+33"/>
+        <location filename="../../app/src/ReportFrameProjectInfo.cpp" line="+34"/>
         <source>Project:</source>
         <translation>Projekt:</translation>
     </message>
@@ -6692,7 +6716,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameProjectRemarks</name>
     <message>
-        <location filename="../../app/src/ReportFrameProjectRemarks.cpp" line="+27"/>
+        <location filename="../../app/src/ReportFrameProjectRemarks.cpp" line="+29"/>
         <source>Project remarks</source>
         <translation>Projektbemerkungen</translation>
     </message>
@@ -6813,7 +6837,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameRoomData</name>
     <message>
-        <location filename="../../app/src/ReportFrameRoomData.cpp" line="+29"/>
+        <location filename="../../app/src/ReportFrameRoomData.cpp" line="+30"/>
         <source>Room Data</source>
         <translation>Raumdaten</translation>
     </message>
@@ -6909,7 +6933,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameShading</name>
     <message>
-        <location filename="../../app/src/ReportFrameShading.cpp" line="+35"/>
+        <location filename="../../app/src/ReportFrameShading.cpp" line="+36"/>
         <source>Shading control</source>
         <translation>Sonnenschutzsteuerung</translation>
     </message>
@@ -7055,7 +7079,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameStructuralShading</name>
     <message>
-        <location filename="../../app/src/ReportFrameStructuralShading.cpp" line="+41"/>
+        <location filename="../../app/src/ReportFrameStructuralShading.cpp" line="+42"/>
         <source>shading degree (1 - zF) [-]</source>
         <translation>Verschattungsgrad (1 - zF) [-]</translation>
     </message>
@@ -7140,7 +7164,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameTemperaturePlot</name>
     <message>
-        <location filename="../../app/src/ReportFrameTemperaturePlot.cpp" line="+54"/>
+        <location filename="../../app/src/ReportFrameTemperaturePlot.cpp" line="+55"/>
         <source>temperature [°C]</source>
         <translation>Temperatur [°C]</translation>
     </message>
@@ -8155,13 +8179,13 @@ Das Projekt trotzdem speichern?</translation>
     <message>
         <location line="+23"/>
         <location line="+17"/>
-        <location line="+20"/>
+        <location line="+22"/>
         <location line="+3"/>
         <source>Report Error</source>
         <translation>Berichtsfehler</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-42"/>
         <source>Valid simulation results are needed for the report.</source>
         <translation>Für den Bericht werden gültige Simulationsergebnisse benötigt.</translation>
     </message>
@@ -8176,7 +8200,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Nachweisbericht</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Input options</source>
         <translation>Eingabeoptionen</translation>
     </message>
@@ -9346,7 +9370,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>TimePlotPicker</name>
     <message>
-        <location filename="../../app/src/TimePlotPicker.cpp" line="+24"/>
+        <location filename="../../app/src/TimePlotPicker.cpp" line="+26"/>
         <source>ddd, dd. MMM hh:mm:ss</source>
         <comment>Date/time format.</comment>
         <translation>ddd, dd. MMM hh:mm:ss</translation>
@@ -9634,7 +9658,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>[-]</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>U-value must be a positive number below 10000000 W/m2K.</source>
         <translation>Der U-Wert muss eine positive Zahl unter 10000000 W/m2K sein.</translation>
     </message>
@@ -9652,7 +9676,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>WindowEditorCore</name>
     <message>
-        <location line="+192"/>
+        <location line="+205"/>
         <source>Data Points</source>
         <translation>Stützstellen</translation>
     </message>

@@ -34,7 +34,7 @@ struct AsciiDocExportState {
 };
 
 QString blockPlainText(const SemanticBlock & b) {
-	return b.html.isEmpty() ? b.text : reportPlainText(b.html);
+	return b.html.isEmpty() ? withoutBreakMarks(b.text) : reportPlainText(b.html);
 }
 
 /*! Returns the title of the frame; consumed receives the index of the block that holds nothing but
@@ -264,7 +264,7 @@ bool AsciiDocReportWriter::write(const SemanticDocument & document, const QStrin
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 	out.setCodec("UTF-8");
 #endif
-	out << "= Report Export\n" << ":toc:\n\n";
+	out << "= " << QObject::tr("Report Export") << "\n" << ":toc:\n\n";
 	out << QObject::tr("Exported: %1").arg(QDateTime::currentDateTime().toString(Qt::ISODate)) << "\n\n";
 
 	for (size_t fi = 0; fi < document.frames.size(); ++fi) {
@@ -280,6 +280,15 @@ bool AsciiDocReportWriter::write(const SemanticDocument & document, const QStrin
 			const int blockNumber = bi + 1;
 			switch (b.kind) {
 				case SemanticBlock::Text : {
+					// a heading within the frame stays a heading, below the frame's own
+					QString heading;
+					const int level = reportHeadingLevel(b.html, heading);
+					if (level > 0) {
+						heading.replace(QLatin1Char('\n'), QLatin1Char(' '));
+						// "==" is the frame's level (h2): h3 is "===", and so on
+						out << QString(std::min(6, std::max(3, level)), QLatin1Char('=')) << " " << heading << "\n\n";
+						break;
+					}
 					QString t = blockPlainText(b);
 					if (t.trimmed().isEmpty())
 						break;

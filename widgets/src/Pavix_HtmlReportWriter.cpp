@@ -1,5 +1,7 @@
 #include "Pavix_HtmlReportWriter.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -37,7 +39,7 @@ QString frameTitle(const SemanticFrame & frame, int frameNumber, int & consumed)
 	consumed = count;
 	for (int i = 0; i < count; ++i) {
 		const SemanticBlock & b = frame.blocks[static_cast<size_t>(i)];
-		const QString candidate = (b.html.isEmpty() ? b.text : reportPlainText(b.html)).trimmed();
+		const QString candidate = (b.html.isEmpty() ? withoutBreakMarks(b.text) : reportPlainText(b.html)).trimmed();
 		if (candidate.isEmpty())
 			continue;
 		const QString title = firstTextLine(candidate);
@@ -175,12 +177,19 @@ bool HtmlReportWriter::write(const SemanticDocument & document, const QString & 
 				continue;
 			const SemanticBlock & b = frame.blocks[static_cast<size_t>(bi)];
 			switch (b.kind) {
-				case SemanticBlock::Text :
+				case SemanticBlock::Text : {
+					// a heading within the frame stays a heading, below the frame's own
+					QString heading;
+					const int level = reportHeadingLevel(b.html, heading);
+					if (level > 0) {
+						xml.writeTextElement(QStringLiteral("h%1").arg(std::max(3, level)), heading);
+						break;
+					}
 					xml.writeStartElement(QStringLiteral("div"));
 					xml.writeAttribute(QStringLiteral("class"), QStringLiteral("report-text"));
-					xml.writeCharacters(b.html.isEmpty() ? b.text : reportPlainText(b.html));
+					xml.writeCharacters(b.html.isEmpty() ? withoutBreakMarks(b.text) : reportPlainText(b.html));
 					xml.writeEndElement();
-					break;
+				} break;
 				case SemanticBlock::Table : {
 					const QString caption = b.caption.trimmed();
 					if (!caption.isEmpty())

@@ -71,8 +71,10 @@ void newBlock(OdtBuild & b, const QTextBlockFormat & format) {
 	b.cursor.insertBlock(format, QTextCharFormat());
 }
 
-/*! Text with mark-up or entities goes in as HTML, anything else verbatim. */
-void insertTextOrHtml(QTextCursor & cursor, const QString & text) {
+/*! Text with mark-up or entities goes in as HTML, anything else verbatim; the break marks of
+	the page stay out. */
+void insertTextOrHtml(QTextCursor & cursor, const QString & rawText) {
+	const QString text = withoutBreakMarks(rawText);
 	if (text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('&')))
 		cursor.insertHtml(text);
 	else

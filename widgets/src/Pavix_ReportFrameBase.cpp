@@ -210,7 +210,12 @@ std::vector<SemanticBlock> ReportFrameBase::semanticBlocks() const {
 			blocks[i].noYStep = item->noYStep();
 		}
 	}
+	appendSemanticBlocks(blocks);
 	return blocks;
+}
+
+
+void ReportFrameBase::appendSemanticBlocks(std::vector<SemanticBlock> & /*blocks*/) const {
 }
 
 } // namespace Pavix

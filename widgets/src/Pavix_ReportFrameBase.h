@@ -51,7 +51,8 @@ public:
 										   double heightOther) const;
 	void clearSubFrames();
 
-	/*! Blocks of the visible items with their sizes and spacings. */
+	/*! Blocks of the visible items with their sizes and spacings, then those of the parts the
+		frame draws itself (appendSemanticBlocks()). */
 	std::vector<SemanticBlock> semanticBlocks() const;
 
 	/*! The frame always begins on a new page. */
@@ -68,6 +69,10 @@ public:
 	QRectF								m_frameRect;
 
 protected:
+	/*! A frame that draws parts of its own in print() appends their blocks here, in the order
+		and with the sizes and spacings it draws them; the base draws nothing of its own. */
+	virtual void appendSemanticBlocks(std::vector<SemanticBlock> & blocks) const;
+
 	std::vector<std::shared_ptr<ReportFrameItemBase> >	m_items;
 	/*! The parts in m_subFrames. */
 	std::vector<ReportFrameBase *> subFramePointers() const;

@@ -31,7 +31,7 @@
 #include "Pavix_AsciiDocReportWriter.h"
 #include "Pavix_FileErrorText.h"
 #include "Pavix_HtmlReportWriter.h"
-#include "Pavix_OdtReportWriter.h"
+#include "Pavix_OdtHeadingsReportWriter.h"
 #include "Pavix_Report.h"
 #include "Pavix_ReportDocumentWriter.h"
 #include "Pavix_ReportPreviewPageWidget.h"
@@ -45,6 +45,18 @@ static QString extensionFromNameFilter(const QString & filter) {
 	const QRegularExpressionMatch match = re.match(filter);
 	return match.hasMatch() ? match.captured(1) : QString();
 }
+
+
+/*! The export's save dialog: a name typed without extension gets the one of the chosen type
+	before the dialog checks whether the file exists, so that it asks before replacing it. */
+class ExportFileDialog : public QFileDialog {
+public:
+	using QFileDialog::QFileDialog;
+	void accept() override {
+		setDefaultSuffix(extensionFromNameFilter(selectedNameFilter()));
+		QFileDialog::accept();
+	}
+};
 
 
 /*! PDF output independent of the preview printer and its page setup: A4 with 20 mm margins. */
@@ -167,13 +179,18 @@ ReportPreview::ReportPreview(Report * report, ReportData * reportData, QWidget *
 
 	registerDocumentWriter(new AsciiDocReportWriter);
 	registerDocumentWriter(new HtmlReportWriter);
-	registerDocumentWriter(new OdtReportWriter);
+	registerDocumentWriter(new OdtHeadingsReportWriter);
 
 	connect(m_printPreview.get(), &QPrintPreviewWidget::paintRequested, this, &ReportPreview::printReport);
 }
 
 
 ReportPreview::~ReportPreview() = default;
+
+
+void ReportPreview::setExportDirectory(const QString & directory) {
+	m_exportDirectory = directory;
+}
 
 
 void ReportPreview::set(const QString & headerText, const QString & /*infoText*/, const QString & footerText,
@@ -345,8 +362,12 @@ void ReportPreview::on_pushButtonPageSetup_clicked() {
 
 
 void ReportPreview::on_pushButtonWritePdf_clicked() {
-	QString fileName = QFileDialog::getSaveFileName(this, tr("Export PDF"), QString(), "*.pdf", nullptr,
-													QFileDialog::DontUseNativeDialog);
+	ExportFileDialog dialog(this, tr("Export PDF"), m_exportDirectory, "*.pdf");
+	dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+	dialog.setAcceptMode(QFileDialog::AcceptSave);
+	if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+		return;
+	QString fileName = dialog.selectedFiles().first();
 	if (fileName.isEmpty())
 		return;
 	if (QFileInfo(fileName).suffix().isEmpty())
@@ -378,14 +399,15 @@ void ReportPreview::applyFontSize(int index) {
 
 
 void ReportPreview::on_pushButtonExportPage_clicked() {
-	QFileDialog dialog(this, "Export file", "./");
+	ExportFileDialog dialog(this, tr("Export file"), m_exportDirectory);
 	dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+	// a save dialog: it asks before it replaces a file
+	dialog.setAcceptMode(QFileDialog::AcceptSave);
 	QStringList filters;
-	filters << "Pdf file (*.pdf)";
+	filters << tr("Pdf file (*.pdf)");
 	for (const std::unique_ptr<ReportDocumentWriter> & writer : m_documentWriters)
 		filters << writer->fileFilter();
 	dialog.setNameFilters(filters);
-	dialog.setDirectory("./");
 	if (dialog.exec() != QDialog::Accepted)
 		return;
 	const QStringList files = dialog.selectedFiles();

@@ -41,6 +41,8 @@ public:
 	void addPage(const QString & title, ReportPreviewPageWidget * page);
 	/*! A check box that switches a frame kind; each box is registered once. */
 	void registerCheckBox(QCheckBox * checkBox, int frameKind);
+	/*! Folder in which the file dialogs of the exports start; without one, the working folder. */
+	void setExportDirectory(const QString & directory);
 	/*! Takes ownership; writers are offered in registration order. */
 	void registerDocumentWriter(ReportDocumentWriter * writer);
 
@@ -104,6 +106,7 @@ private:
 	QString									m_headerText;
 	QString									m_footerText;
 	std::vector<std::unique_ptr<ReportDocumentWriter>>	m_documentWriters;
+	QString									m_exportDirectory;
 };
 
 } // namespace Pavix

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <ZEP_FileUtils.h>
@@ -40,12 +41,35 @@ QString reportImageFolderName(const QString & filePath) {
 }
 
 
+QString withoutBreakMarks(const QString & text) {
+	QString t = text;
+	return t.remove(QChar(0x200B));
+}
+
+
 QString reportPlainText(const QString & richText) {
 	if (richText.isEmpty())
 		return QString();
 	QTextDocument doc;
 	doc.setHtml(richText);
-	return doc.toPlainText();
+	return withoutBreakMarks(doc.toPlainText());
+}
+
+
+int reportHeadingLevel(const QString & richText, QString & heading) {
+	static const QRegularExpression headingRx(QStringLiteral("^\\s*<h([1-6])[^>]*>(.*)</h\\1>\\s*$"),
+		QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption
+		| QRegularExpression::InvertedGreedinessOption);
+	const QRegularExpressionMatch m = headingRx.match(richText);
+	if (!m.hasMatch())
+		return 0;
+	// a second heading or a paragraph inside makes it more than a heading
+	const QString inner = m.captured(2);
+	if (inner.contains(QRegularExpression(QStringLiteral("<(h[1-6]|p|div|table)\\b"),
+										  QRegularExpression::CaseInsensitiveOption)))
+		return 0;
+	heading = reportPlainText(inner).trimmed();
+	return heading.isEmpty() ? 0 : m.captured(1).toInt();
 }
 
 

@@ -22,8 +22,16 @@ bool writeReportFile(const QString & path, const QByteArray & data, QString * er
 	that would pass the file system's limit of name length. */
 QString reportImageFolderName(const QString & filePath);
 
-/*! Plain text of rich (HTML) text; empty input gives an empty string. */
+/*! text without the zero-width spaces that only tell the page where a long word (a path) may
+	break: in a document they would stay in the text that is copied or searched. */
+QString withoutBreakMarks(const QString & text);
+
+/*! Plain text of rich (HTML) text, without break marks; empty input gives an empty string. */
 QString reportPlainText(const QString & richText);
+
+/*! Level (1 to 6) of a rich text that holds nothing but one heading, which heading receives as
+	plain text; 0 for any other text. */
+int reportHeadingLevel(const QString & richText, QString & heading);
 
 /*! First line of t, trimmed. */
 QString firstTextLine(const QString & t);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <Pavix_AsciiDocReportWriter.h>
 
@@ -151,6 +152,36 @@ TEST_F(AsciiDocWriter, SwatchOfOversizedSpanIsCutAtTableEdge) {
 	doc.frames.push_back(frameOf({textBlock("T"), b}));
 	EXPECT_TRUE(exportBody(doc).contains("1000000000.1000000000+|image:report_images/swatch_0_0_255_255_200_40_1.png"
 										 "[\"\",width=200,height=40] \n"));
+}
+
+/*! Translates the export's title only, for as long as it lives. */
+class TitleTranslator : public QTranslator {
+public:
+	TitleTranslator() { QCoreApplication::installTranslator(this); }
+	~TitleTranslator() override { QCoreApplication::removeTranslator(this); }
+	bool isEmpty() const override { return false; }
+	QString translate(const char * context, const char * source, const char *, int) const override {
+		return QByteArray(context) == "QObject" && QByteArray(source) == "Report Export" ? QString("Berichtsexport")
+																						  : QString();
+	}
+};
+
+// The title is translated as the HTML title is; a text block that is nothing but a heading is a
+// section below the frame's ("===" for h3 and h2, "=====" for h5); the zero-width spaces that
+// let a long path break on the page are written nowhere.
+TEST_F(AsciiDocWriter, TranslatedTitleHeadingsWithinFramesAndNoBreakMarks) {
+	const QString zw(QChar(0x200B));
+	Pavix::SemanticDocument doc;
+	doc.frames.push_back(frameOf({textBlock("", "<h2>Room" + zw + " data</h2>"), textBlock("", "<h3>Outer</h3>"),
+								  textBlock("", "<h2>Second</h2>"), textBlock("", "<h5>Small</h5>"),
+								  textBlock("", "<h3>Head</h3><p>and text</p>"), textBlock("x" + zw + "y"),
+								  tableBlock(1, 1, {"a/" + zw + "b.kvb"})}));
+	const TitleTranslator german;
+	EXPECT_EQ(str(exportBody(doc)), "== Room data\n\n=== Outer\n\n=== Second\n\n===== Small\n\nHead\nand text\n\nxy\n\n"
+									"[cols=\"1*\"]\n|===\n|a/b.kvb\n|===\n\n");
+	const QString all = QString::fromUtf8(readAll(file()));
+	EXPECT_TRUE(all.startsWith("= Berichtsexport\n:toc:\n\n")) << str(all);
+	EXPECT_FALSE(all.contains(zw));
 }
 
 TEST_F(AsciiDocWriter, BlocksByKind) {

@@ -109,6 +109,26 @@ TEST_F(HtmlWriter, FrameTitlesAndTextBlocks) {
 	EXPECT_TRUE(readAll(file()).contains("a &lt; b &amp; c"));
 }
 
+// A text block that is nothing but a heading stays a heading, below the frame's own (h3 or
+// lower); the zero-width spaces that let a long path break on the page are written nowhere.
+TEST_F(HtmlWriter, HeadingsWithinFramesAndNoBreakMarks) {
+	const QString zw(QChar(0x200B));
+	Pavix::SemanticDocument doc;
+	doc.frames.push_back(frameOf({textBlock("", "<h2>Room" + zw + " data</h2>"), textBlock("", "<h3>Outer</h3>"),
+								  textBlock("", " <h2 align=\"left\">Second</h2>\n"), textBlock("", "<h5>Small</h5>"),
+								  textBlock("", "<h3>Head</h3><p>and text</p>"), textBlock("x" + zw + "y"),
+								  tableBlock(1, 1, {"a/" + zw + "b.kvb"})}));
+	doc.frames.push_back(frameOf({textBlock("Plain" + zw + "title")}));
+	const QStringList body = exportBody(doc);
+	const QStringList expected = QStringList()
+		<< "section" << "section@class=report-frame" << "h2" << "'Room data'" << "h3" << "'Outer'" << "h3" << "'Second'"
+		<< "h5" << "'Small'" << "div" << "div@class=report-text" << "'Head\nand text'"
+		<< "div" << "div@class=report-text" << "'xy'" << "table" << "table@class=report-table" << "tr" << "td" << "'a/b.kvb'"
+		<< "section" << "section@class=report-frame" << "h2" << "'Plaintitle'";
+	EXPECT_EQ(body, expected) << str(body.join(" | "));
+	EXPECT_FALSE(QString::fromUtf8(readAll(file())).contains(zw));
+}
+
 TEST_F(HtmlWriter, TableMarkup) {
 	SemanticBlock b = tableBlock(3, 3, {"H", "", "", "a", "", "b", "c", "d", ""});
 	b.caption = "  Loads  ";

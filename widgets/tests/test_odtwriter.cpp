@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QRegularExpression>
 
+#include <Pavix_OdtHeadingsReportWriter.h>
 #include <Pavix_OdtReportWriter.h>
 #include <Pavix_SemanticDocument.h>
 
@@ -288,6 +289,49 @@ TEST_F(OdtWriter, UnknownBlockIsSkippedWithWarning) {
 	EXPECT_EQ(messages.m_entries[0].functionId, "[OdtReportWriter::write]");
 	EXPECT_EQ(messages.m_entries[0].verbosity, 2);
 	EXPECT_TRUE(contentXml(file()).contains(">after<"));
+}
+
+// The preview's writer makes the paragraphs of the heading formats headings of the package, in
+// the body and in table cells, with their level; every other paragraph stays one. The package
+// keeps its "mimetype" entry first and uncompressed. The base writer's file has no headings, and
+// its break marks of the page are not written.
+TEST_F(OdtWriter, PreviewWriterGivesThePackageItsHeadings) {
+	const QString zw(QChar(0x200B));
+	Pavix::SemanticDocument doc = tenPointDocument();
+	doc.frames.push_back(frameOf({textBlock("", "<h2>Room data</h2>"), textBlock("", "<h3>Outer</h3>"),
+								  textBlock("plain"), tableBlock(1, 2, {"<h1>Title</h1>", "a/" + zw + "b"})}));
+	Pavix::OdtHeadingsReportWriter w;
+	QString err = "untouched";
+	ASSERT_TRUE(w.write(doc, file(), &err)) << str(err);
+	EXPECT_EQ(str(err), "untouched");
+	const QString content = contentXml(file());
+	for (const char * heading : {"2\">.*Room data", "3\">.*Outer", "1\">.*Title"})
+		EXPECT_TRUE(QRegularExpression(QString("<text:h text:style-name=\"p\\d+\" text:outline-level=\"") + heading
+									   + "</text:span></text:h>").match(content).hasMatch()) << heading << "\n" << str(content);
+	EXPECT_EQ(content.count("<text:h "), 3) << str(content);
+	EXPECT_TRUE(QRegularExpression("<text:p text:style-name=\"p\\d+\"><text:span[^>]*>plain</text:span></text:p>")
+				.match(content).hasMatch()) << str(content);
+	EXPECT_TRUE(content.contains(">a/b<")) << str(content);
+	EXPECT_FALSE(content.contains(zw));
+	// a local file header: signature, version, flags, method (0: stored), ..., the name at 30
+	const QByteArray package = readAll(file());
+	ASSERT_GT(package.size(), 38);
+	EXPECT_TRUE(package.startsWith("PK\x03\x04"));
+	EXPECT_EQ(package[8], '\0');
+	EXPECT_EQ(package[9], '\0');
+	EXPECT_EQ(package.mid(30, 8), QByteArray("mimetype"));
+	EXPECT_TRUE(package.contains("application/vnd.oasis.opendocument.text"));
+
+	ASSERT_TRUE(m_writer.write(doc, file(), &err));
+	EXPECT_FALSE(contentXml(file()).contains("<text:h"));
+	EXPECT_EQ(m_writer.m_patch.headingLevels.size(), 3u);
+
+	// a package that cannot be read back
+	ASSERT_TRUE(writeAll(path("broken.odt"), "no package"));
+	err.clear();
+	EXPECT_FALSE(w.patchPackage(path("broken.odt"), m_writer.m_patch, &err));
+	EXPECT_EQ(str(err), str("Cannot read the written file '" + path("broken.odt") + "' back to give it its headings."));
+	EXPECT_EQ(readAll(path("broken.odt")), QByteArray("no package"));
 }
 
 TEST_F(OdtWriter, Failures) {

@@ -22,6 +22,7 @@
 #include <Pavix_Logger.h>
 #include <Pavix_Report.h>
 #include <Pavix_ReportFrameBase.h>
+#include <Pavix_ReportFrameBlocks.h>
 #include <Pavix_ReportFrameItemBase.h>
 #include <Pavix_ReportFrameItemConstructionView.h>
 #include <Pavix_ReportFrameItemImage.h>
@@ -29,7 +30,10 @@
 #include <Pavix_ReportFrameLongTable.h>
 #include <Pavix_ReportSettingsBase.h>
 #include <Pavix_ReportUtils.h>
+#include <Pavix_Table.h>
 #include <Pavix_TextFrame.h>
+
+#include <ZEP_Exception.h>
 
 #include "AppSupportTestUtils.h"
 
@@ -515,6 +519,91 @@ TEST(ReportExport, SemanticDocument) {
 	EXPECT_DOUBLE_EQ(doc.resolution, printer.resolution());
 	EXPECT_NEAR(doc.pageSizeMm.width(), printer.pageLayout().fullRect(QPageLayout::Millimeter).width(), 1e-9);
 	EXPECT_GT(report.pixelsPerMM(), 1);
+}
+
+/*! A frame that draws a heading and a table itself and a figure, besides an item. */
+class OwnPartsFrame : public ReportFrameBase {
+public:
+	OwnPartsFrame(Report * report, QPaintDevice * device) :
+		ReportFrameBase(report, report->textDocument()), m_heading(report->textDocument()),
+		m_table(report->textDocument(), true, QSize(-1, -1), nullptr), m_device(device)
+	{
+		m_heading.setText("<h2>Own heading</h2>");
+		m_table.setColumnsRows(2, 1, 0);
+		m_table.setCellText(1, 0, "cell");
+	}
+	void appendSemanticBlocks(std::vector<SemanticBlock> & blocks) const override {
+		blocks.push_back(textFrameBlock(m_heading, QRectF(0, 0, 300, 20), 7, 1));
+		blocks.push_back(tableBlock(m_table, QRectF(0, 0, 300, 40), 3));
+		// the left half of the picture red
+		blocks.push_back(pictureBlock(SemanticBlock::Chart, "Test", "Figure.", m_figure, m_device, [this](QPainter * p) {
+			p->fillRect(QRectF(0, 0, m_figure.width() / 2, m_figure.height()), Qt::red);
+		}, 5, 2));
+	}
+	TextFrame		m_heading;
+	Table			m_table;
+	QPaintDevice	*m_device;
+	QSizeF			m_figure = QSizeF(300, 150);
+};
+
+// A frame adds the blocks of what it draws itself after those of its items, with the sizes
+// and spacings it gives them; a figure is drawn for the device's resolution, one wider or
+// taller than the limit smaller as a whole with the resolution that keeps its size on paper,
+// and one that cannot be drawn fails the export.
+TEST(ReportExport, FramesAddTheBlocksOfTheirOwnParts) {
+	Settings settings;
+	TestReport report(&settings);
+	TextFrame text(report.textDocument());
+	text.setText("<p>Item</p>");
+	QImage device(500, 700, QImage::Format_ARGB32);
+	device.setDotsPerMeterX(47244);	// 1200 dpi
+	device.setDotsPerMeterY(47244);
+	OwnPartsFrame frame(&report, &device);
+	frame.addItem(new ReportFrameItemTextFrame(&text, &device, 300, 4, 2, false));
+
+	struct Case { QSizeF size; QSize image; int dotsPerMeter; };
+	const Case cases[] = {
+		{QSizeF(300, 150), QSize(300, 150), 47244},
+		{QSizeF(6000, 3000), QSize(MAX_EXPORT_PICTURE_SIZE, MAX_EXPORT_PICTURE_SIZE / 2), 18898},	// 480 dpi
+		{QSizeF(600, 12000), QSize(MAX_EXPORT_PICTURE_SIZE / 20, MAX_EXPORT_PICTURE_SIZE), 9449},	// 240 dpi
+	};
+	for (const Case & c : cases) {
+		frame.m_figure = c.size;
+		const std::vector<SemanticBlock> blocks = frame.semanticBlocks();
+		ASSERT_EQ(blocks.size(), 4u);
+		EXPECT_EQ(blocks[0].html, QString("<p>Item</p>"));
+		EXPECT_EQ(blocks[1].kind, SemanticBlock::Text);
+		EXPECT_EQ(blocks[1].html, QString("<h2>Own heading</h2>"));
+		EXPECT_DOUBLE_EQ(blocks[1].height, 20);
+		EXPECT_DOUBLE_EQ(blocks[1].spaceAbove, 7);
+		EXPECT_DOUBLE_EQ(blocks[1].spaceBelow, 1);
+		EXPECT_EQ(blocks[2].kind, SemanticBlock::Table);
+		ASSERT_EQ(blocks[2].table.rows, 1);
+		ASSERT_EQ(blocks[2].table.cols, 2);
+		EXPECT_EQ(blocks[2].table.cells[0][1].text, QString("cell"));
+		EXPECT_DOUBLE_EQ(blocks[2].spaceAbove, 3);
+		const SemanticBlock & figure = blocks[3];
+		EXPECT_EQ(figure.kind, SemanticBlock::Chart);
+		EXPECT_EQ(figure.caption, QString("Figure."));
+		EXPECT_EQ(figure.sourceType, QString("Test"));
+		EXPECT_DOUBLE_EQ(figure.width, c.size.width());
+		EXPECT_DOUBLE_EQ(figure.height, c.size.height());
+		EXPECT_DOUBLE_EQ(figure.spaceAbove, 5);
+		EXPECT_DOUBLE_EQ(figure.spaceBelow, 2);
+		const QImage png = QImage::fromData(figure.imageData, "PNG");
+		ASSERT_EQ(png.size(), c.image);
+		EXPECT_NEAR(png.dotsPerMeterX(), c.dotsPerMeter, 1);
+		EXPECT_EQ(QColor(png.pixel(c.image.width() / 4, c.image.height() / 2)), QColor(Qt::red));
+		EXPECT_EQ(QColor(png.pixel(c.image.width() * 3 / 4, c.image.height() / 2)), QColor(Qt::white));
+	}
+	frame.m_figure = QSizeF(300, 0);
+	try {
+		frame.semanticBlocks();
+		ADD_FAILURE() << "no exception";
+	}
+	catch (ZEP::Exception & ex) {
+		EXPECT_EQ(std::string(ex.what()), "A figure of 300 x 0 pixels could not be drawn for the export.");
+	}
 }
 
 // *** Long tables ***

@@ -31,6 +31,7 @@
 #include <Pavix_Report.h>
 #include <Pavix_ReportDocumentWriter.h>
 #include <Pavix_ReportFrameBase.h>
+#include <Pavix_ReportFrameBlocks.h>
 #include <Pavix_ReportFrameItemBase.h>
 #include <Pavix_ReportPreview.h>
 #include <Pavix_ReportPreviewPageWidget.h>
@@ -54,6 +55,17 @@ protected:
 	void setCurrentRect() override { m_currentRect = QRectF(0, 0, m_width, 300); }
 };
 
+/*! A frame whose own figure cannot be drawn. */
+class BadFigureFrame : public ReportFrameBase {
+public:
+	using ReportFrameBase::ReportFrameBase;
+protected:
+	void appendSemanticBlocks(std::vector<SemanticBlock> & blocks) const override {
+		blocks.push_back(pictureBlock(SemanticBlock::Chart, "Test", QString(), QSizeF(0, 0), nullptr,
+									  [](QPainter *) {}, 0));
+	}
+};
+
 /*! Records what the preview asks of the report; can fail while printing. */
 class TestReport : public Report {
 public:
@@ -68,6 +80,8 @@ public:
 		ReportFrameBase * frame = new ReportFrameBase(this, textDocument());
 		frame->addItem(new BlockItem);
 		registerFrame(frame, 2);
+		if (m_badFigure)
+			registerFrame(new BadFigureFrame(this, textDocument()), 2);
 	}
 	void print(QPrinter * printer, QFont font, Notification * notification) override {
 		++m_printCalls;
@@ -84,6 +98,7 @@ public:
 	QFont					m_lastFont;
 	std::string				m_failText;
 	std::function<void()>	m_duringPrint;
+	bool					m_badFigure = false;
 };
 
 /*! Settings page with the check boxes of frame kinds 2 and 3. */
@@ -163,6 +178,24 @@ std::function<void(QWidget *)> chooseFile(const QString & filter, const QString 
 		name->setText(path);
 		static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept checks the chosen name
 	};
+}
+
+/*! Chooses a file in the dialog w as chooseFile() does; the dialog asks within its accept()
+	whether to replace the file, which a timer of its own answers with button (question gets
+	the text). */
+void chooseReplacing(QWidget * w, const QString & filter, const QString & path, QMessageBox::StandardButton button,
+					 QString * question)
+{
+	QTimer answer;
+	QObject::connect(&answer, &QTimer::timeout, [&]() {
+		if (QMessageBox * box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+			answer.stop();
+			*question = box->text();
+			box->button(button)->click();
+		}
+	});
+	answer.start(10);
+	chooseFile(filter, path)(w);
 }
 
 std::function<void(QWidget *)> answerBox(QString * title, QString * text, QMessageBox::Icon * icon) {
@@ -476,6 +509,75 @@ TEST(ReportPreview, ExportThroughDialog) {
 	EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
 }
 
+// The export dialog is a save dialog in the folder the window was given: a name typed without
+// extension gets the chosen type's before the dialog looks for the file, so it asks before it
+// replaces one, and a "no" leaves the file as it was. Writing the PDF starts there too. A
+// figure that cannot be drawn makes the export fail with a message.
+TEST(ReportPreview, ExportDialogSavesInTheExportFolderAndAsksBeforeReplacing) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const QString folder = dir.path() + "/project";
+	ASSERT_TRUE(QDir().mkpath(folder));
+	Fixture f;
+	f.preview.setExportDirectory(folder);
+	f.preview.show();
+	QString title, text;
+	QMessageBox::Icon icon = QMessageBox::NoIcon;
+	auto check = [&](QWidget * w, const char * caption) {
+		QFileDialog * dialog = qobject_cast<QFileDialog *>(w);
+		ASSERT_NE(dialog, nullptr);
+		EXPECT_EQ(dialog->windowTitle(), QString(caption));
+		EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+		EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+		EXPECT_EQ(QDir(dialog->directory()).absolutePath(), QDir(folder).absolutePath());
+	};
+	withModalDialogs([&]() { f.child<QPushButton>("pushButtonExportPage")->click(); }, {[&](QWidget * w) {
+		check(w, "Export file");
+		EXPECT_EQ(qobject_cast<QFileDialog *>(w)->nameFilters(),
+				  QStringList({"Pdf file (*.pdf)", "AsciiDoc file (*.adoc)", "HTML file (*.html *.htm)",
+							   "OpenDocument Text file (*.odt)"}));
+		chooseFile("AsciiDoc file (*.adoc)", "report")(w); // typed in the dialog's folder
+	}, answerBox(&title, &text, &icon)});
+	EXPECT_EQ(text, "Export to file '" + folder + "/report.adoc' successful.");
+	ASSERT_TRUE(QFile::exists(folder + "/report.adoc"));
+	QFile mark(folder + "/report.adoc");
+	ASSERT_TRUE(mark.open(QIODevice::WriteOnly) && mark.write("kept") == 4);
+	mark.close();
+
+	// the same name again: asked, declined, cancelled
+	QString question;
+	withModalDialogs([&]() { f.child<QPushButton>("pushButtonExportPage")->click(); }, {[&](QWidget * w) {
+		chooseReplacing(w, "AsciiDoc file (*.adoc)", folder + "/report", QMessageBox::No, &question);
+		EXPECT_TRUE(w->isVisible()) << "the dialog stays open after a no";
+		qobject_cast<QFileDialog *>(w)->reject();
+	}});
+	EXPECT_TRUE(question.contains("report.adoc")) << question.toStdString();
+	EXPECT_EQ(readAll(folder + "/report.adoc"), QByteArray("kept"));
+
+	withModalDialogs([&]() { f.child<QPushButton>("pushButtonWritePdf")->click(); }, {[&](QWidget * w) {
+		check(w, "Export PDF");
+		chooseFile(QString(), "report")(w);
+	}});
+	const QByteArray pdf = readAll(folder + "/report.pdf");
+	ASSERT_TRUE(pdf.startsWith("%PDF"));
+	question.clear();
+	withModalDialogs([&]() { f.child<QPushButton>("pushButtonWritePdf")->click(); }, {[&](QWidget * w) {
+		chooseReplacing(w, QString(), "report", QMessageBox::No, &question);
+		qobject_cast<QFileDialog *>(w)->reject();
+	}});
+	EXPECT_TRUE(question.contains("report.pdf")) << question.toStdString();
+	EXPECT_TRUE(readAll(folder + "/report.pdf") == pdf);
+
+	// a figure that cannot be drawn: the export fails and says so
+	f.report.m_badFigure = true;
+	withModalDialogs([&]() { f.child<QPushButton>("pushButtonExportPage")->click(); },
+					 {chooseFile("HTML file (*.html *.htm)", folder + "/figure"), answerBox(&title, &text, &icon)});
+	EXPECT_EQ(icon, QMessageBox::Critical);
+	EXPECT_EQ(title, QString("HTML export failed"));
+	EXPECT_EQ(text, QString("A figure of 0 x 0 pixels could not be drawn for the export."));
+	EXPECT_FALSE(QFile::exists(folder + "/figure.html"));
+}
+
 // Every export of the window onto a full disk of the test's own: a box that names the file and
 // the cause, and the earlier export stays byte for byte.
 TEST(ReportPreview, ExportsOnAFullDiskKeepTheEarlierFiles) {
@@ -486,13 +588,13 @@ TEST(ReportPreview, ExportsOnAFullDiskKeepTheEarlierFiles) {
 	MV_MOUNT_PRIVATE_DISK(disk, diskDir.toStdString(), 1024);
 	Fixture f;
 	f.preview.show();
-	struct Case { const char * button; const char * filter; const char * name; const char * title; bool pdf; bool asks; };
+	struct Case { const char * button; const char * filter; const char * name; const char * title; bool pdf; };
 	const Case cases[] = {
-		{"pushButtonExportPage", "AsciiDoc file (*.adoc)", "report.adoc", "AsciiDoc export failed", false, false},
-		{"pushButtonExportPage", "HTML file (*.html *.htm)", "report.html", "HTML export failed", false, false},
-		{"pushButtonExportPage", "OpenDocument Text file (*.odt)", "report.odt", "OpenDocument Text export failed", false, false},
-		{"pushButtonExportPage", "Pdf file (*.pdf)", "page.pdf", "Export PDF", true, false},
-		{"pushButtonWritePdf", "", "report.pdf", "Export PDF", true, true}, // whether to replace the file
+		{"pushButtonExportPage", "AsciiDoc file (*.adoc)", "report.adoc", "AsciiDoc export failed", false},
+		{"pushButtonExportPage", "HTML file (*.html *.htm)", "report.html", "HTML export failed", false},
+		{"pushButtonExportPage", "OpenDocument Text file (*.odt)", "report.odt", "OpenDocument Text export failed", false},
+		{"pushButtonExportPage", "Pdf file (*.pdf)", "page.pdf", "Export PDF", true},
+		{"pushButtonWritePdf", "", "report.pdf", "Export PDF", true},
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
@@ -508,17 +610,9 @@ TEST(ReportPreview, ExportsOnAFullDiskKeepTheEarlierFiles) {
 		ASSERT_FALSE(earlier.isEmpty());
 		ASSERT_TRUE(disk.fill());
 		handlers = {[&](QWidget * w) {
-			// the file dialog asks within its accept() whether to replace the file: a timer of its own says yes
-			QTimer replace;
-			QObject::connect(&replace, &QTimer::timeout, [&replace]() {
-				if (QMessageBox * box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-					replace.stop();
-					box->button(QMessageBox::Yes)->click();
-				}
-			});
-			if (c.asks)
-				replace.start(10);
-			chooseFile(c.filter, file)(w);
+			QString question;
+			chooseReplacing(w, c.filter, file, QMessageBox::Yes, &question);
+			EXPECT_FALSE(question.isEmpty()) << "no question before the file was replaced";
 		}, answerBox(&title, &text, &icon)};
 		withModalDialogs([&]() { f.child<QPushButton>(c.button)->click(); }, handlers);
 		EXPECT_EQ(title, QString(c.title));
