@@ -76,6 +76,13 @@ protected:
 } // namespace
 
 
+TEST_F(GuiSetupChild, FailsFatallyWithAHandlerWaiting) {
+	m_boxInTearDown = true;
+	leaveAHandler();
+	FAIL() << "planned fatal failure: the box does not come";
+}
+
+
 TEST_F(GuiSetupChild, LeavesUserFilesSettingsAndAWaitingHandler) {
 	QFile file(Pavix::Directories::userDataDir() + "/db_materials.xml");
 	ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -86,13 +93,6 @@ TEST_F(GuiSetupChild, LeavesUserFilesSettingsAndAWaitingHandler) {
 	QDesktopServices::openUrl(QUrl("https://example.org/left-behind"));
 	leaveAHandler();
 	ADD_FAILURE() << "planned failure: the box does not come";
-}
-
-
-TEST_F(GuiSetupChild, FailsFatallyWithAHandlerWaiting) {
-	m_boxInTearDown = true;
-	leaveAHandler();
-	FAIL() << "planned fatal failure: the box does not come";
 }
 
 
@@ -126,7 +126,7 @@ TEST(GuiSetup, ATestStartsFromNothingThatTheTestsBeforeLeft) {
 	child.setProcessEnvironment(env);
 	child.setProcessChannelMode(QProcess::MergedChannels);
 	child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=GuiSetupChild.*"});
-	const int deadlineMs = 60000;
+	const int deadlineMs = 20000;
 	ASSERT_TRUE(child.waitForStarted(deadlineMs)) << child.errorString().toStdString();
 	const bool finished = child.waitForFinished(deadlineMs);
 	if (!finished) {
@@ -137,8 +137,8 @@ TEST(GuiSetup, ATestStartsFromNothingThatTheTestsBeforeLeft) {
 	ASSERT_TRUE(finished) << "the child has not ended within " << deadlineMs << " ms:\n" << output;
 	EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
 	EXPECT_EQ(child.exitCode(), 1) << output;
-	for (const char * line : {"[  FAILED  ] GuiSetupChild.LeavesUserFilesSettingsAndAWaitingHandler",
-							  "[  FAILED  ] GuiSetupChild.FailsFatallyWithAHandlerWaiting",
+	for (const char * line : {"[  FAILED  ] GuiSetupChild.FailsFatallyWithAHandlerWaiting",
+							  "[  FAILED  ] GuiSetupChild.LeavesUserFilesSettingsAndAWaitingHandler",
 							  "[       OK ] GuiSetupChild.StartsFromNothingOfIt"})
 		EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
 	EXPECT_NE(output.find("2 FAILED TESTS"), std::string::npos) << output;
