@@ -40,17 +40,6 @@ public:
 		return m_owner.get();
 	}
 
-	/*! Number of handlers that wait. */
-	int waiting() const {
-		if (m_owner == nullptr)
-			return 0;
-		int n = 0;
-		for (const QTimer * t : m_owner->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
-			if (t->isActive())
-				++n;
-		return n;
-	}
-
 	/*! A fatal failure: no handler runs any more, and the modal widgets that come are closed.
 		A handler may be running (it failed): its timer is only stopped, and goes at the end. */
 	void fatalFailure() {
@@ -98,7 +87,7 @@ class DropPendingModals : public testing::EmptyTestEventListener {
 public:
 	~DropPendingModals() override { PendingModals::instance().testEnded(); }
 	void OnTestStart(const testing::TestInfo &) override { m_inTest = true; }
-	// (the unit test's lock is held here: no questions to it)
+	// gtest holds its lock while it reports a result: asking it for the current test would hang
 	void OnTestPartResult(const testing::TestPartResult & result) override {
 		if (m_inTest && result.fatally_failed())
 			PendingModals::instance().fatalFailure();
