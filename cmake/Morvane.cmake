@@ -66,7 +66,15 @@ function(mv_add_tests prefix)
       TEST_PREFIX "${exe}."
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C" TIMEOUT 900)
+      PROPERTIES TIMEOUT 900)
+    # its PROPERTIES would split the list of variables into properties of their own: the
+    # environment comes from a script that ctest reads after the discovered tests
+    set(env_script ${CMAKE_CURRENT_BINARY_DIR}/${exe}_environment.cmake)
+    file(WRITE ${env_script}
+      "if(${exe}_TESTS)\n"
+      "  set_tests_properties(\${${exe}_TESTS} PROPERTIES ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C\")\n"
+      "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
   endforeach()
 endfunction()
 

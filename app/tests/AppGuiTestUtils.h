@@ -1,12 +1,12 @@
 #ifndef AppGuiTestUtilsH
 #define AppGuiTestUtilsH
 
-// Shared set-up of the application's widget tests (header only): a QApplication
-// with a temporary HOME (which holds the tests' temporary folder) and isolated settings,
-// the C locale without group separators, a URL handler that records instead of starting a
-// browser, a helper that acts on the next modal dialog, a wait for a condition, focus passing
-// through a widget, the bytes of a file, scopes of locale and language, and screenshots into
-// the build folder.
+// Shared set-up of the application's widget tests (header only): a QApplication; for every
+// test a fresh temporary HOME (which holds its temporary folder and user data folder) and
+// isolated settings, the C locale without group separators and English texts, a URL handler
+// that records instead of starting a browser; a helper that acts on the next modal dialog (its
+// handler dropped when the test ends), a wait for a condition, focus passing through a widget,
+// the bytes of a file, scopes of locale and language, and screenshots into the build folder.
 
 #include <functional>
 #include <memory>
@@ -38,13 +38,17 @@
 
 #include "common/UrlRecorder.h"
 
+#include "../../base/tests/common/PendingModals.h"
+#include "../../base/tests/common/PerTestHome.h"
+#include "../../base/tests/common/RegisteredListener.h"
 #include "../../base/tests/common/TestRuntimeDir.h"
 
 inline void PrintTo(const QString & s, std::ostream * os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace apptest {
 
-/*! Process-wide set-up for the application's widget tests. Register it with
+/*! Process-wide set-up for the application's widget tests, and a HOME of its own for each
+	test (see PerTestHome). Register it with
 	static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
 */
 class GuiEnvironment : public testing::Environment {
@@ -59,9 +63,9 @@ public:
 		ASSERT_TRUE(testsupport::useRuntimeDirBelow(m_home->path()));
 		// the exports make their staging folders there and sweep those of ended programs: in
 		// the machine's temporary folder they would remove what no test made
-		const QString tmp = m_home->path() + "/tmp";
-		ASSERT_TRUE(QDir().mkpath(tmp));
-		qputenv("TMPDIR", QFile::encodeName(tmp));
+		programTempPath() = m_home->path() + "/tmp";
+		ASSERT_TRUE(QDir().mkpath(programTempPath()));
+		qputenv("TMPDIR", QFile::encodeName(programTempPath()));
 		qputenv("TZ", "UTC");
 		if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
 			qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -71,20 +75,20 @@ public:
 		static char * argv[] = {name, nullptr};
 		if (QCoreApplication::instance() == nullptr)
 			m_app.reset(new QApplication(argc, argv));
-		QLocale loc(QLocale::C);
-		loc.setNumberOptions(QLocale::OmitGroupSeparator);
-		QLocale::setDefault(loc);
 		Pavix::Directories::appname = "Morvane";
 		Pavix::Directories::devdir = "MorvaneApp";
 		Pavix::LanguageHandler::setup(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME, "Morvane");
-		Pavix::LanguageHandler::setLangId("en");
-		QDir().mkpath(Pavix::Directories::userDataDir());
+		startOfATest();
 		QDesktopServices::setUrlHandler("http", &urls(), "openUrl");
 		QDesktopServices::setUrlHandler("https", &urls(), "openUrl");
 		QDesktopServices::setUrlHandler("mailto", &urls(), "openUrl");
 		QDesktopServices::setUrlHandler("file", &urls(), "openUrl");
+		m_perTestHome.reset(new testsupport::RegisteredListener<testsupport::PerTestHome>(&startOfATest));
+		m_modals.reset(new testsupport::RegisteredListener<testsupport::DropPendingModals>);
 	}
 	void TearDown() override {
+		m_modals.reset();
+		m_perTestHome.reset();
 		QDesktopServices::unsetUrlHandler("http");
 		QDesktopServices::unsetUrlHandler("https");
 		QDesktopServices::unsetUrlHandler("mailto");
@@ -92,14 +96,32 @@ public:
 		m_app.reset();
 		m_home.reset();
 	}
+	/*! The running test's HOME. */
 	static QString home() { return QDir::homePath(); }
 	/*! The system's temporary folder before the set-up gave the tests one of their own. */
 	static QString & machineTempPath() { static QString path; return path; }
+	/*! The temporary folder of the whole test program, for what its tests share (each test has
+		one of its own in its HOME, removed when it ends). */
+	static QString & programTempPath() { static QString path; return path; }
+	/*! The URLs asked to be opened since the running test started. */
 	static UrlRecorder & urls() { static UrlRecorder r; return r; }
 
 private:
+	/*! What every test starts from in its new HOME: English texts under the C locale, a user
+		data folder without user files, no URL opened yet. */
+	static void startOfATest() {
+		QLocale loc(QLocale::C);
+		loc.setNumberOptions(QLocale::OmitGroupSeparator);
+		QLocale::setDefault(loc);
+		Pavix::LanguageHandler::setLangId("en");
+		QDir().mkpath(Pavix::Directories::userDataDir());
+		urls().m_urls.clear();
+	}
+
 	std::unique_ptr<QTemporaryDir>	m_home;
 	std::unique_ptr<QApplication>	m_app;
+	std::unique_ptr<testsupport::RegisteredListener<testsupport::PerTestHome> >			m_perTestHome;
+	std::unique_ptr<testsupport::RegisteredListener<testsupport::DropPendingModals> >	m_modals;
 };
 
 /*! Returns once the events posted and the zero-time timers started before the call have been
@@ -152,33 +174,20 @@ inline QByteArray fileBytes(const QString & path) {
 
 /*! Runs action on the next modal widget of type T that appears within timeoutMs (waiting
 	while a modal widget of another type is in front); the action must close it. Returns at
-	once; the action runs from the event loop of the dialog's exec().
+	once; the action runs from the event loop of the dialog's exec(). The handler is dropped
+	when the test ends or fails fatally: it never acts on the locals of a test that is gone.
 */
 template <typename T>
 void onNextModalOf(std::function<void(T *)> action, int timeoutMs = 10000) {
-	auto * timer = new QTimer;
-	auto * clock = new QElapsedTimer;
-	clock->start();
-	timer->setInterval(20);
-	QObject::connect(timer, &QTimer::timeout, [timer, clock, action, timeoutMs]() {
-		T * w = qobject_cast<T *>(QApplication::activeModalWidget());
-		if (w != nullptr || clock->elapsed() > timeoutMs) {
-			timer->stop();
-			timer->deleteLater();
-			delete clock;
-			if (w != nullptr)
-				action(w);
-		}
-	});
-	timer->start();
+	testsupport::onNextModalOf<T>(std::move(action), timeoutMs);
 }
 
 /*! Runs action on the next modal widget (message box, dialog) that appears within
 	timeoutMs; the action must close it (accept, reject, click a button). Returns at once;
-	the action runs from the event loop of the dialog's exec().
+	the action runs from the event loop of the dialog's exec(). Dropped as onNextModalOf().
 */
 inline void onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 10000) {
-	onNextModalOf<QWidget>(action, timeoutMs);
+	testsupport::onNextModalOf<QWidget>(std::move(action), timeoutMs);
 }
 
 /*! The default locale for the lifetime of the object; the previous one afterwards. */

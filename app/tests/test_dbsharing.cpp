@@ -362,6 +362,49 @@ const TypingCase TYPING[] = {
 	 QString("Keller")},
 };
 
+/*! The list of the page's items. */
+QTableView * listOf(RoomModelDialog & w, const PageCase & c) {
+	if (c.page == 1)
+		return w.m_materialDBWidget->findChild<Pavix::MaterialDatabaseSelectionWidget *>()->findChild<QTableView *>();
+	return c.widget(w)->findChild<QTableView *>("tableView");
+}
+
+/*! Id of the item in the current row of the page's list, which is selected; 0 when none. */
+unsigned int currentListed(RoomModelDialog & w, const PageCase & c) {
+	const QTableView * view = listOf(w, c);
+	const QModelIndex current = view->currentIndex();
+	if (!current.isValid() || !view->selectionModel()->isRowSelected(current.row(), current.parent()))
+		return 0;
+	// the material table keeps the id in a role of its own
+	return current.sibling(current.row(), 0).data(c.page == 1 ? Qt::UserRole + 1 : Qt::UserRole).toUInt();
+}
+
+/*! Where the user has left the focus on a database page, with nothing typed: a field clicked
+	into, a combo box, the list. */
+struct SittingCase {
+	const char * where;
+	const PageCase * page;
+	/*! Object name of the widget; null for the page's list. */
+	const char * widget;
+	/*! Clicked into, its text selected; else the focus came by Tab. */
+	bool clicked;
+};
+
+const SittingCase SITTING[] = {
+	{"material name clicked into", &PAGES[0], "lineEditNameEn", true},
+	{"thermal conductivity clicked into", &PAGES[0], "lineEditLambda", true},
+	{"material category combo box", &PAGES[0], "comboBoxCategories", false},
+	{"material list", &PAGES[0], nullptr, false},
+	{"construction kind combo box", &PAGES[1], "comboBoxConstructionKind", false},
+	{"material filter combo box of the construction list", &PAGES[1], "comboBoxMaterial", false},
+	{"construction type list", &PAGES[1], nullptr, false},
+	{"glazing combo box", &PAGES[2], "comboBoxGlazingType", false},
+	{"user key combo box clicked into", &PAGES[2], "comboBoxUserKey", true},
+	{"window type list", &PAGES[2], nullptr, false},
+	{"shading name clicked into", &PAGES[3], "lineEditNameEn", true},
+	{"shading type list", &PAGES[3], nullptr, false},
+};
+
 } // namespace
 
 
@@ -458,6 +501,57 @@ TEST(TwoWindows, OwnWriteWaitsForTheNextFieldBeingTyped) {
 		return !a->m_db->m_modified && m != nullptr && m->m_lambda == 0.5 && m->m_HPCM == 12000;
 	}, "A to write both values"));
 	EXPECT_NE(materialNamed(*a, "Added by B"), 0u);
+	EXPECT_TRUE(closeDiscarding(*a));
+	EXPECT_TRUE(closeDiscarding(*b));
+}
+
+
+// The user has clicked into a field of a database page and typed nothing, or sits on a combo
+// box or in the list, while another window writes: the reload shows the other window's item,
+// and the focus and the current row stay where the user left them.
+TEST(TwoWindows, AReloadLeavesTheFocusAndTheCurrentRowWhereTheUserLeftThem) {
+	ASSERT_NO_FATAL_FAILURE(startFresh());
+	std::map<const PageCase *, unsigned int> ids;
+	writeElsewhere([&](MV::Database & db) {
+		for (const PageCase & c : PAGES)
+			ids[&c] = c.add(db, QString("Sat on in A: ") + c.kind);
+	});
+	std::unique_ptr<RoomModelDialog> a = openWindow();
+	std::unique_ptr<RoomModelDialog> b = openWindow();
+	for (const SittingCase & c : SITTING) {
+		SCOPED_TRACE(c.where);
+		const unsigned int id = ids[c.page];
+		const QString name = QString("Sat on in A: ") + c.page->kind;
+		activate(*a);
+		openOnPage(*a, *c.page, id);
+		apptest::processPendingEvents();
+		QWidget * page = c.page->widget(*a);
+		QPointer<QWidget> focus;
+		if (c.widget == nullptr)
+			focus = listOf(*a, *c.page);
+		else if (c.clicked)
+			focus = clickInto(page, c.widget);
+		else
+			focus = page->findChild<QWidget *>(c.widget);
+		ASSERT_NE(focus, nullptr);
+		if (!c.clicked)
+			focus->setFocus(Qt::TabFocusReason);
+		ASSERT_EQ(QApplication::focusWidget(), focus);
+		ASSERT_EQ(currentListed(*a, *c.page), id);
+		ASSERT_TRUE(editorShows(*a, *c.page, name));
+
+		const unsigned int added = addOnPage(*b, *c.page);
+		ASSERT_NE(added, 0u);
+		a->m_userDatabaseWatcher->reload();
+		EXPECT_TRUE(apptest::waitUntil([&]() { return c.page->find(*a->m_db, added) != nullptr; },
+									   "A to take in B's item"));
+		// and again from its watcher
+		apptest::processPendingEvents();
+		QTest::qWait(300);
+		EXPECT_EQ(QApplication::focusWidget(), focus) << "the focus was taken";
+		EXPECT_EQ(currentListed(*a, *c.page), id) << "the current row moved";
+		EXPECT_TRUE(editorShows(*a, *c.page, name));
+	}
 	EXPECT_TRUE(closeDiscarding(*a));
 	EXPECT_TRUE(closeDiscarding(*b));
 }

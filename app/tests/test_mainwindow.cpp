@@ -922,7 +922,7 @@ TEST(MainWindowRun, CloseDuringRunAbortsIt) {
 	// an edited project; a close request arrives while the run processes events, Cancel keeps the window
 	w->m_room->m_area = 17;
 	bool asked = false;
-	QTimer::singleShot(300, [&]() {
+	testsupport::runLater(300, [&]() {
 		onNextModalOf<QMessageBox>([&](QMessageBox * box) {
 			asked = box->text() == "Closing the window stops the running calculation, even if you cancel here.\n\n"
 								   "Would you like to save the project file?";

@@ -45,9 +45,10 @@ namespace {
 const unsigned int DAYS = 31;
 const std::size_t OUTPUTS = DAYS * 24 + 1;
 
-/*! The run of the demonstration room, made once for all tests of this program. */
+/*! The run of the demonstration room, made once for all tests of this program (its folder
+	outlives the test that made it). */
 struct SharedRun {
-	QTemporaryDir									m_dir;
+	QTemporaryDir									m_dir{apptest::GuiEnvironment::programTempPath() + "/run-XXXXXX"};
 	std::unique_ptr<resultstest::DemonstrationRun>	m_run;
 	QString resultsDir() const { return m_dir.path() + "/results"; }
 };

@@ -13,28 +13,17 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "../../base/tests/common/PendingModals.h"
+
 namespace charttest {
 
 /*! Runs action on the next modal widget of type T (message box, dialog) that appears
 	within timeoutMs, also above other modal windows; the action must close it. Returns at
-	once; the action runs from the event loop of the dialog's exec().
+	once; the action runs from the event loop of the dialog's exec(). The handler is dropped
+	when the test ends or fails fatally: it never acts on the locals of a test that is gone.
 */
 template <typename T> void onNextModalOf(std::function<void(T *)> action, int timeoutMs = 10000) {
-	QTimer * timer = new QTimer;
-	QElapsedTimer * clock = new QElapsedTimer;
-	clock->start();
-	timer->setInterval(20);
-	QObject::connect(timer, &QTimer::timeout, [timer, clock, action, timeoutMs]() {
-		T * w = qobject_cast<T *>(QApplication::activeModalWidget());
-		if (w != nullptr || clock->elapsed() > timeoutMs) {
-			timer->stop();
-			timer->deleteLater();
-			delete clock;
-			if (w != nullptr)
-				action(w);
-		}
-	});
-	timer->start();
+	testsupport::onNextModalOf<T>(std::move(action), timeoutMs);
 }
 
 /*! The same for any modal widget. */

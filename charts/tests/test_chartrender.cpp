@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QTimer>
 
 #include <qwt_picker_machine.h>
 #include <qwt_plot_canvas.h>
@@ -39,6 +38,7 @@
 
 #include "ChartWidgetTestUtils.h"
 #include "ChartsTestUtils.h"
+#include "../../base/tests/common/PendingModals.h"
 
 using namespace charttest;
 using CM = LMP::AbstractCartesianChartModel;
@@ -273,7 +273,7 @@ TEST(ChartRender, CopyToClipboardConfirmsWithAMessage) {
 	chart.resize(320, 240);
 	QString text;
 	// runs inside the box's own event loop
-	QTimer::singleShot(0, [&text]() {
+	testsupport::runLater(0, [&text]() {
 		QWidget * w = QApplication::activeModalWidget();
 		if (QMessageBox * box = qobject_cast<QMessageBox *>(w)) {
 			text = box->text();

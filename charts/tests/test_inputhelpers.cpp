@@ -6,10 +6,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QTimer>
 #include <QToolButton>
 
 #include <Lmp_InputHelpers.h>
+
+#include "../../base/tests/common/PendingModals.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct BoxCloser {
 	bool shown = false;
 	QString text;
 	void arm() {
-		QTimer::singleShot(0, [this]() {
+		testsupport::runLater(0, [this]() {
 			if (auto * box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
 				shown = true;
 				text = box->text();

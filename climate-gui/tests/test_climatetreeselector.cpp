@@ -74,7 +74,7 @@ TEST(ClimateTreeSelectorTest, NoAddressNoRequest) {
 	ASSERT_TRUE(addButton(w)->isEnabled());
 	QString remoteInfo;
 	QString currentTab;
-	QTimer::singleShot(50, [&]() {
+	testsupport::runLater(50, [&]() {
 		QDialog * dlg = qobject_cast<QDialog *>(QApplication::activeModalWidget());
 		ASSERT_NE(dlg, nullptr);
 		EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Add climate data"));

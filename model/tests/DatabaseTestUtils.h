@@ -26,6 +26,9 @@
 #include <Pavix_Directories.h>
 #include <Pavix_LanguageHandler.h>
 
+#include "../../base/tests/common/PerTestHome.h"
+#include "../../base/tests/common/RegisteredListener.h"
+
 // readable failure output
 inline void PrintTo(const QString & s, std::ostream * os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QMap<QString, QString> & m, std::ostream * os) {
@@ -35,7 +38,8 @@ inline void PrintTo(const QMap<QString, QString> & m, std::ostream * os) {
 
 namespace dbtest {
 
-/*! Application object and temporary HOME for the whole test program. */
+/*! Application object and temporary HOME for the whole test program, and a HOME of its own
+	for each test (see PerTestHome). */
 class Environment : public testing::Environment {
 public:
 	void SetUp() override {
@@ -51,8 +55,12 @@ public:
 		Pavix::Directories::appname = "Morvane";
 		Pavix::LanguageHandler::setup("ZEP-test", "Morvane-test", "Morvane_");
 		Pavix::LanguageHandler::setLangId("en");
+		// every test starts from user files and settings of its own
+		m_perTestHome.reset(new testsupport::RegisteredListener<testsupport::PerTestHome>(
+			[]() { Pavix::LanguageHandler::setLangId("en"); }));
 	}
 	void TearDown() override {
+		m_perTestHome.reset();
 		m_app.reset();
 		m_home.reset();
 	}
@@ -67,6 +75,7 @@ public:
 private:
 	std::unique_ptr<QTemporaryDir>		m_home;
 	std::unique_ptr<QCoreApplication>	m_app;
+	std::unique_ptr<testsupport::RegisteredListener<testsupport::PerTestHome> >	m_perTestHome;
 };
 
 /*! Records every message while it is installed. */

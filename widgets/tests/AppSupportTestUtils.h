@@ -21,6 +21,9 @@
 #include <ZEP_MessageHandler.h>
 #include <ZEP_MessageHandlerRegistry.h>
 
+#include "../../base/tests/common/PendingModals.h"
+#include "../../base/tests/common/PerTestHome.h"
+#include "../../base/tests/common/RegisteredListener.h"
 #include "../../base/tests/common/TestRuntimeDir.h"
 
 /*! Readable QString values in test failure messages. */
@@ -89,7 +92,8 @@ private:
 
 /*! Process-wide test set-up: a temporary HOME, isolated settings (QStandardPaths test
 	mode), the C locale unless a test runs as child with its own locale, and the Qt
-	application object of type App. Register it with
+	application object of type App; every test a HOME of its own (see PerTestHome), and its
+	handlers of modal widgets dropped when it ends. Register it with
 	static auto * env = testing::AddGlobalTestEnvironment(new apptest::QtTestEnvironment<QApplication>);
 */
 template <typename App>
@@ -112,11 +116,14 @@ public:
 		static char arg0[] = "appsupport_test";
 		static char * argv[] = {arg0, nullptr};
 		if (QCoreApplication::instance() == nullptr)
-			m_app = new App(argc, argv);
+			m_app.reset(new App(argc, argv));
+		m_perTestHome.reset(new testsupport::RegisteredListener<testsupport::PerTestHome>);
+		m_modals.reset(new testsupport::RegisteredListener<testsupport::DropPendingModals>);
 	}
 	void TearDown() override {
-		delete m_app;
-		m_app = nullptr;
+		m_modals.reset();
+		m_perTestHome.reset();
+		m_app.reset();
 		m_home.reset();
 		qputenv("HOME", m_oldHome);
 	}
@@ -126,7 +133,9 @@ public:
 private:
 	QByteArray						m_oldHome;
 	std::unique_ptr<QTemporaryDir>	m_home;
-	App								*m_app = nullptr;
+	std::unique_ptr<App>			m_app;
+	std::unique_ptr<testsupport::RegisteredListener<testsupport::PerTestHome> >			m_perTestHome;
+	std::unique_ptr<testsupport::RegisteredListener<testsupport::DropPendingModals> >	m_modals;
 };
 
 } // namespace apptest

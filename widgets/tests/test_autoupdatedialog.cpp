@@ -175,7 +175,7 @@ TEST_F(AutoUpdateDialogTest, DownloadIntoRemovedFolder) {
 	driver.expect([&](QWidget * w) {
 		chooseFolder(folder)(w);
 		// the folder disappears while the download runs
-		QTimer::singleShot(100, [&]() {
+		testsupport::runLater(100, [&]() {
 			sawProgress = dlg.findChild<QProgressBar *>()->isVisible() &&
 						  !dlg.findChild<QPushButton *>("pushButtonDownload")->isEnabled();
 			QDir(folder).removeRecursively();
@@ -210,7 +210,7 @@ TEST_F(AutoUpdateDialogTest, ExistingFileIsReplacedOnlyWhenConfirmed) {
 	driver.expect(chooseFolder(m_dir.path()));
 	driver.expect([&](QWidget * w) {
 		answerBox(texts, QMessageBox::No)(w);
-		QTimer::singleShot(50, [&]() {
+		testsupport::runLater(50, [&]() {
 			EXPECT_EQ(readFile(target), QByteArray("OLD"));
 			clickDownload()(&dlg);
 		});
@@ -370,7 +370,7 @@ TEST_F(AutoUpdateDialogTest, SkipAndClose) {
 		driver.expect([](QWidget * w) { apptest::clickLater(w->findChild<QPushButton *>("pushButtonSkipUpdate")); });
 		driver.expect([&](QWidget * w) {
 			answerBox(texts, QMessageBox::No)(w);
-			QTimer::singleShot(50, [&]() {
+			testsupport::runLater(50, [&]() {
 				stillOpen = dlg.isVisible();
 				QDialogButtonBox * bb = dlg.findChild<QDialogButtonBox *>("buttonBox");
 				apptest::clickLater(bb->button(QDialogButtonBox::Close));

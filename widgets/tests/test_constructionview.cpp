@@ -13,7 +13,6 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolBar>
 
 #include <Pavix_ColorButton.h>
@@ -80,7 +79,7 @@ void resizeAndSettle(QWidget & w, int width, int height) {
 
 /*! Rejects the next modal dialog as soon as the nested event loop runs. */
 void rejectNextModalDialog() {
-	QTimer::singleShot(0, []() {
+	testsupport::runLater(0, []() {
 		if (QDialog * dlg = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
 			dlg->reject();
 	});
@@ -315,7 +314,7 @@ TEST(ConstructionViewWidget, CancelledColourDialogStillReportsTheColour) {
 	EXPECT_TRUE(layerItem(*w.view(), 1)->isSelected());
 
 	// an accepted new colour is stored, announced and drawn
-	QTimer::singleShot(0, []() {
+	testsupport::runLater(0, []() {
 		if (QColorDialog * dlg = qobject_cast<QColorDialog *>(QApplication::activeModalWidget())) {
 			dlg->setCurrentColor(QColor("#123456"));
 			dlg->accept();

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStandardItemModel>
-#include <QTimer>
 
 #include <Pavix_ChartScene.h>
 #include <Pavix_ColorEditWidget.h>
@@ -33,7 +32,7 @@ QStringList visibleItems(const QComboBox & cb) {
 
 /*! Closes the next modal dialog with accept (true) or reject (false) once it runs. */
 void closeNextDialog(bool accept, std::function<void(QDialog *)> before = nullptr) {
-	QTimer::singleShot(0, [accept, before]() {
+	testsupport::runLater(0, [accept, before]() {
 		QDialog * dlg = qobject_cast<QDialog *>(QApplication::activeModalWidget());
 		ASSERT_NE(dlg, nullptr);
 		if (before)

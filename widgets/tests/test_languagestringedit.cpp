@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 #include <ZEP_MultiLanguageString.h>
@@ -45,19 +44,11 @@ std::shared_ptr<int> countTextChanged(W * w) {
 
 /*! Runs action on the next modal dialog as soon as it is shown, then closes it. */
 void onModalDialog(std::function<void(Pavix::LanguageStringEditDialog3 *)> action) {
-	auto * timer = new QTimer;
-	timer->setInterval(10);
-	QObject::connect(timer, &QTimer::timeout, [timer, action]() {
-		auto * dlg = qobject_cast<Pavix::LanguageStringEditDialog3*>(QApplication::activeModalWidget());
-		if (dlg == nullptr)
-			return;
-		timer->stop();
-		timer->deleteLater();
+	testsupport::onNextModalOf<Pavix::LanguageStringEditDialog3>([action](Pavix::LanguageStringEditDialog3 * dlg) {
 		action(dlg);
 		if (dlg->isVisible())
 			dlg->reject();
 	});
-	timer->start();
 }
 
 void clickButton(Pavix::LanguageStringEditDialog3 * dlg, QDialogButtonBox::StandardButton b) {

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTextEdit>
-#include <QTimer>
 #include <QDialogButtonBox>
 
 #include <Pavix_ExpandableWidget.h>
@@ -22,7 +21,7 @@ testing::Environment * const testEnv =
 
 /*! Runs action on the next modal box once it is up. */
 void withNextBox(std::function<void(Pavix::MsgBox *)> action) {
-	QTimer::singleShot(0, [action]() {
+	testsupport::runLater(0, [action]() {
 		Pavix::MsgBox * box = qobject_cast<Pavix::MsgBox *>(QApplication::activeModalWidget());
 		ASSERT_NE(box, nullptr);
 		action(box);

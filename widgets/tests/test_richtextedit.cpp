@@ -15,7 +15,6 @@
 #include <QTextCursor>
 #include <QTest>
 #include <QTextList>
-#include <QTimer>
 #include <QToolBar>
 
 #include <Pavix_FontWeight.h>
@@ -267,7 +266,7 @@ TEST_F(RichTextEditTest, PasteFollowsClipboard) {
 
 TEST_F(RichTextEditTest, ColorDialogPicksOrCancels) {
 	auto answerDialog = [](QColor pick) {
-		QTimer::singleShot(0, [pick] {
+		testsupport::runLater(0, [pick] {
 			QColorDialog * dlg = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
 			ASSERT_NE(dlg, nullptr);
 			if (pick.isValid()) {

@@ -8,7 +8,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 
 #include <Pavix_Settings.h>
 #include <ZEP_ArgParser.h>
@@ -30,7 +29,7 @@ QString freshScope(const char * name) {
 
 // Answers the next modal message box: optionally ticks its check box, then clicks the button.
 void answerNextBox(bool tick, QMessageBox::StandardButton button) {
-	QTimer::singleShot(0, [tick, button]() {
+	testsupport::runLater(0, [tick, button]() {
 		QMessageBox * box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
 		ASSERT_NE(box, nullptr);
 		ASSERT_NE(box->checkBox(), nullptr);
@@ -175,7 +174,7 @@ TEST(Settings, OpenFileInTextEditorFailures) {
 						   Case{"/nonexistent/editor-program", "Error starting external application"}}) {
 		s.m_textEditorExecutable = c.editor;
 		QString seenTitle, seenText;
-		QTimer::singleShot(0, [&]() {
+		testsupport::runLater(0, [&]() {
 			QMessageBox * box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
 			ASSERT_NE(box, nullptr);
 			seenTitle = box->windowTitle();

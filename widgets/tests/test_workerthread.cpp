@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
 #include <Pavix_WorkerThreadCommandLineTool.h>
 #include <Pavix_WorkerThreadProgressDialog.h>
@@ -36,7 +35,7 @@ public:
 
 // Clicks the button of the next message box, when one appears within a second.
 void answerNextQuestion(QMessageBox::StandardButton button, bool * seen) {
-	QTimer::singleShot(20, [button, seen]() {
+	testsupport::runLater(20, [button, seen]() {
 		QMessageBox * box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
 		if (box == nullptr) {
 			answerNextQuestion(button, seen);
@@ -109,7 +108,7 @@ TEST(WorkerThread, CloseAsksWhileRunning) {
 	CountingWorker * worker = new CountingWorker(100000, 2);
 	bool firstSeen = false, secondSeen = false;
 	bool openAfterNo = false, runningAfterNo = false;
-	QTimer::singleShot(50, [&]() {
+	testsupport::runLater(50, [&]() {
 		answerNextQuestion(QMessageBox::No, &firstSeen);
 		dlg.close();
 		openAfterNo = dlg.isVisible();
@@ -136,7 +135,7 @@ TEST(WorkerThread, StaysOpenWhenNotClosingOnFinish) {
 	CountingWorker * worker = new CountingWorker(2);
 	bool openAfterFinish = false;
 	QObject::connect(worker, &QThread::finished, &dlg, [&]() {
-		QTimer::singleShot(30, [&]() {
+		testsupport::runLater(30, [&]() {
 			openAfterFinish = dlg.isVisible();
 			dlg.onCancelClicked();
 		});

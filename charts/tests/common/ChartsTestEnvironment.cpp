@@ -1,5 +1,6 @@
 // Gives every chart test executable a Qt application object (fonts and colours
-// need one), isolated settings and the C locale.
+// need one), isolated settings and the C locale; every test a HOME of its own, and its
+// handlers of modal widgets dropped when it ends.
 
 #include <memory>
 
@@ -10,6 +11,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "../../../base/tests/common/PendingModals.h"
+#include "../../../base/tests/common/PerTestHome.h"
+#include "../../../base/tests/common/RegisteredListener.h"
 #include "../../../base/tests/common/TestRuntimeDir.h"
 
 namespace {
@@ -30,8 +34,12 @@ public:
 		static char * argv[] = {arg0, nullptr};
 		if (QCoreApplication::instance() == nullptr)
 			m_app.reset(new QApplication(argc, argv));
+		m_perTestHome.reset(new testsupport::RegisteredListener<testsupport::PerTestHome>);
+		m_modals.reset(new testsupport::RegisteredListener<testsupport::DropPendingModals>);
 	}
 	void TearDown() override {
+		m_modals.reset();
+		m_perTestHome.reset();
 		m_app.reset();
 		m_home.reset();
 	}
@@ -39,6 +47,8 @@ public:
 private:
 	std::unique_ptr<QTemporaryDir>	m_home;
 	std::unique_ptr<QApplication>	m_app;
+	std::unique_ptr<testsupport::RegisteredListener<testsupport::PerTestHome> >			m_perTestHome;
+	std::unique_ptr<testsupport::RegisteredListener<testsupport::DropPendingModals> >	m_modals;
 };
 
 testing::Environment * const env = testing::AddGlobalTestEnvironment(new ChartsTestEnvironment);

@@ -1,5 +1,6 @@
 // Process-wide set-up of the climate GUI tests: offscreen Qt application, C locale,
-// a temporary HOME, isolated settings.
+// a temporary HOME, isolated settings; every test a HOME of its own, and its handlers of
+// modal widgets dropped when it ends.
 
 #include <memory>
 
@@ -12,6 +13,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "../../../base/tests/common/PendingModals.h"
+#include "../../../base/tests/common/PerTestHome.h"
+#include "../../../base/tests/common/RegisteredListener.h"
 #include "../../../base/tests/common/TestRuntimeDir.h"
 
 namespace {
@@ -30,17 +34,23 @@ public:
 		static char arg0[] = "climategui_test";
 		static char * argv[] = {arg0, nullptr};
 		if (QCoreApplication::instance() == nullptr)
-			m_app = new QApplication(argc, argv);
+			m_app.reset(new QApplication(argc, argv));
 		QLocale::setDefault(QLocale::c());
+		m_perTestHome.reset(new testsupport::RegisteredListener<testsupport::PerTestHome>(
+			[]() { QLocale::setDefault(QLocale::c()); }));
+		m_modals.reset(new testsupport::RegisteredListener<testsupport::DropPendingModals>);
 	}
 	void TearDown() override {
-		delete m_app;
-		m_app = nullptr;
+		m_modals.reset();
+		m_perTestHome.reset();
+		m_app.reset();
 		m_home.reset();
 	}
 private:
 	std::unique_ptr<QTemporaryDir>	m_home;
-	QApplication * m_app = nullptr;
+	std::unique_ptr<QApplication>	m_app;
+	std::unique_ptr<testsupport::RegisteredListener<testsupport::PerTestHome> >			m_perTestHome;
+	std::unique_ptr<testsupport::RegisteredListener<testsupport::DropPendingModals> >	m_modals;
 };
 
 testing::Environment * const env = testing::AddGlobalTestEnvironment(new ClimateGuiEnvironment);
