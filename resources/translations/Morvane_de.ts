@@ -5700,7 +5700,7 @@ Sollen sie ersetzt werden?</translation>
     <name>QObject</name>
     <message>
         <location filename="../../widgets/src/Pavix_AsciiDocReportWriter.cpp" line="+219"/>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+107"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+105"/>
         <source>Figure</source>
         <translation>Abbildung</translation>
     </message>
@@ -5717,7 +5717,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+11"/>
         <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-77"/>
-        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+509"/>
+        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+515"/>
         <source>Cannot create directory &apos;%1&apos;.</source>
         <translation>Das Verzeichnis &apos;%1&apos; kann nicht erstellt werden.</translation>
     </message>
@@ -5734,9 +5734,9 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="-158"/>
-        <location line="+207"/>
+        <location line="+206"/>
         <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+55"/>
-        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+92"/>
+        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+94"/>
         <source>Cannot write file &apos;%1&apos;.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden.</translation>
     </message>
@@ -5751,14 +5751,14 @@ Sollen sie ersetzt werden?</translation>
         <translation>HTML-Datei (*.html *.htm)</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_AsciiDocReportWriter.cpp" line="-50"/>
+        <location filename="../../widgets/src/Pavix_AsciiDocReportWriter.cpp" line="-49"/>
         <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+29"/>
         <location line="+5"/>
         <source>Report Export</source>
         <translation>Berichtsexport</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="-363"/>
+        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="-371"/>
         <source>Cannot decode embedded PNG image.</source>
         <translation>Das eingebettete PNG-Bild kann nicht dekodiert werden.</translation>
     </message>
@@ -5778,7 +5778,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>OpenDocument-Textdatei (*.odt)</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+94"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+108"/>
         <source>Frame %1</source>
         <translation>Abschnitt %1</translation>
     </message>
@@ -5828,14 +5828,14 @@ Sollen sie ersetzt werden?</translation>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-65"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-78"/>
         <source>Cannot write file &apos;%1&apos;: %2.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_OdtHeadingsReportWriter.cpp" line="+152"/>
-        <source>Cannot read the written file &apos;%1&apos; back to give it its headings.</source>
-        <translation>Die geschriebene Datei &apos;%1&apos; kann nicht wieder gelesen werden, um ihr die Überschriften zu geben.</translation>
+        <location filename="../../widgets/src/Pavix_OdtHeadingsReportWriter.cpp" line="+154"/>
+        <source>Cannot write file &apos;%1&apos;: its headings could not be put into the document.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden: Ihre Überschriften ließen sich nicht in das Dokument einfügen.</translation>
     </message>
 </context>
 <context>
@@ -6683,7 +6683,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameProjectInfo</name>
     <message>
-        <location filename="../../app/src/ReportFrameProjectInfo.cpp" line="+34"/>
+        <location filename="../../app/src/ReportFrameProjectInfo.cpp" line="+36"/>
         <source>Project:</source>
         <translation>Projekt:</translation>
     </message>

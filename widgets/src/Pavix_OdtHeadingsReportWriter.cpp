@@ -22,8 +22,10 @@ struct PackageEntry {
 };
 
 /*! The entries of the package in their order; false when it cannot be read whole. */
-bool readPackage(const QString & filePath, std::vector<PackageEntry> & entries) {
-	QuaZip zip(filePath);
+bool readPackage(const QByteArray & package, std::vector<PackageEntry> & entries) {
+	QBuffer buffer;
+	buffer.setData(package);
+	QuaZip zip(&buffer);
 	if (!zip.open(QuaZip::mdUnzip))
 		return false;
 	for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
@@ -131,14 +133,14 @@ bool OdtHeadingsReportWriter::applyHeadings(const QByteArray & contentXml, const
 }
 
 
-bool OdtHeadingsReportWriter::patchPackage(const QString & filePath, const OdtPackagePatch & patch,
-										   QString * errorText) const
+bool OdtHeadingsReportWriter::patchPackageData(QByteArray & package, const OdtPackagePatch & patch,
+											   const QString & filePath, QString * errorText) const
 {
 	if (patch.headingLevels.empty())
 		return true;
 	std::vector<PackageEntry> entries;
 	bool found = false;
-	bool ok = readPackage(filePath, entries);
+	bool ok = readPackage(package, entries);
 	for (PackageEntry & e : entries) {
 		if (ok && e.name == QLatin1String("content.xml")) {
 			QByteArray patched;
@@ -147,13 +149,14 @@ bool OdtHeadingsReportWriter::patchPackage(const QString & filePath, const OdtPa
 			found = true;
 		}
 	}
-	QByteArray package;
-	if (!ok || !found || !packPackage(entries, package)) {
-		setReportError(errorText, QObject::tr("Cannot read the written file '%1' back to give it its headings.")
-						   .arg(filePath));
+	QByteArray patchedPackage;
+	if (!ok || !found || !packPackage(entries, patchedPackage)) {
+		setReportError(errorText, QObject::tr("Cannot write file '%1': its headings could not be put into the "
+											  "document.").arg(filePath));
 		return false;
 	}
-	return writeReportFile(filePath, package, errorText);
+	package = patchedPackage;
+	return true;
 }
 
 } // namespace Pavix

@@ -14,9 +14,10 @@ class OdtHeadingsReportWriter : public OdtReportWriter {
 public:
 	~OdtHeadingsReportWriter() override;
 
-	/*! Rewrites the package at filePath with its headings, through a file beside it; false with a
-		message naming the file when it cannot be read or written. */
-	bool patchPackage(const QString & filePath, const OdtPackagePatch & patch, QString * errorText) const override;
+	/*! Gives the package its headings before it is written; false, the package unchanged, with a
+		message naming filePath when the package cannot be read or packed again. */
+	bool patchPackageData(QByteArray & package, const OdtPackagePatch & patch, const QString & filePath,
+						  QString * errorText) const override;
 
 	/*! content.xml with the paragraphs of the heading formats (automatic style "p<format index>",
 		as Qt's writer names them) turned into headings; false when the XML cannot be read. */

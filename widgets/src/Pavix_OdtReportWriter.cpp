@@ -495,6 +495,12 @@ QStringList OdtReportWriter::fileExtensions() const {
 	return QStringList() << QStringLiteral("odt");
 }
 
+bool OdtReportWriter::patchPackageData(QByteArray & /*package*/, const OdtPackagePatch & /*patch*/,
+									   const QString & /*filePath*/, QString * /*errorText*/) const
+{
+	return true;
+}
+
 bool OdtReportWriter::patchPackage(const QString & /*filePath*/, const OdtPackagePatch & /*patch*/,
 								   QString * /*errorText*/) const
 {
@@ -593,16 +599,17 @@ bool OdtReportWriter::write(const SemanticDocument & document, const QString & f
 	normalizeCharFormats(b);
 	assignHeadingLevels(b);
 
-	// Built in memory and stored through a temporary file, so a failure never leaves a broken package.
-	QBuffer buffer;
+	// Built and patched in memory, then stored through a temporary file: a failure never leaves a
+	// broken or half-patched package in place of an earlier file.
+	QByteArray package;
+	QBuffer buffer(&package);
 	buffer.open(QIODevice::WriteOnly);
 	QTextDocumentWriter writer(&buffer, QByteArrayLiteral("ODF"));
 	if (!writer.write(&b.text)) {
 		setReportError(errorText, QObject::tr("Cannot write file '%1'.").arg(filePath));
 		return false;
 	}
-	if (!writeReportFile(filePath, buffer.data(), errorText))
-		return false;
+	buffer.close();
 
 	b.patch.parts.push_back(OdtPackagePart{QStringLiteral("styles.xml"), QStringLiteral("text/xml"),
 										   buildStylesXml(document)});
@@ -616,6 +623,8 @@ bool OdtReportWriter::write(const SemanticDocument & document, const QString & f
 		if (bf.boolProperty(EMPTY_PARAGRAPH_PROPERTY))
 			b.patch.emptyParagraphFormats.insert(block.blockFormatIndex());
 	}
+	if (!patchPackageData(package, b.patch, filePath, errorText) || !writeReportFile(filePath, package, errorText))
+		return false;
 	return patchPackage(filePath, b.patch, errorText);
 }
 

@@ -12,8 +12,8 @@ struct SemanticPageDecoration;
 
 /*! Writes a report document as OpenDocument Text through Qt's ODF writer and collects a package
 	patch (styles, header logo, vector images, cell colours, heading levels, spacer paragraphs) that
-	Qt's writer cannot express. This class hands the patch to patchPackage(), which applies nothing;
-	a derived writer may merge it into the written package.
+	Qt's writer cannot express. This class hands the patch to patchPackageData() and patchPackage(),
+	which apply nothing; a derived writer may merge it into the package.
 */
 class OdtReportWriter : public ReportDocumentWriter {
 public:
@@ -25,8 +25,16 @@ public:
 	QStringList fileExtensions() const override;
 	bool write(const SemanticDocument & document, const QString & filePath, QString * errorText) const override;
 
+	/*! Called with the package that Qt's writer produced, before anything is written to filePath:
+		a patch that fails here leaves an earlier file as it was. False ends write() with false and
+		nothing written. This implementation changes nothing and returns true.
+	*/
+	virtual bool patchPackageData(QByteArray & package, const OdtPackagePatch & patch, const QString & filePath,
+								  QString * errorText) const;
+
 	/*! Called after the file at filePath was written; its result becomes the result of write().
-		This implementation changes nothing and returns true.
+		A patch that can fail belongs in patchPackageData(). This implementation changes nothing
+		and returns true.
 	*/
 	virtual bool patchPackage(const QString & filePath, const OdtPackagePatch & patch, QString * errorText) const;
 

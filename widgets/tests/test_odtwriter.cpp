@@ -326,12 +326,45 @@ TEST_F(OdtWriter, PreviewWriterGivesThePackageItsHeadings) {
 	EXPECT_FALSE(contentXml(file()).contains("<text:h"));
 	EXPECT_EQ(m_writer.m_patch.headingLevels.size(), 3u);
 
-	// a package that cannot be read back
-	ASSERT_TRUE(writeAll(path("broken.odt"), "no package"));
+	// a package that cannot be read stays as it is
+	QByteArray broken("no package");
 	err.clear();
-	EXPECT_FALSE(w.patchPackage(path("broken.odt"), m_writer.m_patch, &err));
-	EXPECT_EQ(str(err), str("Cannot read the written file '" + path("broken.odt") + "' back to give it its headings."));
-	EXPECT_EQ(readAll(path("broken.odt")), QByteArray("no package"));
+	EXPECT_FALSE(w.patchPackageData(broken, m_writer.m_patch, path("broken.odt"), &err));
+	EXPECT_EQ(str(err), str("Cannot write file '" + path("broken.odt") + "': its headings could not be put into the document."));
+	EXPECT_EQ(broken, QByteArray("no package"));
+}
+
+/*! The preview's writer, handed a package cut short by Qt's writer: its headings cannot be put in. */
+class CutPackageWriter : public Pavix::OdtHeadingsReportWriter {
+public:
+	bool patchPackageData(QByteArray & package, const Pavix::OdtPackagePatch & patch, const QString & filePath,
+						  QString * errorText) const override
+	{
+		package.truncate(package.size() / 2);
+		return OdtHeadingsReportWriter::patchPackageData(package, patch, filePath, errorText);
+	}
+};
+
+// When the headings cannot be put into the package, the export fails before anything is written:
+// an earlier file stays byte for byte, no temporary file is left beside it, and the message names
+// the file and why.
+TEST_F(OdtWriter, FailedHeadingsLeaveTheEarlierFileAsItWas) {
+	Pavix::SemanticDocument doc = tenPointDocument();
+	doc.frames.push_back(frameOf({textBlock("", "<h2>Room data</h2>"), textBlock("plain")}));
+	ASSERT_TRUE(QDir().mkpath(path("out")));
+	const QByteArray earlier("the earlier report, byte for byte");
+	ASSERT_TRUE(writeAll(file(), earlier));
+	const CutPackageWriter w;
+	QString err;
+	EXPECT_FALSE(w.write(doc, file(), &err));
+	EXPECT_EQ(str(err), str("Cannot write file '" + file() + "': its headings could not be put into the document."));
+	EXPECT_EQ(readAll(file()), earlier);
+	EXPECT_EQ(QDir(path("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+			  QStringList("report.odt"));
+	// without an earlier file none is made
+	ASSERT_TRUE(QFile::remove(file()));
+	EXPECT_FALSE(w.write(doc, file(), nullptr));
+	EXPECT_FALSE(QFile::exists(file()));
 }
 
 TEST_F(OdtWriter, Failures) {
