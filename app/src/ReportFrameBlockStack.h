@@ -35,8 +35,9 @@ public:
 	void chart(LMP::Chart & chart, const QRectF & rect, double spaceBefore, QPaintDevice * device);
 	/*! Space below the last block. */
 	void spaceBelow(double space);
-private:
+	/*! A block the frame made itself. */
 	void push(const Pavix::SemanticBlock & block);
+private:
 	std::vector<Pavix::SemanticBlock>	&m_blocks;
 	/*! Space and height of what was drawn as nothing since the last block. */
 	double								m_carry = 0;

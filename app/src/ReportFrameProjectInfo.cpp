@@ -1,7 +1,9 @@
 #include "ReportFrameProjectInfo.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <Pavix_ReportFrameBlocks.h>
 #include <Pavix_ReportUtils.h>
 #include <Pavix_TextProperties.h>
 
@@ -85,8 +87,30 @@ void ReportFrameProjectInfo::update(QPaintDevice * paintDevice, double width) {
 void ReportFrameProjectInfo::appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const {
 	if (m_tableRect.height() <= 0)
 		return;
+	// the title and the blank row below it are a heading in the documents, not rows of a table
+	// that would repeat the title; the project's lines stay a table
+	Pavix::SemanticBlock lines = Pavix::tableBlock(m_table, m_tableRect, 0);
+	Pavix::TableExportModel & t = lines.table;
+	const size_t titleRows = 2;
+	if (t.cells.size() < titleRows || t.rowFormats.size() < titleRows || t.cells[0].empty())
+		return;
+	const double titleHeight = t.rowFormats[0].size + t.rowFormats[1].size;
+	Pavix::SemanticBlock title;
+	title.kind = Pavix::SemanticBlock::Text;
+	title.sourceType = lines.sourceType;
+	title.text = title.html = t.cells[0][0].text;
+	title.width = m_tableRect.width();
+	title.height = titleHeight;
+	t.cells.erase(t.cells.begin(), t.cells.begin() + titleRows);
+	t.rowFormats.erase(t.rowFormats.begin(), t.rowFormats.begin() + titleRows);
+	t.rows -= (int)titleRows;
+	t.headerRows = std::max(0, t.headerRows - (int)titleRows);
+	lines.height -= titleHeight;
+
 	BlockStack stack(blocks);
-	stack.table(m_table, m_tableRect, 0);
+	stack.push(title);
+	if (t.rows > 0)
+		stack.push(lines);
 	stack.spaceBelow(m_spaceAfterTable + m_spaceAtEnd);
 }
 

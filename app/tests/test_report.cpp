@@ -272,12 +272,36 @@ TEST(ReportFrames, ProjectInformationRowsAndTitle) {
 	EXPECT_TRUE(p->m_table.cell(1, 3).m_text.startsWith("<h2>"));
 	EXPECT_TRUE(p->m_table.cell(1, 2).m_text.startsWith("<h1>"));
 	EXPECT_GT(p->m_frameRect.height(), p->m_tableRect.height());
+	// the documents get the title once, as the heading it is, and a table of the project's lines
+	// only: neither the title nor the blank row below it as rows of the table
+	auto checkBlocks = [p](const QString & title, const QStringList & lines) {
+		const std::vector<Pavix::SemanticBlock> blocks = p->semanticBlocks();
+		ASSERT_EQ(blocks.size(), lines.isEmpty() ? 1u : 2u);
+		EXPECT_EQ(blocks[0].kind, Pavix::SemanticBlock::Text);
+		EXPECT_EQ(shownText(blocks[0].html).trimmed(), title);
+		double height = 0;
+		for (const Pavix::SemanticBlock & b : blocks)
+			height += b.spaceAbove + b.height + b.spaceBelow;
+		EXPECT_NEAR(height, p->m_frameRect.height(), 1.0);
+		if (lines.isEmpty())
+			return;
+		const Pavix::TableExportModel & t = blocks[1].table;
+		ASSERT_EQ(t.rows, lines.size());
+		ASSERT_EQ(t.cells.size(), (size_t)lines.size());
+		ASSERT_EQ(t.rowFormats.size(), (size_t)lines.size());
+		for (int r = 0; r < t.rows; ++r)
+			EXPECT_EQ(shownText(t.cells[(size_t)r][0].text).trimmed() + "|" + shownText(t.cells[(size_t)r][1].text).trimmed(),
+					  lines[r]);
+	};
+	checkBlocks("Thermal simulation for heat protection in summertime according DIN 4108-2 8.4",
+				{"Project:|Villa", "Company:|Planer & Co"});
 
 	info = MV::ProjectInformation();
 	f.m_model.m_room.m_DIN4108_2Assessment.m_active = false;
 	f.update(p);
 	EXPECT_EQ(p->m_table.rowCount(), 2u);
 	EXPECT_EQ(cellText(p->m_table, 0, 0), QString("Thermal simulation for heat protection in summertime"));
+	checkBlocks("Thermal simulation for heat protection in summertime", {});
 }
 
 
@@ -1460,7 +1484,7 @@ TEST(ReportFrames, EveryFrameGivesTheDocumentsWhatItDraws) {
 		return [](Pavix::ReportFrameBase * b) { return dynamic_cast<decltype(typed)>(b) != nullptr; };
 	};
 	const std::vector<Expected> expected = {
-		{of((ReportFrameProjectInfo *)nullptr), {TAB}, {}},
+		{of((ReportFrameProjectInfo *)nullptr), {T}, {"Thermal simulation for heat protection in summertime"}},
 		{of((ReportFrameRoomData *)nullptr), {T, TAB}, {"Room Data"}},
 		{of((ReportFrameExteriorComponents *)nullptr), {T, T, TAB, T}, {"Components", "Outer Components"}},
 		{of((ReportFrameFixedTemperatureComponents *)nullptr), {T, TAB, T}, {"Components to areas with fixed temperature"}},
