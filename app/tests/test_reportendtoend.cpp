@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -272,7 +273,8 @@ bool frameMatches(const DocFrame & frame, const Units & page) {
 	return sameUnits(titled, page) || sameUnits(frame.units, page);
 }
 
-/*! Frames, headings within frames and pictures of the HTML export. */
+/*! Frames, headings with their level ("2 Raumdaten", frame titles too) and pictures of the HTML
+	export. A section's first heading is its title. */
 std::vector<DocFrame> htmlFrames(const QByteArray & page, QStringList & headings, QStringList & pictures) {
 	std::vector<DocFrame> frames;
 	QXmlStreamReader xml(page);
@@ -287,11 +289,13 @@ std::vector<DocFrame> htmlFrames(const QByteArray & page, QStringList & headings
 		if (frames.empty())
 			continue;
 		Units & units = frames.back().units;
-		if (name == "h2")
-			frames.back().title = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-		else if (QRegularExpression("^h[3-6]$").match(name).hasMatch()) {
-			headings << xml.readElementText(QXmlStreamReader::IncludeChildElements);
-			addText(units, headings.back());
+		if (QRegularExpression("^h[2-6]$").match(name).hasMatch()) {
+			const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+			headings << name.mid(1) + " " + text;
+			if (frames.back().title.isEmpty() && units.empty())
+				frames.back().title = text;
+			else
+				addText(units, text);
 		}
 		else if (name == "div" || name == "p")
 			addText(units, xml.readElementText(QXmlStreamReader::IncludeChildElements));
@@ -334,34 +338,30 @@ std::vector<DocFrame> htmlFrames(const QByteArray & page, QStringList & headings
 	return frames;
 }
 
-/*! Frames, headings within frames and pictures of the AsciiDoc export; title receives the
-	document's title. */
-std::vector<DocFrame> asciiDocFrames(const QString & text, QString & title, QStringList & headings,
-									 QStringList & pictures)
-{
-	std::vector<DocFrame> frames;
+/*! The body of the AsciiDoc export in order (its sections do not tell where a frame ends);
+	title receives the document's title, headings the headings with their level ("2 Raumdaten"),
+	pictures the pictures. */
+Units asciiDocUnits(const QString & text, QString & title, QStringList & headings, QStringList & pictures) {
+	Units units;
 	const QStringList lines = text.split('\n');
-	const QRegularExpression heading("^={3,6} (.*)$");
+	const QRegularExpression heading("^(={2,6}) (.*)$");
 	const QRegularExpression cell("^(?:(\\d+)\\.(\\d+)\\+|(\\d+)\\+|\\.(\\d+)\\+)?\\|(.*)$");
 	const QRegularExpression swatch("^image:[^\\[]*\\[[^\\]]*\\]");
+	bool body = false;
 	for (int i = 0; i < lines.size(); ++i) {
 		const QString & l = lines[i];
 		if (l.startsWith("= ")) {
 			title = l.mid(2);
 			continue;
 		}
-		if (l.startsWith("== ")) {
-			frames.push_back(DocFrame{l.mid(3), Units()});
-			continue;
-		}
-		if (frames.empty())
-			continue;
-		Units & units = frames.back().units;
 		const QRegularExpressionMatch h = heading.match(l);
 		if (h.hasMatch()) {
-			headings << h.captured(1);
-			addText(units, headings.back());
+			body = true;
+			headings << QString::number(h.captured(1).size()) + " " + h.captured(2);
+			addText(units, h.captured(2));
 		}
+		else if (!body)
+			continue;
 		else if (l.startsWith("[cols=\"")) {
 			const QString widths = l.mid(7, l.indexOf('"', 7) - 7);
 			const int cols = widths.endsWith('*') ? widths.chopped(1).toInt() : widths.count(',') + 1;
@@ -393,7 +393,7 @@ std::vector<DocFrame> asciiDocFrames(const QString & text, QString & title, QStr
 		else
 			addText(units, l);
 	}
-	return frames;
+	return units;
 }
 
 /*! The body of the OpenDocument export in order; headings receives the headings with their
@@ -613,6 +613,25 @@ Units pageUnits(const Pavix::SemanticFrame & frame, const QRect & rect, const st
 	return units;
 }
 
+/*! An overhang above the window of the first surface and a shading schedule closed from 10 to
+	18 h in summer: the report gets its structural shading and shading schedule charts. */
+void addOverhangAndShadingSchedule(MV::Room & room) {
+	room.m_shadingControlModel.m_structuralShading.resize(room.m_constructions.size());
+	MV::StructuralShading & overhang = room.m_shadingControlModel.m_structuralShading[0];
+	overhang.m_hasOverhang = true;
+	overhang.m_overhangWidth = 1.0;
+	overhang.m_overhangLength = 3.0;
+	overhang.m_overhangDistance = 0.2;
+	overhang.m_overhangOffset = 0;
+	room.m_shadingControlModel.m_modelType = MV::ShadingControlModel::SCHEDULED;
+	MV::Schedule & schedule = room.m_shadingControlModel.m_shadingDegreeSchedule;
+	schedule.m_type = MV::Schedule::DAILY_SEASONAL;
+	for (int h = 0; h < 24; ++h) {
+		schedule.m_winterSchedule[h] = 0;
+		schedule.m_summerSchedule[h] = (h >= 10 && h < 18) ? 0.8 : 0;
+	}
+}
+
 } // namespace
 
 
@@ -640,22 +659,9 @@ TEST(ReportEndToEnd, DinRunOf31DaysPrintsEverySectionOnce) {
 	room.m_projectInformation.m_company = "Planning office";
 	room.m_projectInformation.m_description = "Demonstration room, first month of the year.";
 	// an overhang above the window and a shading schedule give the report its charts
-	room.m_shadingControlModel.m_structuralShading.resize(room.m_constructions.size());
-	MV::StructuralShading & overhang = room.m_shadingControlModel.m_structuralShading[0];
-	overhang.m_hasOverhang = true;
-	overhang.m_overhangWidth = 1.0;
-	overhang.m_overhangLength = 3.0;
-	overhang.m_overhangDistance = 0.2;
-	overhang.m_overhangOffset = 0;
+	addOverhangAndShadingSchedule(room);
 	room.m_constructions[0].m_orientation = 180;
 	din.m_shadingControlType = MV::DIN4108_2Assessment::USER_DEFINED_SHADING;
-	room.m_shadingControlModel.m_modelType = MV::ShadingControlModel::SCHEDULED;
-	MV::Schedule & schedule = room.m_shadingControlModel.m_shadingDegreeSchedule;
-	schedule.m_type = MV::Schedule::DAILY_SEASONAL;
-	for (int h = 0; h < 24; ++h) {
-		schedule.m_winterSchedule[h] = 0;
-		schedule.m_summerSchedule[h] = (h >= 10 && h < 18) ? 0.8 : 0;
-	}
 	ASSERT_NE(db.constructionById(room.m_constructions[0].m_constructionId), nullptr);
 	ASSERT_EQ(room.m_constructions[0].m_constructionId, 7u);
 	db.constructionById(7)->setName(Pavix::LanguageHandler::langId(), RND);
@@ -826,17 +832,7 @@ TEST(ReportEndToEnd, GermanDocumentExportsHoldEveryFrameAsThePdfShowsIt) {
 	MV::Room & room = m.m_room;
 	room.m_climateLocation = "Europe/Germany/DIN4108_2/Region_B.kvb";
 	room.m_simulationEndTime = 14 * 86400.0;
-	room.m_shadingControlModel.m_structuralShading.resize(room.m_constructions.size());
-	MV::StructuralShading & overhang = room.m_shadingControlModel.m_structuralShading[0];
-	overhang.m_hasOverhang = true;
-	overhang.m_overhangWidth = 1.0;
-	overhang.m_overhangLength = 3.0;
-	overhang.m_overhangDistance = 0.2;
-	room.m_shadingControlModel.m_modelType = MV::ShadingControlModel::SCHEDULED;
-	MV::Schedule & schedule = room.m_shadingControlModel.m_shadingDegreeSchedule;
-	schedule.m_type = MV::Schedule::DAILY_SEASONAL;
-	for (int h = 0; h < 24; ++h)
-		schedule.m_summerSchedule[h] = (h >= 10 && h < 18) ? 0.8 : 0;
+	addOverhangAndShadingSchedule(room);
 
 	QTemporaryDir tmp;
 	ASSERT_TRUE(tmp.isValid());
@@ -936,8 +932,9 @@ TEST(ReportEndToEnd, GermanDocumentExportsHoldEveryFrameAsThePdfShowsIt) {
 		EXPECT_EQ(start, QDir(project).absolutePath());
 		EXPECT_EQ(accept, QString("Speichern"));
 		EXPECT_EQ(replace.shown, again);
-		if (again)
+		if (again) {
 			EXPECT_TRUE(replace.text.contains(e.file)) << replace.text.toStdString();
+		}
 		EXPECT_TRUE(done.text.contains("erfolgreich")) << done.text.toStdString();
 		EXPECT_TRUE(QFile::exists(project + "/" + e.file));
 	}
@@ -980,100 +977,114 @@ TEST(ReportEndToEnd, GermanDocumentExportsHoldEveryFrameAsThePdfShowsIt) {
 		}
 	}
 
-	const QRegularExpression placeholder("^(Abschnitt|Frame) \\d+$");
-	const QString images = project + "/Bericht_images";
-	const QString asciiImages = project + "/Bericht-AsciiDoc_images";
+	const QRegularExpression placeholder("^\\d (Abschnitt|Frame) \\d+$");
 	auto isPicture = [](const QString & file) { return !QImage(file).isNull(); };
-	auto checkFrames = [&](const std::vector<DocFrame> & frames, const QStringList & headings, const QString & format) {
+	// what every document holds: the page's texts, tables cell by cell and pictures, in its
+	// order, each text once; every section's heading once and in order, each at its level on the
+	// page (a frame that continues a section stays within it), and no placeholder heading
+	auto checkDocument = [&](const Units & body, const QStringList & headings, const QString & format) {
 		SCOPED_TRACE(format.toStdString());
-		ASSERT_EQ(frames.size(), page.size());
-		QStringList titles;
-		for (size_t i = 0; i < frames.size(); ++i) {
-			titles << frames[i].title;
-			EXPECT_FALSE(placeholder.match(frames[i].title).hasMatch()) << frames[i].title.toStdString();
-			EXPECT_TRUE(frameMatches(frames[i], page[i])) << "frame " << i + 1 << " '" << frames[i].title.toStdString()
-				<< "'\n exported:\n  " << describe(frames[i].units).toStdString() << "\n on the page:\n  "
-				<< describe(page[i]).toStdString();
-		}
-		// the sections of the report, each once, in order
+		EXPECT_TRUE(sameUnits(body, wholePage)) << "exported:\n  " << describe(body).toStdString()
+			<< "\n on the page:\n  " << describe(wholePage).toStdString();
+		for (const QString & h : headings)
+			EXPECT_FALSE(placeholder.match(h).hasMatch()) << h.toStdString();
 		int last = -1;
-		for (const char * t : {"Thermische Simulation zum sommerlichen Wärmeschutz", "Raumdaten", "Klima", "Bauteile",
-							   "Bauteile zu Bereichen mit fester Temperatur", "Innenbauteile", "Fenster",
-							   "Sonnenschutzsysteme", "Konstruktionen", "Sonnenschutzsteuerung", "Bauliche Verschattung",
-							   "Temperaturen", "Programmbeschreibung"}) {
-			EXPECT_EQ(titles.count(t), 1) << t;
-			EXPECT_GT(titles.indexOf(t), last) << t;
-			last = std::max(last, titles.indexOf(t));
+		for (const char * t : {"1 Thermische Simulation zum sommerlichen Wärmeschutz", "2 Raumdaten", "2 Klima", "2 Bauteile",
+							   "3 Außenbauteile", "3 Bauteile zu Bereichen mit fester Temperatur", "3 Innenbauteile",
+							   "3 Fenster", "3 Sonnenschutzsysteme", "2 Konstruktionen",
+							   "3 Außenwand, Kalksandstein 17,5 cm, 14 cm EPS [7]",
+							   "3 Innenwand, Kalksandstein 11,5 cm, verputzt [9]",
+							   "3 Geschossdecke, Stahlbeton 18 cm mit schwimmendem Estrich [11]", "2 Lüftung",
+							   "2 Innere Lasten", "2 Heizung", "2 Sonnenschutzsteuerung", "2 Bauliche Verschattung",
+							   "3 Verschattungsfaktoren für Fenster 5", "2 Temperaturen", "2 Programmbeschreibung"}) {
+			// the report's title is the document's first heading: level 1 in the one body of
+			// OpenDocument Text, level 2 below the export's own title in the others
+			const QString expected = QString(t).startsWith("1 ") && format != "ODT" ? "2" + QString(t).mid(1) : QString(t);
+			EXPECT_EQ(headings.count(expected), 1) << t << " in " << headings.join(", ").toStdString();
+			EXPECT_GT(headings.indexOf(expected), last) << t;
+			last = std::max(last, headings.indexOf(expected));
 		}
-		EXPECT_TRUE(headings.contains("Außenbauteile")) << headings.join(", ").toStdString();
-		// every component in its table, by its position in the model's list
-		const struct { const char * title; int type; } tables[] = {
-			{"Bauteile", MV::RoomConstruction::OUTSIDE}, {"Innenbauteile", MV::RoomConstruction::INSIDE},
-			{"Bauteile zu Bereichen mit fester Temperatur", MV::RoomConstruction::FIXED_TEMPERATURE}};
-		for (const auto & t : tables) {
-			QStringList ids;
-			for (unsigned int k = 0; k < m.m_constructions.size(); ++k)
-				if (m.m_constructions[k].m_type == t.type)
-					ids << QString::number(k);
-			const int at = titles.indexOf(t.title);
-			ASSERT_GE(at, 0) << t.title;
-			const Units & units = frames[(size_t)at].units;
-			const auto table = std::find_if(units.begin(), units.end(), [](const Unit & u) { return u.kind == Unit::Table; });
-			ASSERT_NE(table, units.end()) << t.title;
-			QStringList shown;
-			for (size_t r = 2; r < table->cells.size(); ++r)
-				shown << table->cells[r][0].trimmed();
-			EXPECT_EQ(shown, ids.isEmpty() ? QStringList("Keine Bauteile") : ids) << t.title;
+	};
+	auto checkPictures = [&](const QStringList & pictures, const std::function<bool(const QString &)> & readable,
+							 const QString & folder) {
+		// the temperature chart, the shading charts of both seasons, the chart of the overhang
+		EXPECT_EQ(pictures.size(), 4) << pictures.join(", ").toStdString();
+		for (const QString & p : pictures) {
+			EXPECT_TRUE(p.startsWith(folder)) << p.toStdString();
+			EXPECT_TRUE(readable(p)) << p.toStdString();
 		}
-		// the temperature chart, its picture beside the document
-		const int temperatures = titles.indexOf("Temperaturen");
-		ASSERT_GE(temperatures, 0);
-		const Units & chart = frames[(size_t)temperatures].units;
-		ASSERT_EQ(chart.size(), 1u);
-		EXPECT_EQ(chart[0].kind, Unit::Picture);
-		EXPECT_TRUE(isPicture(project + "/" + chart[0].text)) << chart[0].text.toStdString();
 	};
 
-	// HTML
+	// HTML: a section per frame as the report places them, every component in its table (by its
+	// position in the model's list), the temperature chart in its section
 	const QByteArray html = apptest::fileBytes(project + "/Bericht.html");
 	QStringList htmlHeadings, htmlPictures;
 	const std::vector<DocFrame> htmlDoc = htmlFrames(html, htmlHeadings, htmlPictures);
-	checkFrames(htmlDoc, htmlHeadings, "HTML");
-	EXPECT_TRUE(html.contains("<h1>Berichtsexport</h1>"));
-	EXPECT_TRUE(html.contains("<h2>Raumdaten</h2>") && html.contains("<h3>Außenbauteile</h3>"));
-	// the temperature chart, the shading charts of both seasons, the chart of the overhang
-	EXPECT_EQ(htmlPictures.size(), 4) << htmlPictures.join(", ").toStdString();
-	for (const QString & p : htmlPictures) {
-		EXPECT_TRUE(p.startsWith("Bericht_images/")) << p.toStdString();
-		EXPECT_TRUE(isPicture(project + "/" + p)) << p.toStdString();
+	Units htmlBody;
+	QStringList titles;
+	ASSERT_EQ(htmlDoc.size(), page.size());
+	for (size_t i = 0; i < htmlDoc.size(); ++i) {
+		titles << htmlDoc[i].title;
+		addText(htmlBody, htmlDoc[i].title);
+		for (const Unit & u : htmlDoc[i].units) {
+			if (u.kind == Unit::Text)
+				addText(htmlBody, u.text);
+			else
+				htmlBody.push_back(u);
+		}
+		EXPECT_TRUE(frameMatches(htmlDoc[i], page[i])) << "frame " << i + 1 << " '" << htmlDoc[i].title.toStdString()
+			<< "'\n exported:\n  " << describe(htmlDoc[i].units).toStdString() << "\n on the page:\n  "
+			<< describe(page[i]).toStdString();
 	}
+	checkDocument(htmlBody, htmlHeadings, "HTML");
+	const struct { const char * title; int type; } tables[] = {
+		{"Außenbauteile", MV::RoomConstruction::OUTSIDE}, {"Innenbauteile", MV::RoomConstruction::INSIDE},
+		{"Bauteile zu Bereichen mit fester Temperatur", MV::RoomConstruction::FIXED_TEMPERATURE}};
+	for (const auto & t : tables) {
+		QStringList ids;
+		for (unsigned int k = 0; k < m.m_constructions.size(); ++k)
+			if (m.m_constructions[k].m_type == t.type)
+				ids << QString::number(k);
+		const auto frame = std::find_if(htmlDoc.begin(), htmlDoc.end(), [&t](const DocFrame & f) {
+			return f.title == t.title || (!f.units.empty() && f.units[0].kind == Unit::Text && f.units[0].text == t.title);
+		});
+		ASSERT_NE(frame, htmlDoc.end()) << t.title;
+		const auto table = std::find_if(frame->units.begin(), frame->units.end(), [](const Unit & u) { return u.kind == Unit::Table; });
+		ASSERT_NE(table, frame->units.end()) << t.title;
+		QStringList shown;
+		for (size_t r = 2; r < table->cells.size(); ++r)
+			shown << table->cells[r][0].trimmed();
+		EXPECT_EQ(shown, ids.isEmpty() ? QStringList("Keine Bauteile") : ids) << t.title;
+	}
+	const int temperatures = titles.indexOf("Temperaturen");
+	ASSERT_GE(temperatures, 0);
+	const Units & chart = htmlDoc[(size_t)temperatures].units;
+	ASSERT_EQ(chart.size(), 1u);
+	EXPECT_EQ(chart[0].kind, Unit::Picture);
+	EXPECT_TRUE(html.contains("<h1>Berichtsexport</h1>"));
+	EXPECT_EQ(QString::fromUtf8(html).count("Thermische Simulation zum sommerlichen Wärmeschutz"), 1);
+	checkPictures(htmlPictures, [&](const QString & p) { return isPicture(project + "/" + p); }, "Bericht_images/");
+
 	// AsciiDoc
 	const QString adoc = QString::fromUtf8(apptest::fileBytes(project + "/Bericht-AsciiDoc.adoc"));
 	QString adocTitle;
 	QStringList adocHeadings, adocPictures;
-	const std::vector<DocFrame> adocDoc = asciiDocFrames(adoc, adocTitle, adocHeadings, adocPictures);
-	checkFrames(adocDoc, adocHeadings, "AsciiDoc");
+	const Units adocBody = asciiDocUnits(adoc, adocTitle, adocHeadings, adocPictures);
+	checkDocument(adocBody, adocHeadings, "AsciiDoc");
 	EXPECT_EQ(adocTitle, QString("Berichtsexport"));
-	EXPECT_TRUE(adoc.contains("\n== Raumdaten\n") && adoc.contains("\n=== Außenbauteile\n"));
-	EXPECT_EQ(adocPictures.size(), 4) << adocPictures.join(", ").toStdString();
-	for (const QString & p : adocPictures) {
-		EXPECT_TRUE(p.startsWith("Bericht-AsciiDoc_images/")) << p.toStdString();
-		EXPECT_TRUE(isPicture(project + "/" + p)) << p.toStdString();
-	}
+	EXPECT_EQ(adoc.count("Thermische Simulation zum sommerlichen Wärmeschutz"), 1);
+	checkPictures(adocPictures, [&](const QString & p) { return isPicture(project + "/" + p); },
+				  "Bericht-AsciiDoc_images/");
+
 	// OpenDocument Text: one body, with headings and the pictures in its package
 	const QString odt = project + "/Bericht.odt";
 	const QByteArray content = packageEntry(odt, "content.xml");
 	ASSERT_FALSE(content.isEmpty());
 	QStringList odtHeadings, odtPictures;
 	const Units odtBody = odtUnits(content, odtHeadings, odtPictures);
-	EXPECT_TRUE(sameUnits(odtBody, wholePage)) << "exported:\n  " << describe(odtBody).toStdString()
-		<< "\n on the page:\n  " << describe(wholePage).toStdString();
-	for (const char * h : {"2 Raumdaten", "2 Bauteile", "3 Außenbauteile", "3 Fenster", "3 Sonnenschutzsysteme",
-						   "2 Temperaturen", "2 Programmbeschreibung"})
-		EXPECT_TRUE(odtHeadings.contains(h)) << h << " in " << odtHeadings.join(", ").toStdString();
-	EXPECT_EQ(odtPictures.size(), 4) << odtPictures.join(", ").toStdString();
-	for (const QString & p : odtPictures)
-		EXPECT_FALSE(QImage::fromData(packageEntry(odt, p)).isNull()) << p.toStdString();
+	checkDocument(odtBody, odtHeadings, "ODT");
+	checkPictures(odtPictures, [&](const QString & p) { return !QImage::fromData(packageEntry(odt, p)).isNull(); },
+				  "Pictures/");
 
 	// the break marks of the climate file's path stay on the page
 	const QString zeroWidthSpace(QChar(0x200B));

@@ -272,7 +272,7 @@ bool AsciiDocReportWriter::write(const SemanticDocument & document, const QStrin
 		const int frameNumber = static_cast<int>(fi) + 1;
 		int consumed = 0;
 		const QString title = asciiDocFrameTitle(frame, frameNumber, consumed);
-		out << "== " << title << "\n\n";
+		out << QString(frameTitleLevel(frame, consumed), QLatin1Char('=')) << " " << title << "\n\n";
 		for (int bi = 0; bi < static_cast<int>(frame.blocks.size()); ++bi) {
 			if (bi == consumed)
 				continue;
@@ -280,13 +280,12 @@ bool AsciiDocReportWriter::write(const SemanticDocument & document, const QStrin
 			const int blockNumber = bi + 1;
 			switch (b.kind) {
 				case SemanticBlock::Text : {
-					// a heading within the frame stays a heading, below the frame's own
+					// a heading within the frame stays a heading of its level on the page ("==" for h2)
 					QString heading;
 					const int level = reportHeadingLevel(b.html, heading);
 					if (level > 0) {
 						heading.replace(QLatin1Char('\n'), QLatin1Char(' '));
-						// "==" is the frame's level (h2): h3 is "===", and so on
-						out << QString(std::min(6, std::max(3, level)), QLatin1Char('=')) << " " << heading << "\n\n";
+						out << QString(documentHeadingLevel(level), QLatin1Char('=')) << " " << heading << "\n\n";
 						break;
 					}
 					QString t = blockPlainText(b);

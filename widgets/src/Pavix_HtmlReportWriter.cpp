@@ -1,7 +1,5 @@
 #include "Pavix_HtmlReportWriter.h"
 
-#include <algorithm>
-
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -171,18 +169,18 @@ bool HtmlReportWriter::write(const SemanticDocument & document, const QString & 
 		const QString title = frameTitle(frame, frameNumber, consumed);
 		xml.writeStartElement(QStringLiteral("section"));
 		xml.writeAttribute(QStringLiteral("class"), QStringLiteral("report-frame"));
-		xml.writeTextElement(QStringLiteral("h2"), title);
+		xml.writeTextElement(QStringLiteral("h%1").arg(frameTitleLevel(frame, consumed)), title);
 		for (int bi = 0; bi < static_cast<int>(frame.blocks.size()); ++bi) {
 			if (bi == consumed)
 				continue;
 			const SemanticBlock & b = frame.blocks[static_cast<size_t>(bi)];
 			switch (b.kind) {
 				case SemanticBlock::Text : {
-					// a heading within the frame stays a heading, below the frame's own
+					// a heading within the frame stays a heading of its level on the page
 					QString heading;
 					const int level = reportHeadingLevel(b.html, heading);
 					if (level > 0) {
-						xml.writeTextElement(QStringLiteral("h%1").arg(std::max(3, level)), heading);
+						xml.writeTextElement(QStringLiteral("h%1").arg(documentHeadingLevel(level)), heading);
 						break;
 					}
 					xml.writeStartElement(QStringLiteral("div"));

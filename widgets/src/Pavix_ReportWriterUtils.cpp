@@ -1,5 +1,6 @@
 #include "Pavix_ReportWriterUtils.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QDir>
@@ -75,6 +76,19 @@ int reportHeadingLevel(const QString & richText, QString & heading) {
 
 QString firstTextLine(const QString & t) {
 	return t.section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+
+int documentHeadingLevel(int pageLevel) {
+	return std::min(6, std::max(2, pageLevel));
+}
+
+
+int frameTitleLevel(const SemanticFrame & frame, int consumed) {
+	if (consumed < 0 || consumed >= static_cast<int>(frame.blocks.size()))
+		return 2;
+	QString heading;
+	return documentHeadingLevel(reportHeadingLevel(frame.blocks[static_cast<size_t>(consumed)].html, heading));
 }
 
 

@@ -33,6 +33,14 @@ QString reportPlainText(const QString & richText);
 	plain text; 0 for any other text. */
 int reportHeadingLevel(const QString & richText, QString & heading);
 
+/*! Level of a heading in a document: the level it has on the page (1 to 6), at least 2, as 1 is
+	the document's own title. */
+int documentHeadingLevel(int pageLevel);
+
+/*! Level of a frame's title in a document: that of the heading the consumed block holds, so that
+	a frame that continues a section (its heading an h3) stays within it; 2 for any other title. */
+int frameTitleLevel(const SemanticFrame & frame, int consumed);
+
 /*! First line of t, trimmed. */
 QString firstTextLine(const QString & t);
 

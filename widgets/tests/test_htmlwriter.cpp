@@ -109,8 +109,10 @@ TEST_F(HtmlWriter, FrameTitlesAndTextBlocks) {
 	EXPECT_TRUE(readAll(file()).contains("a &lt; b &amp; c"));
 }
 
-// A text block that is nothing but a heading stays a heading, below the frame's own (h3 or
-// lower); the zero-width spaces that let a long path break on the page are written nowhere.
+// A text block that is nothing but a heading stays a heading of its level on the page (h2 at
+// least: h1 is the document's), the frame's title too: a frame that continues a section with an
+// h3 stays within it. The zero-width spaces that let a long path break on the page are written
+// nowhere.
 TEST_F(HtmlWriter, HeadingsWithinFramesAndNoBreakMarks) {
 	const QString zw(QChar(0x200B));
 	Pavix::SemanticDocument doc;
@@ -119,12 +121,14 @@ TEST_F(HtmlWriter, HeadingsWithinFramesAndNoBreakMarks) {
 								  textBlock("", "<h3>Head</h3><p>and text</p>"), textBlock("x" + zw + "y"),
 								  tableBlock(1, 1, {"a/" + zw + "b.kvb"})}));
 	doc.frames.push_back(frameOf({textBlock("Plain" + zw + "title")}));
+	doc.frames.push_back(frameOf({textBlock("", "<h3>Continued</h3>"), textBlock("", "<h1>Top</h1>")}));
 	const QStringList body = exportBody(doc);
 	const QStringList expected = QStringList()
-		<< "section" << "section@class=report-frame" << "h2" << "'Room data'" << "h3" << "'Outer'" << "h3" << "'Second'"
+		<< "section" << "section@class=report-frame" << "h2" << "'Room data'" << "h3" << "'Outer'" << "h2" << "'Second'"
 		<< "h5" << "'Small'" << "div" << "div@class=report-text" << "'Head\nand text'"
 		<< "div" << "div@class=report-text" << "'xy'" << "table" << "table@class=report-table" << "tr" << "td" << "'a/b.kvb'"
-		<< "section" << "section@class=report-frame" << "h2" << "'Plaintitle'";
+		<< "section" << "section@class=report-frame" << "h2" << "'Plaintitle'"
+		<< "section" << "section@class=report-frame" << "h3" << "'Continued'" << "h2" << "'Top'";
 	EXPECT_EQ(body, expected) << str(body.join(" | "));
 	EXPECT_FALSE(QString::fromUtf8(readAll(file())).contains(zw));
 }
