@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -170,6 +172,13 @@ inline void passFocusThrough(QWidget * w) {
 inline QByteArray fileBytes(const QString & path) {
 	QFile f(path);
 	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+/*! The longest name, in bytes, that the file system of the folder dir takes, as it says itself
+	(tests take it from there, not a literal 255); -1 when it does not say. */
+inline int nameLimit(const QString & dir) {
+	const long limit = ::pathconf(QFile::encodeName(dir).constData(), _PC_NAME_MAX);
+	return limit > 0 && limit < 65536 ? static_cast<int>(limit) : -1;
 }
 
 /*! Runs action on the next modal widget of type T that appears within timeoutMs (waiting

@@ -676,6 +676,51 @@ TEST(TwoWindows, ProjectItemsMoveAsideAndTheRoomFollows) {
 }
 
 
+// The project's own material is the current row of this window's material page when the other
+// window writes a material under its id: the project's material moves aside, and the list's
+// current row and the editor go with it to its new id; the other window's material is listed.
+TEST(TwoWindows, AShownProjectMaterialThatMovesAsideStaysTheCurrentRow) {
+	ASSERT_NO_FATAL_FAILURE(startFresh());
+	QTemporaryDir tmp;
+	ASSERT_TRUE(tmp.isValid());
+	MV::Database projectDb;
+	projectDb.init();
+	MV::Material own("Material of the project", 0.8, 1200, 1000);
+	const unsigned int materialId = projectDb.addMaterial(own, 0);
+	MV::ConstructionType wall = *projectDb.constructionById(MV::Room().m_constructions.at(0).m_constructionId);
+	wall.setNameString("en:Wall of the project");
+	wall.m_builtin = false;
+	wall.m_materialIds.at(0) = materialId;
+	const unsigned int wallId = projectDb.addConstructionType(wall, 0);
+	const QString project = writeDemoProject(tmp.path() + "/project.rmxml", projectDb, 0, [&](MV::Room & room) {
+		room.m_constructions.at(0).m_constructionId = wallId;
+	});
+	std::unique_ptr<RoomModelDialog> a = openWindow();
+	ASSERT_TRUE(a->loadProject(project, false));
+	ASSERT_TRUE(a->m_db->isProjectMaterial(materialId));
+	openOnPage(*a, PAGES[0], materialId);
+	apptest::processPendingEvents();
+	ASSERT_EQ(currentListed(*a, PAGES[0]), materialId);
+	ASSERT_TRUE(editorShows(*a, PAGES[0], "Material of the project"));
+
+	writeElsewhere([&](MV::Database & db) {
+		MV::Material other("Material of B", 1.5, 2000, 900);
+		ASSERT_EQ(db.addMaterial(other, 0), materialId);
+	});
+	ASSERT_TRUE(apptest::waitUntil([&]() { return materialNamed(*a, "Material of B") == materialId; },
+								   "A to take in the other window's material"));
+	apptest::processPendingEvents();
+	const unsigned int moved = materialNamed(*a, "Material of the project");
+	ASSERT_NE(moved, 0u);
+	ASSERT_NE(moved, materialId);
+	EXPECT_EQ(a->m_db->constructionById(wallId)->m_materialIds.at(0), moved);
+	EXPECT_EQ(currentListed(*a, PAGES[0]), moved) << "the current row stayed on the id the other window took";
+	EXPECT_TRUE(editorShows(*a, PAGES[0], "Material of the project"));
+	EXPECT_TRUE(listed(*a, "Material of B"));
+	EXPECT_TRUE(closeDiscarding(*a));
+}
+
+
 // The other window deletes the construction type of this window's wall: the room keeps it as
 // an item of the project, says so once, and the saved project carries it.
 TEST(TwoWindows, DeleteElsewhereLeavesTheProjectItsConstructionType) {

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <unistd.h>
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -26,7 +24,6 @@
 
 #include <Pavix_LanguageHandler.h>
 
-
 #include <MV_ClimateLocationData.h>
 #include <MV_Constants.h>
 #include <MV_Database.h>
@@ -39,13 +36,6 @@
 static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
 
 namespace {
-
-/*! The longest name, in bytes, that the file system of the folder dir takes, as it says itself;
-	-1 when it does not say. */
-int nameLimit(const QString & dir) {
-	const long limit = ::pathconf(QFile::encodeName(dir).constData(), _PC_NAME_MAX);
-	return limit > 0 && limit < 65536 ? static_cast<int>(limit) : -1;
-}
 
 QByteArray zipEntry(const QString & zipFile, const QString & name) {
 	QuaZip zip(zipFile);
@@ -319,7 +309,7 @@ TEST_P(ExportEndToEnd, ModelExportOnAFullOrReadOnlyDiskSaysWhy) {
 TEST_P(ExportEndToEnd, ProposalsForAProjectWithTheLongestNameAreWritten) {
 	const bool de = m_lang == "de";
 	const QString projectDir = QFileInfo(m_room.m_projectFile).absolutePath();
-	const int limit = nameLimit(projectDir);
+	const int limit = apptest::nameLimit(projectDir);
 	ASSERT_GE(limit, 64);
 	// 13 + pad + 2 * umlauts + 2 bytes of base name, with ".rmxml" the limit; the pad makes the
 	// room left after "MorvaneFMUv2_" and "Entwurf Büro" odd, so that the cut falls into an 'ä'

@@ -40,9 +40,9 @@
 
 #include <Pavix_Style.h>
 
-
 #include "../../base/tests/common/EnvironmentScope.h"
 #include "../../base/tests/common/PrivateDisk.h"
+#include "../../base/tests/common/ProcessState.h"
 #include "common/ModalScript.h"
 #include "ExportModelDialog.h"
 #include "FileErrorText.h"
@@ -64,13 +64,6 @@ T * child(QWidget & w, const char * name) {
 	T * c = w.findChild<T *>(name);
 	EXPECT_NE(c, nullptr) << name;
 	return c;
-}
-
-/*! The longest name, in bytes, that the file system of the folder dir takes, as it says itself;
-	-1 when it does not say. */
-int nameLimit(const QString & dir) {
-	const long limit = ::pathconf(QFile::encodeName(dir).constData(), _PC_NAME_MAX);
-	return limit > 0 && limit < 65536 ? static_cast<int>(limit) : -1;
 }
 
 bool writeFile(const QString & path, const QByteArray & content) {
@@ -961,7 +954,7 @@ TEST_F(ModelExport, LongFMUNamesExportAndAreReplaced) {
 	qputenv("MV_STANDIN_MODE", "exit:0");
 	setSetting("ModelExportOption", 1);
 	// the limit of the file system the folder lies on (255 bytes on most)
-	const int limit = nameLimit(m_exportDir);
+	const int limit = apptest::nameLimit(m_exportDir);
 	ASSERT_GE(limit, 80);
 	for (const int bytes : {limit - 55, limit - 11, limit - 5, limit}) {
 		SCOPED_TRACE(bytes);
@@ -1007,7 +1000,7 @@ TEST_F(ModelExport, NamesTooLongForTheFolderAreRefusedBeforeTheSolverStarts) {
 	qputenv("MV_STANDIN_MODE", "exit:0");
 	setSetting("LastExportDirectory", m_exportDir);
 	// the limit of the file system the folder lies on (255 bytes on most)
-	const int limit = nameLimit(m_exportDir);
+	const int limit = apptest::nameLimit(m_exportDir);
 	ASSERT_GE(limit, 16);
 	// one byte too many with ".fmu", in two-byte characters, fewer characters than the limit
 	const QString umlauts = QString::fromUtf8("ö").repeated((limit - 4) / 2 + 1);
@@ -1070,17 +1063,7 @@ TEST_F(ModelExport, NamesTooLongForTheFolderAreRefusedBeforeTheSolverStarts) {
 
 namespace {
 
-/*! False once the process has ended (a zombie has). */
-bool isRunning(pid_t pid) {
-	if (::kill(pid, 0) != 0)
-		return errno != ESRCH;
-	QFile stat("/proc/" + QString::number(pid) + "/stat");
-	if (!stat.open(QIODevice::ReadOnly))
-		return ::kill(pid, 0) == 0;
-	const QByteArray fields = stat.readAll();
-	const int name = fields.lastIndexOf(')');
-	return name < 0 || fields.mid(name + 2, 1) != "Z";
-}
+using testsupport::isRunning;
 
 /*! Lets a child process of another user (and group) make the folder name, with a file
 	"kept.rmxml" in it, in the folder dir, so that the folder really is another user's. Empty
@@ -1124,17 +1107,6 @@ QString makeFolderOfAnotherUser(const QString & dir, const QString & name) {
 		<< "the child of another user could not make '" << name.toStdString() << "'";
 	return QString();
 }
-
-/*! Kills the stand-in solver pid, if it still runs, at the end of its scope. */
-struct StandInEnder {
-	~StandInEnder() {
-		// the pid may have gone to another program meanwhile
-		if (isRunning(pid) && QFileInfo("/proc/" + QString::number(pid) + "/exe").symLinkTarget()
-			== ExportModelDialog::solverExecutable())
-			::kill(pid, SIGKILL);
-	}
-	pid_t pid;
-};
 
 } // namespace
 
@@ -1198,7 +1170,7 @@ TEST_F(ModelExport, AKilledProgramEndsItsSolverAndItsFolderGoesAtTheNextExport) 
 	}, "the solver to start", 60000);
 	ASSERT_TRUE(started && solverPid > 0) << program.readAll().toStdString();
 	// a stand-in that runs on (the fault) is ended here, whatever fails below
-	const StandInEnder ender{solverPid};
+	const testsupport::ProcessEnder ender{solverPid, ExportModelDialog::solverExecutable()};
 	// the project copy, in a folder named after the program
 	const QStringList staging = QDir(tmpDir).entryList({"MorvaneApp-" + QString::number(programPid) + "-*"},
 													   QDir::Dirs | QDir::Hidden);

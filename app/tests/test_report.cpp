@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@
 #include <MV_Constants.h>
 
 #include "AppGuiTestUtils.h"
+#include "common/AppliedDaytimeWindow.h"
 #include "HeatFlowBalance.h"
 #include "MorvaneReportPageWidget.h"
 #include "ReportFrameAnnualLoads.h"
@@ -892,7 +894,7 @@ TEST(ReportFrames, VentilationTables) {
 		{"non-residential with night ventilation", true, false, true, "Open <b>all</b>",
 		 {"Ventilation", "Basic ventilation", "Usage time (07:00 - 18:00)|1.33 h-1|Outside usage time|0.24 h-1",
 		  "Enhanced day ventilation", "No enhanced day ventilation set|", "Enhanced night ventilation",
-		  "Ventilation across floors||Outside time of residence (18:00 - 07:00)|2.00 h-1|Open all|"}},
+		  "Ventilation across floors||Outside time of residence (<night>)|2.00 h-1|Open all|"}},
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
@@ -909,7 +911,12 @@ TEST(ReportFrames, VentilationTables) {
 		QStringList texts = itemTexts(f.frame<ReportFrameVentilation>(8));
 		for (QString & t : texts)
 			t = t.simplified();
-		EXPECT_EQ(texts, c.texts);
+		// the night window is the hours outside the daytime window the calculation applies
+		const std::pair<QString, QString> window = apptest::appliedDaytimeWindow(din);
+		ASSERT_FALSE(window.first.isEmpty() || window.second.isEmpty());
+		QStringList expected = c.texts;
+		expected.replaceInStrings("<night>", window.second + " - " + window.first);
+		EXPECT_EQ(texts, expected);
 	}
 }
 
@@ -942,8 +949,12 @@ TEST(ReportFrames, VentilationTablesShowTheAirChangesTheRunUses) {
 		for (QString & t : texts)
 			t = t.simplified();
 		ASSERT_EQ(texts.size(), 7);
-		EXPECT_EQ(texts[4], QString("During time of residence (06:00 - 23:00)|%1").arg(c.dayCell));
-		EXPECT_TRUE(texts[6].endsWith(QString("|Outside time of residence (23:00 - 06:00)|%1").arg(c.nightCell)))
+		// the hours the calculation switches the ventilations at
+		const std::pair<QString, QString> window = apptest::appliedDaytimeWindow(din);
+		ASSERT_FALSE(window.first.isEmpty() || window.second.isEmpty());
+		EXPECT_EQ(texts[4], QString("During time of residence (%1 - %2)|%3").arg(window.first, window.second, c.dayCell));
+		EXPECT_TRUE(texts[6].endsWith(QString("|Outside time of residence (%1 - %2)|%3")
+										  .arg(window.second, window.first, c.nightCell)))
 			<< texts[6].toStdString();
 	}
 }

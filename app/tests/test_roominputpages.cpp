@@ -33,6 +33,7 @@
 #include <MV_Room.h>
 
 #include "AdvancedSettingsInputWidget.h"
+#include "common/AppliedDaytimeWindow.h"
 #include "CalculationInputWidget.h"
 #include "CoolingModelInputWidget.h"
 #include "ConstructionTableModel.h"
@@ -329,36 +330,9 @@ TEST(DIN4108_2Page, ConstructionAndRefreshAnnounceTheShadingType) {
 }
 
 
-namespace {
-
-/*! The daytime window as the calculation applies it: the first and the last hour of a day in
-	which the enhanced day ventilation may run, in the page's form ("06:00"), both hours inside.
-	Empty hours when the window does not begin and end at whole hours. */
-std::pair<QString, QString> appliedDaytimeWindow(const MV::DIN4108_2Assessment & din) {
-	double first = -1, last = -1;
-	for (int quarter = 0; quarter < 24 * 4; ++quarter) {
-		const double h = quarter / 4.0;
-		if (!din.hasEnhancedDayVentilation(30, 20, h))
-			continue;
-		if (first < 0)
-			first = h;
-		last = h;
-	}
-	const auto text = [](double h) {
-		return h >= 0 && h == static_cast<int>(h) ? QString("%1:00").arg(static_cast<int>(h), 2, 10, QChar('0')) : QString();
-	};
-	return {text(first), text(last)};
-}
-
-} // namespace
-
-
 TEST(DIN4108_2Page, TypeOfUseDecidesTheBoundaryValues) {
 	MV::Room room;
 	room.m_height = 3;
-	// the day ventilation on, so that the calculation shows its window
-	room.m_DIN4108_2Assessment.m_enhancedDayVentilation = true;
-	room.m_DIN4108_2Assessment.setEnhancedDayVentilationValue(2.0 / 3600);
 	DIN4108_2InputWidget2 page(&room, nullptr);
 	struct Case { bool residential; const char * load; const char * setpoint; const char * occ; const char * nonOcc;
 				  const char * occupancy; };
@@ -377,13 +351,13 @@ TEST(DIN4108_2Page, TypeOfUseDecidesTheBoundaryValues) {
 		EXPECT_EQ(field(&page, "lineEditVentComNonOcc")->text(), c.nonOcc);
 		EXPECT_EQ(child<QLabel>(&page, "labelOccupancyTimeDescription")->text(), c.occupancy);
 		// the hours the enhanced ventilations switch at in the calculation
-		const std::pair<QString, QString> window = appliedDaytimeWindow(room.m_DIN4108_2Assessment);
+		const std::pair<QString, QString> window = apptest::appliedDaytimeWindow(room.m_DIN4108_2Assessment);
 		ASSERT_FALSE(window.first.isEmpty() || window.second.isEmpty());
 		EXPECT_EQ(child<QLabel>(&page, "labelResidenceTimeDescription")->text(),
 				  QString("Daily, %1h until %2h").arg(window.first, window.second));
 		EXPECT_TRUE(field(&page, "lineEditInnerLoad")->isReadOnly());
 	}
-	const std::pair<QString, QString> window = appliedDaytimeWindow(room.m_DIN4108_2Assessment);
+	const std::pair<QString, QString> window = apptest::appliedDaytimeWindow(room.m_DIN4108_2Assessment);
 	const apptest::LanguageScope german("de");
 	page.updateInput();
 	EXPECT_EQ(child<QLabel>(&page, "labelResidenceTimeDescription")->text(),

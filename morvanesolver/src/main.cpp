@@ -437,8 +437,10 @@ extern "C" void onStopSignal(int signalNumber) {
 
 /*! For tests only: with MV_SOLVER_TEST_STOP_AT_WRITE=<n> (n >= 1) in the environment the export
 	stops in its n-th write into a file, after the temporary file beside the target was made,
-	says so on standard error ("MorvaneSolver: test stop: <temporary file>") and waits there
-	(a minute at most, then it goes on) for the signal of the test. Without it nothing changes. */
+	says so on standard error ("MorvaneSolver: test stop: <temporary file>") and waits there for
+	the signal of the test. When the program that started it ends first, or no signal comes
+	within a minute, it ends as if the signal had come: a stop never outlives its test, nor
+	writes anything later. Without the variable nothing changes. */
 class TestStop {
 public:
 	/*! Makes the writes from now on go through the stop when the environment asks for it. */
@@ -460,17 +462,22 @@ private:
 			const std::string link = "/proc/self/fd/" + std::to_string(fd);
 			const ssize_t n = ::readlink(link.c_str(), file, sizeof(file) - 1);
 			std::cerr << "MorvaneSolver: test stop: " << (n > 0 ? file : "?") << std::endl;
-			for (int i = 0; i < 600; ++i)
+			// a parent that is gone leaves this process to another one
+			for (int i = 0; i < 600 && ::getppid() == s_parent; ++i)
 				::usleep(100000);
+			::raise(SIGTERM);
 		}
 		return ::write(fd, buffer, count);
 	}
-	static long	s_stopAt;
-	static long	s_calls;
+	static long					s_stopAt;
+	static std::atomic<long>	s_calls;
+	/*! The program that started this one, as the start found it. */
+	static const pid_t			s_parent;
 };
 
 long TestStop::s_stopAt = 0;
-long TestStop::s_calls = 0;
+std::atomic<long> TestStop::s_calls{0};
+const pid_t TestStop::s_parent = ::getppid();
 
 
 void handleStopSignals() {

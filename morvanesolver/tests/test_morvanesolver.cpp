@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 
 #include <ZEP_MessageHandler.h>
@@ -31,7 +32,10 @@
 #include <MV_Room.h>
 
 #include "../../base/tests/common/EnvironmentScope.h"
+#include "../../base/tests/common/PerTestHome.h"
+#include "../../base/tests/common/RegisteredListener.h"
 #include "../../base/tests/common/PrivateDisk.h"
+#include "../../base/tests/common/ProcessState.h"
 #include "../../model/tests/FMUTestUtils.h"
 
 namespace {
@@ -78,8 +82,11 @@ protected:
 		static char * argv[] = {name, nullptr};
 		// the built-in database is found relative to the program
 		s_app.reset(new QCoreApplication(argc, argv));
+		// what one test puts into the user data folder never reaches the next
+		s_perTestHome.reset(new testsupport::RegisteredListener<testsupport::PerTestHome>);
 	}
 	static void TearDownTestSuite() {
+		s_perTestHome.reset();
 		s_app.reset();
 		s_home.reset();
 	}
@@ -131,12 +138,14 @@ protected:
 
 	static std::unique_ptr<QTemporaryDir>		s_home;
 	static std::unique_ptr<QCoreApplication>	s_app;
+	static std::unique_ptr<testsupport::RegisteredListener<testsupport::PerTestHome> >	s_perTestHome;
 	QTemporaryDir								m_tmp;
 	QString										m_project;
 };
 
 std::unique_ptr<QTemporaryDir> SolverProgram::s_home;
 std::unique_ptr<QCoreApplication> SolverProgram::s_app;
+std::unique_ptr<testsupport::RegisteredListener<testsupport::PerTestHome> > SolverProgram::s_perTestHome;
 
 } // namespace
 
@@ -480,11 +489,11 @@ TEST_F(SolverProgram, KilledFMUExportLeavesTheEarlierFileAndNoFolder) {
 }
 
 
-// A solver ended by SIGTERM (as it is when the program that started it ends) while it writes:
-// the earlier package folder holds what it held before, and beside an earlier FMU there is
-// nothing but that FMU, byte for byte. The program's test stop holds it in a write, its
-// temporary file beside the target made (in the package after two files are complete), until
-// the signal comes.
+// A solver ended while it writes: by SIGTERM (as it is when the program that started it ends
+// normally), or because the program that started it is killed. The earlier package folder holds
+// what it held before, and beside an earlier FMU there is nothing but that FMU, byte for byte.
+// The program's test stop holds it in a write, its temporary file beside the target made (in
+// the package after two files are complete), until the signal comes or its starter is gone.
 TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
 	const QString package = m_tmp.filePath("modelica_demo");
 	ASSERT_TRUE(QDir().mkpath(package));
@@ -499,8 +508,8 @@ TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
 		{"FMU", {"--fmu-export=" + fmu, "--fmu-result-root=" + m_tmp.filePath("out/demo_FMU"), m_project},
 		 m_tmp.filePath("out"), "1", "demo.fmu", "demo.fmu"},
 	};
-	for (const auto & c : cases) {
-		SCOPED_TRACE(c.name);
+	for (const bool starterKilled : {false, true}) for (const auto & c : cases) {
+		SCOPED_TRACE(std::string(c.name) + (starterKilled ? ", the program that started it killed" : ", SIGTERM"));
 		const auto entries = [&c]() {
 			return sorted(QDir(c.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
 				.join(' ').toStdString();
@@ -510,7 +519,11 @@ TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
 		e.insert("MV_SOLVER_TEST_STOP_AT_WRITE", c.stopAt);
 		p.setProcessEnvironment(e);
 		p.setReadChannel(QProcess::StandardError);
-		p.start(SOLVER, c.args);
+		// a shell starts the solver and waits for it, until it is killed
+		if (starterKilled)
+			p.start("/bin/sh", QStringList({"-c", "\"$0\" \"$@\" & wait", SOLVER}) + c.args);
+		else
+			p.start(SOLVER, c.args);
 		ASSERT_TRUE(p.waitForStarted(5000));
 		// the line of the stop names the temporary file
 		QElapsedTimer clock;
@@ -523,22 +536,34 @@ TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
 			p.waitForReadyRead(100);
 			err += QString::fromUtf8(p.readAllStandardError());
 		}
+		const QFileInfo temporary(err.mid(err.indexOf(mark) + mark.size()).section('\n', 0, 0));
+		// .morvane-<pid>-<random>
+		const testsupport::ProcessEnder solver{starterKilled ? temporary.fileName().section('-', 1, 1).toInt() : 0, SOLVER};
 		if (!err.contains(mark))
 			p.kill();
 		ASSERT_TRUE(err.contains(mark)) << "the solver did not stop in its write within " << RUN_LIMIT_MS / 1000
 										<< " s: " << err.toStdString();
-		const QFileInfo temporary(err.mid(err.indexOf(mark) + mark.size()).section('\n', 0, 0));
 		EXPECT_EQ(temporary.absolutePath(), QFileInfo(c.folder).canonicalFilePath());
-		EXPECT_TRUE(temporary.fileName().startsWith(".morvane-" + QString::number(p.processId()) + "-"))
-			<< temporary.filePath().toStdString();
+		if (!starterKilled)
+			EXPECT_TRUE(temporary.fileName().startsWith(".morvane-" + QString::number(p.processId()) + "-"))
+				<< temporary.filePath().toStdString();
+		else
+			ASSERT_GT(solver.pid, 0) << temporary.filePath().toStdString();
 		EXPECT_EQ(entries(), sorted(QString::fromStdString(c.whileStopped).split(' ') << temporary.fileName())
 								 .join(' ').toStdString());
-		::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+		::kill(static_cast<pid_t>(p.processId()), starterKilled ? SIGKILL : SIGTERM);
 		const bool ended = p.waitForFinished(RUN_LIMIT_MS);
 		if (!ended)
 			p.kill();
-		ASSERT_TRUE(ended) << "the solver did not end on SIGTERM";
+		ASSERT_TRUE(ended) << (starterKilled ? "the shell did not end on SIGKILL" : "the solver did not end on SIGTERM");
 		EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+		if (starterKilled) {
+			clock.restart();
+			while (testsupport::isRunning(solver.pid) && clock.elapsed() < RUN_LIMIT_MS)
+				QThread::msleep(20);
+			EXPECT_FALSE(testsupport::isRunning(solver.pid))
+				<< "the solver still waits " << RUN_LIMIT_MS / 1000 << " s after the program that started it was killed";
+		}
 		EXPECT_EQ(entries(), c.before);
 	}
 	EXPECT_EQ(content(package + "/notes.txt"), QByteArray("mine"));
