@@ -276,6 +276,9 @@ void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result,
 			continue; // a deleted project item's id, free
 		if (itemXml(it->second) == itemXml(p.second)) {
 			changed << p.first;
+			// the copy of a project opened after this window's delete: the item is back
+			if (k.deletedHere.remove(p.first))
+				result.m_keptElsewhere[k.type] << p.first;
 			continue;
 		}
 		// no other window can be given the id of an item of this database only
