@@ -38,6 +38,29 @@ public:
 	BusyCursor & operator=(const BusyCursor &) = delete;
 };
 
+/*! Says which of the chosen items stay the project's own, not in stored: the user database
+	had no id left for them (or for a material of theirs). */
+void sayNotAdded(const QList<MV::ProjectDatabaseItemInfo> & chosen, const MV::Database::PersistedItems & stored,
+				 QWidget * parent)
+{
+	const char * const lines[] = {
+		QT_TRANSLATE_NOOP("RoomModelDialog", "Material '%1' [Id %2]"),
+		QT_TRANSLATE_NOOP("RoomModelDialog", "Construction type '%1' [Id %2]"),
+		QT_TRANSLATE_NOOP("RoomModelDialog", "Window type '%1' [Id %2]"),
+		QT_TRANSLATE_NOOP("RoomModelDialog", "Shading type '%1' [Id %2]")};
+	QStringList names;
+	for (const MV::ProjectDatabaseItemInfo & info : chosen) {
+		const int kind = static_cast<int>(info.m_type);
+		if (kind >= 0 && kind < 4 && !stored.m_ids[kind].contains(info.m_id))
+			names << QCoreApplication::translate("RoomModelDialog", lines[kind]).arg(info.m_name).arg(info.m_id);
+	}
+	QMessageBox::warning(parent, QCoreApplication::translate("RoomModelDialog", "User database"),
+		QCoreApplication::translate("RoomModelDialog", "These items were not added to the user database: every id "
+			"up to %1 is taken or was handed out in the user database.").arg(MV::MAX_ITEM_ID) + "\n\n"
+		+ names.join("\n") + "\n\n" + QCoreApplication::translate("RoomModelDialog",
+			"The project keeps its own copy of these items and saves it with the project."));
+}
+
 } // namespace
 
 
@@ -94,9 +117,11 @@ bool ProjectDatabaseImport::storeEmbeddedDatabaseItems(MV::Database & db, MV::Ro
 
 	if (!selection.isEmpty()) {
 		MV::Database::PersistedItems stored;
-		db.persistProjectItems(selection, &stored);
+		const bool all = db.persistProjectItems(selection, &stored);
 		// the project uses what the user now keeps and is not asked about again
 		MV::Database::followRenumbering(room, stored.m_ids);
+		if (!all)
+			sayNotAdded(selection, stored, parent);
 	}
 	return saveUserDatabase(db, parent, onMerged);
 }
