@@ -200,6 +200,24 @@ QWidget * shownToolTip() {
 	return nullptr;
 }
 
+/*! What a tool tip with text tip shows: Qt takes a text that looks like markup for markup. */
+QString shownByToolTip(const QString & tip) {
+	if (!Qt::mightBeRichText(tip))
+		return tip;
+	QTextDocument doc;
+	doc.setHtml(tip);
+	return doc.toPlainText();
+}
+
+/*! What the tool tip of w shows when the mouse rests at pos (empty when none is shown). */
+QString toolTipAt(QWidget * w, const QPoint & pos) {
+	QHelpEvent help(QEvent::ToolTip, pos, w->mapToGlobal(pos));
+	QApplication::sendEvent(w, &help);
+	const QString shown = shownByToolTip(QToolTip::text());
+	QToolTip::hideText();
+	return shown;
+}
+
 } // namespace
 
 
@@ -215,6 +233,7 @@ TEST(LongNames, ToolTipOfALongNameWrapsWithinTheScreen) {
 		{"words", QString(word + " ").repeated(14).left(300), true, false},
 		{"words and one long word", "Kalk " + word.repeated(10) + " Stein " + word.repeated(3), false, false},
 		{"a word longer than the screen holds", QString::fromUtf8("Ä").repeated(40) + word.repeated(200), false, true},
+		{"words that look like markup", "<b>Stein</b> " + QString(word + " ").repeated(14).left(300), true, false},
 	};
 	const QRect screen = QGuiApplication::primaryScreen()->geometry();
 	Pavix::ElidedLabel label;
@@ -233,7 +252,7 @@ TEST(LongNames, ToolTipOfALongNameWrapsWithinTheScreen) {
 		ASSERT_NE(tip, nullptr);
 		EXPECT_TRUE(screen.contains(tip->frameGeometry())) << tip->frameGeometry().width() << " px wide at "
 			<< tip->frameGeometry().x() << " on a screen " << screen.width() << " px wide";
-		const QString text = QToolTip::text();
+		const QString text = shownByToolTip(QToolTip::text());
 		EXPECT_GT(text.count('\n'), 0);
 		if (c.cut) {
 			EXPECT_TRUE(text.endsWith(QChar(0x2026)));
@@ -256,29 +275,6 @@ TEST(LongNames, ToolTipOfALongNameWrapsWithinTheScreen) {
 	EXPECT_EQ(QToolTip::text(), label.text());
 	QToolTip::hideText();
 }
-
-
-namespace {
-
-/*! What a tool tip with text tip shows: Qt takes a text that looks like markup for markup. */
-QString shownByToolTip(const QString & tip) {
-	if (!Qt::mightBeRichText(tip))
-		return tip;
-	QTextDocument doc;
-	doc.setHtml(tip);
-	return doc.toPlainText();
-}
-
-/*! What the tool tip of w shows when the mouse rests at pos (empty when none is shown). */
-QString toolTipAt(QWidget * w, const QPoint & pos) {
-	QHelpEvent help(QEvent::ToolTip, pos, w->mapToGlobal(pos));
-	QApplication::sendEvent(w, &help);
-	const QString shown = shownByToolTip(QToolTip::text());
-	QToolTip::hideText();
-	return shown;
-}
-
-} // namespace
 
 
 // A name is text: one that looks like markup shows as typed in every tool tip that names an
