@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QSet>
 #include <QSettings>
 #include <QStringList>
 
@@ -16,6 +17,7 @@
 #include <MV_Constants.h>
 #include <MV_Database.h>
 
+#include "DBItemUsage.h"
 #include "FileErrorText.h"
 #include "ProjectDatabaseImportDialog.h"
 
@@ -40,24 +42,19 @@ public:
 
 /*! Says which of the chosen items stay the project's own, not in stored: the user database
 	had no id left for them (or for a material of theirs). */
-void sayNotAdded(const QList<MV::ProjectDatabaseItemInfo> & chosen, const MV::Database::PersistedItems & stored,
-				 QWidget * parent)
+void sayNotAdded(const MV::Database & db, const QList<MV::ProjectDatabaseItemInfo> & chosen,
+				 const MV::Database::PersistedItems & stored, QWidget * parent)
 {
-	const char * const lines[] = {
-		QT_TRANSLATE_NOOP("RoomModelDialog", "Material '%1' [Id %2]"),
-		QT_TRANSLATE_NOOP("RoomModelDialog", "Construction type '%1' [Id %2]"),
-		QT_TRANSLATE_NOOP("RoomModelDialog", "Window type '%1' [Id %2]"),
-		QT_TRANSLATE_NOOP("RoomModelDialog", "Shading type '%1' [Id %2]")};
-	QStringList names;
+	QSet<unsigned int> ids[4];
 	for (const MV::ProjectDatabaseItemInfo & info : chosen) {
 		const int kind = static_cast<int>(info.m_type);
 		if (kind >= 0 && kind < 4 && !stored.m_ids[kind].contains(info.m_id))
-			names << QCoreApplication::translate("RoomModelDialog", lines[kind]).arg(info.m_name).arg(info.m_id);
+			ids[kind] << info.m_id;
 	}
 	QMessageBox::warning(parent, QCoreApplication::translate("RoomModelDialog", "User database"),
 		QCoreApplication::translate("RoomModelDialog", "These items were not added to the user database: every id "
 			"up to %1 is taken or was handed out in the user database.").arg(MV::MAX_ITEM_ID) + "\n\n"
-		+ names.join("\n") + "\n\n" + QCoreApplication::translate("RoomModelDialog",
+		+ DBItemUsage::itemLines(db, ids).join("\n") + "\n\n" + QCoreApplication::translate("RoomModelDialog",
 			"The project keeps its own copy of these items and saves it with the project."));
 }
 
@@ -121,7 +118,7 @@ bool ProjectDatabaseImport::storeEmbeddedDatabaseItems(MV::Database & db, MV::Ro
 		// the project uses what the user now keeps and is not asked about again
 		MV::Database::followRenumbering(room, stored.m_ids);
 		if (!all)
-			sayNotAdded(selection, stored, parent);
+			sayNotAdded(db, selection, stored, parent);
 	}
 	return saveUserDatabase(db, parent, onMerged);
 }

@@ -248,6 +248,7 @@ void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result,
 			k.projectIds.insert(to);
 			renumbered.insert(id, to);
 			changed << id << to;
+			result.m_notWritten[k.type] << to;
 			continue;
 		}
 		moveItem(k.items, id, to);
@@ -440,7 +441,7 @@ void usedByProject(const Database & db, const Room * room, const std::map<unsign
 bool Database::MergeResult::isEmpty() const {
 	for (int k = 0; k < 4; ++k)
 		if (!m_changed[k].isEmpty() || !m_renumbered[k].isEmpty() || !m_keptForProject[k].isEmpty()
-			|| !m_keptElsewhere[k].isEmpty())
+			|| !m_keptElsewhere[k].isEmpty() || !m_notWritten[k].isEmpty())
 			return false;
 	return m_stillUsed.isEmpty();
 }

@@ -895,6 +895,11 @@ TEST_F(DatabaseSharing, RenumberingAtTheTopOfTheRangeNeverWraps) {
 		// the project's wall follows its material
 		EXPECT_EQ(b.constructionById(wallId)->m_materialIds, (std::vector<unsigned int>{moved}));
 		EXPECT_EQ(h.count(ZEP::MT_ERROR, "'of B' is not written into the user database"), projectItem ? 0 : 1);
+		// the window names an own item that only it holds now; a project item was one before
+		EXPECT_EQ(merged.m_notWritten[Info::IT_Material],
+				  projectItem ? QSet<unsigned int>() : QSet<unsigned int>{moved});
+		for (int kind = 1; kind < 4; ++kind)
+			EXPECT_TRUE(merged.m_notWritten[kind].isEmpty()) << kind;
 
 		b.setModified(true);
 		ASSERT_TRUE(b.writeDatabase());
