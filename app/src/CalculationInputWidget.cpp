@@ -15,6 +15,7 @@
 #include <ZEP_messages.h>
 
 #include <Pavix_Directories.h>
+#include <Pavix_ElidedLabel.h>
 #include <Pavix_LanguageHandler.h>
 #include <Pavix_Locale.h>
 
@@ -233,7 +234,7 @@ void CalculationInputWidget::updateClimateLocationList() {
 	for (const auto & e : entries) {
 		box->addItem(e.first, e.second);
 		// the box shows only the start of a long name
-		box->setItemData(box->count() - 1, e.first, Qt::ToolTipRole);
+		box->setItemData(box->count() - 1, Pavix::plainToolTip(e.first), Qt::ToolTipRole);
 	}
 
 	int current = -1;

@@ -10,6 +10,7 @@
 #include <ZEP_Exception.h>
 #include <ZEP_Path.h>
 
+#include <Pavix_ElidedLabel.h>
 #include <Pavix_Locale.h>
 
 #include <MV_ConstructionType.h>
@@ -255,7 +256,7 @@ QVariant ConstructionTableModel::data(const QModelIndex & index, int role) const
 
 	// the name columns are narrower than a long name: the tool tip has all of it
 	if (role == Qt::ToolTipRole && (col == CONSTRUCTION_TYPE || col == COL_WINDOW || col == COL_SHADING))
-		return data(index, Qt::DisplayRole);
+		return Pavix::plainToolTip(data(index, Qt::DisplayRole).toString());
 
 	if (role == Qt::DisplayRole) {
 		switch (col) {

@@ -9,8 +9,6 @@
 #include <QModelIndex>
 #include <QVariant>
 
-#include <MV_Database.h>
-
 /*! Row access shared by the table models that list one kind of database item: row r
 	is the r-th item of the database's map in ascending id order. */
 namespace DBItemRows {
@@ -36,15 +34,6 @@ int rowOf(const std::map<unsigned int, T> & items, unsigned int id) {
 template <typename T>
 int insertionRow(const std::map<unsigned int, T> & items, unsigned int id) {
 	return static_cast<int>(std::distance(items.begin(), items.lower_bound(id)));
-}
-
-/*! The id that the database's automatic numbering hands out next for a kind whose
-	counter is lastId. Knowing it before the item is stored lets a model announce the
-	row where the item will appear: project items may hold higher ids, so that is not
-	always the last row. 0 when the kind has no id left. */
-template <typename T>
-unsigned int nextFreeId(const std::map<unsigned int, T> & items, unsigned int lastId) {
-	return MV::nextFreeId(items, lastId);
 }
 
 /*! The item pointer that the models give for role Qt::UserRole + 2. */

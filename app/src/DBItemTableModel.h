@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 
+#include <MV_Database.h>
+
 #include "DBItemRows.h"
 
 /*! Base of the table models over one kind of database item (row r: the r-th item of
@@ -37,7 +39,9 @@ protected:
 		invalid index, with nothing stored, when the database has no id left. */
 	template <typename T, typename Store>
 	QModelIndex insertItem(const std::map<unsigned int, T> & items, unsigned int & lastId, Store store) {
-		const unsigned int id = DBItemRows::nextFreeId(items, lastId);
+		// known before the item is stored, to announce its row: project items may hold
+		// higher ids, so it is not always the last one
+		const unsigned int id = MV::nextFreeId(items, lastId);
 		if (id == 0)
 			return QModelIndex();
 		const int row = DBItemRows::insertionRow(items, id);

@@ -1,6 +1,7 @@
 #include "DBItemUsage.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -143,4 +144,25 @@ QString DBItemUsage::stillUsedText(const MV::Database & db, const QSet<unsigned 
 	}
 	return tr("These materials were not removed from the user database: construction types still have layers of "
 			  "them.") + "\n\n" + parts.join("\n\n") + "\n\n" + freeTheMaterialFirst();
+}
+
+
+QStringList DBItemUsage::itemLines(const MV::Database & db, const QSet<unsigned int> (&ids)[4]) {
+	typedef MV::ProjectDatabaseItemInfo Info;
+	QStringList lines;
+	auto add = [&](int kind, const QString & text, auto itemById) {
+		std::vector<unsigned int> sorted(ids[kind].begin(), ids[kind].end());
+		std::sort(sorted.begin(), sorted.end());
+		for (unsigned int id : sorted) {
+			const MV::AbstractDatabaseItem * item = itemById(id);
+			if (item != nullptr)
+				lines << text.arg(item->name()).arg(id);
+		}
+	};
+	add(Info::IT_ConstructionType, tr("Construction type '%1' [Id %2]"),
+		[&db](unsigned int id) { return db.constructionById(id); });
+	add(Info::IT_Material, tr("Material '%1' [Id %2]"), [&db](unsigned int id) { return db.materialById(id); });
+	add(Info::IT_WindowType, tr("Window type '%1' [Id %2]"), [&db](unsigned int id) { return db.windowById(id); });
+	add(Info::IT_ShadingType, tr("Shading type '%1' [Id %2]"), [&db](unsigned int id) { return db.shadingTypeById(id); });
+	return lines;
 }

@@ -51,6 +51,10 @@ public:
 		types of db that use it. */
 	static QString stillUsedText(const MV::Database & db, const QSet<unsigned int> & ids);
 
+	/*! One line for each item of ids (per kind, indexed by ProjectDatabaseItemInfo::ItemType)
+		that db holds: kind, name and id; construction types first, each kind by id. */
+	static QStringList itemLines(const MV::Database & db, const QSet<unsigned int> (&ids)[4]);
+
 	/*! Uses named in the question; more are counted. */
 	static const int MAX_LISTED = 12;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QSet>
 #include <QSettings>
 #include <QStringList>
 
@@ -16,6 +17,7 @@
 #include <MV_Constants.h>
 #include <MV_Database.h>
 
+#include "DBItemUsage.h"
 #include "FileErrorText.h"
 #include "ProjectDatabaseImportDialog.h"
 
@@ -37,6 +39,24 @@ public:
 	BusyCursor(const BusyCursor &) = delete;
 	BusyCursor & operator=(const BusyCursor &) = delete;
 };
+
+/*! Says which of the chosen items stay the project's own, not in stored: the user database
+	had no id left for them (or for a material of theirs). */
+void sayNotAdded(const MV::Database & db, const QList<MV::ProjectDatabaseItemInfo> & chosen,
+				 const MV::Database::PersistedItems & stored, QWidget * parent)
+{
+	QSet<unsigned int> ids[4];
+	for (const MV::ProjectDatabaseItemInfo & info : chosen) {
+		const int kind = static_cast<int>(info.m_type);
+		if (kind >= 0 && kind < 4 && !stored.m_ids[kind].contains(info.m_id))
+			ids[kind] << info.m_id;
+	}
+	QMessageBox::warning(parent, QCoreApplication::translate("RoomModelDialog", "User database"),
+		QCoreApplication::translate("RoomModelDialog", "These items were not added to the user database: every id "
+			"up to %1 is taken or was handed out in the user database.").arg(MV::MAX_ITEM_ID) + "\n\n"
+		+ DBItemUsage::itemLines(db, ids).join("\n") + "\n\n" + QCoreApplication::translate("RoomModelDialog",
+			"The project keeps its own copy of these items and saves it with the project."));
+}
 
 } // namespace
 
@@ -94,9 +114,11 @@ bool ProjectDatabaseImport::storeEmbeddedDatabaseItems(MV::Database & db, MV::Ro
 
 	if (!selection.isEmpty()) {
 		MV::Database::PersistedItems stored;
-		db.persistProjectItems(selection, &stored);
+		const bool all = db.persistProjectItems(selection, &stored);
 		// the project uses what the user now keeps and is not asked about again
 		MV::Database::followRenumbering(room, stored.m_ids);
+		if (!all)
+			sayNotAdded(db, selection, stored, parent);
 	}
 	return saveUserDatabase(db, parent, onMerged);
 }

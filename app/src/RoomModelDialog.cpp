@@ -400,7 +400,7 @@ void RoomModelDialog::showMergedUserDatabase(const MV::Database::MergeResult & m
 	m_calculationInputWidget->m_constructionTableModel->resetModel();
 	m_structuralShadingInputWidget->updateInput();
 	// said once: from now on they are items of the project
-	const QStringList kept = keptItemLines(*m_db, merged);
+	const QStringList kept = DBItemUsage::itemLines(*m_db, merged.m_keptForProject);
 	if (!kept.isEmpty())
 		QMessageBox::information(this, tr("User database"),
 			tr("Another program window deleted from the user database what this project uses:") + "\n\n"
@@ -408,27 +408,14 @@ void RoomModelDialog::showMergedUserDatabase(const MV::Database::MergeResult & m
 	// a delete of this window that the merge did not apply
 	if (!merged.m_stillUsed.isEmpty())
 		QMessageBox::information(this, tr("User database"), DBItemUsage::stillUsedText(*m_db, merged.m_stillUsed));
-}
-
-
-QStringList RoomModelDialog::keptItemLines(const MV::Database & db, const MV::Database::MergeResult & merged) {
-	typedef MV::ProjectDatabaseItemInfo Info;
-	QStringList lines;
-	auto add = [&](int kind, const QString & text, auto itemById) {
-		std::vector<unsigned int> ids(merged.m_keptForProject[kind].begin(), merged.m_keptForProject[kind].end());
-		std::sort(ids.begin(), ids.end());
-		for (unsigned int id : ids) {
-			const MV::AbstractDatabaseItem * item = itemById(id);
-			if (item != nullptr)
-				lines << text.arg(item->name()).arg(id);
-		}
-	};
-	add(Info::IT_ConstructionType, tr("Construction type '%1' [Id %2]"),
-		[&db](unsigned int id) { return db.constructionById(id); });
-	add(Info::IT_Material, tr("Material '%1' [Id %2]"), [&db](unsigned int id) { return db.materialById(id); });
-	add(Info::IT_WindowType, tr("Window type '%1' [Id %2]"), [&db](unsigned int id) { return db.windowById(id); });
-	add(Info::IT_ShadingType, tr("Shading type '%1' [Id %2]"), [&db](unsigned int id) { return db.shadingTypeById(id); });
-	return lines;
+	// new items of this window's user that only this window holds now: the user must know
+	const QStringList notWritten = DBItemUsage::itemLines(*m_db, merged.m_notWritten);
+	if (!notWritten.isEmpty())
+		QMessageBox::warning(this, tr("User database"),
+			tr("These new items could not be written into the user database: another program window gave their "
+			   "ids, and every id up to %1 is taken or was handed out in the user database.").arg(MV::MAX_ITEM_ID)
+			+ "\n\n" + notWritten.join("\n") + "\n\n"
+			+ tr("They stay in this window as items of the project; saving the project keeps those it uses."));
 }
 
 

@@ -90,10 +90,8 @@ public:
 	/*! The user database changed in memory through a merge with the user files (a write or
 		a reload): the room's references follow renumbered items, and the database and room
 		pages show what the database holds now. Items another window deleted that the
-		project keeps are named in a box. */
+		project keeps, and own new items the user files could not take, are named in a box. */
 	void showMergedUserDatabase(const MV::Database::MergeResult & merged);
-	/*! One line for each item the merge kept for the project (kind, name and id). */
-	static QStringList keptItemLines(const MV::Database & db, const MV::Database::MergeResult & merged);
 	/*! Runs one simulation of the current project; true when the run, the aggregation and
 		the optional saving of the results succeeded. */
 	bool runSimulation();

@@ -1233,3 +1233,45 @@ TEST(TwoWindows, APageWithoutAnIdLeftSaysSoAndAddsNothing) {
 		EXPECT_TRUE(closeDiscarding(*w));
 	}
 }
+
+
+// At the top of the id range another window takes the id that this window's new material got:
+// the files cannot take it under any other, so it stays in this window as an item of the project,
+// and the window names it in a box, in the interface language. No other window gets it.
+TEST(TwoWindows, ANewItemTheUserFilesCannotTakeIsNamed) {
+	for (const char * lang : {"en", "de"}) {
+		SCOPED_TRACE(lang);
+		const apptest::LanguageScope language(lang);
+		ASSERT_NO_FATAL_FAILURE(startFresh());
+		writeElsewhere([](MV::Database & db) {
+			MV::Material m("Near the top", 1, 1, 1);
+			db.addMaterial(m, MV::MAX_ITEM_ID - 1);
+		});
+		std::unique_ptr<RoomModelDialog> w = openWindow();
+		openOnPage(*w, PAGES[0], MV::MAX_ITEM_ID - 1);
+		QToolButton * add = w->m_materialDBWidget->findChild<QToolButton *>("toolButtonAdd");
+		ASSERT_NE(add, nullptr);
+		// the other window's material at the top, written before this window takes it in
+		writeElsewhere([](MV::Database & db) {
+			MV::Material m("Of the other window", 1, 1, 1);
+			db.addMaterial(m, MV::MAX_ITEM_ID);
+		});
+		auto box = closeNextBox();
+		add->click();
+		ASSERT_TRUE(apptest::waitUntil([&]() { return !box->text.isEmpty(); }, "the box"));
+		apptest::processPendingEvents();
+		unsigned int kept = 0;
+		for (const auto & p : w->m_db->m_materials)
+			if (p.second.name() == "<new material>")
+				kept = p.first;
+		ASSERT_NE(kept, 0u);
+		EXPECT_TRUE(w->m_db->isProjectMaterial(kept));
+		EXPECT_EQ(w->m_db->materialById(MV::MAX_ITEM_ID)->name(), "Of the other window");
+		EXPECT_TRUE(box->text.startsWith(QString(lang) == "de" ? "Diese neuen Einträge konnten nicht"
+															   : "These new items could not be written")) << box->text.toStdString();
+		EXPECT_TRUE(box->text.contains("\n\nMaterial '<new material>' [Id " + QString::number(kept) + "]\n\n"))
+			<< box->text.toStdString();
+		EXPECT_EQ(userItemsOfTheFiles(), (std::set<QString>{"Near the top", "Of the other window"}));
+		EXPECT_TRUE(closeDiscarding(*w));
+	}
+}

@@ -354,6 +354,50 @@ TEST_F(StoreEmbeddedItems, FailedUserDatabaseWriteIsReported) {
 }
 
 
+// A chosen item for which the user database has no id left stays the project's, and so does a
+// type whose material could not be added: the save names them in the interface language and
+// writes the others.
+TEST_F(StoreEmbeddedItems, ItemsWithoutAnIdLeftStayTheProjectsAndAreNamed) {
+	struct Case {
+		const char *					name;
+		const char *					lang;
+		unsigned int MV::Database::*	full;		// the counter at the top of the range
+		QStringList						stored;
+		QString							said;		// the lines that name what stays the project's
+	};
+	const Case cases[] = {
+		{"no window id left", "en", &MV::Database::m_lastWindowId, {"Project clay", "Project wall"},
+		 "Window type 'Project window' [Id 20003]"},
+		{"no material id left, in German", "de", &MV::Database::m_lastMaterialId, {"Project window"},
+		 "Konstruktionstyp 'Project wall' [Id 20002]\nMaterial 'Project clay' [Id 20001]"},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		TearDown();
+		SetUp();
+		const apptest::LanguageScope language(c.lang);
+		ProjectDatabaseImport::setProjectDatabaseImportPolicy(2);
+		m_db.*c.full = MV::MAX_ITEM_ID;
+		BoxText box;
+		{
+			ModalScript script({answerBox(box)});
+			EXPECT_TRUE(ProjectDatabaseImport::storeEmbeddedDatabaseItems(m_db, m_room, nullptr));
+			EXPECT_EQ(script.unexpected(), 0);
+		}
+		ASSERT_TRUE(box.shown);
+		EXPECT_TRUE(box.text.contains("2147483647")) << box.text.toStdString();
+		EXPECT_TRUE(box.text.contains("\n\n" + c.said + "\n\n")) << box.text.toStdString();
+		EXPECT_TRUE(box.text.startsWith(QString(c.lang) == "de" ? "Diese Einträge wurden nicht"
+																  : "These items were not added")) << box.text.toStdString();
+		EXPECT_EQ(userItemNames(), c.stored);
+		const QByteArray files = writtenUserFiles();
+		for (const char * name : {"Project clay", "Project wall", "Project window"})
+			EXPECT_EQ(files.contains(name), c.stored.contains(name)) << name;
+		EXPECT_FALSE(m_db.m_modified);
+	}
+}
+
+
 // --- model export ----------------------------------------------------------------
 
 namespace {

@@ -6,6 +6,9 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -13,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <MV_Climate.h>
@@ -196,6 +200,24 @@ QWidget * shownToolTip() {
 	return nullptr;
 }
 
+/*! What a tool tip with text tip shows: Qt takes a text that looks like markup for markup. */
+QString shownByToolTip(const QString & tip) {
+	if (!Qt::mightBeRichText(tip))
+		return tip;
+	QTextDocument doc;
+	doc.setHtml(tip);
+	return doc.toPlainText();
+}
+
+/*! What the tool tip of w shows when the mouse rests at pos (empty when none is shown). */
+QString toolTipAt(QWidget * w, const QPoint & pos) {
+	QHelpEvent help(QEvent::ToolTip, pos, w->mapToGlobal(pos));
+	QApplication::sendEvent(w, &help);
+	const QString shown = shownByToolTip(QToolTip::text());
+	QToolTip::hideText();
+	return shown;
+}
+
 } // namespace
 
 
@@ -211,6 +233,7 @@ TEST(LongNames, ToolTipOfALongNameWrapsWithinTheScreen) {
 		{"words", QString(word + " ").repeated(14).left(300), true, false},
 		{"words and one long word", "Kalk " + word.repeated(10) + " Stein " + word.repeated(3), false, false},
 		{"a word longer than the screen holds", QString::fromUtf8("Ä").repeated(40) + word.repeated(200), false, true},
+		{"words that look like markup", "<b>Stein</b> " + QString(word + " ").repeated(14).left(300), true, false},
 	};
 	const QRect screen = QGuiApplication::primaryScreen()->geometry();
 	Pavix::ElidedLabel label;
@@ -229,7 +252,7 @@ TEST(LongNames, ToolTipOfALongNameWrapsWithinTheScreen) {
 		ASSERT_NE(tip, nullptr);
 		EXPECT_TRUE(screen.contains(tip->frameGeometry())) << tip->frameGeometry().width() << " px wide at "
 			<< tip->frameGeometry().x() << " on a screen " << screen.width() << " px wide";
-		const QString text = QToolTip::text();
+		const QString text = shownByToolTip(QToolTip::text());
 		EXPECT_GT(text.count('\n'), 0);
 		if (c.cut) {
 			EXPECT_TRUE(text.endsWith(QChar(0x2026)));
@@ -251,6 +274,82 @@ TEST(LongNames, ToolTipOfALongNameWrapsWithinTheScreen) {
 	QApplication::sendEvent(&label, &help);
 	EXPECT_EQ(QToolTip::text(), label.text());
 	QToolTip::hideText();
+}
+
+
+// A name is text: one that looks like markup shows as typed in every tool tip that names an
+// item (a cut label or box, its list, the room's construction table, a layer of the
+// construction's sketch), in its lines, never formatted.
+TEST(LongNames, ANameThatLooksLikeMarkupShowsAsTypedInItsToolTips) {
+	mainwindowtest::clearSettings();
+	std::unique_ptr<RoomModelDialog> w = mainwindowtest::openWindow();
+	MV::Database & db = *w->m_db;
+	const QString location = w->m_room->m_climateLocation;
+	ASSERT_TRUE(w->m_climate->m_descriptions.contains(location));
+	// long enough to be cut, and to take more than one line in a tool tip
+	const QString tail = QString(" Kalksandsteinmauerwerk").repeated(14);
+	for (const QString & looks : {QString("Stein <b>neu</b>"), QString("Ziegel &lt;alt&gt;"),
+								  QString("<i>Putz</i> & Mörtel")}) {
+		SCOPED_TRACE(looks.toStdString());
+		const QString name = looks + tail;
+		for (auto & m : db.m_materials)
+			m.second.setNameString("en:" + name);
+		for (auto & c : db.m_constructions)
+			c.second.setNameString("en:" + name);
+		for (auto & c : db.m_windows)
+			c.second.setNameString("en:" + name);
+		for (auto & c : db.m_shadingTypes)
+			c.second.setNameString("en:" + name);
+		for (auto & text : w->m_climate->m_descriptions[location].m_descriptionTexts)
+			text.second = name;
+		w->m_materialDBWidget->updateFromDatabase();
+		w->m_constructionDBWidget->updateFromDatabase();
+		w->updateInput();
+
+		// the selected material
+		w->setCurrentPage(1);
+		selectFirstRows(w->m_materialDBWidget);
+		apptest::processPendingEvents();
+		auto * selected = w->m_materialDBWidget->findChild<Pavix::ElidedLabel *>("labelSelectedMaterial");
+		ASSERT_NE(selected, nullptr);
+		ASSERT_TRUE(selected->isElided());
+		const QString materialTip = toolTipAt(selected, QPoint(5, 5));
+		EXPECT_GT(materialTip.count('\n'), 0) << "the test needs a tool tip of several lines";
+		EXPECT_EQ(QString(materialTip).replace('\n', ' '), selected->text());
+
+		// a layer of the construction type in the sketch
+		w->setCurrentPage(2);
+		selectFirstRows(w->m_constructionDBWidget);
+		apptest::processPendingEvents();
+		int layers = 0;
+		for (QGraphicsView * view : w->m_constructionDBWidget->findChildren<QGraphicsView *>())
+			for (const QGraphicsItem * item : view->scene()->items())
+				if (!item->toolTip().isEmpty()) {
+					++layers;
+					EXPECT_TRUE(shownByToolTip(item->toolTip()).startsWith(name + "\n"))
+						<< item->toolTip().toStdString();
+				}
+		EXPECT_GT(layers, 0);
+
+		// the room's construction table and the climate box with its list
+		w->setCurrentPage(0);
+		apptest::processPendingEvents();
+		QTableView * table = w->m_calculationInputWidget->findChild<QTableView *>("tableViewConstruction");
+		ASSERT_NE(table, nullptr);
+		for (int col : {int(ConstructionTableModel::CONSTRUCTION_TYPE), int(ConstructionTableModel::COL_WINDOW),
+						int(ConstructionTableModel::COL_SHADING)}) {
+			SCOPED_TRACE(col);
+			const QModelIndex cell = table->model()->index(0, col);
+			EXPECT_EQ(shownByToolTip(cell.data(Qt::ToolTipRole).toString()), cell.data(Qt::DisplayRole).toString());
+		}
+		EXPECT_EQ(table->model()->index(0, ConstructionTableModel::CONSTRUCTION_TYPE).data().toString(), name);
+		auto * climate = w->m_calculationInputWidget->findChild<Pavix::ElidedComboBox *>("comboBoxLocation");
+		ASSERT_NE(climate, nullptr);
+		ASSERT_EQ(climate->currentText(), name);
+		EXPECT_EQ(toolTipAt(climate, QPoint(5, 5)).replace('\n', ' '), name);
+		EXPECT_EQ(shownByToolTip(climate->itemData(climate->currentIndex(), Qt::ToolTipRole).toString()), name);
+	}
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 }
 
 

@@ -1,9 +1,13 @@
 #include "AROGUI_AddClimateFileWidget.h"
 #include "ui_AROGUI_AddClimateFileWidget.h"
 
+#include <memory>
+
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QSet>
 #include <QSignalBlocker>
@@ -43,17 +47,31 @@ void AddClimateFileWidget::setupUI(Settings settings) {
 	// the preview names stations as the climate tree will, and lists what it lists: the
 	// climate files it reads, not whatever else lies in the folder
 	tree->setNameRule(&StationInformation::nameFromFile);
-	tree->setFileRule([](const QFileInfo & file) {
+	// The tree is built anew at every change of name or category: a file is read in full once,
+	// and again only when its size or time changed, not at each keystroke in a large folder.
+	struct Verdict {
+		qint64		size;
+		QDateTime	modified;
+		bool		readable;
+	};
+	const auto verdicts = std::make_shared<QHash<QString, Verdict> >();
+	tree->setFileRule([verdicts](const QFileInfo & file) {
 		if (file.suffix().compare(QLatin1String("kvb"), Qt::CaseInsensitive) != 0)
 			return false;
+		const QString path = file.absoluteFilePath();
+		const auto known = verdicts->constFind(path);
+		if (known != verdicts->constEnd() && known->size == file.size() && known->modified == file.lastModified())
+			return known->readable;
+		bool readable = true;
 		StationInformation station;
 		try {
 			station.readInfo(file, USER_CLIMATE_DATABASE, true, false);
 		}
 		catch (ZEP::Exception &) {
-			return false;
+			readable = false;
 		}
-		return true;
+		verdicts->insert(path, Verdict{file.size(), file.lastModified(), readable});
+		return readable;
 	});
 	// an empty directory text would make the tree scan the working directory
 	if (!m_settings.m_userClimateDatabaseDir.isEmpty())

@@ -13,6 +13,8 @@
 #include <ZEP_MultiLanguageString.h>
 #include <ZEP_Path.h>
 
+#include <Pavix_ElidedLabel.h>
+
 namespace AROGUI {
 
 namespace {
@@ -70,7 +72,7 @@ QVariant ClimateTreeModelDatabase::data(const QModelIndex & index, int role) con
 				if (!t.isEmpty())
 					place << t;
 			}
-			return place.isEmpty() ? QVariant() : QVariant(place.join(QStringLiteral(", ")));
+			return place.isEmpty() ? QVariant() : QVariant(Pavix::plainToolTip(place.join(QStringLiteral(", "))));
 		}
 		default:
 			return QVariant();

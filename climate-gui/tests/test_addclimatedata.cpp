@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
@@ -381,6 +382,34 @@ TEST(AddClimateFileWidgetTest, PreviewListsOnlyTheClimateFilesTheProgramReads) {
 	EXPECT_EQ(listed, QStringList({"Europe/DE/Potsdam", "Europe/DE/Rostock"}));
 	// the proposals of the category boxes come from these files only
 	EXPECT_EQ(child<QComboBox>(&w, "comboBoxCategory1")->count(), 1);
+
+	// The preview is built anew at each change of name or category: a file is read again
+	// only when its size or time changed. A station broken behind the tree's back, with size
+	// and time as before, stays listed; one made whole is listed.
+	const auto rewrite = [](const QString & path, const QByteArray & content, const QDateTime & modified) {
+		QFile f(path);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+		ASSERT_EQ(f.write(content), content.size());
+		ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+	};
+	const auto listedNow = [preview]() {
+		preview->update();
+		QStringList now;
+		for (const Pavix::FileWrapper & f : preview->files())
+			now << (f.m_categories + QStringList(f.m_name)).join('/');
+		now.sort();
+		return now;
+	};
+	const QString half = db.user("Europe/DE/half.kvb");
+	const QDateTime before = QFileInfo(potsdam).lastModified();
+	const QDateTime halfBefore = QFileInfo(half).lastModified();
+	rewrite(potsdam, QByteArray(bytes.size(), 'x'), before);
+	rewrite(half, bytes, halfBefore);
+	EXPECT_EQ(listedNow(), QStringList({"Europe/DE/Potsdam", "Europe/DE/Rostock", "Europe/DE/half"}));
+	rewrite(potsdam, QByteArray(bytes.size(), 'x'), before.addSecs(1));
+	EXPECT_EQ(listedNow(), QStringList({"Europe/DE/Rostock", "Europe/DE/half"}));
+	rewrite(potsdam, bytes, before);
+	rewrite(half, bytes.left(bytes.size() / 2), halfBefore);
 
 	// the climate tree lists the same
 	ClimateTreeSelector tree;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionViewItem>
+#include <QTextDocument>
 
 #include <ARO_ClimateDataLoader.h>
 #include <ZEP_Path.h>
@@ -171,6 +172,7 @@ TEST(ClimateTreeModelDatabaseTest, ListsFoldersAndStationsAlphabetically) {
 }
 
 
+// A place name is text: one that looks like markup shows as written.
 TEST(ClimateTreeModelDatabaseTest, StationToolTipNamesCityAndCountry) {
 	DatabaseDirs dirs;
 	struct Case { const char * file; const char * city; const char * country; const char * tip; };
@@ -179,6 +181,15 @@ TEST(ClimateTreeModelDatabaseTest, StationToolTipNamesCityAndCountry) {
 		{"/languages.kvb", "de:München|en:Munich", "de:Deutschland|en:Germany", "Munich, Germany"},
 		{"/city.kvb", "Potsdam", "", "Potsdam"},
 		{"/nothing.kvb", "", "", nullptr},
+		{"/markup.kvb", "Stein <b>am</b> Rhein", "CH", "Stein <b>am</b> Rhein, CH"},
+	};
+	// what a tool tip shows of a text: Qt takes one that looks like markup for markup
+	const auto shown = [](const QString & tip) {
+		if (!Qt::mightBeRichText(tip))
+			return tip;
+		QTextDocument doc;
+		doc.setHtml(tip);
+		return doc.toPlainText();
 	};
 	for (const Case & c : cases) {
 		ARO::ClimateDataLoader loader;
@@ -200,7 +211,7 @@ TEST(ClimateTreeModelDatabaseTest, StationToolTipNamesCityAndCountry) {
 			if (c.tip == nullptr)
 				EXPECT_FALSE(tip.isValid()) << c.file;
 			else
-				EXPECT_EQ(tip.toString(), QString::fromUtf8(c.tip)) << c.file;
+				EXPECT_EQ(shown(tip.toString()), QString::fromUtf8(c.tip)) << c.file;
 		}
 	}
 	// folders have none

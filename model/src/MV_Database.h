@@ -116,6 +116,9 @@ public:
 			later (it finished an edit of one, or gave a layer the material): back in memory.
 			Each is given once. */
 		QSet<unsigned int>					m_keptElsewhere[4];
+		/*! Own new items that no id was left for once another window gave theirs: they stay
+			in memory as project items, under these ids (m_renumbered gives the old ones). */
+		QSet<unsigned int>					m_notWritten[4];
 
 		bool isEmpty() const;
 	};

@@ -248,6 +248,7 @@ void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result,
 			k.projectIds.insert(to);
 			renumbered.insert(id, to);
 			changed << id << to;
+			result.m_notWritten[k.type] << to;
 			continue;
 		}
 		moveItem(k.items, id, to);
@@ -276,6 +277,9 @@ void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result,
 			continue; // a deleted project item's id, free
 		if (itemXml(it->second) == itemXml(p.second)) {
 			changed << p.first;
+			// the copy of a project opened after this window's delete: the item is back
+			if (k.deletedHere.remove(p.first))
+				result.m_keptElsewhere[k.type] << p.first;
 			continue;
 		}
 		// no other window can be given the id of an item of this database only
@@ -437,7 +441,7 @@ void usedByProject(const Database & db, const Room * room, const std::map<unsign
 bool Database::MergeResult::isEmpty() const {
 	for (int k = 0; k < 4; ++k)
 		if (!m_changed[k].isEmpty() || !m_renumbered[k].isEmpty() || !m_keptForProject[k].isEmpty()
-			|| !m_keptElsewhere[k].isEmpty())
+			|| !m_keptElsewhere[k].isEmpty() || !m_notWritten[k].isEmpty())
 			return false;
 	return m_stillUsed.isEmpty();
 }

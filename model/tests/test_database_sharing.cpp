@@ -895,6 +895,11 @@ TEST_F(DatabaseSharing, RenumberingAtTheTopOfTheRangeNeverWraps) {
 		// the project's wall follows its material
 		EXPECT_EQ(b.constructionById(wallId)->m_materialIds, (std::vector<unsigned int>{moved}));
 		EXPECT_EQ(h.count(ZEP::MT_ERROR, "'of B' is not written into the user database"), projectItem ? 0 : 1);
+		// the window names an own item that only it holds now; a project item was one before
+		EXPECT_EQ(merged.m_notWritten[Info::IT_Material],
+				  projectItem ? QSet<unsigned int>() : QSet<unsigned int>{moved});
+		for (int kind = 1; kind < 4; ++kind)
+			EXPECT_TRUE(merged.m_notWritten[kind].isEmpty()) << kind;
 
 		b.setModified(true);
 		ASSERT_TRUE(b.writeDatabase());
@@ -986,6 +991,42 @@ TEST_F(DatabaseSharing, AnItemDeletedHereThatAnotherWindowKeptIsGivenOnce) {
 		EXPECT_TRUE(merged.m_keptElsewhere[c.kind].isEmpty());
 
 	}
+}
+
+
+// This window deletes a material and then opens a project that holds a copy of it: the copy
+// is an item of the project. When another window writes the material again as it was (it gives
+// a layer of it), the copy becomes the user item again: that too is said, once.
+TEST_F(DatabaseSharing, AnItemDeletedHereThatComesBackOverTheProjectsCopyIsGivenOnce) {
+	unsigned int id = 0;
+	{
+		MV::Database first = freshlyRead();
+		MV::Material m("B1", 1.5, 2000, 900);
+		id = first.addMaterial(m, 0);
+		ASSERT_TRUE(first.writeDatabase());
+	}
+	MV::Database a = freshlyRead();
+	MV::Database b = freshlyRead();
+	ASSERT_TRUE(b.deleteMaterial(id));
+	MV::Database::MergeResult merged;
+	ASSERT_TRUE(b.writeDatabase(nullptr, &merged));
+	MV::Material copy = *a.materialById(id);
+	ASSERT_EQ(b.importProjectMaterial(copy, id), id);
+	addWall(a, "Wall of A", {1, id});
+	ASSERT_TRUE(a.writeDatabase());
+
+	merged = MV::Database::MergeResult();
+	ASSERT_TRUE(b.reloadUserDatabase(&merged));
+	EXPECT_EQ(merged.m_keptElsewhere[Info::IT_Material], QSet<unsigned int>{id});
+	EXPECT_FALSE(b.isProjectMaterial(id));
+	EXPECT_EQ(allKinds()[0].names(b), allKinds()[0].names(freshlyRead()));
+	merged = MV::Database::MergeResult();
+	a.materialById(id)->setNameString("en:B1, edited by A");
+	a.setModified(true);
+	ASSERT_TRUE(a.writeDatabase());
+	ASSERT_TRUE(b.reloadUserDatabase(&merged));
+	EXPECT_TRUE(merged.m_changed[Info::IT_Material].contains(id));
+	EXPECT_TRUE(merged.m_keptElsewhere[Info::IT_Material].isEmpty());
 }
 
 

@@ -211,12 +211,12 @@
         <translation>Klimadatei</translation>
     </message>
     <message>
-        <location filename="../../climate-gui/src/AROGUI_AddClimateFileWidget.cpp" line="+36"/>
+        <location filename="../../climate-gui/src/AROGUI_AddClimateFileWidget.cpp" line="+40"/>
         <source>Climate files (*.kvb *.wac *.epw *.dat);; All files (*.*)</source>
         <translation>Klimadateien (*.kvb *.wac *.epw *.dat);; Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+91"/>
         <source>No user climate database directory is set.</source>
         <translation>Es ist kein Verzeichnis für die Benutzer-Klimadatenbank eingestellt.</translation>
     </message>
@@ -1143,7 +1143,7 @@
         <translation>Einstellungen nach DIN 4108-2 mit eigenem Klima</translation>
     </message>
     <message>
-        <location filename="../../app/src/CalculationInputWidget.cpp" line="+71"/>
+        <location filename="../../app/src/CalculationInputWidget.cpp" line="+72"/>
         <location line="+255"/>
         <source>Open climate data management.</source>
         <translation>Klimadatenverwaltung öffnen.</translation>
@@ -1696,7 +1696,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ConstructionTableModel</name>
     <message>
-        <location filename="../../app/src/ConstructionTableModel.cpp" line="+79"/>
+        <location filename="../../app/src/ConstructionTableModel.cpp" line="+80"/>
         <source>Id</source>
         <translation>Id</translation>
     </message>
@@ -2114,7 +2114,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>DBItemUsage</name>
     <message>
-        <location filename="../../app/src/DBItemUsage.cpp" line="+32"/>
+        <location filename="../../app/src/DBItemUsage.cpp" line="+33"/>
         <source>Construction %1 of the room: %2</source>
         <translation>Konstruktion %1 des Raums: %2</translation>
     </message>
@@ -2159,7 +2159,27 @@ Sollen sie ersetzt werden?</translation>
         <translation>Ihr Sonnenschutz wird als unbekannt angezeigt, bis ein anderer gewählt wird; bis dahin kann die Simulation nicht laufen.</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="+44"/>
+        <source>Construction type &apos;%1&apos; [Id %2]</source>
+        <translation>Konstruktionstyp &apos;%1&apos; [Id %2]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Material &apos;%1&apos; [Id %2]</source>
+        <translation>Material &apos;%1&apos; [Id %2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window type &apos;%1&apos; [Id %2]</source>
+        <translation>Fenstertyp &apos;%1&apos; [Id %2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shading type &apos;%1&apos; [Id %2]</source>
+        <translation>Sonnenschutzart &apos;%1&apos; [Id %2]</translation>
+    </message>
+    <message>
+        <location line="-123"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>
@@ -4934,7 +4954,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Pavix::ConstructionGraphicsSceneBase</name>
     <message>
-        <location filename="../../widgets/src/Pavix_ConstructionGraphicsSceneBase.cpp" line="+73"/>
+        <location filename="../../widgets/src/Pavix_ConstructionGraphicsSceneBase.cpp" line="+74"/>
         <source>Layer widths in [%1]</source>
         <translation>Schichtdicken in [%1]</translation>
     </message>
@@ -7726,7 +7746,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RoomModelDialog</name>
     <message>
-        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+125"/>
+        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+147"/>
         <source>&apos;%1&apos;: another program window holds this lock and did not release it within a few seconds; nothing was written</source>
         <translation>&apos;%1&apos;: ein anderes Programmfenster hält diese Sperre und hat sie nicht innerhalb weniger Sekunden freigegeben; es wurde nichts geschrieben</translation>
     </message>
@@ -7808,12 +7828,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+321"/>
+        <location line="+308"/>
         <source>Moisture Loads</source>
         <translation>Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-320"/>
+        <location line="-307"/>
         <source>Advanced Settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
@@ -7828,43 +7848,41 @@ Sollen sie ersetzt werden?</translation>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+135"/>
+        <source>These new items could not be written into the user database: another program window gave their ids, and every id up to %1 is taken or was handed out in the user database.</source>
+        <translation>Diese neuen Einträge konnten nicht in die Benutzerdatenbank geschrieben werden: Ein anderes Programmfenster hat ihre Ids vergeben, und jede Id bis %1 ist in der Benutzerdatenbank belegt oder wurde schon einmal vergeben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>They stay in this window as items of the project; saving the project keeps those it uses.</source>
+        <translation>Sie bleiben in diesem Fenster Einträge des Projekts; beim Speichern behält das Projekt die, die es verwendet.</translation>
+    </message>
+    <message>
+        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="-98"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="-13"/>
         <location line="+5"/>
+        <location line="+4"/>
         <source>User database</source>
         <translation>Benutzerdatenbank</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="-8"/>
         <source>Another program window deleted from the user database what this project uses:</source>
         <translation>Ein anderes Programmfenster hat aus der Benutzerdatenbank gelöscht, was dieses Projekt verwendet:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+3"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+1"/>
         <source>The project keeps its own copy of these items and saves it with the project.</source>
         <translation>Das Projekt behält eine eigene Kopie dieser Einträge und speichert sie mit dem Projekt.</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Construction type &apos;%1&apos; [Id %2]</source>
-        <translation>Konstruktionstyp &apos;%1&apos; [Id %2]</translation>
+        <location line="-2"/>
+        <source>These items were not added to the user database: every id up to %1 is taken or was handed out in the user database.</source>
+        <translation>Diese Einträge wurden nicht in die Benutzerdatenbank übernommen: Jede Id bis %1 ist in der Benutzerdatenbank belegt oder wurde schon einmal vergeben.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Material &apos;%1&apos; [Id %2]</source>
-        <translation>Material &apos;%1&apos; [Id %2]</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Window type &apos;%1&apos; [Id %2]</source>
-        <translation>Fenstertyp &apos;%1&apos; [Id %2]</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Shading type &apos;%1&apos; [Id %2]</source>
-        <translation>Sonnenschutzart &apos;%1&apos; [Id %2]</translation>
-    </message>
-    <message>
-        <location line="+94"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+104"/>
         <source>Model export</source>
         <translation>Modellexport</translation>
     </message>

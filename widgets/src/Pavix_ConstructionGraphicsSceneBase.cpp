@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include "Pavix_Colors.h"
+#include "Pavix_ElidedLabel.h"
 #include "Pavix_GraphicsRectItemWithHatch.h"
 #include "Pavix_GraphicsTextItemInRect.h"
 #include "Pavix_Locale.h"
@@ -337,7 +338,7 @@ int ConstructionGraphicsSceneBase::hatchDistance(HatchingType hatch) const {
 
 void ConstructionGraphicsSceneBase::setLayerToolTip(QGraphicsItem * item, const ConstructionLayer & layer) const {
 	// the name is dropped from layers too thin to hold it; the tool tip keeps it reachable
-	item->setToolTip(QString("%1\n%2 %3").arg(layer.m_name, dimLabel(layer.m_width), unitName()));
+	item->setToolTip(plainToolTip(QString("%1\n%2 %3").arg(layer.m_name, dimLabel(layer.m_width), unitName())));
 }
 
 

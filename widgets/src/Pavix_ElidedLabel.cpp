@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextBoundaryFinder>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWindow>
 
@@ -151,8 +152,16 @@ bool showToolTipOfElidedText(QWidget * widget, QEvent * e, const QString & tip) 
 	}
 	// a long name without blanks would run off the screen: the tool tip breaks only at blanks
 	const QPoint pos = static_cast<QHelpEvent *>(e)->globalPos();
-	QToolTip::showText(pos, wrappedToScreen(tip, pos, widget), widget);
+	QToolTip::showText(pos, plainToolTip(wrappedToScreen(tip, pos, widget)), widget);
 	return true;
+}
+
+
+QString plainToolTip(const QString & text) {
+	if (!Qt::mightBeRichText(text))
+		return text;
+	// as markup that shows the text: "pre" keeps its line breaks and adds none
+	return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 

@@ -39,6 +39,10 @@ private:
 	tool tip event. */
 bool showToolTipOfElidedText(QWidget * widget, QEvent * e, const QString & tip);
 
+/*! text for a tool tip that shows it as written, line breaks included: a name is text, but a
+	tool tip takes one that looks like markup ("Stein <b>neu</b>") for markup. */
+QString plainToolTip(const QString & text);
+
 } // namespace Pavix
 
 #endif // Pavix_ElidedLabelH
