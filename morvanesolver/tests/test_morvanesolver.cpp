@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -159,6 +160,8 @@ TEST_F(SolverProgram, HelpAndUsageErrors) {
 							  "climate-missing: <climate location>", "climate-unreadable: <climate location>",
 							  "model-invalid: <project file>", "cause: <message>"})
 		EXPECT_TRUE(help.out.contains(QString("  MorvaneSolver: ") + kind + "\n")) << kind;
+	// the variable of the test stop, which every export reads
+	EXPECT_TRUE(help.out.contains("\nFor tests:\n  MV_SOLVER_TEST_STOP_AT_WRITE=<file name>\n")) << help.out.toStdString();
 
 	const QString fmu = "--fmu-export=" + m_tmp.filePath("x.fmu");
 	const QString root = "--fmu-result-root=" + m_tmp.filePath("x_FMU");
@@ -492,8 +495,9 @@ TEST_F(SolverProgram, KilledFMUExportLeavesTheEarlierFileAndNoFolder) {
 // A solver ended while it writes: by SIGTERM (as it is when the program that started it ends
 // normally), or because the program that started it is killed. The earlier package folder holds
 // what it held before, and beside an earlier FMU there is nothing but that FMU, byte for byte.
-// The program's test stop holds it in a write, its temporary file beside the target made (in
-// the package after two files are complete), until the signal comes or its starter is gone.
+// The program's test stop holds it in the write of the file it names, its temporary file
+// beside the target made (in the package: the file written last, the others complete), until
+// the signal comes or its starter is gone.
 TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
 	const QString package = m_tmp.filePath("modelica_demo");
 	ASSERT_TRUE(QDir().mkpath(package));
@@ -501,12 +505,13 @@ TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
 	const QString fmu = m_tmp.filePath("out/demo.fmu");
 	ASSERT_TRUE(QDir().mkpath(m_tmp.filePath("out")));
 	ASSERT_TRUE(write(fmu, "PK earlier fmu"));
-	const struct { const char * name; QStringList args; QString folder; const char * stopAt; std::string before;
-				   std::string whileStopped; } cases[] = {
-		{"Modelica", {"--modelica-export=" + m_tmp.filePath("modelica_demo.mo"), m_project}, package, "3", "notes.txt",
-		 "Climate.mo climate_data.txt notes.txt"},
+	// written: the names of the export's other files, complete before the stop (none: empty)
+	const struct { const char * name; QStringList args; QString folder; const char * stopAt; const char * before;
+				   const char * written; } cases[] = {
+		{"Modelica", {"--modelica-export=" + m_tmp.filePath("modelica_demo.mo"), m_project}, package, "package.mo",
+		 "notes.txt", "^((Climate|Morvane|Room|Schedules|Wall[0-9]+)\\.mo|(climate|schedule)_data\\.txt)$"},
 		{"FMU", {"--fmu-export=" + fmu, "--fmu-result-root=" + m_tmp.filePath("out/demo_FMU"), m_project},
-		 m_tmp.filePath("out"), "1", "demo.fmu", "demo.fmu"},
+		 m_tmp.filePath("out"), "demo.fmu", "demo.fmu", ""},
 	};
 	for (const bool starterKilled : {false, true}) for (const auto & c : cases) {
 		SCOPED_TRACE(std::string(c.name) + (starterKilled ? ", the program that started it killed" : ", SIGTERM"));
@@ -549,8 +554,16 @@ TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
 				<< temporary.filePath().toStdString();
 		else
 			ASSERT_GT(solver.pid, 0) << temporary.filePath().toStdString();
-		EXPECT_EQ(entries(), sorted(QString::fromStdString(c.whileStopped).split(' ') << temporary.fileName())
-								 .join(' ').toStdString());
+		// beside what was there: the temporary file of the one named, and the complete ones
+		QStringList written = QString::fromStdString(entries()).split(' ');
+		EXPECT_EQ(written.removeAll(c.before), 1) << entries();
+		EXPECT_EQ(written.removeAll(temporary.fileName()), 1) << entries();
+		const QRegularExpression complete(c.written);
+		for (const QString & file : written)
+			EXPECT_TRUE(*c.written != '\0' && complete.match(file).hasMatch()) << "while stopped: " << file.toStdString();
+		if (*c.written != '\0') {
+			EXPECT_FALSE(written.isEmpty()) << "no file of the package was complete when the stop came";
+		}
 		::kill(static_cast<pid_t>(p.processId()), starterKilled ? SIGKILL : SIGTERM);
 		const bool ended = p.waitForFinished(RUN_LIMIT_MS);
 		if (!ended)
