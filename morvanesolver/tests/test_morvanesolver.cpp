@@ -33,6 +33,7 @@
 #include <MV_Room.h>
 
 #include "../../base/tests/common/EnvironmentScope.h"
+#include "../../base/tests/common/PerTestEnvironmentGuard.h"
 #include "../../base/tests/common/PerTestHome.h"
 #include "../../base/tests/common/RegisteredListener.h"
 #include "../../base/tests/common/PrivateDisk.h"
@@ -68,30 +69,41 @@ struct Outcome {
 const int RUN_LIMIT_MS = 10000;
 static_assert(4 * RUN_LIMIT_MS <= PrivateDisk::Mount::WATCHDOG_SECONDS * 1000 * 3 / 4, "runs must fit the watchdog");
 
-class SolverProgram : public testing::Test {
-protected:
-	static void SetUpTestSuite() {
-		// no user data of the machine: a scratch HOME for this process and the program
-		s_home.reset(new QTemporaryDir);
-		qputenv("HOME", QFile::encodeName(s_home->path()));
-		qputenv("XDG_CONFIG_HOME", QFile::encodeName(s_home->path() + "/.config"));
-		qputenv("XDG_DATA_HOME", QFile::encodeName(s_home->path() + "/.local/share"));
+/*! A scratch HOME for this process and the programs it starts (no user data of the machine),
+	the application object, and a HOME of its own for each test (see PerTestHome). */
+class SolverTestEnvironment : public testing::Environment {
+public:
+	void SetUp() override {
+		m_home.reset(new QTemporaryDir);
+		ASSERT_TRUE(m_home->isValid());
+		qputenv("HOME", QFile::encodeName(m_home->path()));
+		qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->path() + "/.config"));
+		qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->path() + "/.local/share"));
 		Pavix::Directories::appname = "Morvane";
 		ZEP::MessageHandlerRegistry::instance().messageHandler()->setConsoleVerbosityLevel(0);
 		static int argc = 1;
 		static char name[] = "test_morvanesolver";
 		static char * argv[] = {name, nullptr};
 		// the built-in database is found relative to the program
-		s_app.reset(new QCoreApplication(argc, argv));
+		m_app.reset(new QCoreApplication(argc, argv));
 		// what one test puts into the user data folder never reaches the next
-		s_perTestHome.reset(new testsupport::RegisteredListener<testsupport::PerTestHome>);
+		m_perTestHome.reset(new testsupport::RegisteredListener<testsupport::PerTestHome>);
 	}
-	static void TearDownTestSuite() {
-		s_perTestHome.reset();
-		s_app.reset();
-		s_home.reset();
+	void TearDown() override {
+		m_perTestHome.reset();
+		m_app.reset();
+		m_home.reset();
 	}
+private:
+	std::unique_ptr<QTemporaryDir>		m_home;
+	std::unique_ptr<QCoreApplication>	m_app;
+	std::unique_ptr<testsupport::RegisteredListener<testsupport::PerTestHome> >	m_perTestHome;
+};
 
+testing::Environment * const env = testing::AddGlobalTestEnvironment(new SolverTestEnvironment);
+
+class SolverProgram : public testing::Test {
+protected:
 	void SetUp() override {
 		ASSERT_TRUE(m_tmp.isValid());
 		ASSERT_TRUE(QFileInfo(SOLVER).isExecutable()) << SOLVER.toStdString();
@@ -137,16 +149,9 @@ protected:
 		return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 	}
 
-	static std::unique_ptr<QTemporaryDir>		s_home;
-	static std::unique_ptr<QCoreApplication>	s_app;
-	static std::unique_ptr<testsupport::RegisteredListener<testsupport::PerTestHome> >	s_perTestHome;
 	QTemporaryDir								m_tmp;
 	QString										m_project;
 };
-
-std::unique_ptr<QTemporaryDir> SolverProgram::s_home;
-std::unique_ptr<QCoreApplication> SolverProgram::s_app;
-std::unique_ptr<testsupport::RegisteredListener<testsupport::PerTestHome> > SolverProgram::s_perTestHome;
 
 } // namespace
 
@@ -582,3 +587,7 @@ TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
 	EXPECT_EQ(content(package + "/notes.txt"), QByteArray("mine"));
 	EXPECT_EQ(content(fmu), QByteArray("PK earlier fmu"));
 }
+
+
+// Every test of the program starts from a HOME of its own.
+TESTSUPPORT_GUARD_PER_TEST_ENVIRONMENT(SolverProgramSetup, testsupport::PerTestListeners::Home)
