@@ -63,7 +63,7 @@ public:
 
 	/*! The second test of the child. */
 	static void expectNothingLeft(PerTestListeners listeners) {
-		EXPECT_FALSE(QFile::exists(leftFile())) << "the HOME of the test before: " << QDir::homePath().toStdString();
+		EXPECT_FALSE(QFile::exists(leftFile())) << "the HOME of the test before it: " << QDir::homePath().toStdString();
 		EXPECT_FALSE(QSettings(QSettings::IniFormat, QSettings::UserScope, "MorvaneTestGuard", "guard").contains("LeftBehind"))
 			<< "the settings of the test before";
 		if (listeners == PerTestListeners::Home)
