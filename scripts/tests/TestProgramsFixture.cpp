@@ -4,8 +4,8 @@
 //                its registration
 //   failing...   one test passes, two fail; their names end in the program's name
 //   aborting...  its test passes, then the program aborts at exit
-//   waiting...   one test starts a child that ignores SIGTERM (its pid in <name>.child-pid in
-//                the working folder) and waits, both for two minutes at most
+//   waiting...   one test starts a child that ignores SIGTERM and waits, both for two minutes
+//                at most (their pids in <name>.pid and <name>.child-pid in the working folder)
 // With FIXTURE_BARRIER=<n> in the environment a failing program ends only once n of them have
 // come to their end (five seconds at most), so that their reports come at the same time.
 
@@ -118,6 +118,7 @@ int main(int argc, char * argv[]) {
 				::execl("/bin/sleep", "sleep", "120", static_cast<char *>(nullptr));
 				::_exit(127);
 			}
+			std::ofstream(g_name + ".pid") << ::getpid() << "\n";
 			std::ofstream(g_name + ".child-pid") << child << "\n";
 			std::this_thread::sleep_for(std::chrono::seconds(120));
 		});

@@ -5,24 +5,39 @@
 # tests and end at the same time, one aborts at exit, one waits with a child that ignores
 # SIGTERM. With a short --timeout the run ends within seconds; every program is reported once,
 # in a block of its own with its failed tests each once, the waiting one as timed out, and
-# nothing it started is left running. A wrong command line is refused before anything runs.
+# nothing it started is left running, nor when the run is interrupted. A wrong command line is
+# refused before anything runs.
 #   usage: test_test_programs.sh <the program built from scripts/tests/TestProgramsFixture.cpp>
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 fixture=${1:?usage: test_test_programs.sh <test program fixture>}
+[ -x "$fixture" ] || { echo "FAIL: no program '$fixture'"; exit 1; }
+fixture=$(cd "$(dirname "$fixture")" && pwd)/$(basename "$fixture")
 script=$root/scripts/test-programs
 tmp=$(mktemp -d)
 work=$tmp/work
-child_pid_file=$work/fixture_test_waiting.child-pid
+# the waiting program and its child
+waiting_pid_files=("$work/fixture_test_waiting.pid" "$work/fixture_test_waiting.child-pid")
 guard=""
+# the pid in the file when that process still runs (not a zombie) the program named
+running() {
+	local pid state
+	[ -s "$1" ] || return 1
+	pid=$(cat "$1")
+	state=$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)
+	[ -n "$state" ] && [ "$state" != Z ] || return 1
+	case "$(tr '\0' ' ' < "/proc/$pid/cmdline" 2>/dev/null)" in
+		*fixture_test_waiting*|"sleep 120 ") echo "$pid" ;;
+		*) return 1 ;;
+	esac
+}
 cleanup() {
-	# what a faulty script may have left: the run's process group, the waiting program's child
+	# what a faulty script may have left: the run's process group, the waiting program and child
 	[ -z "$guard" ] || kill -KILL -- "-$guard" 2>/dev/null
-	if [ -s "$child_pid_file" ]; then
-		local pid
-		pid=$(cat "$child_pid_file")
-		[ "$(cat "/proc/$pid/comm" 2>/dev/null)" != sleep ] || kill -KILL "$pid" 2>/dev/null
-	fi
+	local file pid
+	for file in "${waiting_pid_files[@]}"; do
+		pid=$(running "$file") && kill -KILL "$pid" 2>/dev/null
+	done
 	rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -139,18 +154,34 @@ log=$tmp/tree/test-programs/fixture_test_passing.log
 	&& grep -q '^\[  PASSED  \] 3 tests\.' "$log" || fail "the passing program did not run its 3 tests at once: $(cat "$log")"
 grep -q "Randomizing tests' orders with a seed of 4711" "$log" || fail "the passing program was not shuffled with the seed"
 
-# the waiting program's child, which ignores SIGTERM, was ended with it
-if [ ! -s "$child_pid_file" ]; then
-	fail "the waiting program did not start its child: $(cat "$tmp/tree/test-programs/fixture_test_waiting.log")"
-else
-	pid=$(cat "$child_pid_file")
-	for _ in $(seq 50); do
-		state=$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)
-		[ -n "$state" ] && [ "$state" != Z ] || break
-		sleep 0.1
+# the waiting program and its child, which ignores SIGTERM, have been ended (what: the run)
+expect_child_ended() {
+	local file pid
+	for file in "${waiting_pid_files[@]}"; do
+		if [ ! -s "$file" ]; then
+			fail "$1: the waiting program did not write $file: $(cat "$tmp/tree/test-programs/fixture_test_waiting.log")"
+			continue
+		fi
+		for _ in $(seq 50); do
+			pid=$(running "$file") || break
+			sleep 0.1
+		done
+		[ -z "$pid" ] || fail "$1: $(basename "$file") $pid still runs"
 	done
-	[ -z "$state" ] || [ "$state" = Z ] || fail "the child of the waiting program (pid $pid) still runs"
-fi
+}
+expect_child_ended "the run"
+
+# a run interrupted (as by Ctrl+C: SIGINT to its process group) ends what it started, at once
+rm -f "${waiting_pid_files[@]}"
+started=$SECONDS
+timeout -s INT -k 5 3 "$script" --timeout 60 -j 12 "$tmp/tree" > "$tmp/interrupted" 2>&1 < /dev/null &
+guard=$!
+wait "$guard"
+[ $((SECONDS - started)) -le 12 ] || fail "the interrupted run took $((SECONDS - started)) s: $(cat "$tmp/interrupted")"
+# (what ends the programs may still run for a moment)
+expect_child_ended "the interrupted run"
+kill -KILL -- "-$guard" 2>/dev/null
+guard=""
 
 [ "$failures" -eq 0 ] && echo "all cases passed"
 exit $((failures > 0))
