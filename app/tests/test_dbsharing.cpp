@@ -542,12 +542,10 @@ TEST(TwoWindows, AReloadLeavesTheFocusAndTheCurrentRowWhereTheUserLeftThem) {
 
 		const unsigned int added = addOnPage(*b, *c.page);
 		ASSERT_NE(added, 0u);
-		a->m_userDatabaseWatcher->reload();
-		EXPECT_TRUE(apptest::waitUntil([&]() { return c.page->find(*a->m_db, added) != nullptr; },
-									   "A to take in B's item"));
-		// and again from its watcher
+		// the reload is the watcher's own: once A holds B's item, it has run
+		ASSERT_TRUE(apptest::waitUntil([&]() { return c.page->find(*a->m_db, added) != nullptr; },
+									   "A's watcher to take in B's item"));
 		apptest::processPendingEvents();
-		QTest::qWait(300);
 		EXPECT_EQ(QApplication::focusWidget(), focus) << "the focus was taken";
 		EXPECT_EQ(currentListed(*a, *c.page), id) << "the current row moved";
 		EXPECT_TRUE(editorShows(*a, *c.page, name));

@@ -1,4 +1,5 @@
 #include "ZEP_FileUtils.h"
+#include "ZEP_FileUtilsTestHooks.h"
 
 #include <algorithm>
 #include <atomic>
@@ -267,6 +268,8 @@ int createTempFile(const std::string & folder, std::string & tmp, int & error) {
 	return -1;
 }
 
+std::atomic<WriteStartCall> s_writeStartCall{nullptr};
+
 /*! write_string_to_file() with the errno of the failing call in error. */
 bool replaceFileContent(const std::string & fname, std::string_view content, WriteCall call, int & error) {
 	Path p(fname);
@@ -320,6 +323,8 @@ bool replaceFileContent(const std::string & fname, std::string_view content, Wri
 		return false;
 	if (targetExists)
 		::fchmod(fd, st.st_mode & 07777); // keep the permissions of the replaced file
+	if (const WriteStartCall started = s_writeStartCall)
+		started(target, tmp);
 	if (!writeAndClose(fd, content, true, call, error)) {
 		::unlink(tmp.c_str());
 		return false;
@@ -360,6 +365,10 @@ std::atomic<WriteCall> s_defaultWriteCall{nullptr};
 
 void set_default_write_call(WriteCall call) {
 	s_defaultWriteCall = call;
+}
+
+void set_write_start_call(WriteStartCall call) {
+	s_writeStartCall = call;
 }
 
 

@@ -56,10 +56,6 @@ std::string own_temp_file_prefix();
 using WriteCall = ssize_t (*)(int fd, const void * buffer, std::size_t count);
 /*! write_string_to_file() writing through call. */
 bool write_string_to_file(const std::string & fname, std::string_view content, int * errorNumber, WriteCall call);
-/*! Makes call the one through which write_string_to_file() without a call of its own writes,
-	in the whole process (null: ::write again). For tests only: the solver program's test stop
-	sets it to wait in the middle of a write. */
-void set_default_write_call(WriteCall call);
 
 /*! Copies the file source to target with write_string_to_file(): an earlier target stays
 	whole until the copy is complete. False with the errno of the failing call (reading or

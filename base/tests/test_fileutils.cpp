@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 
 #include "ZEP_Exception.h"
 #include "ZEP_FileUtils.h"
+#include "ZEP_FileUtilsTestHooks.h"
 #include "ZEP_TinyXMLUtils.h"
 #include "ZEP_UnitList.h"
 
@@ -413,6 +416,46 @@ TEST_F(FileUtils, WriteStringToFileGoesThroughTheDefaultCall) {
 	EXPECT_EQ(readFile("project.rmxml"), "earlier");
 	ZEP::set_default_write_call(nullptr);
 	EXPECT_TRUE(ZEP::write_string_to_file(path("project.rmxml"), "new", &error));
+	EXPECT_EQ(readFile("project.rmxml"), "new");
+}
+
+
+namespace {
+struct WriteStart {
+	std::string target, temporary, targetContent;
+	bool temporaryExists = false;
+};
+std::vector<WriteStart> s_writeStarts;
+void recordWriteStart(const std::string & target, const std::string & temporary) {
+	std::ifstream in(target, std::ios::binary);
+	const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	s_writeStarts.push_back({target, temporary, content, ::access(temporary.c_str(), F_OK) == 0});
+}
+} // namespace
+
+// The call at the start of a write comes once per file, with the temporary file beside the
+// target made and the target (behind a link: the file it leads to) not yet touched.
+TEST_F(FileUtils, WriteStartCallSeesTheTargetAndItsTemporaryFile) {
+	struct Reset {
+		~Reset() { ZEP::set_write_start_call(nullptr); s_writeStarts.clear(); }
+	} reset;
+	writeFile("project.rmxml", "earlier");
+	fs::create_symlink(path("project.rmxml"), path("link.rmxml"));
+	ZEP::set_write_start_call(&recordWriteStart);
+	ASSERT_TRUE(ZEP::write_string_to_file(path("link.rmxml"), "new"));
+	ASSERT_TRUE(ZEP::write_string_to_file(path("other.txt"), "other"));
+	ZEP::set_write_start_call(nullptr);
+	ASSERT_TRUE(ZEP::write_string_to_file(path("third.txt"), "third"));
+	ASSERT_EQ(s_writeStarts.size(), 2u);
+	const struct { const char * target; const char * before; } expected[] = {{"project.rmxml", "earlier"}, {"other.txt", ""}};
+	for (std::size_t i = 0; i < 2; ++i) {
+		SCOPED_TRACE(expected[i].target);
+		const WriteStart & w = s_writeStarts[i];
+		EXPECT_EQ(w.target, path(expected[i].target));
+		EXPECT_EQ(w.targetContent, expected[i].before);
+		EXPECT_TRUE(w.temporaryExists);
+		EXPECT_EQ(w.temporary.rfind(path(ZEP::own_temp_file_prefix()), 0), 0u) << w.temporary;
+	}
 	EXPECT_EQ(readFile("project.rmxml"), "new");
 }
 

@@ -28,6 +28,7 @@
 
 #include <ZEP_Exception.h>
 #include <ZEP_FileUtils.h>
+#include <ZEP_FileUtilsTestHooks.h>
 #include <ZEP_MessageHandler.h>
 #include <ZEP_MessageHandlerRegistry.h>
 #include <ZEP_Path.h>
@@ -90,7 +91,16 @@ const char * const USAGE =
 	"  MorvaneSolver: model-invalid: <project file>\n"
 	"      the room model of the project cannot be set up; the lines\n"
 	"  MorvaneSolver: cause: <message>\n"
-	"      that follow it give the room model's messages, the root cause first\n";
+	"      that follow it give the room model's messages, the root cause first\n"
+	"\n"
+	"For tests:\n"
+	"  MV_SOLVER_TEST_STOP_AT_WRITE=<file name>\n"
+	"      in the environment: the export stops in its write of the file of that name\n"
+	"      (a file of the package, or the FMU), once the temporary file beside it is\n"
+	"      made, says \"MorvaneSolver: test stop: <temporary file>\" on standard error\n"
+	"      and waits for one of the signals above; when none comes within a minute, or\n"
+	"      the program that started it ends first, it ends as if SIGTERM had come. Left\n"
+	"      set, it makes every export that writes such a file fail.\n";
 
 // the kinds of the refusal lines, see the usage text
 const char * const KIND_INVALID_NAME		= "invalid-name";
@@ -435,48 +445,38 @@ extern "C" void onStopSignal(int signalNumber) {
 	::_exit(EXIT_EXPORT_FAILED);
 }
 
-/*! For tests only: with MV_SOLVER_TEST_STOP_AT_WRITE=<n> (n >= 1) in the environment the export
-	stops in its n-th write into a file, after the temporary file beside the target was made,
-	says so on standard error ("MorvaneSolver: test stop: <temporary file>") and waits there for
-	the signal of the test. When the program that started it ends first, or no signal comes
-	within a minute, it ends as if the signal had come: a stop never outlives its test, nor
-	writes anything later. Without the variable nothing changes. */
+/*! For tests only (see "For tests" in the usage text): with MV_SOLVER_TEST_STOP_AT_WRITE=<file
+	name> in the environment the export stops in its write of the file of that name, once the
+	temporary file beside it is made, says so on standard error and waits there for the signal
+	of the test. When the program that started it ends first, or no signal comes within a
+	minute, it ends as if the signal had come: a stop never outlives its test, nor writes
+	anything later. Without the variable nothing changes. */
 class TestStop {
 public:
 	/*! Makes the writes from now on go through the stop when the environment asks for it. */
 	static void armFromEnvironment() {
 		const char * value = std::getenv("MV_SOLVER_TEST_STOP_AT_WRITE");
-		if (value == nullptr)
+		if (value == nullptr || *value == '\0')
 			return;
-		char * end = nullptr;
-		const long n = std::strtol(value, &end, 10);
-		if (end == value || *end != '\0' || n < 1 || n > 1000000)
-			return;
-		s_stopAt = n;
-		ZEP::set_default_write_call(&write);
+		s_fileName = value;
+		ZEP::set_write_start_call(&onWriteStart);
 	}
 private:
-	static ssize_t write(int fd, const void * buffer, std::size_t count) {
-		if (++s_calls == s_stopAt) {
-			char file[4096] = {};
-			const std::string link = "/proc/self/fd/" + std::to_string(fd);
-			const ssize_t n = ::readlink(link.c_str(), file, sizeof(file) - 1);
-			std::cerr << "MorvaneSolver: test stop: " << (n > 0 ? file : "?") << std::endl;
-			// a parent that is gone leaves this process to another one
-			for (int i = 0; i < 600 && ::getppid() == s_parent; ++i)
-				::usleep(100000);
-			::raise(SIGTERM);
-		}
-		return ::write(fd, buffer, count);
+	static void onWriteStart(const std::string & target, const std::string & temporary) {
+		if (target.substr(target.rfind('/') + 1) != s_fileName)
+			return;
+		std::cerr << "MorvaneSolver: test stop: " << temporary << std::endl;
+		// a parent that is gone leaves this process to another one
+		for (int i = 0; i < 600 && ::getppid() == s_parent; ++i)
+			::usleep(100000);
+		::raise(SIGTERM);
 	}
-	static long					s_stopAt;
-	static std::atomic<long>	s_calls;
+	static std::string			s_fileName;
 	/*! The program that started this one, as the start found it. */
 	static const pid_t			s_parent;
 };
 
-long TestStop::s_stopAt = 0;
-std::atomic<long> TestStop::s_calls{0};
+std::string TestStop::s_fileName;
 const pid_t TestStop::s_parent = ::getppid();
 
 

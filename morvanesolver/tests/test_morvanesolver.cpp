@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -32,6 +33,7 @@
 #include <MV_Room.h>
 
 #include "../../base/tests/common/EnvironmentScope.h"
+#include "../../base/tests/common/PerTestEnvironmentGuard.h"
 #include "../../base/tests/common/PerTestHome.h"
 #include "../../base/tests/common/RegisteredListener.h"
 #include "../../base/tests/common/PrivateDisk.h"
@@ -67,30 +69,41 @@ struct Outcome {
 const int RUN_LIMIT_MS = 10000;
 static_assert(4 * RUN_LIMIT_MS <= PrivateDisk::Mount::WATCHDOG_SECONDS * 1000 * 3 / 4, "runs must fit the watchdog");
 
-class SolverProgram : public testing::Test {
-protected:
-	static void SetUpTestSuite() {
-		// no user data of the machine: a scratch HOME for this process and the program
-		s_home.reset(new QTemporaryDir);
-		qputenv("HOME", QFile::encodeName(s_home->path()));
-		qputenv("XDG_CONFIG_HOME", QFile::encodeName(s_home->path() + "/.config"));
-		qputenv("XDG_DATA_HOME", QFile::encodeName(s_home->path() + "/.local/share"));
+/*! A scratch HOME for this process and the programs it starts (no user data of the machine),
+	the application object, and a HOME of its own for each test (see PerTestHome). */
+class SolverTestEnvironment : public testing::Environment {
+public:
+	void SetUp() override {
+		m_home.reset(new QTemporaryDir);
+		ASSERT_TRUE(m_home->isValid());
+		qputenv("HOME", QFile::encodeName(m_home->path()));
+		qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->path() + "/.config"));
+		qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->path() + "/.local/share"));
 		Pavix::Directories::appname = "Morvane";
 		ZEP::MessageHandlerRegistry::instance().messageHandler()->setConsoleVerbosityLevel(0);
 		static int argc = 1;
 		static char name[] = "test_morvanesolver";
 		static char * argv[] = {name, nullptr};
 		// the built-in database is found relative to the program
-		s_app.reset(new QCoreApplication(argc, argv));
+		m_app.reset(new QCoreApplication(argc, argv));
 		// what one test puts into the user data folder never reaches the next
-		s_perTestHome.reset(new testsupport::RegisteredListener<testsupport::PerTestHome>);
+		m_perTestHome.reset(new testsupport::RegisteredListener<testsupport::PerTestHome>);
 	}
-	static void TearDownTestSuite() {
-		s_perTestHome.reset();
-		s_app.reset();
-		s_home.reset();
+	void TearDown() override {
+		m_perTestHome.reset();
+		m_app.reset();
+		m_home.reset();
 	}
+private:
+	std::unique_ptr<QTemporaryDir>		m_home;
+	std::unique_ptr<QCoreApplication>	m_app;
+	std::unique_ptr<testsupport::RegisteredListener<testsupport::PerTestHome> >	m_perTestHome;
+};
 
+testing::Environment * const env = testing::AddGlobalTestEnvironment(new SolverTestEnvironment);
+
+class SolverProgram : public testing::Test {
+protected:
 	void SetUp() override {
 		ASSERT_TRUE(m_tmp.isValid());
 		ASSERT_TRUE(QFileInfo(SOLVER).isExecutable()) << SOLVER.toStdString();
@@ -136,16 +149,9 @@ protected:
 		return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 	}
 
-	static std::unique_ptr<QTemporaryDir>		s_home;
-	static std::unique_ptr<QCoreApplication>	s_app;
-	static std::unique_ptr<testsupport::RegisteredListener<testsupport::PerTestHome> >	s_perTestHome;
 	QTemporaryDir								m_tmp;
 	QString										m_project;
 };
-
-std::unique_ptr<QTemporaryDir> SolverProgram::s_home;
-std::unique_ptr<QCoreApplication> SolverProgram::s_app;
-std::unique_ptr<testsupport::RegisteredListener<testsupport::PerTestHome> > SolverProgram::s_perTestHome;
 
 } // namespace
 
@@ -159,6 +165,8 @@ TEST_F(SolverProgram, HelpAndUsageErrors) {
 							  "climate-missing: <climate location>", "climate-unreadable: <climate location>",
 							  "model-invalid: <project file>", "cause: <message>"})
 		EXPECT_TRUE(help.out.contains(QString("  MorvaneSolver: ") + kind + "\n")) << kind;
+	// the variable of the test stop, which every export reads
+	EXPECT_TRUE(help.out.contains("\nFor tests:\n  MV_SOLVER_TEST_STOP_AT_WRITE=<file name>\n")) << help.out.toStdString();
 
 	const QString fmu = "--fmu-export=" + m_tmp.filePath("x.fmu");
 	const QString root = "--fmu-result-root=" + m_tmp.filePath("x_FMU");
@@ -492,8 +500,9 @@ TEST_F(SolverProgram, KilledFMUExportLeavesTheEarlierFileAndNoFolder) {
 // A solver ended while it writes: by SIGTERM (as it is when the program that started it ends
 // normally), or because the program that started it is killed. The earlier package folder holds
 // what it held before, and beside an earlier FMU there is nothing but that FMU, byte for byte.
-// The program's test stop holds it in a write, its temporary file beside the target made (in
-// the package after two files are complete), until the signal comes or its starter is gone.
+// The program's test stop holds it in the write of the file it names, its temporary file
+// beside the target made (in the package: the file written last, the others complete), until
+// the signal comes or its starter is gone.
 TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
 	const QString package = m_tmp.filePath("modelica_demo");
 	ASSERT_TRUE(QDir().mkpath(package));
@@ -501,12 +510,13 @@ TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
 	const QString fmu = m_tmp.filePath("out/demo.fmu");
 	ASSERT_TRUE(QDir().mkpath(m_tmp.filePath("out")));
 	ASSERT_TRUE(write(fmu, "PK earlier fmu"));
-	const struct { const char * name; QStringList args; QString folder; const char * stopAt; std::string before;
-				   std::string whileStopped; } cases[] = {
-		{"Modelica", {"--modelica-export=" + m_tmp.filePath("modelica_demo.mo"), m_project}, package, "3", "notes.txt",
-		 "Climate.mo climate_data.txt notes.txt"},
+	// written: the names of the export's other files, complete before the stop (none: empty)
+	const struct { const char * name; QStringList args; QString folder; const char * stopAt; const char * before;
+				   const char * written; } cases[] = {
+		{"Modelica", {"--modelica-export=" + m_tmp.filePath("modelica_demo.mo"), m_project}, package, "package.mo",
+		 "notes.txt", "^((Climate|Morvane|Room|Schedules|Wall[0-9]+)\\.mo|(climate|schedule)_data\\.txt)$"},
 		{"FMU", {"--fmu-export=" + fmu, "--fmu-result-root=" + m_tmp.filePath("out/demo_FMU"), m_project},
-		 m_tmp.filePath("out"), "1", "demo.fmu", "demo.fmu"},
+		 m_tmp.filePath("out"), "demo.fmu", "demo.fmu", ""},
 	};
 	for (const bool starterKilled : {false, true}) for (const auto & c : cases) {
 		SCOPED_TRACE(std::string(c.name) + (starterKilled ? ", the program that started it killed" : ", SIGTERM"));
@@ -549,8 +559,16 @@ TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
 				<< temporary.filePath().toStdString();
 		else
 			ASSERT_GT(solver.pid, 0) << temporary.filePath().toStdString();
-		EXPECT_EQ(entries(), sorted(QString::fromStdString(c.whileStopped).split(' ') << temporary.fileName())
-								 .join(' ').toStdString());
+		// beside what was there: the temporary file of the one named, and the complete ones
+		QStringList written = QString::fromStdString(entries()).split(' ');
+		EXPECT_EQ(written.removeAll(c.before), 1) << entries();
+		EXPECT_EQ(written.removeAll(temporary.fileName()), 1) << entries();
+		const QRegularExpression complete(c.written);
+		for (const QString & file : written)
+			EXPECT_TRUE(*c.written != '\0' && complete.match(file).hasMatch()) << "while stopped: " << file.toStdString();
+		if (*c.written != '\0') {
+			EXPECT_FALSE(written.isEmpty()) << "no file of the package was complete when the stop came";
+		}
 		::kill(static_cast<pid_t>(p.processId()), starterKilled ? SIGKILL : SIGTERM);
 		const bool ended = p.waitForFinished(RUN_LIMIT_MS);
 		if (!ended)
@@ -569,3 +587,7 @@ TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
 	EXPECT_EQ(content(package + "/notes.txt"), QByteArray("mine"));
 	EXPECT_EQ(content(fmu), QByteArray("PK earlier fmu"));
 }
+
+
+// Every test of the program starts from a HOME of its own.
+TESTSUPPORT_GUARD_PER_TEST_ENVIRONMENT(SolverProgramSetup, testsupport::PerTestListeners::Home)
