@@ -259,7 +259,7 @@ void ConstructionDBWidget::ensureSelectionVisible() {
 void ConstructionDBWidget::selectSourceRow(const QModelIndex & sourceIndex) {
 	// the add and the copy store nothing when no id is left
 	if (!sourceIndex.isValid()) {
-		DBPageHelpers::sayNoIdLeft(this, MV::ProjectDatabaseItemInfo::IT_ConstructionType);
+		DBPageHelpers::sayNoIdLeft(this, *m_db, MV::ProjectDatabaseItemInfo::IT_ConstructionType);
 		return;
 	}
 	const QModelIndex first = m_proxy->mapFromSource(sourceIndex);

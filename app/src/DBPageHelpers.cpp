@@ -20,10 +20,12 @@
 
 #include <Lmp_InputHelpers.h>
 
+#include <Pavix_Directories.h>
 #include <Pavix_ValidatingLineEdit.h>
 
 #include <MV_AbstractDatabaseItem.h>
 #include <MV_Database.h>
+#include <MV_DatabaseFileNames.h>
 
 #include "DBItemTableModel.h"
 #include "ProjectDatabaseImport.h"
@@ -264,7 +266,19 @@ bool DBPageHelpers::editInProgress(const QWidget * window) {
 }
 
 
-void DBPageHelpers::sayNoIdLeft(QWidget * page, int kind) {
+namespace {
+
+/*! The item of the kind's items that holds the highest id of the range, or null. */
+template <typename T>
+const MV::AbstractDatabaseItem * itemAtTheTop(const std::map<unsigned int, T> & items) {
+	return !items.empty() && items.rbegin()->first == MV::MAX_ITEM_ID ? &items.rbegin()->second : nullptr;
+}
+
+} // namespace
+
+
+void DBPageHelpers::sayNoIdLeft(QWidget * page, const MV::Database & db, int kind) {
+	typedef MV::ProjectDatabaseItemInfo Info;
 	const char * const texts[] = {
 		QT_TRANSLATE_NOOP("DBPageHelpers", "No material was added: every id up to %1 is taken or was handed out "
 							"in the user database."),
@@ -274,10 +288,61 @@ void DBPageHelpers::sayNoIdLeft(QWidget * page, int kind) {
 							"out in the user database."),
 		QT_TRANSLATE_NOOP("DBPageHelpers", "No shading type was added: every id up to %1 is taken or was handed "
 							"out in the user database.")};
+	const char * const itemTexts[] = {
+		QT_TRANSLATE_NOOP("DBPageHelpers", "the material '%1'"),
+		QT_TRANSLATE_NOOP("DBPageHelpers", "the construction type '%1'"),
+		QT_TRANSLATE_NOOP("DBPageHelpers", "the window type '%1'"),
+		QT_TRANSLATE_NOOP("DBPageHelpers", "the shading type '%1'")};
 	if (kind < 0 || kind >= 4)
 		return;
-	QMessageBox::critical(page, QCoreApplication::translate("DBPageHelpers", "User database"),
-						  QCoreApplication::translate("DBPageHelpers", texts[kind]).arg(MV::MAX_ITEM_ID));
+	auto translated = [](const char * text) { return QCoreApplication::translate("DBPageHelpers", text); };
+	const QString userDir = Pavix::Directories::userDataDir();
+	const QString file = userDir + "/" + MV::DatabaseFileNames::OF_KIND[kind];
+	const QString top = QString::number(MV::MAX_ITEM_ID);
+
+	// what holds the top of the range: an item, else the file's record of the ids handed out
+	const MV::AbstractDatabaseItem * item = nullptr;
+	bool projectItem = false;
+	switch (kind) {
+		case Info::IT_Material :
+			item = itemAtTheTop(db.m_materials);
+			projectItem = db.isProjectMaterial(MV::MAX_ITEM_ID);
+			break;
+		case Info::IT_ConstructionType :
+			item = itemAtTheTop(db.m_constructions);
+			projectItem = db.isProjectConstructionType(MV::MAX_ITEM_ID);
+			break;
+		case Info::IT_WindowType :
+			item = itemAtTheTop(db.m_windows);
+			projectItem = db.isProjectWindowType(MV::MAX_ITEM_ID);
+			break;
+		default :
+			item = itemAtTheTop(db.m_shadingTypes);
+			projectItem = db.isProjectShadingType(MV::MAX_ITEM_ID);
+			break;
+	}
+	QString holder;
+	if (item != nullptr && projectItem)
+		holder = translated(QT_TRANSLATE_NOOP("DBPageHelpers", "The highest id, %1, is held by %2 of the open "
+											  "project.")).arg(top, translated(itemTexts[kind]).arg(item->name()));
+	else if (item != nullptr)
+		holder = translated(QT_TRANSLATE_NOOP("DBPageHelpers", "The highest id, %1, is held by %2 in the file '%3'."))
+			.arg(top, translated(itemTexts[kind]).arg(item->name()), file);
+	else
+		holder = translated(QT_TRANSLATE_NOOP("DBPageHelpers", "The file '%1' records in the attribute lastId of "
+											  "its first element that the id %2 was handed out already."))
+			.arg(file, top);
+	// ids are only ever given above the highest one handed out: the top is freed by hand
+	QString remedy = translated(QT_TRANSLATE_NOOP("DBPageHelpers", "To add new ones, close every program window; "
+		"then, in '%1', give the items with the highest ids free lower ids and lower the attribute lastId of the "
+		"first element to the highest id that is left.")).arg(file);
+	if (kind == Info::IT_Material)
+		remedy += " " + translated(QT_TRANSLATE_NOOP("DBPageHelpers", "The layers of the construction types in "
+			"'%1' refer to materials by id: change them alike.")).arg(userDir + "/" + MV::DatabaseFileNames::CONSTRUCTIONS);
+	QMessageBox box(QMessageBox::Critical, translated(QT_TRANSLATE_NOOP("DBPageHelpers", "User database")),
+					translated(texts[kind]).arg(MV::MAX_ITEM_ID) + " " + holder + "\n\n" + remedy, QMessageBox::Ok, page);
+	box.setObjectName("noIdLeftNote");
+	box.exec();
 }
 
 

@@ -110,8 +110,9 @@ public:
 		not taken. Showing the database anew would replace or drop it, so merges wait. */
 	static bool editInProgress(const QWidget * window);
 	/*! Says on page that no item of the kind (ProjectDatabaseItemInfo::ItemType) was added:
-		the user database has no id left. */
-	static void sayNoIdLeft(QWidget * page, int kind);
+		the user database db has no id left. The box names the item that holds the highest id
+		(or the user file's record of the ids handed out) and how the user frees ids. */
+	static void sayNoIdLeft(QWidget * page, const MV::Database & db, int kind);
 };
 
 

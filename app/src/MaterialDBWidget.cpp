@@ -238,7 +238,7 @@ void MaterialDBWidget::onToolButtonRemoveClicked() {
 
 void MaterialDBWidget::listNewMaterial(unsigned int id, bool nameFilterCleared) {
 	if (id == 0) {
-		DBPageHelpers::sayNoIdLeft(this, MV::ProjectDatabaseItemInfo::IT_Material);
+		DBPageHelpers::sayNoIdLeft(this, *m_db, MV::ProjectDatabaseItemInfo::IT_Material);
 		return;
 	}
 	const int tableId = static_cast<int>(id);

@@ -60,6 +60,7 @@
 #include "ShadingDBWidget.h"
 #include "SolverControlFramework.h"
 #include "StructuralShadingInputWidget.h"
+#include "UnreadUserItems.h"
 #include "UserDatabaseWatcher.h"
 #include "WindowDBWidget.h"
 
@@ -205,6 +206,14 @@ void RoomModelDialog::setup() {
 		m_autoUpdater->checkForUpdateInfo(address, MV::LONG_VERSION, false, m_newestRejectedVersion);
 
 	show();
+	// what the user files hold beyond what was read is kept, and said once, over the window
+	const QString unread = UnreadUserItems::text(m_db->m_unreadUserItems, m_db->backUpIncompleteUserFiles());
+	if (!unread.isEmpty())
+		QTimer::singleShot(0, this, [this, unread]() {
+			QMessageBox box(QMessageBox::Warning, tr("User database"), unread, QMessageBox::Ok, this);
+			box.setObjectName("unreadUserItemsNote");
+			box.exec();
+		});
 }
 
 
@@ -412,8 +421,9 @@ void RoomModelDialog::showMergedUserDatabase(const MV::Database::MergeResult & m
 	const QStringList notWritten = DBItemUsage::itemLines(*m_db, merged.m_notWritten);
 	if (!notWritten.isEmpty())
 		QMessageBox::warning(this, tr("User database"),
-			tr("These new items could not be written into the user database: another program window gave their "
-			   "ids, and every id up to %1 is taken or was handed out in the user database.").arg(MV::MAX_ITEM_ID)
+			tr("These items could not be written into the user database: another program window gave their ids, "
+			   "or those of the materials of their layers, and every id up to %1 is taken or was handed out in the "
+			   "user database.").arg(MV::MAX_ITEM_ID)
 			+ "\n\n" + notWritten.join("\n") + "\n\n"
 			+ tr("They stay in this window as items of the project; saving the project keeps those it uses."));
 }

@@ -11,7 +11,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStringList>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -23,13 +25,17 @@
 #include <ZEP_FileUtils.h>
 #include <ZEP_messages.h>
 
+#include <Pavix_Locale.h>
+
 #include <MV_Constants.h>
+#include <MV_ConstructionType.h>
 #include <MV_Database.h>
 #include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
 
 #include "ButtonBar.h"
 #include "ConstructionDBWidget.h"
+#include "ConstructionTableModel.h"
 #include "FileErrorText.h"
 #include "MaterialDBWidget.h"
 #include "ProjectDatabaseImport.h"
@@ -60,6 +66,37 @@ QByteArray projectXml(const MV::Room & room, const MV::Database & db) {
 void rememberLastProject(const QString & path) {
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	settings.setValue("LastOpenedProject", path.isEmpty() ? path : QFileInfo(path).absoluteFilePath());
+}
+
+/*! What the room read otherwise than its file gives it (MV::Room::m_areaReadings), one
+	paragraph per construction, named as the room's table shows it; empty when nothing. */
+QString areaReadingsText(const MV::Room & room, const MV::Database & db, const QString & path) {
+	QStringList lines;
+	const Pavix::Locale locale;
+	for (const MV::Room::AreaReading & r : room.m_areaReadings) {
+		if (r.m_construction >= room.m_constructions.size())
+			continue;
+		const MV::RoomConstruction & c = room.m_constructions[r.m_construction];
+		const MV::ConstructionType * ct = db.constructionById(c.m_constructionId);
+		const QString name = RoomModelDialog::tr("Construction %1 of the room (%2, %3, %4)").arg(r.m_construction)
+			.arg(ct != nullptr ? ct->name() : ConstructionTableModel::unknownConstructionTypeText(),
+				 ConstructionTableModel::typeText(c.m_type), ConstructionTableModel::compassText(c.m_orientation));
+		const QString window = locale.toString(r.m_windowArea, 'f', 2);
+		const QString wall = locale.toString(c.m_area, 'f', 2);
+		if (r.m_kind == MV::Room::AreaReading::WINDOW_AREA_AS_WALL)
+			lines << name + ":\n" + RoomModelDialog::tr("a window area of %1 m² without window type is wall, as "
+				"choosing no window in the table makes it: %2 m² of wall, no window.").arg(window, wall);
+		else
+			lines << name + ":\n" + RoomModelDialog::tr("a window area of %1 m² is left out: only outside "
+				"constructions have windows. The wall keeps its %2 m².").arg(window, wall);
+	}
+	if (lines.isEmpty())
+		return QString();
+	return RoomModelDialog::tr("The project '%1' has window areas that the room model counts neither as wall nor as "
+							   "window. They are read as the construction table makes such a row:").arg(path)
+		+ "\n\n" + lines.join("\n\n") + "\n\n"
+		+ RoomModelDialog::tr("The table, the simulation, the report and the exports count these areas; saving the "
+							  "project stores them so.");
 }
 
 /*! Items of all four kinds; storing project items only adds. */
@@ -113,6 +150,19 @@ bool RoomModelDialog::loadProject(const QString & path, bool silent) {
 	*m_room = room;
 	showNewProject(path);
 	rememberLastProject(path);
+	// said once as the project opens, over the window (at the start, once it is shown)
+	const QString readings = areaReadingsText(*m_room, *m_db, path);
+	if (!readings.isEmpty()) {
+		auto say = [this, readings]() {
+			QMessageBox box(QMessageBox::Information, tr("Project"), readings, QMessageBox::Ok, this);
+			box.setObjectName("areaReadingsNote");
+			box.exec();
+		};
+		if (isVisible())
+			say();
+		else
+			QTimer::singleShot(0, this, say);
+	}
 	return true;
 }
 

@@ -111,7 +111,7 @@ void ShadingDBWidget::onCurrentIndexChanged(QModelIndex current, QModelIndex /*p
 void ShadingDBWidget::onToolButtonAddClicked() {
 	const QModelIndex index = m_model->addShadingType();
 	if (!index.isValid()) {
-		DBPageHelpers::sayNoIdLeft(this, MV::ProjectDatabaseItemInfo::IT_ShadingType);
+		DBPageHelpers::sayNoIdLeft(this, *m_db, MV::ProjectDatabaseItemInfo::IT_ShadingType);
 		return;
 	}
 	DBPageHelpers::selectRow(m_tableView->selectionModel(), index, index.sibling(index.row(), 3));

@@ -128,7 +128,7 @@ void WindowDBWidget::onCurrentIndexChanged(QModelIndex current, QModelIndex /*pr
 void WindowDBWidget::onToolButtonAddClicked() {
 	const QModelIndex source = m_model->addWindowType();
 	if (!source.isValid()) {
-		DBPageHelpers::sayNoIdLeft(this, MV::ProjectDatabaseItemInfo::IT_WindowType);
+		DBPageHelpers::sayNoIdLeft(this, *m_db, MV::ProjectDatabaseItemInfo::IT_WindowType);
 		return;
 	}
 	const QModelIndex first = m_proxy->mapFromSource(source);

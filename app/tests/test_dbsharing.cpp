@@ -1175,24 +1175,39 @@ TEST(TwoWindows, AnItemDeletedHereThatAnotherWindowKeptIsShownAgainAndSaidOnce) 
 
 // A user database whose files record every id as handed out takes no new item: each page's
 // add, and the copy where a page offers it, says so in the interface language and adds nothing.
+// The box names what holds the highest id, the item of the files or, where none does, the files'
+// record of the ids handed out, and what the user can do to free ids.
 TEST(TwoWindows, APageWithoutAnIdLeftSaysSoAndAddsNothing) {
+	for (const bool itemAtTheTop : {true, false})
 	for (const char * lang : {"en", "de"}) {
 		SCOPED_TRACE(lang);
+		SCOPED_TRACE(itemAtTheTop ? "an item holds the highest id" : "the files record it as handed out");
+		const bool de = QString(lang) == "de";
 		const apptest::LanguageScope language(lang);
 		ASSERT_NO_FATAL_FAILURE(startFresh());
 		writeElsewhere([](MV::Database & db) {
-			MV::Material m("Top", 1, 1, 1);
-			db.addMaterial(m, MV::MAX_ITEM_ID);
-			MV::ConstructionType ct;
-			ct.setNameString("en:Top");
-			ct.m_materialIds = {1};
-			ct.m_d = {0.2};
-			db.addConstructionType(ct, MV::MAX_ITEM_ID);
-			MV::WindowType w("Top", 0.7, 0.5, 1.1);
-			db.addWindowType(w, MV::MAX_ITEM_ID);
-			MV::ShadingType s("Top", 0.3);
-			db.addShadingType(s, MV::MAX_ITEM_ID);
+			for (const unsigned int id : {MV::MAX_ITEM_ID - 1, MV::MAX_ITEM_ID}) {
+				const QString name = id == MV::MAX_ITEM_ID ? "Top" : "Below";
+				MV::Material m(name, 1, 1, 1);
+				db.addMaterial(m, id);
+				MV::ConstructionType ct;
+				ct.setNameString("en:" + name);
+				ct.m_materialIds = {1};
+				ct.m_d = {0.2};
+				db.addConstructionType(ct, id);
+				MV::WindowType w(name, 0.7, 0.5, 1.1);
+				db.addWindowType(w, id);
+				MV::ShadingType s(name, 0.3);
+				db.addShadingType(s, id);
+			}
 		});
+		if (!itemAtTheTop)
+			writeElsewhere([](MV::Database & db) {
+				db.deleteMaterial(MV::MAX_ITEM_ID);
+				db.deleteConstructionType(MV::MAX_ITEM_ID);
+				db.deleteWindowType(MV::MAX_ITEM_ID);
+				db.deleteShadingType(MV::MAX_ITEM_ID);
+			});
 		std::unique_ptr<RoomModelDialog> w = openWindow();
 		const struct Action {
 			const PageCase *	page;
@@ -1209,11 +1224,19 @@ TEST(TwoWindows, APageWithoutAnIdLeftSaysSoAndAddsNothing) {
 		const char * const german[] = {"Es wurde kein Material hinzugefügt", "Es wurde kein Material hinzugefügt",
 			"Es wurde kein Konstruktionstyp hinzugefügt", "Es wurde kein Konstruktionstyp hinzugefügt",
 			"Es wurde kein Fenstertyp hinzugefügt", "Es wurde keine Sonnenschutzart hinzugefügt"};
+		const char * const files[] = {"db_materials.xml", "db_materials.xml", "db_constructions.xml",
+			"db_constructions.xml", "db_windows.xml", "db_shadingTypes.xml"};
+		const char * const holders[][2] = {{"the material 'Top'", "das Material 'Top'"},
+			{"the material 'Top'", "das Material 'Top'"},
+			{"the construction type 'Top'", "der Konstruktionstyp 'Top'"},
+			{"the construction type 'Top'", "der Konstruktionstyp 'Top'"},
+			{"the window type 'Top'", "der Fenstertyp 'Top'"}, {"the shading type 'Top'", "die Sonnenschutzart 'Top'"}};
+		const QString userDir = Pavix::Directories::userDataDir();
 		for (std::size_t i = 0; i < sizeof(actions) / sizeof(actions[0]); ++i) {
 			const Action & act = actions[i];
 			SCOPED_TRACE(std::string(act.page->kind) + " " + act.button);
 			const std::set<unsigned int> before = userIds(*w->m_db, *act.page);
-			openOnPage(*w, *act.page, MV::MAX_ITEM_ID);
+			openOnPage(*w, *act.page, MV::MAX_ITEM_ID - 1);
 			apptest::processPendingEvents();
 			auto box = closeNextBox();
 			QToolButton * button = act.page->widget(*w)->findChild<QToolButton *>(
@@ -1222,12 +1245,31 @@ TEST(TwoWindows, APageWithoutAnIdLeftSaysSoAndAddsNothing) {
 			ASSERT_TRUE(button->isEnabled());
 			button->click();
 			apptest::processPendingEvents();
-			EXPECT_TRUE(box->text.startsWith(QString(lang) == "de" ? german[i] : act.text)) << box->text.toStdString();
-			EXPECT_TRUE(box->text.contains("2147483647")) << box->text.toStdString();
+			EXPECT_TRUE(box->text.startsWith(de ? german[i] : act.text)) << box->text.toStdString();
+			const QString file = userDir + "/" + files[i];
+			const QString holder = itemAtTheTop
+				? QString(de ? "Die höchste Id, 2147483647, hat %1 in der Datei '%2'."
+							 : "The highest id, 2147483647, is held by %1 in the file '%2'.").arg(holders[i][de], file)
+				: QString(de ? "Die Datei '%1' verzeichnet im Attribut lastId ihres ersten Elements, dass die Id "
+							   "2147483647 schon vergeben wurde."
+							 : "The file '%1' records in the attribute lastId of its first element that the id "
+							   "2147483647 was handed out already.").arg(file);
+			EXPECT_TRUE(box->text.contains(". " + holder + "\n\n")) << box->text.toStdString();
+			const QString remedy = QString(de ? "Um neue hinzuzufügen, schließen Sie alle Programmfenster und geben "
+				"Sie dann in '%1' den Einträgen mit den höchsten Ids freie niedrigere Ids; setzen Sie das Attribut "
+				"lastId des ersten Elements auf die höchste Id, die bleibt."
+				: "To add new ones, close every program window; then, in '%1', give the items with the highest ids "
+				"free lower ids and lower the attribute lastId of the first element to the highest id that is "
+				"left.").arg(file);
+			EXPECT_TRUE(box->text.contains("\n\n" + remedy)) << box->text.toStdString();
+			// the layers of the construction types refer to materials
+			EXPECT_EQ(box->text.contains(QString(de ? "' verweisen über die Id auf Materialien"
+													: "' refer to materials by id")), i < 2) << box->text.toStdString();
 			EXPECT_EQ(userIds(*w->m_db, *act.page), before);
 			EXPECT_FALSE(w->m_db->m_modified);
 		}
-		EXPECT_EQ(userItemsOfTheFiles(), (std::set<QString>{"Top"}));
+		EXPECT_EQ(userItemsOfTheFiles(), itemAtTheTop ? (std::set<QString>{"Top", "Below"})
+													  : (std::set<QString>{"Below"}));
 		EXPECT_TRUE(closeDiscarding(*w));
 	}
 }
@@ -1265,8 +1307,8 @@ TEST(TwoWindows, ANewItemTheUserFilesCannotTakeIsNamed) {
 		ASSERT_NE(kept, 0u);
 		EXPECT_TRUE(w->m_db->isProjectMaterial(kept));
 		EXPECT_EQ(w->m_db->materialById(MV::MAX_ITEM_ID)->name(), "Of the other window");
-		EXPECT_TRUE(box->text.startsWith(QString(lang) == "de" ? "Diese neuen Einträge konnten nicht"
-															   : "These new items could not be written")) << box->text.toStdString();
+		EXPECT_TRUE(box->text.startsWith(QString(lang) == "de" ? "Diese Einträge konnten nicht"
+															   : "These items could not be written")) << box->text.toStdString();
 		EXPECT_TRUE(box->text.contains("\n\nMaterial '<new material>' [Id " + QString::number(kept) + "]\n\n"))
 			<< box->text.toStdString();
 		EXPECT_EQ(userItemsOfTheFiles(), (std::set<QString>{"Near the top", "Of the other window"}));

@@ -32,16 +32,26 @@
 
 #include <Pavix_ValidatingLineEdit.h>
 
+#include <ZEP_Exception.h>
+#include <ZEP_MessageHandler.h>
+#include <ZEP_MessageHandlerRegistry.h>
+#include <ZEP_Time.h>
+
+#include <Pavix_Directories.h>
+
 #include <MV_Database.h>
 #include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
+#include <MV_ShadingType.h>
 
 #include "AppGuiTestUtils.h"
 #include "common/DBPagesFixture.h"
 #include "common/MainWindowTestUtils.h"
+#include "common/RoomSolverComparison.h"
 #include "ButtonBar.h"
 #include "CalculationInputWidget.h"
 #include "ConstructionDBWidget.h"
+#include "ConstructionTableModel.h"
 #include "DailyCycleInputWidget.h"
 #include "FileErrorText.h"
 #include "HeatingModelInputWidget.h"
@@ -752,4 +762,224 @@ TEST(WriteErrors, GermanWordsForEveryKind) {
 	}
 	EXPECT_EQ(FileErrorText::reasonOfSystemText("Filename refers to a directory"), QString("Filename refers to a directory"));
 	EXPECT_EQ(FileErrorText::reason(ZEP::FE_OTHER), QString("die Ursache ist unbekannt"));
+}
+
+
+// A project whose construction has a window area that the room model counts neither as wall
+// nor as window (no window type on an outside wall; a window on an inside wall) is read as the
+// construction table makes such a row, and the window says so once as the project opens,
+// naming the construction, in the interface language. The demonstration room with window type
+// 0 on its west wall shows and simulates 9 m2 of wall: the same year as a file with 9 m2 of
+// wall and no window, and clearly not the 6.5 m2 that the room model conducted through before.
+TEST(OpenProject, AWindowAreaTheRoomCannotHaveIsReadAsTheTableMakesIt) {
+	const MV::RoomConstruction demo = MV::Room().m_constructions.at(0);
+	ASSERT_EQ(demo.m_area, 6.5);
+	ASSERT_EQ(demo.m_windowArea, 2.5);
+	ASSERT_NE(demo.m_windowId, 0u);
+	const struct Case {
+		const char *					what;
+		MV::RoomConstruction::Type		type;
+		bool							window;
+		double							wall, windowArea;
+		double							readWall, readWindow;
+		const char *					shown;		// the table's area, in German
+		const char *					said;		// the note's line on the construction, none: no note
+	} cases[] = {
+		{"a window area without window type", MV::RoomConstruction::OUTSIDE, false, 6.5, 2.5, 9, 0, "9,00",
+		 "eine Fensterfläche von 2,50 m² ohne Fenstertyp ist Wand, wie es die Wahl „Kein Fenster“ in der Tabelle "
+		 "macht: 9,00 m² Wand, kein Fenster."},
+		{"a window type", MV::RoomConstruction::OUTSIDE, true, 6.5, 2.5, 6.5, 2.5, "9,00", nullptr},
+		{"all wall", MV::RoomConstruction::OUTSIDE, false, 9, 0, 9, 0, "9,00", nullptr},
+		{"an inside wall with a window area", MV::RoomConstruction::INSIDE, false, 6.5, 2.5, 6.5, 0, "6,50",
+		 "eine Fensterfläche von 2,50 m² fällt weg: nur Außenbauteile haben Fenster. Die Wand behält ihre 6,50 m²."},
+		{"a negative window area, which the table's check names", MV::RoomConstruction::OUTSIDE, false, 9, -1, 9, -1,
+		 "8,00", nullptr},
+	};
+	const apptest::LanguageScope language("de");
+	const apptest::LocaleScope locale(QLocale::German, QLocale::OmitGroupSeparator);
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		const QString file = writeDemoProject(tmp.path() + "/west.rmxml", *w->m_db, 2, [&c](MV::Room & room) {
+			MV::RoomConstruction & west = room.m_constructions.at(0);
+			west.m_type = c.type;
+			if (!c.window)
+				west.m_windowId = 0;
+			west.m_area = c.wall;
+			west.m_windowArea = c.windowArea;
+		});
+		bool loaded = false;
+		const std::vector<SeenModal> seen = modalsDuring([&]() { loaded = w->loadProject(file, false); },
+			mainwindowtest::answerWith(QString()));
+		ASSERT_TRUE(loaded);
+		const MV::RoomConstruction & west = w->m_room->m_constructions.at(0);
+		EXPECT_EQ(west.m_area, c.readWall);
+		EXPECT_EQ(west.m_windowArea, c.readWindow);
+		const ConstructionTableModel * table = w->m_calculationInputWidget->m_constructionTableModel;
+		EXPECT_EQ(table->data(table->index(0, ConstructionTableModel::COL_AREA)).toString(), QString(c.shown));
+		if (c.said == nullptr) {
+			EXPECT_TRUE(seen.empty()) << seen.front().text.toStdString();
+			continue;
+		}
+		EXPECT_EQ(seen.size(), 1u);
+		if (seen.size() != 1)
+			continue;
+		EXPECT_EQ(seen[0].title, "Projekt");
+		EXPECT_TRUE(seen[0].text.startsWith("Das Projekt '" + file + "' hat Fensterflächen")) << seen[0].text.toStdString();
+		EXPECT_TRUE(seen[0].text.contains("\n\nKonstruktion 0 des Raums (")) << seen[0].text.toStdString();
+		EXPECT_TRUE(seen[0].text.contains(QString("):\n") + c.said + "\n\n")) << seen[0].text.toStdString();
+		// the project counts as unchanged: opening it changed nothing the user did
+		EXPECT_FALSE(w->isModified());
+	}
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+
+	// the year that is simulated
+	const QString noWindowType = writeDemoProject(tmp.path() + "/no-window-type.rmxml", *w->m_db, 0,
+		[](MV::Room & room) { room.m_constructions.at(0).m_windowId = 0; });
+	const QString allWall = writeDemoProject(tmp.path() + "/all-wall.rmxml", *w->m_db, 0, [](MV::Room & room) {
+		MV::RoomConstruction & west = room.m_constructions.at(0);
+		west.m_windowId = 0;
+		west.m_area = 9;
+		west.m_windowArea = 0;
+	});
+	auto read = [](const QString & path, double wallBefore) {
+		return [path, wallBefore](MV::MorvaneModelInterface & m, MV::Database & db) {
+			m.m_room.readProjectFile(path, db);
+			// what the room model conducted through before this project was read as the table shows it
+			if (wallBefore > 0)
+				m.m_room.m_constructions.at(0).m_area = wallBefore;
+		};
+	};
+	roomsolvers::RunResult fromTheTable, written, conductedBefore;
+	try {
+		fromTheTable = roomsolvers::runRoom(read(noWindowType, 0), "", 0, ZEP::SECONDS_PER_YEAR);
+		written = roomsolvers::runRoom(read(allWall, 0), "", 0, ZEP::SECONDS_PER_YEAR);
+		conductedBefore = roomsolvers::runRoom(read(noWindowType, 6.5), "", 0, ZEP::SECONDS_PER_YEAR);
+	}
+	catch (ZEP::Exception & ex) {
+		FAIL() << ex.msgStack();
+	}
+	ASSERT_GT(written.heatingEnergy, 0);
+	EXPECT_NEAR(fromTheTable.heatingEnergy, written.heatingEnergy, 1e-9 * written.heatingEnergy);
+	EXPECT_GT(fromTheTable.heatingEnergy, 1.05 * conductedBefore.heatingEnergy);
+}
+
+
+namespace {
+
+bool writeBytes(const QString & path, const QByteArray & bytes) {
+	QFile f(path);
+	return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+
+// User items that are not read do not vanish without a word: the window says once after the
+// start, in the interface language, which items of which file were not read, why, and the
+// backup copy that keeps the file as it was; the log file has each warning. The next start
+// names the same copy and makes no second one; once the user database was written, the files
+// hold what was read, and the next start says nothing.
+TEST(UnreadUserItems, TheWindowSaysOnceAfterTheStartWhatWasNotReadAndWhereItIsKept) {
+	const QString userDir = Pavix::Directories::userDataDir();
+	const QString materials = userDir + "/db_materials.xml";
+	const QString windows = userDir + "/db_windows.xml";
+	const QByteArray materialsContent = "<MaterialList>\n"
+		"<Material id='10001' name='Gut' lambda='1' rho='1' cT='1'/>\n"
+		"<Material id='4294967295' name='Ziegel alt' lambda='0.8' rho='1800' cT='1000'/>\n"
+		"<Material id='10002' name='Leicht' lambda='0.04' rho='-30' cT='1500'/>\n"
+		"</MaterialList>";
+	const QByteArray windowsContent = "<WindowList>\n<WindowType id='0' name='Ohne Id' f='1' g='0.5' U='1'/>\n"
+		"</WindowList>";
+	const struct Case {
+		const char *	lang;
+		const char *	title;
+		QStringList		lines;	// in the order of the note, each on a line of its own
+	} cases[] = {
+		{"en", "User database", {
+			"These items of the user database were not read:",
+			"In the file '" + materials + "':",
+			"Line 3: Material 'Ziegel alt' [Id 4294967295]: the id lies above 2147483647, the highest id the program "
+			"gives.",
+			"Line 4: Material 'Leicht' [Id 10002]: the density is negative.",
+			"The file as it is now is kept in the backup copy '%1'.",
+			"In the file '" + windows + "':",
+			"Line 2: Window type 'Ohne Id' [Id 0]: the id 0 is no valid id.",
+			"The file as it is now is kept in the backup copy '%2'."}},
+		{"de", "Benutzerdatenbank", {
+			"Diese Einträge der Benutzerdatenbank wurden nicht gelesen:",
+			"In der Datei '" + materials + "':",
+			"Zeile 3: Material 'Ziegel alt' [Id 4294967295]: die Id liegt über 2147483647, der höchsten Id, die "
+			"das Programm vergibt.",
+			"Zeile 4: Material 'Leicht' [Id 10002]: die Rohdichte ist negativ.",
+			"Die Datei, wie sie jetzt ist, bleibt in der Sicherungskopie '%1' erhalten.",
+			"In der Datei '" + windows + "':",
+			"Zeile 2: Fenstertyp 'Ohne Id' [Id 0]: die Id 0 ist keine gültige Id.",
+			"Die Datei, wie sie jetzt ist, bleibt in der Sicherungskopie '%2' erhalten."}},
+	};
+	ZEP::MessageHandler * handler = ZEP::MessageHandlerRegistry::instance().messageHandler();
+	struct LogScope {
+		ZEP::MessageHandler * handler;
+		~LogScope() { handler->closeLogFile(); }
+	} logScope{handler};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.lang);
+		const apptest::LanguageScope language(c.lang);
+		clearSettings();
+		QDir(userDir).removeRecursively();
+		ASSERT_TRUE(QDir().mkpath(userDir));
+		ASSERT_TRUE(writeBytes(materials, materialsContent));
+		ASSERT_TRUE(writeBytes(windows, windowsContent));
+		// the program's log: warnings of any verbosity
+		const QString log = apptest::GuiEnvironment::home() + "/Morvane.log";
+		std::string error;
+		handler->setLogfileVerbosityLevel(2);
+		ASSERT_TRUE(handler->openLogFile(log.toStdString(), false, error)) << error;
+
+		for (int start = 0; start < 2; ++start) {
+			SCOPED_TRACE(start == 0 ? "first start" : "second start");
+			std::unique_ptr<RoomModelDialog> w;
+			const std::vector<SeenModal> seen = modalsDuring([&]() { w = openWindow(); apptest::processPendingEvents(); },
+				mainwindowtest::answerWith(QString()));
+			ASSERT_EQ(seen.size(), 1u);
+			EXPECT_EQ(seen[0].title, c.title);
+			EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
+			const QStringList materialBackups = QDir(userDir).entryList({"db_materials.xml.*.bak"}, QDir::Files);
+			const QStringList windowBackups = QDir(userDir).entryList({"db_windows.xml.*.bak"}, QDir::Files);
+			ASSERT_EQ(materialBackups.size(), 1);
+			ASSERT_EQ(windowBackups.size(), 1);
+			EXPECT_EQ(apptest::fileBytes(userDir + "/" + materialBackups[0]), materialsContent);
+			EXPECT_EQ(apptest::fileBytes(userDir + "/" + windowBackups[0]), windowsContent);
+			const QString expected = c.lines.join("\n").arg(userDir + "/" + materialBackups[0],
+															userDir + "/" + windowBackups[0]);
+			EXPECT_TRUE(seen[0].text.contains(expected.section('\n', 0, 0) + "\n\n" + expected.section('\n', 1, 4)))
+				<< seen[0].text.toStdString();
+			EXPECT_TRUE(seen[0].text.contains(expected.section('\n', 5, 7))) << seen[0].text.toStdString();
+			EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+		}
+		const QString logged = mainwindowtest::readFile(log);
+		EXPECT_TRUE(logged.contains("[Warning ]")) << logged.toStdString();
+		EXPECT_TRUE(logged.contains("Material with ID 4294967295 ('Ziegel alt') in database file '" + materials
+									+ "' near line 3 has an id above 2147483647")) << logged.toStdString();
+		EXPECT_TRUE(logged.contains("User database file '" + materials + "' was not read completely"));
+
+		// a change of the user database writes the files without them; then nothing is said
+		{
+			std::unique_ptr<RoomModelDialog> w;
+			modalsDuring([&]() { w = openWindow(); apptest::processPendingEvents(); }, mainwindowtest::answerWith(QString()));
+			MV::ShadingType blind("Blind", 0.3);
+			w->m_db->addShadingType(blind, 0);
+			ASSERT_TRUE(ProjectDatabaseImport::saveUserDatabase(*w->m_db, w.get()));
+			EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+		}
+		std::unique_ptr<RoomModelDialog> w;
+		EXPECT_TRUE(modalsDuring([&]() { w = openWindow(); apptest::processPendingEvents(); }).empty());
+		EXPECT_NE(w->m_db->materialById(10001), nullptr);
+		EXPECT_EQ(QDir(userDir).entryList({"*.bak"}, QDir::Files).size(), 2);
+		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+		handler->closeLogFile();
+	}
 }

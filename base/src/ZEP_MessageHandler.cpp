@@ -45,10 +45,12 @@ void MessageHandler::release() {
 void MessageHandler::writeMessage(const std::string & message, msg_type_t type, const char * functionId,
 								  int verbosity)
 {
-	if (type != MT_ERROR && type != MT_DEBUG) {
-		if (m_verbosityLevelLogfile < verbosity && m_verbosityLevelConsole < verbosity)
-			return;
-	}
+	// warnings, like errors, are kept in the log whatever their verbosity, which then only
+	// chooses what the console shows: what went wrong can always be looked up
+	const bool logAlways = type == MT_WARNING || type == MT_ERROR || type == MT_DEBUG;
+	if (type != MT_ERROR && type != MT_DEBUG && !(logAlways && m_logfile != nullptr)
+		&& m_verbosityLevelLogfile < verbosity && m_verbosityLevelConsole < verbosity)
+		return;
 
 	std::string stamp;
 	if (!m_timeStampFormat.empty()) {
@@ -90,7 +92,8 @@ void MessageHandler::writeMessage(const std::string & message, msg_type_t type, 
 			body += prefix;
 	}
 
-	const bool toLog = m_logfile != nullptr && verbosity != 0 && m_verbosityLevelLogfile >= verbosity;
+	const bool toLog = m_logfile != nullptr
+		&& (logAlways || (verbosity != 0 && m_verbosityLevelLogfile >= verbosity));
 	const bool toConsole = m_verbosityLevelConsole >= verbosity;
 
 	switch (type) {

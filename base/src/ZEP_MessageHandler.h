@@ -41,7 +41,9 @@ void printUtf8(const std::string & text);
 void printErrorUtf8(const std::string & text);
 
 /*! Writes messages to the console and, when open, to a log file, filtered by message
-	type and verbosity, in a fixed line layout.
+	type and verbosity, in a fixed line layout. Warnings, errors and debug messages reach
+	an open log file whatever their verbosity; for warnings it chooses only what the
+	console shows.
 */
 class MessageHandler {
 public:

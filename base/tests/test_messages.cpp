@@ -128,8 +128,12 @@ TEST_F(MessageHandlerTest, VerbosityRule) {
 		{MT_PROGRESS, 2, true, true},
 		{MT_PROGRESS, 1, true, true},
 		{MT_PROGRESS, 0, true, false},
-		{MT_WARNING, 3, false, false},
+		// a warning is always kept in the log; its verbosity chooses the console
+		{MT_WARNING, 3, false, true},
+		{MT_WARNING, 99, false, true},
 		{MT_WARNING, 2, true, true},
+		{MT_WARNING, 0, true, true},
+		{MT_WARNING, -1, true, true},
 		{MT_CONTINUED, 3, false, false},
 		{MT_CONTINUED, 2, true, true},
 		{MT_ERROR, 99, true, true},

@@ -94,19 +94,55 @@ void setBuiltinFlags(std::map<unsigned int, T> & items) {
 		p.second.m_builtin = true;
 }
 
+const char * const NEGATIVE_VALUE_NAMES[] = {
+	QT_TRANSLATE_NOOP("Database", "thermal conductivity"),
+	QT_TRANSLATE_NOOP("Database", "density"),
+	QT_TRANSLATE_NOOP("Database", "specific heat capacity"),
+	QT_TRANSLATE_NOOP("Database", "vapour diffusion resistance factor"),
+	nullptr
+};
+
 /*! Name of the first physical value of the material that is negative (conductivity,
 	density, heat capacity, vapour resistance factor), or null. */
 const char * negativeMaterialValue(const Material & m) {
-	if (m.m_lambda < 0)
-		return "thermal conductivity";
-	if (m.m_rho < 0)
-		return "density";
-	if (m.m_cT < 0)
-		return "specific heat capacity";
-	if (m.m_mu < 0)
-		return "vapour diffusion resistance factor";
+	const double values[] = {m.m_lambda, m.m_rho, m.m_cT, m.m_mu};
+	for (int i = 0; i < 4; ++i)
+		if (values[i] < 0)
+			return NEGATIVE_VALUE_NAMES[i];
 	return nullptr;
 }
+
+typedef Database::UnreadItem Unread;
+
+/*! What reading left out of a file, to tell the user. */
+struct UnreadSink {
+	std::vector<Unread> &	items;
+	int						kind;
+	const QString &			fileName;
+
+	void item(Unread::Reason reason, const AbstractDatabaseItem & item, const QXmlStreamReader & reader,
+			  const QString & detail = QString(), bool takenByBuiltin = false) const
+	{
+		Unread u;
+		u.m_reason = reason;
+		u.m_kind = kind;
+		u.m_fileName = fileName;
+		u.m_line = reader.lineNumber();
+		u.m_id = item.m_id;
+		u.m_name = item.name();
+		u.m_takenByBuiltin = takenByBuiltin;
+		u.m_detail = detail;
+		items.push_back(u);
+	}
+	void fileError(qint64 line, const QString & detail) const {
+		Unread u;
+		u.m_kind = kind;
+		u.m_fileName = fileName;
+		u.m_line = line;
+		u.m_detail = detail;
+		items.push_back(u);
+	}
+};
 
 /*! Names file and position of an XML error. */
 void reportFilePosition(const QXmlStreamReader & reader, const QString & fileName, const char * functionId) {
@@ -123,11 +159,12 @@ ZEP::FormatString fileContext(const QXmlStreamReader & reader, const QString & f
 }
 
 /*! Opens an existing database file; false (with a message) when that fails. */
-bool openForReading(QFile & file, const char * functionId) {
+bool openForReading(QFile & file, const char * functionId, const UnreadSink & unread) {
 	if (file.open(QIODevice::ReadOnly))
 		return true;
 	ZEP::ZEP_Message(ZEP::FormatString("Cannot open database file '%1' for reading: %2\n")
 					 .arg(utf8(file.fileName())).arg(utf8(file.errorString())), ZEP::MT_ERROR, functionId, -1);
+	unread.fileError(0, file.errorString());
 	return false;
 }
 
@@ -158,7 +195,7 @@ void raiseToRecordedLastId(const QXmlStreamReader & reader, const QString & file
 /*! Whether the item's id lies beyond MAX_ITEM_ID; such an item is said, naming file, line and
 	item, and not read: no id could follow it. */
 bool idOutOfRange(const AbstractDatabaseItem & item, const char * tag, const QXmlStreamReader & reader,
-				  const QString & fileName, const char * functionId)
+				  const QString & fileName, const char * functionId, const UnreadSink & unread)
 {
 	if (item.m_id <= MAX_ITEM_ID)
 		return false;
@@ -166,6 +203,7 @@ bool idOutOfRange(const AbstractDatabaseItem & item, const char * tag, const QXm
 									   "the highest id the program gives; it is not read.").arg(tag).arg(item.m_id)
 					 .arg(utf8(item.name())).arg(utf8(fileName)).arg(static_cast<unsigned long>(reader.lineNumber()))
 					 .arg(MAX_ITEM_ID), ZEP::MT_WARNING, functionId, 0);
+	unread.item(Unread::ID_ABOVE_RANGE, item, reader);
 	return true;
 }
 
@@ -175,12 +213,13 @@ bool idOutOfRange(const AbstractDatabaseItem & item, const char * tag, const QXm
 	counter is raised to the file's record of the highest id handed out. */
 template <typename ReadItems>
 bool readDatabaseFile(const QString & fileName, const char * rootName, const char * functionId,
-					  const char * errorHeading, unsigned int & counter, ReadItems readItems)
+					  const char * errorHeading, unsigned int & counter, const UnreadSink & unread,
+					  ReadItems readItems)
 {
 	if (!QFileInfo::exists(fileName))
 		return true;
 	QFile file(fileName);
-	if (!openForReading(file, functionId))
+	if (!openForReading(file, functionId, unread))
 		return false;
 	QXmlStreamReader reader(&file);
 	// another kind of file (or a project) must not pass for an empty database
@@ -195,6 +234,7 @@ bool readDatabaseFile(const QString & fileName, const char * rootName, const cha
 		if (errorHeading != nullptr)
 			ZEP::ZEP_Message(errorHeading + utf8(reader.errorString()), ZEP::MT_ERROR, functionId, -1);
 		reportFilePosition(reader, fileName, functionId);
+		unread.fileError(reader.lineNumber(), reader.errorString());
 		complete = false;
 	}
 	return complete;
@@ -215,9 +255,10 @@ void readItem(T & item, QXmlStreamReader & reader, const QString & fileName, con
 // already present are skipped and make the result false.
 template <typename T, typename Map, typename OnAdd>
 bool readItemFile(const QString & fileName, const char * rootName, const char * tag, const char * FUNC_ID,
-				  Map & items, unsigned int & counter, OnAdd onAdd, const char * errorHeading = nullptr)
+				  Map & items, unsigned int & counter, const UnreadSink & unread, OnAdd onAdd,
+				  const char * errorHeading = nullptr)
 {
-	return readDatabaseFile(fileName, rootName, FUNC_ID, errorHeading, counter, [&](QXmlStreamReader & reader) {
+	return readDatabaseFile(fileName, rootName, FUNC_ID, errorHeading, counter, unread, [&](QXmlStreamReader & reader) {
 		bool complete = true;
 		while (!reader.atEnd()) {
 			reader.readNext();
@@ -230,16 +271,19 @@ bool readItemFile(const QString & fileName, const char * rootName, const char * 
 			if (item.m_id == 0) {
 				ZEP::ZEP_Message(ZEP::FormatString("%1 with name '%2' has an invalid Id.")
 								 .arg(tag).arg(utf8(item.name())), ZEP::MT_WARNING, FUNC_ID, 1);
+				unread.item(Unread::ID_ZERO, item, reader);
 				complete = false;
 				continue;
 			}
-			if (idOutOfRange(item, tag, reader, fileName, FUNC_ID)) {
+			if (idOutOfRange(item, tag, reader, fileName, FUNC_ID, unread)) {
 				complete = false;
 				continue;
 			}
-			if (items.find(item.m_id) != items.end()) {
+			const auto held = items.find(item.m_id);
+			if (held != items.end()) {
 				ZEP::ZEP_Message(ZEP::FormatString("Definition with name '%1' already exists in database.")
 								 .arg(utf8(item.name())), ZEP::MT_WARNING, FUNC_ID, 1);
+				unread.item(Unread::ID_TAKEN, item, reader, QString(), held->second.m_builtin);
 				complete = false;
 				continue;
 			}
@@ -498,6 +542,11 @@ QString Database::noShadingText() {
 }
 
 
+const char * const * Database::negativeValueNames() {
+	return NEGATIVE_VALUE_NAMES;
+}
+
+
 void Database::init() {
 	m_modified = false;
 	m_materials.clear();
@@ -520,6 +569,7 @@ void Database::init() {
 	m_lastWindowId = USER_ID_START;
 	m_lastShadingTypeId = USER_ID_START;
 	m_incompleteUserFiles.clear();
+	m_unreadUserItems.clear();
 	for (auto & items : m_userFileItems)
 		items.clear();
 	for (UserFileStamp & stamp : m_userFileStamps)
@@ -547,6 +597,8 @@ void Database::readDatabase() {
 	const QString userDir = Pavix::Directories::userDataDir();
 	ZEP::ZEP_Message(ZEP::FormatString("Reading databases from user DB dir: '%1'.\n").arg(utf8(userDir)),
 					 ZEP::MT_PROGRESS, FUNC_ID, 1);
+	// the user is told of what the user files lose, not of the installation's
+	m_unreadUserItems.clear();
 
 	// A user file counts as incomplete until it was read through: this covers read
 	// errors, dropped items and exceptions of the item readers alike.
@@ -582,7 +634,8 @@ void Database::readDatabase() {
 bool Database::readDBMaterials(QString fileName) {
 	const char * const FUNC_ID = "Database::readDBMaterials()";
 	// the XML error text is reported without heading
-	return readDatabaseFile(fileName, "MaterialList", FUNC_ID, "", m_lastMaterialId, [&](QXmlStreamReader & reader) {
+	const UnreadSink unread{m_unreadUserItems, ProjectDatabaseItemInfo::IT_Material, fileName};
+	return readDatabaseFile(fileName, "MaterialList", FUNC_ID, "", m_lastMaterialId, unread, [&](QXmlStreamReader & reader) {
 		bool complete = true;
 		QString lastName;
 		while (!reader.atEnd() && !reader.hasError()) {
@@ -602,22 +655,26 @@ bool Database::readDBMaterials(QString fileName) {
 						"has a negative %5; it is not read.").arg(utf8(mat.name())).arg(mat.m_id).arg(utf8(fileName))
 						.arg(static_cast<unsigned long>(reader.lineNumber())).arg(negative),
 						ZEP::MT_ERROR, FUNC_ID, -1);
+					unread.item(Unread::NEGATIVE_VALUE, mat, reader, QString::fromLatin1(negative));
 					complete = false;
 					continue;
 				}
 				if (mat.m_id == 0) {
 					ZEP::ZEP_Message(ZEP::FormatString("Material with name '%1' has an invalid Id.")
 									 .arg(utf8(mat.name())), ZEP::MT_WARNING, FUNC_ID, 1);
+					unread.item(Unread::ID_ZERO, mat, reader);
 					complete = false;
 					continue;
 				}
-				if (idOutOfRange(mat, "Material", reader, fileName, FUNC_ID)) {
+				if (idOutOfRange(mat, "Material", reader, fileName, FUNC_ID, unread)) {
 					complete = false;
 					continue;
 				}
-				if (m_materials.find(mat.m_id) != m_materials.end()) {
+				const auto held = m_materials.find(mat.m_id);
+				if (held != m_materials.end()) {
 					ZEP::ZEP_Message(ZEP::FormatString("Definition with ID %2 ('%1') already exists in database.")
 									 .arg(utf8(mat.name())).arg(mat.m_id), ZEP::MT_WARNING, FUNC_ID, 1);
+					unread.item(Unread::ID_TAKEN, mat, reader, QString(), held->second.m_builtin);
 					complete = false;
 					continue;
 				}
@@ -636,7 +693,9 @@ bool Database::readDBMaterials(QString fileName) {
 bool Database::readDBConstructions(QString fileName) {
 	return readItemFile<ConstructionType>(fileName, "ConstructionTypeList", "ConstructionType",
 		"Database::readDBConstructions()",
-		m_constructions, m_lastConstructionId, [this](const ConstructionType & con) {
+		m_constructions, m_lastConstructionId,
+		UnreadSink{m_unreadUserItems, ProjectDatabaseItemInfo::IT_ConstructionType, fileName},
+		[this](const ConstructionType & con) {
 			if (!con.m_userKey1.isEmpty())
 				m_constructionUserKeys1.insert(con.m_userKey1);
 			if (!con.m_userKey2.isEmpty())
@@ -647,13 +706,15 @@ bool Database::readDBConstructions(QString fileName) {
 
 bool Database::readDBShadingTypes(QString fileName) {
 	return readItemFile<ShadingType>(fileName, "ShadingTypeList", "ShadingType", "Database::readDBShadingTypes()",
-		m_shadingTypes, m_lastShadingTypeId, [](const ShadingType &) {});
+		m_shadingTypes, m_lastShadingTypeId, UnreadSink{m_unreadUserItems, ProjectDatabaseItemInfo::IT_ShadingType, fileName},
+		[](const ShadingType &) {});
 }
 
 
 bool Database::readDBWindows(QString fileName) {
 	return readItemFile<WindowType>(fileName, "WindowList", "WindowType", "[Database::readDBWindows]",
-		m_windows, m_lastWindowId, [this](const WindowType & win) {
+		m_windows, m_lastWindowId, UnreadSink{m_unreadUserItems, ProjectDatabaseItemInfo::IT_WindowType, fileName},
+		[this](const WindowType & win) {
 			if (!win.m_userKey.isEmpty())
 				m_windowUserKeys.insert(win.m_userKey);
 		}, "Error reading Window-Database:\n");

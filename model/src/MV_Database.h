@@ -116,8 +116,10 @@ public:
 			later (it finished an edit of one, or gave a layer the material): back in memory.
 			Each is given once. */
 		QSet<unsigned int>					m_keptElsewhere[4];
-		/*! Own new items that no id was left for once another window gave theirs: they stay
-			in memory as project items, under these ids (m_renumbered gives the old ones). */
+		/*! Own new items that no id was left for once another window gave theirs, and own new
+			or changed construction types with a layer of a material that the files cannot take
+			so: they stay in memory as project items, under these ids (m_renumbered gives the
+			old ones). */
 		QSet<unsigned int>					m_notWritten[4];
 
 		bool isEmpty() const;
@@ -145,7 +147,9 @@ public:
 		When the merge changes one file, all four are written, each through a temporary file,
 		so a failure leaves the old file intact; none when it changes none. The construction
 		types are not written while they refer to a new material that could not be written:
-		its id may still move. A user file that is not read completely is first copied to a
+		its id may still move. A new or changed type with a layer of a material that no id is
+		left for stays, with it, an item of the project (MergeResult::m_notWritten): no file
+		refers to a material it lacks. A user file that is not read completely is first copied to a
 		backup. False when the directory cannot be created, the lock cannot be had within a
 		few seconds (nothing is written) or any file could not be written; failures, when
 		given, then receives each file (the directory, the lock file) not written with the
@@ -247,6 +251,52 @@ public:
 		completely: they still hold items that are not in memory, so the next write
 		saves a backup of them first. */
 	QSet<QString>								m_incompleteUserFiles;
+
+	/*! An item of a user database file that reading left out, or the place from which on a
+		user file could not be read. */
+	struct UnreadItem {
+		enum Reason {
+			/*! Id 0, or none. */
+			ID_ZERO,
+			/*! An id above MAX_ITEM_ID. */
+			ID_ABOVE_RANGE,
+			/*! An item read before has the id (m_takenByBuiltin: a built-in one). */
+			ID_TAKEN,
+			/*! A negative physical value; m_detail names it (see negativeValueNames()). */
+			NEGATIVE_VALUE,
+			/*! From m_line on the file is not read (m_line 0: the file cannot be opened);
+				m_detail is the reader's or the system's text. No item is named. */
+			FILE_ERROR
+		};
+		Reason			m_reason = FILE_ERROR;
+		/*! Kind, indexed by ProjectDatabaseItemInfo::ItemType. */
+		int				m_kind = ProjectDatabaseItemInfo::IT_Material;
+		QString			m_fileName;
+		/*! Line of the file at the item's end (or of the error). */
+		qint64			m_line = 0;
+		unsigned int	m_id = 0;
+		QString			m_name;
+		bool			m_takenByBuiltin = false;
+		QString			m_detail;
+	};
+	/*! What the last init() left out of the user files, in the order read. */
+	std::vector<UnreadItem>						m_unreadUserItems;
+	/*! The English names of the material values that may not be negative, as
+		UnreadItem::m_detail gives them; translated in the context "Database". */
+	static const char * const *negativeValueNames();
+
+	/*! The backup copy of a user file that was not read completely: its path, or (empty)
+		the errno of the call that failed to make it. */
+	struct UserFileBackup {
+		QString	m_path;
+		int		m_errno = 0;
+	};
+	/*! Copies each user file that was not read completely (m_incompleteUserFiles) to a backup
+		beside it, "<file>.<yyyyMMdd-hhmmss>.bak" (with "-<n>" before ".bak" where that is
+		taken), unless a backup of the same content is there already; per file name (without
+		directory). The write keeps such a file the same way before it replaces it, and makes
+		no second copy of the same content. */
+	QHash<QString, UserFileBackup> backUpIncompleteUserFiles() const;
 
 	/*! What a user file was when this database last read or wrote it. */
 	struct UserFileStamp {

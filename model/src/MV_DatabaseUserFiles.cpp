@@ -95,6 +95,32 @@ QString backupFileName(const QString & fileName) {
 	return name;
 }
 
+/*! A backup copy of fileName beside it: the newest one with the same content, else a new one.
+	Empty, with the errno in error, when none could be made. */
+QString backUpWhole(const QString & fileName, int & error) {
+	error = 0;
+	QFile file(fileName);
+	if (!file.open(QIODevice::ReadOnly)) {
+		error = errno != 0 ? errno : EIO;
+		return QString();
+	}
+	const QByteArray content = file.readAll();
+	const QFileInfo info(fileName);
+	// the same content kept already (by the start of this program or another): no second copy
+	const QFileInfoList backups = info.dir().entryInfoList({info.fileName() + ".*.bak"}, QDir::Files, QDir::Time);
+	for (const QFileInfo & b : backups) {
+		if (b.size() != content.size())
+			continue;
+		QFile backup(b.absoluteFilePath());
+		if (backup.open(QIODevice::ReadOnly) && backup.readAll() == content)
+			return b.absoluteFilePath();
+	}
+	const QString backup = backupFileName(fileName);
+	if (!ZEP::copy_file_whole(fileName.toStdString(), backup.toStdString(), &error))
+		return QString();
+	return backup;
+}
+
 /*! One kind of item with everything of the database that belongs to it. */
 template <typename T>
 struct Kind {
@@ -358,6 +384,64 @@ void followMaterialIds(Database & db, const QHash<unsigned int, unsigned int> & 
 	}
 }
 
+/*! Own new and changed user construction types with a layer of a material that the user
+	files do not take, because no id is left for it (an own new one that the merge kept back,
+	and for a write an item of the project that could not be stored as user item): they stay
+	with it as items of the open project, so that no file refers to a material it lacks. One
+	whose id the files hold moves to a free id (the files' item is then back under its id);
+	each is named in MergeResult::m_notWritten. */
+void keepBackTypesOnMaterialsNotWritten(Database & db, const FileState<ConstructionType> & file, bool write,
+										Database::MergeResult & result)
+{
+	std::map<unsigned int, QByteArray> & base = db.m_userFileItems[Info::IT_ConstructionType];
+	const QSet<unsigned int> & keptMaterials = result.m_notWritten[Info::IT_Material];
+	auto takenByTheFiles = [&](unsigned int m) {
+		if (keptMaterials.contains(m))
+			return false;
+		// a reload leaves it to the next write to store the project's materials of the types
+		const Material * mat = db.materialById(m);
+		return !write || (mat != nullptr && (mat->m_builtin || !db.isProjectMaterial(m)));
+	};
+	std::vector<unsigned int> keptBack;
+	for (const auto & p : db.m_constructions) {
+		if (p.second.m_builtin || db.m_projectConstructionIds.contains(p.first))
+			continue;
+		// the files' own version refers to their own materials
+		const auto b = base.find(p.first);
+		if (b != base.end() && b->second == itemXml(p.second))
+			continue;
+		for (unsigned int m : p.second.m_materialIds)
+			if (!takenByTheFiles(m)) {
+				keptBack.push_back(p.first);
+				break;
+			}
+	}
+	for (unsigned int id : keptBack) {
+		unsigned int to = id;
+		if (file.items.find(id) != file.items.end()) {
+			// one that neither the files nor this window hold (should another window give it
+			// later, the project's item makes room then, as any does)
+			to = USER_ID_START + 1;
+			while (to < MAX_ITEM_ID && (file.items.count(to) != 0 || db.m_constructions.count(to) != 0
+										|| base.count(to) != 0))
+				++to;
+			moveItem(db.m_constructions, id, to);
+			result.m_renumbered[Info::IT_ConstructionType].insert(id, to);
+		}
+		// no own change of a user item any more: the files keep theirs
+		base.erase(id);
+		db.m_projectConstructionIds.insert(to);
+		result.m_changed[Info::IT_ConstructionType] << id << to;
+		result.m_notWritten[Info::IT_ConstructionType] << to;
+		ZEP::ZEP_Message(ZEP::FormatString("The construction type '%1' is not written into the user database: a "
+										   "layer of it is of a material that the user database cannot take. It "
+										   "stays an item of the open project, id %2.\n")
+						 .arg(utf8(db.constructionById(to)->name())).arg(to),
+						 ZEP::MT_ERROR, "[Database::writeDatabase]", -1);
+	}
+}
+
+
 /*! The materials that the user construction types have as layers once the merge is done:
 	this database's version of a type it added or changed, else the file's; the types it
 	deleted do not count. */
@@ -524,6 +608,29 @@ void Database::rememberUserFiles() {
 }
 
 
+QHash<QString, Database::UserFileBackup> Database::backUpIncompleteUserFiles() const {
+	const char * const FUNC_ID = "[Database::backUpIncompleteUserFiles]";
+	const QString userDir = Pavix::Directories::userDataDir();
+	QHash<QString, UserFileBackup> backups;
+	for (const char * name : DatabaseFileNames::OF_KIND) {
+		const QString fileName = userDir + "/" + name;
+		if (!m_incompleteUserFiles.contains(name) || !QFileInfo(fileName).isFile())
+			continue;
+		UserFileBackup & b = backups[name];
+		b.m_path = backUpWhole(fileName, b.m_errno);
+		if (b.m_path.isEmpty())
+			ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely and no backup copy "
+											   "could be made (%2); the file is not written until one can be made.\n")
+							 .arg(utf8(fileName)).arg(std::strerror(b.m_errno)), ZEP::MT_ERROR, FUNC_ID, -1);
+		else
+			ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely; its content is kept "
+											   "in the backup copy '%2'.\n").arg(utf8(fileName)).arg(utf8(b.m_path)),
+							 ZEP::MT_WARNING, FUNC_ID, 1);
+	}
+	return backups;
+}
+
+
 bool Database::userFilesChanged() const {
 	const QString userDir = Pavix::Directories::userDataDir();
 	for (int kind = 0; kind < 4; ++kind)
@@ -591,7 +698,9 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 
 	MergeResult result;
 	// the user files never refer to an id that only this database holds
-	const bool projectLayersStored = !write || storeProjectMaterialsOfUserTypes(result);
+	// (a type on one that cannot be stored, no id being left, stays an item of the project)
+	if (write)
+		storeProjectMaterialsOfUserTypes(result);
 
 	// the files as they are now: a database of the built-in items reads them as init does
 	Database files;
@@ -661,6 +770,8 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 	mergeKind(materials, materialFile, result, [](const Material &) {});
 	// before the construction types are compared with their base
 	followMaterialIds(*this, result.m_renumbered[Info::IT_Material], result);
+	// a type goes into the files only with its materials
+	keepBackTypesOnMaterialsNotWritten(*this, constructionFile, write, result);
 	mergeKind(constructions, constructionFile, result, [this](const ConstructionType & ct) {
 		if (!ct.m_userKey1.isEmpty())
 			m_constructionUserKeys1.insert(ct.m_userKey1);
@@ -679,13 +790,13 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 		const QString fileName = userDir + "/" + name;
 		if (!m_incompleteUserFiles.contains(name) || !QFileInfo::exists(fileName))
 			return true;
-		const QString backup = backupFileName(fileName);
 		int error = 0;
-		if (!ZEP::copy_file_whole(fileName.toStdString(), backup.toStdString(), &error)) {
+		const QString backup = backUpWhole(fileName, error);
+		if (backup.isEmpty()) {
 			ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely and no backup copy "
 											   "could be made (%2); the file is left unchanged.\n")
 							 .arg(utf8(fileName)).arg(std::strerror(error)), ZEP::MT_ERROR, FUNC_ID, -1);
-			fail(backup, error);
+			fail(backupFileName(fileName), error);
 			return false;
 		}
 		ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely; its previous content "
@@ -761,12 +872,14 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 	};
 	finishKind(materials, materialFile, contents[0], false);
 	// A new material that is not in its file yet may still move to another id, which a
-	// construction type already written would not follow: such types wait with it.
-	bool waitForMaterials = !projectLayersStored;
+	// construction type already written would not follow: such types wait with it. So do
+	// the types on a material of the project that was not stored as user item.
+	bool waitForMaterials = false;
 	for (const auto & p : constructionFile.items)
 		for (unsigned int m : p.second.m_materialIds) {
 			const auto it = m_materials.find(m);
-			if (it != m_materials.end() && materials.isUserItem(it) && materials.base.find(m) == materials.base.end())
+			if (it != m_materials.end() && (materials.isUserItem(it) ? materials.base.find(m) == materials.base.end()
+																	 : m_projectMaterialIds.contains(m)))
 				waitForMaterials = true;
 		}
 	finishKind(constructions, constructionFile, contents[1], waitForMaterials);

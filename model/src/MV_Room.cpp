@@ -476,8 +476,49 @@ bool Room::writeProjectFile(const QString & fileName, const Database * db, QStri
 }
 
 
+namespace {
+
+/*! Reads the window areas that the room model would count neither as wall nor as window as
+	the construction table makes such a row: without window type an outside construction's
+	window area is wall, and other constructions have no windows. Each is said. */
+std::vector<Room::AreaReading> readWindowAreasAsTheTableDoes(std::vector<RoomConstruction> & constructions) {
+	std::vector<Room::AreaReading> readings;
+	for (std::size_t i = 0; i < constructions.size(); ++i) {
+		RoomConstruction & c = constructions[i];
+		// negative areas are left to the check of the construction, which names them
+		if (!(c.m_windowArea > 0) || !(c.m_area >= 0))
+			continue;
+		Room::AreaReading r;
+		r.m_construction = i;
+		r.m_windowArea = c.m_windowArea;
+		if (c.m_type == RoomConstruction::OUTSIDE) {
+			if (c.m_windowId != 0)
+				continue;
+			c.m_area += c.m_windowArea;
+			ZEP::ZEP_Message(ZEP::FormatString("Construction %1 of the room has a window area of %2 m2 but no window "
+											   "type: it is read as wall, %3 m2 of wall in all.")
+							 .arg(static_cast<unsigned long>(i)).arg(r.m_windowArea).arg(c.m_area),
+							 ZEP::MT_WARNING, "[Room::readXML]", 1);
+		}
+		else {
+			r.m_kind = Room::AreaReading::WINDOW_AREA_LEFT_OUT;
+			ZEP::ZEP_Message(ZEP::FormatString("Construction %1 of the room has a window area of %2 m2, but only an "
+											   "outside construction has windows: it is left out, the wall keeps its "
+											   "%3 m2.").arg(static_cast<unsigned long>(i)).arg(r.m_windowArea)
+							 .arg(c.m_area), ZEP::MT_WARNING, "[Room::readXML]", 1);
+		}
+		c.m_windowArea = 0;
+		readings.push_back(r);
+	}
+	return readings;
+}
+
+} // namespace
+
+
 void Room::readXML(QXmlStreamReader & reader, Database & db) {
 	m_constructions.clear();
+	m_areaReadings.clear();
 
 	while (!reader.atEnd()) {
 		reader.readNext();
@@ -542,6 +583,7 @@ void Room::readXML(QXmlStreamReader & reader, Database & db) {
 	// a document that could not be read completely must not change the database
 	if (!reader.hasError())
 		mergeEmbeddedItems(materials, constructionTypes, windowTypes, shadingTypes, db);
+	m_areaReadings = readWindowAreasAsTheTableDoes(m_constructions);
 
 	std::vector<StructuralShading> & shadings = m_shadingControlModel.m_structuralShading;
 	shadings.resize(m_constructions.size());

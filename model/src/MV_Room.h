@@ -74,6 +74,27 @@ public:
 	void readGeometrySection(QXmlStreamReader & reader);
 	void readSimulationParametersSection(QXmlStreamReader & reader);
 
+	/*! A construction that readXML() read otherwise than its file gives it, so that every
+		part of the program counts one area: a window area without window type, or on a
+		construction that has no windows, which the room model counts neither as wall nor
+		as window. Read as the construction table makes such a row. */
+	struct AreaReading {
+		enum Kind {
+			/*! An outside construction without window type: its window area became wall. */
+			WINDOW_AREA_AS_WALL,
+			/*! An inside construction or one to a zone of fixed temperature: its window area
+				was left out, its wall stays. */
+			WINDOW_AREA_LEFT_OUT
+		};
+		Kind			m_kind = WINDOW_AREA_AS_WALL;
+		/*! Index into m_constructions (the Id of the room's table). */
+		std::size_t		m_construction = 0;
+		/*! The window area of the file [m2]. */
+		double			m_windowArea = 0;
+	};
+	/*! What the last readXML() read so; not stored in the file. */
+	std::vector<AreaReading>		m_areaReadings;
+
 	/*! Path under which the project was last written; not stored in the file. */
 	QString							m_projectFile;
 	/*! Interface definition number of the simulation model; 0 is the default. */

@@ -808,6 +808,89 @@ TEST_F(DatabaseFiles, UnreadableUserFilesLoseNothing) {
 }
 
 
+// Each user item that reading leaves out is recorded for the user with its file, line, kind,
+// id, name and why (where the rest of a file cannot be read: from which line on); the file is
+// then kept in one backup copy: a second call and the next write name that copy and make none.
+TEST_F(DatabaseFiles, WhatReadingLeavesOutIsRecordedAndKeptInOneBackup) {
+	typedef MV::Database::UnreadItem U;
+	const struct Case {
+		const char *	what;
+		const char *	file;
+		const char *	content;
+		U::Reason		reason;
+		int				kind;
+		qint64			line;
+		unsigned int	id;
+		const char *	name;
+		bool			builtin;
+		const char *	detail;
+	} cases[] = {
+		{"an id above the range", "db_materials.xml", "<MaterialList>\n<Material id='10001' name='Good' lambda='1' "
+		 "rho='1' cT='1'/>\n<Material id='4294967295' name='Top' lambda='1' rho='1' cT='1'/>\n</MaterialList>",
+		 U::ID_ABOVE_RANGE, 0, 3, 4294967295u, "Top", false, ""},
+		{"id 0", "db_materials.xml", "<MaterialList>\n\n<Material id='0' name='Zero' lambda='1' rho='1' cT='1'/>\n"
+		 "</MaterialList>", U::ID_ZERO, 0, 3, 0, "Zero", false, ""},
+		{"a built-in id", "db_materials.xml", "<MaterialList>\n<Material id='1' name='Mine' lambda='1' rho='1' "
+		 "cT='1'/>\n</MaterialList>", U::ID_TAKEN, 0, 2, 1, "Mine", true, ""},
+		{"an id twice", "db_materials.xml", "<MaterialList>\n<Material id='10001' name='First' lambda='1' rho='1' "
+		 "cT='1'/>\n<Material id='10001' name='Second' lambda='1' rho='1' cT='1'/>\n</MaterialList>",
+		 U::ID_TAKEN, 0, 3, 10001, "Second", false, ""},
+		{"a negative value", "db_materials.xml", "<MaterialList>\n<Material id='10002' name='Light' lambda='0.04' "
+		 "rho='-30' cT='1500'/>\n</MaterialList>", U::NEGATIVE_VALUE, 0, 2, 10002, "Light", false, "density"},
+		{"broken XML", "db_constructions.xml", "<ConstructionTypeList>\n<ConstructionType id='10001' name='A'/>\n"
+		 "<ConstructionType id='10002' name='B'><Layers></ConstructionType>\n</ConstructionTypeList>",
+		 U::FILE_ERROR, 1, 3, 0, "", false, "Opening and ending tag mismatch."},
+		{"a window type above the range", "db_windows.xml", "<WindowList>\n<WindowType id='2147483648' name='W' f='1' "
+		 "g='0.5' U='1'/>\n</WindowList>", U::ID_ABOVE_RANGE, 2, 2, 2147483648u, "W", false, ""},
+		{"a file of another kind", "db_shadingTypes.xml", "<MaterialList>\n</MaterialList>", U::FILE_ERROR, 3, 1, 0, "",
+		 false, "Expected root element 'ShadingTypeList', found 'MaterialList'."},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		QDir(m_userDir).removeRecursively();
+		makeUserDir();
+		writeTextFile(userFile(c.file), c.content);
+		MV::Database db;
+		db.init();
+		ASSERT_EQ(db.m_unreadUserItems.size(), 1u);
+		const U & u = db.m_unreadUserItems[0];
+		EXPECT_EQ(u.m_reason, c.reason);
+		EXPECT_EQ(u.m_kind, c.kind);
+		EXPECT_EQ(u.m_fileName, userFile(c.file));
+		EXPECT_EQ(u.m_line, c.line);
+		EXPECT_EQ(u.m_id, c.id);
+		EXPECT_EQ(u.m_name, QString(c.name));
+		EXPECT_EQ(u.m_takenByBuiltin, c.builtin);
+		EXPECT_EQ(u.m_detail, QString(c.detail));
+
+		// one copy, whoever asks for it
+		const QHash<QString, MV::Database::UserFileBackup> backups = db.backUpIncompleteUserFiles();
+		ASSERT_EQ(backups.size(), 1);
+		const MV::Database::UserFileBackup b = backups.value(c.file);
+		EXPECT_EQ(b.m_errno, 0);
+		EXPECT_EQ(QFileInfo(b.m_path).absolutePath(), m_userDir);
+		EXPECT_EQ(readTextFile(b.m_path), QString(c.content));
+		EXPECT_EQ(db.backUpIncompleteUserFiles().value(c.file).m_path, b.m_path);
+		MV::ShadingType s("Written", 0.5);
+		db.addShadingType(s, 0);
+		ASSERT_TRUE(db.writeDatabase());
+		EXPECT_EQ(backupsOf(userFile(c.file)), QStringList(QFileInfo(b.m_path).fileName()));
+		EXPECT_EQ(readTextFile(b.m_path), QString(c.content));
+	}
+
+	// the installation's files are no user items, and a complete user file needs no copy
+	QDir(m_userDir).removeRecursively();
+	makeUserDir();
+	writeTextFile(userFile("db_materials.xml"), "<MaterialList><Material id='10001' name='Good' lambda='1' rho='1' "
+				  "cT='1'/></MaterialList>");
+	MV::Database db;
+	db.init();
+	EXPECT_TRUE(db.m_unreadUserItems.empty());
+	EXPECT_TRUE(db.backUpIncompleteUserFiles().isEmpty());
+	EXPECT_TRUE(backupsOf(userFile("db_materials.xml")).isEmpty());
+}
+
+
 TEST_F(DatabaseFiles, FailedWritesAreReported) {
 	// a directory where the materials file belongs can be neither read nor replaced
 	ASSERT_TRUE(QDir().mkpath(userFile("db_materials.xml")));

@@ -916,6 +916,140 @@ TEST_F(DatabaseSharing, RenumberingAtTheTopOfTheRangeNeverWraps) {
 }
 
 
+// A construction type goes into the files only with the materials of its layers. At the top of
+// the id range a material of this window that the files cannot take (another window took its id,
+// or no id is left to store a material of the project) keeps back every new or changed type
+// with a layer of it: the type stays, with the material, an item of the open project, named with
+// it; the files keep their own version of a changed type. The other changes are written, and
+// no file ever has a layer whose material it lacks.
+TEST_F(DatabaseSharing, ATypeStaysBackWithAMaterialTheFilesCannotTake) {
+	enum Layer { NEW_MATERIAL, PROJECT_MATERIAL };
+	const struct Case {
+		const char *	what;
+		Layer			layer;
+		bool			writtenBefore;	// the type was in the files before, on material 1
+	} cases[] = {
+		{"a new type on a new material whose id another window took", NEW_MATERIAL, false},
+		{"a written type given a layer of such a material", NEW_MATERIAL, true},
+		{"a new type on a project material that no id is left for", PROJECT_MATERIAL, false},
+		{"a written type given a layer of such a material", PROJECT_MATERIAL, true},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		QDir(m_userDir).removeRecursively();
+		ASSERT_TRUE(QDir().mkpath(m_userDir));
+		// every material id handed out but the last one (none for the project's material)
+		dbtest::writeTextFile(m_userDir + "/db_materials.xml", QString("<MaterialList lastId='%1'/>")
+							  .arg(c.layer == NEW_MATERIAL ? MV::MAX_ITEM_ID - 1 : MV::MAX_ITEM_ID).toUtf8());
+		unsigned int typeId = 0;
+		if (c.writtenBefore) {
+			MV::Database first = freshlyRead();
+			typeId = addWall(first, "L10", {1});
+			ASSERT_TRUE(first.writeDatabase());
+		}
+		MV::Database a = freshlyRead();
+		MV::Database b = freshlyRead();
+		unsigned int material = 0;
+		if (c.layer == NEW_MATERIAL) {
+			MV::Material l9("L9", 1.5, 2000, 900);
+			ASSERT_EQ(a.addMaterial(l9, 0), MV::MAX_ITEM_ID);
+			material = MV::MAX_ITEM_ID;
+			MV::Material l11("L11", 0.5, 900, 1000);
+			ASSERT_EQ(b.addMaterial(l11, 0), MV::MAX_ITEM_ID);
+			ASSERT_TRUE(b.writeDatabase());
+		}
+		else {
+			MV::Material p("Stone of the project", 2.0, 2000, 1000);
+			material = a.importProjectMaterial(p, MV::USER_ID_START + 5);
+		}
+		if (c.writtenBefore) {
+			MV::ConstructionType * ct = a.constructionById(typeId);
+			ct->m_materialIds = {material, 1};
+			ct->m_d = {0.2, 0.2};
+			a.setModified(true);
+		}
+		else
+			typeId = addWall(a, "L10", {material, 1});
+		// written at the same time, on materials the files have
+		const unsigned int plainId = addWall(a, "Plain of A", {1});
+		MV::WindowType w("Window of A", 0.7, 0.5, 1.1);
+		const unsigned int windowId = a.addWindowType(w, 0);
+
+		dbtest::CapturingHandler h;
+		MV::Database::MergeResult merged;
+		ASSERT_TRUE(a.writeDatabase(nullptr, &merged));
+		// the material stays the project's, where it may have moved, and its type with it
+		const unsigned int keptMaterial = merged.m_renumbered[Info::IT_Material].value(material, material);
+		ASSERT_NE(a.materialById(keptMaterial), nullptr);
+		EXPECT_TRUE(a.isProjectMaterial(keptMaterial));
+		ASSERT_EQ(merged.m_notWritten[Info::IT_ConstructionType].size(), 1);
+		const unsigned int keptType = *merged.m_notWritten[Info::IT_ConstructionType].begin();
+		EXPECT_EQ(merged.m_renumbered[Info::IT_ConstructionType].value(typeId, typeId), keptType);
+		EXPECT_EQ(keptType != typeId, c.writtenBefore) << "only a type the files hold moves aside";
+		ASSERT_NE(a.constructionById(keptType), nullptr);
+		EXPECT_TRUE(a.isProjectConstructionType(keptType));
+		EXPECT_EQ(a.constructionById(keptType)->m_materialIds, (std::vector<unsigned int>{keptMaterial, 1}));
+		EXPECT_EQ(merged.m_notWritten[Info::IT_Material],
+				  c.layer == NEW_MATERIAL ? QSet<unsigned int>{keptMaterial} : QSet<unsigned int>());
+		EXPECT_EQ(h.count(ZEP::MT_ERROR, "The construction type 'L10' is not written into the user database"), 1);
+
+		const MV::Database files = freshlyRead();
+		for (const auto & p : files.m_constructions)
+			for (unsigned int m : p.second.m_materialIds)
+				EXPECT_NE(files.materialById(m), nullptr) << p.second.name("en").toStdString()
+														  << " has a layer of material " << m << ", which the files lack";
+		EXPECT_NE(files.constructionById(plainId), nullptr) << "the other types are written";
+		EXPECT_NE(files.windowById(windowId), nullptr);
+		if (c.writtenBefore) {
+			// the files, and this window's user item, keep the version of the files
+			ASSERT_NE(files.constructionById(typeId), nullptr);
+			EXPECT_EQ(files.constructionById(typeId)->m_materialIds, (std::vector<unsigned int>{1}));
+			ASSERT_NE(a.constructionById(typeId), nullptr);
+			EXPECT_FALSE(a.isProjectConstructionType(typeId));
+			EXPECT_EQ(a.constructionById(typeId)->m_materialIds, (std::vector<unsigned int>{1}));
+		}
+		else
+			EXPECT_EQ(userNames(files.m_constructions, QSet<unsigned int>()),
+					  (std::map<unsigned int, QString>{{plainId, "Plain of A"}}));
+
+		// a later write of this window writes neither, and holds nothing back
+		MV::WindowType later("Later window of A", 0.7, 0.5, 1.1);
+		const unsigned int laterId = a.addWindowType(later, 0);
+		merged = MV::Database::MergeResult();
+		ASSERT_TRUE(a.writeDatabase(nullptr, &merged));
+		EXPECT_TRUE(merged.m_notWritten[Info::IT_ConstructionType].isEmpty());
+		dbtest::CapturingHandler reading;
+		const MV::Database again = freshlyRead();
+		EXPECT_NE(again.windowById(laterId), nullptr);
+		EXPECT_EQ(reading.count(ZEP::MT_WARNING) + reading.count(ZEP::MT_ERROR), 0);
+		EXPECT_EQ(again.m_constructions.size(), files.m_constructions.size());
+	}
+
+	// with ids left, a reload before the write keeps back nothing: the write stores the
+	// project's material as user item, and the type with it
+	QDir(m_userDir).removeRecursively();
+	ASSERT_TRUE(QDir().mkpath(m_userDir));
+	MV::Database a = freshlyRead();
+	MV::Material p("Stone of the project", 2.0, 2000, 1000);
+	const unsigned int projectId = a.importProjectMaterial(p, MV::USER_ID_START + 5);
+	const unsigned int wallId = addWall(a, "Wall on the project's stone", {projectId});
+	MV::Database b = freshlyRead();
+	MV::WindowType w("Window of B", 0.7, 0.5, 1.1);
+	b.addWindowType(w, 0);
+	ASSERT_TRUE(b.writeDatabase());
+	MV::Database::MergeResult merged;
+	ASSERT_TRUE(a.reloadUserDatabase(&merged));
+	EXPECT_TRUE(merged.m_notWritten[Info::IT_ConstructionType].isEmpty());
+	EXPECT_FALSE(a.isProjectConstructionType(wallId));
+	ASSERT_TRUE(a.writeDatabase());
+	const MV::Database files = freshlyRead();
+	ASSERT_NE(files.constructionById(wallId), nullptr);
+	const MV::Material * layer = files.materialById(files.constructionById(wallId)->m_materialIds.at(0));
+	ASSERT_NE(layer, nullptr);
+	EXPECT_EQ(layer->name("en"), "Stone of the project");
+}
+
+
 // This window deletes an item and writes; another window that still held it writes it again
 // later, by finishing an edit of it or by giving a construction type a layer of the deleted
 // material. This window's next merge takes it in again and names it once: later merges do not.
@@ -1074,17 +1208,27 @@ std::vector<QString> layerIdentities(const MV::Database & db, const MV::Construc
 
 
 // Three windows on one folder through seeded random sequences of adds, edits and deletes of
-// materials and construction types, writes, reloads and windows opened anew. After each write
-// the files hold what a small model says: every item some window added and none deleted, with
-// its last written content; a delete sticks unless a construction type still uses the
-// material; no id ever stands for two items; every layer is a held material.
+// materials and construction types, writes, reloads and windows opened anew; also with only a
+// few material ids left at the top of the range. After each write the files hold what a small
+// model says: every item some window added and none deleted, with its last written content,
+// but for what a merge kept back as the window's project items (an own new material whose id
+// another window gave, with no id left for it, and the new or changed construction types on
+// such a material); a delete sticks unless a construction type still uses the material; no id
+// ever stands for two items; every layer is a held material.
 TEST_F(DatabaseSharing, RandomSequencesKeepWhatEachWindowWrote) {
 	QElapsedTimer clock;
 	clock.start();
-	for (const unsigned int seed : {1u, 2u, 3u}) {
+	// what the merges kept back near the top: the sequences must come to it
+	std::size_t keptBack[2] = {0, 0};
+	for (const unsigned int seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+		// the last three near the top of the material ids
+		const bool nearTheTop = seed > 3;
 		SCOPED_TRACE(seed);
 		QDir(m_userDir).removeRecursively();
 		ASSERT_TRUE(QDir().mkpath(m_userDir));
+		if (nearTheTop)
+			dbtest::writeTextFile(m_userDir + "/db_materials.xml",
+								  QString("<MaterialList lastId='%1'/>").arg(MV::MAX_ITEM_ID - 6).toUtf8());
 		std::mt19937 random(seed);
 		auto below = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
 
@@ -1100,18 +1244,19 @@ TEST_F(DatabaseSharing, RandomSequencesKeepWhatEachWindowWrote) {
 		int made = 0;
 		std::string history;
 
-		auto userIds = [](const auto & items) {
+		auto userIds = [](const auto & items, const QSet<unsigned int> & projectIds) {
 			std::vector<unsigned int> ids;
 			for (const auto & p : items)
-				if (!p.second.m_builtin)
+				if (!p.second.m_builtin && !projectIds.contains(p.first))
 					ids.push_back(p.first);
 			return ids;
 		};
-		auto userMaterials = [&](const MV::Database & db) { return userIds(db.m_materials); };
-		auto userTypes = [&](const MV::Database & db) { return userIds(db.m_constructions); };
-		// one or two layers of what the window holds, the built-in material 1 among them
+		auto userMaterials = [&](const MV::Database & db) { return userIds(db.m_materials, db.m_projectMaterialIds); };
+		auto userTypes = [&](const MV::Database & db) { return userIds(db.m_constructions, db.m_projectConstructionIds); };
+		// one or two layers of what the window holds, the built-in material 1 among them, and
+		// the materials a merge kept back for its project
 		auto someLayers = [&](const MV::Database & db) {
-			std::vector<unsigned int> choice = userMaterials(db);
+			std::vector<unsigned int> choice = userIds(db.m_materials, QSet<unsigned int>());
 			choice.push_back(1);
 			std::vector<unsigned int> layers;
 			for (std::size_t n = 1 + below(2); n > 0; --n)
@@ -1131,6 +1276,20 @@ TEST_F(DatabaseSharing, RandomSequencesKeepWhatEachWindowWrote) {
 			std::vector<std::pair<QString, Expected>> & p = pending[w];
 			p.erase(std::remove_if(p.begin(), p.end(), [&](const std::pair<QString, Expected> & c) {
 				return !c.second.alive && held.count(c.first) != 0; }), p.end());
+		};
+		// what a merge kept back stays the window's: no change of the files
+		auto dropKeptBack = [&](int w, const MV::Database::MergeResult & merged) {
+			const MV::Database & db = windows[w];
+			keptBack[0] += merged.m_notWritten[Info::IT_Material].size();
+			keptBack[1] += merged.m_notWritten[Info::IT_ConstructionType].size();
+			QSet<QString> kept;
+			for (unsigned int id : merged.m_notWritten[Info::IT_Material])
+				kept << identityOf(db.materialById(id)->name("en"));
+			for (unsigned int id : merged.m_notWritten[Info::IT_ConstructionType])
+				kept << identityOf(db.constructionById(id)->name("en"));
+			std::vector<std::pair<QString, Expected>> & p = pending[w];
+			p.erase(std::remove_if(p.begin(), p.end(), [&](const std::pair<QString, Expected> & c) {
+				return kept.contains(c.first); }), p.end());
 		};
 		auto checkLayersHeld = [](const MV::Database & db, const char * where) {
 			for (const auto & p : db.m_constructions)
@@ -1202,8 +1361,9 @@ TEST_F(DatabaseSharing, RandomSequencesKeepWhatEachWindowWrote) {
 			};
 			if (op < 4) {
 				const QString name = QString("m%1 v0").arg(++made);
-				addStone(db, name);
-				pending[w].push_back({identityOf(name), Expected{true, name, {}}});
+				// near the top the window may have no id left: nothing is added
+				if (addStone(db, name) != 0)
+					pending[w].push_back({identityOf(name), Expected{true, name, {}}});
 			}
 			else if (op < 7) {
 				const QString name = QString("c%1 v0").arg(++made);
@@ -1251,7 +1411,13 @@ TEST_F(DatabaseSharing, RandomSequencesKeepWhatEachWindowWrote) {
 			}
 			else if (op < 17) {
 				db.setModified(true);
-				ASSERT_TRUE(db.writeDatabase());
+				MV::Database::MergeResult merged;
+				ASSERT_TRUE(db.writeDatabase(nullptr, &merged));
+				if (!nearTheTop) {
+					EXPECT_TRUE(merged.m_notWritten[Info::IT_Material].isEmpty()
+								&& merged.m_notWritten[Info::IT_ConstructionType].isEmpty());
+				}
+				dropKeptBack(w, merged);
 				for (const auto & c : pending[w])
 					expected[c.first] = c.second;
 				pending[w].clear();
@@ -1259,8 +1425,10 @@ TEST_F(DatabaseSharing, RandomSequencesKeepWhatEachWindowWrote) {
 				checkLayersHeld(db, "the window that wrote");
 			}
 			else if (op < 19) {
-				ASSERT_TRUE(db.reloadUserDatabase());
+				MV::Database::MergeResult merged;
+				ASSERT_TRUE(db.reloadUserDatabase(&merged));
 				dropRefusedDeletes(w);
+				dropKeptBack(w, merged);
 				checkLayersHeld(db, "the window that read");
 			}
 			else {
@@ -1270,5 +1438,7 @@ TEST_F(DatabaseSharing, RandomSequencesKeepWhatEachWindowWrote) {
 			}
 		}
 	}
+	EXPECT_GT(keptBack[0], 0u) << "no material was kept back";
+	EXPECT_GT(keptBack[1], 0u) << "no construction type was kept back";
 	EXPECT_LT(clock.elapsed(), 20000) << "the random sequences take too long";
 }

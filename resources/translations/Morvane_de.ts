@@ -2227,7 +2227,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>DBPageHelpers</name>
     <message>
-        <location filename="../../app/src/DBPageHelpers.cpp" line="+269"/>
+        <location filename="../../app/src/DBPageHelpers.cpp" line="+283"/>
         <source>No material was added: every id up to %1 is taken or was handed out in the user database.</source>
         <translation>Es wurde kein Material hinzugefügt: Jede Id bis %1 ist in der Benutzerdatenbank belegt oder wurde schon einmal vergeben.</translation>
     </message>
@@ -2247,7 +2247,52 @@ Sollen sie ersetzt werden?</translation>
         <translation>Es wurde keine Sonnenschutzart hinzugefügt: Jede Id bis %1 ist in der Benutzerdatenbank belegt oder wurde schon einmal vergeben.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>the material &apos;%1&apos;</source>
+        <translation>das Material &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the construction type &apos;%1&apos;</source>
+        <translation>der Konstruktionstyp &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the window type &apos;%1&apos;</source>
+        <translation>der Fenstertyp &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the shading type &apos;%1&apos;</source>
+        <translation>die Sonnenschutzart &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The highest id, %1, is held by %2 of the open project.</source>
+        <translation>Die höchste Id, %1, hat %2 des geöffneten Projekts.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The highest id, %1, is held by %2 in the file &apos;%3&apos;.</source>
+        <translation>Die höchste Id, %1, hat %2 in der Datei &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file &apos;%1&apos; records in the attribute lastId of its first element that the id %2 was handed out already.</source>
+        <translation>Die Datei &apos;%1&apos; verzeichnet im Attribut lastId ihres ersten Elements, dass die Id %2 schon vergeben wurde.</translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>To add new ones, close every program window; then, in &apos;%1&apos;, give the items with the highest ids free lower ids and lower the attribute lastId of the first element to the highest id that is left.</source>
+        <translation>Um neue hinzuzufügen, schließen Sie alle Programmfenster und geben Sie dann in &apos;%1&apos; den Einträgen mit den höchsten Ids freie niedrigere Ids; setzen Sie das Attribut lastId des ersten Elements auf die höchste Id, die bleibt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The layers of the construction types in &apos;%1&apos; refer to materials by id: change them alike.</source>
+        <translation>Die Schichten der Konstruktionstypen in &apos;%1&apos; verweisen über die Id auf Materialien: Ändern Sie sie ebenso.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>User database</source>
         <translation>Benutzerdatenbank</translation>
     </message>
@@ -2630,7 +2675,27 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Database</name>
     <message>
-        <location filename="../../model/src/MV_Database.cpp" line="+485"/>
+        <location filename="../../model/src/MV_Database.cpp" line="+98"/>
+        <source>thermal conductivity</source>
+        <translation>Wärmeleitfähigkeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>density</source>
+        <translation>Rohdichte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>specific heat capacity</source>
+        <translation>spezifische Wärmekapazität</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vapour diffusion resistance factor</source>
+        <translation>Wasserdampf-Diffusionswiderstandszahl</translation>
+    </message>
+    <message>
+        <location line="+428"/>
         <source>No Construction</source>
         <translation>Keine Konstruktion</translation>
     </message>
@@ -4553,7 +4618,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Eine FMU kann nur Klimadaten der Standard-Klimadatenbank mitführen; die Klimadaten &apos;%1&apos; des Projekts sind nicht darin enthalten.</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+225"/>
         <source>The file name &apos;%1&apos; gives no package name (the part before its first dot).</source>
         <translation>Der Dateiname &apos;%1&apos; ergibt keinen Paketnamen (den Teil vor seinem ersten Punkt).</translation>
     </message>
@@ -7675,7 +7740,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Sonnenschutzart &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
     </message>
     <message>
-        <location line="+360"/>
+        <location line="+400"/>
         <source>Expected RoomModelProject-XML.</source>
         <translation>Die Datei ist kein Raummodell-Projekt (RoomModelProject-XML erwartet).</translation>
     </message>
@@ -7761,7 +7826,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="+132"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+133"/>
         <source>%1 - %2 - Version %3</source>
         <translation>%1 - %2 - Version %3</translation>
     </message>
@@ -7772,7 +7837,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Initialisierungsfehler</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+73"/>
         <source>Geometry and Climate</source>
         <translation>Geometrie und Klima</translation>
     </message>
@@ -7828,12 +7893,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+308"/>
+        <location line="+309"/>
         <source>Moisture Loads</source>
         <translation>Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-307"/>
+        <location line="-308"/>
         <source>Advanced Settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
@@ -7849,17 +7914,18 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+135"/>
-        <source>These new items could not be written into the user database: another program window gave their ids, and every id up to %1 is taken or was handed out in the user database.</source>
-        <translation>Diese neuen Einträge konnten nicht in die Benutzerdatenbank geschrieben werden: Ein anderes Programmfenster hat ihre Ids vergeben, und jede Id bis %1 ist in der Benutzerdatenbank belegt oder wurde schon einmal vergeben.</translation>
+        <source>These items could not be written into the user database: another program window gave their ids, or those of the materials of their layers, and every id up to %1 is taken or was handed out in the user database.</source>
+        <translation>Diese Einträge konnten nicht in die Benutzerdatenbank geschrieben werden: Ein anderes Programmfenster hat ihre Ids oder die der Materialien ihrer Schichten vergeben, und jede Id bis %1 ist in der Benutzerdatenbank belegt oder wurde schon einmal vergeben.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>They stay in this window as items of the project; saving the project keeps those it uses.</source>
         <translation>Sie bleiben in diesem Fenster Einträge des Projekts; beim Speichern behält das Projekt die, die es verwendet.</translation>
     </message>
     <message>
         <location filename="../../app/src/ProjectDatabaseImport.cpp" line="-98"/>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="-13"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="-215"/>
+        <location line="+201"/>
         <location line="+5"/>
         <location line="+4"/>
         <source>User database</source>
@@ -7882,7 +7948,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Diese Einträge wurden nicht in die Benutzerdatenbank übernommen: Jede Id bis %1 ist in der Benutzerdatenbank belegt oder wurde schon einmal vergeben.</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="+104"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+105"/>
         <source>Model export</source>
         <translation>Modellexport</translation>
     </message>
@@ -7898,18 +7964,18 @@ Sollen sie ersetzt werden?</translation>
         <translation>Exportfehler</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+44"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+50"/>
         <source>Room model projects (*.rmxml);;All files(*.*)</source>
         <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+66"/>
         <location line="+26"/>
         <source>Read Error</source>
         <translation>Lesefehler</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+70"/>
         <source>Open Room-Model Project</source>
         <translation>Raummodell-Projekt öffnen</translation>
     </message>
@@ -7919,19 +7985,49 @@ Sollen sie ersetzt werden?</translation>
         <translation>Schreibfehler</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-84"/>
         <source>The project file &apos;%1&apos; cannot be read (line %2, column %3):
 %4</source>
         <translation>Die Projektdatei &apos;%1&apos; kann nicht gelesen werden (Zeile %2, Spalte %3):
 %4</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-61"/>
+        <source>Construction %1 of the room (%2, %3, %4)</source>
+        <translation>Konstruktion %1 des Raums (%2, %3, %4)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a window area of %1 m² without window type is wall, as choosing no window in the table makes it: %2 m² of wall, no window.</source>
+        <translation>eine Fensterfläche von %1 m² ohne Fenstertyp ist Wand, wie es die Wahl „Kein Fenster“ in der Tabelle macht: %2 m² Wand, kein Fenster.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a window area of %1 m² is left out: only outside constructions have windows. The wall keeps its %2 m².</source>
+        <translation>eine Fensterfläche von %1 m² fällt weg: nur Außenbauteile haben Fenster. Die Wand behält ihre %2 m².</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The project &apos;%1&apos; has window areas that the room model counts neither as wall nor as window. They are read as the construction table makes such a row:</source>
+        <translation>Das Projekt &apos;%1&apos; hat Fensterflächen, die das Raummodell weder als Wand noch als Fenster zählt. Sie werden so gelesen, wie die Bauteiltabelle eine solche Zeile macht:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The table, the simulation, the report and the exports count these areas; saving the project stores them so.</source>
+        <translation>Tabelle, Simulation, Bericht und Exporte zählen diese Flächen; beim Speichern des Projekts werden sie so abgelegt.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Couldn&apos;t open file &apos;%1&apos; for reading: %2.</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht zum Lesen geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+41"/>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Couldn&apos;t write the project file &apos;%1&apos;: %2.
 The project has not been saved.</source>
         <translation>Die Projektdatei &apos;%1&apos; konnte nicht geschrieben werden: %2.
@@ -9392,6 +9488,94 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <source>ddd, dd. MMM hh:mm:ss</source>
         <comment>Date/time format.</comment>
         <translation>ddd, dd. MMM hh:mm:ss</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadUserItems</name>
+    <message>
+        <location filename="../../app/src/UnreadUserItems.cpp" line="+17"/>
+        <source>Material &apos;%1&apos; [Id %2]</source>
+        <translation>Material &apos;%1&apos; [Id %2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Construction type &apos;%1&apos; [Id %2]</source>
+        <translation>Konstruktionstyp &apos;%1&apos; [Id %2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window type &apos;%1&apos; [Id %2]</source>
+        <translation>Fenstertyp &apos;%1&apos; [Id %2]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shading type &apos;%1&apos; [Id %2]</source>
+        <translation>Sonnenschutzart &apos;%1&apos; [Id %2]</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the id 0 is no valid id.</source>
+        <translation>die Id 0 ist keine gültige Id.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the id lies above %1, the highest id the program gives.</source>
+        <translation>die Id liegt über %1, der höchsten Id, die das Programm vergibt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the id is that of a built-in item.</source>
+        <translation>die Id gehört einem mitgelieferten Eintrag.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an item further up in the file has the same id.</source>
+        <translation>ein Eintrag weiter oben in der Datei hat dieselbe Id.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the %1 is negative.</source>
+        <translation>die %1 ist negativ.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The file cannot be opened (%1): none of its items is read.</source>
+        <translation>Die Datei lässt sich nicht öffnen (%1): Keiner ihrer Einträge wird gelesen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From line %1 on the file cannot be read (%2): the items that follow are not read.</source>
+        <translation>Ab Zeile %1 lässt sich die Datei nicht lesen (%2): Die folgenden Einträge werden nicht gelesen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Line %1: %2: %3</source>
+        <translation>Zeile %1: %2: %3</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>In the file &apos;%1&apos;:</source>
+        <translation>In der Datei &apos;%1&apos;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file as it is now is kept in the backup copy &apos;%1&apos;.</source>
+        <translation>Die Datei, wie sie jetzt ist, bleibt in der Sicherungskopie &apos;%1&apos; erhalten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No backup copy of it could be made (%1): the program does not change the file until one can be made.</source>
+        <translation>Es konnte keine Sicherungskopie von ihr angelegt werden (%1): Das Programm ändert die Datei nicht, bis eine angelegt werden kann.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>These items of the user database were not read:</source>
+        <translation>Diese Einträge der Benutzerdatenbank wurden nicht gelesen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The program works without them. The next change of the user database writes the file without them; the backup copy keeps them.</source>
+        <translation>Das Programm arbeitet ohne sie. Die nächste Änderung der Benutzerdatenbank schreibt die Datei ohne sie; die Sicherungskopie bewahrt sie auf.</translation>
     </message>
 </context>
 <context>

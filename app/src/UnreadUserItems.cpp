@@ -1,0 +1,90 @@
+#include "UnreadUserItems.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <MV_Constants.h>
+
+#include "FileErrorText.h"
+
+namespace {
+
+typedef MV::Database::UnreadItem Unread;
+
+/*! Kind, name and id of the item, as the other boxes of the user database name items. */
+QString itemText(const Unread & u) {
+	const char * const texts[] = {
+		QT_TRANSLATE_NOOP("UnreadUserItems", "Material '%1' [Id %2]"),
+		QT_TRANSLATE_NOOP("UnreadUserItems", "Construction type '%1' [Id %2]"),
+		QT_TRANSLATE_NOOP("UnreadUserItems", "Window type '%1' [Id %2]"),
+		QT_TRANSLATE_NOOP("UnreadUserItems", "Shading type '%1' [Id %2]")
+	};
+	const int kind = u.m_kind >= 0 && u.m_kind < 4 ? u.m_kind : 0;
+	return QCoreApplication::translate("UnreadUserItems", texts[kind]).arg(u.m_name).arg(u.m_id);
+}
+
+/*! Why the item (or the rest of its file) was not read. */
+QString reasonText(const Unread & u) {
+	switch (u.m_reason) {
+		case Unread::ID_ZERO :
+			return QCoreApplication::translate("UnreadUserItems", "the id 0 is no valid id.");
+		case Unread::ID_ABOVE_RANGE :
+			return QCoreApplication::translate("UnreadUserItems", "the id lies above %1, the highest id the "
+											   "program gives.").arg(MV::MAX_ITEM_ID);
+		case Unread::ID_TAKEN :
+			return u.m_takenByBuiltin
+				? QCoreApplication::translate("UnreadUserItems", "the id is that of a built-in item.")
+				: QCoreApplication::translate("UnreadUserItems", "an item further up in the file has the same id.");
+		case Unread::NEGATIVE_VALUE :
+			return QCoreApplication::translate("UnreadUserItems", "the %1 is negative.")
+				.arg(QCoreApplication::translate("Database", u.m_detail.toUtf8().constData()));
+		case Unread::FILE_ERROR :
+			break;
+	}
+	return QString();
+}
+
+/*! One line of the note. */
+QString lineText(const Unread & u) {
+	if (u.m_reason == Unread::FILE_ERROR) {
+		if (u.m_line <= 0)
+			return QCoreApplication::translate("UnreadUserItems", "The file cannot be opened (%1): none of its "
+											   "items is read.").arg(u.m_detail);
+		return QCoreApplication::translate("UnreadUserItems", "From line %1 on the file cannot be read (%2): the "
+										   "items that follow are not read.").arg(u.m_line).arg(u.m_detail);
+	}
+	return QCoreApplication::translate("UnreadUserItems", "Line %1: %2: %3").arg(u.m_line).arg(itemText(u), reasonText(u));
+}
+
+} // namespace
+
+
+QString UnreadUserItems::text(const std::vector<MV::Database::UnreadItem> & items,
+							  const QHash<QString, MV::Database::UserFileBackup> & backups)
+{
+	if (items.empty())
+		return QString();
+	// by file, in the order read
+	QStringList files;
+	QHash<QString, QStringList> lines;
+	for (const Unread & u : items) {
+		if (!lines.contains(u.m_fileName))
+			files << u.m_fileName;
+		lines[u.m_fileName] << lineText(u);
+	}
+	QStringList parts;
+	for (const QString & file : files) {
+		QString part = tr("In the file '%1':").arg(file) + "\n" + lines[file].join("\n");
+		// a folder in the file's place has nothing to keep
+		const auto b = backups.constFind(QFileInfo(file).fileName());
+		if (b != backups.constEnd() && !b->m_path.isEmpty())
+			part += "\n" + tr("The file as it is now is kept in the backup copy '%1'.").arg(b->m_path);
+		else if (b != backups.constEnd())
+			part += "\n" + tr("No backup copy of it could be made (%1): the program does not change the file until "
+							  "one can be made.").arg(FileErrorText::reasonOfErrno(b->m_errno));
+		parts << part;
+	}
+	return tr("These items of the user database were not read:") + "\n\n" + parts.join("\n\n") + "\n\n"
+		+ tr("The program works without them. The next change of the user database writes the file without them; "
+			 "the backup copy keeps them.");
+}
