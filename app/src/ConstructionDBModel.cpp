@@ -76,7 +76,7 @@ QVariant ConstructionDBModel::headerData(int section, Qt::Orientation orientatio
 
 QModelIndex ConstructionDBModel::addConstructionType() {
 	MV::ConstructionType type;
-	type.setNameString("en:<new construction type>");
+	type.setNameString(MV::AbstractDatabaseItem::NEW_CONSTRUCTION_TYPE_NAME);
 	return insertConstructionType(type);
 }
 

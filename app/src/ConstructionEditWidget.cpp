@@ -409,9 +409,10 @@ void ConstructionEditWidget::updateTable() {
 			const Qt::ItemFlags widthFlags = builtin ? Qt::ItemFlags(Qt::ItemIsEnabled) : (selectable | Qt::ItemIsEditable);
 			table->setItem(row, 1, cell(EditedValue::text(ct.m_d[static_cast<size_t>(layer)], 100), widthFlags,
 										builtin && mat != nullptr, true));
-			table->setItem(row, 2, cell(mat ? number(mat->m_rho, 0) : QString(), Qt::ItemIsEnabled, true, true));
-			table->setItem(row, 3, cell(mat ? number(mat->m_cT, 0) : QString(), Qt::ItemIsEnabled, true, true));
-			table->setItem(row, 4, cell(mat ? number(mat->m_lambda, 4) : QString(), Qt::ItemIsEnabled, true, true));
+			// the material's values as its page shows them: no layer's value reads as another
+			table->setItem(row, 2, cell(mat ? EditedValue::text(mat->m_rho) : QString(), Qt::ItemIsEnabled, true, true));
+			table->setItem(row, 3, cell(mat ? EditedValue::text(mat->m_cT) : QString(), Qt::ItemIsEnabled, true, true));
+			table->setItem(row, 4, cell(mat ? EditedValue::text(mat->m_lambda) : QString(), Qt::ItemIsEnabled, true, true));
 		}
 	}
 	updateUValue();

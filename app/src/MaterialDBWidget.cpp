@@ -200,7 +200,7 @@ void MaterialDBWidget::materialChanged(int id) {
 
 void MaterialDBWidget::onToolButtonAddClicked() {
 	MV::Material mat;
-	mat.setNameString("en:<new material>");
+	mat.setNameString(MV::AbstractDatabaseItem::NEW_MATERIAL_NAME);
 	const unsigned int id = m_db->addMaterial(mat, 0);
 	m_selectionWidget->setMaterialNameFilter(QString());
 	listNewMaterial(id, true);

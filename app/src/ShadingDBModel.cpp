@@ -68,7 +68,7 @@ QVariant ShadingDBModel::headerData(int section, Qt::Orientation orientation, in
 
 
 QModelIndex ShadingDBModel::addShadingType() {
-	MV::ShadingType type(tr("en:<new shading type>"), 0.1);
+	MV::ShadingType type(MV::AbstractDatabaseItem::NEW_SHADING_TYPE_NAME, 0.1);
 	return insertItem(m_db->m_shadingTypes, m_db->m_lastShadingTypeId,
 					  [&](unsigned int id) { m_db->addShadingType(type, id); });
 }

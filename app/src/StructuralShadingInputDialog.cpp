@@ -8,6 +8,7 @@
 #include <QGraphicsPolygonItem>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
+#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -85,13 +86,13 @@ void StructuralShadingInputDialog::loadDrawings() {
 	m_groupWindow->addToGroup(picture("Window_MK2", true));
 	m_groupOverhang->addToGroup(picture("Overhang_MK2", true));
 	m_ui->groupBoxOverhang->setChecked(m_shading->m_hasOverhang);
-	on_groupBoxOverhang_clicked(m_shading->m_hasOverhang);
+	showDevice(m_ui->widgetGroupOverhang, m_shading->m_hasOverhang, m_groupOverhang, m_shading->m_hasOverhang);
 	m_groupSideFinA->addToGroup(picture("FinA_MK2", true));
 	m_ui->groupBoxSideFinA->setChecked(m_shading->m_hasSideFinA);
-	on_groupBoxSideFinA_clicked(m_shading->m_hasSideFinA);
+	showDevice(m_ui->widgetGroupSideFinA, m_shading->m_hasSideFinA, m_groupSideFinA, m_shading->m_hasSideFinA);
 	m_groupSideFinB->addToGroup(picture("FinB_MK2", true));
 	m_ui->groupBoxSideFinB->setChecked(m_shading->m_hasSideFinB);
-	on_groupBoxSideFinB_clicked(m_shading->m_hasSideFinB);
+	showDevice(m_ui->widgetGroupSideFinB, m_shading->m_hasSideFinB, m_groupSideFinB, m_shading->m_hasSideFinB);
 
 	for (const char * n : {"M_OverhangWidth", "M_OverhangLength", "M_OverhangDistance", "M_OverhangOffset"})
 		m_groupOverhang->addToGroup(picture(n, false));
@@ -123,7 +124,8 @@ void StructuralShadingInputDialog::setupFields() {
 		double						shown;
 	};
 	const MV::StructuralShading & s = *m_shading;
-	// a window without height is shown 1.5 m high; nothing is written until the user edits
+	// a window without height is shown 1.5 m high; nothing is written until the user edits or
+	// ticks a device
 	double h = s.m_windowHeight > 0 ? s.m_windowHeight : 1.5;
 	const Field fields[] = {
 		{m_ui->lineEditWindowHeight, QT_TR_NOOP("Height of Window in [m]"), 0, false, h},
@@ -199,24 +201,110 @@ void StructuralShadingInputDialog::onEditingFinishedSuccessfully() {
 }
 
 
+void StructuralShadingInputDialog::showDevice(QWidget * fields, bool & present, QGraphicsItemGroup * drawing,
+											  bool checked)
+{
+	fields->setEnabled(checked);
+	present = checked;
+	drawing->setVisible(checked);
+}
+
+
+void StructuralShadingInputDialog::storeShownValues(QWidget * fields) {
+	// a device ticked stores what its fields show and the sketch draws, not what an absent
+	// device happened to keep (zeros the model cannot use)
+	for (Pavix::ValidatingLineEdit * e : fields->findChildren<Pavix::ValidatingLineEdit *>()) {
+		double * target = targetOf(e);
+		if (target == nullptr || !e->isValid())
+			continue;
+		*target = e->value();
+		e->setModified(false);
+	}
+	Pavix::ValidatingLineEdit * height = m_ui->lineEditWindowHeight;
+	if (!(m_shading->m_windowHeight > 0) && height->isValid()) {
+		m_shading->m_windowHeight = height->value();
+		height->setModified(false);
+	}
+}
+
+
 void StructuralShadingInputDialog::on_groupBoxOverhang_clicked(bool checked) {
-	m_ui->widgetGroupOverhang->setEnabled(checked);
-	m_shading->m_hasOverhang = checked;
-	m_groupOverhang->setVisible(checked);
+	showDevice(m_ui->widgetGroupOverhang, m_shading->m_hasOverhang, m_groupOverhang, checked);
+	if (checked)
+		storeShownValues(m_ui->widgetGroupOverhang);
 }
 
 
 void StructuralShadingInputDialog::on_groupBoxSideFinA_clicked(bool checked) {
-	m_ui->widgetGroupSideFinA->setEnabled(checked);
-	m_shading->m_hasSideFinA = checked;
-	m_groupSideFinA->setVisible(checked);
+	showDevice(m_ui->widgetGroupSideFinA, m_shading->m_hasSideFinA, m_groupSideFinA, checked);
+	if (checked)
+		storeShownValues(m_ui->widgetGroupSideFinA);
 }
 
 
 void StructuralShadingInputDialog::on_groupBoxSideFinB_clicked(bool checked) {
-	m_ui->widgetGroupSideFinB->setEnabled(checked);
-	m_shading->m_hasSideFinB = checked;
-	m_groupSideFinB->setVisible(checked);
+	showDevice(m_ui->widgetGroupSideFinB, m_shading->m_hasSideFinB, m_groupSideFinB, checked);
+	if (checked)
+		storeShownValues(m_ui->widgetGroupSideFinB);
+}
+
+
+bool StructuralShadingInputDialog::firstInvalidField(QGroupBox *& box, QLabel *& label,
+													 Pavix::ValidatingLineEdit *& field) const
+{
+	struct Row { QGroupBox * box; QLabel * label; Pavix::ValidatingLineEdit * field; bool needed; };
+	const bool anyDevice = m_shading->m_hasOverhang || m_shading->m_hasSideFinA || m_shading->m_hasSideFinB;
+	const Row rows[] = {
+		{m_ui->groupBoxWindow, m_ui->labelWindowHeight, m_ui->lineEditWindowHeight, anyDevice},
+		{m_ui->groupBoxWindow, m_ui->labelWindowLength, m_ui->lineEditWindowWidth, anyDevice},
+		{m_ui->groupBoxOverhang, m_ui->labelOverhangWidth, m_ui->lineEditOverhangWidth, m_shading->m_hasOverhang},
+		{m_ui->groupBoxOverhang, m_ui->labelOverhangLength, m_ui->lineEditOverhangLength, m_shading->m_hasOverhang},
+		{m_ui->groupBoxOverhang, m_ui->labelOverhangDistance, m_ui->lineEditOverhangDistance, m_shading->m_hasOverhang},
+		{m_ui->groupBoxOverhang, m_ui->labelOverhangOffset, m_ui->lineEditOverhangOffset, m_shading->m_hasOverhang},
+		{m_ui->groupBoxSideFinA, m_ui->labelFinAWidth, m_ui->lineEditFinAWidth, m_shading->m_hasSideFinA},
+		{m_ui->groupBoxSideFinA, m_ui->labelFinAHeight, m_ui->lineEditFinAHeight, m_shading->m_hasSideFinA},
+		{m_ui->groupBoxSideFinA, m_ui->labelFinADistance, m_ui->lineEditFinADistance, m_shading->m_hasSideFinA},
+		{m_ui->groupBoxSideFinA, m_ui->labelFinAOffset, m_ui->lineEditFinAOffset, m_shading->m_hasSideFinA},
+		{m_ui->groupBoxSideFinB, m_ui->labelFinBWidth, m_ui->lineEditFinBWidth, m_shading->m_hasSideFinB},
+		{m_ui->groupBoxSideFinB, m_ui->labelFinBHeight, m_ui->lineEditFinBHeight, m_shading->m_hasSideFinB},
+		{m_ui->groupBoxSideFinB, m_ui->labelFinBDistance, m_ui->lineEditFinBDistance, m_shading->m_hasSideFinB},
+		{m_ui->groupBoxSideFinB, m_ui->labelFinBOffset, m_ui->lineEditFinBOffset, m_shading->m_hasSideFinB},
+	};
+	for (const Row & r : rows) {
+		if (r.needed && !r.field->isValid()) {
+			box = r.box;
+			label = r.label;
+			field = r.field;
+			return true;
+		}
+	}
+	return false;
+}
+
+
+void StructuralShadingInputDialog::accept() {
+	QGroupBox * box = nullptr;
+	QLabel * label = nullptr;
+	Pavix::ValidatingLineEdit * field = nullptr;
+	// the model cannot use a device without depth or length: said here, at the field, not by
+	// the calculation later in words about polygons
+	if (firstInvalidField(box, label, field)) {
+		const QString group = box->title().toHtmlEscaped();
+		// the field's tip says why its text is refused; the range where it says nothing yet
+		const QString reason = (field->toolTip().isEmpty() ? field->invalidToolTip() : field->toolTip()).toHtmlEscaped();
+		const QString text = box == m_ui->groupBoxWindow
+			? tr("%1: the field \"%2\" holds no valid value.<br>%3<br>The shading devices need the window's size: "
+				 "correct the value.").arg(group, label->text(), reason)
+			: tr("%1: the field \"%2\" holds no valid value.<br>%3<br>Correct the value, or untick \"%1\".")
+				 .arg(group, label->text(), reason);
+		QMessageBox msg(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+		msg.setTextFormat(Qt::RichText);
+		msg.exec();
+		field->setFocus();
+		field->selectAll();
+		return;
+	}
+	QDialog::accept();
 }
 
 

@@ -13,13 +13,21 @@ namespace Ui {
 
 class QGraphicsItemGroup;
 class QGraphicsScene;
+class QGroupBox;
+class QLabel;
+
+namespace Pavix {
+	class ValidatingLineEdit;
+}
 
 /*! Modal dialog for the fixed shading of one window: window height and width (their
 	product is the window's area, which stays), an overhang and side fins A (left) and B
-	(right). Finished valid entries are written into the object at once; rejecting the
-	dialog restores the object as it was when the dialog opened. Drawings beside the
-	fields show the elements, mark the dimension of the field clicked last and show a
-	north arrow turned to the window's orientation.
+	(right). Finished valid entries are written into the object at once, and ticking a
+	device writes the dimensions its fields show, so that the object holds what the dialog
+	draws; OK is refused, naming the field, while a ticked device or the window it needs has
+	a field without a valid value. Rejecting the dialog restores the object as it was when
+	the dialog opened. Drawings beside the fields show the elements, mark the dimension of
+	the field clicked last and show a north arrow turned to the window's orientation.
 */
 class StructuralShadingInputDialog : public QDialog {
 	Q_OBJECT
@@ -39,6 +47,9 @@ public:
 	QGraphicsItemGroup * groupNorthSign() const { return m_groupNorthSign; }
 
 public slots:
+	/*! Closes the dialog as accepted unless a field that a ticked device needs holds no valid
+		value: then a box names the field and the dialog stays open. */
+	void accept() override;
 	/*! Builds the north arrow for the window orientation in degrees (0 north, 90 east). */
 	void drawNorthSign(double orientation);
 
@@ -66,6 +77,14 @@ private:
 	bool dimensionOf(QObject * field, QGraphicsItemGroup *& group, int & index) const;
 	/*! The stored number a field writes to; null for the window fields. */
 	double * targetOf(QObject * field) const;
+	/*! Shows or hides a device and stores its flag. */
+	void showDevice(QWidget * fields, bool & present, QGraphicsItemGroup * drawing, bool checked);
+	/*! Stores the valid values the fields show, as a ticked device takes them; the window's
+		height too where none is stored, as the device is drawn on a window of that height. */
+	void storeShownValues(QWidget * fields);
+	/*! The first field of a ticked device, or of the window when a device is ticked, that holds
+		no valid value, with its group box and label; false when there is none. */
+	bool firstInvalidField(QGroupBox *& box, QLabel *& label, Pavix::ValidatingLineEdit *& field) const;
 
 	std::unique_ptr<Ui::StructuralShadingInputDialog>	m_ui;
 	QGraphicsScene						*m_scene;

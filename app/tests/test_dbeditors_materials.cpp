@@ -734,6 +734,45 @@ TEST(ConstructionEditWidget, MissingMaterialAndMaterialChoice) {
 }
 
 
+// The layer table shows a material's density, heat capacity and conductivity with the digits
+// they have, as the material page's fields show them, in English and German: no layer's value
+// reads as another (99999.999 is not 100000, 1e-5 not 0).
+TEST(ConstructionEditWidget, LayerValuesShowTheDigitsTheyHave) {
+	struct Case { double rho, cT, lambda; const char * en[3]; const char * de[3]; };
+	const Case cases[] = {
+		{99999.999, 840, 1e-5, {"99999.999", "840", "1e-5"}, {"99999,999", "840", "1e-5"}},
+		{1800.5, 1000.25, 0.12345678901234566, {"1800.5", "1000.25", "0.12345678901234566"},
+		 {"1800,5", "1000,25", "0,12345678901234566"}},
+		{0.0001, 1e6, 2, {"0.0001", "1000000", "2"}, {"0,0001", "1000000", "2"}},
+	};
+	for (const Case & c : cases)
+		for (const char * lang : {"en", "de"}) {
+			SCOPED_TRACE(testing::Message() << c.rho << " " << lang);
+			const bool de = QString(lang) == "de";
+			const apptest::LocaleScope locale(de ? QLocale::German : QLocale::C, QLocale::OmitGroupSeparator);
+			ConstructionEditorFixture f;
+			MV::Material & m = *f.db.materialById(dbpages::USER_PLASTER);
+			m.m_rho = c.rho;
+			m.m_cT = c.cT;
+			m.m_lambda = c.lambda;
+			f.type(dbpages::USER_WALL).m_materialIds[0] = dbpages::USER_PLASTER;
+			f.editor.updateInput(dbpages::USER_WALL);
+			MaterialEditWidget page(nullptr, &f.db);
+			page.updateInput(dbpages::USER_PLASTER);
+			const char * fields[] = {"lineEditRho", "lineEditCet", "lineEditLambda"};
+			const double stored[] = {c.rho, c.cT, c.lambda};
+			for (int i = 0; i < 3; ++i) {
+				const QString shown = f.table->item(1, 2 + i)->text();
+				EXPECT_EQ(shown, QString(de ? c.de[i] : c.en[i])) << fields[i];
+				EXPECT_EQ(shown, child<QLineEdit>(&page, fields[i])->text()) << fields[i];
+				bool ok = false;
+				EXPECT_EQ(Pavix::Locale().toDoubleWithFallback(shown, &ok), stored[i]) << fields[i];
+				EXPECT_TRUE(ok);
+			}
+		}
+}
+
+
 TEST(ConstructionEditWidget, OrientationSwapKeepsTheSelectedLayer) {
 	ConstructionEditorFixture f;
 	MV::ConstructionType & t = f.type(dbpages::USER_WALL);

@@ -214,6 +214,46 @@ TEST(DatabasePageFlows, AddUnderFilterOrSortStoresANewUserItem) {
 }
 
 
+// A new item of each kind, made in either interface language, is named in both: it reads as new
+// in the language the page shows, and in the other once the user switches; its two name fields
+// show the two names.
+TEST(DatabasePageFlows, NewItemsAreNamedInBothLanguages) {
+	const std::map<std::string, std::pair<QString, QString> > names = {
+		{"materials", {"<new material>", "<Neues Material>"}},
+		{"construction types", {"<new construction type>", "<Neuer Konstruktionstyp>"}},
+		{"window types", {"<New Window Type>", "<Neuer Fenstertyp>"}},
+		{"shading types", {"<new shading type>", "<Neuer Sonnenschutz>"}},
+	};
+	for (const Kind & k : kinds())
+		for (const char * lang : {"en", "de"}) {
+			SCOPED_TRACE(testing::Message() << k.name << " added in " << lang);
+			dbpages::OwnUserDataDir userDir;
+			const apptest::LanguageScope language(lang);
+			OpenPage open(k);
+			button(open.page.get(), "toolButtonAdd")->click();
+			apptest::waitUntil([&]() { return !open.db.m_modified && currentId(open.page.get()) == int(NEXT_USER_ID); },
+							   "the new item written and current");
+			const MV::AbstractDatabaseItem * added = k.item(open.db, NEXT_USER_ID);
+			ASSERT_NE(added, nullptr);
+			const std::pair<QString, QString> & expected = names.at(k.name);
+			EXPECT_EQ(added->name("en"), expected.first);
+			EXPECT_EQ(added->name("de"), expected.second);
+			EXPECT_EQ(open.page->findChild<QLineEdit *>("lineEditNameEn")->text(), expected.first);
+			EXPECT_EQ(open.page->findChild<QLineEdit *>("lineEditNameDe")->text(), expected.second);
+			EXPECT_EQ(added->name(), QString(lang) == "de" ? expected.second : expected.first);
+			{
+				const apptest::LanguageScope other(QString(lang) == "de" ? "en" : "de");
+				EXPECT_EQ(added->name(), QString(lang) == "de" ? expected.first : expected.second);
+			}
+			// the user database holds both names
+			const MV::Database files = dbpages::userDatabaseFiles();
+			const MV::AbstractDatabaseItem * stored = k.item(files, NEXT_USER_ID);
+			ASSERT_NE(stored, nullptr);
+			EXPECT_EQ(stored->m_names, added->m_names);
+		}
+}
+
+
 // Adding a construction type while filters hide it: the filters are cleared, so that the new
 // type is listed, selected and open in the editor, which gives it its first layer; the files
 // get the type with that layer.
@@ -856,7 +896,7 @@ TEST(DatabasePageFlows, EditorShowsWhatTheDatabaseHoldsWhenThePageIsShownAgain) 
 	ASSERT_DOUBLE_EQ(db.materialById(dbpages::USER_PLASTER)->m_lambda, 0.35);
 	materials.hide();
 	constructions.show();
-	EXPECT_EQ(layers->item(1, 4)->text(), QString("0.3500"));
+	EXPECT_EQ(layers->item(1, 4)->text(), QString("0.35")); // as typed on the material page
 	EXPECT_NE(uValue->text(), uBefore);
 
 	constructions.hide();

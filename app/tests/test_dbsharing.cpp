@@ -1300,16 +1300,18 @@ TEST(TwoWindows, ANewItemTheUserFilesCannotTakeIsNamed) {
 		add->click();
 		ASSERT_TRUE(apptest::waitUntil([&]() { return !box->text.isEmpty(); }, "the box"));
 		apptest::processPendingEvents();
+		// a new item is named in the interface language
+		const QString newMaterial = QString(lang) == "de" ? "<Neues Material>" : "<new material>";
 		unsigned int kept = 0;
 		for (const auto & p : w->m_db->m_materials)
-			if (p.second.name() == "<new material>")
+			if (p.second.name() == newMaterial)
 				kept = p.first;
 		ASSERT_NE(kept, 0u);
 		EXPECT_TRUE(w->m_db->isProjectMaterial(kept));
 		EXPECT_EQ(w->m_db->materialById(MV::MAX_ITEM_ID)->name(), "Of the other window");
 		EXPECT_TRUE(box->text.startsWith(QString(lang) == "de" ? "Diese Einträge konnten nicht"
 															   : "These items could not be written")) << box->text.toStdString();
-		EXPECT_TRUE(box->text.contains("\n\nMaterial '<new material>' [Id " + QString::number(kept) + "]\n\n"))
+		EXPECT_TRUE(box->text.contains("\n\nMaterial '" + newMaterial + "' [Id " + QString::number(kept) + "]\n\n"))
 			<< box->text.toStdString();
 		EXPECT_EQ(userItemsOfTheFiles(), (std::set<QString>{"Near the top", "Of the other window"}));
 		EXPECT_TRUE(closeDiscarding(*w));

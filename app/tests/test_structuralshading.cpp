@@ -2,7 +2,9 @@
 // Cancel, the marked dimensions, the north arrow and the zoom of the drawings.
 #include "AppGuiTestUtils.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <QDialogButtonBox>
 #include <QFocusEvent>
@@ -11,13 +13,20 @@
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QWheelEvent>
 
+#include <MV_Database.h>
+#include <MV_MorvaneModelInterface.h>
 #include <MV_StructuralShading.h>
 
+#include <ZEP_Exception.h>
+
+#include <Pavix_Directories.h>
 #include <Pavix_ValidatingLineEdit.h>
 
 #include "StructuralShadingInputDialog.h"
@@ -59,6 +68,10 @@ void press(QWidget * w) {
 	QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPoint(2, 2)), Qt::LeftButton,
 				  Qt::LeftButton, Qt::NoModifier);
 	QApplication::sendEvent(w, &e);
+}
+
+void clickOk(QDialog & d) {
+	d.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
 }
 
 std::vector<double> values(const MV::StructuralShading & s) {
@@ -127,15 +140,15 @@ TEST(StructuralShadingDialog, OpeningShowsDefaultsWithoutWritingThem) {
 	EXPECT_FALSE(d.groupSideFinA()->isVisible());
 	EXPECT_EQ(values(s), values(plainWindow()));
 
-	// checking an element stores the flag only; its dimensions follow field by field
+	// checking an element stores the flag and what its fields show; edits follow field by field
 	check(d, "groupBoxOverhang", true);
 	EXPECT_TRUE(s.m_hasOverhang);
 	EXPECT_TRUE(field(d, "lineEditOverhangWidth")->isEnabled());
 	EXPECT_TRUE(d.groupOverhang()->isVisible());
-	EXPECT_EQ(s.m_overhangWidth, 0);
+	EXPECT_EQ(s.m_overhangWidth, 1);
 	type(d, "lineEditOverhangLength", "3.5");
 	EXPECT_EQ(s.m_overhangLength, 3.5);
-	EXPECT_EQ(s.m_overhangWidth, 0);
+	EXPECT_EQ(s.m_overhangWidth, 1);
 }
 
 
@@ -176,6 +189,154 @@ TEST(StructuralShadingDialog, EditsWindowOverhangAndFinsAndOkKeepsThem) {
 	EXPECT_EQ(s.m_windowHeight, 1.2);
 	EXPECT_EQ(s.m_sideFinAHeight, 2.5);
 	EXPECT_EQ(s.m_windowArea, 3);
+}
+
+
+// The demonstration room's window in the DIN 4108-2 mode, each device ticked and OK pressed
+// at once: the room's shading holds what the fields showed and the sketch drew, and the model
+// sets up with it (no shading calculation that fails on a device of depth or length 0).
+TEST(StructuralShadingDialog, TickedDeviceHoldsWhatItShowsAndTheRoomSetsUp) {
+	struct Shown { const char * field; double MV::StructuralShading::* member; double value; };
+	// shades: the device shades the west window in some hours of the year (the fin on the north
+	// side, A, meets the sun only beyond the azimuths of Potsdam)
+	struct Case { const char * box; bool MV::StructuralShading::* flag; std::vector<Shown> shown; bool shades; };
+	using S = MV::StructuralShading;
+	const Case cases[] = {
+		{"groupBoxOverhang", &S::m_hasOverhang, {{"lineEditOverhangWidth", &S::m_overhangWidth, 1},
+			{"lineEditOverhangLength", &S::m_overhangLength, 4}, {"lineEditOverhangDistance", &S::m_overhangDistance, 1},
+			{"lineEditOverhangOffset", &S::m_overhangOffset, 0}}, true},
+		{"groupBoxSideFinA", &S::m_hasSideFinA, {{"lineEditFinAWidth", &S::m_sideFinAWidth, 1},
+			{"lineEditFinAHeight", &S::m_sideFinAHeight, 4}, {"lineEditFinADistance", &S::m_sideFinADistance, 1},
+			{"lineEditFinAOffset", &S::m_sideFinAOffset, 0}}, false},
+		{"groupBoxSideFinB", &S::m_hasSideFinB, {{"lineEditFinBWidth", &S::m_sideFinBWidth, 1},
+			{"lineEditFinBHeight", &S::m_sideFinBHeight, 4}, {"lineEditFinBDistance", &S::m_sideFinBDistance, 1},
+			{"lineEditFinBOffset", &S::m_sideFinBOffset, 0}}, true},
+	};
+	MV::Database db;
+	db.init();
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.box);
+		MV::MorvaneModelInterface m;
+		MV::Room & room = m.m_room;
+		room.m_DIN4108_2Assessment.m_active = true;
+		room.m_simulationEndTime = 86400;
+		// as the shading page prepares the list
+		std::vector<S> & shadings = room.m_shadingControlModel.m_structuralShading;
+		shadings.resize(room.m_constructions.size());
+		std::size_t window = room.m_constructions.size();
+		for (std::size_t k = 0; k < room.m_constructions.size(); ++k) {
+			shadings[k].initShadingDevice(room.m_constructions[k]);
+			if (room.m_constructions[k].m_windowId != 0 && room.m_constructions[k].m_type == MV::RoomConstruction::OUTSIDE)
+				window = k;
+		}
+		ASSERT_LT(window, shadings.size());
+		S & s = shadings[window];
+		ASSERT_FALSE(s.hasShadingDevice());
+		const double height = s.m_windowHeight;
+		ASSERT_GT(height, 0);
+		{
+			StructuralShadingInputDialog d(&s);
+			check(d, c.box, true);
+			clickOk(d);
+			EXPECT_EQ(d.result(), QDialog::Accepted);
+		}
+		EXPECT_TRUE(s.*c.flag);
+		for (const Shown & f : c.shown)
+			EXPECT_EQ(s.*f.member, f.value) << f.field;
+		EXPECT_EQ(s.m_windowHeight, height);
+		try {
+			m.initClimate(Pavix::Directories::databasesDir() + "/DB_climate", QString());
+			m.init(db);
+		}
+		catch (ZEP::Exception & ex) {
+			ADD_FAILURE() << ex.msgStack();
+		}
+		ASSERT_EQ(shadings[window].m_shadingFactors.size(), 8760u);
+		const std::vector<double> & f = shadings[window].m_shadingFactors.y();
+		EXPECT_EQ(*std::min_element(f.begin(), f.end()) < 1.0, c.shades);
+	}
+}
+
+
+// A device the model cannot use, or a window it needs without a size, is refused at OK: a box
+// names the group and the field in the interface language, the dialog stays open; a window
+// without a stored height takes the one shown when a device is ticked.
+TEST(StructuralShadingDialog, OkRefusesAFieldThatATickedDeviceCannotUse) {
+	struct Case {
+		const char *	name;
+		const char *	lang;
+		std::function<void(MV::StructuralShading &)> stored;
+		std::function<void(QDialog &)> edit;
+		const char *	text;	// empty: accepted
+	};
+	const Case cases[] = {
+		{"overhang stored without dimensions", "en", [](MV::StructuralShading & s) { s.m_hasOverhang = true; },
+		 nullptr, "Overhang: the field \"Width w<sub>over</sub> [m]\" holds no valid value.<br>Depth of Overhang  in [m]: "
+				  "a value greater than 0 and at most 100.<br>Correct the value, or untick \"Overhang\"."},
+		{"overhang length typed 0", "de", nullptr, [](QDialog & d) {
+			check(d, "groupBoxOverhang", true);
+			type(d, "lineEditOverhangLength", "0");
+		 }, "Überstand: Das Feld „Länge l<sub>over</sub> [m]“ hat keinen gültigen Wert.<br>Länge des Überstands in [m]: "
+			"ein Wert größer als 0 und höchstens 100.<br>Korrigieren Sie den Wert oder entfernen Sie den Haken bei "
+			"„Überstand“."},
+		{"fin A height emptied", "en", nullptr, [](QDialog & d) {
+			check(d, "groupBoxSideFinA", true);
+			type(d, "lineEditFinAHeight", "");
+		 }, "Sidefin A: the field \"Height h<sub>FinA</sub> [m]\" holds no valid value.<br>Height of left Fin in [m]: "
+			"a value greater than 0 and at most 100.<br>Correct the value, or untick \"Sidefin A\"."},
+		{"fin B width typed 0", "de", nullptr, [](QDialog & d) {
+			check(d, "groupBoxSideFinB", true);
+			type(d, "lineEditFinBWidth", "0");
+		 }, "Seitenblende B: Das Feld „Tiefe w<sub>FinB</sub> [m]“ hat keinen gültigen Wert.<br>Tiefe der rechten "
+			"Seitenblende in [m]: ein Wert größer als 0 und höchstens 100.<br>Korrigieren Sie den Wert oder entfernen Sie "
+			"den Haken bei „Seitenblende B“."},
+		{"window height typed 0 with a fin", "en", nullptr, [](QDialog & d) {
+			check(d, "groupBoxSideFinB", true);
+			type(d, "lineEditWindowHeight", "0");
+		 }, "Window: the field \"Height h<sub>win</sub> [m]\" holds no valid value.<br>Height of Window in [m]: a value "
+			"greater than 0 and at most 100.<br>The shading devices need the window's size: correct the value."},
+		{"window height typed 0 without devices", "en", nullptr, [](QDialog & d) {
+			type(d, "lineEditWindowHeight", "0");
+		 }, ""},
+		{"ticked and unticked again", "en", [](MV::StructuralShading & s) { s.m_hasOverhang = true; }, [](QDialog & d) {
+			check(d, "groupBoxOverhang", false);
+		 }, ""},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		apptest::LanguageScope language(c.lang);
+		const apptest::LocaleScope locale(QString(c.lang) == "de" ? QLocale::German : QLocale::C, QLocale::OmitGroupSeparator);
+		MV::StructuralShading s = plainWindow();
+		if (c.stored)
+			c.stored(s);
+		StructuralShadingInputDialog d(&s);
+		if (c.edit)
+			c.edit(d);
+		QString text;
+		bool boxSeen = false;
+		if (*c.text != 0)
+			apptest::onNextModalOf<QMessageBox>([&](QMessageBox * box) {
+				boxSeen = true;
+				text = box->text();
+				EXPECT_EQ(box->icon(), QMessageBox::Warning);
+				box->button(QMessageBox::Ok)->click();
+			});
+		clickOk(d);
+		if (*c.text == 0) {
+			EXPECT_EQ(d.result(), QDialog::Accepted);
+			continue;
+		}
+		EXPECT_TRUE(boxSeen);
+		EXPECT_EQ(text, QString(c.text));
+		EXPECT_NE(d.result(), QDialog::Accepted);
+	}
+	// a window without a stored height keeps the one shown once a device is ticked
+	MV::StructuralShading s = plainWindow();
+	StructuralShadingInputDialog d(&s);
+	check(d, "groupBoxSideFinA", true);
+	EXPECT_EQ(s.m_windowHeight, 1.5);
+	clickOk(d);
+	EXPECT_EQ(d.result(), QDialog::Accepted);
 }
 
 

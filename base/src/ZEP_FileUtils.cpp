@@ -13,6 +13,7 @@
 #include <ctime>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <sstream>
 
 #include <dirent.h>
@@ -270,14 +271,25 @@ int createTempFile(const std::string & folder, std::string & tmp, int & error) {
 
 std::atomic<WriteStartCall> s_writeStartCall{nullptr};
 
-/*! write_string_to_file() with the errno of the failing call in error. */
-bool replaceFileContent(const std::string & fname, std::string_view content, WriteCall call, int & error) {
+/*! How prepareReplacement() left a target. */
+enum Preparation {
+	PREPARE_FAILED,
+	WRITTEN_DIRECTLY,	///< a device or pipe: written at once, nothing to rename
+	STAGED				///< the content is complete in the temporary file tmp beside the target
+};
+
+/*! The first half of write_string_to_file(): the content written whole, checked and synced,
+	into a new temporary file beside the target (in tmp; target receives the real file behind
+	a link). The errno of the failing call in error. */
+Preparation prepareReplacement(const std::string & fname, std::string_view content, WriteCall call, int & error,
+							   std::string & target, std::string & tmp)
+{
 	Path p(fname);
 	if (!p.isValid()) {
 		error = EINVAL;
-		return false;
+		return PREPARE_FAILED;
 	}
-	std::string target = p.osStr();
+	target = p.osStr();
 	// write the real file behind a symbolic link, not the link
 	struct stat st;
 	bool targetExists = (lstat(target.c_str(), &st) == 0);
@@ -286,7 +298,7 @@ bool replaceFileContent(const std::string & fname, std::string_view content, Wri
 		// a link that leads nowhere: replacing it by a file would change it silently
 		if (resolved == nullptr) {
 			error = errno;
-			return false;
+			return PREPARE_FAILED;
 		}
 		target = resolved;
 		std::free(resolved);
@@ -294,49 +306,66 @@ bool replaceFileContent(const std::string & fname, std::string_view content, Wri
 	}
 	if (!targetExists && errno != ENOENT) {
 		error = errno; // a name too long, a path through a file, a folder not searchable
-		return false;
+		return PREPARE_FAILED;
 	}
 	if (targetExists && S_ISDIR(st.st_mode)) {
 		error = EISDIR;
-		return false;
+		return PREPARE_FAILED;
 	}
 	// a device or pipe has no content to keep, and a rename would replace the node itself
 	if (targetExists && !S_ISREG(st.st_mode)) {
 		const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
 		if (fd < 0) {
 			error = errno;
-			return false;
+			return PREPARE_FAILED;
 		}
-		return writeAndClose(fd, content, false, call, error);
+		return writeAndClose(fd, content, false, call, error) ? WRITTEN_DIRECTLY : PREPARE_FAILED;
 	}
 	// the rename would replace a file the user may not write, as if it were writable
 	if (targetExists && ::access(target.c_str(), W_OK) != 0) {
 		error = errno;
-		return false;
+		return PREPARE_FAILED;
 	}
 
 	// temporary file beside the target, so that the rename stays on one file system
-	const std::string folder = folderOf(target);
-	std::string tmp;
-	const int fd = createTempFile(folder, tmp, error);
+	const int fd = createTempFile(folderOf(target), tmp, error);
 	if (fd < 0)
-		return false;
+		return PREPARE_FAILED;
 	if (targetExists)
 		::fchmod(fd, st.st_mode & 07777); // keep the permissions of the replaced file
 	if (const WriteStartCall started = s_writeStartCall)
 		started(target, tmp);
 	if (!writeAndClose(fd, content, true, call, error)) {
 		::unlink(tmp.c_str());
-		return false;
+		tmp.clear();
+		return PREPARE_FAILED;
 	}
+	return STAGED;
+}
+
+/*! The second half: the complete temporary file renamed over the target. */
+bool putTempInPlace(const std::string & tmp, const std::string & target, int & error) {
 	if (std::rename(tmp.c_str(), target.c_str()) != 0) {
 		error = errno;
 		::unlink(tmp.c_str());
 		return false;
 	}
+	const std::string folder = folderOf(target);
 	syncFolder(folder);
 	removeStaleTempFiles(folder);
 	return true;
+}
+
+/*! write_string_to_file() with the errno of the failing call in error. */
+bool replaceFileContent(const std::string & fname, std::string_view content, WriteCall call, int & error) {
+	std::string target;
+	std::string tmp;
+	switch (prepareReplacement(fname, content, call, error, target, tmp)) {
+		case PREPARE_FAILED: return false;
+		case WRITTEN_DIRECTLY: return true;
+		case STAGED: break;
+	}
+	return putTempInPlace(tmp, target, error);
 }
 
 } // namespace
@@ -372,9 +401,79 @@ void set_write_start_call(WriteStartCall call) {
 }
 
 
-bool write_string_to_file(const std::string & fname, std::string_view content, int * errorNumber) {
+namespace {
+WriteCall defaultWriteCall() {
 	const WriteCall call = s_defaultWriteCall;
-	return write_string_to_file(fname, content, errorNumber, call != nullptr ? call : &::write);
+	return call != nullptr ? call : &::write;
+}
+}
+
+bool write_string_to_file(const std::string & fname, std::string_view content, int * errorNumber) {
+	return write_string_to_file(fname, content, errorNumber, defaultWriteCall());
+}
+
+
+StagedFile::~StagedFile() {
+	discard();
+}
+
+
+StagedFile::StagedFile(StagedFile && other) noexcept :
+	m_target(std::move(other.m_target)),
+	m_temp(std::move(other.m_temp))
+{
+	other.m_temp.clear();
+}
+
+
+StagedFile & StagedFile::operator=(StagedFile && other) noexcept {
+	if (this != &other) {
+		discard();
+		m_target = std::move(other.m_target);
+		m_temp = std::move(other.m_temp);
+		other.m_temp.clear();
+	}
+	return *this;
+}
+
+
+bool StagedFile::write(const std::string & fname, std::string_view content, int * errorNumber) {
+	discard();
+	int error = 0;
+	std::string target;
+	std::string tmp;
+	const Preparation done = prepareReplacement(fname, content, defaultWriteCall(), error, target, tmp);
+	if (done == PREPARE_FAILED && error == 0)
+		error = EIO;
+	if (errorNumber != nullptr)
+		*errorNumber = done == PREPARE_FAILED ? error : 0;
+	if (done == PREPARE_FAILED)
+		return false;
+	m_target = target;
+	m_temp = tmp; // empty for a device, which took the content at once
+	return true;
+}
+
+
+bool StagedFile::putInPlace(int * errorNumber) {
+	int error = 0;
+	bool ok = true;
+	if (!m_temp.empty()) {
+		ok = putTempInPlace(m_temp, m_target, error);
+		if (!ok && error == 0)
+			error = EIO;
+		m_temp.clear();
+	}
+	if (errorNumber != nullptr)
+		*errorNumber = error;
+	return ok;
+}
+
+
+void StagedFile::discard() {
+	if (!m_temp.empty())
+		::unlink(m_temp.c_str());
+	m_temp.clear();
 }
 
 

@@ -57,6 +57,36 @@ using WriteCall = ssize_t (*)(int fd, const void * buffer, std::size_t count);
 /*! write_string_to_file() writing through call. */
 bool write_string_to_file(const std::string & fname, std::string_view content, int * errorNumber, WriteCall call);
 
+/*! A file written whole under a temporary name beside its target and put in place later, so
+	that several files can replace their targets together once every one of them is complete:
+	until putInPlace() the target stays as it was. Written as write_string_to_file() writes
+	(links followed, permissions kept, every write checked and synced); a device or pipe takes
+	the content at once. The temporary file of a file that is not put in place is removed with
+	the object. */
+class StagedFile {
+public:
+	StagedFile() = default;
+	~StagedFile();
+	StagedFile(StagedFile && other) noexcept;
+	StagedFile & operator=(StagedFile && other) noexcept;
+	StagedFile(const StagedFile &) = delete;
+	StagedFile & operator=(const StagedFile &) = delete;
+
+	/*! Writes content for the target fname into a new temporary file in its folder (an earlier
+		staged content of this object is dropped). False with the errno of the failing call in
+		errorNumber, when given, and nothing left behind. */
+	bool write(const std::string & fname, std::string_view content, int * errorNumber = nullptr);
+	/*! Renames the temporary file over the target; true when nothing is staged. False with the
+		errno in errorNumber, when given; the temporary file is removed then. */
+	bool putInPlace(int * errorNumber = nullptr);
+	/*! Removes the temporary file, when there is one; the target stays as it was. */
+	void discard();
+
+private:
+	std::string	m_target;
+	std::string	m_temp;
+};
+
 /*! Copies the file source to target with write_string_to_file(): an earlier target stays
 	whole until the copy is complete. False with the errno of the failing call (reading or
 	writing) in errorNumber, when given. */

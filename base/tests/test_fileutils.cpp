@@ -188,6 +188,55 @@ TEST_F(FileUtils, WriteStringToFile) {
 }
 
 
+// A staged file replaces its target only when put in place: until then the target, an earlier
+// file or none, stays as it was; a staged file never put in place leaves nothing behind; a
+// target that cannot be written fails at once with its cause.
+TEST_F(FileUtils, StagedFileReplacesItsTargetOnlyWhenPutInPlace) {
+	auto entries = [this]() {
+		std::vector<std::string> names;
+		for (const fs::directory_entry & e : fs::directory_iterator(m_dir))
+			names.push_back(e.path().filename().string());
+		std::sort(names.begin(), names.end());
+		return names;
+	};
+	const std::string prefix = ZEP::own_temp_file_prefix();
+	for (bool earlier : {true, false})
+		for (bool put : {true, false}) {
+			SCOPED_TRACE(testing::Message() << (earlier ? "earlier file" : "no file") << (put ? ", put" : ", dropped"));
+			fs::remove(path("t.png"));
+			if (earlier)
+				ASSERT_TRUE(ZEP::write_string_to_file(path("t.png"), "earlier"));
+			{
+				ZEP::StagedFile staged;
+				int error = -1;
+				ASSERT_TRUE(staged.write(path("t.png"), "new", &error));
+				EXPECT_EQ(error, 0);
+				EXPECT_EQ(readFile("t.png"), earlier ? "earlier" : "");
+				EXPECT_EQ(fs::exists(path("t.png")), earlier);
+				const std::vector<std::string> names = entries();
+				EXPECT_EQ(names.size(), earlier ? 2u : 1u);
+				EXPECT_EQ(std::count_if(names.begin(), names.end(), [&prefix](const std::string & n) {
+					return n.compare(0, prefix.size(), prefix) == 0; }), 1);
+				if (put) {
+					EXPECT_TRUE(staged.putInPlace(&error));
+					EXPECT_EQ(error, 0);
+				}
+			}
+			EXPECT_EQ(readFile("t.png"), put ? "new" : (earlier ? "earlier" : ""));
+			EXPECT_EQ(entries(), (put || earlier ? std::vector<std::string>{"t.png"} : std::vector<std::string>{}));
+		}
+	makeDir("adir");
+	ZEP::StagedFile staged;
+	int error = 0;
+	EXPECT_FALSE(staged.write(path("adir"), "x", &error));
+	EXPECT_EQ(error, EISDIR);
+	EXPECT_FALSE(staged.write(path("nodir/t.png"), "x", &error));
+	EXPECT_EQ(error, ENOENT);
+	EXPECT_TRUE(staged.putInPlace());
+	EXPECT_EQ(entries(), (std::vector<std::string>{"adir"}));
+}
+
+
 // A failed write says why (the errno of the failing call), so that a message can name the
 // cause.
 TEST_F(FileUtils, WriteStringToFileTellsWhy) {

@@ -13,10 +13,22 @@ namespace MV {
 
 namespace {
 
-/*! Placeholder texts the editors put into new items do not count as names. */
+/*! Placeholder texts the editors put into new items do not count as names: a name the user
+	gives in one language is shown in the other too, not the placeholder there. */
 bool isUsableName(const QString & text) {
-	QString t = text.trimmed();
-	return !t.isEmpty() && t != QLatin1String("unnamed") && t != QLatin1String("<new construction type>");
+	static const QStringList placeholders = []() {
+		QStringList list{QStringLiteral("unnamed")};
+		for (const char * encoded : {AbstractDatabaseItem::NEW_MATERIAL_NAME, AbstractDatabaseItem::NEW_CONSTRUCTION_TYPE_NAME,
+									 AbstractDatabaseItem::NEW_WINDOW_TYPE_NAME, AbstractDatabaseItem::NEW_SHADING_TYPE_NAME})
+		{
+			QMap<QString, QString> names;
+			AbstractDatabaseItem::decodeMultiLanguageText(QString::fromUtf8(encoded), names);
+			list << names.values();
+		}
+		return list;
+	}();
+	const QString t = text.trimmed();
+	return !t.isEmpty() && !placeholders.contains(t);
 }
 
 /*! A text that would not read back as a bare text. */
@@ -120,6 +132,10 @@ QString AbstractDatabaseItem::name() const {
 	for (it = m_names.begin(); it != m_names.end(); ++it)
 		if (isUsableName(it.value()))
 			return it.value();
+	// a new item reads as new in the interface's language
+	it = m_names.find(lang);
+	if (it != m_names.end() && !it.value().trimmed().isEmpty())
+		return it.value();
 	it = m_names.find("en");
 	if (it != m_names.end())
 		return it.value();

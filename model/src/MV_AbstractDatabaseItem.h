@@ -20,6 +20,14 @@ namespace MV {
 */
 class AbstractDatabaseItem {
 public:
+	/*! Names of new items, in both interface languages, so that an item reads as new in
+		either whichever language it was made in; a construction type counts as unnamed by its
+		placeholder, so that a name given in one language is shown in the other too. */
+	static constexpr const char * NEW_MATERIAL_NAME = "en:<new material>|de:<Neues Material>";
+	static constexpr const char * NEW_CONSTRUCTION_TYPE_NAME = "en:<new construction type>|de:<Neuer Konstruktionstyp>";
+	static constexpr const char * NEW_WINDOW_TYPE_NAME = "en:<New Window Type>|de:<Neuer Fenstertyp>";
+	static constexpr const char * NEW_SHADING_TYPE_NAME = "en:<new shading type>|de:<Neuer Sonnenschutz>";
+
 	AbstractDatabaseItem();
 	AbstractDatabaseItem(unsigned int id, const QString & name);
 
@@ -29,7 +37,8 @@ public:
 	void setNameString(const QString & encoded);
 	/*! Encoded text of all names. */
 	QString nameString() const;
-	/*! Display name in the current user interface language. */
+	/*! Display name in the current user interface language: its own name, else a usable name
+		of another language, else (only placeholders) the interface language's own text. */
 	QString name() const;
 	/*! Text stored under exactly this language id, empty when there is none. */
 	QString name(const QString & langId) const;

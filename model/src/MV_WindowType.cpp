@@ -15,7 +15,7 @@ WindowType::WindowType() :
 	m_uValue(1.8),
 	m_glazingKind(GK_MISCELLANEOUS)
 {
-	setNameString("en:<New Window Type>|de:<Neuer Fenstertyp>");
+	setNameString(NEW_WINDOW_TYPE_NAME);
 }
 
 

@@ -161,9 +161,33 @@ TEST(MultiLanguageName, DisplayName) {
 	wall.setName("en", "<new construction type>");
 	wall.setName("de", "Wand");
 	EXPECT_EQ(wall.name(), "Wand");
-	wall.setName("en", "<new material>"); // only "unnamed" and the construction placeholder are skipped
-	EXPECT_EQ(wall.name(), "<new material>");
+	wall.setName("en", "<new material>"); // no placeholder of a new item hides a name
+	EXPECT_EQ(wall.name(), "Wand");
+	wall.setName("en", "<New Window Type>");
+	EXPECT_EQ(wall.name(), "Wand");
+	wall.setName("en", "Wall");
+	EXPECT_EQ(wall.name(), "Wall");
 	EXPECT_EQ(wall.name("fr"), "");
+
+	// a new construction type: its German placeholder is no name either, and with nothing but
+	// placeholders the interface language's own is shown
+	MV::AbstractDatabaseItem newType;
+	newType.setNameString(MV::AbstractDatabaseItem::NEW_CONSTRUCTION_TYPE_NAME);
+	EXPECT_EQ(newType.name(), "<new construction type>");
+	{
+		LanguageGuard lang("de");
+		EXPECT_EQ(newType.name(), "<Neuer Konstruktionstyp>");
+		newType.setName("de", "Wand");
+	}
+	EXPECT_EQ(newType.name(), "Wand");
+	// so with a material named in English only, in the German interface
+	MV::AbstractDatabaseItem clay;
+	clay.setNameString(MV::AbstractDatabaseItem::NEW_MATERIAL_NAME);
+	clay.setName("en", "Test clay");
+	{
+		LanguageGuard lang("de");
+		EXPECT_EQ(clay.name(), "Test clay");
+	}
 
 	MV::AbstractDatabaseItem onlyPlaceholders;
 	onlyPlaceholders.setName("de", "unnamed");

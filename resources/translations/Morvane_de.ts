@@ -1481,7 +1481,7 @@
         <translation>lambda [W/mK]</translation>
     </message>
     <message>
-        <location line="+338"/>
+        <location line="+339"/>
         <source>---</source>
         <translation>---</translation>
     </message>
@@ -5457,7 +5457,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Benutzerdefinierter Zoom</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+216"/>
         <location line="+185"/>
         <source>Export PDF</source>
         <translation>PDF exportieren</translation>
@@ -5468,7 +5468,8 @@ Sollen sie ersetzt werden?</translation>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-37"/>
+        <location line="+42"/>
         <source>Pdf file (*.pdf)</source>
         <translation>PDF-Datei (*.pdf)</translation>
     </message>
@@ -5784,8 +5785,8 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../widgets/src/Pavix_AsciiDocReportWriter.cpp" line="+219"/>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+105"/>
+        <location filename="../../widgets/src/Pavix_AsciiDocReportWriter.cpp" line="+221"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+106"/>
         <source>Figure</source>
         <translation>Abbildung</translation>
     </message>
@@ -5800,33 +5801,33 @@ Sollen sie ersetzt werden?</translation>
         <translation>AsciiDoc-Datei (*.adoc)</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-77"/>
-        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+515"/>
+        <location line="+13"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-78"/>
+        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+541"/>
         <source>Cannot create directory &apos;%1&apos;.</source>
         <translation>Das Verzeichnis &apos;%1&apos; kann nicht erstellt werden.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Cannot create image directory &apos;%1&apos;.</source>
         <translation>Das Bildverzeichnis &apos;%1&apos; kann nicht erstellt werden.</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+134"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+137"/>
         <source>Exported: %1</source>
         <translation>Exportiert: %1</translation>
     </message>
     <message>
-        <location line="-158"/>
-        <location line="+206"/>
+        <location line="-159"/>
+        <location line="+207"/>
         <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+55"/>
         <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+94"/>
         <source>Cannot write file &apos;%1&apos;.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-95"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-97"/>
         <source>HTML</source>
         <translation>HTML</translation>
     </message>
@@ -5837,13 +5838,13 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location filename="../../widgets/src/Pavix_AsciiDocReportWriter.cpp" line="-49"/>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+29"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+31"/>
         <location line="+5"/>
         <source>Report Export</source>
         <translation>Berichtsexport</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="-371"/>
+        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="-383"/>
         <source>Cannot decode embedded PNG image.</source>
         <translation>Das eingebettete PNG-Bild kann nicht dekodiert werden.</translation>
     </message>
@@ -5853,7 +5854,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Bild &apos;%1&apos; kann nicht geladen werden.</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+254"/>
         <source>OpenDocument Text</source>
         <translation>OpenDocument-Text</translation>
     </message>
@@ -5863,7 +5864,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>OpenDocument-Textdatei (*.odt)</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+108"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+135"/>
         <source>Frame %1</source>
         <translation>Abschnitt %1</translation>
     </message>
@@ -5913,7 +5914,9 @@ Sollen sie ersetzt werden?</translation>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-78"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-105"/>
+        <location line="+142"/>
+        <location line="+15"/>
         <source>Cannot write file &apos;%1&apos;: %2.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
     </message>
@@ -5926,7 +5929,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>QWidget</name>
     <message>
-        <location filename="../../app/src/ConstructionEditWidget.cpp" line="-75"/>
+        <location filename="../../app/src/ConstructionEditWidget.cpp" line="-76"/>
         <source>Outside</source>
         <translation>Außen</translation>
     </message>
@@ -8812,11 +8815,6 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <source>Percentage of solar radiation that still passes through the window (0-fully shaded, ..., 1-no shading).</source>
         <translation>Anteil der Sonnenstrahlung, der noch durch das Fenster gelangt (0 - vollständig verschattet, ..., 1 - keine Verschattung).</translation>
     </message>
-    <message>
-        <location line="+7"/>
-        <source>en:&lt;new shading type&gt;</source>
-        <translation>en:&lt;new shading type&gt;|de:&lt;neuer Sonnenschutz&gt;</translation>
-    </message>
 </context>
 <context>
     <name>ShadingDBWidget</name>
@@ -9007,7 +9005,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Versatz o&lt;sub&gt;FinB&lt;/sub&gt; [m]</translation>
     </message>
     <message>
-        <location filename="../../app/src/StructuralShadingInputDialog.cpp" line="+129"/>
+        <location filename="../../app/src/StructuralShadingInputDialog.cpp" line="+131"/>
         <source>Height of Window in [m]</source>
         <translation>Höhe des Fensters in [m]</translation>
     </message>
@@ -9090,6 +9088,16 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <location line="+1"/>
         <source>%1: a value greater than %2 and at most %3.</source>
         <translation>%1: ein Wert größer als %2 und höchstens %3.</translation>
+    </message>
+    <message>
+        <location line="+145"/>
+        <source>%1: the field &quot;%2&quot; holds no valid value.&lt;br&gt;%3&lt;br&gt;The shading devices need the window&apos;s size: correct the value.</source>
+        <translation>%1: Das Feld „%2“ hat keinen gültigen Wert.&lt;br&gt;%3&lt;br&gt;Die Verschattungselemente brauchen die Größe des Fensters: Korrigieren Sie den Wert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: the field &quot;%2&quot; holds no valid value.&lt;br&gt;%3&lt;br&gt;Correct the value, or untick &quot;%1&quot;.</source>
+        <translation>%1: Das Feld „%2“ hat keinen gültigen Wert.&lt;br&gt;%3&lt;br&gt;Korrigieren Sie den Wert oder entfernen Sie den Haken bei „%1“.</translation>
     </message>
 </context>
 <context>

@@ -29,12 +29,14 @@ struct AsciiDocExportState {
 	int						imageNumber = 0;
 	/*! Swatch key -> relative path of the swatch written in this call. */
 	std::map<QString, QString>	swatchCache;
-	/*! First image or swatch file that could not be written (empty when all went fine). */
-	QString					firstFailure;	///< message of the first image that could not be written
+	/*! Message of the first image or swatch file that could not be written (empty when all went fine). */
+	QString					firstFailure;
+	/*! The image folder this call made and its images, put in place once the document is written. */
+	ReportExportFiles		files;
 };
 
 QString blockPlainText(const SemanticBlock & b) {
-	return b.html.isEmpty() ? withoutBreakMarks(b.text) : reportPlainText(b.html);
+	return b.html.isEmpty() ? documentText(b.text) : reportPlainText(b.html);
 }
 
 /*! Returns the title of the frame; consumed receives the index of the block that holds nothing but
@@ -74,7 +76,7 @@ QString asciiDocFrameTitle(const SemanticFrame & frame, int frameNumber, int & c
 /*! Writes an image file; the first failure is kept for the report. */
 void writeImageFile(const QString & path, const QByteArray & data, AsciiDocExportState & state) {
 	QString message;
-	if (!writeReportFile(path, data, &message) && state.firstFailure.isEmpty())
+	if (!state.files.stageImage(path, data, &message) && state.firstFailure.isEmpty())
 		state.firstFailure = message;
 }
 
@@ -214,7 +216,7 @@ void writeBlockImage(QTextStream & out, const SemanticBlock & b, int frameNumber
 		writeImageFile(absPath, b.imageData, state);
 		ref = state.imageDirName + QLatin1Char('/') + fileName;
 	}
-	QString caption = b.caption.trimmed();
+	QString caption = documentText(b.caption).trimmed();
 	if (caption.isEmpty())
 		caption = QObject::tr("Figure");
 	out << "image::" << ref << "[" << caption << "]\n\n";
@@ -244,15 +246,16 @@ QStringList AsciiDocReportWriter::fileExtensions() const {
 bool AsciiDocReportWriter::write(const SemanticDocument & document, const QString & filePath, QString * errorText) const {
 	const QFileInfo info(filePath);
 	QDir targetDir = info.absoluteDir();
-	if (!targetDir.exists() && !QDir().mkpath(targetDir.absolutePath())) {
+	// a failure takes away what this export made and leaves an earlier one as it was
+	AsciiDocExportState state;
+	if (!state.files.makeFolder(targetDir.absolutePath())) {
 		setReportError(errorText, QObject::tr("Cannot create directory '%1'.").arg(targetDir.absolutePath()));
 		return false;
 	}
 
-	AsciiDocExportState state;
 	state.imageDirName = reportImageFolderName(filePath);
 	state.imageDir = QDir(targetDir.filePath(state.imageDirName));
-	if (!state.imageDir.exists() && !targetDir.mkpath(state.imageDirName)) {
+	if (!state.files.makeFolder(state.imageDir.absolutePath())) {
 		setReportError(errorText, QObject::tr("Cannot create image directory '%1'.").arg(state.imageDir.absolutePath()));
 		return false;
 	}
@@ -322,7 +325,8 @@ bool AsciiDocReportWriter::write(const SemanticDocument & document, const QStrin
 		setReportError(errorText, state.firstFailure);
 		return false;
 	}
-	return writeReportFile(filePath, text, errorText);
+	// the images replace those of an earlier export only beside a document that refers to them
+	return writeReportFile(filePath, text, errorText) && state.files.putInPlace(errorText);
 }
 
 } // namespace Pavix

@@ -22,8 +22,8 @@ const char * const STYLE_SHEET =
 	".report-image img{display:block;max-width:100%;height:auto;width:auto;}"
 	".page-break{page-break-before:always;border:0;margin:2rem 0;}";
 
-bool ensureDirectory(const QDir & dir, QString * errorText) {
-	if (dir.exists() || QDir().mkpath(dir.absolutePath()))
+bool ensureDirectory(const QDir & dir, ReportExportFiles & files, QString * errorText) {
+	if (files.makeFolder(dir.absolutePath()))
 		return true;
 	setReportError(errorText, QObject::tr("Cannot create directory '%1'.").arg(dir.absolutePath()));
 	return false;
@@ -37,7 +37,7 @@ QString frameTitle(const SemanticFrame & frame, int frameNumber, int & consumed)
 	consumed = count;
 	for (int i = 0; i < count; ++i) {
 		const SemanticBlock & b = frame.blocks[static_cast<size_t>(i)];
-		const QString candidate = (b.html.isEmpty() ? withoutBreakMarks(b.text) : reportPlainText(b.html)).trimmed();
+		const QString candidate = (b.html.isEmpty() ? documentText(b.text) : reportPlainText(b.html)).trimmed();
 		if (candidate.isEmpty())
 			continue;
 		const QString title = firstTextLine(candidate);
@@ -81,7 +81,8 @@ void writeHtmlTable(QXmlStreamWriter & xml, const TableExportModel & t) {
 
 /*! Writes the figure of a chart or image block; false (with a message) when its image file fails. */
 bool writeFigure(QXmlStreamWriter & xml, const SemanticBlock & b, int frameNumber, int blockNumber,
-				 int & imageNumber, const QDir & imageDir, const QString & imageDirName, QString * errorText)
+				 int & imageNumber, const QDir & imageDir, const QString & imageDirName, ReportExportFiles & files,
+				 QString * errorText)
 {
 	QString source;
 	if (!b.imagePath.isEmpty())
@@ -93,11 +94,11 @@ bool writeFigure(QXmlStreamWriter & xml, const SemanticBlock & b, int frameNumbe
 		const QString fileName = QStringLiteral("frame_%1_block_%2_%3.png")
 			.arg(frameNumber).arg(blockNumber).arg(imageNumber);
 		const QString absPath = QFileInfo(imageDir.filePath(fileName)).absoluteFilePath();
-		if (!writeReportFile(absPath, b.imageData, errorText))
+		if (!files.stageImage(absPath, b.imageData, errorText))
 			return false;
 		source = imageDirName + QLatin1Char('/') + fileName;
 	}
-	const QString caption = b.caption.trimmed();
+	const QString caption = documentText(b.caption).trimmed();
 	xml.writeStartElement(QStringLiteral("figure"));
 	xml.writeAttribute(QStringLiteral("class"), QStringLiteral("report-image"));
 	xml.writeEmptyElement(QStringLiteral("img"));
@@ -133,11 +134,13 @@ QStringList HtmlReportWriter::fileExtensions() const {
 bool HtmlReportWriter::write(const SemanticDocument & document, const QString & filePath, QString * errorText) const {
 	const QFileInfo info(filePath);
 	const QDir targetDir = info.absoluteDir();
-	if (!ensureDirectory(targetDir, errorText))
+	// a failure takes away what this export made and leaves an earlier one as it was
+	ReportExportFiles files;
+	if (!ensureDirectory(targetDir, files, errorText))
 		return false;
 	const QString imageDirName = reportImageFolderName(filePath);
 	const QDir imageDir(targetDir.filePath(imageDirName));
-	if (!ensureDirectory(imageDir, errorText))
+	if (!ensureDirectory(imageDir, files, errorText))
 		return false;
 
 	// the whole page in memory, then one checked write: a failed export leaves an existing file as it was
@@ -185,19 +188,19 @@ bool HtmlReportWriter::write(const SemanticDocument & document, const QString & 
 					}
 					xml.writeStartElement(QStringLiteral("div"));
 					xml.writeAttribute(QStringLiteral("class"), QStringLiteral("report-text"));
-					xml.writeCharacters(b.html.isEmpty() ? withoutBreakMarks(b.text) : reportPlainText(b.html));
+					xml.writeCharacters(b.html.isEmpty() ? documentText(b.text) : reportPlainText(b.html));
 					xml.writeEndElement();
 				} break;
 				case SemanticBlock::Table : {
-					const QString caption = b.caption.trimmed();
+					const QString caption = documentText(b.caption).trimmed();
 					if (!caption.isEmpty())
 						xml.writeTextElement(QStringLiteral("p"), caption);
 					writeHtmlTable(xml, b.table);
 				} break;
 				case SemanticBlock::Chart :
 				case SemanticBlock::Image :
-					if (!writeFigure(xml, b, frameNumber, bi + 1, imageNumber, imageDir, imageDirName, errorText))
-						return false; // the temporary file is discarded
+					if (!writeFigure(xml, b, frameNumber, bi + 1, imageNumber, imageDir, imageDirName, files, errorText))
+						return false;
 					break;
 				case SemanticBlock::PageBreak :
 					xml.writeEmptyElement(QStringLiteral("hr"));
@@ -217,7 +220,8 @@ bool HtmlReportWriter::write(const SemanticDocument & document, const QString & 
 		setReportError(errorText, QObject::tr("Cannot write file '%1'.").arg(filePath));
 		return false;
 	}
-	return writeReportFile(filePath, page, errorText);
+	// the images replace those of an earlier export only beside a page that refers to them
+	return writeReportFile(filePath, page, errorText) && files.putInPlace(errorText);
 }
 
 } // namespace Pavix

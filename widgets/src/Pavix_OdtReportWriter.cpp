@@ -18,7 +18,6 @@
 
 #include <ZEP_messages.h>
 
-#include "Pavix_FontWeight.h"
 #include "Pavix_ReportWriterUtils.h"
 #include "Pavix_SemanticDocument.h"
 
@@ -72,13 +71,28 @@ void newBlock(OdtBuild & b, const QTextBlockFormat & format) {
 }
 
 /*! Text with mark-up or entities goes in as HTML, anything else verbatim; the break marks of
-	the page stay out. */
-void insertTextOrHtml(QTextCursor & cursor, const QString & rawText) {
-	const QString text = withoutBreakMarks(rawText);
+	the page and characters XML cannot hold stay out. A text that holds nothing but a heading
+	(h1 to h6) makes its paragraphs headings of that level, unless it shares its paragraph
+	(withHeadings false). */
+void insertTextOrHtml(QTextCursor & cursor, const QString & rawText, bool withHeadings = true) {
+	const QString text = documentText(rawText);
+	const int first = cursor.block().blockNumber();
 	if (text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('&')))
 		cursor.insertHtml(text);
 	else
 		cursor.insertText(text);
+	// the level of the page's mark-up, not one guessed from the font size
+	QString heading;
+	const int level = withHeadings ? reportHeadingLevel(text, heading) : 0;
+	if (level <= 0)
+		return;
+	const QTextDocument * doc = cursor.document();
+	for (int n = first; n <= cursor.block().blockNumber(); ++n) {
+		const QTextBlock block = doc->findBlockByNumber(n);
+		QTextBlockFormat bf = block.blockFormat();
+		bf.setHeadingLevel(level);
+		QTextCursor(block).setBlockFormat(bf);
+	}
 }
 
 void markEmptyParagraph(const QTextBlock & block) {
@@ -222,7 +236,7 @@ void insertCompactTable(OdtBuild & b, QTextCursor & cursor, const TableExportMod
 				cursor.insertImage(f);
 			}
 			else if (!cell.text.isEmpty())
-				insertTextOrHtml(cursor, cell.text);
+				insertTextOrHtml(cursor, cell.text, false); // one line among others
 		}
 		if (r + 1 < t.cells.size())
 			cursor.insertText(QString(QChar(0x2028)));
@@ -273,7 +287,7 @@ bool insertImageBlock(OdtBuild & b, QTextCursor & cursor, const SemanticBlock & 
 	f.setHeight(h * 4.0 / 3.0);
 	cursor.insertImage(f);
 
-	const QString caption = block.caption.trimmed();
+	const QString caption = documentText(block.caption).trimmed();
 	if (withCaption && !caption.isEmpty()) {
 		QTextBlockFormat cf;
 		cf.setAlignment(Qt::AlignHCenter);
@@ -382,27 +396,25 @@ void normalizeCharFormats(OdtBuild & b) {
 	}
 }
 
-void assignHeadingLevels(OdtBuild & b) {
-	const double base = baseSize(b.sdoc);
-	const int boldWeight = fontWeight(600);
-	for (QTextBlock block = b.text.begin(); block.isValid(); block = block.next()) {
-		QTextBlock::iterator it = block.begin();
-		if (it.atEnd())
-			continue;
-		const QTextCharFormat cf = it.fragment().charFormat();
-		const double pt = cf.fontPointSize();
-		if (cf.fontWeight() < boldWeight || !(pt > 1.05 * base))
-			continue;
-		int level = 4;
-		if (pt >= 1.9 * base)
-			level = 1;
-		else if (pt >= 1.4 * base)
-			level = 2;
-		else if (pt >= 1.15 * base)
-			level = 3;
-		QTextBlockFormat bf = block.blockFormat();
-		bf.setHeadingLevel(level);
-		QTextCursor(block).setBlockFormat(bf);
+/*! Takes out what an entity of inserted HTML (&#1;) brought in that documents leave out: Qt's
+	writer would put a character XML cannot hold into content.xml, which no reader could read
+	then. */
+void removeWhatDocumentsLeaveOut(QTextDocument & text) {
+	std::vector<int> positions;
+	for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
+		for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+			const QTextFragment frag = it.fragment();
+			const QString t = frag.text();
+			for (int i = 0; i < t.size(); ++i)
+				if (leftOutOfDocuments(t, i))
+					positions.push_back(frag.position() + i);
+		}
+	// from the end, so that the positions before stay valid
+	for (auto it = positions.rbegin(); it != positions.rend(); ++it) {
+		QTextCursor c(&text);
+		c.setPosition(*it);
+		c.setPosition(*it + 1, QTextCursor::KeepAnchor);
+		c.removeSelectedText();
 	}
 }
 
@@ -560,7 +572,7 @@ bool OdtReportWriter::write(const SemanticDocument & document, const QString & f
 						insertTextOrHtml(b.cursor, t);
 				} break;
 				case SemanticBlock::Table : {
-					const QString caption = block.caption.trimmed();
+					const QString caption = documentText(block.caption).trimmed();
 					if (!caption.isEmpty()) {
 						newBlock(b, prepared);
 						b.cursor.insertText(caption);
@@ -597,7 +609,7 @@ bool OdtReportWriter::write(const SemanticDocument & document, const QString & f
 	}
 
 	normalizeCharFormats(b);
-	assignHeadingLevels(b);
+	removeWhatDocumentsLeaveOut(b.text);
 
 	// Built and patched in memory, then stored through a temporary file: a failure never leaves a
 	// broken or half-patched package in place of an earlier file.

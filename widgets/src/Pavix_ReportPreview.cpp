@@ -362,7 +362,8 @@ void ReportPreview::on_pushButtonPageSetup_clicked() {
 
 
 void ReportPreview::on_pushButtonWritePdf_clicked() {
-	ExportFileDialog dialog(this, tr("Export PDF"), m_exportDirectory, "*.pdf");
+	// the same filter as the PDF of the page export
+	ExportFileDialog dialog(this, tr("Export PDF"), m_exportDirectory, tr("Pdf file (*.pdf)"));
 	dialog.setOption(QFileDialog::DontUseNativeDialog, true);
 	dialog.setAcceptMode(QFileDialog::AcceptSave);
 	if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -48,12 +48,38 @@ QString withoutBreakMarks(const QString & text) {
 }
 
 
+bool leftOutOfDocuments(const QString & text, int i) {
+	const QChar c = text.at(i);
+	const ushort u = c.unicode();
+	if (u < 0x20)
+		return u != '\t' && u != '\n' && u != '\r';
+	if (u == 0x200B || u == 0xFFFE || u == 0xFFFF)
+		return true;
+	if (c.isHighSurrogate())
+		return !(i + 1 < text.size() && text.at(i + 1).isLowSurrogate());
+	if (c.isLowSurrogate())
+		return !(i > 0 && text.at(i - 1).isHighSurrogate());
+	return false;
+}
+
+
+QString documentText(const QString & text) {
+	QString t;
+	t.reserve(text.size());
+	for (int i = 0; i < text.size(); ++i)
+		if (!leftOutOfDocuments(text, i))
+			t += text.at(i);
+	return t;
+}
+
+
 QString reportPlainText(const QString & richText) {
 	if (richText.isEmpty())
 		return QString();
 	QTextDocument doc;
-	doc.setHtml(richText);
-	return withoutBreakMarks(doc.toPlainText());
+	doc.setHtml(documentText(richText));
+	// an entity (&#1;) may still bring such a character
+	return documentText(doc.toPlainText());
 }
 
 
@@ -106,6 +132,64 @@ QString tableFrameTitle(const SemanticFrame & frame, int frameNumber) {
 			}
 	}
 	return QObject::tr("Frame %1").arg(frameNumber);
+}
+
+
+ReportExportFiles::~ReportExportFiles() {
+	if (m_done)
+		return;
+	m_images.clear(); // removes the temporary files
+	for (auto it = m_madeFolders.rbegin(); it != m_madeFolders.rend(); ++it)
+		QDir().rmdir(*it); // only when empty: what another program put there stays
+}
+
+
+bool ReportExportFiles::makeFolder(const QString & folder) {
+	const QString target = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+	if (QFileInfo(target).isDir())
+		return true;
+	// the missing folders from the top down
+	std::vector<QString> missing;
+	for (QString f = target; !QFileInfo(f).exists(); f = QFileInfo(f).absolutePath()) {
+		missing.push_back(f);
+		if (QFileInfo(f).absolutePath() == f)
+			break;
+	}
+	for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+		if (!QDir().mkdir(*it))
+			return QFileInfo(target).isDir(); // made meanwhile by another program: fine
+		m_madeFolders.push_back(*it);
+	}
+	return QFileInfo(target).isDir();
+}
+
+
+bool ReportExportFiles::stageImage(const QString & path, const QByteArray & data, QString * errorText) {
+	std::unique_ptr<ZEP::StagedFile> image(new ZEP::StagedFile);
+	int error = 0;
+	if (!image->write(QFile::encodeName(path).toStdString(), std::string_view(data.constData(), data.size()), &error)) {
+		setReportError(errorText, QObject::tr("Cannot write file '%1': %2.").arg(path, FileErrorText::reasonOfErrno(error)));
+		return false;
+	}
+	m_images.push_back(std::move(image));
+	m_imagePaths.push_back(path);
+	return true;
+}
+
+
+bool ReportExportFiles::putInPlace(QString * errorText) {
+	m_done = true;
+	bool ok = true;
+	for (std::size_t i = 0; i < m_images.size(); ++i) {
+		int error = 0;
+		if (!m_images[i]->putInPlace(&error) && ok) {
+			setReportError(errorText, QObject::tr("Cannot write file '%1': %2.")
+						   .arg(m_imagePaths[i], FileErrorText::reasonOfErrno(error)));
+			ok = false;
+		}
+	}
+	m_images.clear();
+	return ok;
 }
 
 } // namespace Pavix

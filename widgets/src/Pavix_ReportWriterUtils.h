@@ -1,8 +1,13 @@
 #ifndef Pavix_ReportWriterUtilsH
 #define Pavix_ReportWriterUtilsH
 
+#include <memory>
+#include <vector>
+
 #include <QByteArray>
 #include <QString>
+
+#include <ZEP_FileUtils.h>
 
 namespace Pavix {
 
@@ -26,7 +31,15 @@ QString reportImageFolderName(const QString & filePath);
 	break: in a document they would stay in the text that is copied or searched. */
 QString withoutBreakMarks(const QString & text);
 
-/*! Plain text of rich (HTML) text, without break marks; empty input gives an empty string. */
+/*! Whether the code unit at i of text stays out of documents (see documentText()). */
+bool leftOutOfDocuments(const QString & text, int i);
+
+/*! text as a document takes it: without break marks and without the characters that XML 1.0
+	cannot hold (control characters but tab, line feed and carriage return, lone surrogates,
+	U+FFFE and U+FFFF), which a name or remark may have got by pasting. */
+QString documentText(const QString & text);
+
+/*! Plain text of rich (HTML) text as documentText() gives it; empty input gives an empty string. */
 QString reportPlainText(const QString & richText);
 
 /*! Level (1 to 6) of a rich text that holds nothing but one heading, which heading receives as
@@ -48,6 +61,36 @@ QString firstTextLine(const QString & t);
 	table cell, else "Frame <frameNumber>".
 */
 QString tableFrameTitle(const SemanticFrame & frame, int frameNumber);
+
+/*! The folders and images one export makes beside its document. Images are written whole
+	under temporary names beside their targets and put in place only by putInPlace(), once the
+	document is written: until then the images of an earlier export stay as they were. Unless
+	putInPlace() was called, the temporary files and the folders this object made (when empty)
+	are removed with it, so that a failed export leaves nothing of its own behind.
+*/
+class ReportExportFiles {
+public:
+	ReportExportFiles() = default;
+	~ReportExportFiles();
+	ReportExportFiles(const ReportExportFiles &) = delete;
+	ReportExportFiles & operator=(const ReportExportFiles &) = delete;
+
+	/*! The folder with its missing parents; those made are remembered. False when one cannot
+		be made. */
+	bool makeFolder(const QString & folder);
+	/*! Writes data for the image file path under a temporary name; false with a message that
+		names the file and the cause in *errorText (unless null). */
+	bool stageImage(const QString & path, const QByteArray & data, QString * errorText);
+	/*! Renames every staged image over its target; false with a message naming the first file
+		that could not be put in place (the others are put in place all the same). */
+	bool putInPlace(QString * errorText);
+
+private:
+	std::vector<QString>					m_madeFolders;	///< in the order made
+	std::vector<std::unique_ptr<ZEP::StagedFile>>	m_images;
+	std::vector<QString>					m_imagePaths;
+	bool									m_done = false;
+};
 
 } // namespace Pavix
 

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -120,6 +121,40 @@ protected:
 
 	std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+/*! What a name or remark may have got by pasting that a document must not hold: characters
+	XML 1.0 cannot hold (a control character, the last one below blank, a lone high and a lone
+	low surrogate, U+FFFE, U+FFFF) and the page's break mark (U+200B). */
+inline QStringList unholdableCharacters() {
+	return {QString(QChar(0x01)), QString(QChar(0x1F)), QString(QChar(0xD800)), QString(QChar(0xDFFF)),
+			QString(QChar(0xFFFE)), QString(QChar(0xFFFF)), QString(QChar(0x200B))};
+}
+
+/*! A document whose frame title, text, table caption, cell, chart and image captions, and page
+	header each hold bad inside a word: "Ti<bad>tle", "Te<bad>xt", ... A character of two
+	code units (U+1F600) and a tab stay. With html, the text block is rich text that brings bad
+	as an entity (and no tab, which rich text makes a blank). */
+inline Pavix::SemanticDocument documentHolding(const QString & bad, bool html = false) {
+	Pavix::SemanticDocument doc;
+	doc.font = QFont("DejaVu Sans");
+	doc.font.setPointSizeF(10);
+	doc.header.visible = true;
+	doc.header.leftText = "Hea" + bad + "der";
+	Pavix::SemanticBlock table = tableBlock(1, 2, {"Ce" + bad + "ll", "Smile " + QString::fromUcs4(U"\U0001F600")});
+	table.caption = "Cap" + bad + "tion";
+	const QString entity = QString("&#%1;").arg(bad.at(0).unicode());
+	doc.frames.push_back(frameOf({textBlock("Ti" + bad + "tle"),
+								  html ? textBlock("", "<p>Te" + entity + "xt</p>") : textBlock("Te" + bad + "xt\tTab"),
+								  table,
+								  imageBlock(Pavix::SemanticBlock::Chart, pngBytes(2, 2), "Fig" + bad + "ure"),
+								  imageBlock(Pavix::SemanticBlock::Image, pngBytes(2, 2), "Pic" + bad + "ture")}));
+	return doc;
+}
+
+/*! The words of documentHolding() as a document must show them. */
+inline QStringList wordsHeld(bool html = false) {
+	return {"Title", html ? "Text" : "Text\tTab", "Caption", "Cell", "Smile " + QString::fromUcs4(U"\U0001F600"), "Figure", "Picture"};
+}
 
 } // namespace reportwritertest
 

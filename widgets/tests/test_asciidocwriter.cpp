@@ -220,7 +220,8 @@ TEST_F(AsciiDocWriter, Failures) {
 		EXPECT_EQ(str(err), str(cases[i].message.arg(args[i])));
 		EXPECT_FALSE(m_writer.write(Pavix::SemanticDocument(), cases[i].file, nullptr));
 	}
-	EXPECT_TRUE(QDir(path("dir_images")).exists()); // created before the file was opened
+	// made before the file was opened, and taken away with the failure
+	EXPECT_FALSE(QDir(path("dir_images")).exists());
 }
 
 // A block image that cannot be stored must not be reported as a successful export, and the
@@ -237,6 +238,26 @@ TEST_F(AsciiDocWriter, UnwritableImageFileIsReported) {
 }
 
 } // namespace
+
+// A name or remark with characters XML cannot hold (pasted, or brought by an entity of rich
+// text) is written without them, as without the page's break marks; the table's caption is not
+// written at all.
+TEST_F(AsciiDocWriter, CharactersXmlCannotHoldAreLeftOut) {
+	for (const QString & bad : unholdableCharacters())
+		for (bool html : {false, true}) {
+			SCOPED_TRACE(testing::Message() << "U+" << std::hex << bad.at(0).unicode() << (html ? " as entity" : ""));
+			const QString text = exportBody(documentHolding(bad, html));
+			for (const QString & word : wordsHeld(html))
+				if (word != "Caption")
+					EXPECT_TRUE(text.contains(word)) << str(word) << "\n" << str(text);
+			EXPECT_FALSE(text.contains(bad));
+		}
+}
+
+// A failed export leaves the earlier export of its name as it was and nothing of its own.
+TEST_F(AsciiDocWriter, FailedExportLeavesNothingOfItsOwn) {
+	expectFailedExportsLeaveNothingOfTheirOwn(m_writer, m_dir->path(), ".adoc");
+}
 
 // A document of any legal name gets its image folder: "_images" after the name where it fits,
 // else a shortened name of its own that the document refers to.

@@ -220,6 +220,37 @@ TEST_F(HtmlWriter, FailingImageKeepsPreviousFile) {
 
 } // namespace
 
+// A name or remark with characters XML cannot hold (pasted, or brought by an entity of rich
+// text) still exports: they are left out of every title, text, cell and caption, as the page's
+// break marks are, and the page reads as XML.
+TEST_F(HtmlWriter, CharactersXmlCannotHoldAreLeftOut) {
+	for (const QString & bad : unholdableCharacters())
+		for (bool html : {false, true}) {
+			SCOPED_TRACE(testing::Message() << "U+" << std::hex << bad.at(0).unicode() << (html ? " as entity" : ""));
+			QString err;
+			ASSERT_TRUE(m_writer.write(documentHolding(bad, html), file(), &err)) << str(err);
+			const QByteArray page = readAll(file());
+			QString texts;
+			QXmlStreamReader r(page);
+			while (!r.atEnd()) {
+				r.readNext();
+				if (r.isCharacters())
+					texts += r.text() + "|";
+				for (const QXmlStreamAttribute & a : r.attributes())
+					texts += a.value() + "|";
+			}
+			EXPECT_FALSE(r.hasError()) << str(r.errorString());
+			for (const QString & word : wordsHeld(html))
+				EXPECT_TRUE(texts.contains(word)) << str(word) << "\n" << str(texts);
+			EXPECT_FALSE(QString::fromUtf8(page).contains(bad));
+		}
+}
+
+// A failed export leaves the earlier export of its name as it was and nothing of its own.
+TEST_F(HtmlWriter, FailedExportLeavesNothingOfItsOwn) {
+	expectFailedExportsLeaveNothingOfTheirOwn(m_writer, m_dir->path(), ".html");
+}
+
 // A document of any legal name gets its image folder: "_images" after the name where it fits,
 // else a shortened name of its own that the page refers to.
 TEST_F(HtmlWriter, LongNamesGetAnImageFolderThatFits) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <Pavix_OdtHeadingsReportWriter.h>
 #include <Pavix_OdtReportWriter.h>
@@ -234,23 +235,76 @@ TEST_F(OdtWriter, PageBreakOnCaptionAndNoLayoutBesideText) {
 								   "<style:paragraph-properties[^>]*fo:break-before=\"page\"").match(content).hasMatch());
 }
 
-TEST_F(OdtWriter, HeadingLevelsFromBoldSize) {
-	struct Case { const char * size; int level; };
-	const Case cases[] = {{"20pt", 1}, {"15pt", 2}, {"12pt", 3}, {"11pt", 4}, {"10.5pt", 0}};
+// The level of a heading is that of its mark-up on the page, h4 to h6 included (the results'
+// h4 headings); bold large text and a heading that shares its block with a paragraph are none.
+TEST_F(OdtWriter, HeadingLevelsFromTheHeadingMarkup) {
+	struct Case { const char * html; int level; };
+	const Case cases[] = {
+		{"<h1>Head</h1>", 1}, {"<h2>Head</h2>", 2}, {"<h3>Head</h3>", 3}, {"<h4>Head</h4>", 4},
+		{"<h5>Head</h5>", 5}, {" <h6 align=\"left\">Head</h6>", 6},
+		{"<p><b><span style=\"font-size:20pt\">Head</span></b> text</p>", 0},
+		{"<p><b><span style=\"font-size:11pt\">Head</span></b></p>", 0}, {"<h3>Head</h3><p>and text</p>", 0},
+	};
+	Pavix::OdtHeadingsReportWriter headings;
 	for (const Case & c : cases) {
+		SCOPED_TRACE(c.html);
 		Pavix::SemanticDocument doc = tenPointDocument();
-		doc.frames.push_back(frameOf({textBlock("", QString("<p><b><span style=\"font-size:%1\">Head</span></b>"
-															 " text</p>").arg(c.size)), textBlock("plain")}));
+		doc.frames.push_back(frameOf({textBlock("", c.html), textBlock("plain")}));
 		QString err;
 		ASSERT_TRUE(m_writer.write(doc, file(), &err)) << str(err);
 		const std::map<int, int> & h = m_writer.m_patch.headingLevels;
 		if (c.level == 0)
-			EXPECT_TRUE(h.empty()) << c.size;
+			EXPECT_TRUE(h.empty());
 		else {
-			ASSERT_EQ(h.size(), 1u) << c.size;
-			EXPECT_EQ(h.begin()->second, c.level) << c.size;
+			ASSERT_EQ(h.size(), 1u);
+			EXPECT_EQ(h.begin()->second, c.level);
 		}
+		ASSERT_TRUE(headings.write(doc, file(), &err)) << str(err);
+		const QString content = contentXml(file());
+		EXPECT_EQ(content.count("<text:h "), c.level == 0 ? 0 : 1) << str(content);
+		if (c.level > 0)
+			EXPECT_TRUE(QRegularExpression(QString("<text:h text:style-name=\"p\\d+\" text:outline-level=\"%1\">"
+												   "<text:span[^>]*>Head</text:span></text:h>").arg(c.level))
+						.match(content).hasMatch()) << str(content);
 	}
+}
+
+// A name or remark with characters XML cannot hold (pasted, or brought by an entity of rich
+// text) still gives a package that reads: they are left out of every title, text, cell,
+// caption and the page header, as the page's break marks are.
+TEST_F(OdtWriter, CharactersXmlCannotHoldAreLeftOut) {
+	Pavix::OdtHeadingsReportWriter headings;
+	for (const QString & bad : unholdableCharacters())
+		for (bool html : {false, true}) {
+			SCOPED_TRACE(testing::Message() << "U+" << std::hex << bad.at(0).unicode() << (html ? " as entity" : ""));
+			Pavix::SemanticDocument doc = documentHolding(bad, html);
+			doc.frames[0].blocks.insert(doc.frames[0].blocks.begin(), textBlock("", "<h2>Hea" + bad + "ding</h2>"));
+			QString err;
+			// the preview's writer reads content.xml back to put the headings in
+			ASSERT_TRUE(headings.write(doc, file(), &err)) << str(err);
+			QZipReader zip(file());
+			QString texts;
+			// the page header is part of the styles the writer hands on with the patch
+			const std::pair<const char *, QByteArray> parts[] = {{"content.xml", zip.fileData("content.xml")},
+																  {"styles.xml", headings.buildStylesXml(doc)}};
+			for (const auto & part : parts) {
+				QXmlStreamReader r(part.second);
+				while (!r.atEnd()) {
+					r.readNext();
+					if (r.isCharacters())
+						texts += r.text();
+					else if (r.isStartElement() && r.name() == QLatin1String("tab"))
+						texts += "\t";
+					else if (r.isEndElement() && (r.name() == QLatin1String("p") || r.name() == QLatin1String("h")))
+						texts += "|";
+				}
+				EXPECT_FALSE(r.hasError()) << part.first << ": " << str(r.errorString());
+			}
+			const QStringList words = wordsHeld(html) << "Heading" << "Header";
+			for (const QString & word : words)
+				EXPECT_TRUE(texts.contains(word)) << str(word) << "\n" << str(texts);
+			EXPECT_FALSE(texts.contains(bad));
+		}
 }
 
 TEST_F(OdtWriter, SpacingImageSizesAndText) {

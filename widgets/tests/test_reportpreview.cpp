@@ -556,6 +556,8 @@ TEST(ReportPreview, ExportDialogSavesInTheExportFolderAndAsksBeforeReplacing) {
 
 	withModalDialogs([&]() { f.child<QPushButton>("pushButtonWritePdf")->click(); }, {[&](QWidget * w) {
 		check(w, "Export PDF");
+		// the PDF filter of the page export, named as there
+		EXPECT_EQ(qobject_cast<QFileDialog *>(w)->nameFilters(), QStringList({"Pdf file (*.pdf)"}));
 		chooseFile(QString(), "report")(w);
 	}});
 	const QByteArray pdf = readAll(folder + "/report.pdf");
