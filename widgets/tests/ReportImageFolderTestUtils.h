@@ -22,6 +22,7 @@
 #include <Pavix_ReportDocumentWriter.h>
 
 #include <ZEP_FileUtils.h>
+#include <ZEP_FileUtilsTestHooks.h>
 
 #include "ReportWriterTestUtils.h"
 #include "../../base/tests/common/PrivateDisk.h"
