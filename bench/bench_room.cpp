@@ -3,7 +3,9 @@
 // eliminated onto the room node) and the same with KLU. After the benchmarks a table
 // gives the time ratio KLU / default per case, the time per state and whether the two
 // runs agree (step counts, energies, degree hours, hourly room air temperature); a
-// last case counts the allocations inside the integrator's steps. The demonstration room's
+// last case counts the allocations inside the integrator's steps. The demonstration room's year
+// with the moisture balance, also with other nominal moisture storages of the non-hygroscopic
+// materials, is given beside the year without it. The demonstration room's
 // year also runs through the FMU's co-simulation with hourly communication steps and zero
 // loads, as an FMI host drives it (the library loaded with dlopen from the unpacked FMU),
 // with its time relative to the in-process year of the same run.
@@ -18,6 +20,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <dlfcn.h>
@@ -106,6 +109,8 @@ void prepareEnvironment() {
 std::map<std::string, std::map<std::string, roomsolvers::RunResult> > s_runs;
 /*! Configuration of each case, for the spread runs of the summary. */
 std::map<std::string, roomsolvers::Configure> s_configs;
+/*! The cases with the moisture balance, which run with its one solver. */
+std::set<std::string> s_moistureCases;
 
 // Runs one simulated year of the room set up by `configure`; the time is that of the
 // integration alone.
@@ -149,6 +154,34 @@ void demonstrationRoomYear(benchmark::State & state) {
 
 void demonstrationRoomYearKLU(benchmark::State & state) {
 	roomYear(state, "demonstration room", roomsolvers::Configure(), "KLU");
+}
+
+void withMoisture(MV::MorvaneModelInterface & m, MV::Database &) {
+	m.m_room.m_moistureBalanceEnabled = true;
+}
+
+// the same year with the moisture balance (two states per node, KLU)
+void demonstrationRoomMoistureYear(benchmark::State & state) {
+	s_moistureCases.insert("demonstration room moisture");
+	roomYear(state, "demonstration room moisture", withMoisture, "");
+}
+
+/*! The moisture year with the nominal storage of the non-hygroscopic materials (those that
+	hold at most 2 kg/m3 at saturation) replaced by a linear isotherm of `saturation` kg/m3:
+	how the storage chosen for them conditions the run. */
+void nominalStorageYear(benchmark::State & state) {
+	const double saturation = static_cast<double>(state.range(0)) / 1000;
+	const roomsolvers::Configure configure = [saturation](MV::MorvaneModelInterface & m, MV::Database & db) {
+		m.m_room.m_moistureBalanceEnabled = true;
+		for (auto & p : db.m_materials) {
+			MV::Material & mat = p.second;
+			if (mat.m_sorptionIsotherm.valid() && mat.m_sorptionIsotherm.y().back() <= 2)
+				mat.init({0, 1}, {0, saturation});
+		}
+	};
+	const std::string name = "nominal storage " + std::to_string(state.range(0)) + " g/m3";
+	s_moistureCases.insert(name);
+	roomYear(state, name, configure, "");
 }
 
 // about 50, 100 (the heavy room) and 200 elements per construction
@@ -365,6 +398,26 @@ void printSummary() {
 		std::printf("%-20s KLU spread:     %s -> limits %s\n", "", spread.text().c_str(),
 					spread.holds() ? "hold" : "exceeded");
 	}
+	// the moisture cases run with one solver: their time beside the year without moisture
+	const auto dry = s_runs.find("demonstration room");
+	const roomsolvers::RunResult * dryRun = nullptr;
+	if (dry != s_runs.end() && dry->second.find("") != dry->second.end())
+		dryRun = &dry->second.find("")->second;
+	bool header = false;
+	for (const auto & c : s_runs) {
+		const auto def = c.second.find("");
+		if (s_moistureCases.count(c.first) == 0 || def == c.second.end())
+			continue;
+		if (!header) {
+			std::printf("\n%-28s %6s %-14s %9s %9s %8s %8s %6s %9s\n", "moisture balance", "states", "solver",
+						"wall s", "cpu s", "steps", "rhs", "jac", "vs dry");
+			header = true;
+		}
+		const roomsolvers::RunResult & r = def->second;
+		std::printf("%-28s %6u %-14s %9.3f %9.3f %8u %8u %6u %9.2f\n", c.first.c_str(), r.states, r.solver.c_str(),
+					r.seconds, r.cpuSeconds, r.steps, r.rhsEvals, r.jacEvals,
+					dryRun != nullptr ? r.cpuSeconds / dryRun->cpuSeconds : 0.0);
+	}
 	// a change that keeps the numerics keeps these lines to the last bit
 	std::printf("\nfingerprints (counts, energies, degree hours, hash of the hourly room air temperatures)\n");
 	for (const auto & c : s_runs)
@@ -379,6 +432,10 @@ BENCHMARK(demonstrationRoomYear)->Unit(benchmark::kMillisecond)->Iterations(1)->
 // after the in-process year, which it is compared with
 BENCHMARK(coSimulationYear)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(demonstrationRoomYearKLU)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(demonstrationRoomMoistureYear)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+// saturation in g/m3; the built-in nominal storage is 1000
+BENCHMARK(nominalStorageYear)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)
+	->UseManualTime();
 BENCHMARK(heavyRoomYear)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(heavyRoomYearKLU)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(demonstrationRoomAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);

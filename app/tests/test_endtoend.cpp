@@ -1,11 +1,13 @@
 // One simulated year of the demonstration room with the built-in databases and climate,
-// driven by the solver framework, down to the result files, their balances and the assessment figures.
+// driven by the solver framework, down to the result files, their balances and the assessment figures;
+// with the moisture balance its two-year run and every built-in construction type and material.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -23,8 +25,10 @@
 #include <VELOX_LESCoupledChains.h>
 #include <VELOX_LESKLU.h>
 
+#include <MV_ConstructionType.h>
 #include <MV_DIN4108_2Assessment.h>
 #include <MV_Database.h>
+#include <MV_Material.h>
 #include <MV_MorvaneModelInterface.h>
 #include <MV_OutputManager.h>
 
@@ -425,24 +429,7 @@ static void runDemonstrationRoom(bool moistureBalance, unsigned int days, const 
 	const std::size_t hours = days * 24u;
 	try {
 		m.initClimate(Pavix::Directories::databasesDir() + "/DB_climate", QString());
-		if (moistureBalance) {
-			// the demonstration constructions hold materials without moisture data:
-			// use the first built-in construction whose materials all have them
-			bool found = false;
-			for (const auto & ct : db.m_constructions) {
-				for (MV::RoomConstruction & c : m.m_room.m_constructions)
-					c.m_constructionId = ct.first;
-				try {
-					m.init(db);
-					found = true;
-					break;
-				}
-				catch (ZEP::Exception &) {}
-			}
-			ASSERT_TRUE(found) << "no built-in construction is parametrized for moisture";
-		}
-		else
-			m.init(db);
+		m.init(db);
 	}
 	catch (ZEP::Exception & ex) {
 		FAIL() << ex.msgStack();
@@ -589,4 +576,212 @@ TEST(EndToEnd, DemonstrationRoomOneMonthWithMoistureBalance) {
 		checkRoomVaporBalance(m, dir);
 	};
 	runDemonstrationRoom(true, 31, checks);
+}
+
+
+namespace {
+
+/*! The model that keeps the room air's humidity of every output: a two-year run keeps only its
+	second year in the output series. */
+class RecordingRoom : public MV::MorvaneModelInterface {
+public:
+	void cacheOutputs(double t, const double * y) override {
+		MV::MorvaneModelInterface::cacheOutputs(t, y);
+		const auto & series = m_outputManager.m_stateSeries;
+		m_relativeHumidity.push_back(series[MV::OutputManager::SQ_RelativeHumidity].back());
+		m_absoluteHumidity.push_back(series[MV::OutputManager::SQ_AbsoluteHumidity].back());
+		m_ambientAbsoluteHumidity.push_back(series[MV::OutputManager::SQ_AmbientAbsoluteHumidity].back());
+	}
+	std::vector<double>	m_relativeHumidity;			///< %, every output of the run
+	std::vector<double>	m_absoluteHumidity;			///< kg/m3, the same outputs
+	std::vector<double>	m_ambientAbsoluteHumidity;	///< kg/m3, the same outputs
+};
+
+/*! Initialises m with the built-in climate and db and runs it to its end with a log in dir. */
+void runToEnd(MV::MorvaneModelInterface & m, const MV::Database & db, const QString & dir) {
+	m.initClimate(Pavix::Directories::databasesDir() + "/DB_climate", QString());
+	m.init(db);
+	m.m_integratorCVODE.m_stopTime = m.tEnd();
+	VELOX::SolverControlFramework fw;
+	fw.setModel(&m);
+	fw.setOutputScheduler(&m);
+	fw.m_logDirectory = ZEP::Path(dir.toStdString());
+	fw.restart(0);
+}
+
+/*! Monthly means of the hourly values v[first + 1] ... v[first + 8760] of one year. */
+std::vector<double> monthlyMeans(const std::vector<double> & v, std::size_t first) {
+	const unsigned int BOUNDS[13] = {0, 744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760};
+	std::vector<double> means(12, 0);
+	for (unsigned int k = 0; k < 12; ++k) {
+		for (unsigned int h = BOUNDS[k] + 1; h <= BOUNDS[k + 1]; ++h)
+			means[k] += v[first + h];
+		means[k] /= BOUNDS[k + 1] - BOUNDS[k];
+	}
+	return means;
+}
+
+double correlation(const std::vector<double> & a, const std::vector<double> & b) {
+	double ma = 0, mb = 0;
+	for (std::size_t i = 0; i < a.size(); ++i) {
+		ma += a[i] / a.size();
+		mb += b[i] / b.size();
+	}
+	double cov = 0, va = 0, vb = 0;
+	for (std::size_t i = 0; i < a.size(); ++i) {
+		cov += (a[i] - ma) * (b[i] - mb);
+		va += (a[i] - ma) * (a[i] - ma);
+		vb += (b[i] - mb) * (b[i] - mb);
+	}
+	return cov / std::sqrt(va * vb);
+}
+
+} // namespace
+
+
+// The demonstration room as it is, with the moisture balance, over the two years of the cyclic
+// run: its air stays between dry and saturated every hour and its humidity follows the climate.
+TEST(EndToEnd, DemonstrationRoomTwoYearsWithMoistureBalance) {
+	dbtest::CapturingHandler msgs;
+	MV::Database db;
+	db.init();
+	RecordingRoom m;
+	m.m_room.m_moistureBalanceEnabled = true;
+	m.m_room.m_cyclicTwoYearSimulation = true;
+	QTemporaryDir tmp;
+	ASSERT_TRUE(tmp.isValid());
+	try {
+		runToEnd(m, db, tmp.path());
+	}
+	catch (ZEP::Exception & ex) {
+		FAIL() << ex.msgStack();
+	}
+	EXPECT_NEAR(m.m_integratorCVODE.t(), 2 * 365 * 86400.0, 1e-6);
+	EXPECT_EQ(msgs.count(ZEP::MT_ERROR), 0);
+
+	const std::vector<double> & RH = m.m_relativeHumidity;
+	ASSERT_EQ(RH.size(), 2 * 8760u + 1);
+	for (std::size_t i = 0; i < RH.size(); ++i)
+		ASSERT_TRUE(std::isfinite(RH[i]) && RH[i] > 0 && RH[i] <= 100) << "hour " << i << ": " << RH[i];
+	// the series keep the second year
+	const std::vector<double> & kept = m.m_outputManager.m_stateSeries[MV::OutputManager::SQ_RelativeHumidity];
+	ASSERT_EQ(kept.size(), 8761u);
+	EXPECT_EQ(kept.back(), RH.back());
+
+	// The room has no air change and a moisture source of 20 g/h: its walls take up the water and
+	// its air stays moist, near the walls' steep last part of the isotherm. Through the walls it
+	// follows the climate: the monthly means of its absolute humidity rise and fall with the
+	// outside air's, by at least half as much from January to August, and its relative humidity
+	// moves with the hours.
+	const std::vector<double> room = monthlyMeans(m.m_absoluteHumidity, 8760);
+	const std::vector<double> outside = monthlyMeans(m.m_ambientAbsoluteHumidity, 8760);
+	EXPECT_GT(correlation(room, outside), 0.75);
+	EXPECT_GT(room[7] - room[0], 0.5 * (outside[7] - outside[0]));
+	const auto secondYear = std::minmax_element(RH.begin() + 8761, RH.end());
+	EXPECT_GT(*secondYear.second - *secondYear.first, 2);
+}
+
+
+// Every built-in construction type, as each of the demonstration room's four constructions, sets
+// up and runs with the moisture balance; so does an outside wall of every built-in material alone.
+TEST(EndToEnd, EveryBuiltInConstructionTypeRunsWithTheMoistureBalance) {
+	MV::Database db;
+	db.init();
+	ASSERT_EQ(db.m_constructions.size(), 18u);
+	for (const auto & ct : db.m_constructions) {
+		SCOPED_TRACE("construction type " + std::to_string(ct.first) + " " + ct.second.name().toStdString());
+		dbtest::CapturingHandler msgs;
+		MV::MorvaneModelInterface m;
+		m.m_room.m_moistureBalanceEnabled = true;
+		m.m_room.m_simulationEndTime = 3 * 86400.0;
+		for (MV::RoomConstruction & c : m.m_room.m_constructions)
+			c.m_constructionId = ct.first;
+		QTemporaryDir tmp;
+		ASSERT_TRUE(tmp.isValid());
+		try {
+			runToEnd(m, db, tmp.path());
+		}
+		catch (ZEP::Exception & ex) {
+			ADD_FAILURE() << ex.msgStack();
+			continue;
+		}
+		EXPECT_NEAR(m.m_integratorCVODE.t(), 3 * 86400.0, 1e-6);
+		EXPECT_EQ(msgs.count(ZEP::MT_ERROR), 0);
+		const std::vector<double> & RH = m.m_outputManager.m_stateSeries[MV::OutputManager::SQ_RelativeHumidity];
+		ASSERT_EQ(RH.size(), 3 * 24u + 1);
+		for (double v : RH)
+			ASSERT_TRUE(std::isfinite(v) && v > 0 && v <= 100) << v;
+	}
+
+	// also the materials that no built-in construction type holds
+	for (const auto & p : db.m_materials) {
+		const MV::Material & mat = p.second;
+		SCOPED_TRACE("material " + std::to_string(p.first) + " " + mat.name().toStdString());
+		ASSERT_TRUE(mat.m_sorptionIsotherm.valid());
+		EXPECT_GT(mat.m_sorptionIsotherm.value(0.8), 0);
+		// where the storage comes from, in both languages
+		EXPECT_FALSE(mat.text(MV::Material::SOURCE, "en").isEmpty());
+		EXPECT_FALSE(mat.text(MV::Material::SOURCE, "de").isEmpty());
+		// the room's outside wall of 10 cm of it, for a day
+		MV::Database withWall = db;
+		MV::ConstructionType ct;
+		ct.m_id = 9999;
+		ct.m_names["en"] = "one layer";
+		ct.m_d = {0.1};
+		ct.m_materialIds = {p.first};
+		withWall.m_constructions[ct.m_id] = ct;
+		MV::MorvaneModelInterface m;
+		m.m_room.m_moistureBalanceEnabled = true;
+		m.m_room.m_simulationEndTime = 86400.0;
+		m.m_room.m_constructions[0].m_constructionId = ct.m_id;
+		QTemporaryDir tmp;
+		ASSERT_TRUE(tmp.isValid());
+		try {
+			runToEnd(m, withWall, tmp.path());
+		}
+		catch (ZEP::Exception & ex) {
+			ADD_FAILURE() << ex.msgStack();
+			continue;
+		}
+		const std::vector<double> & RH = m.m_outputManager.m_stateSeries[MV::OutputManager::SQ_RelativeHumidity];
+		ASSERT_EQ(RH.size(), 25u);
+		for (double v : RH)
+			ASSERT_TRUE(std::isfinite(v) && v > 0 && v <= 100) << v;
+	}
+}
+
+
+// Without the moisture balance the built-in data give the figures they always gave: the heating
+// energy of the demonstration room's year and its DIN 4108-2 summer check (region B, residential).
+// The tolerances are above the integration's own spread (a few 1e-4 between machines) and below
+// what a changed thermal value of a built-in material moves them.
+TEST(EndToEnd, DemonstrationRoomKeepsItsThermalFigures) {
+	MV::Database db;
+	db.init();
+	MV::MorvaneModelInterface year;
+	ASSERT_FALSE(year.m_room.m_moistureBalanceEnabled);
+	MV::MorvaneModelInterface check;
+	MV::DIN4108_2Assessment & din = check.m_room.m_DIN4108_2Assessment;
+	din.m_active = true;
+	din.m_calculationMode = MV::DIN4108_2Assessment::DIN_ASSESSMENT;
+	din.m_residential = true;
+	din.m_climateRegion = MV::DIN4108_2Assessment::REGION_B;
+	check.m_room.m_climateLocation = "Europe/Germany/DIN4108_2/Region_B.kvb";
+	QTemporaryDir tmp;
+	ASSERT_TRUE(tmp.isValid());
+	try {
+		runToEnd(year, db, tmp.path());
+		runToEnd(check, db, tmp.path());
+	}
+	catch (ZEP::Exception & ex) {
+		FAIL() << ex.msgStack();
+	}
+	const std::vector<double> & heating = year.m_outputManager.m_fluxIntegralSeries[MV::OutputManager::FQ_HeatingLoad];
+	ASSERT_EQ(heating.size(), 8761u);
+	EXPECT_NEAR((heating.back() - heating.front()) / 3.6e6, 319.64, 0.3); // kWh
+	MV::OutputManager & om = check.m_outputManager;
+	om.updateAggregatedOutputs();
+	EXPECT_NEAR(om.m_din4108DegreeHours, 10581, 10);
+	EXPECT_NEAR(om.m_din4108DegreeHours2K, 5339.7, 5);
+	EXPECT_NEAR(om.m_din4108DegreeHours4K, 1990.7, 2);
 }

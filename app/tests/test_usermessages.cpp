@@ -1,8 +1,9 @@
 // What the main window tells the user when something cannot be done as asked: a run whose
-// integrator gives up, a save while fields hold refused text (and that opening a project leaves
-// no such text behind), a model export of a project without file, and files that cannot be
-// written; in English and in German.
+// integrator gives up or whose material lacks its moisture storage, a save while fields hold
+// refused text (and that opening a project leaves no such text behind), a model export of a
+// project without file, and files that cannot be written; in English and in German.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -39,7 +40,9 @@
 
 #include <Pavix_Directories.h>
 
+#include <MV_ConstructionType.h>
 #include <MV_Database.h>
+#include <MV_Material.h>
 #include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
 #include <MV_ShadingType.h>
@@ -152,6 +155,64 @@ TEST(RunFailure, IntegratorGivingUpIsExplainedWithTheTimeReached) {
 	w->m_room->m_simulationEndTime = 86400;
 	EXPECT_TRUE(w->runSimulation());
 	EXPECT_EQ(w->m_solverFramework->m_stepFailure, VELOX::IntegratorInterface::SF_NONE);
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+}
+
+
+// A material of the user file without moisture storage stops a run with the moisture balance: the
+// box names the material, what it lacks and what the user can do, in the interface language. A
+// copy of the built-in material, which keeps its storage, then runs.
+TEST(RunFailure, MaterialWithoutMoistureStorageSaysWhatIsMissing) {
+	QTemporaryDir tmp;
+	std::unique_ptr<RoomModelDialog> w = windowOnProject(tmp.path() + "/wall.rmxml", 1);
+	MV::Database & db = *w->m_db;
+	// as the user file holds it: no "w80", no "wsat"
+	MV::Material foam;
+	QXmlStreamReader reader(QString("<Material id='0' name='en:Foam board|de:Schaumplatte' lambda='0.035' rho='30' "
+									"cT='1400' mu='50'/>"));
+	ASSERT_TRUE(reader.readNextStartElement());
+	foam.readXML(reader);
+	ASSERT_FALSE(foam.m_sorptionIsotherm.valid());
+	const unsigned int foamId = db.addMaterial(foam, 0);
+	const unsigned int ctId = mainwindowtest::giveFirstConstructionAnOwnType(*w);
+	MV::ConstructionType & ct = db.m_constructions.at(ctId);
+	const auto eps = std::find(ct.m_materialIds.begin(), ct.m_materialIds.end(), 11u);
+	ASSERT_NE(eps, ct.m_materialIds.end()); // the demonstration wall's polystyrene
+	*eps = foamId;
+	w->m_room->m_moistureBalanceEnabled = true;
+	const QString log = tmp.path() + "/wall/log/screenlog.txt";
+	const struct { const char * lang; QString text; } cases[] = {
+		{"en", "Error during solver initialization:\n\nThe material 'Foam board' has no moisture storage: its moisture "
+			   "content at 80 % relative humidity (w80) and at saturation (wsat) are missing, and the moisture balance "
+			   "needs both. Use a material that has them in this construction type, such as a copy of a built-in "
+			   "material, or switch the moisture balance off.\nError initializing construction with Id '%1'.\n\n"
+			   "Details are in the log file '" + log + "'."},
+		{"de", QString::fromUtf8("Fehler bei der Initialisierung des Rechenkerns:\n\nDem Material 'Schaumplatte' fehlt "
+			   "die Feuchtespeicherung: Sein Feuchtegehalt bei 80 % relativer Luftfeuchte (w80) und bei Sättigung "
+			   "(wsat) ist nicht angegeben, die Feuchtebilanz braucht beide. Verwenden Sie in diesem Konstruktionstyp "
+			   "ein Material, das sie hat, etwa eine Kopie eines mitgelieferten Materials, oder schalten Sie die "
+			   "Feuchtebilanz aus.\nFehler beim Initialisieren der Konstruktion mit der Id '%1'.\n\n"
+			   "Details stehen in der Protokolldatei '") + log + "'."},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.lang);
+		apptest::LanguageScope language(c.lang);
+		bool ok = true;
+		const std::vector<SeenModal> boxes = modalsDuring([&]() { ok = w->runSimulation(); },
+			mainwindowtest::answerWith(QString(), QMessageBox::Ok));
+		EXPECT_FALSE(ok);
+		ASSERT_EQ(boxes.size(), 1u);
+		EXPECT_EQ(boxes[0].text, c.text.arg(ctId));
+	}
+	// what the box proposes: a copy of the built-in material
+	MV::Material copy = db.m_materials.at(11);
+	copy.m_builtin = false;
+	*eps = db.addMaterial(copy, 0);
+	bool ok = false;
+	const std::vector<SeenModal> boxes = modalsDuring([&]() { ok = w->runSimulation(); },
+		mainwindowtest::answerWith(QString(), QMessageBox::Ok));
+	EXPECT_TRUE(ok);
+	EXPECT_TRUE(boxes.empty());
 	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 }
 

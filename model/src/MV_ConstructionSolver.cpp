@@ -124,9 +124,13 @@ void ConstructionSolver::init(bool moistureBalanceEnabled, const RoomConstructio
 		const ConstructionType & ct = *m_construction->m_constructionType;
 		for (unsigned int matId : ct.m_materialIds) {
 			const Material & mat = materials.find(matId)->second; // mesh() checked every id
+			// the user can act on this: say what is missing and how to get it
 			if (!mat.m_sorptionIsotherm.valid() || !mat.m_sorptionIsothermReverse.valid())
 				throw ZEP::Exception(QCoreApplication::translate("ConstructionSolver",
-					"Material '%1' not parametrized for moisture calculation.").arg(mat.name()).toStdString(),
+					"The material '%1' has no moisture storage: its moisture content at 80 % relative humidity "
+					"(w80) and at saturation (wsat) are missing, and the moisture balance needs both. Use a "
+					"material that has them in this construction type, such as a copy of a built-in material, "
+					"or switch the moisture balance off.").arg(mat.name()).toStdString(),
 					FUNC_ID);
 		}
 	}

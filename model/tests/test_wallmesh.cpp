@@ -273,7 +273,10 @@ TEST(WallMeshTest, MoistureNeedsSorptionData) {
 		s.init(true, w.rc, w.materials);
 	}
 	catch (ZEP::Exception & ex) {
-		EXPECT_STREQ(ex.what(), "Material 'Insulation' not parametrized for moisture calculation.");
+		EXPECT_STREQ(ex.what(), "The material 'Insulation' has no moisture storage: its moisture content at 80 % "
+					 "relative humidity (w80) and at saturation (wsat) are missing, and the moisture balance needs "
+					 "both. Use a material that has them in this construction type, such as a copy of a built-in "
+					 "material, or switch the moisture balance off.");
 		EXPECT_EQ(ex.messages().size(), 1u);
 	}
 	w.materials[2].init({0, 0.5, 1}, {0, 1, 5});

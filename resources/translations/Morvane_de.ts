@@ -1630,12 +1630,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Gitter erzeugt, n = %1, min_dx = %2 m, max_dx = %3</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Material &apos;%1&apos; not parametrized for moisture calculation.</source>
-        <translation>Das Material &apos;%1&apos; ist nicht für die Feuchteberechnung parametriert.</translation>
+        <location line="+10"/>
+        <source>The material &apos;%1&apos; has no moisture storage: its moisture content at 80 % relative humidity (w80) and at saturation (wsat) are missing, and the moisture balance needs both. Use a material that has them in this construction type, such as a copy of a built-in material, or switch the moisture balance off.</source>
+        <translation>Dem Material &apos;%1&apos; fehlt die Feuchtespeicherung: Sein Feuchtegehalt bei 80 % relativer Luftfeuchte (w80) und bei Sättigung (wsat) ist nicht angegeben, die Feuchtebilanz braucht beide. Verwenden Sie in diesem Konstruktionstyp ein Material, das sie hat, etwa eine Kopie eines mitgelieferten Materials, oder schalten Sie die Feuchtebilanz aus.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Construction has no construction type.</source>
         <translation>Die Konstruktion hat keinen Konstruktionstyp.</translation>
     </message>
