@@ -21,8 +21,9 @@ const char * const LANGUAGE_CHANGED_TITLE = QT_TRANSLATE_NOOP("ButtonBar", "Lang
 const char * const LANGUAGE_CHANGED_TEXT =
 	QT_TRANSLATE_NOOP("ButtonBar", "Please restart the program to activate the selected language!");
 
+// 20 pixels where the window is high enough; on a low screen the gaps give way first
 QSpacerItem * gap() {
-	return new QSpacerItem(20, 20, QSizePolicy::Preferred, QSizePolicy::Fixed);
+	return new QSpacerItem(20, 20, QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include <MV_DatabaseFileNames.h>
 
 #include "DBItemTableModel.h"
+#include "PageScrollArea.h"
 #include "ProjectDatabaseImport.h"
 
 namespace {
@@ -76,12 +77,21 @@ ShownItem::ShownItem(QWidget * page, const QString & deletedText, const QString 
 
 QWidget * ShownItem::editorWithNote(QWidget * editor) {
 	QWidget * column = new QWidget(m_note->parentWidget());
-	// the note wraps within the editor's width
-	column->setMaximumWidth(editor->maximumWidth());
+	// The editor's width limits hold for the column, the largest widened to what the editor's
+	// fields ask for: on the editor itself they would replace what its layout needs and cut
+	// its labels. The note wraps within the column's width.
+	const int least = editor->minimumWidth();
+	const int most = editor->maximumWidth();
+	editor->setMinimumWidth(0);
+	editor->setMaximumWidth(QWIDGETSIZE_MAX);
+	column->setMinimumWidth(least);
+	column->setMaximumWidth(most < QWIDGETSIZE_MAX ? std::max(most, editor->sizeHint().width()) : most);
 	QVBoxLayout * layout = new QVBoxLayout(column);
 	layout->setContentsMargins(0, 0, 0, 0);
 	layout->addWidget(m_note);
 	layout->addWidget(editor, 1);
+	// on a small screen the editor scrolls instead of squeezing its fields or the list
+	PageScrollArea::wrapContents(column);
 	return column;
 }
 

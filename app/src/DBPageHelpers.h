@@ -42,7 +42,8 @@ public:
 	ShownItem & operator=(const ShownItem &) = delete;
 
 	/*! The editor with the note above it (hidden until the shown item is deleted elsewhere),
-		in a widget of the page for the page's layout. Called once. */
+		in a widget of the page for the page's layout, in which both scroll when the page is
+		smaller than they need. The editor's minimum width becomes that widget's. Called once. */
 	QWidget * editorWithNote(QWidget * editor);
 	/*! The editor shows item, or nothing (null); another item shown hides the note. */
 	void show(const MV::AbstractDatabaseItem * item);

@@ -45,6 +45,8 @@ void ResultPlotSetup::initPlot(QwtPlot * plot) {
 	plot->setContentsMargins(5, 5, 5, 5);
 	plot->setCanvasBackground(QBrush(CanvasColor));
 	plot->setMinimumHeight(200);
+	// may shrink below its size hint (which asks for room for every tick label) to its least size
+	plot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 

@@ -53,6 +53,7 @@
 #include "MoistureLoadInputWidget.h"
 #include "NaturalVentilationModelInputWidget.h"
 #include "OccupancyLoadModelInputWidget.h"
+#include "PageScrollArea.h"
 #include "ProjectInformationEditWidget.h"
 #include "ReportSettings.h"
 #include "ResultsWidget.h"
@@ -260,8 +261,11 @@ void RoomModelDialog::buildWidgets() {
 		{m_moistureLoadInputWidget, tr("Moisture Loads")},
 		{m_advancedSettingsInputWidget, tr("Advanced Settings")},
 	};
-	for (const auto & t : tabs)
+	for (const auto & t : tabs) {
+		// on a small screen a page scrolls instead of widening the window
+		PageScrollArea::wrapContents(t.page);
 		m_tabIndex[t.page] = m_tabWidget->addTab(t.page, t.title);
+	}
 	m_tabWidget->setTabEnabled(m_tabWidget->indexOf(m_din4108_2InputWidget), false);
 
 	connect(m_calculationInputWidget->m_constructionTableModel, &QAbstractItemModel::dataChanged,
@@ -365,9 +369,15 @@ void RoomModelDialog::initialResize() {
 	if (screen == nullptr)
 		screen = QGuiApplication::primaryScreen();
 	if (screen != nullptr) {
-		const QRect g = screen->geometry();
-		resize(2 * (g.width() / 3), 2 * (g.height() / 3));
-		move((g.left() + g.right()) / 2 - (width() - 1) / 2, (g.top() + g.bottom()) / 2 - (height() - 1) / 2);
+		// two thirds of the screen's free area (or what the pages need), but the window with its
+		// frame never larger than that area, centred in it
+		const QRect g = screen->availableGeometry();
+		const QSize frame = frameGeometry().size() - geometry().size();
+		const QSize most = (g.size() - frame).expandedTo(QSize(1, 1));
+		const QSize wanted = QSize(2 * (g.width() / 3), 2 * (g.height() / 3)).expandedTo(minimumSizeHint());
+		resize(wanted.boundedTo(most));
+		move(std::max(g.left(), (g.left() + g.right()) / 2 - (frameGeometry().width() - 1) / 2),
+			 std::max(g.top(), (g.top() + g.bottom()) / 2 - (frameGeometry().height() - 1) / 2));
 	}
 	QCoreApplication::processEvents();
 	if (m_calculationInputWidget != nullptr) {

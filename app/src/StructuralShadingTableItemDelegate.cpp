@@ -1,5 +1,6 @@
 #include "StructuralShadingTableItemDelegate.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -84,10 +85,13 @@ bool StructuralShadingTableItemDelegate::editorEvent(QEvent * event, QAbstractIt
 		QScreen * screen = QGuiApplication::screenAt(QPoint(0, 0));
 		if (screen == nullptr)
 			screen = QGuiApplication::primaryScreen();
-		const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
-		const int w = static_cast<int>(std::lround(area.width() * 0.4));
-		const int h = static_cast<int>(std::lround(area.height() * 0.4));
-		dialog.setGeometry((area.width() - w) / 2, (area.height() - h) / 2, w, h);
+		const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+		// two fifths of the screen or what the dialog needs, centred, and never beyond the free area
+		const QSize wanted(static_cast<int>(std::lround(area.width() * 0.4)),
+						   static_cast<int>(std::lround(area.height() * 0.4)));
+		dialog.resize(wanted.expandedTo(dialog.minimumSizeHint()).boundedTo(area.size()));
+		dialog.move(area.left() + std::max(0, (area.width() - dialog.width()) / 2),
+					area.top() + std::max(0, (area.height() - dialog.height()) / 2));
 		dialog.exec();
 	}
 	catch (ZEP::Exception & ex) {

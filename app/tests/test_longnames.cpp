@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -65,7 +66,11 @@ Widths measure(RoomModelDialog & w) {
 		int need = -1;
 		apptest::waitUntil([&]() {
 			apptest::processPendingEvents();
-			const int now = std::max(w.minimumSizeHint().width(), w.width());
+			int now = std::max(w.minimumSizeHint().width(), w.width());
+			// a page that scrolls widens its content instead of the window
+			for (QScrollArea * a : w.findChildren<QScrollArea *>("pageScrollArea"))
+				if (a->isVisibleTo(&w) && a->widget() != nullptr)
+					now = std::max(now, a->widget()->minimumSizeHint().width() + w.width() - a->viewport()->width());
 			const bool settled = now == need;
 			need = now;
 			return settled;

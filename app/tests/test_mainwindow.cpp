@@ -229,8 +229,8 @@ TEST(MainWindow, OpensOnDemoRoomWithTabsButtonsAndPageSwitching) {
 	EXPECT_TRUE(tabEnabled(w->m_tabWidget, "DIN 4108-2", false));
 	EXPECT_EQ(w->m_room->m_projectFile, QString());
 	EXPECT_EQ(w->m_room->m_area, MV::Room().m_area);
-	// two thirds of the screen (or the least the pages need), centred
-	const QRect screen = QGuiApplication::primaryScreen()->geometry();
+	// two thirds of the screen's free area (or the least the pages need), centred
+	const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
 	EXPECT_EQ(w->width(), qMax(2 * (screen.width() / 3), w->minimumSizeHint().width()));
 	EXPECT_EQ(w->height(), qMax(2 * (screen.height() / 3), w->minimumSizeHint().height()));
 	EXPECT_EQ(w->m_buttonBar->toolButtonUpdate->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));

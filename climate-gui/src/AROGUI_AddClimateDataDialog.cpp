@@ -1,6 +1,7 @@
 #include "AROGUI_AddClimateDataDialog.h"
 #include "ui_AROGUI_AddClimateDataDialog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <sstream>
 #include <string>
@@ -125,6 +126,8 @@ AddClimateDataDialog::AddClimateDataDialog(Settings settings, QWidget * parent) 
 			this, &AddClimateDataDialog::onSelectedRemote);
 	connect(m_ui->widgetAddFromFile, &AddClimateFileWidget::fileSelected,
 			this, &AddClimateDataDialog::onSelectedFile);
+	// a dialog does not grow by itself to the height its wrapped notes need at its width
+	resize(width(), std::max(height(), heightForWidth(width())));
 }
 
 

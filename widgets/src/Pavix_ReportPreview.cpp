@@ -141,7 +141,8 @@ ReportPreview::ReportPreview(Report * report, ReportData * reportData, QWidget *
 
 	m_printPreview.reset(new QPrintPreviewWidget(m_printer.get(), this));
 	m_printPreview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-	m_ui->mainLayout->insertWidget(0, m_printPreview.get());
+	// above the zoom controls, left of the tool box
+	m_ui->previewLayout->insertWidget(0, m_printPreview.get(), 1);
 
 	connect(this, &ReportPreview::visibilityChanged, this, &ReportPreview::onVisibilityChanged);
 

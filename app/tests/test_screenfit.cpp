@@ -1,0 +1,440 @@
+// Every window of the program fits a 1280 x 720 screen less a task bar (1280 x 680 logical
+// pixels, also 1920 x 1080 at 150 % and 2560 x 1440 at 200 %): its least size does, its
+// buttons lie inside it at that size, and on a real screen it opens within the screen. A new
+// dialog joins the table below with one row.
+#include "AppGuiTestUtils.h"
+#include "common/MainWindowTestUtils.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedLayout>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolBox>
+#include <QToolButton>
+#include <QWindow>
+
+#include <Pavix_AutoUpdateDialog.h>
+#include <Pavix_ElidedLabel.h>
+#include <Pavix_ReportPreview.h>
+
+#include <AROGUI_AddClimateDataDialog.h>
+#include <AROGUI_ClimateTableViewDialog.h>
+
+#include <MV_Database.h>
+#include <MV_ProjectDatabaseItemInfo.h>
+#include <MV_Room.h>
+
+#include "AboutDialog.h"
+#include "ButtonBar.h"
+#include "CalculationInputWidget.h"
+#include "ClimateDataDialog.h"
+#include "ExportModelDialog.h"
+#include "MaterialSelectorDialog.h"
+#include "ProjectDatabaseImport.h"
+#include "ProjectDatabaseImportDialog.h"
+#include "ResultsWidget.h"
+#include "RoomModelDialog.h"
+#include "RunDialog.h"
+#include "StructuralShadingInputDialog.h"
+#include "StructuralShadingInputWidget.h"
+#include "StructuralShadingTableItemDelegate.h"
+
+static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
+
+namespace {
+
+// a 1280 x 720 screen less a task bar
+const int MAX_WIDTH = 1280;
+const int MAX_HEIGHT = 680;
+
+/*! The rectangle of w in the coordinates of top. */
+QRect rectIn(const QWidget * w, const QWidget * top) {
+	return QRect(w->mapTo(top, QPoint(0, 0)), w->size());
+}
+
+bool insideScrollArea(const QWidget * w, const QWidget * top) {
+	for (const QWidget * p = w->parentWidget(); p != nullptr && p != top; p = p->parentWidget())
+		if (qobject_cast<const QAbstractScrollArea *>(p) != nullptr)
+			return true;
+	return false;
+}
+
+/*! What of w's rectangle its window shows: cut by every parent on the way up. */
+QRect shownRect(const QWidget * w, const QWidget * top) {
+	QRect r = rectIn(w, top);
+	for (const QWidget * p = w->parentWidget(); p != nullptr && p != top; p = p->parentWidget())
+		r &= rectIn(p, top);
+	return r & top->rect();
+}
+
+/*! The visible buttons of top outside scroll areas: the button bar, button boxes, the
+	database pages' tool buttons. */
+QList<QAbstractButton *> reachableButtons(QWidget * top) {
+	QList<QAbstractButton *> buttons;
+	for (QAbstractButton * b : top->findChildren<QAbstractButton *>())
+		if (b->isVisibleTo(top) && b->window() == top && !insideScrollArea(b, top))
+			buttons << b;
+	return buttons;
+}
+
+QString describe(const QWidget * w) {
+	QString name = w->objectName();
+	if (const QAbstractButton * b = qobject_cast<const QAbstractButton *>(w))
+		if (!b->text().isEmpty())
+			name += " \"" + b->text() + "\"";
+	return QString("%1 %2").arg(w->metaObject()->className(), name);
+}
+
+/*! At top's present size: no layout gets less than it needs (an explicit minimum below that
+	cuts the content), no label is cut, and every button and label outside a scroll area lies
+	whole inside the window (those inside scroll with their area). */
+void expectWhole(QWidget * top, const std::string & where) {
+	SCOPED_TRACE(where);
+	const QString size = QString("%1x%2").arg(top->width()).arg(top->height());
+	// also in scroll areas: there the content scrolls, but must not be cut
+	for (QWidget * c : top->findChildren<QWidget *>()) {
+		// a tool bar places its buttons itself, those that do not fit in its extension menu
+		if (!c->isVisibleTo(top) || c->window() != top || qobject_cast<QToolBar *>(c) != nullptr)
+			continue;
+		QSize need;
+		if (c->layout() != nullptr) {
+			need = c->layout()->totalMinimumSize();
+			// wrapped texts need more height when narrow: the labels below tell whether they get it
+			if (c->layout()->hasHeightForWidth())
+				need.setHeight(0);
+		}
+		else if (qobject_cast<QSplitter *>(c) != nullptr)
+			need = c->minimumSizeHint();
+		else
+			continue;
+		EXPECT_GE(c->width(), need.width()) << describe(c).toStdString() << " in " << size.toStdString();
+		EXPECT_GE(c->height(), need.height()) << describe(c).toStdString() << " in " << size.toStdString();
+	}
+	for (QAbstractButton * b : reachableButtons(top)) {
+		const QRect r = rectIn(b, top);
+		EXPECT_EQ(shownRect(b, top), r) << describe(b).toStdString() << " at " << r.x() << "," << r.y() << " "
+			<< r.width() << "x" << r.height() << " in " << size.toStdString();
+	}
+	for (QLabel * l : top->findChildren<QLabel *>()) {
+		if (!l->isVisibleTo(top) || l->window() != top || l->text().isEmpty())
+			continue;
+		const std::string label = describe(l).toStdString() + ": " + l->text().toStdString() + " in " + size.toStdString();
+		if (l->wordWrap()) {
+			EXPECT_GE(l->height(), l->heightForWidth(l->width())) << label;
+		}
+		// an elided label cuts its text on purpose, and has all of it in its tool tip
+		else if (qobject_cast<Pavix::ElidedLabel *>(l) == nullptr) {
+			EXPECT_GE(l->width(), l->minimumSizeHint().width()) << label;
+		}
+		if (!insideScrollArea(l, top)) {
+			EXPECT_EQ(shownRect(l, top), rectIn(l, top)) << label;
+		}
+	}
+}
+
+/*! Checks one top-level window: as it opened (on a real screen within the screen's free
+	area) and at the least size it can be given, which is at most 1280 x 680; at both sizes
+	everything shows whole (expectWhole). Wrapped texts need more height in a narrower
+	window: its least size is the one at which they fit, at the least width or, where that is
+	too high, at 1280. */
+void expectFits(QWidget * top, const std::string & what) {
+	SCOPED_TRACE(what);
+	ASSERT_TRUE(top->isVisible());
+	apptest::processPendingEvents();
+	if (QGuiApplication::platformName() == "xcb") {
+		QScreen * screen = top->windowHandle() != nullptr ? top->windowHandle()->screen() : nullptr;
+		ASSERT_NE(screen, nullptr);
+		const QRect area = screen->availableGeometry();
+		const QRect frame = top->frameGeometry();
+		EXPECT_TRUE(area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+			<< frame.height() << " on " << area.width() << "x" << area.height();
+	}
+	// its first size asks for no more than a small screen offers
+	EXPECT_LE(top->width(), MAX_WIDTH);
+	EXPECT_LE(top->height(), MAX_HEIGHT);
+	expectWhole(top, "as opened");
+
+	if (top->layout() != nullptr)
+		top->layout()->activate();
+	QSize least = top->minimumSizeHint().expandedTo(top->minimumSize());
+	if (top->hasHeightForWidth()) {
+		least.setHeight(std::max(least.height(), top->heightForWidth(least.width())));
+		if (least.height() > MAX_HEIGHT)
+			least = QSize(MAX_WIDTH, std::max(top->minimumSizeHint().height(), top->heightForWidth(MAX_WIDTH)));
+	}
+	EXPECT_LE(least.width(), MAX_WIDTH);
+	EXPECT_LE(least.height(), MAX_HEIGHT);
+	const QSize was = top->size();
+	top->resize(least);
+	apptest::processPendingEvents();
+	EXPECT_EQ(top->size(), least);
+	expectWhole(top, "at the least size");
+	top->resize(was);
+	apptest::processPendingEvents();
+}
+
+using Check = std::function<void(QWidget *)>;
+
+/*! One window of the program: how it is shown from the main window (which has results of a
+	short run and a project file). show hands the window to check while it is open and closes
+	it afterwards. */
+struct Window {
+	const char * name;
+	std::function<void(RoomModelDialog &, const Check &)> show;
+};
+
+/*! Runs check on the next modal T from the event loop of its exec(), then rejects it. */
+template <typename T>
+void checkNextModal(const Check & check) {
+	apptest::onNextModalOf<T>([check](T * dlg) {
+		check(dlg);
+		dlg->reject();
+	});
+}
+
+/*! Shows the main window's database page (0: the room). */
+Window page(const char * name, int index) {
+	return {name, [index](RoomModelDialog & w, const Check & check) {
+		w.setCurrentPage(index);
+		check(&w);
+		w.setCurrentPage(0);
+	}};
+}
+
+const Window WINDOWS[] = {
+	page("main window, room page", 0),
+	page("main window, material page", 1),
+	page("main window, construction page", 2),
+	page("main window, window page", 3),
+	page("main window, shading page", 4),
+	{"main window, each room tab and each results tab", [](RoomModelDialog & w, const Check & check) {
+		QTabWidget * results = w.m_resultsWidget->findChild<QTabWidget *>();
+		ASSERT_NE(results, nullptr);
+		for (QTabWidget * tabs : {w.m_tabWidget, results}) {
+			for (int i = 0; i < tabs->count(); ++i) {
+				tabs->setCurrentIndex(i);
+				check(&w);
+			}
+			tabs->setCurrentIndex(0);
+		}
+	}},
+	{"main window, room page with the advanced room properties", [](RoomModelDialog & w, const Check & check) {
+		QToolButton * more = w.m_calculationInputWidget->findChild<QToolButton *>("toolButtonToggleAdvancedRoomProperties");
+		ASSERT_NE(more, nullptr);
+		more->setChecked(true);
+		check(&w);
+		more->setChecked(false);
+	}},
+	{"about box", [](RoomModelDialog & w, const Check & check) {
+		checkNextModal<AboutDialog>(check);
+		w.m_buttonBar->toolButtonAbout->click();
+	}},
+	{"run dialog of the report", [](RoomModelDialog & w, const Check & check) {
+		checkNextModal<RunDialog>(check);
+		w.m_buttonBar->toolButtonReport->click();
+	}},
+	{"run dialog of a report that needs a run", [](RoomModelDialog & w, const Check & check) {
+		RunDialog dlg(&w);
+		dlg.addRunRequiredText();
+		dlg.show();
+		check(&dlg);
+	}},
+	{"run dialog of the report, inputs changed since the run", [](RoomModelDialog & w, const Check & check) {
+		const double area = w.m_room->m_area;
+		w.m_room->m_area = area + 1;
+		checkNextModal<RunDialog>(check);
+		w.m_buttonBar->toolButtonReport->click();
+		w.m_room->m_area = area;
+	}},
+	{"report preview", [](RoomModelDialog & w, const Check & check) {
+		apptest::onNextModalOf<RunDialog>([check](RunDialog * dlg) {
+			apptest::onNextModalOf<Pavix::ReportPreview>([check](Pavix::ReportPreview * preview) {
+				QToolBox * box = preview->findChild<QToolBox *>();
+				EXPECT_NE(box, nullptr);
+				for (int i = 0; box != nullptr && i < box->count(); ++i) {
+					box->setCurrentIndex(i);
+					check(preview);
+				}
+				preview->reject();
+			});
+			QAbstractButton * skip =
+				mainwindowtest::buttonWithText(dlg, QCoreApplication::translate("RunDialog", "Skip simulation"));
+			EXPECT_NE(skip, nullptr);
+			if (skip != nullptr)
+				skip->click();
+			else
+				dlg->reject();
+		});
+		w.m_buttonBar->toolButtonReport->click();
+	}},
+	{"climate manager, its table view and the import of a climate file", [](RoomModelDialog & w, const Check & check) {
+		apptest::onNextModalOf<ClimateDataDialog>([check](ClimateDataDialog * dlg) {
+			check(dlg);
+			QToolButton * table = dlg->findChild<QToolButton *>("toolButtonTableView");
+			EXPECT_NE(table, nullptr);
+			if (table != nullptr) {
+				checkNextModal<AROGUI::ClimateTableViewDialog>(check);
+				table->click();
+			}
+			QToolButton * add = dlg->findChild<QToolButton *>("toolButtonAddClimateFile");
+			EXPECT_NE(add, nullptr);
+			if (add != nullptr) {
+				checkNextModal<AROGUI::AddClimateDataDialog>(check);
+				add->click();
+			}
+			dlg->reject();
+		});
+		QToolButton * manage = w.m_calculationInputWidget->findChild<QToolButton *>("toolButtonManageClimate");
+		ASSERT_NE(manage, nullptr);
+		manage->click();
+	}},
+	{"model export dialog", [](RoomModelDialog & w, const Check & check) {
+		checkNextModal<ExportModelDialog>(check);
+		w.onToolButtonExportModelClicked();
+	}},
+	{"structural shading dialog", [](RoomModelDialog & w, const Check & check) {
+		QTableWidget * table = w.m_structuralShadingInputWidget->findChild<QTableWidget *>("tableWidgetShadingFiles");
+		ASSERT_NE(table, nullptr);
+		w.m_tabWidget->setCurrentIndex(w.m_tabWidget->indexOf(w.m_structuralShadingInputWidget));
+		apptest::processPendingEvents();
+		int row = 0;
+		while (row < table->rowCount()
+			   && table->item(row, StructuralShadingTableItemDelegate::COL_SHADING_OBJECT)->data(Qt::UserRole).toInt() == 0)
+			++row;
+		ASSERT_LT(row, table->rowCount()) << "the demo room has a window";
+		const QModelIndex cell = table->model()->index(row, StructuralShadingTableItemDelegate::COL_SHADING_OBJECT);
+		const QRect r = table->visualRect(cell);
+		bool seen = false;
+		apptest::onNextModalOf<StructuralShadingInputDialog>([&seen, check](StructuralShadingInputDialog * dlg) {
+			seen = true;
+			check(dlg);
+			dlg->reject();
+		});
+		// the button sits at the cell's right end
+		QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r.right() - 5, r.center().y()));
+		EXPECT_TRUE(seen);
+		w.m_tabWidget->setCurrentIndex(0);
+	}},
+	{"material chooser of the construction editor", [](RoomModelDialog & w, const Check & check) {
+		MaterialSelectorDialog dlg(w.m_db.get(), &w);
+		dlg.show();
+		check(&dlg);
+	}},
+	{"import of a project's database items", [](RoomModelDialog & w, const Check & check) {
+		const QList<MV::ProjectDatabaseItemInfo> items = {
+			{MV::ProjectDatabaseItemInfo::IT_Material, 20001, "Project clay"},
+			{MV::ProjectDatabaseItemInfo::IT_ConstructionType, 20002, "Project wall"},
+			{MV::ProjectDatabaseItemInfo::IT_WindowType, 20003, "Project window"},
+			{MV::ProjectDatabaseItemInfo::IT_ShadingType, 20004, "Project blind"}};
+		ProjectDatabaseImportDialog dlg(items, 1, &w);
+		dlg.show();
+		check(&dlg);
+	}},
+	{"update offer", [](RoomModelDialog & w, const Check & check) {
+		Pavix::AutoUpdateDialog dlg(&w);
+		dlg.show();
+		check(&dlg);
+	}},
+	{"save question on close", [](RoomModelDialog & w, const Check & check) {
+		const QString name = w.m_room->m_projectInformation.m_projectName;
+		w.m_room->m_projectInformation.m_projectName = name + " changed";
+		ASSERT_TRUE(w.isModified());
+		apptest::onNextModalOf<QMessageBox>([check](QMessageBox * box) {
+			check(box);
+			mainwindowtest::clickBoxButton(box, QMessageBox::Cancel);
+		});
+		w.close();
+		EXPECT_TRUE(w.isVisible());
+		w.m_room->m_projectInformation.m_projectName = name;
+	}},
+	{"open project file dialog", [](RoomModelDialog & w, const Check & check) {
+		checkNextModal<QFileDialog>(check);
+		w.onToolButtonLoadClicked();
+	}},
+};
+
+/*! The main window with a saved project and the results of a two-day run. */
+std::unique_ptr<RoomModelDialog> windowWithResults(QTemporaryDir & dir) {
+	mainwindowtest::clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = mainwindowtest::openWindow();
+	const QString file = mainwindowtest::writeDemoProject(dir.path() + "/fit.rmxml", *w->m_db, 2);
+	EXPECT_TRUE(w->loadProject(file, false));
+	EXPECT_TRUE(w->runSimulation());
+	apptest::processPendingEvents();
+	return w;
+}
+
+} // namespace
+
+
+// English and German texts (German ones are longer), with the results of a run in the plots.
+TEST(ScreenFit, EveryWindowFitsWithItsButtonsInside) {
+	for (const QString lang : {"en", "de"}) {
+		SCOPED_TRACE(lang.toStdString());
+		const apptest::LanguageScope language(lang);
+		QTemporaryDir dir;
+		std::unique_ptr<RoomModelDialog> w = windowWithResults(dir);
+		ASSERT_TRUE(w->hasProjectResults());
+		for (const Window & row : WINDOWS) {
+			int checked = 0;
+			row.show(*w, [&](QWidget * top) {
+				++checked;
+				expectFits(top, std::string(row.name) + " (" + lang.toStdString() + ")");
+			});
+			EXPECT_GT(checked, 0) << row.name << ": the window was not shown";
+			apptest::processPendingEvents();
+		}
+		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+	}
+}
+
+
+// On a real screen the window opens within it, and maximised it takes the screen's area and
+// no more (without a window manager the test sets the area as one would).
+TEST(ScreenFitOnScreen, MainWindowOpensAndMaximisesWithinTheScreen) {
+	if (QGuiApplication::platformName() != "xcb")
+		GTEST_SKIP() << "needs a virtual display (xvfb-run)";
+	mainwindowtest::clearSettings();
+	std::unique_ptr<RoomModelDialog> w = mainwindowtest::openWindow();
+	QScreen * screen = w->windowHandle()->screen();
+	const QRect area = screen->availableGeometry();
+	EXPECT_TRUE(area.contains(w->frameGeometry()));
+	EXPECT_LE(w->width(), area.width());
+	EXPECT_LE(w->height(), area.height());
+
+	const QRect before = w->geometry();
+	w->showMaximized();
+	// a window manager takes a moment; without one nothing happens
+	QElapsedTimer clock;
+	clock.start();
+	while (w->geometry() == before && clock.elapsed() < 2000)
+		QTest::qWait(20);
+	if (w->geometry() == before)
+		w->setGeometry(area);
+	apptest::processPendingEvents();
+	EXPECT_TRUE(screen->geometry().contains(w->frameGeometry()))
+		<< w->frameGeometry().width() << "x" << w->frameGeometry().height() << " on " << area.width() << "x" << area.height();
+	EXPECT_LE(w->width(), area.width());
+	EXPECT_LE(w->height(), area.height());
+	for (QToolButton * b : w->m_buttonBar->findChildren<QToolButton *>())
+		EXPECT_TRUE(screen->geometry().contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << describe(b).toStdString();
+	apptest::saveScreenshot(w.get(), QString("mainwindow_maximised_%1x%2").arg(screen->geometry().width()).arg(screen->geometry().height()));
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+}
