@@ -54,7 +54,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../climate-gui/src/AROGUI_AddClimateDataDialog.cpp" line="+180"/>
+        <location filename="../../climate-gui/src/AROGUI_AddClimateDataDialog.cpp" line="+183"/>
         <location line="+19"/>
         <source>None</source>
         <translation>Keine</translation>
@@ -128,7 +128,7 @@
         <translation>Die Klimadaten wurden in die Benutzerdatenbank geschrieben.</translation>
     </message>
     <message>
-        <location line="-351"/>
+        <location line="-353"/>
         <source>The climate data file &apos;%1&apos; could not be written: %2.</source>
         <translation>Die Klimadatei &apos;%1&apos; konnte nicht geschrieben werden: %2.</translation>
     </message>
@@ -978,7 +978,7 @@
         <translation>Bitte starten Sie das Programm neu, um die gewählte Sprache zu aktivieren!</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Shows information about the program.</source>
         <translation>Zeigt Informationen über das Programm.</translation>
     </message>
@@ -1123,7 +1123,7 @@
         <translation>Anisotropes Diffusstrahlungsmodell</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+37"/>
         <source>Select the calculation mode. Custom climate data with DIN 4108-2 settings is intended for scenario simulations and is not a normative DIN 4108-2 assessment.</source>
         <translation>Wählen Sie den Berechnungsmodus. Eigene Klimadaten mit den Einstellungen nach DIN 4108-2 sind für Szenariosimulationen gedacht und stellen keinen normgerechten Nachweis nach DIN 4108-2 dar.</translation>
     </message>
@@ -2227,7 +2227,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>DBPageHelpers</name>
     <message>
-        <location filename="../../app/src/DBPageHelpers.cpp" line="+283"/>
+        <location filename="../../app/src/DBPageHelpers.cpp" line="+293"/>
         <source>No material was added: every id up to %1 is taken or was handed out in the user database.</source>
         <translation>Es wurde kein Material hinzugefügt: Jede Id bis %1 ist in der Benutzerdatenbank belegt oder wurde schon einmal vergeben.</translation>
     </message>
@@ -2518,13 +2518,13 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+41"/>
         <location line="+99"/>
-        <location line="+47"/>
+        <location line="+50"/>
         <location line="+48"/>
         <source>Explanation</source>
         <translation>Erläuterung</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-186"/>
         <source>Enhanced night ventilation</source>
         <translation>Erhöhte Nachtlüftung</translation>
     </message>
@@ -2559,7 +2559,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Art der Sonnenschutzsteuerung</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Passive cooling</source>
         <translation>Passive Kühlung</translation>
     </message>
@@ -3826,7 +3826,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Kategorie:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Density [kg/m3]:</source>
         <translation>Rohdichte [kg/m3]:</translation>
     </message>
@@ -4583,7 +4583,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MorvaneSolver</name>
     <message>
-        <location filename="../../morvanesolver/src/main.cpp" line="+231"/>
+        <location filename="../../morvanesolver/src/main.cpp" line="+241"/>
         <source>Could not write the FMU &apos;%1&apos;; the messages above say why.</source>
         <translation>Die FMU &apos;%1&apos; konnte nicht geschrieben werden; die Meldungen darüber sagen, warum.</translation>
     </message>
@@ -4618,7 +4618,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Eine FMU kann nur Klimadaten der Standard-Klimadatenbank mitführen; die Klimadaten &apos;%1&apos; des Projekts sind nicht darin enthalten.</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+215"/>
         <source>The file name &apos;%1&apos; gives no package name (the part before its first dot).</source>
         <translation>Der Dateiname &apos;%1&apos; ergibt keinen Paketnamen (den Teil vor seinem ersten Punkt).</translation>
     </message>
@@ -5372,7 +5372,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Eingabebericht 1D</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+15"/>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>General Appearance</source>
         <translation>Allgemeines Erscheinungsbild</translation>
     </message>
@@ -5412,7 +5417,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Seite einrichten ...</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-170"/>
         <source>Zoom in in prieview</source>
         <translation>Vorschau vergrößern</translation>
     </message>
@@ -5427,7 +5432,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+164"/>
         <source>Export current page to pdf file</source>
         <translation>Aktuelle Seite als PDF-Datei exportieren</translation>
     </message>
@@ -5442,7 +5447,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportPreview.cpp" line="+148"/>
+        <location filename="../../widgets/src/Pavix_ReportPreview.cpp" line="+149"/>
         <source>Fit Page in View</source>
         <translation>Ganze Seite</translation>
     </message>
@@ -5803,7 +5808,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+13"/>
         <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-78"/>
-        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+541"/>
+        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+527"/>
         <source>Cannot create directory &apos;%1&apos;.</source>
         <translation>Das Verzeichnis &apos;%1&apos; kann nicht erstellt werden.</translation>
     </message>
@@ -5844,7 +5849,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Berichtsexport</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="-383"/>
+        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="-369"/>
         <source>Cannot decode embedded PNG image.</source>
         <translation>Das eingebettete PNG-Bild kann nicht dekodiert werden.</translation>
     </message>
@@ -5854,7 +5859,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Bild &apos;%1&apos; kann nicht geladen werden.</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+240"/>
         <source>OpenDocument Text</source>
         <translation>OpenDocument-Text</translation>
     </message>
@@ -5864,7 +5869,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>OpenDocument-Textdatei (*.odt)</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+135"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+134"/>
         <source>Frame %1</source>
         <translation>Abschnitt %1</translation>
     </message>
@@ -5914,8 +5919,8 @@ Sollen sie ersetzt werden?</translation>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-105"/>
-        <location line="+142"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-104"/>
+        <location line="+141"/>
         <location line="+15"/>
         <source>Cannot write file &apos;%1&apos;: %2.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
@@ -7743,7 +7748,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Sonnenschutzart &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
     </message>
     <message>
-        <location line="+400"/>
+        <location line="+401"/>
         <source>Expected RoomModelProject-XML.</source>
         <translation>Die Datei ist kein Raummodell-Projekt (RoomModelProject-XML erwartet).</translation>
     </message>
@@ -7829,7 +7834,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="+133"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+134"/>
         <source>%1 - %2 - Version %3</source>
         <translation>%1 - %2 - Version %3</translation>
     </message>
@@ -7896,17 +7901,17 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+309"/>
+        <location line="+318"/>
         <source>Moisture Loads</source>
         <translation>Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-308"/>
+        <location line="-317"/>
         <source>Advanced Settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Export model...</source>
         <translation>Modell exportieren...</translation>
     </message>
@@ -7916,7 +7921,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+141"/>
         <source>These items could not be written into the user database: another program window gave their ids, or those of the materials of their layers, and every id up to %1 is taken or was handed out in the user database.</source>
         <translation>Diese Einträge konnten nicht in die Benutzerdatenbank geschrieben werden: Ein anderes Programmfenster hat ihre Ids oder die der Materialien ihrer Schichten vergeben, und jede Id bis %1 ist in der Benutzerdatenbank belegt oder wurde schon einmal vergeben.</translation>
     </message>
@@ -7927,8 +7932,8 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location filename="../../app/src/ProjectDatabaseImport.cpp" line="-98"/>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="-215"/>
-        <location line="+201"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="-224"/>
+        <location line="+210"/>
         <location line="+5"/>
         <location line="+4"/>
         <source>User database</source>
@@ -9118,7 +9123,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Doppelklicken Sie auf den Pfad der Verschattungsdatei, um eine Datei auszuwählen, oder fügen Sie Dateinamen per Kopieren und Einfügen in die Tabelle ein.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
@@ -9171,12 +9176,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>StructuralShadingTableItemDelegate</name>
     <message>
-        <location filename="../../app/src/StructuralShadingTableItemDelegate.cpp" line="+56"/>
+        <location filename="../../app/src/StructuralShadingTableItemDelegate.cpp" line="+57"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <location line="+5"/>
         <source>Structural shading</source>
         <translation>Bauliche Verschattung</translation>
