@@ -147,22 +147,35 @@ QString DBItemUsage::stillUsedText(const MV::Database & db, const QSet<unsigned 
 }
 
 
+QString DBItemUsage::itemLine(int kind, const QString & name, unsigned int id) {
+	switch (kind) {
+		case MV::ProjectDatabaseItemInfo::IT_ConstructionType :
+			return tr("Construction type '%1' [Id %2]").arg(name).arg(id);
+		case MV::ProjectDatabaseItemInfo::IT_WindowType :
+			return tr("Window type '%1' [Id %2]").arg(name).arg(id);
+		case MV::ProjectDatabaseItemInfo::IT_ShadingType :
+			return tr("Shading type '%1' [Id %2]").arg(name).arg(id);
+		default :
+			return tr("Material '%1' [Id %2]").arg(name).arg(id);
+	}
+}
+
+
 QStringList DBItemUsage::itemLines(const MV::Database & db, const QSet<unsigned int> (&ids)[4]) {
 	typedef MV::ProjectDatabaseItemInfo Info;
 	QStringList lines;
-	auto add = [&](int kind, const QString & text, auto itemById) {
+	auto add = [&](int kind, auto itemById) {
 		std::vector<unsigned int> sorted(ids[kind].begin(), ids[kind].end());
 		std::sort(sorted.begin(), sorted.end());
 		for (unsigned int id : sorted) {
 			const MV::AbstractDatabaseItem * item = itemById(id);
 			if (item != nullptr)
-				lines << text.arg(item->name()).arg(id);
+				lines << itemLine(kind, item->name(), id);
 		}
 	};
-	add(Info::IT_ConstructionType, tr("Construction type '%1' [Id %2]"),
-		[&db](unsigned int id) { return db.constructionById(id); });
-	add(Info::IT_Material, tr("Material '%1' [Id %2]"), [&db](unsigned int id) { return db.materialById(id); });
-	add(Info::IT_WindowType, tr("Window type '%1' [Id %2]"), [&db](unsigned int id) { return db.windowById(id); });
-	add(Info::IT_ShadingType, tr("Shading type '%1' [Id %2]"), [&db](unsigned int id) { return db.shadingTypeById(id); });
+	add(Info::IT_ConstructionType, [&db](unsigned int id) { return db.constructionById(id); });
+	add(Info::IT_Material, [&db](unsigned int id) { return db.materialById(id); });
+	add(Info::IT_WindowType, [&db](unsigned int id) { return db.windowById(id); });
+	add(Info::IT_ShadingType, [&db](unsigned int id) { return db.shadingTypeById(id); });
 	return lines;
 }

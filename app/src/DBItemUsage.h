@@ -51,6 +51,9 @@ public:
 		types of db that use it. */
 	static QString stillUsedText(const MV::Database & db, const QSet<unsigned int> & ids);
 
+	/*! Kind (ProjectDatabaseItemInfo::ItemType), name and id of an item, as the boxes of the
+		user database name items. */
+	static QString itemLine(int kind, const QString & name, unsigned int id);
 	/*! One line for each item of ids (per kind, indexed by ProjectDatabaseItemInfo::ItemType)
 		that db holds: kind, name and id; construction types first, each kind by id. */
 	static QStringList itemLines(const MV::Database & db, const QSet<unsigned int> (&ids)[4]);

@@ -5,23 +5,12 @@
 
 #include <MV_Constants.h>
 
+#include "DBItemUsage.h"
 #include "FileErrorText.h"
 
 namespace {
 
 typedef MV::Database::UnreadItem Unread;
-
-/*! Kind, name and id of the item, as the other boxes of the user database name items. */
-QString itemText(const Unread & u) {
-	const char * const texts[] = {
-		QT_TRANSLATE_NOOP("UnreadUserItems", "Material '%1' [Id %2]"),
-		QT_TRANSLATE_NOOP("UnreadUserItems", "Construction type '%1' [Id %2]"),
-		QT_TRANSLATE_NOOP("UnreadUserItems", "Window type '%1' [Id %2]"),
-		QT_TRANSLATE_NOOP("UnreadUserItems", "Shading type '%1' [Id %2]")
-	};
-	const int kind = u.m_kind >= 0 && u.m_kind < 4 ? u.m_kind : 0;
-	return QCoreApplication::translate("UnreadUserItems", texts[kind]).arg(u.m_name).arg(u.m_id);
-}
 
 /*! Why the item (or the rest of its file) was not read. */
 QString reasonText(const Unread & u) {
@@ -53,7 +42,8 @@ QString lineText(const Unread & u) {
 		return QCoreApplication::translate("UnreadUserItems", "From line %1 on the file cannot be read (%2): the "
 										   "items that follow are not read.").arg(u.m_line).arg(u.m_detail);
 	}
-	return QCoreApplication::translate("UnreadUserItems", "Line %1: %2: %3").arg(u.m_line).arg(itemText(u), reasonText(u));
+	return QCoreApplication::translate("UnreadUserItems", "Line %1: %2: %3").arg(u.m_line)
+		.arg(DBItemUsage::itemLine(u.m_kind, u.m_name, u.m_id), reasonText(u));
 }
 
 } // namespace

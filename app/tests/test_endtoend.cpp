@@ -33,6 +33,7 @@
 #include <MV_OutputManager.h>
 
 #include "SolverControlFramework.h"
+#include "common/ResultsTestData.h"
 
 #include "../../model/tests/DatabaseTestUtils.h"
 
@@ -597,17 +598,7 @@ public:
 	std::vector<double>	m_ambientAbsoluteHumidity;	///< kg/m3, the same outputs
 };
 
-/*! Initialises m with the built-in climate and db and runs it to its end with a log in dir. */
-void runToEnd(MV::MorvaneModelInterface & m, const MV::Database & db, const QString & dir) {
-	m.initClimate(Pavix::Directories::databasesDir() + "/DB_climate", QString());
-	m.init(db);
-	m.m_integratorCVODE.m_stopTime = m.tEnd();
-	VELOX::SolverControlFramework fw;
-	fw.setModel(&m);
-	fw.setOutputScheduler(&m);
-	fw.m_logDirectory = ZEP::Path(dir.toStdString());
-	fw.restart(0);
-}
+using resultstest::runToEnd;
 
 /*! Monthly means of the hourly values v[first + 1] ... v[first + 8760] of one year. */
 std::vector<double> monthlyMeans(const std::vector<double> & v, std::size_t first) {

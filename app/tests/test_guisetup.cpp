@@ -8,9 +8,9 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QSettings>
+
+#include "../../base/tests/common/ChildTestRun.h"
 
 static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
 
@@ -116,27 +116,12 @@ TEST_F(GuiSetupChild, StartsFromNothingOfIt) {
 TEST(GuiSetup, ATestStartsFromNothingThatTheTestsBeforeLeft) {
 	if (!qEnvironmentVariableIsEmpty(CHILD_VARIABLE))
 		GTEST_SKIP() << "the child runs the child's tests only";
-	QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-	// no shard, repeat, order or report file of the runner
-	for (const QString & key : env.keys())
-		if (key.startsWith("GTEST_"))
-			env.remove(key);
-	env.insert(CHILD_VARIABLE, "1");
-	QProcess child;
-	child.setProcessEnvironment(env);
-	child.setProcessChannelMode(QProcess::MergedChannels);
-	child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=GuiSetupChild.*"});
-	const int deadlineMs = 20000;
-	ASSERT_TRUE(child.waitForStarted(deadlineMs)) << child.errorString().toStdString();
-	const bool finished = child.waitForFinished(deadlineMs);
-	if (!finished) {
-		child.kill();
-		child.waitForFinished(2000);
-	}
-	const std::string output = QString::fromUtf8(child.readAll()).toStdString();
-	ASSERT_TRUE(finished) << "the child has not ended within " << deadlineMs << " ms:\n" << output;
-	EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
-	EXPECT_EQ(child.exitCode(), 1) << output;
+	const testsupport::ChildTestRun run = testsupport::runChildTests("GuiSetupChild.*", CHILD_VARIABLE);
+	const std::string & output = run.output;
+	ASSERT_TRUE(run.finished) << "the child has not ended within " << testsupport::CHILD_DEADLINE_MS << " ms:\n"
+							  << output;
+	EXPECT_TRUE(run.normalExit) << output;
+	EXPECT_EQ(run.exitCode, 1) << output;
 	for (const char * line : {"[  FAILED  ] GuiSetupChild.FailsFatallyWithAHandlerWaiting",
 							  "[  FAILED  ] GuiSetupChild.LeavesUserFilesSettingsAndAWaitingHandler",
 							  "[       OK ] GuiSetupChild.StartsFromNothingOfIt"})

@@ -45,9 +45,9 @@
 #include "ReportFrameComponentHeatFlows.h"
 #include "ReportFrameVentilation.h"
 #include "ReportSettings.h"
-#include "SolverControlFramework.h"
 #include "common/ModalScript.h"
 #include "common/ReportTestFixture.h"
+#include "common/ResultsTestData.h"
 
 namespace {
 
@@ -669,16 +669,9 @@ TEST(ReportEndToEnd, DinRunOf31DaysPrintsEverySectionOnce) {
 
 	QTemporaryDir tmp;
 	ASSERT_TRUE(tmp.isValid());
+	ASSERT_TRUE(QDir(tmp.path()).mkpath("log"));
 	try {
-		m.initClimate(Pavix::Directories::databasesDir() + "/DB_climate", QString());
-		m.init(db);
-		m.m_integratorCVODE.m_stopTime = m.tEnd();
-		ASSERT_TRUE(QDir(tmp.path()).mkpath("log"));
-		VELOX::SolverControlFramework fw;
-		fw.setModel(&m);
-		fw.setOutputScheduler(&m);
-		fw.m_logDirectory = ZEP::Path((tmp.path() + "/log").toStdString());
-		fw.restart(0);
+		resultstest::runToEnd(m, db, tmp.path() + "/log");
 	}
 	catch (ZEP::Exception & ex) {
 		FAIL() << ex.msgStack();
@@ -839,14 +832,7 @@ TEST(ReportEndToEnd, GermanDocumentExportsHoldEveryFrameAsThePdfShowsIt) {
 	const QString project = tmp.path() + "/Projekt";
 	ASSERT_TRUE(QDir().mkpath(project + "/log"));
 	try {
-		m.initClimate(Pavix::Directories::databasesDir() + "/DB_climate", QString());
-		m.init(db);
-		m.m_integratorCVODE.m_stopTime = m.tEnd();
-		VELOX::SolverControlFramework fw;
-		fw.setModel(&m);
-		fw.setOutputScheduler(&m);
-		fw.m_logDirectory = ZEP::Path((project + "/log").toStdString());
-		fw.restart(0);
+		resultstest::runToEnd(m, db, project + "/log");
 	}
 	catch (ZEP::Exception & ex) {
 		FAIL() << ex.msgStack();

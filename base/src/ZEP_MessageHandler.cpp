@@ -48,8 +48,7 @@ void MessageHandler::writeMessage(const std::string & message, msg_type_t type, 
 	// warnings, like errors, are kept in the log whatever their verbosity, which then only
 	// chooses what the console shows: what went wrong can always be looked up
 	const bool logAlways = type == MT_WARNING || type == MT_ERROR || type == MT_DEBUG;
-	if (type != MT_ERROR && type != MT_DEBUG && !(logAlways && m_logfile != nullptr)
-		&& m_verbosityLevelLogfile < verbosity && m_verbosityLevelConsole < verbosity)
+	if (!logAlways && m_verbosityLevelLogfile < verbosity && m_verbosityLevelConsole < verbosity)
 		return;
 
 	std::string stamp;

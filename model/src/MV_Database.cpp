@@ -542,11 +542,6 @@ QString Database::noShadingText() {
 }
 
 
-const char * const * Database::negativeValueNames() {
-	return NEGATIVE_VALUE_NAMES;
-}
-
-
 void Database::init() {
 	m_modified = false;
 	m_materials.clear();

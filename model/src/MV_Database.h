@@ -262,7 +262,8 @@ public:
 			ID_ABOVE_RANGE,
 			/*! An item read before has the id (m_takenByBuiltin: a built-in one). */
 			ID_TAKEN,
-			/*! A negative physical value; m_detail names it (see negativeValueNames()). */
+			/*! A negative physical value; m_detail names it in English (translated in the
+				context "Database"). */
 			NEGATIVE_VALUE,
 			/*! From m_line on the file is not read (m_line 0: the file cannot be opened);
 				m_detail is the reader's or the system's text. No item is named. */
@@ -281,9 +282,6 @@ public:
 	};
 	/*! What the last init() left out of the user files, in the order read. */
 	std::vector<UnreadItem>						m_unreadUserItems;
-	/*! The English names of the material values that may not be negative, as
-		UnreadItem::m_detail gives them; translated in the context "Database". */
-	static const char * const *negativeValueNames();
 
 	/*! The backup copy of a user file that was not read completely: its path, or (empty)
 		the errno of the call that failed to make it. */

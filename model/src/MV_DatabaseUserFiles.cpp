@@ -186,6 +186,16 @@ bool follow(unsigned int & id, const QHash<unsigned int, unsigned int> & ids) {
 	return true;
 }
 
+/*! The lowest user id that held() says is not held, for an item of this database only (the
+	maps that held() looks into cannot hold every id of the range). */
+template <typename Held>
+unsigned int lowestLocalId(Held held) {
+	unsigned int id = USER_ID_START + 1;
+	while (id < MAX_ITEM_ID && held(id))
+		++id;
+	return id;
+}
+
 template <typename Map>
 unsigned int largestKey(const Map & items) {
 	return items.empty() ? 0 : items.rbegin()->first;
@@ -214,10 +224,7 @@ void mergeKind(Kind<T> & k, FileState<T> & file, Database::MergeResult & result,
 	// an id that neither memory nor the merge holds, for an item of this database only (the
 	// two cannot hold every id of the range)
 	auto localId = [&]() {
-		unsigned int id = USER_ID_START + 1;
-		while (id < MAX_ITEM_ID && (merged.find(id) != merged.end() || k.items.find(id) != k.items.end()))
-			++id;
-		return id;
+		return lowestLocalId([&](unsigned int id) { return merged.count(id) != 0 || k.items.count(id) != 0; });
 	};
 
 	std::map<unsigned int, QByteArray> ownXml;
@@ -421,10 +428,9 @@ void keepBackTypesOnMaterialsNotWritten(Database & db, const FileState<Construct
 		if (file.items.find(id) != file.items.end()) {
 			// one that neither the files nor this window hold (should another window give it
 			// later, the project's item makes room then, as any does)
-			to = USER_ID_START + 1;
-			while (to < MAX_ITEM_ID && (file.items.count(to) != 0 || db.m_constructions.count(to) != 0
-										|| base.count(to) != 0))
-				++to;
+			to = lowestLocalId([&](unsigned int i) {
+				return file.items.count(i) != 0 || db.m_constructions.count(i) != 0 || base.count(i) != 0;
+			});
 			moveItem(db.m_constructions, id, to);
 			result.m_renumbered[Info::IT_ConstructionType].insert(id, to);
 		}

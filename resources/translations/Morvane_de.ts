@@ -2159,27 +2159,27 @@ Sollen sie ersetzt werden?</translation>
         <translation>Ihr Sonnenschutz wird als unbekannt angezeigt, bis ein anderer gewählt wird; bis dahin kann die Simulation nicht laufen.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+35"/>
         <source>Construction type &apos;%1&apos; [Id %2]</source>
         <translation>Konstruktionstyp &apos;%1&apos; [Id %2]</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Material &apos;%1&apos; [Id %2]</source>
         <translation>Material &apos;%1&apos; [Id %2]</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Window type &apos;%1&apos; [Id %2]</source>
         <translation>Fenstertyp &apos;%1&apos; [Id %2]</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Shading type &apos;%1&apos; [Id %2]</source>
         <translation>Sonnenschutzart &apos;%1&apos; [Id %2]</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-114"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>
@@ -5869,7 +5869,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>OpenDocument-Textdatei (*.odt)</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+134"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+128"/>
         <source>Frame %1</source>
         <translation>Abschnitt %1</translation>
     </message>
@@ -5919,9 +5919,9 @@ Sollen sie ersetzt werden?</translation>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-104"/>
-        <location line="+141"/>
-        <location line="+15"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-98"/>
+        <location line="+135"/>
+        <location line="+14"/>
         <source>Cannot write file &apos;%1&apos;: %2.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
     </message>
@@ -9506,27 +9506,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>UnreadUserItems</name>
     <message>
-        <location filename="../../app/src/UnreadUserItems.cpp" line="+17"/>
-        <source>Material &apos;%1&apos; [Id %2]</source>
-        <translation>Material &apos;%1&apos; [Id %2]</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Construction type &apos;%1&apos; [Id %2]</source>
-        <translation>Konstruktionstyp &apos;%1&apos; [Id %2]</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Window type &apos;%1&apos; [Id %2]</source>
-        <translation>Fenstertyp &apos;%1&apos; [Id %2]</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Shading type &apos;%1&apos; [Id %2]</source>
-        <translation>Sonnenschutzart &apos;%1&apos; [Id %2]</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../../app/src/UnreadUserItems.cpp" line="+19"/>
         <source>the id 0 is no valid id.</source>
         <translation>die Id 0 ist keine gültige Id.</translation>
     </message>
@@ -9566,7 +9546,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Zeile %1: %2: %3</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>In the file &apos;%1&apos;:</source>
         <translation>In der Datei &apos;%1&apos;:</translation>
     </message>

@@ -42,12 +42,6 @@ QString reportImageFolderName(const QString & filePath) {
 }
 
 
-QString withoutBreakMarks(const QString & text) {
-	QString t = text;
-	return t.remove(QChar(0x200B));
-}
-
-
 bool leftOutOfDocuments(const QString & text, int i) {
 	const QChar c = text.at(i);
 	const ushort u = c.unicode();
@@ -165,14 +159,13 @@ bool ReportExportFiles::makeFolder(const QString & folder) {
 
 
 bool ReportExportFiles::stageImage(const QString & path, const QByteArray & data, QString * errorText) {
-	std::unique_ptr<ZEP::StagedFile> image(new ZEP::StagedFile);
+	StagedImage image{path, ZEP::StagedFile()};
 	int error = 0;
-	if (!image->write(QFile::encodeName(path).toStdString(), std::string_view(data.constData(), data.size()), &error)) {
+	if (!image.file.write(QFile::encodeName(path).toStdString(), std::string_view(data.constData(), data.size()), &error)) {
 		setReportError(errorText, QObject::tr("Cannot write file '%1': %2.").arg(path, FileErrorText::reasonOfErrno(error)));
 		return false;
 	}
 	m_images.push_back(std::move(image));
-	m_imagePaths.push_back(path);
 	return true;
 }
 
@@ -180,11 +173,11 @@ bool ReportExportFiles::stageImage(const QString & path, const QByteArray & data
 bool ReportExportFiles::putInPlace(QString * errorText) {
 	m_done = true;
 	bool ok = true;
-	for (std::size_t i = 0; i < m_images.size(); ++i) {
+	for (StagedImage & image : m_images) {
 		int error = 0;
-		if (!m_images[i]->putInPlace(&error) && ok) {
+		if (!image.file.putInPlace(&error) && ok) {
 			setReportError(errorText, QObject::tr("Cannot write file '%1': %2.")
-						   .arg(m_imagePaths[i], FileErrorText::reasonOfErrno(error)));
+						   .arg(image.path, FileErrorText::reasonOfErrno(error)));
 			ok = false;
 		}
 	}

@@ -1,7 +1,6 @@
 #ifndef Pavix_ReportWriterUtilsH
 #define Pavix_ReportWriterUtilsH
 
-#include <memory>
 #include <vector>
 
 #include <QByteArray>
@@ -27,16 +26,14 @@ bool writeReportFile(const QString & path, const QByteArray & data, QString * er
 	that would pass the file system's limit of name length. */
 QString reportImageFolderName(const QString & filePath);
 
-/*! text without the zero-width spaces that only tell the page where a long word (a path) may
-	break: in a document they would stay in the text that is copied or searched. */
-QString withoutBreakMarks(const QString & text);
-
 /*! Whether the code unit at i of text stays out of documents (see documentText()). */
 bool leftOutOfDocuments(const QString & text, int i);
 
-/*! text as a document takes it: without break marks and without the characters that XML 1.0
-	cannot hold (control characters but tab, line feed and carriage return, lone surrogates,
-	U+FFFE and U+FFFF), which a name or remark may have got by pasting. */
+/*! text as a document takes it: without the zero-width spaces that only tell the page where a
+	long word (a path) may break, which a document would keep in the text that is copied or
+	searched, and without the characters that XML 1.0 cannot hold (control characters but tab,
+	line feed and carriage return, lone surrogates, U+FFFE and U+FFFF), which a name or remark
+	may have got by pasting. */
 QString documentText(const QString & text);
 
 /*! Plain text of rich (HTML) text as documentText() gives it; empty input gives an empty string. */
@@ -86,10 +83,14 @@ public:
 	bool putInPlace(QString * errorText);
 
 private:
-	std::vector<QString>					m_madeFolders;	///< in the order made
-	std::vector<std::unique_ptr<ZEP::StagedFile>>	m_images;
-	std::vector<QString>					m_imagePaths;
-	bool									m_done = false;
+	/*! An image written under a temporary name, for its target path. */
+	struct StagedImage {
+		QString				path;
+		ZEP::StagedFile		file;
+	};
+	std::vector<QString>		m_madeFolders;	///< in the order made
+	std::vector<StagedImage>	m_images;
+	bool						m_done = false;
 };
 
 } // namespace Pavix

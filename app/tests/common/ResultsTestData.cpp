@@ -86,6 +86,18 @@ void SyntheticRun::setWallFlux(int kind, unsigned int construction, const Series
 			   m_outputs.m_stateSeries[MV::OutputManager::SQ_Time], value);
 }
 
+void runToEnd(MV::MorvaneModelInterface & m, const MV::Database & db, const QString & logDir) {
+	m.initClimate(Pavix::Directories::databasesDir() + "/DB_climate", QString());
+	m.init(db);
+	m.m_integratorCVODE.m_stopTime = m.tEnd();
+	VELOX::SolverControlFramework fw;
+	fw.setModel(&m);
+	fw.setOutputScheduler(&m);
+	fw.m_logDirectory = ZEP::Path(logDir.toStdString());
+	fw.restart(0);
+}
+
+
 std::unique_ptr<DemonstrationRun> runDemonstrationRoom(unsigned int days, bool moistureBalance,
 													   const QString & logDir, const QString & resultsDir,
 													   const std::function<void(MV::Room &)> & prepare)
@@ -98,35 +110,8 @@ std::unique_ptr<DemonstrationRun> runDemonstrationRoom(unsigned int days, bool m
 		m.m_room.m_simulationEndTime = days * 86400.0;
 		if (prepare)
 			prepare(m.m_room);
-		m.initClimate(Pavix::Directories::databasesDir() + "/DB_climate", QString());
-		if (moistureBalance) {
-			// the demonstration constructions hold materials without moisture data
-			bool found = false;
-			for (const auto & ct : run->m_db.m_constructions) {
-				for (MV::RoomConstruction & c : m.m_room.m_constructions)
-					c.m_constructionId = ct.first;
-				try {
-					m.init(run->m_db);
-					found = true;
-					break;
-				}
-				catch (ZEP::Exception &) {}
-			}
-			if (!found) {
-				run->m_error = "no built-in construction type has moisture data";
-				return run;
-			}
-		}
-		else
-			m.init(run->m_db);
-		m.m_integratorCVODE.m_stopTime = m.tEnd();
-
-		VELOX::SolverControlFramework fw;
-		fw.setModel(&m);
-		fw.setOutputScheduler(&m);
 		QDir().mkpath(logDir);
-		fw.m_logDirectory = ZEP::Path(logDir.toStdString());
-		fw.restart(0);
+		runToEnd(m, run->m_db, logDir);
 	}
 	catch (ZEP::Exception & ex) {
 		run->m_error = ex.msgStack();

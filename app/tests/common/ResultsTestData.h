@@ -72,9 +72,12 @@ struct DemonstrationRun {
 	std::string					m_error;
 };
 
-/*! Runs the first days of the year and aggregates the results (marked complete). With
-	moisture balance the constructions become the first built-in construction type that
-	has moisture data. prepare, when given, changes the room before the climate is read.
+/*! Initialises m with the standard climate and db and runs it to its end, as the main window
+	does, with the solver statistics in logDir; a failure throws ZEP::Exception. */
+void runToEnd(MV::MorvaneModelInterface & m, const MV::Database & db, const QString & logDir);
+
+/*! Runs the first days of the year and aggregates the results (marked complete), with the
+	moisture balance when asked. prepare, when given, changes the room before the climate is read.
 	The result files go into resultsDir when it is not empty; solver statistics into logDir. */
 std::unique_ptr<DemonstrationRun> runDemonstrationRoom(unsigned int days, bool moistureBalance,
 													   const QString & logDir, const QString & resultsDir,

@@ -19,12 +19,11 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QSettings>
 #include <QString>
 #include <QTimer>
 
+#include "ChildTestRun.h"
 #include "PendingModals.h"
 
 namespace testsupport {
@@ -77,27 +76,11 @@ public:
 
 	/*! Runs the child's tests (the suite childSuite) in a child of this program; they pass. */
 	static void runChild(const std::string & childSuite) {
-		QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-		// no shard, repeat, order or report file of the runner
-		for (const QString & key : env.keys())
-			if (key.startsWith("GTEST_"))
-				env.remove(key);
-		env.insert(CHILD_VARIABLE, "1");
-		QProcess child;
-		child.setProcessEnvironment(env);
-		child.setProcessChannelMode(QProcess::MergedChannels);
-		child.start(QFile::symLinkTarget("/proc/self/exe"), {QString::fromStdString("--gtest_filter=" + childSuite + ".*")});
-		const int deadlineMs = 20000;
-		ASSERT_TRUE(child.waitForStarted(deadlineMs)) << child.errorString().toStdString();
-		const bool finished = child.waitForFinished(deadlineMs);
-		if (!finished) {
-			child.kill();
-			child.waitForFinished(2000);
-		}
-		const std::string output = QString::fromUtf8(child.readAll()).toStdString();
-		ASSERT_TRUE(finished) << "the child has not ended within " << deadlineMs << " ms:\n" << output;
-		EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
-		EXPECT_EQ(child.exitCode(), 0) << output;
+		const ChildTestRun run = runChildTests(childSuite + ".*", CHILD_VARIABLE);
+		const std::string & output = run.output;
+		ASSERT_TRUE(run.finished) << "the child has not ended within " << CHILD_DEADLINE_MS << " ms:\n" << output;
+		EXPECT_TRUE(run.normalExit) << output;
+		EXPECT_EQ(run.exitCode, 0) << output;
 		for (const std::string & line : {"[       OK ] " + childSuite + ".LeavesThingsBehind",
 										 "[       OK ] " + childSuite + ".SeesNoneOfIt", std::string("[  PASSED  ] 2 tests.")})
 			EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
