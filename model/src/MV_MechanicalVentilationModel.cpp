@@ -72,22 +72,12 @@ void MechanicalVentilationModel::computeLoads(bool moistureBalance, unsigned int
 			return;
 		}
 
-		const MoistAir ambient = moistAir(ambientVaporDensity, ambientTemperature);
-		const double rho = ambient.rho;
-		double xv = ambient.xv;
-		double m = V * rho;
-
 		// vapour above saturation at the supply temperature condenses in the heat exchanger
-		if (eta > 0) {
-			const double xsat = pSat(Tsup) / (ZEP::R_VAPOR * Tsup) / rho;
-			if (xv > xsat) {
-				m -= (xv - xsat) * m;
-				xv = xsat;
-			}
-		}
+		double rhovSupply = ambientVaporDensity;
+		if (eta > 0)
+			rhovSupply = std::min(rhovSupply, pSat(Tsup) / (ZEP::R_VAPOR * Tsup));
 
-		airExchangeFluxes(m, xv, ambient.xa, Tsup, moistAir(roomVaporDensity, roomTemperature), roomTemperature,
-						  vaporFlux, heatFlux);
+		airExchangeFluxes(V, rhovSupply, Tsup, roomVaporDensity, roomTemperature, vaporFlux, heatFlux);
 	}
 	else if (m_modelType == MECHANICAL_VENTILATION_COOLING) {
 		const double Tset = m_setpointSchedule.value(hour, t) + 273.15;

@@ -107,9 +107,7 @@ void NaturalVentilationModel::computeLoads(bool moistureBalance, unsigned int ho
 		return;
 	}
 
-	const MoistAir ambient = moistAir(ambientVaporDensity, ambientTemperature);
-	const double m = roomVolume * n / 3600 * ambient.rho;
-	airExchangeFluxes(m, ambient.xv, ambient.xa, ambientTemperature, moistAir(roomVaporDensity, roomTemperature),
+	airExchangeFluxes(n / 3600 * roomVolume, ambientVaporDensity, ambientTemperature, roomVaporDensity,
 					  roomTemperature, vaporFlux, heatFlux);
 }
 

@@ -81,18 +81,10 @@ void setDefaultHumiditySetpoints(Schedule & schedule);
 	"ScheduleHumiditySetPoints") and gives them their defaults. */
 void initCoolingSetpointSchedules(Schedule & setpoints, Schedule & humiditySetpoints);
 
-/*! Moist air at the reference pressure: density [kg/m3] and the mass fractions of vapour
-	and dry air. */
-struct MoistAir {
-	double rho;
-	double xv;
-	double xa;
-};
-/*! Moist air of the vapour density [kg/m3] at the temperature [K]. */
-MoistAir moistAir(double vaporDensity, double temperature);
-/*! Vapour flux [kg/s] and enthalpy flow [W] into the room of the moist air mass flow m [kg/s]
-	that enters with the fractions xv, xa at temperature Tin [K] and leaves as room air. */
-void airExchangeFluxes(double m, double xv, double xa, double Tin, const MoistAir & room, double roomTemperature,
+/*! Vapour flux [kg/s] and enthalpy flow [W] into the room when the air flow V [m3/s] of
+	vapour density rhovIn [kg/m3] at temperature Tin [K] replaces the same volume of room air.
+	Both are exact with the room state's energy and vapour mass (see the definition). */
+void airExchangeFluxes(double V, double rhovIn, double Tin, double roomVaporDensity, double roomTemperature,
 					   double & vaporFlux, double & heatFlux);
 
 } // namespace MV

@@ -336,27 +336,22 @@ TEST(MechanicalVentilation, CondensationInTheHeatExchanger) {
 	const double T = 15 + K, Ta = 30 + K;
 	const double rhoVa = vaporDensity(30, 0.9), rhoVr = vaporDensity(15, 0.5);
 
-	const double rhoA = (ZEP::GASPRESS_REF - ZEP::R_VAPOR * rhoVa * Ta) / (ZEP::R_AIR * Ta);
-	const double rho = rhoA + rhoVa;
-	const double rhoAr = (ZEP::GASPRESS_REF - ZEP::R_VAPOR * rhoVr * T) / (ZEP::R_AIR * T);
-	const double xvr = rhoVr / (rhoVr + rhoAr);
 	const double Tsup = T - 0.2 * (T - Ta);
-	const double xsat = MV::pSat(Tsup) / (ZEP::R_VAPOR * Tsup) / rho;
-	const double xv = rhoVa / rho;
-	ASSERT_GT(xv, xsat);
+	const double rhoSat = MV::pSat(Tsup) / (ZEP::R_VAPOR * Tsup);
+	ASSERT_GT(rhoVa, rhoSat);
 
+	// the supply volume replaces as much room air, its vapour limited to saturation
 	double g, airFlow, heat, cool;
 	m.computeLoads(true, 0, 0, T, Ta, rhoVr, rhoVa, 45, g, airFlow, heat, cool);
-	const double mass = V * rho * (1 - (xv - xsat));
-	EXPECT_NEAR(g, (xsat - xvr) * mass, 1e-12);
+	EXPECT_NEAR(g, V * (rhoSat - rhoVr), 1e-15);
 
 	// bypassed (efficiency faded to 0): no limit
 	m.m_heatRecoverySetpoint = 10;
 	m.computeLoads(true, 0, 0, T, Ta, rhoVr, rhoVa, 45, g, airFlow, heat, cool);
-	EXPECT_NEAR(g, (xv - xvr) * V * rho, 1e-12);
-	const double xa = rhoA / rho, xar = rhoAr / (rhoVr + rhoAr);
-	EXPECT_NEAR(heat, V * rho * (xv * (ZEP::C_VAPOR * Ta + ZEP::H_EVAP) - xvr * (ZEP::C_VAPOR * T + ZEP::H_EVAP)
-								 + xa * ZEP::C_AIR * Ta - xar * ZEP::C_AIR * T), 1e-6);
+	EXPECT_NEAR(g, V * (rhoVa - rhoVr), 1e-15);
+	// the enthalpy of the supply air minus that of the room air it replaces, as the room state counts them
+	EXPECT_NEAR(heat, V * (ZEP::RHO_AIR * ZEP::C_AIR * (Ta - T) + rhoVa * (ZEP::C_VAPOR * Ta + ZEP::H_EVAP)
+						   - rhoVr * (ZEP::C_VAPOR * T + ZEP::H_EVAP)), 1e-9);
 }
 
 
@@ -479,13 +474,15 @@ TEST(NaturalVentilation, MoistureBalanceFluxes) {
 	const double T = 20 + K, Ta = 5 + K, rv = 0.008, rva = 0.004;
 	double g, heat;
 	n.computeLoads(true, 0, 0, T, Ta, rv, rva, 36, g, heat);
-	const double rhoA = (ZEP::GASPRESS_REF - ZEP::R_VAPOR * rva * Ta) / (ZEP::R_AIR * Ta);
-	const double rho = rhoA + rva;
-	const double rhoAr = (ZEP::GASPRESS_REF - ZEP::R_VAPOR * rv * T) / (ZEP::R_AIR * T);
-	const double mass = 36.0 / 3600 * rho;
-	EXPECT_NEAR(g, (rva / rho - rv / (rv + rhoAr)) * mass, 1e-15);
-	EXPECT_LT(g, 0);
+	EXPECT_NEAR(g, 36.0 / 3600 * (rva - rv), 1e-15);
 	EXPECT_LT(heat, 0);
+	// air of the room's own state exchanges nothing; vapour exchanged at the room's temperature
+	// carries just the enthalpy that keeps the room at it
+	n.computeLoads(true, 0, 0, T, T, rv, rv, 36, g, heat);
+	EXPECT_EQ(g, 0);
+	EXPECT_EQ(heat, 0);
+	n.computeLoads(true, 0, 0, T, T, rv, rva, 36, g, heat);
+	EXPECT_NEAR(heat, (ZEP::C_VAPOR * T + ZEP::H_EVAP) * g, 1e-12);
 }
 
 
