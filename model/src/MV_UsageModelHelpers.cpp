@@ -129,23 +129,18 @@ void initCoolingSetpointSchedules(Schedule & setpoints, Schedule & humiditySetpo
 }
 
 
-// The room air holds V of air with its dry air at the constant density RHO_AIR and its vapour at
-// rhov, so its energy is U = V*((RHO_AIR*C_AIR + C_VAPOR*rhov)*T + H_EVAP*rhov) (with the storage
-// mass apart) and its vapour mass V*rhov. An air exchange that keeps the room's dry air where it is
-// takes a volume V' of room air out and brings the same volume of incoming air in, whose dry air has
-// that same density: equal dry-air mass in and out. Over dt the parcels carry, in the room state's
-// own terms,
-//   vapour  V' dt * rhov_in                                  in,  V' dt * rhov_r                 out,
-//   energy  V' dt * (RHO_AIR*C_AIR*Tin + rhov_in*(C_VAPOR*Tin + H_EVAP))  in,
-//           V' dt * (RHO_AIR*C_AIR*T_r + rhov_r*(C_VAPOR*T_r + H_EVAP))   out,
-// and nothing else changes U or V*rhov. So water and energy balance exactly with the room state:
-// the air at the room's own temperature and humidity exchanges nothing, and vapour exchanged at
-// the room's temperature carries its C_VAPOR*T + H_EVAP as the moisture sources and the walls'
-// vapour do, leaving the temperature as it is. Taking a total mass flow of the outside air's
-// density with its dry-air fraction in, and the room air's fractions out, left the dry-air
-// difference of the two densities times C_AIR*T (a few hundred kJ per kg of exchanged vapour) as
-// heat that came from nowhere. The dry-air part is the air change's heat without the moisture
-// balance.
+// The room state keeps its dry air at the constant density RHO_AIR: U = V*((RHO_AIR*C_AIR +
+// C_VAPOR*rhov)*T + H_EVAP*rhov) (storage mass apart), vapour mass V*rhov. So the air exchange
+// takes a volume V' dt of room air out and brings the same volume in, whose dry air has that
+// density too (equal dry-air mass in and out), and counts each parcel as U counts it:
+//   vapour  V' dt * (rhov_in - rhov_r)
+//   energy  V' dt * (RHO_AIR*C_AIR*(Tin - T_r) + rhov_in*(C_VAPOR*Tin + H_EVAP) - rhov_r*(C_VAPOR*T_r + H_EVAP))
+// Water and energy then balance exactly with the room state: air of the room's own state
+// exchanges nothing, and vapour exchanged at the room temperature carries C_VAPOR*T + H_EVAP, as
+// sources and walls count it, and leaves the temperature as it is. (A total mass flow at the
+// outside air's density, in with its fractions and out with the room's, left the difference of
+// the two dry-air densities times C_AIR*T as heat from nowhere.) The dry-air term is the air
+// change's heat without the moisture balance.
 void airExchangeFluxes(double V, double rhovIn, double Tin, double roomVaporDensity, double roomTemperature,
 					   double & vaporFlux, double & heatFlux)
 {

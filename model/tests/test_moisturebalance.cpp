@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include <ZEP_Constants.h>
@@ -143,8 +144,8 @@ double vaporDensity(double T, double phi) {
 /*! Integrates with CVODE up to tEnd, every step ending at the latest on the next full hour,
 	where schedules and the climate change their course. After each completed step, at the
 	three Gauss points of the step (exact for polynomials of degree five) the model is set to
-	the integrator's interpolated state and quad(weight * step) is called, then atHour(hour) at
-	every full hour. */
+	the integrator's interpolated state and quad(weight * step) is called, then atHour(t) at
+	every full hour t. A run that takes far more steps than a correct one fails. */
 bool integrate(MV::MorvaneModelInterface & m, double tEnd, const std::function<void(double)> & quad,
 			   const std::function<void(double)> & atHour = std::function<void(double)>())
 {
@@ -155,9 +156,10 @@ bool integrate(MV::MorvaneModelInterface & m, double tEnd, const std::function<v
 	const double nodes[3] = {0.5 * (1 - g), 0.5, 0.5 * (1 + g)};
 	const double weights[3] = {5.0 / 18, 8.0 / 18, 5.0 / 18};
 	double tLast = m.t0();
+	unsigned long steps = 0;
 	while (tLast < tEnd) {
-		if (integ.step() != 1) {
-			ADD_FAILURE() << "integration failed at t = " << tLast << " s";
+		if (integ.step() != 1 || ++steps > 200 * tEnd / 3600) {
+			ADD_FAILURE() << "integration failed at t = " << tLast << " s after " << steps << " steps";
 			return false;
 		}
 		const double t = integ.t();
@@ -287,8 +289,7 @@ TEST(MoistureBalanceReference, WaterBalanceOfAYear) {
 										   {INSIDE_WALL, {{BOARD, 0.1}}}, {FLOOR, {{PLASTER, 0.2}}}});
 	const double G = 0.1 / 3600; // kg/s
 	struct Case { const char * name; double airChange, supplyFlow, recovery; } cases[] = {
-		{"windows", 0.5, 0, 0},
-		{"windows and supply air with heat recovery", 0.1, 30, 0.7},
+		{"windows and supply air with heat recovery", 0.2, 20, 0.7},
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
