@@ -194,11 +194,10 @@ void RoomModelDialog::showRunNotes(const QString & note) {
 	if (!note.isEmpty())
 		lines << note;
 	// the results page has the room for longer notes; below the plots fits one line
-	const ResultsTabWidgetDIN4108 * page = m_resultsWidget->resultsTabWidget();
+	ResultsTabWidgetDIN4108 * page = m_resultsWidget->resultsTabWidget();
 	if (!page->note().isEmpty() || !page->saturationNote()->isHidden()) {
 		const QTabWidget * tabs = m_resultsWidget->tabWidget();
-		lines << tr("Notes on this calculation: see the tab \"%1\".").arg(tabs->tabText(tabs->indexOf(
-			const_cast<ResultsTabWidgetDIN4108 *>(page))));
+		lines << tr("Notes on this calculation: see the tab \"%1\".").arg(tabs->tabText(tabs->indexOf(page)));
 	}
 	m_runNoteLabel->setText(lines.join("\n"));
 	m_runNoteLabel->setVisible(!lines.isEmpty());

@@ -8263,7 +8263,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Hinweise zu dieser Berechnung: siehe Registerkarte „%1“.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>The calculation was stopped when the window was asked to close.</source>
         <translation>Die Berechnung wurde abgebrochen, als das Fenster geschlossen werden sollte.</translation>
     </message>
