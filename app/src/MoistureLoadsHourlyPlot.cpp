@@ -1,5 +1,7 @@
 #include "MoistureLoadsHourlyPlot.h"
 
+#include <QCoreApplication>
+
 #include <MV_MorvaneModel.h>
 #include <MV_OutputManager.h>
 
@@ -32,7 +34,9 @@ MoistureLoadsHourlyPlot::MoistureLoadsHourlyPlot(QWidget * parent) :
 	m_curves.push_back(createCurve(tr("Total vapor flux - surface"), QColor("#020269")));
 	m_curves.push_back(createCurve(tr("Moisture loads - mechanical ventilation"), QColor(0x0b, 0xf1, 0xcb)));
 	m_curves.push_back(createCurve(tr("Moisture loads - natural ventilation"), QColor(0x0a, 0xa0, 0xf1)));
-	m_curves.push_back(createCurve(tr("Moisture loads - inner loads (occupancy)"), QColor("#a86341")));
+	// the source the "Moisture Loads" page schedules, under that page's own title
+	m_curves.push_back(createCurve(tr("Moisture load (%1 page)")
+		.arg(QCoreApplication::translate("RoomModelDialog", "Moisture Loads")), QColor("#a86341")));
 	m_curves.push_back(createCurve(tr("Dehumidification load due to cooling"), QColor("#66ac03")));
 	for (int i = 0; i < NUM_CURVES; ++i)
 		connectLegendEntry(i, true);

@@ -9,6 +9,7 @@ ResultsTabWidgetDIN4108::ResultsTabWidgetDIN4108(QWidget * parent) :
 {
 	m_ui->setupUi(this);
 	m_ui->labelNote->hide();
+	m_ui->labelSaturationNote->hide();
 }
 
 
@@ -33,6 +34,17 @@ void ResultsTabWidgetDIN4108::setNote(const QString & note) {
 
 QString ResultsTabWidgetDIN4108::note() const {
 	return m_ui->labelNote->isHidden() ? QString() : m_ui->labelNote->text();
+}
+
+
+void ResultsTabWidgetDIN4108::setSaturationNote(const QString & note) {
+	m_ui->labelSaturationNote->setText(note);
+	m_ui->labelSaturationNote->setVisible(!note.isEmpty());
+}
+
+
+QLabel * ResultsTabWidgetDIN4108::saturationNote() const {
+	return m_ui->labelSaturationNote;
 }
 
 

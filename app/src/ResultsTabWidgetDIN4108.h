@@ -14,6 +14,7 @@ namespace MV {
 	class OutputManager;
 }
 
+class QLabel;
 class ResultsSummaryTabWidget;
 
 /*! The "Results" page of the results view: hosts the summary of the run. */
@@ -32,6 +33,9 @@ public:
 	/*! The note above the summary; hidden when empty. */
 	void setNote(const QString & note);
 	QString note() const;
+	/*! The note below it on room air above saturation (of the run shown); hidden when empty. */
+	void setSaturationNote(const QString & note);
+	QLabel * saturationNote() const;
 
 protected:
 	void changeEvent(QEvent * event) override;

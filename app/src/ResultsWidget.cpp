@@ -8,6 +8,7 @@
 #include <qwt_text.h>
 
 #include <MV_MorvaneModel.h>
+#include <MV_OutputManager.h>
 
 #include "EN15251Plot.h"
 #include "EnergyRequirementAnnualPlot.h"
@@ -71,7 +72,26 @@ ResultsWidget::ResultsWidget(QWidget * parent) :
 }
 
 
+QString ResultsWidget::saturationNoteText(const MV::MorvaneModel * model, const MV::OutputManager * outputs) {
+	if (model == nullptr || outputs == nullptr || !outputs->m_resultsComplete || !model->m_room.m_moistureBalanceEnabled
+			|| !(outputs->m_saturationHours > 0))
+		return QString();
+	const double first = outputs->m_firstSaturationTime * 86400;
+	const double highest = outputs->m_maxRelativeHumidityTime * 86400;
+	return tr("Room air above saturation: the relative humidity lay above 100 % for %L1 h, first on %2 at %3; its "
+			  "highest value was %4 % on %5 at %6. The room model does not condense water out of the room air, so "
+			  "these hours are not physical. An air change (infiltration, natural or mechanical ventilation) or "
+			  "dehumidification by the cooling model helps.")
+			.arg(outputs->m_saturationHours, 0, 'f', 0)
+			.arg(MV::OutputManager::dateText(first), MV::OutputManager::timeOfDayText(first))
+			.arg(MV::OutputManager::relativeHumidityText(outputs->m_maxRelativeHumidity))
+			.arg(MV::OutputManager::dateText(highest), MV::OutputManager::timeOfDayText(highest));
+}
+
+
 void ResultsWidget::updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs) {
+	// with the figures of the year, on the page of the year's figures
+	m_resultsTabWidget->setSaturationNote(saturationNoteText(model, outputs));
 	m_temperaturePlot->updateResults(model, outputs);
 	m_radiationPlot->updateResults(model, outputs);
 	m_thermalLoadsHourlyPlot->updateResults(model, outputs);
@@ -96,6 +116,11 @@ void ResultsWidget::updateResults(const MV::MorvaneModel * model, const MV::Outp
 void ResultsWidget::updateLoads(const MV::Climate * climate) {
 	m_temperaturePlot->updateLoads(climate);
 	m_radiationPlot->updateLoads(climate);
+}
+
+
+QLabel * ResultsWidget::saturationNote() const {
+	return m_resultsTabWidget->saturationNote();
 }
 
 

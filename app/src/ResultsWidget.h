@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QTabWidget;
 class EN15251Plot;
 class EnergyRequirementAnnualPlot;
@@ -39,7 +40,14 @@ public:
 	void setAlbedo(double albedo);
 	void setUserRadiationFlag(bool on);
 
+	/*! What the results of a run with the moisture balance say when its room air passed
+		saturation: the hours above 100 %, the first of them, the highest value and its time,
+		why they are not physical and what helps; empty for a run that stayed below. */
+	static QString saturationNoteText(const MV::MorvaneModel * model, const MV::OutputManager * outputs);
+
 	QTabWidget * tabWidget() const { return m_tabWidget; }
+	/*! The note of the "Results" page on room air above saturation; hidden when there is none. */
+	QLabel * saturationNote() const;
 	TemperaturePlot * temperaturePlot() const { return m_temperaturePlot; }
 	EN15251Plot * en15251Plot() const { return m_en15251Plot; }
 	RadiationPlot * radiationPlot() const { return m_radiationPlot; }

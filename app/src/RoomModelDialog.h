@@ -275,6 +275,9 @@ private:
 	/*! Shows in the progress area and on the results page that the run was stopped by a
 		close request, and logs it. */
 	void showRunStoppedByClose();
+	/*! Below the progress bar: note (when given) and, when the results page holds a note of
+		this run, where to read it. */
+	void showRunNotes(const QString & note);
 	/*! The note of a run that evaluates annual hourly schedules without values, and so their
 		constant values: each schedule by page, quantity and the constant value of run (the
 		room of the run); empty when there is none. */

@@ -42,6 +42,7 @@
 #include "FileErrorText.h"
 #include "Report.h"
 #include "ReportSettings.h"
+#include "ResultsTabWidgetDIN4108.h"
 #include "ResultsWidget.h"
 #include "RunDialog.h"
 #include "ScheduleInputWidget.h"
@@ -188,6 +189,21 @@ void RoomModelDialog::notify(double t) {
 }
 
 
+void RoomModelDialog::showRunNotes(const QString & note) {
+	QStringList lines;
+	if (!note.isEmpty())
+		lines << note;
+	// the results page has the room for longer notes; below the plots fits one line
+	ResultsTabWidgetDIN4108 * page = m_resultsWidget->resultsTabWidget();
+	if (!page->note().isEmpty() || !page->saturationNote()->isHidden()) {
+		const QTabWidget * tabs = m_resultsWidget->tabWidget();
+		lines << tr("Notes on this calculation: see the tab \"%1\".").arg(tabs->tabText(tabs->indexOf(page)));
+	}
+	m_runNoteLabel->setText(lines.join("\n"));
+	m_runNoteLabel->setVisible(!lines.isEmpty());
+}
+
+
 void RoomModelDialog::showRunStoppedByClose() {
 	// the log that goes on after the run's own
 	ZEP::ZEP_Message(m_closedDuringRun ? "The simulation was stopped: the window was closed."
@@ -324,11 +340,14 @@ bool RoomModelDialog::runSimulation() {
 
 	// said once for the run, before the integration starts
 	const QString scheduleNote = constantInsteadOfAnnualValuesNote(m.m_room);
-	if (!scheduleNote.isEmpty()) {
+	if (!scheduleNote.isEmpty())
 		ZEP::ZEP_Message(scheduleNote.toStdString(), ZEP::MT_WARNING, RUN_FUNC_ID, -1);
-		m_runNoteLabel->setText(scheduleNote);
-		m_runNoteLabel->show();
+	const QString outletNote = m.runStartNote();
+	if (!outletNote.isEmpty()) {
+		ZEP::ZEP_Message(outletNote.toStdString(), ZEP::MT_WARNING, RUN_FUNC_ID, -1);
+		m_resultsWidget->setRunNote(outletNote);
 	}
+	showRunNotes(scheduleNote);
 
 	try {
 		m.m_outputManager.m_resultsComplete = false;
@@ -390,6 +409,8 @@ bool RoomModelDialog::runSimulation() {
 	finish();
 	m_lastRunInputs = inputs;
 	m_resultsWidget->updateResults(&m, &m.m_outputManager);
+	// the results may have brought a note of their own
+	showRunNotes(scheduleNote);
 	return true;
 }
 

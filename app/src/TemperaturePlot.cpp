@@ -196,10 +196,16 @@ void TemperaturePlot::updateResults(const MV::MorvaneModel * model, const MV::Ou
 	setCurveData(m_curveOperativeTemperature, time, operative, std::min(time.size(), operative.size()));
 
 	if (model->m_room.m_moistureBalanceEnabled) {
-		setCurveData(m_curveRoomAirHumidity, time, humidity, std::min(time.size(), humidity.size()));
+		const std::size_t n = std::min(time.size(), humidity.size());
+		setCurveData(m_curveRoomAirHumidity, time, humidity, n);
 		m_curveRoomAirHumidity->setVisible(true);
 		showHumidity(true);
-		setAxisScale(QwtPlot::yRight, 0, 100);
+		// room air above saturation (the model condenses none) must not hide at the top
+		double highest = 100;
+		for (std::size_t i = 0; i < n; ++i)
+			if (std::isfinite(humidity[i]))
+				highest = std::max(highest, humidity[i]);
+		setAxisScale(QwtPlot::yRight, 0, highest > 100 ? 10 * std::ceil(highest / 10) : 100);
 	}
 	else {
 		m_curveRoomAirHumidity->setVisible(false);

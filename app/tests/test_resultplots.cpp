@@ -449,6 +449,41 @@ TEST(TemperaturePlot, AxisFollowsClimateAndResults) {
 }
 
 
+// The room air humidity of a run may pass 100 % (the model condenses no water out of the room
+// air): the humidity axis then covers the run's highest value; otherwise it ends at 100 %.
+TEST(TemperaturePlot, HumidityAxisCoversTheRunsHighestValue) {
+	TemperaturePlot plot;
+	plot.resetPlotAxes();
+	MV::Climate climate;
+	setClimate(climate, 8760, 10, 70, 8760);
+	plot.updateLoads(&climate);
+	SyntheticRun run;
+	run.m_model.m_room.m_moistureBalanceEnabled = true;
+	setClimate(run.m_model.m_climate, 8760, 10, 70, 8760);
+	const struct { const char * name; double peak; double top; } cases[] = {
+		{"sealed room at 388 %", 388.2, 390},
+		{"just above saturation", 101.3, 110},
+		{"below saturation", 98.4, 100},
+		{"exactly saturated", 100, 100},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		const double peak = c.peak;
+		run.setState(OutputManager::SQ_RelativeHumidity, [peak](std::size_t i) { return i == 5000 ? peak : 60.0; });
+		plot.updateResults(&run.m_model, &run.m_outputs);
+		ASSERT_TRUE(plot.roomAirHumidityCurve()->isVisible());
+		EXPECT_EQ(lower(plot, QwtPlot::yRight), 0);
+		EXPECT_EQ(upper(plot, QwtPlot::yRight), c.top);
+		EXPECT_GE(upper(plot, QwtPlot::yRight), plot.roomAirHumidityCurve()->maxYValue());
+	}
+	// the climate alone again: 0 to 100 %
+	run.m_outputs.m_resultsComplete = false;
+	run.setState(OutputManager::SQ_RelativeHumidity, [](std::size_t) { return 388.0; });
+	plot.updateResults(&run.m_model, &run.m_outputs);
+	EXPECT_EQ(upper(plot, QwtPlot::yRight), 100);
+}
+
+
 // The title says what the plot shows: the climate alone, or the room beside it after a run.
 TEST(TemperaturePlot, TitleFollowsTheResultsInGerman) {
 	const apptest::LanguageScope german("de");
@@ -1106,7 +1141,7 @@ TEST(MoistureLoadsHourlyPlot, RunWithMoistureBalance) {
 		EXPECT_EQ(plot->curve(i)->dataSize(), 745u) << i;
 		EXPECT_TRUE(plot->curve(i)->isVisible()) << i;
 	}
-	// the occupants' moisture in g/h, as the output manager has it in kg/s
+	// the moisture source in g/h, as the output manager has it in kg/s
 	EXPECT_NEAR(plot->curve(MoistureLoadsHourlyPlot::InnerLoads)->sample(300).y(),
 				m.m_outputManager.m_fluxSeries[OutputManager::FQ_MoistureSourceVaporFlow][300] * 3.6e6, 1e-9);
 	EXPECT_LT(plot->minValue(), 0);

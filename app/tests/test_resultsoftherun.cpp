@@ -3,6 +3,7 @@
 // only where DIN 4108-2 assesses; project items once stored are not asked about again; the last
 // project is remembered when it is opened or saved; Load and New leave an empty results view.
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,13 +12,16 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QDir>
 #include <QProgressBar>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include <qwt_legend_label.h>
+#include <qwt_scale_div.h>
 
 #include <ARO_ClimateDataLoader.h>
 
@@ -28,10 +32,13 @@
 #include <MV_ConstructionType.h>
 #include <MV_Database.h>
 #include <MV_MorvaneModelInterface.h>
+#include <MV_OutputManager.h>
 #include <MV_Room.h>
 
 #include "AppGuiTestUtils.h"
 #include "ButtonBar.h"
+#include "MoistureLoadInputWidget.h"
+#include "MoistureLoadsHourlyPlot.h"
 #include "common/MainWindowTestUtils.h"
 #include "common/ReportTestFixture.h"
 #include "CalculationInputWidget.h"
@@ -452,6 +459,212 @@ TEST(ResultsOfTheRun, SaysOnceThatAnnualSchedulesWithoutValuesGaveTheirConstantV
 			"Annual hourly schedule without values, the calculation used the constant value: %1.").section("%1", 0, 0);
 		EXPECT_EQ(log.count(start), note.isEmpty() ? 0 : 1) << log.toStdString();
 		EXPECT_TRUE(log.contains(note));
+		EXPECT_TRUE(closeDiscarding(*w));
+	}
+}
+
+
+namespace {
+
+/*! "3 January at 14:00" of an hourly output at t [d] of January, in the language of the
+	interface; an output at midnight is 24:00 of the day it ends. */
+QString januaryHour(double t, bool german) {
+	const long long hours = std::llround(24 * t);
+	const long long day = (hours - 1) / 24 + 1;
+	const long long hour = hours - 24 * (day - 1);
+	return german ? QString("%1. Januar um %2:00").arg(day).arg(hour, 2, 10, QChar('0'))
+				  : QString("%1 January at %2:00").arg(day).arg(hour, 2, 10, QChar('0'));
+}
+
+/*! How often the start of the model's message text (up to its first argument) stands in log. */
+int countMessage(const QString & log, const char * context, const char * source) {
+	const QString start = QCoreApplication::translate(context, source).section("%", 0, 0);
+	return log.count(start);
+}
+
+const char * const SATURATION_WARNING = "Room air above saturation: the relative humidity reached %1 % on %2 at %3. "
+	"The room model does not condense water out of the room air, so values above 100 % are not physical. An air "
+	"change (infiltration, natural or mechanical ventilation) or dehumidification by the cooling model helps.";
+const char * const NO_OUTLET_NOTE = "The room has a moisture source but neither an air change (infiltration, natural "
+	"or mechanical ventilation) nor dehumidification by the cooling model: its moisture can leave only through the "
+	"constructions.";
+
+} // namespace
+
+
+// Room air above saturation (the model condenses no water out of it) is said once in the run's
+// log and after the run on the results page, with the hours above 100 %, the first of them and
+// the highest value of the run's own hourly humidity; the humidity axis reaches that value. A
+// room that stays below 100 % shows and says nothing of it.
+TEST(ResultsOfTheRun, RoomAirAboveSaturationIsShownWithTheRunsFigures) {
+	const struct Case {
+		const char *	name;
+		const char *	lang;
+		double			source;		// g/h
+		bool			saturates;
+	} cases[] = {
+		{"2000 g/h", "en", 2000, true},
+		{"2000 g/h, German", "de", 2000, true},
+		{"the demonstration room's 20 g/h", "en", 20, false},
+	};
+	QTemporaryDir tmp;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const apptest::LanguageScope language(c.lang);
+		const bool german = QString(c.lang) == "de";
+		clearSettings();
+		ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+		std::unique_ptr<RoomModelDialog> w = openWindow();
+		const QString file = writeDemoProject(tmp.path() + "/humid.rmxml", *w->m_db, 2, [&](MV::Room & r) {
+			r.m_moistureBalanceEnabled = true;
+			r.m_moistureLoads.m_moistureLoadSchedule.m_constantValue = c.source;
+		});
+		ASSERT_TRUE(w->loadProject(file, false));
+		ASSERT_TRUE(w->runSimulation());
+
+		const MV::OutputManager & om = w->m_modelInterface->m_outputManager;
+		const std::vector<double> & time = om.m_stateSeries[MV::OutputManager::SQ_Time];
+		const std::vector<double> & rh = om.m_stateSeries[MV::OutputManager::SQ_RelativeHumidity];
+		ASSERT_EQ(rh.size(), 49u);
+		int above = 0;
+		std::size_t first = 0, highest = 1;
+		for (std::size_t i = 1; i < rh.size(); ++i) {
+			if (rh[i] > 100 && above++ == 0)
+				first = i;
+			if (rh[i] > rh[highest])
+				highest = i;
+		}
+		EXPECT_EQ(above > 0, c.saturates) << rh[highest];
+		const QString log = readFile(tmp.path() + "/humid/log/screenlog.txt");
+		EXPECT_EQ(countMessage(log, "MorvaneModel", SATURATION_WARNING), c.saturates ? 1 : 0) << log.toStdString();
+		QLabel * note = w->m_resultsWidget->saturationNote();
+		const double axisTop = w->m_resultsWidget->temperaturePlot()->axisScaleDiv(QwtPlot::yRight).upperBound();
+		if (!c.saturates) {
+			EXPECT_TRUE(note->isHidden());
+			EXPECT_EQ(axisTop, 100);
+			EXPECT_TRUE(closeDiscarding(*w));
+			continue;
+		}
+		const QString value = QLocale().toString(rh[highest], 'f', 1);
+		const QString expected = german
+			? QString("Raumluft über der Sättigung: Die relative Feuchte lag %1 h über 100 %, zuerst am %2; ihr "
+					  "höchster Wert war %3 % am %4.").arg(above).arg(januaryHour(time[first], true), value,
+					  januaryHour(time[highest], true))
+			: QString("Room air above saturation: the relative humidity lay above 100 % for %1 h, first on %2; its "
+					  "highest value was %3 % on %4.").arg(above).arg(januaryHour(time[first], false), value,
+					  januaryHour(time[highest], false));
+		// on the page of the year's figures, whole; the line below the plots points to it
+		QTabWidget * tabs = w->m_resultsWidget->tabWidget();
+		tabs->setCurrentWidget(w->m_resultsWidget->resultsTabWidget());
+		QApplication::processEvents();
+		EXPECT_TRUE(note->isVisible());
+		EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+		EXPECT_EQ(w->findChild<QLabel *>("runNoteLabel")->text(), german
+			? QString::fromUtf8("Hinweise zu dieser Berechnung: siehe Registerkarte „Ergebnisse“.")
+			: QString("Notes on this calculation: see the tab \"Results\"."));
+		EXPECT_TRUE(note->text().startsWith(expected)) << note->text().toStdString() << '\n' << expected.toStdString();
+		EXPECT_TRUE(note->text().contains(german ? "Das Raummodell scheidet kein Wasser aus der Raumluft aus"
+												 : "The room model does not condense water out of the room air"));
+		EXPECT_GE(axisTop, rh[highest]);
+		if (german) {
+			w->resize(1280, 680);
+			QApplication::processEvents();
+			apptest::saveScreenshot(w.get(), "results_saturation_de");
+			tabs->setCurrentIndex(0);
+		}
+		EXPECT_TRUE(closeDiscarding(*w));
+	}
+}
+
+
+// A room with a moisture source whose moisture can leave only through the constructions (no air
+// change, no dehumidification) is told so once when the run starts, on the results page (with a
+// line below the plots that points there) and in the run's log; a room with an air change or
+// dehumidification is not.
+TEST(ResultsOfTheRun, SaysOnceWhenTheMoistureCanLeaveOnlyThroughTheConstructions) {
+	const auto constant = [](MV::Schedule & s, double v) {
+		s.m_type = MV::Schedule::CONSTANT;
+		s.m_constantValue = v;
+	};
+	const struct Case {
+		const char *						name;
+		const char *						lang;
+		std::function<void(MV::Room &)>		prepare;
+		const char *						note;
+	} cases[] = {
+		{"the demonstration room with the moisture balance", "en", [](MV::Room &) {}, NO_OUTLET_NOTE},
+		{"the same in German", "de", [](MV::Room &) {},
+		 "Der Raum hat eine Feuchtequelle, aber weder einen Luftwechsel (Infiltration, natürliche oder mechanische "
+		 "Lüftung) noch eine Entfeuchtung durch das Kühlmodell: Seine Feuchte kann nur über die Bauteile entweichen."},
+		{"infiltration of 0.5 1/h", "en", [&](MV::Room & r) {
+			r.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::SIMPLE;
+			constant(r.m_naturalVentilationModel.m_airChangeSchedule, 0.5);
+		 }, ""},
+		{"dehumidification at 60 %", "en", [&](MV::Room & r) {
+			r.m_coolingModel.m_modelType = MV::CoolingModel::SIMPLE;
+			constant(r.m_coolingModel.m_humiditySetpointSchedule, 60);
+		 }, ""},
+	};
+	QTemporaryDir tmp;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const apptest::LanguageScope language(c.lang);
+		clearSettings();
+		ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+		std::unique_ptr<RoomModelDialog> w = openWindow();
+		const QString file = writeDemoProject(tmp.path() + "/source.rmxml", *w->m_db, 2, [&](MV::Room & r) {
+			r.m_moistureBalanceEnabled = true;
+			c.prepare(r);
+		});
+		ASSERT_TRUE(w->loadProject(file, false));
+		ASSERT_TRUE(w->runSimulation());
+		// the whole note on the results page, a line below the plots that points there
+		const QString note = QString::fromUtf8(c.note);
+		EXPECT_EQ(w->m_resultsWidget->resultsTabWidget()->note(), note);
+		QLabel * label = w->findChild<QLabel *>("runNoteLabel");
+		ASSERT_NE(label, nullptr);
+		EXPECT_EQ(label->isHidden(), note.isEmpty());
+		if (!note.isEmpty())
+			EXPECT_TRUE(label->text().contains(w->m_resultsWidget->tabWidget()->tabText(2))) << label->text().toStdString();
+		const QString log = readFile(tmp.path() + "/source/log/screenlog.txt");
+		EXPECT_EQ(countMessage(log, "MorvaneModel", NO_OUTLET_NOTE), note.isEmpty() ? 0 : 1) << log.toStdString();
+		// said before the integration, not after it
+		if (!note.isEmpty())
+			EXPECT_LT(log.indexOf(note), log.indexOf("Running solver from time")) << log.toStdString();
+		if (QString(c.lang) == "de") {
+			w->resize(1280, 680);
+			w->m_resultsWidget->tabWidget()->setCurrentWidget(w->m_resultsWidget->resultsTabWidget());
+			QApplication::processEvents();
+			apptest::saveScreenshot(w.get(), "run_note_no_moisture_outlet_de");
+		}
+		EXPECT_TRUE(closeDiscarding(*w));
+	}
+}
+
+
+// The hourly moisture plot names the moisture source as the page on which it is entered does,
+// in English and German: the page's quantity and its tab title in the main window.
+TEST(ResultsOfTheRun, TheMoisturePlotNamesItsSourceAsTheMoistureLoadsPage) {
+	const struct { const char * lang; const char * title; } cases[] = {
+		{"en", "Moisture load (Moisture Loads page)"},
+		{"de", "Feuchtelast (Seite Feuchtelasten)"},
+	};
+	QTemporaryDir tmp;
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.lang);
+		const apptest::LanguageScope language(c.lang);
+		clearSettings();
+		ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+		std::unique_ptr<RoomModelDialog> w = openWindow();
+		const QString file = writeDemoProject(tmp.path() + "/label.rmxml", *w->m_db, 1,
+			[](MV::Room & r) { r.m_moistureBalanceEnabled = true; });
+		ASSERT_TRUE(w->loadProject(file, false));
+		const int tab = w->m_tabWidget->indexOf(w->m_moistureLoadInputWidget);
+		ASSERT_GE(tab, 0);
+		const QString source = w->m_resultsWidget->moistureLoadsHourlyPlot()->curve(MoistureLoadsHourlyPlot::InnerLoads)
+				->title().text();
+		EXPECT_EQ(source, QString::fromUtf8(c.title));
+		EXPECT_TRUE(source.contains(w->m_tabWidget->tabText(tab))) << w->m_tabWidget->tabText(tab).toStdString();
 		EXPECT_TRUE(closeDiscarding(*w));
 	}
 }

@@ -38,6 +38,7 @@
 
 #include <MV_Database.h>
 #include <MV_ProjectDatabaseItemInfo.h>
+#include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
 
 #include "AboutDialog.h"
@@ -366,6 +367,21 @@ const Window WINDOWS[] = {
 	{"open project file dialog", [](RoomModelDialog & w, const Check & check) {
 		checkNextModal<QFileDialog>(check);
 		w.onToolButtonLoadClicked();
+	}},
+	// last: it leaves the window with the results of its own room
+	{"main window after a run whose room air passed saturation, with its notes", [](RoomModelDialog & w, const Check & check) {
+		QTemporaryDir dir;
+		const QString file = mainwindowtest::writeDemoProject(dir.path() + "/humid.rmxml", *w.m_db, 2, [](MV::Room & r) {
+			r.m_moistureBalanceEnabled = true;
+			r.m_moistureLoads.m_moistureLoadSchedule.m_constantValue = 2000;
+		});
+		ASSERT_TRUE(w.loadProject(file, false));
+		ASSERT_TRUE(w.runSimulation());
+		apptest::processPendingEvents();
+		// both notes: the room's moisture has no outlet, and its air passed saturation
+		ASSERT_FALSE(ResultsWidget::saturationNoteText(w.m_modelInterface.get(), &w.m_modelInterface->m_outputManager).isEmpty());
+		ASSERT_FALSE(w.m_modelInterface->runStartNote().isEmpty());
+		check(&w);
 	}},
 };
 

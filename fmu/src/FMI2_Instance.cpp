@@ -14,6 +14,7 @@
 #include <ZEP_MessageHandlerRegistry.h>
 #include <ZEP_Path.h>
 #include <ZEP_Time.h>
+#include <ZEP_messages.h>
 
 #include <VELOX_IntegratorErrorControlled.h>
 #include <VELOX_IntegratorInterface.h>
@@ -368,6 +369,10 @@ void Instance::exitInitializationMode() {
 
 
 void Instance::startRun() {
+	// what the program's run says at its start, the host's log says too
+	const QString note = m_model->runStartNote();
+	if (!note.isEmpty())
+		ZEP::ZEP_Message(note.toStdString(), ZEP::MT_WARNING, "[Instance::startRun]", 1);
 	// as a run of the solver framework starts: controllers and extreme values from the
 	// initial state, which is also the first output
 	m_model->completedIntegratorStep(m_time, m_states.data());

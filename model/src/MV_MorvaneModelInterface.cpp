@@ -39,7 +39,8 @@ MorvaneModelInterface::MorvaneModelInterface() :
 	m_abort(false),
 	m_outputEveryStep(false),
 	m_DINVentilationUpdateTime(-1),
-	m_lastClimateTime(std::numeric_limits<double>::quiet_NaN())
+	m_lastClimateTime(std::numeric_limits<double>::quiet_NaN()),
+	m_saturationReported(false)
 {
 }
 
@@ -92,6 +93,7 @@ void MorvaneModelInterface::init(const Database & db) {
 					 + "\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
 	m_abort = false;
 	m_DINVentilationUpdateTime = -1;
+	m_saturationReported = false;
 }
 
 
@@ -153,6 +155,27 @@ void MorvaneModelInterface::updateAtOutputTime(double t, const double * y) {
 	DIN4108_2Assessment & din = m_room.m_DIN4108_2Assessment;
 	if (din.m_active && (m_DINVentilationUpdateTime == -1 || t > m_DINVentilationUpdateTime + 1800))
 		din.updateVentilationAirChange(m_roomTemperature - 273.15, m_ambientTemperature - 273.15, t / 3600, &m_room);
+	// the hourly output as the results show it; said once, the results count the hours
+	if (!m_saturationReported && m_room.m_moistureBalanceEnabled && m_roomRelativeHumidity * 100 > 100) {
+		m_saturationReported = true;
+		ZEP::ZEP_Message(QCoreApplication::translate("MorvaneModel",
+			"Room air above saturation: the relative humidity reached %1 % on %2 at %3. The room model does not "
+			"condense water out of the room air, so values above 100 % are not physical. An air change "
+			"(infiltration, natural or mechanical ventilation) or dehumidification by the cooling model helps.")
+			.arg(OutputManager::relativeHumidityText(m_roomRelativeHumidity * 100), OutputManager::dateText(t),
+				 OutputManager::timeOfDayText(t))
+			.toStdString() + "\n", ZEP::MT_WARNING, "[MorvaneModelInterface::updateAtOutputTime]", 1);
+	}
+}
+
+
+QString MorvaneModelInterface::runStartNote() const {
+	if (!m_room.moistureHasNoOutlet())
+		return QString();
+	return QCoreApplication::translate("MorvaneModel",
+		"The room has a moisture source but neither an air change (infiltration, natural or mechanical "
+		"ventilation) nor dehumidification by the cooling model: its moisture can leave only through the "
+		"constructions.");
 }
 
 

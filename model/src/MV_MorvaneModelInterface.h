@@ -54,6 +54,10 @@ public:
 		calls it at the output times, so that the model behaves as in a run. */
 	void updateAtOutputTime(double t, const double * y);
 	void stepCompleted(double t, const double * y) override;
+	/*! What a run should say when it starts about the room it simulates (a moisture source
+		whose moisture can go nowhere but into the constructions), in the interface language;
+		empty when there is nothing to say. */
+	QString runStartNote() const;
 	VELOX::LESInterface * lesInterface() override;
 	VELOX::IntegratorInterface * integratorInterface() override;
 	VELOX::PrecondInterface * preconditionerInterface() override;
@@ -108,6 +112,8 @@ public:
 private:
 	/*! Time of the last setTime() whose climate work was done; NaN before. */
 	double								m_lastClimateTime;
+	/*! True once this run said that its room air passed saturation. */
+	bool								m_saturationReported;
 };
 
 } // namespace MV

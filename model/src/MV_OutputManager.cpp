@@ -7,7 +7,10 @@
 #include <cstring>
 #include <limits>
 
+#include <QCoreApplication>
+#include <QDate>
 #include <QDir>
+#include <QLocale>
 
 #include <ZEP_FileUtils.h>
 #include <ZEP_FormatString.h>
@@ -274,6 +277,10 @@ OutputManager::OutputManager(const MorvaneModel * model) :
 	m_din4108RequirementMet(false),
 	m_degreeHoursAbove26(0),
 	m_maxOperativeTemperature(0),
+	m_saturationHours(0),
+	m_firstSaturationTime(-1),
+	m_maxRelativeHumidity(0),
+	m_maxRelativeHumidityTime(-1),
 	m_secondYearStarted(false)
 {
 	std::fill(m_states, m_states + NUM_SQ, 0.0);
@@ -331,6 +338,10 @@ void OutputManager::initOutputs() {
 	std::fill(m_comfortExceedanceHours, m_comfortExceedanceHours + 3, 0u);
 	std::fill(m_comfortExceedanceHoursOccupied, m_comfortExceedanceHoursOccupied + 3, 0u);
 	m_secondYearStarted = false;
+	m_saturationHours = 0;
+	m_firstSaturationTime = -1;
+	m_maxRelativeHumidity = 0;
+	m_maxRelativeHumidityTime = -1;
 }
 
 
@@ -560,6 +571,61 @@ void OutputManager::updateAggregatedOutputs() {
 	if (m_model != nullptr && m_model->m_room.m_DIN4108_2Assessment.m_active)
 		computeDIN4108_2Results();
 	computeBasicResults();
+	computeSaturationResults();
+}
+
+
+void OutputManager::computeSaturationResults() {
+	m_saturationHours = 0;
+	m_firstSaturationTime = -1;
+	m_maxRelativeHumidity = 0;
+	m_maxRelativeHumidityTime = -1;
+	if (m_model == nullptr || !m_model->m_room.m_moistureBalanceEnabled)
+		return;
+	const std::vector<double> & time = m_stateSeries[SQ_Time];
+	const std::vector<double> & rh = m_stateSeries[SQ_RelativeHumidity];
+	const std::size_t n = std::min(time.size(), rh.size());
+	// as the other hour counts: each output stands for the interval it ends, the start for none
+	for (std::size_t i = 1; i < n; ++i) {
+		if (m_maxRelativeHumidityTime < 0 || rh[i] > m_maxRelativeHumidity) {
+			m_maxRelativeHumidity = rh[i];
+			m_maxRelativeHumidityTime = time[i];
+		}
+		if (rh[i] > 100) {
+			m_saturationHours += 24 * (time[i] - time[i - 1]);
+			if (m_firstSaturationTime < 0)
+				m_firstSaturationTime = time[i];
+		}
+	}
+}
+
+
+QString OutputManager::dateText(double t) {
+	// an output at midnight ends the day before: 24:00, as the hourly values count
+	const long long minutes = std::max(0LL, std::llround(t / 60));
+	const long long day = (minutes > 0 && minutes % 1440 == 0) ? minutes / 1440 - 1 : minutes / 1440;
+	const long long year = day / 365;
+	// the year of the result plots: 365 days from a Monday
+	const QString date = QLocale().toString(QDate(2001, 1, 1).addDays(day % 365),
+		QCoreApplication::translate("OutputManager", "d MMMM", "date format of a day of the simulated year"));
+	if (year == 0)
+		return date;
+	return QCoreApplication::translate("OutputManager", "%1 of year %2").arg(date).arg(year + 1);
+}
+
+
+QString OutputManager::relativeHumidityText(double percent) {
+	int decimals = 1;
+	while (decimals < 4 && percent > 100 && std::round(percent * std::pow(10, decimals)) <= 100 * std::pow(10, decimals))
+		++decimals;
+	return QLocale().toString(percent, 'f', decimals);
+}
+
+
+QString OutputManager::timeOfDayText(double t) {
+	const long long minutes = std::max(0LL, std::llround(t / 60));
+	const long long ofDay = (minutes > 0 && minutes % 1440 == 0) ? 1440 : minutes % 1440;
+	return QString("%1:%2").arg(ofDay / 60, 2, 10, QChar('0')).arg(ofDay % 60, 2, 10, QChar('0'));
 }
 
 

@@ -122,6 +122,17 @@ public:
 		length. The one computation of this figure, for the results and the report. */
 	static double degreeHoursAbove(const std::vector<double> & time, const std::vector<double> & operative,
 								   double limit);
+	/*! The hours above saturation and the highest relative humidity of the series (with the
+		moisture balance); 0 and -1 without. */
+	void computeSaturationResults();
+	/*! The calendar day of the simulated time t [s] in the interface language ("3 January",
+		in a later year with its number), as the result plots count the year. */
+	static QString dateText(double t);
+	/*! The time of day of t [s], "14:00". */
+	static QString timeOfDayText(double t);
+	/*! A relative humidity [%] with one decimal in the interface language, with more where one
+		would show a value above 100 % as 100.0 (at most four). */
+	static QString relativeHumidityText(double percent);
 
 	/*! Writes all result files into outputDir; every file that cannot be written is
 		reported as an error. Returns the files not written, each with the errno of its
@@ -165,6 +176,14 @@ public:
 	bool								m_din4108RequirementMet;
 	double								m_degreeHoursAbove26;
 	double								m_maxOperativeTemperature;
+	/*! Hours whose hourly relative humidity lies above 100 %: the room model does not condense
+		water out of the room air (moisture balance only). */
+	double								m_saturationHours;
+	/*! Time [d] of the first output above 100 %; -1 when there is none. */
+	double								m_firstSaturationTime;
+	/*! Highest output of the relative humidity [%] and its first time [d] (-1 without series). */
+	double								m_maxRelativeHumidity;
+	double								m_maxRelativeHumidityTime;
 
 private:
 	/*! Keeps only the last entry of every series (start of the second year). */

@@ -1,5 +1,7 @@
 #include "MV_Room.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
@@ -320,6 +322,86 @@ std::vector<const Schedule *> Room::schedulesInUse() const {
 		if (u.second)
 			used.push_back(u.first);
 	return used;
+}
+
+
+namespace {
+
+/*! Smallest and largest value of the schedule over the simulated hours of [t0, t1] s (the
+	schedules repeat every year, so at most one year); a line spline counts with its points. */
+void scheduleRange(const Schedule & s, double t0, double t1, double & lowest, double & highest) {
+	lowest = highest = s.value(0, t0);
+	if (s.m_type == Schedule::DATLINEAR) {
+		for (double y : s.m_datLinearSpline.y()) {
+			lowest = std::min(lowest, y);
+			highest = std::max(highest, y);
+		}
+		return;
+	}
+	const double first = std::floor(std::max(0.0, t0) / 3600);
+	const double last = std::min(std::ceil(std::max(t0, t1) / 3600), first + Schedule::HOURS_PER_YEAR);
+	for (double h = first; h < last; ++h) {
+		const double v = s.value(static_cast<unsigned int>(std::fmod(h, Schedule::HOURS_PER_YEAR)), 3600 * h);
+		lowest = std::min(lowest, v);
+		highest = std::max(highest, v);
+	}
+}
+
+/*! Largest value of the schedule over the simulated hours. */
+double scheduleMaximum(const Schedule & s, const Room & r) {
+	double lowest, highest;
+	scheduleRange(s, r.m_simulationStartTime, r.m_cyclicTwoYearSimulation ? 2 * SECONDS_PER_YEAR
+				  : r.m_simulationEndTime, lowest, highest);
+	return highest;
+}
+
+/*! Smallest value of the schedule over the simulated hours. */
+double scheduleMinimum(const Schedule & s, const Room & r) {
+	double lowest, highest;
+	scheduleRange(s, r.m_simulationStartTime, r.m_cyclicTwoYearSimulation ? 2 * SECONDS_PER_YEAR
+				  : r.m_simulationEndTime, lowest, highest);
+	return lowest;
+}
+
+} // namespace
+
+
+bool Room::moistureHasNoOutlet() const {
+	// the DIN 4108-2 assessment brings no moisture source
+	if (!m_moistureBalanceEnabled || m_DIN4108_2Assessment.m_active)
+		return false;
+	if (!(scheduleMaximum(m_moistureLoads.m_moistureLoadSchedule, *this) > 0))
+		return false;
+	const NaturalVentilationModel & nat = m_naturalVentilationModel;
+	switch (nat.m_modelType) {
+		case NaturalVentilationModel::SIMPLE :
+			if (scheduleMaximum(nat.m_airChangeSchedule, *this) > 0)
+				return false;
+			break;
+		case NaturalVentilationModel::MANAGED :
+			// airing moves the air change between the base and the scheduled one
+			if (nat.m_baseAirChangeRate > 0 || scheduleMaximum(nat.m_airChangeSchedule, *this) > 0)
+				return false;
+			break;
+		case NaturalVentilationModel::DIN :
+			if (nat.m_baseAirChangeRate > 0 || nat.m_baseAirChangeRateNight > 0
+					|| scheduleMaximum(nat.m_airChangeSchedule, *this) > 0)
+				return false;
+			break;
+		default : ;
+	}
+	const MechanicalVentilationModel & mech = m_mechanicalVentilationModel;
+	if (mech.m_modelType == MechanicalVentilationModel::MECHANICAL_VENTILATION
+			&& scheduleMaximum(mech.m_ventilationRateSchedule, *this) > 0)
+		return false;
+	if (mech.m_modelType == MechanicalVentilationModel::MECHANICAL_VENTILATION_COOLING && mech.m_maxSupplyFlowRate > 0)
+		return false;
+	const CoolingModel & cool = m_coolingModel;
+	// a set point of 100 % never dehumidifies; the latent load is limited by the maximum power
+	if (cool.m_modelType == CoolingModel::SIMPLE && cool.m_maxPower > 0
+			&& scheduleMinimum(cool.m_humiditySetpointSchedule, *this) < 100)
+		return false;
+	return true;
 }
 
 

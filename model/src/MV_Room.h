@@ -48,6 +48,11 @@ public:
 		run; in the DIN 4108-2 assessment, which brings its own loads, besides the occupancy
 		only the shading control's when the assessment leaves the shading to it. */
 	std::vector<const Schedule *> schedulesInUse() const;
+	/*! True when a simulation balances the room's moisture, the room has a moisture source
+		within the simulated time, but nothing that takes moisture out of the room air: no air
+		change (infiltration, natural or mechanical ventilation) and no dehumidification by
+		the cooling model. Its moisture can then leave only through the constructions. */
+	bool moistureHasNoOutlet() const;
 
 	/*! Writes the project document with copies of every database item the constructions
 		use. db must not be null. */

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -306,6 +307,72 @@ TEST(Outputs, AggregatedResultsFromSeries) {
 	one.computeBasicResults();
 	EXPECT_EQ(one.m_degreeHoursAbove26, 0.0);
 	EXPECT_EQ(one.m_maxOperativeTemperature, 30.0);
+}
+
+
+// A sealed room without constructions keeps every gram of its moisture source at a constant
+// temperature: its relative humidity rises as 50 % + G t R_v T / (V p_sat). The model condenses
+// nothing, so past 100 % the run says so once through the message handler, and its results
+// count the hours above 100 % of its own hourly humidity; a room that stays below hears nothing.
+TEST(Outputs, RoomAirAboveSaturationIsSaidOnceAndCounted) {
+	// p_sat(20 C) of the tables (Magnus, EN ISO 13788): 2337 Pa, to 0.1 %; R_v = 461.5 J/(kg K)
+	const double slope = 461.5 * 293.15 / (45 * 2337.0) * 100 / 3600000;		// % per (g/h) and s
+	const struct Case { const char * name; double source; unsigned int hoursAbove; } cases[] = {
+		// 12.86 %/h: above 100 % from 3.9 h on, the outputs at 4 h to 48 h
+		{"100 g/h in 45 m3", 100, 45},
+		{"5 g/h stay below 100 %", 5, 0},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		CollectingHandler h;
+		MV::Database db = makeDatabase();
+		MV::MorvaneModelInterface m;
+		setupRoom(m);
+		MV::Room & r = m.m_room;
+		r.m_constructions.clear();
+		r.m_moistureBalanceEnabled = true;
+		r.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::NONE;
+		// nothing heats or cools the air, nothing leaves it
+		r.m_heatingModel.m_modelType = MV::HeatingModel::NONE;
+		r.m_userLoads.m_occupancySchedule.m_constantValue = 0;
+		r.m_moistureLoads.m_moistureLoadSchedule.m_constantValue = c.source;
+		m.init(db);
+		run(m);
+		MV::OutputManager & om = m.m_outputManager;
+		om.m_resultsComplete = true;
+		om.updateAggregatedOutputs();
+
+		const std::vector<double> & time = om.m_stateSeries[MV::OutputManager::SQ_Time];
+		const std::vector<double> & rh = om.m_stateSeries[MV::OutputManager::SQ_RelativeHumidity];
+		ASSERT_EQ(rh.size(), 49u);
+		EXPECT_NEAR(om.m_stateSeries[MV::OutputManager::SQ_RoomAirTemperature].back(), 20, 0.01);
+		EXPECT_NEAR(rh.back(), 50 + slope * c.source * 2 * 86400, 0.002 * rh.back());
+		unsigned int above = 0;
+		std::size_t first = 0;
+		for (std::size_t i = 1; i < rh.size(); ++i)
+			if (rh[i] > 100 && above++ == 0)
+				first = i;
+		EXPECT_EQ(above, c.hoursAbove);
+
+		std::vector<std::string> saturation;
+		for (const std::string & w : h.m_warnings)
+			if (w.find("saturation") != std::string::npos)
+				saturation.push_back(w);
+		EXPECT_EQ(om.m_saturationHours, above);
+		if (c.hoursAbove == 0) {
+			EXPECT_TRUE(saturation.empty());
+			EXPECT_EQ(om.m_firstSaturationTime, -1);
+			continue;
+		}
+		// the first hourly output above 100 %, the value and the hour of it
+		ASSERT_EQ(saturation.size(), 1u);
+		EXPECT_NE(saturation[0].find("reached " + QString::number(rh[first], 'f', 1).toStdString() + " % on 1 January at 04:00"),
+				  std::string::npos) << saturation[0];
+		EXPECT_DOUBLE_EQ(om.m_firstSaturationTime, time[first]);
+		EXPECT_NEAR(om.m_firstSaturationTime, 4 / 24.0, 1e-9);
+		EXPECT_DOUBLE_EQ(om.m_maxRelativeHumidity, *std::max_element(rh.begin(), rh.end()));
+		EXPECT_DOUBLE_EQ(om.m_maxRelativeHumidityTime, time.back());
+	}
 }
 
 

@@ -1,6 +1,7 @@
 // The room, its constructions, the project file with its embedded database and the
 // project items of the database.
 
+#include <functional>
 #include <iostream>
 
 #include <gtest/gtest.h>
@@ -251,6 +252,90 @@ TEST(Room, DemonstrationData) {
 	EXPECT_EQ(copy.m_constructions.size(), 10u);
 	room.m_height = 0;
 	EXPECT_EQ(room.volume(), 0);
+}
+
+
+// The moisture of a source has no way out of the room air when the room has neither an air
+// change nor dehumidification: whatever model is chosen, one that moves no air (or dries
+// nothing) in the simulated time counts as none.
+TEST(Room, MoistureSourceWithoutOutlet) {
+	typedef MV::Room R;
+	const auto constant = [](MV::Schedule & s, double v) {
+		s.m_type = MV::Schedule::CONSTANT;
+		s.m_constantValue = v;
+	};
+	const struct Case {
+		const char *				name;
+		std::function<void(R &)>	set;
+		bool						noOutlet;
+	} cases[] = {
+		{"the demonstration room's 20 g/h", [](R &) {}, true},
+		{"moisture balance off", [](R & r) { r.m_moistureBalanceEnabled = false; }, false},
+		{"no moisture source", [&](R & r) { constant(r.m_moistureLoads.m_moistureLoadSchedule, 0); }, false},
+		{"a source only after the simulated two days", [](R & r) {
+			MV::Schedule & s = r.m_moistureLoads.m_moistureLoadSchedule;
+			s.m_type = MV::Schedule::ANNUAL;
+			s.m_annualSchedule.assign(8760, 0);
+			s.m_annualSchedule[60] = 100;
+			r.m_simulationEndTime = 2 * 86400;
+		}, false},
+		{"a source late in the year of a two-year run (whose end time is the second year's)", [](R & r) {
+			MV::Schedule & s = r.m_moistureLoads.m_moistureLoadSchedule;
+			s.m_type = MV::Schedule::ANNUAL;
+			s.m_annualSchedule.assign(8760, 0);
+			s.m_annualSchedule[8000] = 100;
+			r.m_simulationEndTime = 2 * 86400;
+			r.m_cyclicTwoYearSimulation = true;
+		}, true},
+		{"infiltration of 0.5 1/h", [&](R & r) {
+			r.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::SIMPLE;
+			constant(r.m_naturalVentilationModel.m_airChangeSchedule, 0.5);
+		}, false},
+		{"infiltration of 0 1/h", [&](R & r) {
+			r.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::SIMPLE;
+			constant(r.m_naturalVentilationModel.m_airChangeSchedule, 0);
+		}, true},
+		{"airing with a base air change only", [&](R & r) {
+			r.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::MANAGED;
+			r.m_naturalVentilationModel.m_baseAirChangeRate = 0.3;
+			constant(r.m_naturalVentilationModel.m_airChangeSchedule, 0);
+		}, false},
+		{"mechanical ventilation of 30 m3/h", [&](R & r) {
+			r.m_mechanicalVentilationModel.m_modelType = MV::MechanicalVentilationModel::MECHANICAL_VENTILATION;
+			constant(r.m_mechanicalVentilationModel.m_ventilationRateSchedule, 30);
+		}, false},
+		{"mechanical ventilation of 0 m3/h", [&](R & r) {
+			r.m_mechanicalVentilationModel.m_modelType = MV::MechanicalVentilationModel::MECHANICAL_VENTILATION;
+			constant(r.m_mechanicalVentilationModel.m_ventilationRateSchedule, 0);
+		}, true},
+		{"supply air cooling", [](R & r) {
+			r.m_mechanicalVentilationModel.m_modelType = MV::MechanicalVentilationModel::MECHANICAL_VENTILATION_COOLING;
+			r.m_mechanicalVentilationModel.m_maxSupplyFlowRate = 100;
+		}, false},
+		{"dehumidification at 60 %", [&](R & r) {
+			r.m_coolingModel.m_modelType = MV::CoolingModel::SIMPLE;
+			constant(r.m_coolingModel.m_humiditySetpointSchedule, 60);
+		}, false},
+		{"cooling with a humidity set point of 100 %", [&](R & r) {
+			r.m_coolingModel.m_modelType = MV::CoolingModel::SIMPLE;
+			constant(r.m_coolingModel.m_humiditySetpointSchedule, 100);
+		}, true},
+		{"dehumidification without power", [&](R & r) {
+			r.m_coolingModel.m_modelType = MV::CoolingModel::SIMPLE;
+			r.m_coolingModel.m_maxPower = 0;
+			constant(r.m_coolingModel.m_humiditySetpointSchedule, 60);
+		}, true},
+		{"the DIN 4108-2 assessment, which brings no moisture source", [](R & r) {
+			r.m_DIN4108_2Assessment.m_active = true;
+		}, false},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		MV::Room room;
+		room.m_moistureBalanceEnabled = true;
+		c.set(room);
+		EXPECT_EQ(room.moistureHasNoOutlet(), c.noOutlet);
+	}
 }
 
 

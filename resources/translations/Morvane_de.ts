@@ -4068,24 +4068,24 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MoistureLoadsHourlyPlot</name>
     <message>
-        <location filename="../../app/src/MoistureLoadsHourlyPlot.cpp" line="+27"/>
+        <location filename="../../app/src/MoistureLoadsHourlyPlot.cpp" line="+29"/>
         <source>Moisture loads &lt;small&gt;(hourly samples, sources to room are positive, losses to ambient are negative)&lt;/small&gt;</source>
         <translation>Feuchtelasten &lt;small&gt;(Stundenwerte, Quellen in den Raum sind positiv, Verluste an die Umgebung negativ)&lt;/small&gt;</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Moisture load [g/h]</source>
         <translation>Feuchtelast [g/h]</translation>
     </message>
     <message>
-        <location line="-17"/>
-        <location line="+17"/>
+        <location line="-19"/>
+        <location line="+19"/>
         <source>[g/h]</source>
         <translation>[g/h]</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-16"/>
         <source>Total vapor flux - surface</source>
         <translation>Gesamter Dampfstrom - Oberflächen</translation>
     </message>
@@ -4100,12 +4100,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Feuchtelasten - natürliche Lüftung</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Moisture loads - inner loads (occupancy)</source>
-        <translation>Feuchtelasten - innere Lasten (Personen)</translation>
+        <location line="+2"/>
+        <source>Moisture load (%1 page)</source>
+        <translation>Feuchtelast (Seite %1)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Dehumidification load due to cooling</source>
         <translation>Entfeuchtungslast durch Kühlung</translation>
     </message>
@@ -4419,7 +4419,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>&apos;%1&apos; ist erstellt.</translation>
     </message>
     <message>
-        <location filename="../../model/src/MV_MorvaneModelInterface.cpp" line="+89"/>
+        <location filename="../../model/src/MV_MorvaneModelInterface.cpp" line="+90"/>
         <source>Unknowns in walls = &apos;%1&apos;.</source>
         <translation>Unbekannte in den Wänden = &apos;%1&apos;.</translation>
     </message>
@@ -4427,6 +4427,16 @@ Sollen sie ersetzt werden?</translation>
         <location line="+2"/>
         <source>Total number of unknowns = &apos;%1&apos;.</source>
         <translation>Anzahl der Unbekannten insgesamt = &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Room air above saturation: the relative humidity reached %1 % on %2 at %3. The room model does not condense water out of the room air, so values above 100 % are not physical. An air change (infiltration, natural or mechanical ventilation) or dehumidification by the cooling model helps.</source>
+        <translation>Raumluft über der Sättigung: Die relative Feuchte erreichte %1 % am %2 um %3. Das Raummodell scheidet kein Wasser aus der Raumluft aus, Werte über 100 % sind daher nicht physikalisch. Abhilfe schafft ein Luftwechsel (Infiltration, natürliche oder mechanische Lüftung) oder die Entfeuchtung durch das Kühlmodell.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The room has a moisture source but neither an air change (infiltration, natural or mechanical ventilation) nor dehumidification by the cooling model: its moisture can leave only through the constructions.</source>
+        <translation>Der Raum hat eine Feuchtequelle, aber weder einen Luftwechsel (Infiltration, natürliche oder mechanische Lüftung) noch eine Entfeuchtung durch das Kühlmodell: Seine Feuchte kann nur über die Bauteile entweichen.</translation>
     </message>
 </context>
 <context>
@@ -4830,6 +4840,20 @@ Sollen sie ersetzt werden?</translation>
         <location line="+3"/>
         <source>Rate of heat emission per person in [W/Person], must be a value between 0 and 3500 [W/Person].</source>
         <translation>Wärmeabgabe je Person in [W/Person], muss ein Wert zwischen 0 und 3500 [W/Person] sein.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputManager</name>
+    <message>
+        <location filename="../../model/src/MV_OutputManager.cpp" line="+610"/>
+        <source>d MMMM</source>
+        <comment>date format of a day of the simulated year</comment>
+        <translation>d. MMMM</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 of year %2</source>
+        <translation>%1 des %2. Jahres</translation>
     </message>
 </context>
 <context>
@@ -7611,7 +7635,7 @@ Sollen sie ersetzt werden?</translation>
     <name>ResultsTabWidgetDIN4108</name>
     <message>
         <location filename="../../app/src/ResultsTabWidgetDIN4108.ui" line="+14"/>
-        <location filename="../../app/src/ResultsTabWidgetDIN4108.cpp" line="+42"/>
+        <location filename="../../app/src/ResultsTabWidgetDIN4108.cpp" line="+54"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -7619,7 +7643,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ResultsWidget</name>
     <message>
-        <location filename="../../app/src/ResultsWidget.cpp" line="+32"/>
+        <location filename="../../app/src/ResultsWidget.cpp" line="+33"/>
         <source>Temperatures</source>
         <translation>Temperaturen</translation>
     </message>
@@ -7645,12 +7669,12 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+38"/>
+        <location line="+57"/>
         <source>Hourly Moisture Loads</source>
         <translation>Stündliche Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-55"/>
         <source>Monthly Thermal Load</source>
         <translation>Monatliche thermische Lasten</translation>
     </message>
@@ -7659,11 +7683,16 @@ Sollen sie ersetzt werden?</translation>
         <source>Annual Results</source>
         <translation>Jahresergebnisse</translation>
     </message>
+    <message>
+        <location line="+27"/>
+        <source>Room air above saturation: the relative humidity lay above 100 % for %L1 h, first on %2 at %3; its highest value was %4 % on %5 at %6. The room model does not condense water out of the room air, so these hours are not physical. An air change (infiltration, natural or mechanical ventilation) or dehumidification by the cooling model helps.</source>
+        <translation>Raumluft über der Sättigung: Die relative Feuchte lag %L1 h über 100 %, zuerst am %2 um %3; ihr höchster Wert war %4 % am %5 um %6. Das Raummodell scheidet kein Wasser aus der Raumluft aus, diese Stunden sind daher nicht physikalisch. Abhilfe schafft ein Luftwechsel (Infiltration, natürliche oder mechanische Lüftung) oder die Entfeuchtung durch das Kühlmodell.</translation>
+    </message>
 </context>
 <context>
     <name>Room</name>
     <message>
-        <location filename="../../model/src/MV_Room.cpp" line="+109"/>
+        <location filename="../../model/src/MV_Room.cpp" line="+111"/>
         <source>Importing materials</source>
         <translation>Materialien werden importiert</translation>
     </message>
@@ -7748,7 +7777,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Sonnenschutzart &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
     </message>
     <message>
-        <location line="+401"/>
+        <location line="+481"/>
         <source>Expected RoomModelProject-XML.</source>
         <translation>Die Datei ist kein Raummodell-Projekt (RoomModelProject-XML erwartet).</translation>
     </message>
@@ -7900,13 +7929,14 @@ Sollen sie ersetzt werden?</translation>
         <translation>DIN 4108-2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../app/src/MoistureLoadsHourlyPlot.cpp" line="-9"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+1"/>
         <location line="+318"/>
         <source>Moisture Loads</source>
         <translation>Feuchtelasten</translation>
     </message>
     <message>
-        <location line="-317"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="-317"/>
         <source>Advanced Settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
@@ -8183,7 +8213,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Möchten Sie die Projektdatei speichern?</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+59"/>
+        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+60"/>
         <source>Saving outputs</source>
         <translation>Ergebnisse speichern</translation>
     </message>
@@ -8228,7 +8258,12 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Erreichte simulierte Zeit: %L1 d.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
+        <source>Notes on this calculation: see the tab &quot;%1&quot;.</source>
+        <translation>Hinweise zu dieser Berechnung: siehe Registerkarte „%1“.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The calculation was stopped when the window was asked to close.</source>
         <translation>Die Berechnung wurde abgebrochen, als das Fenster geschlossen werden sollte.</translation>
     </message>
@@ -8244,18 +8279,18 @@ Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+177"/>
+        <location line="+182"/>
         <source>Project not yet saved</source>
         <translation>Projekt noch nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-176"/>
-        <location line="+177"/>
+        <location line="-181"/>
+        <location line="+182"/>
         <source>Please save the project at least once before running the simulation (otherwise the output directory is undefined)!</source>
         <translation>Bitte speichern Sie das Projekt mindestens einmal, bevor Sie die Simulation starten (sonst ist das Ausgabeverzeichnis nicht festgelegt)!</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-176"/>
         <location line="+3"/>
         <location line="+49"/>
         <source>Solver error</source>
@@ -8277,7 +8312,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Fehler bei der Initialisierung des Rechenkerns:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+37"/>
         <source>Error while running solver:</source>
         <translation>Fehler während der Berechnung:</translation>
     </message>
@@ -8299,7 +8334,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Rechenfehler bei %L1 d:</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <location line="+17"/>
         <location line="+22"/>
         <location line="+3"/>
