@@ -1074,11 +1074,12 @@ TEST(UnreadUserItems, AnItemThatCannotBeReadIsNamedAndTheWindowStartsWithTheRest
 	ASSERT_TRUE(writeBytes(userDir + "/db_constructions.xml", constructionsContent));
 
 	std::unique_ptr<RoomModelDialog> w;
-	const std::vector<SeenModal> seen = modalsDuring([&]() { w = openWindow(); apptest::processPendingEvents(); },
+	// a start that fails shows no window: not waited for long
+	const std::vector<SeenModal> seen = modalsDuring([&]() { w = openWindow(10000); apptest::processPendingEvents(); },
 		mainwindowtest::answerWith(QString()));
 	ASSERT_NE(w, nullptr);
 	ASSERT_EQ(seen.size(), 1u);
-	EXPECT_EQ(seen[0].title, "Benutzerdatenbank");
+	ASSERT_EQ(seen[0].title, "Benutzerdatenbank") << seen[0].text.toStdString();
 	const QStringList windowBackups = QDir(userDir).entryList({"db_windows.xml.*.bak"}, QDir::Files);
 	const QStringList materialBackups = QDir(userDir).entryList({"db_materials.xml.*.bak"}, QDir::Files);
 	ASSERT_EQ(windowBackups.size(), 1);
