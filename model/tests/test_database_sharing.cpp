@@ -1542,18 +1542,20 @@ TEST_F(DatabaseSharing, StartUpBackupsKeepWhatEachStartReadOncePerContent) {
 			EXPECT_TRUE(otherWritten);
 		}
 
-		QList<QByteArray> kept;
+		auto text = [](const QString & path) { return dbtest::readTextFile(path).toStdString(); };
+		std::vector<std::string> kept, expected;
 		for (const QString & b : QDir(m_userDir).entryList({"db_materials.xml.*.bak"}, QDir::Files))
-			kept << dbtest::readTextFile(m_userDir + "/" + b);
+			kept.push_back(text(m_userDir + "/" + b));
+		for (const QByteArray & b : c.backups)
+			expected.push_back(b.toStdString());
 		std::sort(kept.begin(), kept.end());
-		QList<QByteArray> expected = c.backups;
 		std::sort(expected.begin(), expected.end());
 		EXPECT_EQ(kept, expected);
 		ASSERT_EQ(hereKept.value("db_materials.xml").m_errno, 0);
-		EXPECT_EQ(dbtest::readTextFile(hereKept.value("db_materials.xml").m_path), first);
+		EXPECT_EQ(text(hereKept.value("db_materials.xml").m_path), first.toStdString());
 		if (c.other == BACKS_UP_DURING) {
 			ASSERT_EQ(otherKept.value("db_materials.xml").m_errno, 0);
-			EXPECT_EQ(dbtest::readTextFile(otherKept.value("db_materials.xml").m_path), c.secondRead);
+			EXPECT_EQ(text(otherKept.value("db_materials.xml").m_path), c.secondRead.toStdString());
 		}
 	}
 }
