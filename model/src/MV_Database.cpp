@@ -262,7 +262,8 @@ bool readDatabaseFile(const QString & fileName, const char * rootName, const cha
 /*! Reads the item element the reader stands on from a copy of it, so that whatever the item's
 	reader refuses (a value, an element, or an exception of any type) costs this item only: the
 	file's reader stands on the item's end tag afterwards and reads on. Empty when the item was
-	read, else why not; the file's own XML errors stay on reader (the result is then empty). */
+	read, else why not; the file's own XML errors stay on reader (the result is then empty, and
+	the item holds what its reader took from the part before the error). */
 template <typename T>
 QString readItemApart(T & item, QXmlStreamReader & reader) {
 	QByteArray element;
@@ -276,11 +277,12 @@ QString readItemApart(T & item, QXmlStreamReader & reader) {
 				break;
 		}
 	}
-	if (reader.hasError())
-		return QString();
+	// where the file breaks inside the item, what came before still names it
 	QXmlStreamReader itemReader(element);
 	while (!itemReader.atEnd() && !itemReader.isStartElement())
 		itemReader.readNext();
+	if (!itemReader.isStartElement())
+		return QString(); // the file broke within the item's start tag
 	// an id that is no number would read as id 0, which it is not
 	const bool idUnreadable = unsignedAttributeUnreadable(itemReader, "id");
 	// no text can be said for an exception of unknown type
@@ -302,7 +304,7 @@ QString readItemApart(T & item, QXmlStreamReader & reader) {
 	}
 	if (failure.isEmpty() && idUnreadable)
 		failure = invalidAttributeText("id");
-	return failure;
+	return reader.hasError() ? QString() : failure;
 }
 
 /*! Says that the item is not read because its reader refused it, and records it. */

@@ -80,8 +80,9 @@ public:
 	static QString invalidMaterialText();
 	static QString noShadingText();
 
-	/*! Clears everything and reads the built-in, then the user database files.
-		Exceptions of the item readers pass through. */
+	/*! Clears everything and reads the built-in, then the user database files. An item
+		whose reader fails, with an exception of any type, is left out as one it refuses
+		(m_unreadUserItems). */
 	void init();
 	/*! Reads the installation's files, then the user's files. */
 	void readDatabase();
