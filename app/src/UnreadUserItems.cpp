@@ -1,5 +1,7 @@
 #include "UnreadUserItems.h"
 
+#include <cerrno>
+
 #include <QFileInfo>
 #include <QStringList>
 
@@ -27,6 +29,11 @@ QString reasonText(const Unread & u) {
 		case Unread::NEGATIVE_VALUE :
 			return QCoreApplication::translate("UnreadUserItems", "the %1 is negative.")
 				.arg(QCoreApplication::translate("Database", u.m_detail.toUtf8().constData()));
+		case Unread::UNREADABLE :
+			return QCoreApplication::translate("UnreadUserItems", "the item cannot be read: %1").arg(u.m_detail);
+		case Unread::LAYER_MATERIAL_UNREAD :
+			return QCoreApplication::translate("UnreadUserItems", "a layer of it is of the material [Id %1], which "
+											   "was not read.").arg(u.m_detail);
 		case Unread::FILE_ERROR :
 			break;
 	}
@@ -69,6 +76,9 @@ QString UnreadUserItems::text(const std::vector<MV::Database::UnreadItem> & item
 		const auto b = backups.constFind(QFileInfo(file).fileName());
 		if (b != backups.constEnd() && !b->m_path.isEmpty())
 			part += "\n" + tr("The file as it is now is kept in the backup copy '%1'.").arg(b->m_path);
+		else if (b != backups.constEnd() && b->m_errno == EWOULDBLOCK)
+			part += "\n" + tr("No backup copy of it could be made now, as another program window is writing the user "
+							  "database: the program does not change the file until one can be made.");
 		else if (b != backups.constEnd())
 			part += "\n" + tr("No backup copy of it could be made (%1): the program does not change the file until "
 							  "one can be made.").arg(FileErrorText::reasonOfErrno(b->m_errno));

@@ -1044,3 +1044,59 @@ TEST(UnreadUserItems, TheWindowSaysOnceAfterTheStartWhatWasNotReadAndWhereItIsKe
 		handler->closeLogFile();
 	}
 }
+
+
+// A user window type whose angle table lacks the unit of its values, and a material whose
+// conductivity is no number, stop neither the start nor the reading of the items after them:
+// the window starts, says (in German) which items were left out and why, and works with the
+// rest, a construction type on a material after the bad one included.
+TEST(UnreadUserItems, AnItemThatCannotBeReadIsNamedAndTheWindowStartsWithTheRest) {
+	const QString userDir = Pavix::Directories::userDataDir();
+	const QString windows = userDir + "/db_windows.xml";
+	const QString materials = userDir + "/db_materials.xml";
+	const QByteArray windowsContent = "<?xml version='1.0' encoding='UTF-8'?>\n<WindowList>\n"
+		"<WindowType id='10001' name='Ohne Einheit' f='0.7' g='0.5' U='1.1' GlazingKind='2'>\n"
+		"<LinearSpline name='RelativeSHGC'><X unit='Deg'>0 45 90</X><Y>100 95 0</Y></LinearSpline>\n"
+		"</WindowType>\n"
+		"<WindowType id='10002' name='Danach' f='0.7' g='0.5' U='1.1' GlazingKind='2'/>\n</WindowList>";
+	const QByteArray materialsContent = "<MaterialList>\n"
+		"<Material id='10001' name='Tippfehler' lambda='abc' rho='1800' cT='1000'/>\n"
+		"<Material id='10002' name='Kalkputz' lambda='0.7' rho='1600' cT='1000'/>\n</MaterialList>";
+	const QByteArray constructionsContent = "<ConstructionTypeList>\n<ConstructionType id='10001' name='Putzwand'>"
+		"<Layers><Layer materialId='10002' d='0.02'/><Layer materialId='1' d='0.2'/></Layers></ConstructionType>\n"
+		"</ConstructionTypeList>";
+	const apptest::LanguageScope language("de");
+	clearSettings();
+	QDir(userDir).removeRecursively();
+	ASSERT_TRUE(QDir().mkpath(userDir));
+	ASSERT_TRUE(writeBytes(windows, windowsContent));
+	ASSERT_TRUE(writeBytes(materials, materialsContent));
+	ASSERT_TRUE(writeBytes(userDir + "/db_constructions.xml", constructionsContent));
+
+	std::unique_ptr<RoomModelDialog> w;
+	// a start that fails shows no window: not waited for long
+	const std::vector<SeenModal> seen = modalsDuring([&]() { w = openWindow(10000); apptest::processPendingEvents(); },
+		mainwindowtest::answerWith(QString()));
+	ASSERT_NE(w, nullptr);
+	ASSERT_EQ(seen.size(), 1u);
+	ASSERT_EQ(seen[0].title, "Benutzerdatenbank") << seen[0].text.toStdString();
+	const QStringList windowBackups = QDir(userDir).entryList({"db_windows.xml.*.bak"}, QDir::Files);
+	const QStringList materialBackups = QDir(userDir).entryList({"db_materials.xml.*.bak"}, QDir::Files);
+	ASSERT_EQ(windowBackups.size(), 1);
+	ASSERT_EQ(materialBackups.size(), 1);
+	EXPECT_EQ(apptest::fileBytes(userDir + "/" + windowBackups[0]), windowsContent);
+	for (const QString & part : {
+			"In der Datei '" + materials + "':\nZeile 2: Material 'Tippfehler' [Id 10001]: der Eintrag lässt sich "
+			"nicht lesen: Ungültiger Wert für das Attribut 'lambda'.\nDie Datei, wie sie jetzt ist, bleibt in der "
+			"Sicherungskopie '" + userDir + "/" + materialBackups[0] + "' erhalten.",
+			"In der Datei '" + windows + "':\nZeile 5: Fenstertyp 'Ohne Einheit' [Id 10001]: der Eintrag lässt sich "
+			"nicht lesen: Ungültige Einheit der y-Werte der Tabelle RelativeSHGC.\nDie Datei, wie sie jetzt ist, "
+			"bleibt in der Sicherungskopie '" + userDir + "/" + windowBackups[0] + "' erhalten."})
+		EXPECT_TRUE(seen[0].text.contains(part)) << seen[0].text.toStdString() << "\n---\n" << part.toStdString();
+	EXPECT_EQ(w->m_db->windowById(10001), nullptr);
+	EXPECT_NE(w->m_db->windowById(10002), nullptr);
+	EXPECT_EQ(w->m_db->materialById(10001), nullptr);
+	EXPECT_NE(w->m_db->materialById(10002), nullptr);
+	EXPECT_NE(w->m_db->constructionById(10001), nullptr);
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+}

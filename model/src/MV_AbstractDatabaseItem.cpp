@@ -175,10 +175,10 @@ void AbstractDatabaseItem::decodeMultiLanguageText(const QString & encoded, QMap
 }
 
 
-unsigned int AbstractDatabaseItem::readKindAttribute(const QXmlStreamReader & reader, const QString & attribute,
+unsigned int AbstractDatabaseItem::readKindAttribute(QXmlStreamReader & reader, const QString & attribute,
 													 unsigned int last)
 {
-	return std::min(readUnsignedAttributeValue(reader, attribute), last);
+	return std::min(readUnsignedAttribute(reader, attribute), last);
 }
 
 

@@ -61,8 +61,8 @@ public:
 
 protected:
 	/*! A kind stored as number in an attribute of the current element; numbers past
-		last (the catch-all kind) mean last. */
-	static unsigned int readKindAttribute(const QXmlStreamReader & reader, const QString & attribute,
+		last (the catch-all kind) mean last, other text is a reader error (0). */
+	static unsigned int readKindAttribute(QXmlStreamReader & reader, const QString & attribute,
 										  unsigned int last);
 };
 

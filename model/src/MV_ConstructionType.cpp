@@ -129,7 +129,8 @@ void ConstructionType::readXML(QXmlStreamReader & reader) {
 					if (!reader.isStartElement())
 						continue;
 					// every child of "Layers" is a layer, whatever its name
-					unsigned int matId = readUnsignedAttributeValue(reader, "materialId");
+					// a missing id is a layer without material, a text that is none a reader error
+					unsigned int matId = readUnsignedAttribute(reader, "materialId");
 					double d = 0;
 					readDoubleAttribute(reader, "d", d, false);
 					if (!reader.hasError()) {

@@ -1,6 +1,7 @@
 #include "MV_Database.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include <QBuffer>
@@ -17,6 +18,7 @@
 #include <Pavix_Directories.h>
 
 #include "MV_DatabaseFileNames.h"
+#include "MV_XMLHelpers.h"
 
 namespace MV {
 
@@ -152,16 +154,12 @@ void reportFilePosition(const QXmlStreamReader & reader, const QString & fileNam
 					 ZEP::MT_ERROR, functionId, -1);
 }
 
-/*! Names the file and line of an item whose reader threw. */
-ZEP::FormatString fileContext(const QXmlStreamReader & reader, const QString & fileName) {
-	return ZEP::FormatString("Error reading database file '%1' near line %2.")
-		.arg(utf8(fileName)).arg(static_cast<unsigned long>(reader.lineNumber()));
-}
-
 /*! Opens an existing database file; false (with a message) when that fails. */
-bool openForReading(QFile & file, const char * functionId, const UnreadSink & unread) {
+bool openForReading(QFile & file, const char * functionId, const UnreadSink & unread, int & error) {
+	errno = 0;
 	if (file.open(QIODevice::ReadOnly))
 		return true;
+	error = errno != 0 ? errno : EIO;
 	ZEP::ZEP_Message(ZEP::FormatString("Cannot open database file '%1' for reading: %2\n")
 					 .arg(utf8(file.fileName())).arg(utf8(file.errorString())), ZEP::MT_ERROR, functionId, -1);
 	unread.fileError(0, file.errorString());
@@ -208,20 +206,41 @@ bool idOutOfRange(const AbstractDatabaseItem & item, const char * tag, const QXm
 }
 
 /*! Reads a database file with readItems(reader), which returns whether it kept every
-	item. True for a missing file; false when the file cannot be opened or has an XML
+	item. True for a missing file; false when the file cannot be opened or read or has an XML
 	error, which is reported (after errorHeading and the error text when errorHeading is set).
-	counter is raised to the file's record of the highest id handed out. */
+	counter is raised to the file's record of the highest id handed out. content, when given,
+	receives the bytes read (or the errno of the open or read that failed). */
 template <typename ReadItems>
 bool readDatabaseFile(const QString & fileName, const char * rootName, const char * functionId,
 					  const char * errorHeading, unsigned int & counter, const UnreadSink & unread,
-					  ReadItems readItems)
+					  Database::UserFileContent * content, ReadItems readItems)
 {
 	if (!QFileInfo::exists(fileName))
 		return true;
+	Database::UserFileContent read;
 	QFile file(fileName);
-	if (!openForReading(file, functionId, unread))
+	if (!openForReading(file, functionId, unread, read.m_errno)) {
+		if (content != nullptr)
+			*content = read;
 		return false;
-	QXmlStreamReader reader(&file);
+	}
+	// read once: what was read is what a backup of this read keeps
+	errno = 0;
+	read.m_bytes = file.readAll();
+	if (file.error() != QFileDevice::NoError) {
+		read.m_errno = errno != 0 ? errno : EIO;
+		read.m_bytes.clear();
+		ZEP::ZEP_Message(ZEP::FormatString("Cannot read database file '%1': %2\n")
+						 .arg(utf8(fileName)).arg(utf8(file.errorString())), ZEP::MT_ERROR, functionId, -1);
+		unread.fileError(0, file.errorString());
+		if (content != nullptr)
+			*content = read;
+		return false;
+	}
+	read.m_read = true;
+	if (content != nullptr)
+		*content = read;
+	QXmlStreamReader reader(read.m_bytes);
 	// another kind of file (or a project) must not pass for an empty database
 	while (!reader.atEnd() && !reader.isStartElement())
 		reader.readNext();
@@ -240,34 +259,96 @@ bool readDatabaseFile(const QString & fileName, const char * rootName, const cha
 	return complete;
 }
 
-/*! Reads the item the reader stands on; an exception of the item reader is given the file and line. */
+/*! Reads the item element the reader stands on from a copy of it, so that whatever the item's
+	reader refuses (a value, an element, or an exception of any type) costs this item only: the
+	file's reader stands on the item's end tag afterwards and reads on. Empty when the item was
+	read, else why not; the file's own XML errors stay on reader (the result is then empty, and
+	the item holds what its reader took from the part before the error). */
 template <typename T>
-void readItem(T & item, QXmlStreamReader & reader, const QString & fileName, const char * functionId) {
+QString readItemApart(T & item, QXmlStreamReader & reader) {
+	QByteArray element;
+	{
+		QXmlStreamWriter copy(&element);
+		for (int depth = 0; !reader.hasError(); reader.readNext()) {
+			copy.writeCurrentToken(reader);
+			if (reader.isStartElement())
+				++depth;
+			else if (reader.isEndElement() && --depth == 0)
+				break;
+		}
+	}
+	// where the file breaks inside the item, what came before still names it
+	QXmlStreamReader itemReader(element);
+	while (!itemReader.atEnd() && !itemReader.isStartElement())
+		itemReader.readNext();
+	if (!itemReader.isStartElement())
+		return QString(); // the file broke within the item's start tag
+	// an id that is no number would read as id 0, which it is not
+	const bool idUnreadable = unsignedAttributeUnreadable(itemReader, "id");
+	// no text can be said for an exception of unknown type
+	QString failure = QCoreApplication::translate("Database", "the reader of the item failed.");
 	try {
-		item.readXML(reader);
+		item.readXML(itemReader);
+		failure = itemReader.hasError() ? itemReader.errorString() : QString();
 	}
 	catch (ZEP::Exception & ex) {
-		throw ZEP::Exception(ex, fileContext(reader, fileName), functionId);
+		// the root cause says what is wrong with the values
+		if (!ex.messages().empty() && !ex.messages().front().what.empty())
+			failure = QString::fromStdString(ex.messages().front().what);
 	}
+	catch (std::exception & ex) {
+		if (ex.what()[0] != '\0')
+			failure = QString::fromLocal8Bit(ex.what());
+	}
+	catch (...) {
+	}
+	if (failure.isEmpty() && idUnreadable)
+		failure = invalidAttributeText("id");
+	return reader.hasError() ? QString() : failure;
 }
 
-// Reads all items of one kind from a database file; items with id 0 or an id
-// already present are skipped and make the result false.
-template <typename T, typename Map, typename OnAdd>
-bool readItemFile(const QString & fileName, const char * rootName, const char * tag, const char * FUNC_ID,
-				  Map & items, unsigned int & counter, const UnreadSink & unread, OnAdd onAdd,
-				  const char * errorHeading = nullptr)
+/*! Says that the item is not read because its reader refused it, and records it. */
+void reportUnreadable(const AbstractDatabaseItem & item, const char * tag, const QString & failure,
+					  const QXmlStreamReader & reader, const QString & fileName, const char * functionId,
+					  const UnreadSink & unread)
 {
-	return readDatabaseFile(fileName, rootName, FUNC_ID, errorHeading, counter, unread, [&](QXmlStreamReader & reader) {
+	ZEP::ZEP_Message(ZEP::FormatString("%1 with ID %2 ('%3') in database file '%4' near line %5 is not read: %6")
+					 .arg(tag).arg(item.m_id).arg(utf8(item.name())).arg(utf8(fileName))
+					 .arg(static_cast<unsigned long>(reader.lineNumber())).arg(utf8(failure)),
+					 ZEP::MT_ERROR, functionId, -1);
+	unread.item(Unread::UNREADABLE, item, reader, failure);
+}
+
+/*! Accepts every item. */
+struct AcceptAll {
+	template <typename T>
+	bool operator()(const T &, const QXmlStreamReader &) const { return true; }
+};
+
+// Reads all items of one kind from a database file; items with id 0 or an id
+// already present, and items that their reader or accept refuse, are skipped and make the
+// result false.
+template <typename T, typename Map, typename OnAdd, typename Accept = AcceptAll>
+bool readItemFile(const QString & fileName, const char * rootName, const char * tag, const char * FUNC_ID,
+				  Map & items, unsigned int & counter, const UnreadSink & unread, Database::UserFileContent * content,
+				  OnAdd onAdd, const char * errorHeading = nullptr, Accept accept = Accept())
+{
+	return readDatabaseFile(fileName, rootName, FUNC_ID, errorHeading, counter, unread, content,
+							[&](QXmlStreamReader & reader) {
 		bool complete = true;
 		while (!reader.atEnd()) {
 			reader.readNext();
 			if (!reader.isStartElement() || reader.name() != QLatin1String(tag))
 				continue;
 			T item;
-			readItem(item, reader, fileName, FUNC_ID);
+			const QString failure = readItemApart(item, reader);
 			if (reader.hasError())
 				break;
+			if (!failure.isEmpty()) {
+				reportUnreadable(item, tag, failure, reader, fileName, FUNC_ID, unread);
+				complete = false;
+				continue;
+			}
 			if (item.m_id == 0) {
 				ZEP::ZEP_Message(ZEP::FormatString("%1 with name '%2' has an invalid Id.")
 								 .arg(tag).arg(utf8(item.name())), ZEP::MT_WARNING, FUNC_ID, 1);
@@ -284,6 +365,10 @@ bool readItemFile(const QString & fileName, const char * rootName, const char * 
 				ZEP::ZEP_Message(ZEP::FormatString("Definition with name '%1' already exists in database.")
 								 .arg(utf8(item.name())), ZEP::MT_WARNING, FUNC_ID, 1);
 				unread.item(Unread::ID_TAKEN, item, reader, QString(), held->second.m_builtin);
+				complete = false;
+				continue;
+			}
+			if (!accept(item, reader)) {
 				complete = false;
 				continue;
 			}
@@ -564,6 +649,7 @@ void Database::init() {
 	m_lastWindowId = USER_ID_START;
 	m_lastShadingTypeId = USER_ID_START;
 	m_incompleteUserFiles.clear();
+	m_incompleteUserFileContent.clear();
 	m_unreadUserItems.clear();
 	for (auto & items : m_userFileItems)
 		items.clear();
@@ -596,26 +682,41 @@ void Database::readDatabase() {
 	m_unreadUserItems.clear();
 
 	// A user file counts as incomplete until it was read through: this covers read
-	// errors, dropped items and exceptions of the item readers alike.
-	typedef bool (Database::*ReadFunction)(QString);
-	const std::pair<int, ReadFunction> userFiles[] = {
-		{ProjectDatabaseItemInfo::IT_Material, &Database::readDBMaterials},
-		{ProjectDatabaseItemInfo::IT_ConstructionType, &Database::readDBConstructions},
-		{ProjectDatabaseItemInfo::IT_ShadingType, &Database::readDBShadingTypes},
-		{ProjectDatabaseItemInfo::IT_WindowType, &Database::readDBWindows}
-	};
-	for (const auto & f : userFiles) {
-		const char * const name = DatabaseFileNames::OF_KIND[f.first];
+	// errors and dropped items alike (an item reader's exception drops its item).
+	m_incompleteUserFileContent.clear();
+	const int order[] = {ProjectDatabaseItemInfo::IT_Material, ProjectDatabaseItemInfo::IT_ConstructionType,
+						 ProjectDatabaseItemInfo::IT_ShadingType, ProjectDatabaseItemInfo::IT_WindowType};
+	for (int kind : order) {
+		const char * const name = DatabaseFileNames::OF_KIND[kind];
 		const QString fileName = userDir + "/" + name;
 		// taken before reading: a change while reading shows as a change afterwards
-		m_userFileStamps[f.first] = UserFileStamp::of(fileName);
+		m_userFileStamps[kind] = UserFileStamp::of(fileName);
+		UserFileContent content;
+		bool complete = false;
+		switch (kind) {
+			case ProjectDatabaseItemInfo::IT_Material :
+				complete = readDBMaterials(fileName, &content);
+				break;
+			case ProjectDatabaseItemInfo::IT_ConstructionType :
+				complete = readDBConstructions(fileName, &content,
+											   m_incompleteUserFiles.contains(DatabaseFileNames::MATERIALS));
+				break;
+			case ProjectDatabaseItemInfo::IT_ShadingType :
+				complete = readDBShadingTypes(fileName, &content);
+				break;
+			default :
+				complete = readDBWindows(fileName, &content);
+				break;
+		}
+		if (complete)
+			continue;
 		m_incompleteUserFiles.insert(name);
-		if ((this->*f.second)(fileName))
-			m_incompleteUserFiles.remove(name);
-		else
-			ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely; it is saved as "
-											   "a backup copy before it is written again.\n").arg(utf8(fileName)),
-							 ZEP::MT_WARNING, FUNC_ID, 0);
+		// a folder or the like in the file's place holds nothing that a backup could keep
+		if (QFileInfo(fileName).isFile())
+			m_incompleteUserFileContent.insert(name, content);
+		ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely; it is saved as "
+										   "a backup copy before it is written again.\n").arg(utf8(fileName)),
+						 ZEP::MT_WARNING, FUNC_ID, 0);
 	}
 
 	m_lastMaterialId = std::max(m_lastMaterialId, largestUserId(m_materials));
@@ -626,21 +727,27 @@ void Database::readDatabase() {
 }
 
 
-bool Database::readDBMaterials(QString fileName) {
+bool Database::readDBMaterials(QString fileName, UserFileContent * content) {
 	const char * const FUNC_ID = "Database::readDBMaterials()";
 	// the XML error text is reported without heading
 	const UnreadSink unread{m_unreadUserItems, ProjectDatabaseItemInfo::IT_Material, fileName};
-	return readDatabaseFile(fileName, "MaterialList", FUNC_ID, "", m_lastMaterialId, unread, [&](QXmlStreamReader & reader) {
+	return readDatabaseFile(fileName, "MaterialList", FUNC_ID, "", m_lastMaterialId, unread, content,
+							[&](QXmlStreamReader & reader) {
 		bool complete = true;
 		QString lastName;
 		while (!reader.atEnd() && !reader.hasError()) {
 			reader.readNext();
 			if (reader.isStartElement() && reader.name() == QLatin1String("Material")) {
 				Material mat;
-				readItem(mat, reader, fileName, FUNC_ID);
+				const QString failure = readItemApart(mat, reader);
 				if (reader.hasError()) {
 					ZEP::ZEP_Message(ZEP::FormatString("Error reading material with ID %2 ('%1'): ")
 									 .arg(utf8(mat.name())).arg(mat.m_id), ZEP::MT_ERROR, FUNC_ID, -1);
+					continue;
+				}
+				if (!failure.isEmpty()) {
+					reportUnreadable(mat, "Material", failure, reader, fileName, FUNC_ID, unread);
+					complete = false;
 					continue;
 				}
 				lastName = mat.name();
@@ -685,31 +792,47 @@ bool Database::readDBMaterials(QString fileName) {
 }
 
 
-bool Database::readDBConstructions(QString fileName) {
-	return readItemFile<ConstructionType>(fileName, "ConstructionTypeList", "ConstructionType",
-		"Database::readDBConstructions()",
-		m_constructions, m_lastConstructionId,
-		UnreadSink{m_unreadUserItems, ProjectDatabaseItemInfo::IT_ConstructionType, fileName},
+bool Database::readDBConstructions(QString fileName, UserFileContent * content, bool materialsIncomplete) {
+	const char * const FUNC_ID = "Database::readDBConstructions()";
+	const UnreadSink unread{m_unreadUserItems, ProjectDatabaseItemInfo::IT_ConstructionType, fileName};
+	// a layer whose material the materials file may have lost: the type waits for it, unread
+	auto haveTheirMaterials = [&](const ConstructionType & con, const QXmlStreamReader & reader) {
+		if (!materialsIncomplete)
+			return true;
+		for (unsigned int m : con.m_materialIds) {
+			if (m == 0 || m_materials.find(m) != m_materials.end())
+				continue;
+			ZEP::ZEP_Message(ZEP::FormatString("ConstructionType with ID %1 ('%2') in database file '%3' near line %4 "
+				"is not read: a layer of it is of the material with ID %5, which was not read.").arg(con.m_id)
+				.arg(utf8(con.name())).arg(utf8(fileName)).arg(static_cast<unsigned long>(reader.lineNumber())).arg(m),
+				ZEP::MT_ERROR, FUNC_ID, -1);
+			unread.item(Unread::LAYER_MATERIAL_UNREAD, con, reader, QString::number(m));
+			return false;
+		}
+		return true;
+	};
+	return readItemFile<ConstructionType>(fileName, "ConstructionTypeList", "ConstructionType", FUNC_ID,
+		m_constructions, m_lastConstructionId, unread, content,
 		[this](const ConstructionType & con) {
 			if (!con.m_userKey1.isEmpty())
 				m_constructionUserKeys1.insert(con.m_userKey1);
 			if (!con.m_userKey2.isEmpty())
 				m_constructionUserKeys2.insert(con.m_userKey2);
-		});
+		}, nullptr, haveTheirMaterials);
 }
 
 
-bool Database::readDBShadingTypes(QString fileName) {
+bool Database::readDBShadingTypes(QString fileName, UserFileContent * content) {
 	return readItemFile<ShadingType>(fileName, "ShadingTypeList", "ShadingType", "Database::readDBShadingTypes()",
 		m_shadingTypes, m_lastShadingTypeId, UnreadSink{m_unreadUserItems, ProjectDatabaseItemInfo::IT_ShadingType, fileName},
-		[](const ShadingType &) {});
+		content, [](const ShadingType &) {});
 }
 
 
-bool Database::readDBWindows(QString fileName) {
+bool Database::readDBWindows(QString fileName, UserFileContent * content) {
 	return readItemFile<WindowType>(fileName, "WindowList", "WindowType", "[Database::readDBWindows]",
 		m_windows, m_lastWindowId, UnreadSink{m_unreadUserItems, ProjectDatabaseItemInfo::IT_WindowType, fileName},
-		[this](const WindowType & win) {
+		content, [this](const WindowType & win) {
 			if (!win.m_userKey.isEmpty())
 				m_windowUserKeys.insert(win.m_userKey);
 		}, "Error reading Window-Database:\n");

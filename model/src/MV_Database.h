@@ -80,22 +80,37 @@ public:
 	static QString invalidMaterialText();
 	static QString noShadingText();
 
-	/*! Clears everything and reads the built-in, then the user database files.
-		Exceptions of the item readers pass through. */
+	/*! Clears everything and reads the built-in, then the user database files. An item
+		whose reader fails, with an exception of any type, is left out as one it refuses
+		(m_unreadUserItems). */
 	void init();
 	/*! Reads the installation's files, then the user's files. */
 	void readDatabase();
 
-	/*! Read one database file of the kind. True when the file is missing or was read
-		completely; false when it could not be opened, has an XML error or held items
-		that were dropped (id 0, an id above MAX_ITEM_ID or an id already held). The kind's id counter is raised to
+	/*! A file as one read of it found it: its bytes, or (m_read false) the errno of the
+		open or read that failed. */
+	struct UserFileContent {
+		bool		m_read = false;
+		QByteArray	m_bytes;
+		int			m_errno = 0;
+	};
+
+	/*! Read one database file of the kind; content, when given, receives what was read. True
+		when the file is missing or was read completely; false when it could not be opened, has
+		an XML error or held items that were dropped (id 0, an id above MAX_ITEM_ID or an id
+		already held, a value or element the item's reader refuses or an exception of any type
+		from it: each item is read apart, so the items after it are read). The kind's id counter is raised to
 		the highest id the file records as ever handed out (attribute "lastId" of its root
 		element; a value that is no whole number from 0 to 2147483647 is reported and
 		ignored), so that no id is given twice. */
-	bool readDBMaterials(QString fileName);
-	bool readDBConstructions(QString fileName);
-	bool readDBShadingTypes(QString fileName);
-	bool readDBWindows(QString fileName);
+	bool readDBMaterials(QString fileName, UserFileContent * content = nullptr);
+	/*! materialsIncomplete: the materials file was not read completely, so a layer's material
+		that is not held may be among what it lost; a type with such a layer is then not read
+		either (UnreadItem::LAYER_MATERIAL_UNREAD), so that no write keeps it on a material
+		the files lack. */
+	bool readDBConstructions(QString fileName, UserFileContent * content = nullptr, bool materialsIncomplete = false);
+	bool readDBShadingTypes(QString fileName, UserFileContent * content = nullptr);
+	bool readDBWindows(QString fileName, UserFileContent * content = nullptr);
 
 	/*! What a merge with the user files changed in memory, per kind (indexed by
 		ProjectDatabaseItemInfo::ItemType). */
@@ -265,6 +280,12 @@ public:
 			/*! A negative physical value; m_detail names it in English (translated in the
 				context "Database"). */
 			NEGATIVE_VALUE,
+			/*! The item's reader refused a value or element of it, or failed: m_detail is its
+				text (the reader's in the interface language, an exception's as it is). */
+			UNREADABLE,
+			/*! A construction type with a layer of a material that was not read (its file was
+				not read completely); m_detail is the material's id. */
+			LAYER_MATERIAL_UNREAD,
 			/*! From m_line on the file is not read (m_line 0: the file cannot be opened);
 				m_detail is the reader's or the system's text. No item is named. */
 			FILE_ERROR
@@ -289,12 +310,18 @@ public:
 		QString	m_path;
 		int		m_errno = 0;
 	};
-	/*! Copies each user file that was not read completely (m_incompleteUserFiles) to a backup
-		beside it, "<file>.<yyyyMMdd-hhmmss>.bak" (with "-<n>" before ".bak" where that is
-		taken), unless a backup of the same content is there already; per file name (without
-		directory). The write keeps such a file the same way before it replaces it, and makes
-		no second copy of the same content. */
+	/*! Keeps what the last init() read of each user file that it did not read completely
+		(m_incompleteUserFileContent) in a backup beside the file, "<file>.<yyyyMMdd-hhmmss>.bak"
+		(with "-<n>" before ".bak" where that is taken), unless a backup of the same content is
+		there already; per file name (without directory). Runs under the lock file of the user
+		files, so that windows started together make one copy of one content, and copies the
+		content this database read, whatever the file holds by now. The write keeps such a file
+		the same way before it replaces it, and makes no second copy of the same content. */
 	QHash<QString, UserFileBackup> backUpIncompleteUserFiles() const;
+
+	/*! What the last init() read of each user file that it did not read completely, by file
+		name (without directory); a folder in the file's place has none. */
+	QHash<QString, UserFileContent>				m_incompleteUserFileContent;
 
 	/*! What a user file was when this database last read or wrote it. */
 	struct UserFileStamp {

@@ -95,16 +95,12 @@ QString backupFileName(const QString & fileName) {
 	return name;
 }
 
-/*! A backup copy of fileName beside it: the newest one with the same content, else a new one.
-	Empty, with the errno in error, when none could be made. */
-QString backUpWhole(const QString & fileName, int & error) {
+/*! A backup copy of content, which a read of fileName found, beside the file: the newest
+	backup with the same content, else a new one. Empty, with the errno in error, when none
+	could be made. Called under the lock, so that no other window makes a copy of the same
+	content meanwhile. */
+QString backUpContent(const QString & fileName, const QByteArray & content, int & error) {
 	error = 0;
-	QFile file(fileName);
-	if (!file.open(QIODevice::ReadOnly)) {
-		error = errno != 0 ? errno : EIO;
-		return QString();
-	}
-	const QByteArray content = file.readAll();
 	const QFileInfo info(fileName);
 	// the same content kept already (by the start of this program or another): no second copy
 	const QFileInfoList backups = info.dir().entryInfoList({info.fileName() + ".*.bak"}, QDir::Files, QDir::Time);
@@ -116,9 +112,45 @@ QString backUpWhole(const QString & fileName, int & error) {
 			return b.absoluteFilePath();
 	}
 	const QString backup = backupFileName(fileName);
-	if (!ZEP::copy_file_whole(fileName.toStdString(), backup.toStdString(), &error))
+	if (!ZEP::write_string_to_file(backup.toStdString(), std::string_view(content.constData(), content.size()), &error))
 		return QString();
 	return backup;
+}
+
+/*! A backup of what the read found (see backUpContent); where the read failed, none, with its errno. */
+QString backUpRead(const QString & fileName, const Database::UserFileContent & read, int & error) {
+	if (!read.m_read) {
+		error = read.m_errno != 0 ? read.m_errno : EIO;
+		return QString();
+	}
+	return backUpContent(fileName, read.m_bytes, error);
+}
+
+/*! Takes the lock of the user files within timeoutMs; false when another program holds it,
+	which is said as what is not done then (an error where asError). Where no lock file can be
+	made (a read-only or full disk, no permission), neither can another window's: it is said,
+	and true. */
+bool lockUserFiles(QLockFile & lock, int timeoutMs, const char * notDone, bool asError, const char * functionId) {
+	lock.setStaleLockTime(STALE_LOCK_MS);
+	if (lockWithin(lock, timeoutMs))
+		return true;
+	const int systemError = errno;
+	const QString lockFileName = Database::userLockFileName();
+	if (lock.error() == QLockFile::LockFailedError) {
+		qint64 pid = 0;
+		QString host, program;
+		lock.getLockInfo(&pid, &host, &program);
+		ZEP::ZEP_Message(ZEP::FormatString("The user database is not %1: its lock file '%2' is held by another "
+										   "program (process %3 on '%4').\n").arg(notDone)
+						 .arg(utf8(lockFileName)).arg(static_cast<unsigned long>(pid)).arg(utf8(host)),
+						 asError ? ZEP::MT_ERROR : ZEP::MT_WARNING, functionId, asError ? -1 : 1);
+		return false;
+	}
+	// each file that cannot be written then names its own cause
+	ZEP::ZEP_Message(ZEP::FormatString("Cannot create the lock file '%1' of the user database (%2); going on "
+									   "without it.\n").arg(utf8(lockFileName))
+					 .arg(std::strerror(systemError != 0 ? systemError : EIO)), ZEP::MT_WARNING, functionId, 1);
+	return true;
 }
 
 /*! One kind of item with everything of the database that belongs to it. */
@@ -166,6 +198,8 @@ struct FileState {
 	unsigned int						lastId = 0;
 	/*! What this database's own deletes take out of it. */
 	QSet<unsigned int>					deleted;
+	/*! The file's bytes as read. */
+	Database::UserFileContent			content;
 };
 
 /*! Moves the item from one id to another without moving it in memory: pointers to it stay valid. */
@@ -618,12 +652,21 @@ QHash<QString, Database::UserFileBackup> Database::backUpIncompleteUserFiles() c
 	const char * const FUNC_ID = "[Database::backUpIncompleteUserFiles]";
 	const QString userDir = Pavix::Directories::userDataDir();
 	QHash<QString, UserFileBackup> backups;
+	if (m_incompleteUserFileContent.isEmpty())
+		return backups;
+	// another window's start or write must not copy the same content meanwhile
+	QLockFile lock(userLockFileName());
+	const bool locked = lockUserFiles(lock, WRITE_LOCK_TIMEOUT_MS, "backed up", true, FUNC_ID);
 	for (const char * name : DatabaseFileNames::OF_KIND) {
-		const QString fileName = userDir + "/" + name;
-		if (!m_incompleteUserFiles.contains(name) || !QFileInfo(fileName).isFile())
+		const auto read = m_incompleteUserFileContent.constFind(name);
+		if (read == m_incompleteUserFileContent.constEnd())
 			continue;
+		const QString fileName = userDir + "/" + name;
 		UserFileBackup & b = backups[name];
-		b.m_path = backUpWhole(fileName, b.m_errno);
+		if (locked)
+			b.m_path = backUpRead(fileName, read.value(), b.m_errno);
+		else
+			b.m_errno = EWOULDBLOCK;
 		if (b.m_path.isEmpty())
 			ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely and no backup copy "
 											   "could be made (%2); the file is not written until one can be made.\n")
@@ -679,27 +722,10 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 	};
 
 	// held only for reading, merging and writing
-	const QString lockFileName = userLockFileName();
-	QLockFile lock(lockFileName);
-	lock.setStaleLockTime(STALE_LOCK_MS);
-	if (!lockWithin(lock, lockTimeoutMs)) {
-		const int systemError = errno;
-		if (lock.error() == QLockFile::LockFailedError) {
-			qint64 pid = 0;
-			QString host, program;
-			lock.getLockInfo(&pid, &host, &program);
-			ZEP::ZEP_Message(ZEP::FormatString("The user database is not %1: its lock file '%2' is held by another "
-											   "program (process %3 on '%4').\n").arg(write ? "written" : "read again")
-							 .arg(utf8(lockFileName)).arg(static_cast<unsigned long>(pid)).arg(utf8(host)),
-							 write ? ZEP::MT_ERROR : ZEP::MT_WARNING, FUNC_ID, write ? -1 : 1);
-			fail(lockFileName, EWOULDBLOCK);
-			return false;
-		}
-		// No lock file can be made there (a read-only or full disk, no permission): neither can
-		// another window's, and each file that cannot be written names its own cause.
-		ZEP::ZEP_Message(ZEP::FormatString("Cannot create the lock file '%1' of the user database (%2); going on "
-										   "without it.\n").arg(utf8(lockFileName))
-						 .arg(std::strerror(systemError != 0 ? systemError : EIO)), ZEP::MT_WARNING, FUNC_ID, 1);
+	QLockFile lock(userLockFileName());
+	if (!lockUserFiles(lock, lockTimeoutMs, write ? "written" : "read again", write, FUNC_ID)) {
+		fail(userLockFileName(), EWOULDBLOCK);
+		return false;
 	}
 
 	MergeResult result;
@@ -720,16 +746,10 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 	builtins(m_windows, files.m_windows);
 	builtins(m_shadingTypes, files.m_shadingTypes);
 
-	auto readState = [&](const char * name, auto readFunction, auto & fileItems, auto & state) {
+	auto readState = [&](const char * name, auto read, auto & fileItems, auto & state) {
 		const QString fileName = userDir + "/" + name;
 		state.stamp = UserFileStamp::of(fileName);
-		try {
-			state.complete = (files.*readFunction)(fileName);
-		}
-		catch (ZEP::Exception & ex) {
-			ex.writeMsgStackToError();
-			state.complete = false;
-		}
+		state.complete = read(fileName, &state.content);
 		for (auto & p : fileItems)
 			if (!p.second.m_builtin) {
 				state.xml[p.first] = itemXml(p.second);
@@ -746,10 +766,15 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 	FileState<ConstructionType> constructionFile;
 	FileState<WindowType> windowFile;
 	FileState<ShadingType> shadingFile;
-	readState(DatabaseFileNames::MATERIALS, &Database::readDBMaterials, files.m_materials, materialFile);
-	readState(DatabaseFileNames::CONSTRUCTIONS, &Database::readDBConstructions, files.m_constructions, constructionFile);
-	readState(DatabaseFileNames::SHADINGTYPES, &Database::readDBShadingTypes, files.m_shadingTypes, shadingFile);
-	readState(DatabaseFileNames::WINDOWS, &Database::readDBWindows, files.m_windows, windowFile);
+	readState(DatabaseFileNames::MATERIALS, [&files](const QString & f, UserFileContent * c) {
+		return files.readDBMaterials(f, c); }, files.m_materials, materialFile);
+	// a type on a material that the materials file lost is not written again
+	readState(DatabaseFileNames::CONSTRUCTIONS, [&](const QString & f, UserFileContent * c) {
+		return files.readDBConstructions(f, c, !materialFile.complete); }, files.m_constructions, constructionFile);
+	readState(DatabaseFileNames::SHADINGTYPES, [&files](const QString & f, UserFileContent * c) {
+		return files.readDBShadingTypes(f, c); }, files.m_shadingTypes, shadingFile);
+	readState(DatabaseFileNames::WINDOWS, [&files](const QString & f, UserFileContent * c) {
+		return files.readDBWindows(f, c); }, files.m_windows, windowFile);
 
 	QSet<unsigned int> used[4];
 	usedByProject(*this, m_openRoom, constructionFile.items, used);
@@ -792,12 +817,13 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 
 	// Keeps what a user file holds beyond the items read: a file that was not read
 	// completely is copied before it is replaced; when that fails it stays as it is.
-	auto keepIncompleteFile = [&](const char * name) -> bool {
+	auto keepIncompleteFile = [&](const char * name, const UserFileContent & read) -> bool {
 		const QString fileName = userDir + "/" + name;
 		if (!m_incompleteUserFiles.contains(name) || !QFileInfo::exists(fileName))
 			return true;
+		// what the merge read under this lock, which is what the write replaces
 		int error = 0;
-		const QString backup = backUpWhole(fileName, error);
+		const QString backup = backUpRead(fileName, read, error);
 		if (backup.isEmpty()) {
 			ZEP::ZEP_Message(ZEP::FormatString("User database file '%1' was not read completely and no backup copy "
 											   "could be made (%2); the file is left unchanged.\n")
@@ -847,7 +873,7 @@ bool Database::mergeUserFiles(bool write, int lockTimeoutMs, std::vector<ZEP::Fi
 		else if (writeFiles) {
 			const QString fileName = userDir + "/" + k.fileName;
 			int error = 0;
-			if (!keepIncompleteFile(k.fileName))
+			if (!keepIncompleteFile(k.fileName, file.content))
 				success = false;
 			else if (!writeDBFileContent(fileName, content.bytes, &error)) {
 				fail(fileName, error);

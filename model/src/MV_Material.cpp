@@ -22,15 +22,6 @@ std::string utf8(const QString & s) {
 	return s.toUtf8().toStdString();
 }
 
-/*! Attribute value as double, 0 when it is no finite number (NaN would break the ordered table). */
-double toDoubleOrZero(const QString & text) {
-	bool ok = false;
-	double v = text.toDouble(&ok);
-	if (!ok || !std::isfinite(v))
-		return 0;
-	return v;
-}
-
 } // namespace
 
 
@@ -237,20 +228,24 @@ void Material::readXML(QXmlStreamReader & reader) {
 	Q_ASSERT(reader.isStartElement());
 
 	m_id = readUnsignedAttributeValue(reader, "id");
-	m_category = MaterialCategory(static_cast<MaterialCategory::Category>(readUnsignedAttributeValue(reader, "category")));
 	setNameString(reader.attributes().value("name").toString());
+	m_category = MaterialCategory(static_cast<MaterialCategory::Category>(readUnsignedAttribute(reader, "category")));
 
 	readDoubleAttribute(reader, "lambda", m_lambda, false);
 	readDoubleAttribute(reader, "rho", m_rho, false);
 	readDoubleAttribute(reader, "cT", m_cT, false);
-	readDoubleAttribute(reader, "mu", m_mu, true);
+	// these may be missing, but a value that is there must be a number
+	auto readOptional = [&reader](const char * attribute, double & value) {
+		readDoubleAttribute(reader, attribute, value, !reader.attributes().hasAttribute(attribute));
+	};
+	readOptional("mu", m_mu);
 
 	double w80 = 0;
 	double wsat = 0;
-	readDoubleAttribute(reader, "w80", w80, true);
-	readDoubleAttribute(reader, "wsat", wsat, true);
-	readDoubleAttribute(reader, "HPCM", m_HPCM, true);
-	readDoubleAttribute(reader, "TPCMLow", m_TPCMLow, true);
+	readOptional("w80", w80);
+	readOptional("wsat", wsat);
+	readOptional("HPCM", m_HPCM);
+	readOptional("TPCMLow", m_TPCMLow);
 
 	setTextString(COMMENT, reader.attributes().value("comment").toString());
 	setTextString(SOURCE, reader.attributes().value("source").toString());
@@ -263,11 +258,19 @@ void Material::readXML(QXmlStreamReader & reader) {
 		const QString aname = a.name().toString();
 		if (!aname.startsWith('w') || aname == QLatin1String("w80") || aname == QLatin1String("wsat"))
 			continue;
-		double rh = toDoubleOrZero(aname.mid(1)) / 100;
-		points[rh] = toDoubleOrZero(a.value().toString());
+		double percent = 0;
+		double w = 0;
+		if (!toFiniteDouble(aname.mid(1), percent) || !toFiniteDouble(a.value().toString(), w)) {
+			if (!reader.hasError())
+				reader.raiseError(invalidAttributeText(aname));
+			break;
+		}
+		points[percent / 100] = w;
 	}
 
 	readUntilEndElement(reader);
+	if (reader.hasError())
+		return;
 
 	if (std::fabs(w80) < 1e-10 || std::fabs(wsat) < 1e-10)
 		return;

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include <ZEP_Exception.h>
-#include <ZEP_UnitVector.h>
 
 #include "MV_XMLHelpers.h"
 
@@ -148,30 +147,33 @@ void WindowType::readXML(QXmlStreamReader & reader) {
 			}
 			catch (ZEP::Exception & ex) {
 				ex.writeMsgStackToError();
-				reader.raiseError(QString("Error reading LinearSpline data from WindowType parameter with id='%1'.")
-								  .arg(m_id));
+				reader.raiseError(QCoreApplication::translate("WindowType", "Error reading LinearSpline data from "
+									"WindowType parameter with id='%1'.").arg(m_id));
 				return;
 			}
+			if (reader.hasError())
+				return;
 			if (splineName != QLatin1String("RelativeSHGC")) {
-				reader.raiseError(QString("Error reading LinearSpline data from WindowType parameter with id='%1', "
-										  "unknown function '%2'.").arg(m_id).arg(splineName));
+				reader.raiseError(QCoreApplication::translate("WindowType", "Error reading LinearSpline data from "
+									"WindowType parameter with id='%1', unknown function '%2'.").arg(m_id).arg(splineName));
 				return;
 			}
-			if (xUnit != QLatin1String("Deg"))
-				reader.raiseError("Invalid x-value unit for LinearSpline of RelativeSHGC parameter.");
-			if (yUnit != QLatin1String("%"))
-				reader.raiseError("Invalid y-value unit for LinearSpline of RelativeSHGC parameter.");
-			ZEP::UnitVector yValues;
-			yValues.m_data = spline.y();
-			yValues.m_unit = ZEP::Unit(yUnit.toStdString());
-			if (yUnit == QLatin1String("%")) {
-				// divided, not multiplied by 0.01: written tables then read back exactly
-				for (double & v : yValues.m_data)
-					v /= 100;
+			// the table is read in degrees and percent only: any other unit (or none) ends the reading here
+			if (xUnit != QLatin1String("Deg")) {
+				reader.raiseError(QCoreApplication::translate("WindowType",
+									"Invalid x-value unit for LinearSpline of RelativeSHGC parameter."));
+				return;
 			}
-			else
-				yValues.convert(ZEP::Unit("---"));
-			m_relativeSHGC.setValues(spline.x(), yValues.m_data);
+			if (yUnit != QLatin1String("%")) {
+				reader.raiseError(QCoreApplication::translate("WindowType",
+									"Invalid y-value unit for LinearSpline of RelativeSHGC parameter."));
+				return;
+			}
+			// divided, not multiplied by 0.01: written tables then read back exactly
+			std::vector<double> y = spline.y();
+			for (double & v : y)
+				v /= 100;
+			m_relativeSHGC.setValues(spline.x(), y);
 		}
 		else if (reader.isEndElement())
 			break;

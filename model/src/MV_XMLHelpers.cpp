@@ -12,11 +12,11 @@
 
 namespace MV {
 
-namespace {
-
 QString invalidAttributeText(const QString & attribute) {
 	return QCoreApplication::translate("XMLHelpers", "Invalid value for attribute '%1'.").arg(attribute);
 }
+
+namespace {
 
 QString attributeText(const QXmlStreamReader & reader, const QString & attribute) {
 	return reader.attributes().value(attribute).toString();
@@ -324,6 +324,29 @@ unsigned int readUnsignedAttributeValue(const QXmlStreamReader & reader, const Q
 	if (!ok || v > std::numeric_limits<unsigned int>::max())
 		return 0;
 	return static_cast<unsigned int>(v);
+}
+
+
+bool unsignedAttributeUnreadable(const QXmlStreamReader & reader, const QString & attribute) {
+	const QStringRef text = reader.attributes().value(attribute);
+	if (text.isNull())
+		return false;
+	// the texts that readUnsignedAttributeValue takes
+	const QString t = text.trimmed().toString();
+	bool ok = !t.startsWith('-');
+	const qulonglong v = ok ? t.toULongLong(&ok, 10) : 0;
+	return !ok || v > std::numeric_limits<unsigned int>::max();
+}
+
+
+unsigned int readUnsignedAttribute(QXmlStreamReader & reader, const QString & attribute) {
+	if (reader.hasError())
+		return 0;
+	if (unsignedAttributeUnreadable(reader, attribute)) {
+		reader.raiseError(invalidAttributeText(attribute));
+		return 0;
+	}
+	return readUnsignedAttributeValue(reader, attribute);
 }
 
 std::string xmlEscaped(const std::string & text, bool escapeWhitespace) {

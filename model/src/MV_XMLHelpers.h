@@ -76,6 +76,16 @@ void readNamedZEPSplineData(QXmlStreamReader & reader, QString & name, QString &
 /*! Value of an attribute of the current element as unsigned 32-bit decimal number;
 	0 for a missing, negative, non-numeric or too large value. Used for ids and kinds. */
 unsigned int readUnsignedAttributeValue(const QXmlStreamReader & reader, const QString & attribute);
+/*! The same value, where only a missing attribute may give 0 without a word: any other text
+	that is no unsigned 32-bit decimal number (blanks around it allowed) raises
+	"Invalid value for attribute '%1'." and gives 0. */
+unsigned int readUnsignedAttribute(QXmlStreamReader & reader, const QString & attribute);
+/*! Whether the attribute of the current element is there and its text (blanks around it
+	allowed) is no unsigned 32-bit decimal number. */
+bool unsignedAttributeUnreadable(const QXmlStreamReader & reader, const QString & attribute);
+
+/*! "Invalid value for attribute '%1'." in the interface language. */
+QString invalidAttributeText(const QString & attribute);
 
 /*! Text with the five markup characters as entities, for element text and attribute
 	values written by hand; with escapeWhitespace also line breaks and tabs as

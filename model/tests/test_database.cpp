@@ -1,6 +1,8 @@
 // The database: lookups, adding and deleting, construction calculations, the
 // database files (built-in and user) and keeping user data that could not be read.
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -663,7 +665,7 @@ TEST_F(DatabaseFiles, IdsAtTheTopOfTheRangeNeverWrap) {
 TEST_F(DatabaseFiles, ReadingBrokenDroppedAndNumberedItems) {
 	makeUserDir();
 	dbtest::CapturingHandler h;
-	// the third material is malformed
+	// the third material lacks a value
 	writeTextFile(userFile("db_materials.xml"),
 		"<MaterialList><Material id='10005' name='A' lambda='1' rho='1' cT='1'/>"
 		"<Material id='10002' name='B' lambda='1' rho='1' cT='1'/>"
@@ -686,12 +688,15 @@ TEST_F(DatabaseFiles, ReadingBrokenDroppedAndNumberedItems) {
 	EXPECT_NE(db.materialById(10005), nullptr);
 	EXPECT_NE(db.materialById(10002), nullptr);
 	EXPECT_EQ(db.materialById(10009), nullptr);
-	EXPECT_EQ(db.materialById(10010), nullptr);
-	EXPECT_EQ(h.count(ZEP::MT_ERROR, "Error reading material with ID 10009 ('C'): "), 1);
-	EXPECT_EQ(h.count(ZEP::MT_ERROR, "Invalid value for attribute 'lambda'."), 2); // text alone, then with file
-	EXPECT_EQ(db.m_lastMaterialId, 10005u);
+	// the one after it is read
+	EXPECT_NE(db.materialById(10010), nullptr);
+	EXPECT_EQ(h.count(ZEP::MT_ERROR, "Material with ID 10009 ('C') in database file '"
+					  + userFile("db_materials.xml").toStdString()
+					  + "' near line 1 is not read: Invalid value for attribute 'lambda'."), 1);
+	EXPECT_EQ(h.count(ZEP::MT_ERROR, "Invalid value for attribute 'lambda'."), 1);
+	EXPECT_EQ(db.m_lastMaterialId, 10010u);
 	MV::Material next;
-	EXPECT_EQ(db.addMaterial(next, 0), 10006u);
+	EXPECT_EQ(db.addMaterial(next, 0), 10011u);
 
 	EXPECT_NE(db.constructionById(10001), nullptr);
 	EXPECT_NE(db.constructionById(10002), nullptr);
@@ -790,18 +795,18 @@ TEST_F(DatabaseFiles, UnreadableUserFilesLoseNothing) {
 	ASSERT_TRUE(db.writeDatabase());
 	EXPECT_EQ(backupsOf(userFile("db_materials.xml")).size(), 1);
 
-	// an item reader that throws leaves its file marked as well
+	// an item whose reader throws is left out, and its file marked as well
 	writeTextFile(userFile("db_materials.xml"),
 		"<MaterialList><Material id='10001' name='Falling' lambda='1' rho='1' cT='1' w50='30' w80='10' wsat='20'/>"
 		"</MaterialList>");
 	MV::Database thrown;
 	try {
 		thrown.init();
-		ADD_FAILURE() << "no exception";
 	}
 	catch (ZEP::Exception & ex) {
-		EXPECT_NE(std::string(ex.what()).find("db_materials.xml"), std::string::npos) << ex.what();
+		ADD_FAILURE() << ex.msgStack();
 	}
+	EXPECT_EQ(thrown.materialById(10001), nullptr);
 	EXPECT_TRUE(thrown.m_incompleteUserFiles.contains("db_materials.xml"));
 	ASSERT_TRUE(thrown.writeDatabase());
 	EXPECT_EQ(backupsOf(userFile("db_materials.xml")).size(), 2);
@@ -916,4 +921,231 @@ TEST_F(DatabaseFiles, FailedWritesAreReported) {
 	ASSERT_TRUE(writeTextFile(parent, "not a directory"));
 	EXPECT_FALSE(db.writeDatabase());
 	QFile::remove(parent);
+}
+
+
+// An item of a user file with a value or element that its reader refuses, or whose reader
+// fails with an exception, is left out alone: it is recorded with file, line, kind, id, name
+// and the reader's reason, the file counts as not read completely (its content goes into a
+// backup), and the good item after it is read. Every kind, every value that can fail.
+TEST_F(DatabaseFiles, AnUnreadableItemIsLeftOutAloneAndTheNextIsRead) {
+	typedef MV::Database::UnreadItem U;
+	const QString spline = "<LinearSpline name='RelativeSHGC'><X unit='Deg'>0 90</X><Y unit='%'>100 50</Y>"
+						   "</LinearSpline>";
+	const struct Case {
+		const char *	what;
+		int				kind;
+		QString			badItem;	// on line 2, ending on line 2 + its line breaks
+		const char *	detail;		// the reason recorded, or (ending in '*') its beginning
+	} cases[] = {
+		{"a conductivity that is no number", 0, "<Material id='10001' name='Bad' lambda='abc' rho='1' cT='1'/>",
+		 "Invalid value for attribute 'lambda'."},
+		{"an empty density", 0, "<Material id='10001' name='Bad' lambda='1' rho='' cT='1'/>",
+		 "Invalid value for attribute 'rho'."},
+		{"an infinite heat capacity", 0, "<Material id='10001' name='Bad' lambda='1' rho='1' cT='inf'/>",
+		 "Invalid value for attribute 'cT'."},
+		{"a vapour resistance that is no number", 0,
+		 "<Material id='10001' name='Bad' lambda='1' rho='1' cT='1' mu='viel'/>", "Invalid value for attribute 'mu'."},
+		{"a moisture content that is no number", 0,
+		 "<Material id='10001' name='Bad' lambda='1' rho='1' cT='1' w80='abc' wsat='20'/>",
+		 "Invalid value for attribute 'w80'."},
+		{"a storage point that is no number", 0,
+		 "<Material id='10001' name='Bad' lambda='1' rho='1' cT='1' w50='x' w80='10' wsat='20'/>",
+		 "Invalid value for attribute 'w50'."},
+		{"a phase change value that is no number", 0,
+		 "<Material id='10001' name='Bad' lambda='1' rho='1' cT='1' TPCMLow='warm'/>",
+		 "Invalid value for attribute 'TPCMLow'."},
+		{"a category that is no number", 0, "<Material id='10001' category='stone' name='Bad' lambda='1' rho='1' cT='1'/>",
+		 "Invalid value for attribute 'category'."},
+		{"an id that is no number", 0, "<Material id='zehn' name='Bad' lambda='1' rho='1' cT='1'/>",
+		 "Invalid value for attribute 'id'."},
+		{"a storage function the reader refuses", 0,
+		 "<Material id='10001' name='Bad' lambda='1' rho='1' cT='1' w80='10' wsat='11'/>",
+		 "Invalid sorption isotherm data for material for material name 'Bad'."},
+		{"a storage function whose reader throws", 0,
+		 "<Material id='10001' name='Bad' lambda='1' rho='1' cT='1' w50='30' w80='10' wsat='20'/>", "*"},
+		{"a layer thickness that is no number", 1,
+		 "<ConstructionType id='10001' name='Bad'>\n<Layers><Layer materialId='1' d='dick'/></Layers>\n"
+		 "</ConstructionType>", "Invalid value for attribute 'd'."},
+		{"a layer material that is no number", 1,
+		 "<ConstructionType id='10001' name='Bad'><Layers><Layer materialId='Beton' d='0.2'/></Layers>"
+		 "</ConstructionType>", "Invalid value for attribute 'materialId'."},
+		{"a construction kind that is no number", 1,
+		 "<ConstructionType id='10001' name='Bad' Construction='wall'><Layers><Layer materialId='1' d='0.2'/>"
+		 "</Layers></ConstructionType>", "Invalid value for attribute 'Construction'."},
+		{"an angle table without the unit of its values", 2,
+		 "<WindowType id='10001' name='Bad' f='0.7' g='0.5' U='1.1'>\n<LinearSpline name='RelativeSHGC'>"
+		 "<X unit='Deg'>0 90</X><Y>100 50</Y></LinearSpline>\n</WindowType>",
+		 "Invalid y-value unit for LinearSpline of RelativeSHGC parameter."},
+		{"an angle table with a unit the program does not know", 2,
+		 "<WindowType id='10001' name='Bad' f='0.7' g='0.5' U='1.1'><LinearSpline name='RelativeSHGC'>"
+		 "<X unit='Deg'>0 90</X><Y unit='Prozent'>100 50</Y></LinearSpline></WindowType>",
+		 "Invalid y-value unit for LinearSpline of RelativeSHGC parameter."},
+		{"an angle table in radians", 2,
+		 "<WindowType id='10001' name='Bad' f='0.7' g='0.5' U='1.1'><LinearSpline name='RelativeSHGC'>"
+		 "<X unit='Rad'>0 1.5</X><Y unit='%'>100 50</Y></LinearSpline></WindowType>",
+		 "Invalid x-value unit for LinearSpline of RelativeSHGC parameter."},
+		{"angles out of order", 2,
+		 "<WindowType id='10001' name='Bad' f='0.7' g='0.5' U='1.1'><LinearSpline name='RelativeSHGC'>"
+		 "<X unit='Deg'>0 90 45</X><Y unit='%'>100 50 60</Y></LinearSpline></WindowType>",
+		 "Error reading LinearSpline data from WindowType parameter with id='10001'."},
+		{"a U-value with a decimal comma", 2, "<WindowType id='10001' name='Bad' f='0.7' g='0.5' U='1,1'/>",
+		 "Invalid value for attribute 'U'."},
+		{"a glazing kind that is no number", 2,
+		 "<WindowType id='10001' name='Bad' f='0.7' g='0.5' U='1.1' GlazingKind='double'/>",
+		 "Invalid value for attribute 'GlazingKind'."},
+		{"a shading factor with a decimal comma", 3, "<ShadingType id='10001' name='Bad' z='0,5'/>",
+		 "Invalid value for attribute 'z'."},
+	};
+	const char * const lists[] = {"MaterialList", "ConstructionTypeList", "WindowList", "ShadingTypeList"};
+	const char * const goodItems[] = {
+		"<Material id='10002' name='Good' lambda='1' rho='1' cT='1'/>",
+		"<ConstructionType id='10002' name='Good'><Layers><Layer materialId='1' d='0.2'/></Layers></ConstructionType>",
+		"<WindowType id='10002' name='Good' f='0.7' g='0.5' U='1.1'>%1</WindowType>",
+		"<ShadingType id='10002' name='Good' z='0.5'/>"};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		QDir(m_userDir).removeRecursively();
+		makeUserDir();
+		const QString good = QString(goodItems[c.kind]).replace("%1", spline);
+		const QByteArray content = QString("<%1>\n%2\n%3\n</%1>").arg(lists[c.kind], c.badItem, good).toUtf8();
+		const QString file = userFile(FILES[c.kind]);
+		writeTextFile(file, content);
+
+		dbtest::CapturingHandler h;
+		MV::Database db;
+		try {
+			db.init();
+		}
+		catch (ZEP::Exception & ex) {
+			ADD_FAILURE() << "the start fails: " << ex.msgStack();
+			continue;
+		}
+		const MV::AbstractDatabaseItem * const read[] = {db.materialById(10002), db.constructionById(10002),
+														 db.windowById(10002), db.shadingTypeById(10002)};
+		const MV::AbstractDatabaseItem * const bad[] = {db.materialById(10001), db.constructionById(10001),
+														db.windowById(10001), db.shadingTypeById(10001)};
+		EXPECT_NE(read[c.kind], nullptr) << "the item after it is lost";
+		EXPECT_EQ(bad[c.kind], nullptr);
+		ASSERT_EQ(db.m_unreadUserItems.size(), 1u);
+		const U & u = db.m_unreadUserItems[0];
+		EXPECT_EQ(u.m_reason, U::UNREADABLE);
+		EXPECT_EQ(u.m_kind, c.kind);
+		EXPECT_EQ(u.m_fileName, file);
+		EXPECT_EQ(u.m_line, 2 + QString(c.badItem).count('\n'));
+		EXPECT_EQ(u.m_id, QString(c.badItem).contains("zehn") ? 0u : 10001u);
+		EXPECT_EQ(u.m_name, QString("Bad"));
+		const std::string detail = c.detail;
+		if (detail.back() == '*') {
+			EXPECT_FALSE(u.m_detail.isEmpty());
+		}
+		else {
+			EXPECT_EQ(u.m_detail.toStdString(), detail);
+		}
+		EXPECT_EQ(h.count(ZEP::MT_ERROR, "in database file '" + file.toStdString() + "' near line "
+						  + std::to_string(u.m_line) + " is not read: " + u.m_detail.toStdString()), 1);
+		// the file as it was is kept before anything is written
+		EXPECT_TRUE(db.m_incompleteUserFiles.contains(FILES[c.kind]));
+		EXPECT_EQ(readTextFile(db.backUpIncompleteUserFiles().value(FILES[c.kind]).m_path), content);
+	}
+}
+
+
+// Where the materials file cannot be read through (broken XML, or an item left out), a user
+// construction type with a layer of a material that was not read is not read either: it is
+// named with that material, its file is kept in a backup, and no write, of this window or of
+// one that started before the file broke, leaves a user file with a layer whose material the
+// files lack. The types whose materials were read, also built-in ones, stay.
+TEST_F(DatabaseFiles, NoWriteLeavesALayerOnAMaterialTheFilesLack) {
+	typedef MV::Database::UnreadItem U;
+	const QByteArray goodMaterials =
+		"<MaterialList>\n<Material id='10001' name='A' lambda='1' rho='1' cT='1'/>\n"
+		"<Material id='10002' name='B' lambda='1' rho='1' cT='1'/>\n"
+		"<Material id='10003' name='C' lambda='1' rho='1' cT='1'/>\n</MaterialList>";
+	const QByteArray constructions =
+		"<ConstructionTypeList>\n"
+		"<ConstructionType id='10001' name='On A'><Layers><Layer materialId='10001' d='0.1'/></Layers></ConstructionType>\n"
+		"<ConstructionType id='10002' name='On B'><Layers><Layer materialId='10002' d='0.1'/></Layers></ConstructionType>\n"
+		"<ConstructionType id='10003' name='On built-in and C'><Layers><Layer materialId='1' d='0.1'/>"
+		"<Layer materialId='10003' d='0.1'/></Layers></ConstructionType>\n"
+		"<ConstructionType id='10004' name='On built-in'><Layers><Layer materialId='1' d='0.1'/></Layers>"
+		"</ConstructionType>\n</ConstructionTypeList>";
+	const struct Case {
+		const char *	what;
+		QByteArray		materials;
+		bool			brokenAfterStart;	// the materials were read whole, the file broke later
+		std::set<unsigned int> lostMaterials;
+	} cases[] = {
+		{"broken XML after the first material",
+		 "<MaterialList>\n<Material id='10001' name='A' lambda='1' rho='1' cT='1'/>\n"
+		 "<Material id='10002' name='B' lambda='1' rho='1' cT='1'>\n"
+		 "<Material id='10003' name='C' lambda='1' rho='1' cT='1'/>\n</MaterialList>", false, {10002, 10003}},
+		{"one material with a value that cannot be read",
+		 "<MaterialList>\n<Material id='10001' name='A' lambda='1' rho='1' cT='1'/>\n"
+		 "<Material id='10002' name='B' lambda='abc' rho='1' cT='1'/>\n"
+		 "<Material id='10003' name='C' lambda='1' rho='1' cT='1'/>\n</MaterialList>", false, {10002}},
+		{"one material with a negative value",
+		 "<MaterialList>\n<Material id='10001' name='A' lambda='1' rho='1' cT='1'/>\n"
+		 "<Material id='10002' name='B' lambda='1' rho='1' cT='1'/>\n"
+		 "<Material id='10003' name='C' lambda='1' rho='-1' cT='1'/>\n</MaterialList>", false, {10003}},
+		{"a window that started before the file broke",
+		 "<MaterialList>\n<Material id='10001' name='A' lambda='1' rho='1' cT='1'/>\n"
+		 "<Material id='10002' name='B' lambda='1' rho='1' cT='1'>\n</MaterialList>", true, {10002, 10003}},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		QDir(m_userDir).removeRecursively();
+		makeUserDir();
+		writeTextFile(userFile("db_materials.xml"), c.brokenAfterStart ? goodMaterials : c.materials);
+		writeTextFile(userFile("db_constructions.xml"), constructions);
+		MV::Database db;
+		db.init();
+		if (c.brokenAfterStart)
+			writeTextFile(userFile("db_materials.xml"), c.materials);
+		else {
+			// named: each type on a lost material, with the first such material
+			std::set<unsigned int> keptBack;
+			for (const U & u : db.m_unreadUserItems) {
+				if (u.m_kind != MV::ProjectDatabaseItemInfo::IT_ConstructionType)
+					continue;
+				EXPECT_EQ(u.m_reason, U::LAYER_MATERIAL_UNREAD);
+				EXPECT_EQ(u.m_fileName, userFile("db_constructions.xml"));
+				EXPECT_EQ(u.m_line, 1 + u.m_id - 10000);
+				EXPECT_TRUE(c.lostMaterials.count(u.m_detail.toUInt()));
+				keptBack.insert(u.m_id);
+			}
+			std::set<unsigned int> expected;
+			for (unsigned int id : {10002u, 10003u})
+				if (c.lostMaterials.count(id))
+					expected.insert(id);
+			EXPECT_EQ(keptBack, expected);
+			for (unsigned int id : expected) {
+				EXPECT_EQ(db.constructionById(id), nullptr) << id;
+			}
+			EXPECT_TRUE(db.m_incompleteUserFiles.contains("db_constructions.xml"));
+		}
+		// a change of this window writes all four files
+		MV::ShadingType s("Written", 0.5);
+		db.addShadingType(s, 0);
+		ASSERT_TRUE(db.writeDatabase());
+
+		MV::Database back;
+		back.init();
+		EXPECT_TRUE(back.m_unreadUserItems.empty());
+		for (const auto & p : back.m_constructions)
+			for (unsigned int m : p.second.m_materialIds) {
+				EXPECT_NE(back.materialById(m), nullptr) << "type " << p.first << " has a layer of material " << m
+					<< ", which no file holds:\n" << readTextFile(userFile("db_constructions.xml")).toStdString()
+					<< "\n" << readTextFile(userFile("db_materials.xml")).toStdString();
+			}
+		EXPECT_NE(back.constructionById(10001), nullptr);
+		EXPECT_NE(back.constructionById(10004), nullptr);
+		// what was left out is in the backups
+		const QStringList typeBackups = backupsOf(userFile("db_constructions.xml"));
+		ASSERT_EQ(typeBackups.size(), 1);
+		EXPECT_EQ(readTextFile(m_userDir + "/" + typeBackups[0]), constructions);
+		const QStringList materialBackups = backupsOf(userFile("db_materials.xml"));
+		ASSERT_EQ(materialBackups.size(), 1);
+		EXPECT_EQ(readTextFile(m_userDir + "/" + materialBackups[0]), c.materials);
+	}
 }

@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <map>
 #include <random>
 #include <set>
@@ -24,6 +27,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
+
+#include <ZEP_FileUtilsTestHooks.h>
 
 #include <MV_Database.h>
 #include <MV_Room.h>
@@ -1441,4 +1446,116 @@ TEST_F(DatabaseSharing, RandomSequencesKeepWhatEachWindowWrote) {
 	EXPECT_GT(keptBack[0], 0u) << "no material was kept back";
 	EXPECT_GT(keptBack[1], 0u) << "no construction type was kept back";
 	EXPECT_LT(clock.elapsed(), 20000) << "the random sequences take too long";
+}
+
+
+namespace {
+
+/*! What another window does while this one is in the write of a backup copy, run on a thread
+	of its own; whether it was done before this window's write went on. */
+struct DuringTheBackupWrite {
+	static std::function<void()>	s_other;
+	static std::atomic<bool>		s_started;
+	static std::future<void>		s_running;
+	static bool						s_doneMeanwhile;
+
+	static void onWriteStart(const std::string & target, const std::string &) {
+		if (target.size() < 4 || target.compare(target.size() - 4, 4, ".bak") != 0 || s_started.exchange(true))
+			return;
+		s_running = std::async(std::launch::async, s_other);
+		// another window that went on unhindered is done long before this
+		s_doneMeanwhile = s_running.wait_for(std::chrono::milliseconds(500)) == std::future_status::ready;
+	}
+	explicit DuringTheBackupWrite(std::function<void()> other) {
+		s_other = std::move(other);
+		s_started = false;
+		s_doneMeanwhile = false;
+		ZEP::set_write_start_call(&onWriteStart);
+	}
+	~DuringTheBackupWrite() {
+		ZEP::set_write_start_call(nullptr);
+		if (s_running.valid())
+			s_running.get();
+		s_other = nullptr;
+	}
+};
+std::function<void()> DuringTheBackupWrite::s_other;
+std::atomic<bool> DuringTheBackupWrite::s_started(false);
+std::future<void> DuringTheBackupWrite::s_running;
+bool DuringTheBackupWrite::s_doneMeanwhile = false;
+
+} // namespace
+
+
+// Windows started together keep in a backup copy what their own start read of a user file
+// that it could not read completely, under the lock of the user files: one copy per content,
+// however their starts and writes meet, and never a copy of what another window wrote later.
+TEST_F(DatabaseSharing, StartUpBackupsKeepWhatEachStartReadOncePerContent) {
+	const QString materials = m_userDir + "/db_materials.xml";
+	// both incomplete: an item above the id range
+	const QByteArray first = "<MaterialList>\n<Material id='10001' name='A' lambda='1' rho='1' cT='1'/>\n"
+		"<Material id='4294967295' name='Top' lambda='1' rho='1' cT='1'/>\n</MaterialList>";
+	const QByteArray edited = "<MaterialList>\n<Material id='10001' name='A2' lambda='1' rho='1' cT='1'/>\n"
+		"<Material id='4294967295' name='Top' lambda='1' rho='1' cT='1'/>\n</MaterialList>";
+	enum Other { BACKS_UP_DURING, WRITES_DURING, WRITES_BEFORE };
+	const struct Case {
+		const char *	what;
+		QByteArray		secondRead;		// what the other window's start reads
+		Other			other;
+		QList<QByteArray> backups;		// the contents kept, each once
+	} cases[] = {
+		{"two starts at once", first, BACKS_UP_DURING, {first}},
+		{"two starts at once, the file edited between them", edited, BACKS_UP_DURING, {first, edited}},
+		{"the other window writes while this one keeps its copy", first, WRITES_DURING, {first}},
+		{"the other window wrote the file whole before this one keeps its copy", first, WRITES_BEFORE, {first}},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		QDir(m_userDir).removeRecursively();
+		ASSERT_TRUE(QDir().mkpath(m_userDir));
+		ASSERT_TRUE(dbtest::writeTextFile(materials, first));
+		MV::Database here = freshlyRead();
+		ASSERT_TRUE(dbtest::writeTextFile(materials, c.secondRead));
+		MV::Database other = freshlyRead();
+		MV::ShadingType s("Written", 0.5);
+		other.addShadingType(s, 0);
+
+		QHash<QString, MV::Database::UserFileBackup> hereKept, otherKept;
+		bool otherWritten = false;
+		bool otherDoneMeanwhile = false;
+		if (c.other == WRITES_BEFORE) {
+			ASSERT_TRUE(other.writeDatabase());
+			hereKept = here.backUpIncompleteUserFiles();
+		}
+		else {
+			DuringTheBackupWrite during([&]() {
+				if (c.other == WRITES_DURING)
+					otherWritten = other.writeDatabase();
+				else
+					otherKept = other.backUpIncompleteUserFiles();
+			});
+			hereKept = here.backUpIncompleteUserFiles();
+			otherDoneMeanwhile = DuringTheBackupWrite::s_doneMeanwhile;
+		}
+		EXPECT_FALSE(otherDoneMeanwhile) << "the other window did not wait for this one's copy";
+		if (c.other == WRITES_DURING) {
+			EXPECT_TRUE(otherWritten);
+		}
+
+		auto text = [](const QString & path) { return dbtest::readTextFile(path).toStdString(); };
+		std::vector<std::string> kept, expected;
+		for (const QString & b : QDir(m_userDir).entryList({"db_materials.xml.*.bak"}, QDir::Files))
+			kept.push_back(text(m_userDir + "/" + b));
+		for (const QByteArray & b : c.backups)
+			expected.push_back(b.toStdString());
+		std::sort(kept.begin(), kept.end());
+		std::sort(expected.begin(), expected.end());
+		EXPECT_EQ(kept, expected);
+		ASSERT_EQ(hereKept.value("db_materials.xml").m_errno, 0);
+		EXPECT_EQ(text(hereKept.value("db_materials.xml").m_path), first.toStdString());
+		if (c.other == BACKS_UP_DURING) {
+			ASSERT_EQ(otherKept.value("db_materials.xml").m_errno, 0);
+			EXPECT_EQ(text(otherKept.value("db_materials.xml").m_path), c.secondRead.toStdString());
+		}
+	}
 }

@@ -469,14 +469,19 @@ TEST(ConstructionType, WritingReadingAndKinds) {
 	EXPECT_EQ(writeItem(ct), "<ConstructionType name=\"unnamed\" id=\"0\" Insulation=\"4\" Materials=\"6\" "
 							 "Construction=\"8\"><Layers/></ConstructionType>");
 
-	struct KindCase { const char * attributes; int ik, mk, ck; };
+	// a kind that is no number is a reader error, not kind 0
+	struct KindCase { const char * attributes; int ik, mk, ck; const char * error; };
 	const KindCase kc[] = {
-		{"Insulation='9' Construction='8'", 4, 6, 8}, {"Insulation='-1' Construction='12'", 0, 6, 8},
-		{"Insulation='abc' Materials='5' Construction='7'", 0, 5, 7}, {"Materials='7'", 4, 6, 8},
+		{"Insulation='9' Construction='8'", 4, 6, 8, ""}, {"Construction='12'", 4, 6, 8, ""},
+		{"Insulation='-1' Construction='12'", 0, 6, 8, "Invalid value for attribute 'Insulation'."},
+		{"Materials='5' Insulation='abc' Construction='7'", 0, 5, 8, "Invalid value for attribute 'Insulation'."},
+		{"Materials='7'", 4, 6, 8, ""},
 	};
 	for (const KindCase & c : kc) {
 		MV::ConstructionType k;
-		EXPECT_TRUE(readItem(QString("<ConstructionType id='1' %1/>").arg(c.attributes), k).isEmpty());
+		EXPECT_EQ(readItem(QString("<ConstructionType id='1' %1/>").arg(c.attributes), k), QString(c.error));
+		if (*c.error != '\0')
+			continue;
 		EXPECT_EQ(int(k.m_insulationKind), c.ik) << c.attributes;
 		EXPECT_EQ(int(k.m_materialKind), c.mk) << c.attributes;
 		EXPECT_EQ(int(k.m_constructionKind), c.ck) << c.attributes;
@@ -582,10 +587,13 @@ TEST(WindowType, ReaderErrors) {
 	const Case cases[] = {
 		{"<LinearSpline name='Other'><X unit='Deg'>0 90</X><Y unit='%'>100 50</Y></LinearSpline>",
 		 "Error reading LinearSpline data from WindowType parameter with id='7', unknown function 'Other'.", false},
+		// a unit error ends the reading: no table of another unit is taken
 		{"<LinearSpline name='RelativeSHGC'><X unit='Rad'>0 1</X><Y unit='%'>100 50</Y></LinearSpline>",
-		 "Invalid x-value unit for LinearSpline of RelativeSHGC parameter.", true},
+		 "Invalid x-value unit for LinearSpline of RelativeSHGC parameter.", false},
 		{"<LinearSpline name='RelativeSHGC'><X unit='Deg'>0 90</X><Y unit='---'>1 0.5</Y></LinearSpline>",
-		 "Invalid y-value unit for LinearSpline of RelativeSHGC parameter.", true},
+		 "Invalid y-value unit for LinearSpline of RelativeSHGC parameter.", false},
+		{"<LinearSpline name='RelativeSHGC'><X unit='Deg'>0 90</X><Y>100 50</Y></LinearSpline>",
+		 "Invalid y-value unit for LinearSpline of RelativeSHGC parameter.", false},
 		{"<LinearSpline name='RelativeSHGC'><X unit='Deg'>0 90 45</X><Y unit='%'>100 50 60</Y></LinearSpline>",
 		 "Error reading LinearSpline data from WindowType parameter with id='7'.", false},
 		{"<Other><Deep/></Other>", "", false},

@@ -2675,7 +2675,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Database</name>
     <message>
-        <location filename="../../model/src/MV_Database.cpp" line="+98"/>
+        <location filename="../../model/src/MV_Database.cpp" line="+100"/>
         <source>thermal conductivity</source>
         <translation>Wärmeleitfähigkeit</translation>
     </message>
@@ -2695,7 +2695,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Wasserdampf-Diffusionswiderstandszahl</translation>
     </message>
     <message>
-        <location line="+428"/>
+        <location line="+182"/>
+        <source>the reader of the item failed.</source>
+        <translation>das Lesen des Eintrags ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location line="+326"/>
         <source>No Construction</source>
         <translation>Keine Konstruktion</translation>
     </message>
@@ -3669,7 +3674,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Material</name>
     <message>
-        <location filename="../../model/src/MV_Material.cpp" line="+277"/>
+        <location filename="../../model/src/MV_Material.cpp" line="+280"/>
         <source>Invalid sorption isotherm data for material for material name &apos;%1&apos;.</source>
         <translation>Ungültige Daten der Sorptionsisotherme für das Material &apos;%1&apos;.</translation>
     </message>
@@ -9541,7 +9546,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>UnreadUserItems</name>
     <message>
-        <location filename="../../app/src/UnreadUserItems.cpp" line="+19"/>
+        <location filename="../../app/src/UnreadUserItems.cpp" line="+21"/>
         <source>the id 0 is no valid id.</source>
         <translation>die Id 0 ist keine gültige Id.</translation>
     </message>
@@ -9564,6 +9569,16 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <location line="+2"/>
         <source>the %1 is negative.</source>
         <translation>die %1 ist negativ.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the item cannot be read: %1</source>
+        <translation>der Eintrag lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a layer of it is of the material [Id %1], which was not read.</source>
+        <translation>eine seiner Schichten ist aus dem Material [Id %1], das nicht gelesen wurde.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -9592,6 +9607,11 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>No backup copy of it could be made now, as another program window is writing the user database: the program does not change the file until one can be made.</source>
+        <translation>Es konnte jetzt keine Sicherungskopie angelegt werden, da ein anderes Programmfenster gerade die Benutzerdatenbank schreibt: Das Programm ändert die Datei nicht, bis eine angelegt werden kann.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>No backup copy of it could be made (%1): the program does not change the file until one can be made.</source>
         <translation>Es konnte keine Sicherungskopie von ihr angelegt werden (%1): Das Programm ändert die Datei nicht, bis eine angelegt werden kann.</translation>
     </message>
@@ -9962,7 +9982,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>WindowType</name>
     <message>
-        <location filename="../../model/src/MV_WindowType.cpp" line="+54"/>
+        <location filename="../../model/src/MV_WindowType.cpp" line="+53"/>
         <source>Single glazing</source>
         <translation>Einfachverglasung</translation>
     </message>
@@ -9991,16 +10011,36 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <source>Miscellaneous</source>
         <translation>Sonstige</translation>
     </message>
+    <message>
+        <location line="+92"/>
+        <source>Error reading LinearSpline data from WindowType parameter with id=&apos;%1&apos;.</source>
+        <translation>Fehler beim Lesen der Tabelle (LinearSpline) des Fenstertyps mit der Id &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Error reading LinearSpline data from WindowType parameter with id=&apos;%1&apos;, unknown function &apos;%2&apos;.</source>
+        <translation>Fehler beim Lesen der Tabelle (LinearSpline) des Fenstertyps mit der Id &apos;%1&apos;: unbekannte Funktion &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Invalid x-value unit for LinearSpline of RelativeSHGC parameter.</source>
+        <translation>Ungültige Einheit der x-Werte der Tabelle RelativeSHGC.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Invalid y-value unit for LinearSpline of RelativeSHGC parameter.</source>
+        <translation>Ungültige Einheit der y-Werte der Tabelle RelativeSHGC.</translation>
+    </message>
 </context>
 <context>
     <name>XMLHelpers</name>
     <message>
-        <location filename="../../model/src/MV_XMLHelpers.cpp" line="+18"/>
+        <location filename="../../model/src/MV_XMLHelpers.cpp" line="+16"/>
         <source>Invalid value for attribute &apos;%1&apos;.</source>
         <translation>Ungültiger Wert für das Attribut &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+154"/>
         <source>Invalid number &apos;%1&apos; in element &apos;%2&apos;.</source>
         <translation>Ungültige Zahl &apos;%1&apos; im Element &apos;%2&apos;.</translation>
     </message>

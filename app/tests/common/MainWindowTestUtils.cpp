@@ -48,11 +48,11 @@ void clearSettings() {
 }
 
 
-std::unique_ptr<RoomModelDialog> openWindow() {
+std::unique_ptr<RoomModelDialog> openWindow(int waitMs) {
 	std::unique_ptr<RoomModelDialog> w(new RoomModelDialog);
 	QElapsedTimer t;
 	t.start();
-	while (!w->isVisible() && t.elapsed() < 30000)
+	while (!w->isVisible() && t.elapsed() < waitMs)
 		QApplication::processEvents(QEventLoop::AllEvents, 20);
 	// the initial sizing follows from the event loop
 	apptest::processPendingEvents();

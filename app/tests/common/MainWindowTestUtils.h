@@ -30,8 +30,9 @@ QByteArray fileHash(const QString & path);
 /*! A fresh start: no last project, no rejected version, automatic saving off. */
 void clearSettings();
 
-/*! The window once its set-up and initial sizing have run. */
-std::unique_ptr<RoomModelDialog> openWindow();
+/*! The window once its set-up and initial sizing have run; waited for up to waitMs (a window
+	whose start fails never shows). */
+std::unique_ptr<RoomModelDialog> openWindow(int waitMs = 30000);
 
 /*! Text and title of the next message box, closed with the given button. */
 struct SeenBox {
