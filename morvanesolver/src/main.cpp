@@ -291,6 +291,23 @@ void refuseExport(const std::string & projectFile, bool fmu, const char * kind, 
 		causes(ex);
 }
 
+/*! The database the program reads at its start: the installation's built-in items, whose ids
+	name them in every project, then the user's. Its progress lines, which the program keeps to
+	its log, are left out of what the user reads here. */
+void readProgramDatabase(MV::Database & db) {
+	ZEP::MessageHandler * handler = ZEP::MessageHandlerRegistry::instance().messageHandler();
+	const int verbosity = handler->consoleVerbosityLevel();
+	handler->setConsoleVerbosityLevel(std::min(verbosity, 0));
+	try {
+		db.init();
+	}
+	catch (...) {
+		handler->setConsoleVerbosityLevel(verbosity);
+		throw;
+	}
+	handler->setConsoleVerbosityLevel(verbosity);
+}
+
 /*! Reads the project and its climate data into model (and initialises the model when
 	initModel is set). A failure prints what went wrong and the refusal line of its kind,
 	and gives false. */
@@ -513,7 +530,7 @@ int exportModelica(const CommandLine & cmd) {
 	ExportCleanup::armForPackage(packageDir);
 	try {
 		MV::Database db;
-		db.init();
+		readProgramDatabase(db);
 		MV::MorvaneModelInterface model;
 		if (!prepare(model, db, cmd.m_projectFile, Pavix::Directories::databasesDir() + "/DB_climate",
 					 Pavix::Directories::userDataDir() + "/DB_climate", true, false)) {
@@ -549,7 +566,7 @@ int exportFMU(const CommandLine & cmd) {
 		QByteArray packedProject;
 		{
 			MV::Database db;
-			db.init();
+			readProgramDatabase(db);
 			MV::MorvaneModelInterface check;
 			// the project and its climate, so that a refusal says which it is
 			if (!prepare(check, db, cmd.m_projectFile, climateDir, QString(), false, true))

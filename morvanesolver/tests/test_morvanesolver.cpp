@@ -2,6 +2,7 @@
 // messages, the Modelica package and the FMU of the demonstration room, and what a
 // failed export leaves behind.
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
@@ -492,12 +493,15 @@ TEST_F(SolverProgram, AnEarlierVersionsProjectIsExportedAsTheProgramReadsIt) {
 		}
 		ASSERT_EQ(program.size(), 7u);
 		ASSERT_EQ(fmuRun.size(), program.size()) << log;
+		double maxDeviation = 0;
 		for (std::size_t h = 0; h < program.size(); ++h) {
 			EXPECT_NEAR(fmuRun[h].temperature, program[h].temperature, 1e-9) << "hour " << h;
+			maxDeviation = std::max(maxDeviation, std::fabs(fmuRun[h].temperature - program[h].temperature));
 			if (c.moisture) {
 				EXPECT_NEAR(fmuRun[h].relativeHumidity, program[h].relativeHumidity, 1e-9) << "hour " << h;
 			}
 		}
+		RecordProperty(QString("maxDeviationK%1").arg(n).toStdString(), QString::number(maxDeviation, 'g', 3).toStdString());
 		// the comparison is of a changing room
 		EXPECT_GT(program.front().temperature - program.back().temperature, 0.5);
 
