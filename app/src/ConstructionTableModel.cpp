@@ -53,6 +53,11 @@ double totalArea(const MV::RoomConstruction & c) {
 	return c.m_area + c.m_windowArea;
 }
 
+/*! Whether wall and window area, and their total, are numbers that a project file keeps. */
+bool finiteAreas(double wall, double window) {
+	return std::isfinite(wall) && std::isfinite(window) && std::isfinite(wall + window);
+}
+
 } // namespace
 
 
@@ -420,21 +425,19 @@ bool ConstructionTableModel::setData(const QModelIndex & index, const QVariant &
 			reinitShading(row);
 		} break;
 
-		case COL_AREA :
+		case COL_AREA : {
 			// the total is typed; the wall is what the window leaves of it
 			if (!finiteNumber(value, v))
 				return false;
-			if (v < c.m_windowArea) {
-				c.m_windowArea = v;
-				c.m_area = 0;
-			}
-			else {
-				if (v - c.m_windowArea == c.m_area)
-					return false;
-				c.m_area = v - c.m_windowArea;
-			}
+			const bool windowOnly = v < c.m_windowArea;
+			const double wall = windowOnly ? 0 : v - c.m_windowArea;
+			const double window = windowOnly ? v : c.m_windowArea;
+			if (!finiteAreas(wall, window) || (wall == c.m_area && window == c.m_windowArea))
+				return false;
+			c.m_area = wall;
+			c.m_windowArea = window;
 			reinitShading(row);
-			break;
+		} break;
 
 		case COL_ORIENTATION :
 		case COL_INCLINATION : {
@@ -454,6 +457,8 @@ bool ConstructionTableModel::setData(const QModelIndex & index, const QVariant &
 				return false;
 			c.m_windowId = id;
 			// without window the window area becomes wall area; the total stays
+			if (id == 0 && !std::isfinite(totalArea(c)))
+				return false;
 			if (id == 0) {
 				c.m_area += c.m_windowArea;
 				c.m_windowArea = 0;
@@ -466,16 +471,11 @@ bool ConstructionTableModel::setData(const QModelIndex & index, const QVariant &
 				return false;
 			// the total stays, unless the window is larger than it
 			const double total = totalArea(c);
-			if (v > total) {
-				c.m_area = 0;
-				c.m_windowArea = v;
-			}
-			else {
-				if (v == c.m_windowArea)
-					return false;
-				c.m_windowArea = v;
-				c.m_area = total - v;
-			}
+			const double wall = v > total ? 0 : total - v;
+			if (!finiteAreas(wall, v) || (v <= total && v == c.m_windowArea))
+				return false;
+			c.m_area = wall;
+			c.m_windowArea = v;
 			reinitShading(row);
 		} break;
 

@@ -2,7 +2,6 @@
 #include "RoomModelDialog.h"
 
 #include <QAbstractButton>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -16,7 +15,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <cstring>
 #include <utility>
@@ -48,16 +46,6 @@ namespace {
 
 QString projectFileFilter() {
 	return RoomModelDialog::tr("Room model projects (*.rmxml);;All files(*.*)");
-}
-
-/*! The room as the project file holds it, with the database items it uses. */
-QByteArray projectXml(const MV::Room & room, const MV::Database & db) {
-	QByteArray xml;
-	QBuffer buffer(&xml);
-	buffer.open(QIODevice::WriteOnly);
-	QXmlStreamWriter writer(&buffer);
-	room.writeXML(writer, &db);
-	return xml;
 }
 
 /*! The project the next start opens, in one form whoever writes it (an absolute path, so that
@@ -186,7 +174,7 @@ void RoomModelDialog::showNewProject(const QString & path) {
 
 
 QByteArray RoomModelDialog::projectState() const {
-	return projectXml(*m_room, *m_db);
+	return m_room->projectXml(m_db.get());
 }
 
 
@@ -198,7 +186,7 @@ bool RoomModelDialog::isModified() const {
 QByteArray RoomModelDialog::runInputState() const {
 	MV::Room room = *m_room;
 	room.m_projectInformation = MV::ProjectInformation();
-	return projectXml(room, *m_db);
+	return room.projectXml(m_db.get());
 }
 
 

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -926,6 +928,94 @@ TEST(OpenProject, AWindowAreaTheRoomCannotHaveIsReadAsTheTableMakesIt) {
 	ASSERT_GT(written.heatingEnergy, 0);
 	EXPECT_NEAR(fromTheTable.heatingEnergy, written.heatingEnergy, 1e-9 * written.heatingEnergy);
 	EXPECT_GT(fromTheTable.heatingEnergy, 1.05 * conductedBefore.heatingEnergy);
+}
+
+
+// Wall and window area of a construction that are each a number but add up past the largest
+// one: the reader refuses the project, naming the construction and both elements in the
+// interface language, instead of making the wall infinite (which a save would write and the
+// reader refuse: the project could not be opened again). Areas that add up to a number open;
+// no edit of the table then makes one infinite, and what a save writes opens again as it was.
+TEST(OpenProject, AreasThatAddUpPastTheLargestNumberAreRefusedNamingTheConstruction) {
+	const double MAX = std::numeric_limits<double>::max();
+	struct Edit { int col; QVariant value; bool stored; };
+	const struct Case {
+		const char *					what;
+		MV::RoomConstruction::Type		type;
+		bool							window;
+		double							wall, windowArea;
+		const char *					said;		// the refusal's numbers; none: opens
+		std::vector<Edit>				edits;		// on the construction table, in turn
+		double							editedWall, editedWindow;
+	} cases[] = {
+		{"no window type, whose window area the reader adds to the wall", MV::RoomConstruction::OUTSIDE, false,
+		 1.5e308, 1e308, "(Element „AW“, 1.5e+308 m²) und Fensterfläche (Element „AF“, 1e+308 m²)", {}, 0, 0},
+		{"a window type, whose total the table shows", MV::RoomConstruction::OUTSIDE, true, 1.5e308, 1e308,
+		 "(Element „AW“, 1.5e+308 m²) und Fensterfläche (Element „AF“, 1e+308 m²)", {}, 0, 0},
+		{"an inside wall", MV::RoomConstruction::INSIDE, false, 1.5e308, 1e308,
+		 "(Element „AW“, 1.5e+308 m²) und Fensterfläche (Element „AF“, 1e+308 m²)", {}, 0, 0},
+		{"negative areas", MV::RoomConstruction::OUTSIDE, false, -1.5e308, -1e308,
+		 "(Element „AW“, -1.5e+308 m²) und Fensterfläche (Element „AF“, -1e+308 m²)", {}, 0, 0},
+		{"the largest wall", MV::RoomConstruction::OUTSIDE, true, MAX, 0, nullptr,
+		 {{ConstructionTableModel::COL_WINDOW_AREA, 2.0, true}}, MAX, 2},
+		{"the largest wall beside its negative", MV::RoomConstruction::OUTSIDE, true, MAX, -MAX, nullptr,
+		 {{ConstructionTableModel::COL_AREA, MAX, false}, {ConstructionTableModel::COL_WINDOW, 0u, true}}, 0, 0},
+		{"two large parts", MV::RoomConstruction::OUTSIDE, true, 8e307, 8e307, nullptr,
+		 {{ConstructionTableModel::COL_WINDOW_AREA, -1e308, false}, {ConstructionTableModel::COL_WINDOW, 0u, true}},
+		 1.6e308, 0},
+	};
+	const apptest::LanguageScope language("de");
+	const apptest::LocaleScope locale(QLocale::German, QLocale::OmitGroupSeparator);
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		const QString file = writeDemoProject(tmp.path() + "/west.rmxml", *w->m_db, 2, [&c](MV::Room & room) {
+			MV::RoomConstruction & west = room.m_constructions.at(0);
+			west.m_type = c.type;
+			if (!c.window)
+				west.m_windowId = 0;
+			west.m_area = c.wall;
+			west.m_windowArea = c.windowArea;
+		});
+		bool loaded = false;
+		std::vector<SeenModal> seen = modalsDuring([&]() { loaded = w->loadProject(file, false); },
+			mainwindowtest::answerWith(QString()));
+		if (c.said != nullptr) {
+			EXPECT_FALSE(loaded);
+			ASSERT_EQ(seen.size(), 1u);
+			EXPECT_EQ(seen[0].title, "Lesefehler");
+			EXPECT_TRUE(seen[0].text.startsWith("Die Projektdatei '" + file + "' kann nicht gelesen werden (Zeile "))
+				<< seen[0].text.toStdString();
+			EXPECT_TRUE(seen[0].text.contains(QString("Konstruktion 0 des Raums: ihre Wandfläche ") + c.said
+				+ " ergeben zusammen mehr als die größte Zahl; die Gesamtfläche einer Konstruktion muss eine endliche "
+				"Zahl sein.")) << seen[0].text.toStdString();
+			EXPECT_FALSE(seen[0].text.contains("inf")) << seen[0].text.toStdString();
+			continue;
+		}
+		ASSERT_TRUE(loaded);
+		EXPECT_TRUE(seen.empty()) << seen.front().text.toStdString();
+		MV::RoomConstruction & west = w->m_room->m_constructions.at(0);
+		EXPECT_EQ(west.m_area, c.wall);
+		EXPECT_EQ(west.m_windowArea, c.windowArea);
+		ConstructionTableModel * table = w->m_calculationInputWidget->m_constructionTableModel;
+		for (const Edit & e : c.edits) {
+			EXPECT_EQ(table->setData(table->index(0, e.col), e.value, Qt::EditRole), e.stored) << e.col;
+			EXPECT_TRUE(std::isfinite(west.m_area) && std::isfinite(west.m_windowArea)
+						&& std::isfinite(west.m_area + west.m_windowArea)) << e.col;
+		}
+		EXPECT_EQ(west.m_area, c.editedWall);
+		EXPECT_EQ(west.m_windowArea, c.editedWindow);
+		modalsDuring([&]() { w->save(); }, saveAnyway);
+		seen = modalsDuring([&]() { loaded = w->loadProject(file, false); }, mainwindowtest::answerWith(QString()));
+		EXPECT_TRUE(loaded);
+		EXPECT_TRUE(seen.empty()) << seen.front().text.toStdString();
+		EXPECT_EQ(w->m_room->m_constructions.at(0).m_area, c.editedWall);
+		EXPECT_EQ(w->m_room->m_constructions.at(0).m_windowArea, c.editedWindow);
+	}
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 }
 
 

@@ -194,44 +194,12 @@ std::string trialRun(const std::function<void()> & call) {
 // --- the in-process model ------------------------------------------------------
 
 /*! Room air temperature (K) of the in-process model of the project from its start time
-	over span, driven as the solver framework drives it: stepCompleted after every step,
-	cacheOutputs at every output time. With communicationStep 0 the integrator stops only
-	at the end, as in the application, and the temperatures are those of the hourly
-	outputs; otherwise it stops at every communication point, as the FMU's co-simulation
-	does, and the temperatures are those there. Empty when the integration fails. */
+	over span (see fmutest::inProcessRun), with the built-in database of the source tree. */
 std::vector<double> inProcessRun(const QString & project, double span, double communicationStep = 0) {
-	MV::Database db = fmutest::builtinDatabase();
-	MV::MorvaneModelInterface m;
-	m.readProject(project, db);
-	m.initClimate(SOURCE_RESOURCES + "/DB_climate", QString());
-	m.init(db);
-	const double t0 = m.t0();
-	const double tEnd = t0 + span;
-	VELOX::IntegratorSundialsCVODE & integ = m.m_integratorCVODE;
-	integ.m_stopTime = communicationStep > 0 ? t0 + communicationStep : tEnd;
-	integ.init(&m, t0, m.y0(), m.lesInterface(), m.preconditionerInterface(), m.jacobianInterface());
-	m.stepCompleted(t0, m.y0());
-	m.cacheOutputs(t0, m.y0());
-	std::vector<double> temperatures(1, m.m_roomTemperature);
-	double next = m.nextOutputTime(t0);
-	while (integ.t() < tEnd) {
-		if (integ.step() != 1)
-			return std::vector<double>();
-		const double t = integ.t();
-		m.stepCompleted(t, integ.yOut(t));
-		while (next <= t + 1e-8) {
-			m.cacheOutputs(next, integ.yOut(next));
-			if (communicationStep == 0)
-				temperatures.push_back(m.m_roomTemperature);
-			next = m.nextOutputTime(next);
-		}
-		if (communicationStep > 0 && t >= integ.m_stopTime) {
-			m.setTime(t);
-			m.setY(integ.yOut(t));
-			temperatures.push_back(m.m_roomTemperature);
-			integ.m_stopTime = t + communicationStep;
-		}
-	}
+	std::vector<double> temperatures;
+	for (const fmutest::RoomValues & v : fmutest::inProcessRun(project, fmutest::builtinDatabase(),
+																SOURCE_RESOURCES + "/DB_climate", span, communicationStep))
+		temperatures.push_back(v.temperature);
 	return temperatures;
 }
 

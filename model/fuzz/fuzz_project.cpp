@@ -1,5 +1,5 @@
 // Project documents: read into a room and a fresh database; a document that was read
-// is written again and read back, as the program does when it saves.
+// is written again and read back, as the program does when it saves, and must read so.
 #include <QBuffer>
 #include <QByteArray>
 #include <QXmlStreamReader>
@@ -33,7 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t * data, std::size_t siz
 		MV::Database db2;
 		MV::Room again;
 		QXmlStreamReader reader2(written);
-		again.readXML(reader2, db2);
+		try {
+			again.readXML(reader2, db2);
+		}
+		catch (ZEP::Exception & ex) {
+			std::fprintf(stderr, "The written project is refused: %s\n", ex.msgStack().c_str());
+			std::abort();
+		}
+		// what a save writes opens again
+		if (reader2.hasError()) {
+			std::fprintf(stderr, "The written project is refused at line %lld: %s\n",
+						 static_cast<long long>(reader2.lineNumber()), reader2.errorString().toUtf8().constData());
+			std::abort();
+		}
 	}
 	catch (ZEP::Exception &) {}
 	return 0;

@@ -105,6 +105,23 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 									   const ZEP::Path & fmuFile, const ZEP::Path & resultsRootDirectory,
 									   ZEP::FileWriteFailure * failure)
 {
+	QFile in(QString::fromStdString(projectFile.str()));
+	QByteArray project;
+	if (projectFile.isFile() && in.open(QIODevice::ReadOnly))
+		project = in.readAll();
+	if (!in.isOpen() || in.error() != QFileDevice::NoError) {
+		errorMsg(QT_TRANSLATE_NOOP("MorvaneModel", "Cannot copy project file: '%1'"), projectFile.str(),
+				 "[MorvaneModelInterface::export2FMU]");
+		return false;
+	}
+	return export2FMU(libraryDirectory, project, projectFile, fmuFile, resultsRootDirectory, failure);
+}
+
+
+bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const QByteArray & project,
+									   const ZEP::Path & projectFile, const ZEP::Path & fmuFile,
+									   const ZEP::Path & resultsRootDirectory, ZEP::FileWriteFailure * failure)
+{
 	const char * const FUNC_ID = "[MorvaneModelInterface::export2FMU]";
 
 	// the first file or folder that could not be written tells why
@@ -166,11 +183,9 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 		return false;
 
 	// project file, under its fixed name
-	if (!addFile(projectFile, QString("resources/") + FMU2_PROJECT_FILE,
-				 QT_TRANSLATE_NOOP("MorvaneModel", "Cannot copy project file: '%1'"), filePermissions))
-		return false;
+	entries.push_back(ArchiveEntry{QString("resources/") + FMU2_PROJECT_FILE, project, filePermissions});
 
-	// read the project
+	// read the project as the FMU reads it, with nothing but the items it carries
 	{
 		Database db;
 		ZEP::ZEP_Message(text(QT_TRANSLATE_NOOP("MorvaneModel", "Reading project file: %1"), projectFile.str()),
@@ -178,7 +193,10 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 		// read into a fresh room, so that a broken file leaves the model's room intact
 		Room room;
 		try {
-			room.readProjectFile(QString::fromStdString(projectFile.str()), db);
+			QBuffer buffer;
+			buffer.setData(project);
+			buffer.open(QIODevice::ReadOnly);
+			room.readProject(buffer, QString::fromStdString(projectFile.str()), db);
 		}
 		catch (ZEP::Exception & ex) {
 			ex.writeMsgStackToError();

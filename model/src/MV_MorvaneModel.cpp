@@ -124,6 +124,9 @@ void MorvaneModel::init(const Database & db) {
 	const double V = m_room.volume();
 	if (!(V > 0))
 		throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Room volume must not be negative or zero.")), FUNC_ID);
+	// floor area and height of a file may multiply past the largest number
+	if (!std::isfinite(V))
+		throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Room volume (floor area times height) must be a finite number.")), FUNC_ID);
 	const double Cm = m_room.m_additionalMassHeatCapacity * m_room.m_additionalMass;
 	// a negative storage mass would make the room temperature undefined
 	if (!(Cm >= 0) || !std::isfinite(Cm))
@@ -182,6 +185,9 @@ void MorvaneModel::init(const Database & db) {
 			c.m_area += c.m_windowArea;
 			c.m_windowArea = 0;
 		}
+		// an infinite area would take every share of the radiant heat and the sun
+		if (!std::isfinite(c.m_area) || !std::isfinite(c.m_windowArea))
+			throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Wall and window area of wall #%1 must be finite numbers."), k), FUNC_ID);
 		if (!(c.m_area >= 1e-8))
 			c.m_area = 1e-8;
 		if (c.m_absorption < 0)
@@ -252,6 +258,9 @@ void MorvaneModel::init(const Database & db) {
 		m_n += solver.m_n;
 		m_totalWallArea += c.m_area;
 	}
+
+	if (!std::isfinite(m_totalWallArea))
+		throw ZEP::Exception(translated(QT_TRANSLATE_NOOP("MorvaneModel", "The wall areas of the room add up to more than the largest number.")), FUNC_ID);
 
 	// 9., 10.
 	m_n += 1;
@@ -381,6 +390,15 @@ void MorvaneModel::readProject(const QString & fileName, Database & db) {
 					 ZEP::MT_PROGRESS, FUNC_ID, 1);
 	// the errors name the file (and the line) themselves
 	m_room.readProjectFile(fileName, db);
+	m_room.m_projectFile = QFileInfo(fileName).absoluteFilePath();
+}
+
+
+void MorvaneModel::readProject(QIODevice & device, const QString & fileName, Database & db) {
+	const char * const FUNC_ID = "[MorvaneModel::readProject]";
+	ZEP::ZEP_Message(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Reading project file: %1"), fileName) + "\n",
+					 ZEP::MT_PROGRESS, FUNC_ID, 1);
+	m_room.readProject(device, fileName, db);
 	m_room.m_projectFile = QFileInfo(fileName).absoluteFilePath();
 }
 

@@ -32,6 +32,8 @@ public:
 	void init(const Database & db);
 	/*! Reads a project file into m_room; embedded items go into db. */
 	void readProject(const QString & fileName, Database & db);
+	/*! Reads the project document of device as readProject() reads the file fileName. */
+	void readProject(QIODevice & device, const QString & fileName, Database & db);
 	/*! Lists the climate databases and loads the climate file of the room's location. */
 	void initClimate(const QString & climateDir, const QString & userClimateDir);
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QString>
 
@@ -27,6 +28,20 @@ MorvaneModelFMU::~MorvaneModelFMU() {
 
 
 void MorvaneModelFMU::init(const ZEP::Path & projectFile, const ZEP::Path & climateDirectory) {
+	initFrom(nullptr, projectFile, climateDirectory);
+}
+
+
+void MorvaneModelFMU::init(const QByteArray & project, const ZEP::Path & projectFile,
+						   const ZEP::Path & climateDirectory)
+{
+	initFrom(&project, projectFile, climateDirectory);
+}
+
+
+void MorvaneModelFMU::initFrom(const QByteArray * project, const ZEP::Path & projectFile,
+							   const ZEP::Path & climateDirectory)
+{
 	const char * const FUNC_ID = "[MorvaneModelFMU::init]";
 	try {
 		const std::string climateDir = climateDirectory.absolutePath().str();
@@ -38,7 +53,15 @@ void MorvaneModelFMU::init(const ZEP::Path & projectFile, const ZEP::Path & clim
 			m_argc = 1;
 			m_application = std::make_unique<QCoreApplication>(m_argc, m_argv);
 		}
-		readProject(QString::fromStdString(projectFile.str()), m_database);
+		const QString projectName = QString::fromStdString(projectFile.str());
+		if (project != nullptr) {
+			QBuffer buffer;
+			buffer.setData(*project);
+			buffer.open(QIODevice::ReadOnly);
+			readProject(buffer, projectName, m_database);
+		}
+		else
+			readProject(projectName, m_database);
 		m_moistureInputs = (m_room.m_interfaceDefinition & 48) != 0 && m_room.m_moistureBalanceEnabled;
 		initClimate(QString::fromStdString(climateDir), QString());
 		MorvaneModelInterface::init(m_database);

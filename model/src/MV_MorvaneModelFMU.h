@@ -38,6 +38,9 @@ public:
 
 	/*! Reads project and climate data and prepares the model. Throws ZEP::Exception. */
 	void init(const ZEP::Path & projectFile, const ZEP::Path & climateDirectory);
+	/*! As init() with the project's content given: project as the file projectFile would
+		hold it (the FMU's packed project before it is packed). */
+	void init(const QByteArray & project, const ZEP::Path & projectFile, const ZEP::Path & climateDirectory);
 
 	/*! Stores an input value; other value references are ignored, moisture inputs
 		also without moisture balance. */
@@ -61,6 +64,8 @@ public:
 
 private:
 	void applyInputs();
+	/*! init() of the project file, or of project when it is not null. */
+	void initFrom(const QByteArray * project, const ZEP::Path & projectFile, const ZEP::Path & climateDirectory);
 
 	// argument count and vector of m_application, which must outlive it
 	int						m_argc;

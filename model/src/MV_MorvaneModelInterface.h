@@ -87,6 +87,13 @@ public:
 	bool export2FMU(const ZEP::Path & libraryDirectory, const ZEP::Path & projectFile,
 					const ZEP::Path & fmuFile, const ZEP::Path & resultsRootDirectory,
 					ZEP::FileWriteFailure * failure = nullptr);
+	/*! As above, packing project as the FMU's project file: the document of projectFile as
+		it is to be simulated (Room::projectXml() of the room read from it), so that the FMU
+		carries every item the room uses as this installation reads them. projectFile names
+		the project in the messages. */
+	bool export2FMU(const ZEP::Path & libraryDirectory, const QByteArray & project, const ZEP::Path & projectFile,
+					const ZEP::Path & fmuFile, const ZEP::Path & resultsRootDirectory,
+					ZEP::FileWriteFailure * failure = nullptr);
 
 	ZEP::NotificationHandler *			m_notificationHandler;
 	bool								m_abort;

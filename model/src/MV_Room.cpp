@@ -535,16 +535,22 @@ void Room::writeXML(QXmlStreamWriter & writer, const Database * db) const {
 }
 
 
-bool Room::writeProjectFile(const QString & fileName, const Database * db, QString & errorText,
-							int * errorNumber) const
-{
-	// the whole document first, then one checked write beside the file and a rename: a failed
-	// save leaves the previous project file as it was
+QByteArray Room::projectXml(const Database * db) const {
 	QByteArray xml;
 	QBuffer buffer(&xml);
 	buffer.open(QIODevice::WriteOnly);
 	QXmlStreamWriter writer(&buffer);
 	writeXML(writer, db);
+	return xml;
+}
+
+
+bool Room::writeProjectFile(const QString & fileName, const Database * db, QString & errorText,
+							int * errorNumber) const
+{
+	// the whole document first, then one checked write beside the file and a rename: a failed
+	// save leaves the previous project file as it was
+	const QByteArray xml = projectXml(db);
 	int error = 0;
 	if (!ZEP::write_string_to_file(fileName.toStdString(), std::string_view(xml.constData(), xml.size()), &error)) {
 		errorText = QString::fromLocal8Bit(std::strerror(error));
@@ -680,7 +686,13 @@ void Room::readProjectFile(const QString & fileName, Database & db) {
 	if (!file.open(QIODevice::ReadOnly))
 		throw ZEP::Exception(ZEP::FormatString("Cannot open project file '%1': %2").arg(utf8(fileName))
 							 .arg(utf8(file.errorString())), FUNC_ID);
-	QXmlStreamReader reader(&file);
+	readProject(file, fileName, db);
+}
+
+
+void Room::readProject(QIODevice & device, const QString & fileName, Database & db) {
+	const char * const FUNC_ID = "[Room::readProjectFile]";
+	QXmlStreamReader reader(&device);
 	try {
 		readXML(reader, db);
 	}
@@ -742,6 +754,14 @@ void Room::readGeometrySection(QXmlStreamReader & reader) {
 				if (reader.name() == QLatin1String("RoomConstruction")) {
 					RoomConstruction c;
 					c.readXML(reader);
+					// the table shows and takes the sum, the model adds the windows of a
+					// surface without window type to its wall: a sum past the largest number
+					// would become infinite and be saved so
+					if (!reader.hasError() && !std::isfinite(c.m_area + c.m_windowArea))
+						reader.raiseError(QCoreApplication::translate("Room", "Construction %1 of the room: its wall "
+							"area (element 'AW', %2 m2) and window area (element 'AF', %3 m2) add up to more than the "
+							"largest number; the total area of a construction must be a finite number.")
+							.arg(m_constructions.size()).arg(exactNumberText(c.m_area), exactNumberText(c.m_windowArea)));
 					if (reader.hasError())
 						break;
 					m_constructions.push_back(c);

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QXmlStreamReader>
@@ -65,6 +67,8 @@ public:
 		version is read with a warning. */
 	void readXML(QXmlStreamReader & reader, Database & db);
 
+	/*! The project document that writeXML() writes, as the file holds it. db must not be null. */
+	QByteArray projectXml(const Database * db) const;
 	/*! Writes the project into fileName through a temporary file that replaces the old
 		file only when everything was written and synced. False otherwise, with the
 		system's text of the cause in errorText and its errno in errorNumber (when given). */
@@ -74,6 +78,9 @@ public:
 		the file, and for errors in the document (malformed XML or content the readers
 		refuse) the line and column. */
 	void readProjectFile(const QString & fileName, Database & db);
+	/*! Reads the project document of device (open for reading) as readProjectFile() reads
+		the file fileName; the errors name fileName. */
+	void readProject(QIODevice & device, const QString & fileName, Database & db);
 
 	void readRoomSection(QXmlStreamReader & reader);
 	void readGeometrySection(QXmlStreamReader & reader);

@@ -1,5 +1,6 @@
 #include "MV_RoomConstruction.h"
 
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -72,12 +73,25 @@ bool RoomConstruction::isValid(const Database * db, QString & errorText) const {
 	{
 		return false;
 	}
+	// an infinite area is no size, and a saved one could not be read again
+	if (!std::isfinite(m_area)) {
+		errorText = tr("The wall area must be a finite number.");
+		return false;
+	}
 	if (!(m_area >= 0)) {
 		errorText = tr("The total wall area cannot be negative.");
 		return false;
 	}
+	if (!std::isfinite(m_windowArea)) {
+		errorText = tr("The window area must be a finite number.");
+		return false;
+	}
 	if (!(m_windowArea >= 0)) {
 		errorText = tr("The window area cannot be negative.");
+		return false;
+	}
+	if (!std::isfinite(m_area + m_windowArea)) {
+		errorText = tr("The wall area and the window area must add up to a finite number.");
 		return false;
 	}
 	return true;

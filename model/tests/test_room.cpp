@@ -1,8 +1,10 @@
 // The room, its constructions, the project file with its embedded database and the
 // project items of the database.
 
+#include <cmath>
 #include <functional>
 #include <iostream>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,12 @@ TEST(RoomConstruction, Validity) {
 		{7, 0, 2, 10, 0, true, "Error in definition of the shading type"},
 		{7, 0, 0, -1, -1, false, "The total wall area cannot be negative."},
 		{7, 0, 0, 1, -1, false, "The window area cannot be negative."},
+		// infinite areas: no size, and a saved one could not be read again
+		{7, 0, 0, std::numeric_limits<double>::infinity(), 0, false, "The wall area must be a finite number."},
+		{7, 0, 0, std::nan(""), 0, false, "The wall area must be a finite number."},
+		{7, 5, 0, 1, std::numeric_limits<double>::infinity(), false, "The window area must be a finite number."},
+		{7, 5, 0, 1.5e308, 1e308, false, "The wall area and the window area must add up to a finite number."},
+		{7, 5, 0, 8e307, 8e307, false, nullptr},
 	};
 	for (const Case & c : cases) {
 		MV::RoomConstruction rc;

@@ -195,6 +195,17 @@ TEST(RoomModelInit, CorrectionsAndErrors) {
 		{"initial temperature", [](MV::MorvaneModel & m) { m.m_room.m_TInitial = -300; },
 			"Initial room temperature must be above absolute zero."},
 		{"NaN storage mass", [](MV::MorvaneModel & m) { m.m_room.m_additionalMass = std::nan(""); m.m_room.m_additionalMassHeatCapacity = 1; }, nullptr},
+		// areas of a file that multiply or add up past the largest number
+		{"infinite volume", [](MV::MorvaneModel & m) { m.m_room.m_area = 1e307; m.m_room.m_height = 100; },
+			"Room volume (floor area times height) must be a finite number."},
+		{"infinite wall", [](MV::MorvaneModel & m) { m.m_room.m_constructions[0].m_area = INFINITY; },
+			"Wall and window area of wall #0 must be finite numbers."},
+		{"inside wall and its window past the largest number", [](MV::MorvaneModel & m) {
+			m.m_room.m_constructions[0] = wall(MV::RoomConstruction::INSIDE, 1.5e308, WIN, 1e308); },
+			"Wall and window area of wall #0 must be finite numbers."},
+		{"walls past the largest number", [](MV::MorvaneModel & m) {
+			m.m_room.m_constructions = {wall(MV::RoomConstruction::OUTSIDE, 1e308), wall(MV::RoomConstruction::OUTSIDE, 1e308)}; },
+			"The wall areas of the room add up to more than the largest number."},
 	};
 	for (const Case & c : cases) {
 		MV::MorvaneModelInterface m;

@@ -291,6 +291,23 @@ void refuseExport(const std::string & projectFile, bool fmu, const char * kind, 
 		causes(ex);
 }
 
+/*! The database the program reads at its start: the installation's built-in items, whose ids
+	name them in every project, then the user's. Its progress lines, which the program keeps to
+	its log, are left out of what the user reads here. */
+void readProgramDatabase(MV::Database & db) {
+	ZEP::MessageHandler * handler = ZEP::MessageHandlerRegistry::instance().messageHandler();
+	const int verbosity = handler->consoleVerbosityLevel();
+	handler->setConsoleVerbosityLevel(std::min(verbosity, 0));
+	try {
+		db.init();
+	}
+	catch (...) {
+		handler->setConsoleVerbosityLevel(verbosity);
+		throw;
+	}
+	handler->setConsoleVerbosityLevel(verbosity);
+}
+
 /*! Reads the project and its climate data into model (and initialises the model when
 	initModel is set). A failure prints what went wrong and the refusal line of its kind,
 	and gives false. */
@@ -513,7 +530,7 @@ int exportModelica(const CommandLine & cmd) {
 	ExportCleanup::armForPackage(packageDir);
 	try {
 		MV::Database db;
-		db.init();
+		readProgramDatabase(db);
 		MV::MorvaneModelInterface model;
 		if (!prepare(model, db, cmd.m_projectFile, Pavix::Directories::databasesDir() + "/DB_climate",
 					 Pavix::Directories::userDataDir() + "/DB_climate", true, false)) {
@@ -543,18 +560,24 @@ int exportFMU(const CommandLine & cmd) {
 			 .arg(fmuFile, QString::fromStdString(cmd.m_projectFile)));
 	const QString libraryDir = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../lib");
 	const QString climateDir = Pavix::Directories::databasesDir() + "/DB_climate";
-	{
-		// the project and its climate as the FMU reads them, so that a refusal says which it is
-		MV::Database db;
-		MV::MorvaneModelInterface check;
-		if (!prepare(check, db, cmd.m_projectFile, climateDir, QString(), false, true))
-			return EXIT_EXPORT_FAILED;
-	}
 	try {
-		// initialised as the FMU will be at run time, so that the description declares its states
+		// the project as the program reads it, whose built-in ids name this installation's
+		// items, written anew with every item it uses: the FMU on another machine has no other
+		QByteArray packedProject;
+		{
+			MV::Database db;
+			readProgramDatabase(db);
+			MV::MorvaneModelInterface check;
+			// the project and its climate, so that a refusal says which it is
+			if (!prepare(check, db, cmd.m_projectFile, climateDir, QString(), false, true))
+				return EXIT_EXPORT_FAILED;
+			packedProject = check.m_room.projectXml(&db);
+		}
+		// initialised as the FMU will be at run time, from the packed project alone, so that
+		// the description declares its states
 		MV::MorvaneModelFMU model;
 		try {
-			model.init(ZEP::Path(cmd.m_projectFile), ZEP::Path(utf8(climateDir)));
+			model.init(packedProject, ZEP::Path(cmd.m_projectFile), ZEP::Path(utf8(climateDir)));
 		}
 		catch (ZEP::Exception & ex) {
 			refuseExport(cmd.m_projectFile, true, KIND_MODEL_INVALID, cmd.m_projectFile, ex);
@@ -563,7 +586,7 @@ int exportFMU(const CommandLine & cmd) {
 		ZEP::FileWriteFailure writeFailure;
 		ExportCleanup::armForTemporaryFiles(QFileInfo(fmuFile).absolutePath());
 		TestStop::armFromEnvironment();
-		const bool written = model.export2FMU(ZEP::Path(utf8(libraryDir)), ZEP::Path(cmd.m_projectFile),
+		const bool written = model.export2FMU(ZEP::Path(utf8(libraryDir)), packedProject, ZEP::Path(cmd.m_projectFile),
 											  ZEP::Path(cmd.m_fmuFile), ZEP::Path(cmd.m_resultRoot), &writeFailure);
 		ExportCleanup::disarm();
 		if (written)

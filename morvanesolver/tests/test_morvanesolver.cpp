@@ -2,7 +2,11 @@
 // messages, the Modelica package and the FMU of the demonstration room, and what a
 // failed export leaves behind.
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -12,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,8 +26,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
+
+#include <JlCompress.h>
 
 
+#include <ZEP_Exception.h>
 #include <ZEP_MessageHandler.h>
 #include <ZEP_MessageHandlerRegistry.h>
 
@@ -30,6 +39,9 @@
 #include <Pavix_FileErrorText.h>
 
 #include <MV_Database.h>
+#include <MV_FMU2ModelDescription.h>
+#include <MV_FMU2Variables.h>
+#include <MV_Material.h>
 #include <MV_Room.h>
 
 #include "../../base/tests/common/EnvironmentScope.h"
@@ -39,6 +51,7 @@
 #include "../../base/tests/common/PrivateDisk.h"
 #include "../../base/tests/common/ProcessState.h"
 #include "../../model/tests/FMUTestUtils.h"
+#include "../../fmu/tests/FMI2LibraryTestUtils.h"
 
 namespace {
 
@@ -333,6 +346,186 @@ TEST_F(SolverProgram, FMUOfTheInitialisedModel) {
 	EXPECT_TRUE(description.contains("name=\"x[0]\"")) << description.left(300).toStdString();
 	EXPECT_TRUE(description.contains("<String start=\"" + root + "\" />"));
 	EXPECT_FALSE(fmutest::zipEntry(fmu, "resources/morvane_project.rmxml").isEmpty());
+}
+
+
+namespace {
+
+/*! An FMI logger that keeps the messages; the message is a printf format. */
+void keepLog(fmi2ComponentEnvironment env, fmi2String, fmi2Status, fmi2String, fmi2String message, ...) {
+	char buf[4096];
+	va_list args;
+	va_start(args, message);
+	std::vsnprintf(buf, sizeof(buf), message, args);
+	va_end(args);
+	*static_cast<std::string *>(env) += std::string(buf) + "\n";
+}
+
+/*! The room of a co-simulation of the unpacked FMU in folder from 0 with zero loads, at the
+	start and after each hourly step up to span; empty after a failed call, with the log in log. */
+std::vector<fmutest::RoomValues> coSimulation(const QString & folder, double span, bool humidity, std::string & log) {
+	FMI2Library lib;
+	std::vector<fmutest::RoomValues> values;
+	if (!lib.load((folder + "/binaries/linux64/MorvaneFMI2.so").toStdString(), log))
+		return values;
+	fmi2CallbackFunctions callbacks = {keepLog, std::calloc, std::free, nullptr, &log};
+	const std::string resources = "file://" + QString(QUrl::toPercentEncoding(folder + "/resources", "/")).toStdString();
+	fmi2Component c = lib.fmi2Instantiate("room", fmi2CoSimulation, MV::FMU2_GUID, resources.c_str(), &callbacks,
+										  fmi2False, fmi2False);
+	const fmi2ValueReference loads[] = {MV::FMU2_IN_CONVECTIVE_THERMAL_LOAD, MV::FMU2_IN_RADIANT_THERMAL_LOAD};
+	const double zero[] = {0, 0};
+	bool ok = c != nullptr && lib.fmi2SetReal(c, loads, 2, zero) == fmi2OK
+		&& lib.fmi2SetupExperiment(c, fmi2False, 0, 0, fmi2True, span) == fmi2OK
+		&& lib.fmi2EnterInitializationMode(c) == fmi2OK && lib.fmi2ExitInitializationMode(c) == fmi2OK;
+	for (double t = 0; ok; t += 3600) {
+		const fmi2ValueReference out[] = {MV::FMU2_OUT_ZONE_MEAN_AIR_TEMPERATURE, MV::FMU2_OUT_ZONE_MEAN_AIR_RELATIVE_HUMIDITY};
+		double v[2] = {0, 0};
+		ok = lib.fmi2GetReal(c, out, humidity ? 2 : 1, v) == fmi2OK;
+		values.push_back(fmutest::RoomValues{v[0], v[1]});
+		if (t >= span)
+			break;
+		ok = ok && lib.fmi2DoStep(c, t, 3600, fmi2True) == fmi2OK;
+	}
+	if (c != nullptr)
+		lib.fmi2FreeInstance(c);
+	dlclose(lib.handle);
+	if (!ok)
+		values.clear();
+	return values;
+}
+
+} // namespace
+
+
+// A project of an earlier version carries the built-in items as that version had them: the
+// demonstration room whose embedded EPS 040 and impact sound insulation have no moisture
+// storage yet, or whose EPS conducts otherwise. The program takes built-in ids from this
+// installation, and so do both exports: the FMU packs this installation's items, and on its
+// own (as on a machine without Morvane) it simulates the room of the in-process model of the
+// project as the program reads it; the Modelica package is that of the project as the program
+// saves it.
+TEST_F(SolverProgram, AnEarlierVersionsProjectIsExportedAsTheProgramReadsIt) {
+	MV::Database installation;
+	installation.init();
+	const unsigned int EPS = 11, IMPACT_SOUND = 38;
+	ASSERT_NE(installation.materialById(EPS), nullptr);
+	ASSERT_NE(installation.materialById(IMPACT_SOUND), nullptr);
+	ASSERT_EQ(installation.materialById(EPS)->name(), "Expanded polystyrene (EPS) 040");
+	ASSERT_FALSE(installation.materialById(EPS)->m_sorptionIsotherm.size() == 0);
+	const double SPAN = 6 * 3600;
+	const QString climateDir = Pavix::Directories::databasesDir() + "/DB_climate";
+	const struct {
+		const char *	what;
+		bool			moisture;
+		bool			withoutStorage;
+		double			epsLambda;		// 0: as installed
+	} cases[] = {
+		{"without moisture storage, with the moisture balance", true, true, 0},
+		{"EPS conducting otherwise", false, false, 0.025},
+		{"both", true, true, 0.025},
+		{"as this version saves it", true, false, 0},
+	};
+	int n = 0;
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.what);
+		const QString dir = m_tmp.filePath(QString("case %1").arg(++n));
+		ASSERT_TRUE(QDir().mkpath(dir + "/older") && QDir().mkpath(dir + "/saved"));
+		MV::Database earlier(installation);
+		for (const unsigned int id : {EPS, IMPACT_SOUND}) {
+			if (c.withoutStorage) {
+				earlier.materialById(id)->m_sorptionIsotherm.clear();
+				earlier.materialById(id)->m_sorptionIsothermReverse.clear();
+			}
+		}
+		if (c.epsLambda > 0)
+			earlier.materialById(EPS)->m_lambda = c.epsLambda;
+		// unheated and aired at 1/h, the room cools on the winter morning: the walls decide
+		// the comparisons, not a heating that holds the set point
+		MV::Room room;
+		room.m_heatingModel.m_modelType = MV::HeatingModel::NONE;
+		room.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::SIMPLE;
+		room.m_naturalVentilationModel.m_airChangeSchedule.m_constantValue = 1;
+		room.m_moistureBalanceEnabled = c.moisture;
+		// the room's humidity among the FMU's outputs
+		room.m_interfaceDefinition = c.moisture ? 16 : 0;
+		const QString project = dir + "/older/office.rmxml";
+		QString err;
+		ASSERT_TRUE(room.writeProjectFile(project, &earlier, err)) << err.toStdString();
+		{
+			MV::Database db;
+			MV::Room r;
+			r.readProjectFile(project, db);
+			ASSERT_NE(db.materialById(EPS), nullptr);
+			ASSERT_EQ(db.materialById(EPS)->m_sorptionIsotherm.size() == 0, c.withoutStorage);
+		}
+
+		const QString fmu = dir + "/office.fmu";
+		const Outcome r = run({"--fmu-export=" + fmu, "--fmu-result-root=" + dir + "/office_FMU", project});
+		EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+		if (r.exitCode != 0)
+			continue;
+		// the packed project carries this installation's items
+		QBuffer packed;
+		packed.setData(fmutest::zipEntry(fmu, "resources/morvane_project.rmxml"));
+		ASSERT_TRUE(packed.open(QIODevice::ReadOnly));
+		MV::Database carried;
+		MV::Room read;
+		read.readProject(packed, "packed", carried);
+		for (const unsigned int id : {EPS, IMPACT_SOUND}) {
+			ASSERT_NE(carried.materialById(id), nullptr) << id;
+			EXPECT_TRUE(*carried.materialById(id) == *installation.materialById(id)) << id;
+			EXPECT_FALSE(carried.materialById(id)->m_sorptionIsotherm.size() == 0) << id;
+		}
+		EXPECT_EQ(carried.materialById(EPS)->m_lambda, installation.materialById(EPS)->m_lambda);
+
+		// the FMU's room is the program's: its co-simulation against the in-process model that
+		// stops at the same communication points
+		const QString unpacked = dir + "/unpacked";
+		ASSERT_FALSE(JlCompress::extractDir(fmu, unpacked).isEmpty());
+		std::string log;
+		const std::vector<fmutest::RoomValues> fmuRun = coSimulation(unpacked, SPAN, c.moisture, log);
+		std::vector<fmutest::RoomValues> program;
+		try {
+			program = fmutest::inProcessRun(project, installation, climateDir, SPAN, 3600);
+		}
+		catch (ZEP::Exception & ex) {
+			FAIL() << ex.msgStack();
+		}
+		ASSERT_EQ(program.size(), 7u);
+		ASSERT_EQ(fmuRun.size(), program.size()) << log;
+		double maxDeviation = 0;
+		for (std::size_t h = 0; h < program.size(); ++h) {
+			EXPECT_NEAR(fmuRun[h].temperature, program[h].temperature, 1e-9) << "hour " << h;
+			maxDeviation = std::max(maxDeviation, std::fabs(fmuRun[h].temperature - program[h].temperature));
+			if (c.moisture) {
+				EXPECT_NEAR(fmuRun[h].relativeHumidity, program[h].relativeHumidity, 1e-9) << "hour " << h;
+			}
+		}
+		RecordProperty(QString("maxDeviationK%1").arg(n).toStdString(), QString::number(maxDeviation, 'g', 3).toStdString());
+		// the comparison is of a changing room
+		EXPECT_GT(program.front().temperature - program.back().temperature, 0.5);
+
+		// the Modelica package of the file is that of the project as the program saves it
+		const QString saved = dir + "/saved/office.rmxml";
+		{
+			MV::Database db(installation);
+			MV::Room asRead;
+			asRead.readProjectFile(project, db);
+			ASSERT_TRUE(asRead.writeProjectFile(saved, &db, err)) << err.toStdString();
+		}
+		for (const QString & p : {project, saved}) {
+			const Outcome m = run({"--modelica-export=" + QFileInfo(p).absolutePath() + "/modelica_office.mo", p});
+			ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
+		}
+		const QStringList files = sorted(QDir(dir + "/saved/modelica_office").entryList(QDir::Files));
+		ASSERT_TRUE(files.contains("Wall1.mo"));
+		EXPECT_EQ(sorted(QDir(dir + "/older/modelica_office").entryList(QDir::Files)), files);
+		// the climate and schedule models name their tables by the package's path
+		for (const QString & f : files)
+			EXPECT_EQ(content(dir + "/older/modelica_office/" + f).replace(QFile::encodeName(dir + "/older/"),
+																		   QFile::encodeName(dir + "/saved/")),
+					  content(dir + "/saved/modelica_office/" + f)) << f.toStdString();
+	}
 }
 
 

@@ -1696,7 +1696,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ConstructionTableModel</name>
     <message>
-        <location filename="../../app/src/ConstructionTableModel.cpp" line="+80"/>
+        <location filename="../../app/src/ConstructionTableModel.cpp" line="+85"/>
         <source>Id</source>
         <translation>Id</translation>
     </message>
@@ -1906,7 +1906,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>&lt;unbekannter Sonnenschutz&gt;</translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+354"/>
         <location line="+16"/>
         <source>Invalid input</source>
         <translation>Ungültige Eingabe</translation>
@@ -2695,12 +2695,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Wasserdampf-Diffusionswiderstandszahl</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+186"/>
         <source>the reader of the item failed.</source>
         <translation>das Lesen des Eintrags ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+325"/>
         <source>No Construction</source>
         <translation>Keine Konstruktion</translation>
     </message>
@@ -4252,6 +4252,11 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Raumvolumen muss größer als null sein.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Room volume (floor area times height) must be a finite number.</source>
+        <translation>Das Raumvolumen (Grundfläche mal Höhe) muss eine endliche Zahl sein.</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Heat capacity of the additional mass must not be negative.</source>
         <translation>Die Wärmekapazität der zusätzlichen Masse darf nicht negativ sein.</translation>
@@ -4282,7 +4287,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Fehler beim Initialisieren der baulichen Verschattung von Bauteil/Wand Nr. %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
+        <source>Wall and window area of wall #%1 must be finite numbers.</source>
+        <translation>Wand- und Fensterfläche von Wand Nr. %1 müssen endliche Zahlen sein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Adsorption coefficient of wall #%1 is negative but must be &gt;= 0!</source>
         <translation>Der Absorptionsgrad von Wand Nr. %1 ist negativ, er muss &gt;= 0 sein!</translation>
     </message>
@@ -4337,7 +4347,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Der Konstruktionstyp mit der Id &apos;%1&apos; hat keine Schichten.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
+        <source>The wall areas of the room add up to more than the largest number.</source>
+        <translation>Die Wandflächen des Raums ergeben zusammen mehr als die größte Zahl.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Setting constructions finished.</source>
         <translation>Die Bauteile sind eingerichtet.</translation>
     </message>
@@ -4372,7 +4387,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Fehler beim Lesen des Temperaturverlaufs aus der KVD-Datei &apos;%1&apos; für die Konstruktion mit der ID %2.</translation>
     </message>
     <message>
-        <location filename="../../model/src/MV_FMUExport.cpp" line="+148"/>
+        <location filename="../../model/src/MV_FMUExport.cpp" line="+165"/>
         <source>Creating FMU export directory for package: &apos;%1&apos;</source>
         <translation>Das Exportverzeichnis der FMU wird erstellt: &apos;%1&apos;</translation>
     </message>
@@ -4387,18 +4402,19 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Bibliothek &apos;%1&apos; kann nicht kopiert werden.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-68"/>
         <source>Cannot copy project file: &apos;%1&apos;</source>
         <translation>Die Projektdatei &apos;%1&apos; kann nicht kopiert werden.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+78"/>
         <location filename="../../model/src/MV_MorvaneModel.cpp" line="+8"/>
+        <location line="+10"/>
         <source>Reading project file: %1</source>
         <translation>Die Projektdatei wird gelesen: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Cannot read project file: &apos;%1&apos;</source>
         <translation>Die Projektdatei &apos;%1&apos; kann nicht gelesen werden.</translation>
     </message>
@@ -4447,7 +4463,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MorvaneModelFMU</name>
     <message>
-        <location filename="../../model/src/MV_MorvaneModelFMU.cpp" line="+57"/>
+        <location filename="../../model/src/MV_MorvaneModelFMU.cpp" line="+80"/>
         <source>Error during model initialization.</source>
         <translation>Fehler bei der Initialisierung des Modells.</translation>
     </message>
@@ -4633,7 +4649,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Eine FMU kann nur Klimadaten der Standard-Klimadatenbank mitführen; die Klimadaten &apos;%1&apos; des Projekts sind nicht darin enthalten.</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+232"/>
         <source>The file name &apos;%1&apos; gives no package name (the part before its first dot).</source>
         <translation>Der Dateiname &apos;%1&apos; ergibt keinen Paketnamen (den Teil vor seinem ersten Punkt).</translation>
     </message>
@@ -4658,7 +4674,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>die FMU &apos;%1&apos; des Projekts &apos;%2&apos; wird geschrieben.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+81"/>
         <source>Unexpected error: %1</source>
         <translation>Unerwarteter Fehler: %1</translation>
     </message>
@@ -7782,15 +7798,20 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Sonnenschutzart &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
     </message>
     <message>
-        <location line="+481"/>
+        <location line="+487"/>
         <source>Expected RoomModelProject-XML.</source>
         <translation>Die Datei ist kein Raummodell-Projekt (RoomModelProject-XML erwartet).</translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>Construction %1 of the room: its wall area (element &apos;AW&apos;, %2 m2) and window area (element &apos;AF&apos;, %3 m2) add up to more than the largest number; the total area of a construction must be a finite number.</source>
+        <translation>Konstruktion %1 des Raums: ihre Wandfläche (Element „AW“, %2 m²) und Fensterfläche (Element „AF“, %3 m²) ergeben zusammen mehr als die größte Zahl; die Gesamtfläche einer Konstruktion muss eine endliche Zahl sein.</translation>
     </message>
 </context>
 <context>
     <name>RoomConstruction</name>
     <message>
-        <location filename="../../model/src/MV_RoomConstruction.cpp" line="+53"/>
+        <location filename="../../model/src/MV_RoomConstruction.cpp" line="+54"/>
         <source>Missing or invalid construction type Id. Please select a valid construction type!</source>
         <translation>Fehlende oder ungültige Id des Konstruktionstyps. Bitte wählen Sie einen gültigen Konstruktionstyp!</translation>
     </message>
@@ -7820,14 +7841,29 @@ Sollen sie ersetzt werden?</translation>
         <translation>Fehler in der Definition des Sonnenschutzes dieser Konstruktion. Öffnen Sie die Datenbank und prüfen Sie die Eingabedaten dieses Sonnenschutzes!</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>The wall area must be a finite number.</source>
+        <translation>Die Wandfläche muss eine endliche Zahl sein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The total wall area cannot be negative.</source>
         <translation>Die gesamte Wandfläche darf nicht negativ sein.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>The window area must be a finite number.</source>
+        <translation>Die Fensterfläche muss eine endliche Zahl sein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The window area cannot be negative.</source>
         <translation>Die Fensterfläche darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The wall area and the window area must add up to a finite number.</source>
+        <translation>Wand- und Fensterfläche müssen zusammen eine endliche Zahl ergeben.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8007,12 +8043,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Exportfehler</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+50"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+48"/>
         <source>Room model projects (*.rmxml);;All files(*.*)</source>
         <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+56"/>
         <location line="+26"/>
         <source>Read Error</source>
         <translation>Lesefehler</translation>
