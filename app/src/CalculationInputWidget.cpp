@@ -286,7 +286,8 @@ void CalculationInputWidget::showMissingClimate(const QString & location) {
 	// nothing of the climate loaded before may pass for this location's data
 	m_climate->unloadClimateData();
 	m_room->m_climateLocation = location;
-	QString html = "<html><body><p><b>" + tr("Climate data not found").toHtmlEscaped() + "</b></p><p>";
+	// one paragraph: the box is only a few lines high
+	QString html = "<html><body><p><b>" + tr("Climate data not found").toHtmlEscaped() + "</b>: ";
 	html += tr("The climate data '%1' of the project is in neither climate database. The project keeps it; a "
 			   "calculation needs the file back in a climate database or another climate chosen here.")
 			.arg(location).toHtmlEscaped();

@@ -1135,7 +1135,7 @@ TEST(OpenProject, AClimateNoDatabaseHoldsStaysTheProjectsUntilTheUserChoosesAnot
 		EXPECT_FALSE(w->isModified());
 		// the page: the name and that it was not found; no other climate's data loaded
 		EXPECT_EQ(locations->currentText(), c.location + " (Klimadaten nicht gefunden)");
-		EXPECT_TRUE(info->toPlainText().startsWith("Klimadaten nicht gefunden")) << info->toPlainText().toStdString();
+		EXPECT_TRUE(info->toPlainText().startsWith("Klimadaten nicht gefunden: ")) << info->toPlainText().toStdString();
 		EXPECT_TRUE(info->toPlainText().contains("'" + c.location + "'")) << info->toPlainText().toStdString();
 		EXPECT_TRUE(w->m_climate->m_currentClimateDataFilePath.isEmpty());
 		EXPECT_TRUE(w->m_climate->m_solarRadiationModel.m_climateDataLoader.m_data[0].empty());

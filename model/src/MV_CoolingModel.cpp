@@ -162,13 +162,17 @@ void CoolingModel::readXML(QXmlStreamReader & reader) {
 				return true;
 			}
 			try {
-				// an unknown unit is a wrong unit: said in the interface language as that
+				// said in the interface language, as the other messages of the project reader
 				const ZEP::Unit xu = unitOrNone(xUnit);
 				const ZEP::Unit yu = unitOrNone(yUnit);
-				if (xu.id() == 0 || xu.base_unit().name() != "K")
+				if (xu.id() == 0 || yu.id() == 0)
+					throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("CoolingModel", "Unknown unit '%1' in linear "
+										 "spline '%2'.")).arg((xu.id() == 0 ? xUnit : yUnit).toStdString())
+										 .arg(nameUtf8), FUNC_ID);
+				if (xu.base_unit().name() != "K")
 					throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("CoolingModel", "Invalid x unit in linear spline "
 										 "'%1', expected temperature in [K] or convertible unit.")).arg(nameUtf8), FUNC_ID);
-				if (yu.id() == 0 || yu.base_unit().name() != "J/s")
+				if (yu.base_unit().name() != "J/s")
 					throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("CoolingModel", "Invalid y unit in linear spline "
 										 "'%1', expected power in [W] or convertible unit.")).arg(nameUtf8), FUNC_ID);
 				bool converted = true;

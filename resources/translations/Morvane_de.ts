@@ -2052,6 +2052,11 @@ Sollen sie ersetzt werden?</translation>
     <name>CoolingModel</name>
     <message>
         <location filename="../../model/src/MV_CoolingModel.cpp" line="+169"/>
+        <source>Unknown unit &apos;%1&apos; in linear spline &apos;%2&apos;.</source>
+        <translation>Unbekannte Einheit &apos;%1&apos; in der linearen Kurve &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Invalid x unit in linear spline &apos;%1&apos;, expected temperature in [K] or convertible unit.</source>
         <translation>Ungültige x-Einheit in der linearen Kurve &apos;%1&apos;, erwartet wird eine Temperatur in [K] oder einer umrechenbaren Einheit.</translation>
     </message>
@@ -7832,7 +7837,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+1"/>
         <source>shading type</source>
-        <translation>Verschattungstyp</translation>
+        <translation>Sonnenschutz</translation>
     </message>
     <message>
         <location line="+29"/>
