@@ -35,6 +35,9 @@ QString fixed(double v, int decimals) {
 	return Pavix::Locale().toString(v, 'f', decimals);
 }
 
+/*! Item data of the location entry that stands for a climate location no database holds. */
+const int MISSING_LOCATION_ROLE = Qt::UserRole + 1;
+
 /*! The widest name column, in average characters. */
 const int NAME_COLUMN_CHARACTERS = 40;
 
@@ -164,13 +167,15 @@ void CalculationInputWidget::updateInput() {
 	// writes the mode back, reloads and tells the owner (which then overwrites the location)
 	calculationModeChanged(modeIndex);
 
-	updateClimateLocationList();
 	m_room->m_climateLocation = location;
+	updateClimateLocationList();
+	// a location that no database holds stays the project's, shown as missing (the list offers it)
 	int entry = m_ui->comboBoxLocation->findData(location, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-	if (entry < 0) {
+	if (entry < 0 || isMissingEntry(entry)) {
 		QMessageBox::critical(this, tr("Missing climate data"),
 							  tr("The climate data for location/file '%1' cannot be found.").arg(location));
-		entry = 0;
+		if (entry < 0)
+			entry = m_ui->comboBoxLocation->currentIndex();
 	}
 	{
 		const QSignalBlocker blocker(m_ui->comboBoxLocation);
@@ -237,6 +242,21 @@ void CalculationInputWidget::updateClimateLocationList() {
 		box->setItemData(box->count() - 1, Pavix::plainToolTip(e.first), Qt::ToolTipRole);
 	}
 
+	// the room's own location when no database holds it (a project from another machine, a
+	// file moved): offered first and selected, so that it stays the room's until the user
+	// chooses another; the assessment mode offers it only as a region file
+	const QString own = m_room->m_climateLocation;
+	if (!own.isEmpty() && m_climate->locationData(own) == nullptr
+		&& (mode != MV::DIN4108_2Assessment::DIN_ASSESSMENT || own.contains("DIN4108_2", Qt::CaseSensitive)))
+	{
+		const QString text = missingLocationText(own);
+		box->insertItem(0, text, own);
+		box->setItemData(0, true, MISSING_LOCATION_ROLE);
+		box->setItemData(0, Pavix::plainToolTip(text), Qt::ToolTipRole);
+		box->setCurrentIndex(0);
+		return;
+	}
+
 	int current = -1;
 	if (mode == MV::DIN4108_2Assessment::DIN_ASSESSMENT) {
 		const int region = m_room->m_DIN4108_2Assessment.m_climateRegion;
@@ -252,9 +272,38 @@ void CalculationInputWidget::updateClimateLocationList() {
 }
 
 
+QString CalculationInputWidget::missingLocationText(const QString & location) {
+	return tr("%1 (climate data not found)").arg(location);
+}
+
+
+bool CalculationInputWidget::isMissingEntry(int index) const {
+	return m_ui->comboBoxLocation->itemData(index, MISSING_LOCATION_ROLE).toBool();
+}
+
+
+void CalculationInputWidget::showMissingClimate(const QString & location) {
+	// nothing of the climate loaded before may pass for this location's data
+	m_climate->unloadClimateData();
+	m_room->m_climateLocation = location;
+	// one paragraph: the box is only a few lines high
+	QString html = "<html><body><p><b>" + tr("Climate data not found").toHtmlEscaped() + "</b>: ";
+	html += tr("The climate data '%1' of the project is in neither climate database. The project keeps it; a "
+			   "calculation needs the file back in a climate database or another climate chosen here.")
+			.arg(location).toHtmlEscaped();
+	html += "</p></body></html>";
+	m_ui->textBrowserClimateDataInfo->setHtml(html);
+	emit loadsChanged();
+}
+
+
 void CalculationInputWidget::climateLocationChanged(int index) {
 	QComboBox * box = m_ui->comboBoxLocation;
 	const QString path = box->itemData(index < 0 ? 0 : index, Qt::UserRole).toString();
+	if (isMissingEntry(index < 0 ? 0 : index)) {
+		showMissingClimate(path);
+		return;
+	}
 	if (!m_climate->loadClimateData(path)) {
 		QMessageBox::critical(this, tr("Error loading climatic data"),
 							  tr("Could not load climatic data in directory '%1', see error log '%2' for details!")
@@ -329,13 +378,18 @@ void CalculationInputWidget::calculationModeChanged(int index) {
 	m_ui->toolButtonManageClimate->setToolTip(buttonTip);
 	m_ui->groupBox->setToolTip(groupTip);
 
-	updateClimateLocationList();
-	if (assessmentBefore && !assessment && !din.m_userClimateLocation.isEmpty()) {
-		const QString location = din.m_userClimateLocation;
+	const bool restore = assessmentBefore && !assessment && !din.m_userClimateLocation.isEmpty();
+	const QString location = restore ? din.m_userClimateLocation : QString();
+	if (restore) {
 		din.m_userClimateLocation.clear();
+		// the climate of before the assessment comes back, one that no database holds as missing
+		m_room->m_climateLocation = location;
+	}
+	updateClimateLocationList();
+	if (restore) {
 		const int entry = m_ui->comboBoxLocation->findData(location, Qt::UserRole,
 														   Qt::MatchExactly | Qt::MatchCaseSensitive);
-		if (entry >= 0) {
+		if (entry >= 0 && !isMissingEntry(entry)) {
 			const QSignalBlocker blocker(m_ui->comboBoxLocation);
 			m_ui->comboBoxLocation->setCurrentIndex(entry);
 		}

@@ -50,7 +50,8 @@ public:
 	ConstructionTableModel		*m_constructionTableModel;
 
 signals:
-	/*! A climate file was loaded; its path is the climate object's current file. */
+	/*! A climate file was loaded; its path is the climate object's current file. Also when the
+		room's own location is missing: then no file is loaded (the current file is empty). */
 	void loadsChanged();
 	/*! A calculation mode was applied; isDIN for the two DIN 4108-2 modes. */
 	void calculationMode4108Standard(bool isDIN);
@@ -85,6 +86,12 @@ private:
 	void updateClimateLocationList();
 	int calculationMode() const;
 	void showAdvancedRoomProperties(bool visible);
+	/*! Text of the location entry of a climate location no database holds. */
+	static QString missingLocationText(const QString & location);
+	/*! True for the entry of the room's missing climate location. */
+	bool isMissingEntry(int index) const;
+	/*! The room keeps location, which no database holds: no climate is loaded, the page says so. */
+	void showMissingClimate(const QString & location);
 
 	std::unique_ptr<Ui::CalculationInputWidget>	m_ui;
 	MV::Database				*m_db;

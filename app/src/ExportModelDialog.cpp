@@ -520,6 +520,11 @@ QString ExportModelDialog::modelNameProblem() const {
 
 
 bool ExportModelDialog::exportOrvalis(const QString & lastDir, QString & exportDir) {
+	// the export names and copies the project's own climate: none while no database holds it
+	if (m_climateLocation == nullptr) {
+		showError(tr("The climate data '%1' of the project is not in the climate database.").arg(m_room->m_climateLocation));
+		return false;
+	}
 	QString proposed = QFileInfo(m_projectFile).baseName() + ".orvalis";
 	if (!lastDir.isEmpty())
 		proposed = lastDir + "/" + proposed;

@@ -588,6 +588,9 @@ void RoomModelDialog::onEnableMoistureBalanceInputs(bool enabled) {
 void RoomModelDialog::onLoadsChanged() {
 	m_resultsWidget->updateLoads(m_climate.get());
 	const QString path = m_climate->m_currentClimateDataFilePath;
+	// without a loaded file (the project's climate is missing) the room keeps its location
+	if (path.isEmpty())
+		return;
 	m_room->m_climateLocation = path;
 	MV::DIN4108_2Assessment & din = m_room->m_DIN4108_2Assessment;
 	if (din.m_calculationMode == MV::DIN4108_2Assessment::DIN_ASSESSMENT) {

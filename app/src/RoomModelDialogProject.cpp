@@ -30,6 +30,7 @@
 #include <MV_Database.h>
 #include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
+#include <MV_XMLHelpers.h>
 
 #include "ButtonBar.h"
 #include "ConstructionDBWidget.h"
@@ -115,7 +116,7 @@ bool RoomModelDialog::loadProject(const QString & path, bool silent) {
 	try {
 		room.readXML(reader, db);
 		failed = reader.hasError();
-		failure = reader.errorString();
+		failure = MV::readerErrorText(reader);
 	}
 	catch (ZEP::Exception & ex) {
 		ex.writeMsgStackToError();

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <MV_Constants.h>
+#include <MV_XMLHelpers.h>
 
 #include "DBItemUsage.h"
 #include "FileErrorText.h"
@@ -47,7 +48,8 @@ QString lineText(const Unread & u) {
 			return QCoreApplication::translate("UnreadUserItems", "The file cannot be opened (%1): none of its "
 											   "items is read.").arg(u.m_detail);
 		return QCoreApplication::translate("UnreadUserItems", "From line %1 on the file cannot be read (%2): the "
-										   "items that follow are not read.").arg(u.m_line).arg(u.m_detail);
+										   "items that follow are not read.").arg(u.m_line)
+			.arg(MV::withVisibleControlCharacters(u.m_detail));
 	}
 	return QCoreApplication::translate("UnreadUserItems", "Line %1: %2: %3").arg(u.m_line)
 		.arg(DBItemUsage::itemLine(u.m_kind, u.m_name, u.m_id), reasonText(u));

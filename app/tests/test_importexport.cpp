@@ -585,8 +585,9 @@ TEST_F(ModelExport, OrvalisProjectWithItsFolders) {
 		 "Export error", "Could not create export directory '%1/constructions': %2.", nullptr},
 		{"the project file cannot be written", "room", nullptr, true,
 		 "Export error", "The file '%1/room.orvalis' could not be written: %3.", nullptr},
+		// the climate the export names and copies is the project's: said before a file is chosen
 		{"no location record of the climate file", "room.orvalis", nullptr, false,
-		 "Export error", "Error during export, see logfile for details.", nullptr},
+		 "Export error", "The climate data '%4' of the project is not in the climate database.", nullptr},
 	};
 	// the export takes the room as edited, not as saved
 	m_room.m_height = 3.75;
@@ -609,17 +610,20 @@ TEST_F(ModelExport, OrvalisProjectWithItsFolders) {
 		dlg.show();
 		QString caption;
 		BoxText box;
-		ModalScript script({chooseFile(dir + "/" + c.chosen, &caption), answerBox(box)});
+		ModalScript script(c.withLocation ? std::vector<ModalScript::Action>{chooseFile(dir + "/" + c.chosen, &caption),
+																			 answerBox(box)}
+										  : std::vector<ModalScript::Action>{answerBox(box)});
 		child<QPushButton>(dlg, "pushButtonExport")->click();
-		EXPECT_EQ(script.done(), 2u);
+		EXPECT_EQ(script.done(), c.withLocation ? 2u : 1u);
 		EXPECT_EQ(script.unexpected(), 0);
-		EXPECT_EQ(caption, "Select ORVALIS project file");
+		EXPECT_EQ(caption, c.withLocation ? "Select ORVALIS project file" : "");
 		EXPECT_EQ(box.title, c.boxTitle);
 		const auto reason = [](int error) {
 			return FileErrorText::reason(ZEP::fileErrorKind(error), QString::fromLocal8Bit(std::strerror(error)));
 		};
 		QString expected = c.boxText;
-		expected.replace("%1", dir).replace("%2", reason(ENOTDIR)).replace("%3", reason(EISDIR));
+		expected.replace("%1", dir).replace("%2", reason(ENOTDIR)).replace("%3", reason(EISDIR))
+			.replace("%4", m_room.m_climateLocation);
 		EXPECT_EQ(box.text, expected);
 
 		if (c.written != nullptr) {

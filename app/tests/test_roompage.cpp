@@ -902,6 +902,9 @@ struct RoomPage {
 			dbpages::fillDatabase(db);
 		page.reset(new CalculationInputWidget(nullptr, &db, &climate, &room));
 		QObject::connect(page.get(), &CalculationInputWidget::loadsChanged, [this]() {
+			// as the main window: without a loaded file (a missing climate) the room keeps its own
+			if (climate.m_currentClimateDataFilePath.isEmpty())
+				return;
 			room.m_climateLocation = climate.m_currentClimateDataFilePath;
 			if (room.m_DIN4108_2Assessment.m_calculationMode == MV::DIN4108_2Assessment::DIN_ASSESSMENT) {
 				const QString p = room.m_climateLocation;
@@ -1074,7 +1077,7 @@ TEST(CalculationInputWidget, TheClimateChosenBeforeTheAssessmentModeComesBack) {
 		EXPECT_EQ(p.currentLocation(), sanFrancisco);
 	}
 
-	// the climate before is gone: said, and the region file stays
+	// the climate before is gone: said, and it comes back as the missing climate it is
 	BoxCloser boxes;
 	p.room = MV::Room();
 	p.room.m_DIN4108_2Assessment.m_calculationMode = D::DIN_ASSESSMENT;
@@ -1086,7 +1089,9 @@ TEST(CalculationInputWidget, TheClimateChosenBeforeTheAssessmentModeComesBack) {
 	modes->setCurrentIndex(D::USER_DEFINED);
 	EXPECT_EQ(boxes.titles, QStringList{"Missing climate data"});
 	EXPECT_TRUE(boxes.texts.value(0).contains("'Nowhere/none.kvb'"));
-	EXPECT_EQ(p.room.m_climateLocation, REGION_C);
+	EXPECT_EQ(p.room.m_climateLocation, "Nowhere/none.kvb");
+	EXPECT_EQ(p.currentLocation(), "Nowhere/none.kvb");
+	EXPECT_TRUE(p.climate.m_currentClimateDataFilePath.isEmpty());
 }
 
 
@@ -1132,23 +1137,25 @@ TEST(CalculationInputWidget, ClimateDescriptionAndMissingLocation) {
 	Pavix::LanguageHandler::setLangId("en");
 	EXPECT_TRUE(info->toPlainText().contains("Berlin Stadt")) << info->toPlainText().toStdString();
 
-	// a location that no database holds: reported, the first entry becomes the location
+	// a location that no database holds: reported and kept, offered first as not found, no file loaded
 	BoxCloser boxes;
 	p.room.m_climateLocation = "Nowhere/none.kvb";
 	p.page->updateInput();
 	EXPECT_EQ(boxes.titles, QStringList{"Missing climate data"});
 	EXPECT_TRUE(boxes.texts.front().contains("'Nowhere/none.kvb'"));
-	EXPECT_EQ(p.room.m_climateLocation, p.locations().front());
-	EXPECT_EQ(p.climate.m_currentClimateDataFilePath, p.locations().front());
+	EXPECT_EQ(p.room.m_climateLocation, "Nowhere/none.kvb");
+	EXPECT_EQ(p.locations().front(), "Nowhere/none.kvb");
+	EXPECT_EQ(p.w<QComboBox>("comboBoxLocation")->currentText(), "Nowhere/none.kvb (climate data not found)");
+	EXPECT_TRUE(p.climate.m_currentClimateDataFilePath.isEmpty());
 
-	// in mode 1 a non-DIN location is missing as well
+	// in mode 1 a non-DIN location is missing as well: the room's region (B) is the climate then
 	boxes.take();
 	p.room.m_climateLocation = POTSDAM;
 	p.room.m_DIN4108_2Assessment.m_calculationMode = MV::DIN4108_2Assessment::DIN_ASSESSMENT;
 	p.page->updateInput();
 	EXPECT_EQ(boxes.take(), QStringList{"Missing climate data"});
-	EXPECT_EQ(p.room.m_climateLocation, REGION_A);
-	EXPECT_EQ(p.room.m_DIN4108_2Assessment.m_climateRegion, MV::DIN4108_2Assessment::REGION_A);
+	EXPECT_EQ(p.room.m_climateLocation, REGION_B);
+	EXPECT_EQ(p.room.m_DIN4108_2Assessment.m_climateRegion, MV::DIN4108_2Assessment::REGION_B);
 
 	QDir(userDir).removeRecursively();
 }

@@ -31,6 +31,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <Pavix_ValidatingLineEdit.h>
@@ -1188,5 +1190,209 @@ TEST(UnreadUserItems, AnItemThatCannotBeReadIsNamedAndTheWindowStartsWithTheRest
 	EXPECT_EQ(w->m_db->materialById(10001), nullptr);
 	EXPECT_NE(w->m_db->materialById(10002), nullptr);
 	EXPECT_NE(w->m_db->constructionById(10001), nullptr);
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+}
+
+
+namespace {
+
+/*! The project file's climate reference as it stands in the file, element tags included. */
+QByteArray climateElement(const QByteArray & file) {
+	const int from = file.indexOf("<ClimateLocation>");
+	const int to = file.indexOf("</ClimateLocation>");
+	if (from < 0 || to < from)
+		return QByteArray();
+	return file.mid(from, to + 18 - from);
+}
+
+/*! Answers the model export dialog with an Orvalis export, its boxes with OK, and closes the
+	dialog when it comes back. */
+std::function<void(QWidget *)> exportingOrvalis() {
+	auto started = std::make_shared<bool>(false);
+	return [started](QWidget * w) {
+		QRadioButton * orvalis = w->findChild<QRadioButton *>("radioButtonOrvalis");
+		QPushButton * start = w->findChild<QPushButton *>("pushButtonExport");
+		if (orvalis == nullptr || start == nullptr) {
+			mainwindowtest::clickBoxButton(w, QMessageBox::Ok);
+			return;
+		}
+		if (*started) {
+			static_cast<QDialog *>(w)->reject();
+			return;
+		}
+		*started = true;
+		orvalis->setChecked(true);
+		// from the event loop: the box it opens is answered as the next modal widget
+		QTimer::singleShot(0, start, &QPushButton::click);
+	};
+}
+
+} // namespace
+
+
+// A project whose climate file no climate database holds (moved, renamed, a project of another
+// machine) keeps its climate: opening it says so, the page shows the name as not found, a run,
+// the report and the export refuse naming it, a save writes the reference back as it was; only the
+// user's choice of another climate changes it. In German.
+TEST(OpenProject, AClimateNoDatabaseHoldsStaysTheProjectsUntilTheUserChoosesAnother) {
+	typedef MV::DIN4108_2Assessment D;
+	const QString potsdam = "Europe/Germany/TRY2011/DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m.kvb";
+	const QString regionB = "Europe/Germany/DIN4108_2/Region_B.kvb";
+	const struct Case {
+		const char *	what;
+		QString			location;
+		int				mode;
+		QString			chosen;		// the climate the user chooses afterwards
+	} cases[] = {
+		{"a user climate file of another machine", QString::fromUtf8("Eigene/Zürich Süd & Nord.kvb"), D::USER_DEFINED,
+		 potsdam},
+		{"a standard file that was renamed", potsdam + ".alt", D::USER_DEFINED, potsdam},
+		{"DIN 4108-2 settings with a custom climate", "Nowhere/none.kvb", D::DIN_CUSTOM_CLIMATE, potsdam},
+		{"the assessment on a region file that is gone", "Europe/Germany/DIN4108_2/Region_D.kvb", D::DIN_ASSESSMENT,
+		 regionB},
+	};
+	const apptest::LanguageScope language("de");
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QComboBox * locations = w->m_calculationInputWidget->findChild<QComboBox *>("comboBoxLocation");
+	QTextBrowser * info = w->m_calculationInputWidget->findChild<QTextBrowser *>("textBrowserClimateDataInfo");
+	ASSERT_NE(locations, nullptr);
+	ASSERT_NE(info, nullptr);
+	QTemporaryDir tmp;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		const QString file = writeDemoProject(tmp.path() + "/climate.rmxml", *w->m_db, 2, [&c](MV::Room & room) {
+			room.m_climateLocation = c.location;
+			room.m_DIN4108_2Assessment.m_calculationMode = static_cast<D::CalculationMode>(c.mode);
+			room.m_DIN4108_2Assessment.m_active = c.mode != D::USER_DEFINED;
+		});
+		const QByteArray element = climateElement(fileBytes(file));
+		ASSERT_FALSE(element.isEmpty());
+
+		bool loaded = false;
+		std::vector<SeenModal> seen = modalsDuring([&]() { loaded = w->loadProject(file, false); },
+			mainwindowtest::answerWith(QString()));
+		ASSERT_TRUE(loaded);
+		ASSERT_EQ(seen.size(), 1u);
+		EXPECT_EQ(seen[0].title, "Fehlende Klimadaten");
+		EXPECT_TRUE(seen[0].text.contains("'" + c.location + "'")) << seen[0].text.toStdString();
+		EXPECT_EQ(w->m_room->m_climateLocation, c.location);
+		EXPECT_FALSE(w->isModified());
+		// the page: the name and that it was not found; no other climate's data loaded
+		EXPECT_EQ(locations->currentText(), c.location + " (Klimadaten nicht gefunden)");
+		EXPECT_TRUE(info->toPlainText().startsWith("Klimadaten nicht gefunden: ")) << info->toPlainText().toStdString();
+		EXPECT_TRUE(info->toPlainText().contains("'" + c.location + "'")) << info->toPlainText().toStdString();
+		EXPECT_TRUE(w->m_climate->m_currentClimateDataFilePath.isEmpty());
+		EXPECT_TRUE(w->m_climate->m_solarRadiationModel.m_climateDataLoader.m_data[0].empty());
+
+		// a run refuses, naming the climate; so do the report and the Orvalis export
+		bool ran = true;
+		seen = modalsDuring([&]() { ran = w->runSimulation(); }, mainwindowtest::answerWith(QString()));
+		EXPECT_FALSE(ran);
+		ASSERT_EQ(seen.size(), 1u);
+		EXPECT_EQ(seen[0].title, "Fehler des Rechenkerns");
+		EXPECT_TRUE(seen[0].text.contains(QString::fromUtf8("Für den Standort '") + c.location + "' fehlen Klimadaten."))
+			<< seen[0].text.toStdString();
+		seen = modalsDuring([&]() { w->onToolButtonReportClicked(); }, [](QWidget * box) {
+			if (QDialog * d = qobject_cast<QDialog *>(box); d != nullptr && qobject_cast<QMessageBox *>(box) == nullptr)
+				d->accept();
+			else
+				mainwindowtest::clickBoxButton(box, QMessageBox::Ok);
+		});
+		ASSERT_EQ(seen.size(), 3u);
+		EXPECT_EQ(seen[0].className, "RunDialog");
+		EXPECT_TRUE(seen[1].text.contains("'" + c.location + "'")) << seen[1].text.toStdString();
+		EXPECT_EQ(seen[2].title, "Berichtsfehler");
+		seen = modalsDuring([&]() { w->onToolButtonExportModelClicked(); }, exportingOrvalis());
+		ASSERT_EQ(seen.size(), 3u);
+		EXPECT_EQ(seen[1].title, "Exportfehler");
+		EXPECT_EQ(seen[1].text, "Die Klimadaten '" + c.location + "' des Projekts sind nicht in der Klimadatenbank "
+				  "enthalten.");
+
+		// a save writes the reference back as it was
+		seen = modalsDuring([&]() { w->save(); }, mainwindowtest::answerWith(QString()));
+		ASSERT_EQ(seen.size(), 1u);
+		EXPECT_EQ(seen[0].text, "Die Projektdatei '" + file + "' wurde geschrieben.");
+		EXPECT_EQ(climateElement(fileBytes(file)), element);
+		EXPECT_FALSE(w->isModified());
+
+		// the user's own choice: that climate, loaded and run, and saved
+		const int chosen = locations->findData(c.chosen);
+		ASSERT_GE(chosen, 0);
+		locations->setCurrentIndex(chosen);
+		EXPECT_EQ(w->m_room->m_climateLocation, c.chosen);
+		EXPECT_EQ(w->m_climate->m_currentClimateDataFilePath, c.chosen);
+		EXPECT_FALSE(info->toPlainText().contains("nicht gefunden")) << info->toPlainText().toStdString();
+		EXPECT_TRUE(modalsDuring([&]() { ran = w->runSimulation(); }).empty());
+		EXPECT_TRUE(ran);
+		seen = modalsDuring([&]() { w->save(); }, mainwindowtest::answerWith(QString()));
+		EXPECT_EQ(climateElement(fileBytes(file)), "<ClimateLocation>" + c.chosen.toUtf8() + "</ClimateLocation>");
+	}
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+}
+
+
+// A project file the reader refuses is named with the cause in the interface language: a
+// control character (from another tool, a paste) is named visibly where the message quotes it,
+// any other character is quoted as it is; the reader's own checks of values speak German too.
+TEST(OpenProject, TheReadersRefusalShowsItsCauseVisiblyInGerman) {
+	const struct Case {
+		const char *	what;
+		QByteArray		from, to;		// the demonstration file's text and what stands there instead
+		QString			said;			// the end of the box's text
+	} cases[] = {
+		{"the control character U+0001 in the project name", "<ProjectName>Haus West", "<ProjectName>Haus\x01West",
+		 QString::fromUtf8("Unerwartet ''. In Zeile 5, Spalte 30 steht in der Datei das Steuerzeichen U+0001, das XML "
+		 "nicht zulässt.")},
+		{"the control character U+001F", "<ProjectName>Haus West", "<ProjectName>Haus West\x1F",
+		 QString::fromUtf8("Unerwartet ''. In Zeile 5, Spalte 35 steht in der Datei das Steuerzeichen U+001F, das XML "
+		 "nicht zulässt.")},
+		{"a control character in an element name, before the place the parser names", "<ProjectName>Haus West",
+		 "<Project\x02Name>Haus West", QString::fromUtf8("Ungültiger XML-Name. In Zeile 5, Spalte 21 steht in der Datei "
+		 "das Steuerzeichen U+0002, das XML nicht zulässt.")},
+		{"a tab in a number", "<Height>3</Height>", "<Height>3\t5</Height>",
+		 QString::fromUtf8("Ungültige Zahl '3[Steuerzeichen U+0009]5' im Element 'Height'.")},
+		{"a line break in a number", "<Height>3</Height>", "<Height>3\n5</Height>",
+		 QString::fromUtf8("Ungültige Zahl '3[Steuerzeichen U+000A]5' im Element 'Height'.")},
+		{"a visible character, quoted as it is", "<Height>3</Height>", "<Height>3,5</Height>",
+		 QString::fromUtf8("Ungültige Zahl '3,5' im Element 'Height'.")},
+		{"a start time beyond 1000 years", "<SimulationEndTime>", "<SimulationStartTime>1e300</SimulationStartTime>"
+		 "<SimulationEndTime>", QString::fromUtf8("Ungültiger Wert für den Parameter 'SimulationStartTime'. Die "
+		 "Startzeit darf höchstens 31536000000 Sekunden (1000 Jahre) betragen.")},
+		{"an end time of 0 s", "<SimulationEndTime>172800<", "<SimulationEndTime>0<",
+		 QString::fromUtf8("Ungültiger Wert für den Parameter 'SimulationEndTime'. Die Endzeit muss größer als "
+		 "0 Sekunden sein.")},
+		{"an output step below 1 s", "<TInitial>", "<OutputTimeSteps>0.5</OutputTimeSteps><TInitial>",
+		 QString::fromUtf8("Ungültiger Wert für den Parameter 'OutputTimeSteps'. Der Ausgabezeitschritt muss "
+		 "mindestens 1 Sekunde betragen.")},
+		{"a calculation mode the program does not have", "<CalculationMode>0<", "<CalculationMode>7<",
+		 QString::fromUtf8("Ungültiger Wert für 'CalculationMode'. Der Wert muss 0, 1 oder 2 sein. \n"
+		 "Fehler beim Lesen des Abschnitts zur DIN 4108-2.")},
+	};
+	const apptest::LanguageScope language("de");
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const QString demo = writeDemoProject(tmp.path() + "/demo.rmxml", *w->m_db, 2, [](MV::Room & room) {
+		room.m_projectInformation.m_projectName = "Haus West";
+	});
+	const QByteArray bytes = fileBytes(demo);
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		ASSERT_EQ(bytes.count(c.from), 1);
+		const QString file = tmp.path() + "/refused.rmxml";
+		ASSERT_TRUE(writeBytes(file, QByteArray(bytes).replace(c.from, c.to)));
+		bool loaded = true;
+		const std::vector<SeenModal> seen = modalsDuring([&]() { loaded = w->loadProject(file, false); },
+			mainwindowtest::answerWith(QString()));
+		EXPECT_FALSE(loaded);
+		ASSERT_EQ(seen.size(), 1u);
+		EXPECT_EQ(seen[0].title, "Lesefehler");
+		EXPECT_TRUE(seen[0].text.startsWith("Die Projektdatei '" + file + "' kann nicht gelesen werden (Zeile "))
+			<< seen[0].text.toStdString();
+		EXPECT_TRUE(seen[0].text.endsWith("):\n" + c.said)) << seen[0].text.toStdString();
+	}
 	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 }

@@ -155,6 +155,13 @@ bool Climate::loadClimateData(const QString & climateDataFilePath) {
 }
 
 
+void Climate::unloadClimateData() {
+	m_currentClimateDataFilePath.clear();
+	m_solarRadiationModel.m_climateDataLoader = ARO::ClimateDataLoader();
+	m_glidingAverageTemperature.assign(8760, 273.15);
+}
+
+
 void Climate::update(double t, bool) {
 	m_t = t;
 	m_solarRadiationModel.setTime(m_solarRadiationModel.m_climateDataLoader.m_startYear, t);

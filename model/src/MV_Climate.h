@@ -40,6 +40,10 @@ public:
 		computes the gliding average; false (errors logged) on failure. */
 	bool loadClimateData(const QString & climateDataFilePath);
 
+	/*! Drops the loaded file: no path, no data, the gliding average at 0 C. For a climate
+		location that no database holds, whose data nothing may take from another file. */
+	void unloadClimateData();
+
 	/*! Moves the solar radiation model to simulation time t [s of the year]. */
 	void update(double t, bool);
 

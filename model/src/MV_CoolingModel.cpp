@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include <ZEP_Constants.h>
 #include <ZEP_Exception.h>
 #include <ZEP_FormatString.h>
@@ -35,6 +37,21 @@ void setConvertedSpline(ZEP::LinearSpline & target, const ZEP::LinearSpline & so
 	yv.m_data = source.y();
 	yv.convert(yTo);
 	target.setValues(xv.m_data, yv.m_data);
+}
+
+/*! A message of the project reader in the interface language: the box that refuses the file shows it. */
+ZEP::FormatString readerText(const char * text) {
+	return ZEP::FormatString(QCoreApplication::translate("CoolingModel", text).toStdString());
+}
+
+/*! The unit of that name, the undefined unit (id 0) for a name no unit has. */
+ZEP::Unit unitOrNone(const QString & name) {
+	try {
+		return ZEP::Unit(name.toStdString());
+	}
+	catch (ZEP::Exception &) {
+		return ZEP::Unit();
+	}
 }
 
 } // namespace
@@ -145,21 +162,34 @@ void CoolingModel::readXML(QXmlStreamReader & reader) {
 				return true;
 			}
 			try {
-				const ZEP::Unit xu(xUnit.toStdString());
-				const ZEP::Unit yu(yUnit.toStdString());
+				// said in the interface language, as the other messages of the project reader
+				const ZEP::Unit xu = unitOrNone(xUnit);
+				const ZEP::Unit yu = unitOrNone(yUnit);
+				if (xu.id() == 0 || yu.id() == 0)
+					throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("CoolingModel", "Unknown unit '%1' in linear "
+										 "spline '%2'.")).arg((xu.id() == 0 ? xUnit : yUnit).toStdString())
+										 .arg(nameUtf8), FUNC_ID);
 				if (xu.base_unit().name() != "K")
-					throw ZEP::Exception(ZEP::FormatString("Invalid x unit in linear spline '%1', expected temperature "
-														   "in [K] or convertible unit.").arg(nameUtf8), FUNC_ID);
+					throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("CoolingModel", "Invalid x unit in linear spline "
+										 "'%1', expected temperature in [K] or convertible unit.")).arg(nameUtf8), FUNC_ID);
 				if (yu.base_unit().name() != "J/s")
-					throw ZEP::Exception(ZEP::FormatString("Invalid y unit in linear spline '%1', expected power "
-														   "in [W] or convertible unit.").arg(nameUtf8), FUNC_ID);
-				setConvertedSpline(m_maxPowerCurve, spline, xu, ZEP::Unit("K"), yu, ZEP::Unit("W"));
-				if (!m_maxPowerCurve.valid())
-					throw ZEP::Exception(ZEP::FormatString("Invalid data in linear spline '%1', cannot create "
-														   "monotonically increasing spline.").arg(nameUtf8), FUNC_ID);
+					throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("CoolingModel", "Invalid y unit in linear spline "
+										 "'%1', expected power in [W] or convertible unit.")).arg(nameUtf8), FUNC_ID);
+				bool converted = true;
+				try {
+					setConvertedSpline(m_maxPowerCurve, spline, xu, ZEP::Unit("K"), yu, ZEP::Unit("W"));
+				}
+				catch (ZEP::Exception & ex) {
+					ex.writeMsgStackToError();
+					converted = false;
+				}
+				if (!converted || !m_maxPowerCurve.valid())
+					throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("CoolingModel", "Invalid data in linear spline "
+										 "'%1', cannot create monotonically increasing spline.")).arg(nameUtf8), FUNC_ID);
 			}
 			catch (ZEP::Exception & ex) {
-				throw ZEP::Exception(ex, "Error reading cooling model data.", FUNC_ID);
+				throw ZEP::Exception(ex, readerText(QT_TRANSLATE_NOOP("CoolingModel", "Error reading cooling model data.")),
+									 FUNC_ID);
 			}
 		}
 		else

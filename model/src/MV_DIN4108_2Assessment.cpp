@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <QCoreApplication>
+
 #include <ZEP_Exception.h>
 #include <ZEP_FormatString.h>
 #include <ZEP_MessageHandlerRegistry.h>
@@ -49,6 +51,11 @@ int readInteger(QXmlStreamReader & reader) {
 
 double readDouble(QXmlStreamReader & reader) {
 	return readTextElement(reader).toDouble(); // 0 when not a number
+}
+
+/*! A message of the project reader in the interface language: the box that refuses the file shows it. */
+ZEP::FormatString readerText(const char * text) {
+	return ZEP::FormatString(QCoreApplication::translate("DIN4108_2Assessment", text).toStdString());
 }
 
 QString flagText(bool b) {
@@ -360,7 +367,8 @@ void DIN4108_2Assessment::readXML(QXmlStreamReader & reader) {
 	auto readNonNegative = [&](double & member, const char * tag) {
 		member = readDouble(reader);
 		if (!(member >= 0) || std::isinf(member))
-			throw ZEP::Exception(ZEP::FormatString("Invalid value for '%1'. Value must be > than 0.").arg(tag), FUNC_ID);
+			throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("DIN4108_2Assessment", "Invalid value for '%1'. Value "
+								 "must be > than 0.")).arg(tag), FUNC_ID);
 	};
 
 	while (!reader.atEnd()) {
@@ -377,7 +385,8 @@ void DIN4108_2Assessment::readXML(QXmlStreamReader & reader) {
 		else if (tag == QLatin1String("CalculationMode")) {
 			const int n = readInteger(reader);
 			if (n < 0 || n >= NUM_CALCULATION_MODES)
-				throw ZEP::Exception("Invalid value for 'CalculationMode'. Value must be 0, 1 or 2.", FUNC_ID);
+				throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("DIN4108_2Assessment", "Invalid value for 'CalculationMode'. "
+									 "Value must be 0, 1 or 2.")), FUNC_ID);
 			m_calculationMode = static_cast<CalculationMode>(n);
 			m_active = (n != 0);
 		}
@@ -386,7 +395,8 @@ void DIN4108_2Assessment::readXML(QXmlStreamReader & reader) {
 		else if (tag == QLatin1String("ClimateRegion")) {
 			const int n = readInteger(reader);
 			if (n < 0 || n >= NUM_CLIMATE_REGIONS)
-				throw ZEP::Exception("Invalid value for 'ClimateRegion'. Value must be 0, 1, 2 or 3.", FUNC_ID);
+				throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("DIN4108_2Assessment", "Invalid value for 'ClimateRegion'. "
+									 "Value must be 0, 1, 2 or 3.")), FUNC_ID);
 			m_climateRegion = static_cast<ClimateRegion>(n);
 		}
 		else if (tag == QLatin1String("EnhancedDayVentilation"))
@@ -396,13 +406,15 @@ void DIN4108_2Assessment::readXML(QXmlStreamReader & reader) {
 		else if (tag == QLatin1String("ShadingControlType")) {
 			const int n = readInteger(reader);
 			if (n < 0 || n >= NUM_SHADING_CONTROL_TYPES)
-				throw ZEP::Exception("Invalid value for 'ShadingControlType'. Value must be 0, 1, 2 or 3.", FUNC_ID);
+				throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("DIN4108_2Assessment", "Invalid value for 'ShadingControlType'. "
+									 "Value must be 0, 1, 2 or 3.")), FUNC_ID);
 			m_shadingControlType = static_cast<ShadingControlType>(n);
 		}
 		else if (tag == QLatin1String("VentilationType")) {
 			const int n = readInteger(reader);
 			if (n < 0 || n >= NUM_VENTILATION_TYPES)
-				throw ZEP::Exception("Invalid value for 'VentilationType'. Value must be 0, 1 or 2.", FUNC_ID);
+				throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("DIN4108_2Assessment", "Invalid value for 'VentilationType'. "
+									 "Value must be 0, 1 or 2.")), FUNC_ID);
 			m_nightVentilationType = static_cast<VentilationType>(n);
 		}
 		else if (tag == QLatin1String("EnhancedDayVentilationValue"))

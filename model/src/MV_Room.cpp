@@ -52,6 +52,12 @@ ZEP::FormatString mergeText(const char * text) {
 	return ZEP::FormatString(QCoreApplication::translate("Room", text).toStdString());
 }
 
+/*! A message of the project reader in the interface language, its placeholders unfilled:
+	the box that refuses the file shows it. */
+ZEP::FormatString readerText(const char * text) {
+	return ZEP::FormatString(QCoreApplication::translate("Room", text).toStdString());
+}
+
 /*! Advances to the next child element of the element the reader is in; false at
 	that element's end tag or the end of the document. */
 bool nextChildElement(QXmlStreamReader & reader) {
@@ -112,22 +118,26 @@ const MergeKind<Material> MATERIALS = {&Database::m_materials, &Database::import
 	QT_TRANSLATE_NOOP("Room", "DB-Material (id #%1) has same parameters, reusing this material."),
 	QT_TRANSLATE_NOOP("Room", "Importing material '%1' (id #%2) into material database."),
 	QT_TRANSLATE_NOOP("Room", "Imported material '%1'exists already in DB (with ID #%2]."),
-	QT_TRANSLATE_NOOP("Room", "Adding material '%1' [origID #%2, newID #%3] to database."), "material"};
+	QT_TRANSLATE_NOOP("Room", "Adding material '%1' [origID #%2, newID #%3] to database."),
+	QT_TRANSLATE_NOOP("Room", "material")};
 const MergeKind<ConstructionType> CONSTRUCTION_TYPES = {&Database::m_constructions,
 	&Database::importProjectConstructionType, QT_TRANSLATE_NOOP("Room", "Importing construction types"), nullptr,
 	QT_TRANSLATE_NOOP("Room", "Importing construction type '%1' (id #%2) into database."),
 	QT_TRANSLATE_NOOP("Room", "Imported construction type '%1'exists already in DB (with ID #%2]."),
-	QT_TRANSLATE_NOOP("Room", "Adding construction type '%1' [origID #%2, newID #%3] to database."), "construction type"};
+	QT_TRANSLATE_NOOP("Room", "Adding construction type '%1' [origID #%2, newID #%3] to database."),
+	QT_TRANSLATE_NOOP("Room", "construction type")};
 const MergeKind<WindowType> WINDOW_TYPES = {&Database::m_windows, &Database::importProjectWindowType,
 	QT_TRANSLATE_NOOP("Room", "Importing window types"), nullptr,
 	QT_TRANSLATE_NOOP("Room", "Importing window type '%1' (id #%2) into database."),
 	QT_TRANSLATE_NOOP("Room", "Imported window type '%1'exists already in DB (with ID #%2]."),
-	QT_TRANSLATE_NOOP("Room", "Adding window type '%1' [origID #%2, newID #%3] to database."), "window type"};
+	QT_TRANSLATE_NOOP("Room", "Adding window type '%1' [origID #%2, newID #%3] to database."),
+	QT_TRANSLATE_NOOP("Room", "window type")};
 const MergeKind<ShadingType> SHADING_TYPES = {&Database::m_shadingTypes, &Database::importProjectShadingType,
 	QT_TRANSLATE_NOOP("Room", "Importing shading types"), nullptr,
 	QT_TRANSLATE_NOOP("Room", "Importing shading type '%1' (id #%2) into database."),
 	QT_TRANSLATE_NOOP("Room", "Imported shading type '%1'exists already in DB (with ID #%2]."),
-	QT_TRANSLATE_NOOP("Room", "Adding shading type '%1' [origID #%2, newID #%3] to database."), "shading type"};
+	QT_TRANSLATE_NOOP("Room", "Adding shading type '%1' [origID #%2, newID #%3] to database."),
+	QT_TRANSLATE_NOOP("Room", "shading type")};
 
 
 /*! Merges one embedded item. Returns true with targetId set when references to the
@@ -156,9 +166,10 @@ bool mergeItem(T & item, Database & db, unsigned int & targetId, const MergeKind
 
 	const unsigned int n = (db.*kind.import)(item, f);
 	if (n == 0)
-		throw ZEP::Exception(ZEP::FormatString("The %1 '%2' (id %3) of the project cannot be added to the database: "
-											   "every id up to %4 is taken or was handed out.").arg(kind.kindName)
-							 .arg(utf8(item.name())).arg(f).arg(MAX_ITEM_ID), "[Room::readXML]");
+		throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Room", "The %1 '%2' (id %3) of the project cannot be added "
+							 "to the database: every id up to %4 is taken or was handed out."))
+							 .arg(utf8(QCoreApplication::translate("Room", kind.kindName))).arg(utf8(item.name()))
+							 .arg(f).arg(MAX_ITEM_ID), "[Room::readXML]");
 	if (n == f) {
 		mergeMessage(mergeText(kind.ownId).arg(utf8(item.name())).arg(n));
 		return false;
@@ -230,8 +241,8 @@ void readSubSection(QXmlStreamReader & reader, QList<T> * list) {
 		T item;
 		item.readXML(reader);
 		if (reader.hasError())
-			throw ZEP::Exception(ZEP::FormatString("%2\nError reading XML tag #%1.").arg(count)
-								 .arg(utf8(reader.errorString())), "[readSubSection]");
+			throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Room", "%2\nError reading XML tag #%1.")).arg(count)
+								 .arg(utf8(readerErrorText(reader))), "[readSubSection]");
 		list->append(item);
 	}
 }
@@ -650,8 +661,8 @@ void Room::readXML(QXmlStreamReader & reader, Database & db) {
 					}
 				}
 				catch (ZEP::Exception & ex) {
-					throw ZEP::Exception(ex, ZEP::FormatString("Error reading '%1' database section.").arg(utf8(name)),
-										 "[Room::readXML]");
+					throw ZEP::Exception(ex, readerText(QT_TRANSLATE_NOOP("Room", "Error reading '%1' database "
+										 "section.")).arg(utf8(name)), "[Room::readXML]");
 				}
 			}
 		}
@@ -661,7 +672,8 @@ void Room::readXML(QXmlStreamReader & reader, Database & db) {
 					m_DIN4108_2Assessment.readXML(reader);
 				}
 				catch (ZEP::Exception & ex) {
-					throw ZEP::Exception(ex, "Error reading DIN 4108-3 section section.", "[Room::readXML]");
+					throw ZEP::Exception(ex, readerText(QT_TRANSLATE_NOOP("Room", "Error reading the DIN 4108-2 "
+										 "section.")), "[Room::readXML]");
 				}
 			}
 		}
@@ -684,8 +696,8 @@ void Room::readProjectFile(const QString & fileName, Database & db) {
 	const char * const FUNC_ID = "[Room::readProjectFile]";
 	QFile file(fileName);
 	if (!file.open(QIODevice::ReadOnly))
-		throw ZEP::Exception(ZEP::FormatString("Cannot open project file '%1': %2").arg(utf8(fileName))
-							 .arg(utf8(file.errorString())), FUNC_ID);
+		throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Room", "Cannot open project file '%1': %2"))
+							 .arg(utf8(fileName)).arg(utf8(file.errorString())), FUNC_ID);
 	readProject(file, fileName, db);
 }
 
@@ -697,13 +709,13 @@ void Room::readProject(QIODevice & device, const QString & fileName, Database & 
 		readXML(reader, db);
 	}
 	catch (ZEP::Exception & ex) {
-		throw ZEP::Exception(ex, ZEP::FormatString("Error reading project file '%1' near line %2.").arg(utf8(fileName))
-							 .arg(static_cast<unsigned long>(reader.lineNumber())), FUNC_ID);
+		throw ZEP::Exception(ex, readerText(QT_TRANSLATE_NOOP("Room", "Error reading project file '%1' near line %2."))
+							 .arg(utf8(fileName)).arg(static_cast<unsigned long>(reader.lineNumber())), FUNC_ID);
 	}
 	if (reader.hasError())
-		throw ZEP::Exception(ZEP::FormatString("Error in project file '%1' at line %2, column %3: %4")
+		throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Room", "Error in project file '%1' at line %2, column %3: %4"))
 							 .arg(utf8(fileName)).arg(static_cast<unsigned long>(reader.lineNumber()))
-							 .arg(static_cast<unsigned long>(reader.columnNumber())).arg(utf8(reader.errorString())),
+							 .arg(static_cast<unsigned long>(reader.columnNumber())).arg(utf8(readerErrorText(reader))),
 							 FUNC_ID);
 }
 
@@ -782,18 +794,22 @@ void Room::readGeometrySection(QXmlStreamReader & reader) {
 
 namespace {
 
-/*! Reads the start or end time element (what: "Start" or "End") into t; throws unless it
-	lies above 0 s and at most at MAX_SIMULATION_TIME. */
-void readSimulationTime(QXmlStreamReader & reader, double & t, const char * element, const char * what,
-						const char * functionId)
-{
+/*! Reads the start (start true) or end time element into t; throws unless it lies above 0 s
+	and at most at MAX_SIMULATION_TIME. */
+void readSimulationTime(QXmlStreamReader & reader, double & t, bool start, const char * functionId) {
 	t = readDoubleElement(reader);
 	if (!reader.hasError() && t <= 0)
-		throw ZEP::Exception(ZEP::FormatString("Invalid value for '%1' parameter. %2 time must be > than 0 seconds.")
-							 .arg(element).arg(what), functionId);
+		throw ZEP::Exception(readerText(start
+			? QT_TRANSLATE_NOOP("Room", "Invalid value for 'SimulationStartTime' parameter. Start time must be > than "
+								"0 seconds.")
+			: QT_TRANSLATE_NOOP("Room", "Invalid value for 'SimulationEndTime' parameter. End time must be > than "
+								"0 seconds.")), functionId);
 	if (t > MAX_SIMULATION_TIME)
-		throw ZEP::Exception(ZEP::FormatString("Invalid value for '%1' parameter. %2 time must be at most %3 seconds "
-											   "(%4 years).").arg(element).arg(what)
+		throw ZEP::Exception(readerText(start
+			? QT_TRANSLATE_NOOP("Room", "Invalid value for 'SimulationStartTime' parameter. Start time must be at most "
+								"%1 seconds (%2 years).")
+			: QT_TRANSLATE_NOOP("Room", "Invalid value for 'SimulationEndTime' parameter. End time must be at most "
+								"%1 seconds (%2 years)."))
 							 .arg(MAX_SIMULATION_TIME, 0, 'f', 0).arg(MAX_SIMULATION_TIME / SECONDS_PER_YEAR),
 							 functionId);
 }
@@ -810,9 +826,9 @@ void Room::readSimulationParametersSection(QXmlStreamReader & reader) {
 		else if (name == QLatin1String("RHInitial"))
 			m_RHInitial = readDoubleElement(reader) / 100;
 		else if (name == QLatin1String("SimulationStartTime"))
-			readSimulationTime(reader, m_simulationStartTime, "SimulationStartTime", "Start", FUNC_ID);
+			readSimulationTime(reader, m_simulationStartTime, true, FUNC_ID);
 		else if (name == QLatin1String("SimulationEndTime"))
-			readSimulationTime(reader, m_simulationEndTime, "SimulationEndTime", "End", FUNC_ID);
+			readSimulationTime(reader, m_simulationEndTime, false, FUNC_ID);
 		else if (name == QLatin1String("TInitial"))
 			m_TInitial = readDoubleElement(reader);
 		else if (name == QLatin1String("Albedo"))
@@ -833,8 +849,8 @@ void Room::readSimulationParametersSection(QXmlStreamReader & reader) {
 		else if (name == QLatin1String("OutputTimeSteps")) {
 			m_outputTimeStep = readDoubleElement(reader);
 			if (!reader.hasError() && m_outputTimeStep < 1)
-				throw ZEP::Exception("Invalid value for 'OutputTimeSteps' parameter. Output time step must be at "
-									 "least 1 second.", FUNC_ID);
+				throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Room", "Invalid value for 'OutputTimeSteps' "
+									 "parameter. Output time step must be at least 1 second.")), FUNC_ID);
 		}
 		else if (name == QLatin1String("CyclicTwoYearSimulation"))
 			m_cyclicTwoYearSimulation = (readTextElement(reader) == QLatin1String("true"));
@@ -846,15 +862,17 @@ void Room::readSimulationParametersSection(QXmlStreamReader & reader) {
 
 	if (m_cyclicTwoYearSimulation && !reader.hasError()) {
 		if (m_outputTimeStep != 3600)
-			throw ZEP::Exception("Invalid value for 'OutputTimeSteps' parameter. Output time step must exactly 3600 "
-								 "seconds for two-year-simulation (or not defined in project file).", FUNC_ID);
+			throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Room", "Invalid value for 'OutputTimeSteps' parameter. "
+								 "Output time step must exactly 3600 seconds for two-year-simulation (or not defined "
+								 "in project file).")), FUNC_ID);
 		if (m_simulationEndTime != SECONDS_PER_YEAR)
-			throw ZEP::Exception("Invalid value for 'SimulationEndTime' parameter. SimulationEndTime must be exactly "
-								 "365*24*3600 = 31536000 seconds for two-year-simulation (or not defined in project "
-								 "file).", FUNC_ID);
+			throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Room", "Invalid value for 'SimulationEndTime' parameter. "
+								 "SimulationEndTime must be exactly 365*24*3600 = 31536000 seconds for "
+								 "two-year-simulation (or not defined in project file).")), FUNC_ID);
 		if (m_simulationStartTime != 0)
-			throw ZEP::Exception("Invalid value for 'SimulationStartTime' parameter. SimulationStartTime must be "
-								 "exactly 0 seconds for two-year-simulation (or not defined in project file).", FUNC_ID);
+			throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Room", "Invalid value for 'SimulationStartTime' parameter. "
+								 "SimulationStartTime must be exactly 0 seconds for two-year-simulation (or not defined "
+								 "in project file).")), FUNC_ID);
 	}
 }
 

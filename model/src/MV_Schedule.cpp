@@ -6,6 +6,8 @@
 #include <sstream>
 #include <system_error>
 
+#include <QCoreApplication>
+
 #include <ZEP_Exception.h>
 #include <ZEP_FormatString.h>
 #include <ZEP_Path.h>
@@ -22,6 +24,11 @@ namespace MV {
 namespace {
 
 const double SECONDS_PER_YEAR = 31536000.0;
+
+/*! A message of the project reader in the interface language: the box that refuses the file shows it. */
+ZEP::FormatString readerText(const char * text) {
+	return ZEP::FormatString(QCoreApplication::translate("Schedule", text).toStdString());
+}
 
 const char * const TYPE_KEYWORDS[Schedule::NUM_TYPES] = {
 	"CONSTANT", "DAILY_SEASONAL", "DAILY_WEEK", "ANNUAL", "DATLINEAR"
@@ -334,8 +341,9 @@ void Schedule::readXML(QXmlStreamReader & reader) {
 					unit = ZEP::Unit();
 				}
 				if (unit.id() == 0 || unit.base_unit().name() != "s")
-					throw ZEP::Exception(ZEP::FormatString("Invalid x unit in linear spline '%1', expected time point "
-														   "in [s] or convertible unit.").arg(splineName.toStdString()), FUNC_ID);
+					throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Schedule", "Invalid x unit in linear spline "
+										 "'%1', expected time point in [s] or convertible unit.")).arg(splineName.toStdString()),
+										 FUNC_ID);
 				ZEP::UnitVector xv;
 				xv.m_unit = unit;
 				xv.m_data = spline.x();
@@ -343,11 +351,13 @@ void Schedule::readXML(QXmlStreamReader & reader) {
 				m_datLinearSpline.setValues(xv.m_data, spline.y());
 				m_datLinearTimeUnit = unit;
 				if (!m_datLinearSpline.valid())
-					throw ZEP::Exception(ZEP::FormatString("Invalid data in linear spline '%1', cannot create "
-														   "monotonically increasing spline.").arg(splineName.toStdString()), FUNC_ID);
+					throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Schedule", "Invalid data in linear spline "
+										 "'%1', cannot create monotonically increasing spline."))
+										 .arg(splineName.toStdString()), FUNC_ID);
 			}
 			catch (ZEP::Exception & ex) {
-				throw ZEP::Exception(ex, "Error reading LinearSpline data in schedule.", FUNC_ID);
+				throw ZEP::Exception(ex, readerText(QT_TRANSLATE_NOOP("Schedule", "Error reading LinearSpline data in "
+									 "schedule.")), FUNC_ID);
 			}
 		}
 		else {
@@ -364,7 +374,8 @@ void Schedule::readXML(QXmlStreamReader & reader) {
 			readAnnualScheduleKVD();
 		}
 		catch (ZEP::Exception & ex) {
-			throw ZEP::Exception(ex, ZEP::FormatString("Error reading annual values of schedule '%1'.").arg(nameUtf8), FUNC_ID);
+			throw ZEP::Exception(ex, readerText(QT_TRANSLATE_NOOP("Schedule", "Error reading annual values of schedule "
+								 "'%1'.")).arg(nameUtf8), FUNC_ID);
 		}
 	}
 }
@@ -373,20 +384,22 @@ void Schedule::readXML(QXmlStreamReader & reader) {
 void Schedule::readAnnualScheduleKVD() {
 	const char * const FUNC_ID = "[Schedule::readAnnualScheduleKVD]";
 	if (m_annualScheduleKVD.empty())
-		throw ZEP::Exception("No KVD file given for the annual schedule.", FUNC_ID);
+		throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Schedule", "No KVD file given for the annual schedule.")),
+							 FUNC_ID);
 
 	namespace fs = std::filesystem;
 	std::error_code ec;
 	const fs::path p = fs::u8path(m_annualScheduleKVD);
 	if (!fs::is_regular_file(p, ec))
-		throw ZEP::Exception(ZEP::FormatString("KVD file '%1' does not exist or is not a regular file.")
-							 .arg(m_annualScheduleKVD), FUNC_ID);
+		throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Schedule", "KVD file '%1' does not exist or is not a regular "
+							 "file.")).arg(m_annualScheduleKVD), FUNC_ID);
 	const std::uintmax_t size = fs::file_size(p, ec);
 	if (ec)
-		throw ZEP::Exception(ZEP::FormatString("Cannot determine the size of KVD file '%1'.")
+		throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Schedule", "Cannot determine the size of KVD file '%1'."))
 							 .arg(m_annualScheduleKVD), FUNC_ID);
 	if (size > static_cast<std::uintmax_t>(MAX_KVD_FILE_SIZE))
-		throw ZEP::Exception(ZEP::FormatString("KVD file '%1' is too large (%2 bytes, at most %3 bytes allowed).")
+		throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Schedule", "KVD file '%1' is too large (%2 bytes, at most %3 "
+							 "bytes allowed)."))
 							 .arg(m_annualScheduleKVD).arg(static_cast<unsigned long>(size))
 							 .arg(static_cast<unsigned long>(MAX_KVD_FILE_SIZE)), FUNC_ID);
 
@@ -400,22 +413,27 @@ void Schedule::readAnnualScheduleKVD() {
 		res = ARO::ClimateDataLoader::readKVDFile(path, timePoints, values, comment, quantity, unit, errorMessage);
 	}
 	catch (ZEP::Exception & ex) {
-		throw ZEP::Exception(ex, ZEP::FormatString("Error reading KVD file '%1'.").arg(m_annualScheduleKVD), FUNC_ID);
+		throw ZEP::Exception(ex, readerText(QT_TRANSLATE_NOOP("Schedule", "Error reading KVD file '%1'."))
+							 .arg(m_annualScheduleKVD), FUNC_ID);
 	}
+	// the climate library's words on the file's content, then ours
 	if (res != ARO::ClimateDataLoader::READ_OK)
-		throw ZEP::Exception(ARO::ClimateDataLoader::composeErrorText(res, path, errorMessage), FUNC_ID);
+		throw ZEP::Exception(ZEP::Exception(ARO::ClimateDataLoader::composeErrorText(res, path, errorMessage), FUNC_ID),
+							 readerText(QT_TRANSLATE_NOOP("Schedule", "Error reading KVD file '%1'."))
+							 .arg(m_annualScheduleKVD), FUNC_ID);
 	if (timePoints.empty())
-		throw ZEP::Exception(ZEP::FormatString("KVD file '%1' holds no values.").arg(m_annualScheduleKVD), FUNC_ID);
+		throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Schedule", "KVD file '%1' holds no values."))
+							 .arg(m_annualScheduleKVD), FUNC_ID);
 	try {
 		ARO::ClimateDataLoader::expandToAnnualHourlyData(timePoints, values);
 	}
 	catch (ZEP::Exception & ex) {
-		throw ZEP::Exception(ex, ZEP::FormatString("KVD file '%1' does not hold one year of hourly values.")
-							 .arg(m_annualScheduleKVD), FUNC_ID);
+		throw ZEP::Exception(ex, readerText(QT_TRANSLATE_NOOP("Schedule", "KVD file '%1' does not hold one year of "
+							 "hourly values.")).arg(m_annualScheduleKVD), FUNC_ID);
 	}
 	if (values.size() != HOURS_PER_YEAR)
-		throw ZEP::Exception(ZEP::FormatString("KVD file '%1' does not hold one year of hourly values.")
-							 .arg(m_annualScheduleKVD), FUNC_ID);
+		throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Schedule", "KVD file '%1' does not hold one year of "
+							 "hourly values.")).arg(m_annualScheduleKVD), FUNC_ID);
 	// value k belongs to the time point at the end of hour k
 	m_annualSchedule.swap(values);
 }

@@ -5,8 +5,11 @@
 #include <locale>
 #include <sstream>
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 
+#include <ZEP_Exception.h>
 #include <ZEP_messages.h>
 #include <ZEP_StringUtils.h>
 
@@ -69,6 +72,72 @@ QString readTextElement(QXmlStreamReader & reader) {
 		return QString();
 	Q_ASSERT(reader.isStartElement());
 	return reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+}
+
+
+QString withVisibleControlCharacters(const QString & text) {
+	QString result;
+	result.reserve(text.size());
+	for (const QChar c : text) {
+		if (c.category() != QChar::Other_Control) {
+			result += c;
+			continue;
+		}
+		const QString code = QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+		result += QCoreApplication::translate("XMLHelpers", "[control character U+%1]").arg(code);
+	}
+	return result;
+}
+
+
+namespace {
+
+/*! A character that XML does not allow at all: a control character other than tab, line feed
+	and carriage return. */
+bool isForbiddenControlCharacter(QChar c) {
+	return c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r');
+}
+
+/*! The document's text up to the reader's position, when the reader reads a file or a buffer
+	(read again, the reader's device is left alone); empty otherwise. */
+QString textUpToReader(const QXmlStreamReader & reader) {
+	const qint64 characters = reader.characterOffset();
+	if (characters <= 0 || characters > std::numeric_limits<int>::max() / 8)
+		return QString();
+	// UTF-8: at most four bytes a character
+	const qint64 bytes = 4 * characters + 4;
+	QByteArray data;
+	if (const QBuffer * buffer = qobject_cast<const QBuffer *>(reader.device()))
+		data = buffer->data().left(static_cast<int>(bytes));
+	else if (const QFile * file = qobject_cast<const QFile *>(reader.device())) {
+		QFile again(file->fileName());
+		if (file->fileName().isEmpty() || !again.open(QIODevice::ReadOnly))
+			return QString();
+		data = again.read(bytes);
+	}
+	return QString::fromUtf8(data).left(static_cast<int>(characters));
+}
+
+} // namespace
+
+
+QString readerErrorText(const QXmlStreamReader & reader) {
+	QString text = withVisibleControlCharacters(reader.errorString());
+	if (reader.error() != QXmlStreamReader::NotWellFormedError)
+		return text;
+	// the parser quotes a character XML does not allow as nothing ("Unexpected ''."): the
+	// file's line up to the error says which one it is
+	const QString before = textUpToReader(reader);
+	const int lineStart = before.lastIndexOf(QLatin1Char('\n')) + 1;
+	for (int i = before.size() - 1; i >= lineStart; --i) {
+		if (!isForbiddenControlCharacter(before[i]))
+			continue;
+		const QString code = QString::number(before[i].unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+		text += " " + QCoreApplication::translate("XMLHelpers", "In line %1, column %2 the file holds the control "
+			"character U+%3, which XML does not allow.").arg(reader.lineNumber()).arg(i - lineStart + 1).arg(code);
+		break;
+	}
+	return text;
 }
 
 
@@ -311,7 +380,22 @@ void readNamedZEPSplineData(QXmlStreamReader & reader, QString & name, QString &
 		else if (reader.isEndElement())
 			break;
 	}
-	spline.setValues(x, y);
+	// said in the interface language: the box that refuses the file shows it
+	const char * const FUNC_ID = "[readNamedZEPSplineData]";
+	if (x.size() != y.size())
+		throw ZEP::Exception(QCoreApplication::translate("XMLHelpers", "The linear spline '%1' has %2 X values but %3 "
+							 "Y values.").arg(name).arg(x.size()).arg(y.size()).toStdString(), FUNC_ID);
+	if (x.empty())
+		throw ZEP::Exception(QCoreApplication::translate("XMLHelpers", "The linear spline '%1' holds no values.")
+							 .arg(name).toStdString(), FUNC_ID);
+	try {
+		spline.setValues(x, y);
+	}
+	catch (ZEP::Exception & ex) {
+		ex.writeMsgStackToError();
+		throw ZEP::Exception(QCoreApplication::translate("XMLHelpers", "The X values of the linear spline '%1' must "
+							 "increase strictly.").arg(name).toStdString(), FUNC_ID);
+	}
 }
 
 

@@ -27,6 +27,15 @@ void readUntilEndElement(QXmlStreamReader & reader);
 /*! Text of the start element the reader stands on; a child element is an error. */
 QString readTextElement(QXmlStreamReader & reader);
 
+/*! The text with each control character (a byte 0x01 from another tool, a tab) named in the
+	interface language, "[control character U+0001]": file content quoted in a message must
+	not vanish on screen. */
+QString withVisibleControlCharacters(const QString & text);
+/*! The reader's error text for the user: its control characters named as above, and where the
+	file holds a character XML does not allow (which the parser quotes as nothing), that
+	character named with its line and column. */
+QString readerErrorText(const QXmlStreamReader & reader);
+
 /*! Number text of the files: the shortest text that reads back as the same double
 	(ZEP::shortest_exact_string). */
 QString exactNumberText(double value);
@@ -69,7 +78,8 @@ void readNamedDouble(QXmlStreamReader & reader, QString & name, double & value);
 void readNamedInteger(QXmlStreamReader & reader, QString & name, int & value);
 void readNamedString(QXmlStreamReader & reader, QString & name, QString & text);
 
-/*! Reads a "LinearSpline" element. Throws the ZEP::Exception of LinearSpline::setValues. */
+/*! Reads a "LinearSpline" element. Throws a ZEP::Exception, in the interface language, when
+	X and Y differ in length, are empty or X does not increase strictly. */
 void readNamedZEPSplineData(QXmlStreamReader & reader, QString & name, QString & xUnit, QString & yUnit,
 							ZEP::LinearSpline & spline);
 

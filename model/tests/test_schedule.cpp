@@ -437,7 +437,7 @@ TEST(ScheduleXML, RejectedDatLinearSplines) {
 		EXPECT_FALSE(s.m_datLinearSpline.valid()) << "the previous spline stays";
 	}
 
-	// errors of the spline element itself pass unchanged
+	// errors of the spline element itself pass unchanged, named by the spline reader
 	Schedule bad;
 	try {
 		readSchedule(bad, "<D type=\"DATLINEAR\"><LinearSpline name=\"DatLinear\"><X unit=\"h\">0 2 1</X>"
@@ -445,7 +445,8 @@ TEST(ScheduleXML, RejectedDatLinearSplines) {
 		ADD_FAILURE() << "no exception for decreasing x values";
 	}
 	catch (ZEP::Exception & ex) {
-		EXPECT_EQ(std::string(ex.location()), "[LinearSpline::setValues]");
+		EXPECT_EQ(std::string(ex.location()), "[readNamedZEPSplineData]");
+		EXPECT_EQ(messageStack(ex), "The X values of the linear spline 'DatLinear' must increase strictly.");
 	}
 
 	// a spline of another name is dropped silently

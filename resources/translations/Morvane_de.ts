@@ -1143,13 +1143,13 @@
         <translation>Einstellungen nach DIN 4108-2 mit eigenem Klima</translation>
     </message>
     <message>
-        <location filename="../../app/src/CalculationInputWidget.cpp" line="+72"/>
-        <location line="+255"/>
+        <location filename="../../app/src/CalculationInputWidget.cpp" line="+75"/>
+        <location line="+301"/>
         <source>Open climate data management.</source>
         <translation>Klimadatenverwaltung öffnen.</translation>
     </message>
     <message>
-        <location line="-249"/>
+        <location line="-295"/>
         <source>Height must be a valid size in [m] (between 0.001 mm and 1000 m).</source>
         <translation>Die Höhe muss eine gültige Größe in [m] sein (zwischen 0,001 mm und 1000 m).</translation>
     </message>
@@ -1174,19 +1174,34 @@
         <translation>Die Albedo muss eine Zahl zwischen 0 und 1 (0 und 100 %) sein.</translation>
     </message>
     <message>
-        <location line="+88"/>
-        <location line="+172"/>
+        <location line="+89"/>
+        <location line="+222"/>
         <source>Missing climate data</source>
         <translation>Fehlende Klimadaten</translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+172"/>
+        <location line="-221"/>
+        <location line="+222"/>
         <source>The climate data for location/file &apos;%1&apos; cannot be found.</source>
         <translation>Die Klimadaten für den Standort bzw. die Datei &apos;%1&apos; wurden nicht gefunden.</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-122"/>
+        <source>%1 (climate data not found)</source>
+        <translation>%1 (Klimadaten nicht gefunden)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Climate data not found</source>
+        <translation>Klimadaten nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The climate data &apos;%1&apos; of the project is in neither climate database. The project keeps it; a calculation needs the file back in a climate database or another climate chosen here.</source>
+        <translation>Die Klimadaten &apos;%1&apos; des Projekts sind in keiner der Klimadatenbanken. Das Projekt behält sie; eine Berechnung braucht die Datei wieder in einer Klimadatenbank oder ein hier gewähltes anderes Klima.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Error loading climatic data</source>
         <translation>Fehler beim Laden der Klimadaten</translation>
     </message>
@@ -1226,7 +1241,7 @@
         <translation>Klimadatenverwaltung öffnen. Dieser Modus verwendet die Einstellungen nach DIN 4108-2 mit eigenem Klima und ist kein normgerechter Nachweis.</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+115"/>
         <location line="+31"/>
         <location line="+6"/>
         <source>Climate data</source>
@@ -2034,6 +2049,34 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>CoolingModel</name>
+    <message>
+        <location filename="../../model/src/MV_CoolingModel.cpp" line="+169"/>
+        <source>Unknown unit &apos;%1&apos; in linear spline &apos;%2&apos;.</source>
+        <translation>Unbekannte Einheit &apos;%1&apos; in der linearen Kurve &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid x unit in linear spline &apos;%1&apos;, expected temperature in [K] or convertible unit.</source>
+        <translation>Ungültige x-Einheit in der linearen Kurve &apos;%1&apos;, erwartet wird eine Temperatur in [K] oder einer umrechenbaren Einheit.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Invalid y unit in linear spline &apos;%1&apos;, expected power in [W] or convertible unit.</source>
+        <translation>Ungültige y-Einheit in der linearen Kurve &apos;%1&apos;, erwartet wird eine Leistung in [W] oder einer umrechenbaren Einheit.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Invalid data in linear spline &apos;%1&apos;, cannot create monotonically increasing spline.</source>
+        <translation>Ungültige Daten in der linearen Kurve &apos;%1&apos;: die x-Werte steigen nicht streng monoton.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error reading cooling model data.</source>
+        <translation>Fehler beim Lesen der Daten des Kühlmodells.</translation>
+    </message>
+</context>
+<context>
     <name>CoolingModelInputWidget</name>
     <message>
         <location filename="../../app/src/CoolingModelInputWidget.ui" line="+14"/>
@@ -2295,6 +2338,34 @@ Sollen sie ersetzt werden?</translation>
         <location line="+2"/>
         <source>User database</source>
         <translation>Benutzerdatenbank</translation>
+    </message>
+</context>
+<context>
+    <name>DIN4108_2Assessment</name>
+    <message>
+        <location filename="../../model/src/MV_DIN4108_2Assessment.cpp" line="+370"/>
+        <source>Invalid value for &apos;%1&apos;. Value must be &gt; than 0.</source>
+        <translation>Ungültiger Wert für &apos;%1&apos;. Der Wert darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Invalid value for &apos;CalculationMode&apos;. Value must be 0, 1 or 2.</source>
+        <translation>Ungültiger Wert für &apos;CalculationMode&apos;. Der Wert muss 0, 1 oder 2 sein.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Invalid value for &apos;ClimateRegion&apos;. Value must be 0, 1, 2 or 3.</source>
+        <translation>Ungültiger Wert für &apos;ClimateRegion&apos;. Der Wert muss 0, 1, 2 oder 3 sein.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Invalid value for &apos;ShadingControlType&apos;. Value must be 0, 1, 2 or 3.</source>
+        <translation>Ungültiger Wert für &apos;ShadingControlType&apos;. Der Wert muss 0, 1, 2 oder 3 sein.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invalid value for &apos;VentilationType&apos;. Value must be 0, 1 or 2.</source>
+        <translation>Ungültiger Wert für &apos;VentilationType&apos;. Der Wert muss 0, 1 oder 2 sein.</translation>
     </message>
 </context>
 <context>
@@ -2954,22 +3025,23 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location filename="../../app/src/ExportModelDialog.cpp" line="+238"/>
-        <location line="+316"/>
+        <location line="+321"/>
         <source>The file &apos;%1&apos; could not be written: %2.</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="-303"/>
+        <location line="-308"/>
         <source>The project file &apos;%1&apos; could not be read.</source>
         <translation>Die Projektdatei &apos;%1&apos; konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+268"/>
         <source>The climate data &apos;%1&apos; of the project is not in the climate database.</source>
         <translation>Die Klimadaten &apos;%1&apos; des Projekts sind nicht in der Klimadatenbank enthalten.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-264"/>
         <source>The climate data &apos;%1&apos; of the project could not be read.</source>
         <translation>Die Klimadaten &apos;%1&apos; des Projekts konnten nicht gelesen werden.</translation>
     </message>
@@ -2995,7 +3067,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Fehler beim Export, Einzelheiten finden Sie in der Protokolldatei.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+78"/>
         <source>Select ORVALIS project file</source>
         <translation>ORVALIS-Projektdatei wählen</translation>
     </message>
@@ -3026,7 +3098,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht erstellt werden: %2.</translation>
     </message>
     <message>
-        <location line="-486"/>
+        <location line="-491"/>
         <source>The name &apos;%1&apos; is too long: it has %2 bytes, but the folder &apos;%3&apos; takes names of at most %4 bytes.</source>
         <translation>Der Name &apos;%1&apos; ist zu lang: Er hat %2 Bytes, im Ordner &apos;%3&apos; sind aber Namen von höchstens %4 Bytes möglich.</translation>
     </message>
@@ -3046,7 +3118,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Der Name &apos;%1&apos; kann kein Modelica-Paket benennen: Er muss mit einem Buchstaben oder &apos;_&apos; beginnen und darf nur Ziffern, &apos;_&apos; und die Buchstaben a bis z und A bis Z (ohne Umlaute) enthalten, also keine Leerzeichen, Punkte oder anderen Zeichen, und er darf kein Modelica-Schlüsselwort wie &apos;model&apos; oder &apos;package&apos; sein.</translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+212"/>
         <source>Replace FMU file</source>
         <translation>FMU-Datei ersetzen</translation>
     </message>
@@ -7713,7 +7785,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Room</name>
     <message>
-        <location filename="../../model/src/MV_Room.cpp" line="+111"/>
+        <location filename="../../model/src/MV_Room.cpp" line="+117"/>
         <source>Importing materials</source>
         <translation>Materialien werden importiert</translation>
     </message>
@@ -7738,6 +7810,11 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Material &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Importing construction types</source>
         <translation>Konstruktionstypen werden importiert</translation>
@@ -7756,6 +7833,11 @@ Sollen sie ersetzt werden?</translation>
         <location line="+1"/>
         <source>Adding construction type &apos;%1&apos; [origID #%2, newID #%3] to database.</source>
         <translation>Der Konstruktionstyp &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>construction type</source>
+        <translation>Konstruktionstyp</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7778,6 +7860,11 @@ Sollen sie ersetzt werden?</translation>
         <translation>Der Fenstertyp &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>window type</source>
+        <translation>Fenstertyp</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Importing shading types</source>
         <translation>Sonnenschutzarten werden importiert</translation>
@@ -7798,14 +7885,96 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Sonnenschutzart &apos;%1&apos; wird der Datenbank hinzugefügt (Id in der Datei %2, neue Id %3).</translation>
     </message>
     <message>
-        <location line="+487"/>
+        <location line="+1"/>
+        <source>shading type</source>
+        <translation>Sonnenschutz</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The %1 &apos;%2&apos; (id %3) of the project cannot be added to the database: every id up to %4 is taken or was handed out.</source>
+        <translation>%1 &apos;%2&apos; (Id %3) des Projekts kann nicht in die Datenbank aufgenommen werden: jede Id bis %4 ist belegt oder wurde schon vergeben.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>%2
+Error reading XML tag #%1.</source>
+        <translation>%2
+Fehler beim Lesen des XML-Elements Nr. %1.</translation>
+    </message>
+    <message>
+        <location line="+384"/>
         <source>Expected RoomModelProject-XML.</source>
         <translation>Die Datei ist kein Raummodell-Projekt (RoomModelProject-XML erwartet).</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+36"/>
+        <source>Error reading &apos;%1&apos; database section.</source>
+        <translation>Fehler beim Lesen des Datenbankabschnitts &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Error reading the DIN 4108-2 section.</source>
+        <translation>Fehler beim Lesen des Abschnitts zur DIN 4108-2.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Cannot open project file &apos;%1&apos;: %2</source>
+        <translation>Die Projektdatei &apos;%1&apos; kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Error reading project file &apos;%1&apos; near line %2.</source>
+        <translation>Fehler beim Lesen der Projektdatei &apos;%1&apos; nahe Zeile %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error in project file &apos;%1&apos; at line %2, column %3: %4</source>
+        <translation>Fehler in der Projektdatei &apos;%1&apos; in Zeile %2, Spalte %3: %4</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Construction %1 of the room: its wall area (element &apos;AW&apos;, %2 m2) and window area (element &apos;AF&apos;, %3 m2) add up to more than the largest number; the total area of a construction must be a finite number.</source>
         <translation>Konstruktion %1 des Raums: ihre Wandfläche (Element „AW“, %2 m²) und Fensterfläche (Element „AF“, %3 m²) ergeben zusammen mehr als die größte Zahl; die Gesamtfläche einer Konstruktion muss eine endliche Zahl sein.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Invalid value for &apos;SimulationStartTime&apos; parameter. Start time must be &gt; than 0 seconds.</source>
+        <translation>Ungültiger Wert für den Parameter &apos;SimulationStartTime&apos;. Die Startzeit muss größer als 0 Sekunden sein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid value for &apos;SimulationEndTime&apos; parameter. End time must be &gt; than 0 seconds.</source>
+        <translation>Ungültiger Wert für den Parameter &apos;SimulationEndTime&apos;. Die Endzeit muss größer als 0 Sekunden sein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid value for &apos;SimulationStartTime&apos; parameter. Start time must be at most %1 seconds (%2 years).</source>
+        <translation>Ungültiger Wert für den Parameter &apos;SimulationStartTime&apos;. Die Startzeit darf höchstens %1 Sekunden (%2 Jahre) betragen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid value for &apos;SimulationEndTime&apos; parameter. End time must be at most %1 seconds (%2 years).</source>
+        <translation>Ungültiger Wert für den Parameter &apos;SimulationEndTime&apos;. Die Endzeit darf höchstens %1 Sekunden (%2 Jahre) betragen.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Invalid value for &apos;OutputTimeSteps&apos; parameter. Output time step must be at least 1 second.</source>
+        <translation>Ungültiger Wert für den Parameter &apos;OutputTimeSteps&apos;. Der Ausgabezeitschritt muss mindestens 1 Sekunde betragen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Invalid value for &apos;OutputTimeSteps&apos; parameter. Output time step must exactly 3600 seconds for two-year-simulation (or not defined in project file).</source>
+        <translation>Ungültiger Wert für den Parameter &apos;OutputTimeSteps&apos;. Für eine Zweijahressimulation muss der Ausgabezeitschritt genau 3600 Sekunden betragen (oder in der Projektdatei fehlen).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid value for &apos;SimulationEndTime&apos; parameter. SimulationEndTime must be exactly 365*24*3600 = 31536000 seconds for two-year-simulation (or not defined in project file).</source>
+        <translation>Ungültiger Wert für den Parameter &apos;SimulationEndTime&apos;. Für eine Zweijahressimulation muss SimulationEndTime genau 365*24*3600 = 31536000 Sekunden betragen (oder in der Projektdatei fehlen).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid value for &apos;SimulationStartTime&apos; parameter. SimulationStartTime must be exactly 0 seconds for two-year-simulation (or not defined in project file).</source>
+        <translation>Ungültiger Wert für den Parameter &apos;SimulationStartTime&apos;. Für eine Zweijahressimulation muss SimulationStartTime genau 0 Sekunden betragen (oder in der Projektdatei fehlen).</translation>
     </message>
 </context>
 <context>
@@ -8043,7 +8212,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Exportfehler</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+48"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+49"/>
         <source>Room model projects (*.rmxml);;All files(*.*)</source>
         <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
     </message>
@@ -8495,6 +8664,66 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <location line="+10"/>
         <source>The report needs simulation results of the project as it is shown: the simulation runs first.</source>
         <translation>Der Bericht braucht Simulationsergebnisse des angezeigten Projekts: zuerst wird die Simulation ausgeführt.</translation>
+    </message>
+</context>
+<context>
+    <name>Schedule</name>
+    <message>
+        <location filename="../../model/src/MV_Schedule.cpp" line="+344"/>
+        <source>Invalid x unit in linear spline &apos;%1&apos;, expected time point in [s] or convertible unit.</source>
+        <translation>Ungültige x-Einheit in der linearen Kurve &apos;%1&apos;, erwartet wird ein Zeitpunkt in [s] oder einer umrechenbaren Einheit.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Invalid data in linear spline &apos;%1&apos;, cannot create monotonically increasing spline.</source>
+        <translation>Ungültige Daten in der linearen Kurve &apos;%1&apos;: die x-Werte steigen nicht streng monoton.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error reading LinearSpline data in schedule.</source>
+        <translation>Fehler beim Lesen der linearen Kurve des Zeitplans.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Error reading annual values of schedule &apos;%1&apos;.</source>
+        <translation>Fehler beim Lesen der Jahreswerte des Zeitplans &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No KVD file given for the annual schedule.</source>
+        <translation>Für den Jahreszeitplan ist keine KVD-Datei angegeben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>KVD file &apos;%1&apos; does not exist or is not a regular file.</source>
+        <translation>Die KVD-Datei &apos;%1&apos; existiert nicht oder ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot determine the size of KVD file &apos;%1&apos;.</source>
+        <translation>Die Größe der KVD-Datei &apos;%1&apos; kann nicht ermittelt werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>KVD file &apos;%1&apos; is too large (%2 bytes, at most %3 bytes allowed).</source>
+        <translation>Die KVD-Datei &apos;%1&apos; ist zu groß (%2 Bytes, höchstens %3 Bytes sind erlaubt).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+6"/>
+        <source>Error reading KVD file &apos;%1&apos;.</source>
+        <translation>Fehler beim Lesen der KVD-Datei &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>KVD file &apos;%1&apos; holds no values.</source>
+        <translation>Die KVD-Datei &apos;%1&apos; enthält keine Werte.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+4"/>
+        <source>KVD file &apos;%1&apos; does not hold one year of hourly values.</source>
+        <translation>Die KVD-Datei &apos;%1&apos; enthält nicht ein Jahr mit Stundenwerten.</translation>
     </message>
 </context>
 <context>
@@ -9582,7 +9811,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>UnreadUserItems</name>
     <message>
-        <location filename="../../app/src/UnreadUserItems.cpp" line="+21"/>
+        <location filename="../../app/src/UnreadUserItems.cpp" line="+22"/>
         <source>the id 0 is no valid id.</source>
         <translation>die Id 0 ist keine gültige Id.</translation>
     </message>
@@ -9627,7 +9856,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Ab Zeile %1 lässt sich die Datei nicht lesen (%2): Die folgenden Einträge werden nicht gelesen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Line %1: %2: %3</source>
         <translation>Zeile %1: %2: %3</translation>
     </message>
@@ -10071,12 +10300,22 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>XMLHelpers</name>
     <message>
-        <location filename="../../model/src/MV_XMLHelpers.cpp" line="+16"/>
+        <location filename="../../model/src/MV_XMLHelpers.cpp" line="+19"/>
         <source>Invalid value for attribute &apos;%1&apos;.</source>
         <translation>Ungültiger Wert für das Attribut &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+68"/>
+        <source>[control character U+%1]</source>
+        <translation>[Steuerzeichen U+%1]</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>In line %1, column %2 the file holds the control character U+%3, which XML does not allow.</source>
+        <translation>In Zeile %1, Spalte %2 steht in der Datei das Steuerzeichen U+%3, das XML nicht zulässt.</translation>
+    </message>
+    <message>
+        <location line="+103"/>
         <source>Invalid number &apos;%1&apos; in element &apos;%2&apos;.</source>
         <translation>Ungültige Zahl &apos;%1&apos; im Element &apos;%2&apos;.</translation>
     </message>
@@ -10099,6 +10338,21 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <location line="+15"/>
         <source>Invalid value &apos;%2&apos; for Integer element &apos;%1&apos;.</source>
         <translation>Ungültiger Wert &apos;%2&apos; für das Ganzzahl-Element &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>The linear spline &apos;%1&apos; has %2 X values but %3 Y values.</source>
+        <translation>Die lineare Kurve &apos;%1&apos; hat %2 x-Werte, aber %3 y-Werte.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The linear spline &apos;%1&apos; holds no values.</source>
+        <translation>Die lineare Kurve &apos;%1&apos; enthält keine Werte.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The X values of the linear spline &apos;%1&apos; must increase strictly.</source>
+        <translation>Die x-Werte der linearen Kurve &apos;%1&apos; müssen streng monoton steigen.</translation>
     </message>
 </context>
 <context>
