@@ -150,7 +150,7 @@ struct UnreadSink {
 void reportFilePosition(const QXmlStreamReader & reader, const QString & fileName, const char * functionId) {
 	ZEP::ZEP_Message(ZEP::FormatString("Error in database file '%1' at line %2, column %3: %4\n")
 					 .arg(utf8(fileName)).arg(static_cast<unsigned long>(reader.lineNumber()))
-					 .arg(static_cast<unsigned long>(reader.columnNumber())).arg(utf8(reader.errorString())),
+					 .arg(static_cast<unsigned long>(reader.columnNumber())).arg(utf8(readerErrorText(reader))),
 					 ZEP::MT_ERROR, functionId, -1);
 }
 
@@ -240,7 +240,10 @@ bool readDatabaseFile(const QString & fileName, const char * rootName, const cha
 	read.m_read = true;
 	if (content != nullptr)
 		*content = read;
-	QXmlStreamReader reader(read.m_bytes);
+	// through a buffer, so that an error message can name the character the parser quotes as nothing
+	QBuffer buffer(&read.m_bytes);
+	buffer.open(QIODevice::ReadOnly);
+	QXmlStreamReader reader(&buffer);
 	// another kind of file (or a project) must not pass for an empty database
 	while (!reader.atEnd() && !reader.isStartElement())
 		reader.readNext();
@@ -251,9 +254,9 @@ bool readDatabaseFile(const QString & fileName, const char * rootName, const cha
 	bool complete = reader.hasError() ? false : readItems(reader);
 	if (reader.hasError()) {
 		if (errorHeading != nullptr)
-			ZEP::ZEP_Message(errorHeading + utf8(reader.errorString()), ZEP::MT_ERROR, functionId, -1);
+			ZEP::ZEP_Message(errorHeading + utf8(readerErrorText(reader)), ZEP::MT_ERROR, functionId, -1);
 		reportFilePosition(reader, fileName, functionId);
-		unread.fileError(reader.lineNumber(), reader.errorString());
+		unread.fileError(reader.lineNumber(), readerErrorText(reader));
 		complete = false;
 	}
 	return complete;

@@ -847,6 +847,9 @@ TEST_F(DatabaseFiles, WhatReadingLeavesOutIsRecordedAndKeptInOneBackup) {
 		 U::FILE_ERROR, 1, 3, 0, "", false, "Opening and ending tag mismatch."},
 		{"a window type above the range", "db_windows.xml", "<WindowList>\n<WindowType id='2147483648' name='W' f='1' "
 		 "g='0.5' U='1'/>\n</WindowList>", U::ID_ABOVE_RANGE, 2, 2, 2147483648u, "W", false, ""},
+		{"a control character", "db_materials.xml", "<MaterialList>\n<Material id='10001' name='A\x01" "B' "
+		 "lambda='1' rho='1' cT='1'/>\n</MaterialList>", U::FILE_ERROR, 0, 2, 0, "", false, "Unexpected ''. In line 2, "
+		 "column 29 the file holds the control character U+0001, which XML does not allow."},
 		{"a file of another kind", "db_shadingTypes.xml", "<MaterialList>\n</MaterialList>", U::FILE_ERROR, 3, 1, 0, "",
 		 false, "Expected root element 'ShadingTypeList', found 'MaterialList'."},
 	};
