@@ -254,9 +254,12 @@ void checkModalDuring(const std::function<void()> & action, const Check & check)
 Check withDetails(const Check & check) {
 	return [check](QWidget * top) {
 		check(top);
+		// no fatal failure here: it would drop the handlers of the rows that follow
 		auto * box = qobject_cast<QMessageBox *>(top);
-		ASSERT_NE(box, nullptr);
-		ASSERT_FALSE(box->detailedText().isEmpty()) << "the details hold what the box does not show";
+		EXPECT_NE(box, nullptr);
+		if (box == nullptr)
+			return;
+		EXPECT_FALSE(box->detailedText().isEmpty()) << "the details hold what the box does not show";
 		for (QAbstractButton * b : box->buttons())
 			if (box->buttonRole(b) == QMessageBox::ActionRole)
 				b->click();
@@ -304,8 +307,11 @@ ConstructionSelectionWidget * openConstructionChooser(RoomModelDialog & w, int r
 /*! Closes the chooser with its "Cancel". */
 void cancelChooser(QWidget * chooser) {
 	QDialogButtonBox * buttons = chooser->findChild<QDialogButtonBox *>("buttonBox");
-	ASSERT_NE(buttons, nullptr);
-	buttons->button(QDialogButtonBox::Cancel)->click();
+	EXPECT_NE(buttons, nullptr);
+	if (buttons != nullptr)
+		buttons->button(QDialogButtonBox::Cancel)->click();
+	else
+		chooser->close();
 	apptest::processPendingEvents();
 }
 
@@ -513,7 +519,9 @@ const Window WINDOWS[] = {
 	}},
 	{"construction chooser of the room table", [](RoomModelDialog & w, const Check & check) {
 		ConstructionSelectionWidget * chooser = openConstructionChooser(w, 0);
-		ASSERT_NE(chooser, nullptr);
+		EXPECT_NE(chooser, nullptr);
+		if (chooser == nullptr)
+			return;
 		check(chooser);
 		cancelChooser(chooser);
 	}},
