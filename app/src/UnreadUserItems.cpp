@@ -65,8 +65,7 @@ ListedItemsNote UnreadUserItems::note(const std::vector<MV::Database::UnreadItem
 		lines[u.m_fileName] << lineText(u);
 	}
 	note.m_parts.push_back(ListedItemsNote::plain(tr("These items of the user database were not read:") + "\n\n"));
-	for (int i = 0; i < files.size(); ++i) {
-		const QString & file = files[i];
+	for (const QString & file : files) {
 		ListedItemsNote::Part part;
 		part.before = tr("In the file '%1':").arg(file) + "\n";
 		part.items = lines[file];

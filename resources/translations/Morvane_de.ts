@@ -7943,7 +7943,7 @@ Sollen sie ersetzt werden?</translation>
         <location filename="../../app/src/RoomModelDialog.cpp" line="-12"/>
         <location line="+3"/>
         <location line="+12"/>
-        <location filename="../../app/src/UnreadUserItems.cpp" line="+91"/>
+        <location filename="../../app/src/UnreadUserItems.cpp" line="+90"/>
         <source>User database</source>
         <translation>Benutzerdatenbank</translation>
     </message>
@@ -9514,7 +9514,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>UnreadUserItems</name>
     <message>
-        <location filename="../../app/src/UnreadUserItems.cpp" line="-71"/>
+        <location filename="../../app/src/UnreadUserItems.cpp" line="-70"/>
         <source>the id 0 is no valid id.</source>
         <translation>die Id 0 ist keine gültige Id.</translation>
     </message>
@@ -9554,7 +9554,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Zeile %1: %2: %3</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>In the file &apos;%1&apos;:</source>
         <translation>In der Datei &apos;%1&apos;:</translation>
     </message>
@@ -9569,12 +9569,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Es konnte keine Sicherungskopie von ihr angelegt werden (%1): Das Programm ändert die Datei nicht, bis eine angelegt werden kann.</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-10"/>
         <source>These items of the user database were not read:</source>
         <translation>Diese Einträge der Benutzerdatenbank wurden nicht gelesen:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>The program works without them. The next change of the user database writes the file without them; the backup copy keeps them.</source>
         <translation>Das Programm arbeitet ohne sie. Die nächste Änderung der Benutzerdatenbank schreibt die Datei ohne sie; die Sicherungskopie bewahrt sie auf.</translation>
     </message>
