@@ -30,6 +30,7 @@
 #include "ConstructionDBModel.h"
 #include "DBEditHelpers.h"
 #include "EditedValue.h"
+#include "ListedItemsNote.h"
 #include "MaterialSelectorDialog.h"
 #include "RefusedInputs.h"
 
@@ -664,12 +665,15 @@ void ConstructionEditWidget::exportVarnelModel() {
 		if (QFileInfo::exists(f))
 			existing << f;
 	}
-	if (!existing.isEmpty()
-		&& QMessageBox::question(this, tr("Replace files"),
-								 tr("These files exist already and will be replaced:\n%1\n\nReplace them?")
-								 .arg(existing.join("\n")), QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-		   != QMessageBox::Yes)
-		return;
+	if (!existing.isEmpty()) {
+		ListedItemsNote replaced;
+		replaced.m_parts = {ListedItemsNote::around(tr("These files exist already and will be replaced:\n%1\n\n"
+													   "Replace them?"), existing)};
+		ListedItemsBox box(QMessageBox::Question, tr("Replace files"), replaced, QMessageBox::Yes | QMessageBox::No, this);
+		box.setDefaultButton(QMessageBox::No);
+		if (box.exec() != QMessageBox::Yes)
+			return;
+	}
 
 	if (!QDir(materialDir).exists() && !QDir(exportDir).mkdir("materials")) {
 		QMessageBox::critical(this, tr("Export error"), tr("Could not create subdirectories for export."),
@@ -680,11 +684,14 @@ void ConstructionEditWidget::exportVarnelModel() {
 	const ZEP::Path directory(exportDir.toUtf8().toStdString());
 	const ZEP::Path written = exporter.exportConstruction(static_cast<int>(id), directory, ZEP::Path(),
 														  ZEP::Path("${Project Directory}/materials"));
-	QString report = tr("Created construction file '%1' and the following material files:\n")
-		.arg(QString::fromStdString(written.str()));
+	QStringList materialFiles;
 	for (unsigned int mid : materialIds) {
 		const ZEP::Path matFile = exporter.exportMaterial(static_cast<int>(mid), directory / "materials");
-		report += QString::fromStdString(matFile.str()) + "\n";
+		materialFiles << QString::fromStdString(matFile.str()) + "\n";
 	}
-	QMessageBox::information(this, tr("Export complete"), report, QMessageBox::Ok);
+	ListedItemsNote report;
+	report.m_parts = {ListedItemsNote::plain(tr("Created construction file '%1' and the following material files:\n")
+											.arg(QString::fromStdString(written.str()))),
+					  ListedItemsNote::around("%1", materialFiles, QString())};
+	report.exec(this, QMessageBox::Information, tr("Export complete"), "constructionExportNote");
 }

@@ -1,6 +1,8 @@
 #include "ConstructionSelectionWidget.h"
 #include "ui_ConstructionSelectionWidget.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -78,6 +80,8 @@ ConstructionSelectionWidget::ConstructionSelectionWidget(QWidget * parent, MV::D
 	Pavix::setFontWeight(bold, 700);
 	layers->verticalHeader()->setDefaultSectionSize(QFontMetrics(bold).lineSpacing() + 3);
 	layers->setAlternatingRowColors(true);
+	// squeezed into a low table the panel once showed one type and no layer
+	m_ui->splitter->setMinimumHeight(listHeightForRows(MIN_ROWS));
 }
 
 
@@ -86,6 +90,28 @@ ConstructionSelectionWidget::~ConstructionSelectionWidget() = default;
 
 void ConstructionSelectionWidget::setSelectedConstruction(int id) {
 	DBItemRows::selectById(m_ui->listViewConstruction, *m_model, *m_proxy, id);
+}
+
+
+int ConstructionSelectionWidget::listHeightForRows(int rows) const {
+	const QListView * list = m_ui->listViewConstruction;
+	const int row = list->model()->rowCount() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().lineSpacing() + 4;
+	const QTableWidget * layers = m_ui->tableWidgetLayers;
+	// the layer table shows its header and the layers between "outside" and "inside"
+	const int table = layers->horizontalHeader()->sizeHint().height() + rows * layers->verticalHeader()->defaultSectionSize()
+					  + 2 * layers->frameWidth();
+	return std::max(rows * row + 2 * list->frameWidth(), table);
+}
+
+
+int ConstructionSelectionWidget::heightForRows(int rows) const {
+	const int others = layout()->minimumSize().height() - m_ui->splitter->minimumHeight();
+	return others + std::max(listHeightForRows(rows), listHeightForRows(MIN_ROWS));
+}
+
+
+int ConstructionSelectionWidget::listedConstructionCount() const {
+	return m_proxy->rowCount();
 }
 
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -30,8 +31,9 @@ namespace {
 
 // below this height a chooser that starts at a low cell is moved up, so it stays usable
 const int MIN_CHOOSER_HEIGHT = 300;
-// window types the window chooser shows at once when the page has the room
-const int WINDOW_CHOOSER_ROWS = 15;
+// types a chooser shows at once when the page (the window chooser) or the screen (the
+// construction chooser) has the room
+const int CHOOSER_ROWS = 15;
 // the value a number editor showed when it opened
 const char * const SHOWN_VALUE = "shownValue";
 
@@ -88,11 +90,19 @@ bool chosenId(int selectedId, unsigned int & id) {
 	return true;
 }
 
-int fitHeight(int & top, int viewportHeight) {
-	const int minHeight = std::min(MIN_CHOOSER_HEIGHT, viewportHeight);
-	if (viewportHeight - top < minHeight)
-		top = viewportHeight - minHeight;
-	return viewportHeight - top;
+/*! r moved (and cut, where it is larger) into area. */
+QRect within(QRect r, const QRect & area) {
+	r.setWidth(std::min(r.width(), area.width()));
+	r.setHeight(std::min(r.height(), area.height()));
+	if (r.right() > area.right())
+		r.moveRight(area.right());
+	if (r.bottom() > area.bottom())
+		r.moveBottom(area.bottom());
+	if (r.left() < area.left())
+		r.moveLeft(area.left());
+	if (r.top() < area.top())
+		r.moveTop(area.top());
+	return r;
 }
 
 } // namespace
@@ -135,8 +145,14 @@ QWidget * ConstructionTableDelegate::createEditor(QWidget * parent, const QStyle
 												  const QModelIndex & index) const
 {
 	switch (index.column()) {
-		case ConstructionTableModel::CONSTRUCTION_TYPE :
-			return new ConstructionSelectionWidget(parent, m_db);
+		case ConstructionTableModel::CONSTRUCTION_TYPE : {
+			auto * chooser = new ConstructionSelectionWidget(parent, m_db);
+			// on the room page a popup of its own size: within the table of a small screen it
+			// was squeezed to one row of its list
+			if (qobject_cast<CalculationInputWidget *>(this->parent()) != nullptr)
+				chooser->setWindowFlags(Qt::Popup);
+			return chooser;
+		}
 		case ConstructionTableModel::COL_TYPE : {
 			auto * box = new QComboBox(parent);
 			box->addItem(tr("Outside construction"), 0);
@@ -280,11 +296,21 @@ void ConstructionTableDelegate::updateEditorGeometry(QWidget * editor, const QSt
 			editor->setGeometry(cell.left(), cell.top(), 1200, 600);
 			return;
 		}
+		// from the cell, 70 % of the viewport's width right of it and down to the viewport's
+		// bottom, at least as large as it needs to show CHOOSER_ROWS types; moved into the
+		// screen's free area where it reaches beyond it
 		const QRect viewport = page->constructionTableViewportRect();
-		const int width = static_cast<int>(0.7 * (viewport.width() - cell.left()));
-		int top = cell.top();
-		const int height = fitHeight(top, viewport.height());
-		editor->setGeometry(cell.left(), top, width, height);
+		const auto * chooser = static_cast<const ConstructionSelectionWidget *>(editor);
+		const QSize least = chooser->minimumSizeHint();
+		const int width = std::max(static_cast<int>(0.7 * (viewport.width() - cell.left())), least.width());
+		const int height = std::max({viewport.height() - cell.top(), least.height(),
+			chooser->heightForRows(std::min(CHOOSER_ROWS, chooser->listedConstructionCount()))});
+		const QWidget * view = editor->parentWidget();
+		QRect r(view != nullptr ? view->mapToGlobal(cell.topLeft()) : cell.topLeft(), QSize(width, height));
+		const QScreen * screen = view != nullptr ? view->screen() : nullptr;
+		if (screen != nullptr)
+			r = within(r, screen->availableGeometry());
+		editor->setGeometry(r);
 	}
 	else if (index.column() == ConstructionTableModel::COL_WINDOW) {
 		if (page == nullptr) {
@@ -293,14 +319,14 @@ void ConstructionTableDelegate::updateEditorGeometry(QWidget * editor, const QSt
 		}
 		// placed as over the viewport, in the page's coordinates: from the cell down to the
 		// viewport's bottom, moved up (at most to the page's top) until its list shows as
-		// many types as it lists, up to WINDOW_CHOOSER_ROWS
+		// many types as it lists, up to CHOOSER_ROWS
 		const QRect viewport = page->constructionTableViewportRect();
 		const QRect inPage = page->constructionTableViewportInPage();
 		const int left = static_cast<int>(0.1 * viewport.width() + viewport.left());
 		const int width = static_cast<int>(0.9 * (viewport.width() - left));
 		const auto * chooser = static_cast<const WindowSelectionWidget *>(editor);
 		const int wanted = std::max(MIN_CHOOSER_HEIGHT,
-			chooser->heightForRows(std::min(WINDOW_CHOOSER_ROWS, chooser->listedWindowCount())));
+			chooser->heightForRows(std::min(CHOOSER_ROWS, chooser->listedWindowCount())));
 		const int bottom = inPage.top() + inPage.height();
 		int top = inPage.top() + cell.top();
 		if (bottom - top < wanted)

@@ -10,6 +10,7 @@
 #include <MV_Room.h>
 
 #include "ConstructionTableModel.h"
+#include "ListedItemsNote.h"
 
 namespace {
 
@@ -34,14 +35,6 @@ QStringList roomConstructions(const MV::Database & db, const MV::Room * room, Us
 					 .arg(i).arg(constructionTypeName(db, c.m_constructionId));
 	}
 	return lines;
-}
-
-/*! The uses, at most MAX_LISTED of them, the rest counted. */
-QString listedUses(const QStringList & uses) {
-	QStringList listed = uses.mid(0, DBItemUsage::MAX_LISTED);
-	if (uses.size() > DBItemUsage::MAX_LISTED)
-		listed << QCoreApplication::translate("DBItemUsage", "and %1 more").arg(uses.size() - DBItemUsage::MAX_LISTED);
-	return listed.join("\n");
 }
 
 /*! What the user does before a material in use can go. */
@@ -90,12 +83,13 @@ bool DBItemUsage::confirmRemoval(QWidget * parent, Kind kind, const MV::Abstract
 		return true;
 	if (kind == MATERIAL) {
 		// a layer never loses its material
-		QMessageBox box(QMessageBox::Information, tr("Material in use"),
-						tr("The material '%1' is used in these construction types:").arg(item->name()) + "\n\n"
-						+ listedUses(uses) + "\n\n" + tr("It stays in the database as long as a construction type "
-						"has a layer of it.") + " " + freeTheMaterialFirst(), QMessageBox::Ok, parent);
-		box.setObjectName("materialInUseNote");
-		box.exec();
+		ListedItemsNote note;
+		note.m_parts = {ListedItemsNote::plain(tr("The material '%1' is used in these construction types:")
+											  .arg(item->name()) + "\n\n"),
+			ListedItemsNote::around("%1\n\n", uses),
+			ListedItemsNote::plain(tr("It stays in the database as long as a construction type has a layer of it.") + " "
+								  + freeTheMaterialFirst())};
+		note.exec(parent, QMessageBox::Information, tr("Material in use"), "materialInUseNote");
 		return false;
 	}
 	QString where;
@@ -119,9 +113,11 @@ bool DBItemUsage::confirmRemoval(QWidget * parent, Kind kind, const MV::Abstract
 							 "the simulation cannot run.");
 			break;
 	}
-	const QString text = where.arg(item->name()) + "\n\n" + listedUses(uses) + "\n\n" + consequence;
+	ListedItemsNote question;
+	question.m_parts = {ListedItemsNote::plain(where.arg(item->name()) + "\n\n"), ListedItemsNote::around("%1\n\n", uses),
+						ListedItemsNote::plain(consequence)};
 
-	QMessageBox box(QMessageBox::Question, tr("Remove used entry"), text, QMessageBox::NoButton, parent);
+	ListedItemsBox box(QMessageBox::Question, tr("Remove used entry"), question, QMessageBox::NoButton, parent);
 	box.setObjectName("removeUsedEntryQuestion");
 	box.setInformativeText(tr("Remove it anyway?"));
 	QPushButton * remove = box.addButton(tr("Remove"), QMessageBox::DestructiveRole);
@@ -133,17 +129,21 @@ bool DBItemUsage::confirmRemoval(QWidget * parent, Kind kind, const MV::Abstract
 }
 
 
-QString DBItemUsage::stillUsedText(const MV::Database & db, const QSet<unsigned int> & ids) {
+ListedItemsNote DBItemUsage::stillUsedNote(const MV::Database & db, const QSet<unsigned int> & ids) {
 	std::vector<unsigned int> sorted(ids.begin(), ids.end());
 	std::sort(sorted.begin(), sorted.end());
-	QStringList parts;
+	QStringList materials;
 	for (unsigned int id : sorted) {
 		const MV::Material * m = db.materialById(id);
 		if (m != nullptr)
-			parts << tr("Material '%1' [Id %2], used in:").arg(m->name()).arg(id) + "\n" + listedUses(materialUses(db, id));
+			materials << tr("Material '%1' [Id %2], used in:").arg(m->name()).arg(id) + "\n"
+						 + ListedItemsNote::firstItems(materialUses(db, id));
 	}
-	return tr("These materials were not removed from the user database: construction types still have layers of "
-			  "them.") + "\n\n" + parts.join("\n\n") + "\n\n" + freeTheMaterialFirst();
+	ListedItemsNote note;
+	note.m_parts = {ListedItemsNote::plain(tr("These materials were not removed from the user database: construction "
+											 "types still have layers of them.") + "\n\n"),
+		ListedItemsNote::around("%1\n\n", materials, "\n\n"), ListedItemsNote::plain(freeTheMaterialFirst())};
+	return note;
 }
 
 

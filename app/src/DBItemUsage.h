@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ListedItemsNote.h"
+
 class QWidget;
 
 namespace MV {
@@ -40,7 +42,7 @@ public:
 	};
 
 	/*! True when the item may go: a user item that is used nowhere, or for which the user
-		confirmed the question that names its uses (at most MAX_LISTED of them) and what
+		confirmed the question that names its uses (as many as fit the screen) and what
 		removing it means. The question defaults to keeping the item. A material in use never
 		goes: a note names the construction types that use it. False for a null or built-in
 		item. */
@@ -49,7 +51,7 @@ public:
 
 	/*! Says that the materials with these ids were not removed, each with the construction
 		types of db that use it. */
-	static QString stillUsedText(const MV::Database & db, const QSet<unsigned int> & ids);
+	static ListedItemsNote stillUsedNote(const MV::Database & db, const QSet<unsigned int> & ids);
 
 	/*! Kind (ProjectDatabaseItemInfo::ItemType), name and id of an item, as the boxes of the
 		user database name items. */
@@ -58,8 +60,8 @@ public:
 		that db holds: kind, name and id; construction types first, each kind by id. */
 	static QStringList itemLines(const MV::Database & db, const QSet<unsigned int> (&ids)[4]);
 
-	/*! Uses named in the question; more are counted. */
-	static const int MAX_LISTED = 12;
+	/*! Uses named in the question at most; more are counted. */
+	static const int MAX_LISTED = ListedItemsNote::MAX_LISTED;
 };
 
 #endif // DBItemUsageH

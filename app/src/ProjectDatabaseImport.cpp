@@ -19,6 +19,7 @@
 
 #include "DBItemUsage.h"
 #include "FileErrorText.h"
+#include "ListedItemsNote.h"
 #include "ProjectDatabaseImportDialog.h"
 
 namespace {
@@ -51,11 +52,15 @@ void sayNotAdded(const MV::Database & db, const QList<MV::ProjectDatabaseItemInf
 		if (kind >= 0 && kind < 4 && !stored.m_ids[kind].contains(info.m_id))
 			ids[kind] << info.m_id;
 	}
-	QMessageBox::warning(parent, QCoreApplication::translate("RoomModelDialog", "User database"),
-		QCoreApplication::translate("RoomModelDialog", "These items were not added to the user database: every id "
-			"up to %1 is taken or was handed out in the user database.").arg(MV::MAX_ITEM_ID) + "\n\n"
-		+ DBItemUsage::itemLines(db, ids).join("\n") + "\n\n" + QCoreApplication::translate("RoomModelDialog",
-			"The project keeps its own copy of these items and saves it with the project."));
+	ListedItemsNote note;
+	note.m_parts = {ListedItemsNote::plain(QCoreApplication::translate("RoomModelDialog", "These items were not added to "
+			"the user database: every id up to %1 is taken or was handed out in the user database.").arg(MV::MAX_ITEM_ID)
+			+ "\n\n"),
+		ListedItemsNote::around("%1\n\n", DBItemUsage::itemLines(db, ids)),
+		ListedItemsNote::plain(QCoreApplication::translate("RoomModelDialog", "The project keeps its own copy of these "
+			"items and saves it with the project."))};
+	note.exec(parent, QMessageBox::Warning, QCoreApplication::translate("RoomModelDialog", "User database"),
+			  "notAddedNote");
 }
 
 } // namespace

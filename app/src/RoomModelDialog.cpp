@@ -48,6 +48,7 @@
 #include "EquipmentLoadModelInputWidget.h"
 #include "ExportModelDialog.h"
 #include "HeatingModelInputWidget.h"
+#include "ListedItemsNote.h"
 #include "MaterialDBWidget.h"
 #include "MechanicalVentilationInputWidget.h"
 #include "MoistureLoadInputWidget.h"
@@ -208,13 +209,9 @@ void RoomModelDialog::setup() {
 
 	show();
 	// what the user files hold beyond what was read is kept, and said once, over the window
-	const QString unread = UnreadUserItems::text(m_db->m_unreadUserItems, m_db->backUpIncompleteUserFiles());
+	const ListedItemsNote unread = UnreadUserItems::note(m_db->m_unreadUserItems, m_db->backUpIncompleteUserFiles());
 	if (!unread.isEmpty())
-		QTimer::singleShot(0, this, [this, unread]() {
-			QMessageBox box(QMessageBox::Warning, tr("User database"), unread, QMessageBox::Ok, this);
-			box.setObjectName("unreadUserItemsNote");
-			box.exec();
-		});
+		QTimer::singleShot(0, this, [this, unread]() { UnreadUserItems::say(this, unread); });
 }
 
 
@@ -419,23 +416,28 @@ void RoomModelDialog::showMergedUserDatabase(const MV::Database::MergeResult & m
 	m_calculationInputWidget->m_constructionTableModel->resetModel();
 	m_structuralShadingInputWidget->updateInput();
 	// said once: from now on they are items of the project
-	const QStringList kept = DBItemUsage::itemLines(*m_db, merged.m_keptForProject);
+	ListedItemsNote kept;
+	kept.m_parts = {ListedItemsNote::plain(tr("Another program window deleted from the user database what this project "
+											 "uses:") + "\n\n"),
+		ListedItemsNote::around("%1\n\n", DBItemUsage::itemLines(*m_db, merged.m_keptForProject)),
+		ListedItemsNote::plain(tr("The project keeps its own copy of these items and saves it with the project."))};
 	if (!kept.isEmpty())
-		QMessageBox::information(this, tr("User database"),
-			tr("Another program window deleted from the user database what this project uses:") + "\n\n"
-			+ kept.join("\n") + "\n\n" + tr("The project keeps its own copy of these items and saves it with the project."));
+		kept.exec(this, QMessageBox::Information, tr("User database"), "keptForProjectNote");
 	// a delete of this window that the merge did not apply
 	if (!merged.m_stillUsed.isEmpty())
-		QMessageBox::information(this, tr("User database"), DBItemUsage::stillUsedText(*m_db, merged.m_stillUsed));
+		DBItemUsage::stillUsedNote(*m_db, merged.m_stillUsed).exec(this, QMessageBox::Information, tr("User database"),
+																  "stillUsedNote");
 	// new items of this window's user that only this window holds now: the user must know
-	const QStringList notWritten = DBItemUsage::itemLines(*m_db, merged.m_notWritten);
+	ListedItemsNote notWritten;
+	notWritten.m_parts = {ListedItemsNote::plain(
+		tr("These items could not be written into the user database: another program window gave their ids, "
+		   "or those of the materials of their layers, and every id up to %1 is taken or was handed out in the "
+		   "user database.").arg(MV::MAX_ITEM_ID) + "\n\n"),
+		ListedItemsNote::around("%1\n\n", DBItemUsage::itemLines(*m_db, merged.m_notWritten)),
+		ListedItemsNote::plain(tr("They stay in this window as items of the project; saving the project keeps those it "
+								 "uses."))};
 	if (!notWritten.isEmpty())
-		QMessageBox::warning(this, tr("User database"),
-			tr("These items could not be written into the user database: another program window gave their ids, "
-			   "or those of the materials of their layers, and every id up to %1 is taken or was handed out in the "
-			   "user database.").arg(MV::MAX_ITEM_ID)
-			+ "\n\n" + notWritten.join("\n") + "\n\n"
-			+ tr("They stay in this window as items of the project; saving the project keeps those it uses."));
+		notWritten.exec(this, QMessageBox::Warning, tr("User database"), "notWrittenNote");
 }
 
 

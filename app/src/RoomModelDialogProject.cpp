@@ -36,6 +36,7 @@
 #include "ConstructionDBWidget.h"
 #include "ConstructionTableModel.h"
 #include "FileErrorText.h"
+#include "ListedItemsNote.h"
 #include "MaterialDBWidget.h"
 #include "ProjectDatabaseImport.h"
 #include "RefusedInputs.h"
@@ -59,7 +60,7 @@ void rememberLastProject(const QString & path) {
 
 /*! What the room read otherwise than its file gives it (MV::Room::m_areaReadings), one
 	paragraph per construction, named as the room's table shows it; empty when nothing. */
-QString areaReadingsText(const MV::Room & room, const MV::Database & db, const QString & path) {
+ListedItemsNote areaReadingsNote(const MV::Room & room, const MV::Database & db, const QString & path) {
 	QStringList lines;
 	const Pavix::Locale locale;
 	for (const MV::Room::AreaReading & r : room.m_areaReadings) {
@@ -79,13 +80,14 @@ QString areaReadingsText(const MV::Room & room, const MV::Database & db, const Q
 			lines << name + ":\n" + RoomModelDialog::tr("a window area of %1 m² is left out: only outside "
 				"constructions have windows. The wall keeps its %2 m².").arg(window, wall);
 	}
-	if (lines.isEmpty())
-		return QString();
-	return RoomModelDialog::tr("The project '%1' has window areas that the room model counts neither as wall nor as "
-							   "window. They are read as the construction table makes such a row:").arg(path)
-		+ "\n\n" + lines.join("\n\n") + "\n\n"
-		+ RoomModelDialog::tr("The table, the simulation, the report and the exports count these areas; saving the "
-							  "project stores them so.");
+	ListedItemsNote note;
+	note.m_parts = {ListedItemsNote::plain(RoomModelDialog::tr("The project '%1' has window areas that the room model "
+		"counts neither as wall nor as window. They are read as the construction table makes such a row:").arg(path)
+		+ "\n\n"),
+		ListedItemsNote::around("%1\n\n", lines, "\n\n"),
+		ListedItemsNote::plain(RoomModelDialog::tr("The table, the simulation, the report and the exports count these "
+												  "areas; saving the project stores them so."))};
+	return note;
 }
 
 /*! Items of all four kinds; storing project items only adds. */
@@ -140,13 +142,9 @@ bool RoomModelDialog::loadProject(const QString & path, bool silent) {
 	showNewProject(path);
 	rememberLastProject(path);
 	// said once as the project opens, over the window (at the start, once it is shown)
-	const QString readings = areaReadingsText(*m_room, *m_db, path);
+	const ListedItemsNote readings = areaReadingsNote(*m_room, *m_db, path);
 	if (!readings.isEmpty()) {
-		auto say = [this, readings]() {
-			QMessageBox box(QMessageBox::Information, tr("Project"), readings, QMessageBox::Ok, this);
-			box.setObjectName("areaReadingsNote");
-			box.exec();
-		};
+		auto say = [this, readings]() { readings.exec(this, QMessageBox::Information, tr("Project"), "areaReadingsNote"); };
 		if (isVisible())
 			say();
 		else
@@ -307,22 +305,24 @@ bool RoomModelDialog::refusedInputsConfirmed() {
 		return true;
 	// each paragraph says what the file (or database) will hold: a typed text that was
 	// refused leaves the value from before it, a value read from the file stays as it is
-	QStringList paragraphs;
-	if (!project.refused.isEmpty())
-		paragraphs << tr("These fields hold text that was refused:\n\n%1\n\nThe project file will hold the values these "
-						 "fields had before that text was typed.").arg(project.refused.join("\n"));
-	if (!project.stored.isEmpty())
-		paragraphs << tr("These fields show values read from the project file that are outside their range:\n\n%1\n\n"
-						 "The project file will hold them unchanged.").arg(project.stored.join("\n"));
-	if (!database.refused.isEmpty())
-		paragraphs << tr("These database fields hold text that was refused:\n\n%1\n\nThe database keeps the values "
-						 "these fields had before that text was typed.").arg(database.refused.join("\n"));
-	if (!database.stored.isEmpty())
-		paragraphs << tr("These database fields show values outside their range:\n\n%1\n\nThe database keeps them "
-						 "unchanged.").arg(database.stored.join("\n"));
-	if (!project.kept.isEmpty())
-		paragraphs << tr("These fields hold numbers outside their range:\n\n%1\n\nThe project file will hold them as "
-						 "entered.").arg(project.kept.join("\n"));
+	ListedItemsNote paragraphs;
+	auto paragraph = [&paragraphs](const QString & pattern, const QStringList & fields) {
+		if (fields.isEmpty())
+			return;
+		if (!paragraphs.m_parts.empty())
+			paragraphs.m_parts.push_back(ListedItemsNote::plain("\n\n"));
+		paragraphs.m_parts.push_back(ListedItemsNote::around(pattern, fields));
+	};
+	paragraph(tr("These fields hold text that was refused:\n\n%1\n\nThe project file will hold the values these "
+				 "fields had before that text was typed."), project.refused);
+	paragraph(tr("These fields show values read from the project file that are outside their range:\n\n%1\n\n"
+				 "The project file will hold them unchanged."), project.stored);
+	paragraph(tr("These database fields hold text that was refused:\n\n%1\n\nThe database keeps the values "
+				 "these fields had before that text was typed."), database.refused);
+	paragraph(tr("These database fields show values outside their range:\n\n%1\n\nThe database keeps them "
+				 "unchanged."), database.stored);
+	paragraph(tr("These fields hold numbers outside their range:\n\n%1\n\nThe project file will hold them as "
+				 "entered."), project.kept);
 	// values read from the file were refused by nothing: the title says so
 	const bool refused = !project.refused.isEmpty() || !database.refused.isEmpty();
 	const bool stored = !project.stored.isEmpty() || !database.stored.isEmpty();
@@ -332,7 +332,7 @@ bool RoomModelDialog::refusedInputsConfirmed() {
 												  : tr("Refused inputs");
 	else if (stored)
 		title = tr("Values outside their range");
-	QMessageBox box(QMessageBox::Warning, title, paragraphs.join("\n\n"), QMessageBox::Cancel, this);
+	ListedItemsBox box(QMessageBox::Warning, title, paragraphs, QMessageBox::Cancel, this);
 	const QAbstractButton * anyway = box.addButton(tr("Save anyway"), QMessageBox::AcceptRole);
 	box.setDefaultButton(QMessageBox::Cancel);
 	box.setEscapeButton(QMessageBox::Cancel);

@@ -40,6 +40,7 @@
 #include "EditedValue.h"
 #include "MorvaneReportPageWidget.h"
 #include "FileErrorText.h"
+#include "ListedItemsNote.h"
 #include "Report.h"
 #include "ReportSettings.h"
 #include "ResultsTabWidgetDIN4108.h"
@@ -487,7 +488,9 @@ void RoomModelDialog::onToolButtonExportClicked() {
 		return;
 	m_lastPath = dir;
 	const QStringList failed = writeResults(dir);
-	if (!failed.isEmpty())
-		QMessageBox::critical(this, tr("Export Error"),
-			tr("These result files could not be written:\n%1").arg(failed.join("\n")));
+	if (!failed.isEmpty()) {
+		ListedItemsNote note;
+		note.m_parts = {ListedItemsNote::around(tr("These result files could not be written:\n%1"), failed)};
+		note.exec(this, QMessageBox::Critical, tr("Export Error"), "resultsNotWrittenNote");
+	}
 }

@@ -10,6 +10,7 @@
 
 #include "DBItemUsage.h"
 #include "FileErrorText.h"
+#include "ListedItemsNote.h"
 
 namespace {
 
@@ -58,11 +59,12 @@ QString lineText(const Unread & u) {
 } // namespace
 
 
-QString UnreadUserItems::text(const std::vector<MV::Database::UnreadItem> & items,
-							  const QHash<QString, MV::Database::UserFileBackup> & backups)
+ListedItemsNote UnreadUserItems::note(const std::vector<MV::Database::UnreadItem> & items,
+									 const QHash<QString, MV::Database::UserFileBackup> & backups)
 {
+	ListedItemsNote note;
 	if (items.empty())
-		return QString();
+		return note;
 	// by file, in the order read
 	QStringList files;
 	QHash<QString, QStringList> lines;
@@ -71,22 +73,32 @@ QString UnreadUserItems::text(const std::vector<MV::Database::UnreadItem> & item
 			files << u.m_fileName;
 		lines[u.m_fileName] << lineText(u);
 	}
-	QStringList parts;
+	note.m_parts.push_back(ListedItemsNote::plain(tr("These items of the user database were not read:") + "\n\n"));
 	for (const QString & file : files) {
-		QString part = tr("In the file '%1':").arg(file) + "\n" + lines[file].join("\n");
+		ListedItemsNote::Part part;
+		part.before = tr("In the file '%1':").arg(file) + "\n";
+		part.items = lines[file];
 		// a folder in the file's place has nothing to keep
 		const auto b = backups.constFind(QFileInfo(file).fileName());
 		if (b != backups.constEnd() && !b->m_path.isEmpty())
-			part += "\n" + tr("The file as it is now is kept in the backup copy '%1'.").arg(b->m_path);
+			part.after = "\n" + tr("The file as it is now is kept in the backup copy '%1'.").arg(b->m_path);
 		else if (b != backups.constEnd() && b->m_errno == EWOULDBLOCK)
-			part += "\n" + tr("No backup copy of it could be made now, as another program window is writing the user "
-							  "database: the program does not change the file until one can be made.");
+			part.after = "\n" + tr("No backup copy of it could be made now, as another program window is writing the "
+									"user database: the program does not change the file until one can be made.");
 		else if (b != backups.constEnd())
-			part += "\n" + tr("No backup copy of it could be made (%1): the program does not change the file until "
-							  "one can be made.").arg(FileErrorText::reasonOfErrno(b->m_errno));
-		parts << part;
+			part.after = "\n" + tr("No backup copy of it could be made (%1): the program does not change the file until "
+									"one can be made.").arg(FileErrorText::reasonOfErrno(b->m_errno));
+		part.after += "\n\n";
+		note.m_parts.push_back(part);
 	}
-	return tr("These items of the user database were not read:") + "\n\n" + parts.join("\n\n") + "\n\n"
-		+ tr("The program works without them. The next change of the user database writes the file without them; "
-			 "the backup copy keeps them.");
+	note.m_parts.push_back(ListedItemsNote::plain(
+		tr("The program works without them. The next change of the user database writes the file without them; "
+		   "the backup copy keeps them.")));
+	return note;
+}
+
+
+void UnreadUserItems::say(QWidget * parent, const ListedItemsNote & note) {
+	note.exec(parent, QMessageBox::Warning, QCoreApplication::translate("RoomModelDialog", "User database"),
+			  "unreadUserItemsNote");
 }

@@ -9,6 +9,10 @@
 
 #include <MV_Database.h>
 
+#include "ListedItemsNote.h"
+
+class QWidget;
+
 /*! What the main window says once after the start about the user database: the items its
 	files hold that were not read, why, and the backup copy that keeps each such file. */
 class UnreadUserItems {
@@ -16,11 +20,13 @@ class UnreadUserItems {
 public:
 	UnreadUserItems() = delete;
 
-	/*! The text of the note, in the interface language; empty when nothing was left out.
-		items: what reading left out (MV::Database::m_unreadUserItems); backups: per file name
-		(without directory) the backup copy or why none could be made. */
-	static QString text(const std::vector<MV::Database::UnreadItem> & items,
-						const QHash<QString, MV::Database::UserFileBackup> & backups);
+	/*! The note, in the interface language; empty when nothing was left out. items: what
+		reading left out (MV::Database::m_unreadUserItems); backups: per file name (without
+		directory) the backup copy or why none could be made. */
+	static ListedItemsNote note(const std::vector<MV::Database::UnreadItem> & items,
+								const QHash<QString, MV::Database::UserFileBackup> & backups);
+	/*! Shows the note in a box over parent. */
+	static void say(QWidget * parent, const ListedItemsNote & note);
 };
 
 #endif // UnreadUserItemsH

@@ -1,12 +1,13 @@
 #ifndef AppGuiTestUtilsH
 #define AppGuiTestUtilsH
 
-// Shared set-up of the application's widget tests (header only): a QApplication; for every
-// test a fresh temporary HOME (which holds its temporary folder and user data folder) and
-// isolated settings, the C locale without group separators and English texts, a URL handler
-// that records instead of starting a browser; a helper that acts on the next modal dialog (its
-// handler dropped when the test ends), a wait for a condition, focus passing through a widget,
-// the bytes of a file, scopes of locale and language, and screenshots into the build folder.
+// Shared set-up of the application's widget tests (header only): a QApplication with a font and
+// a style of its own; for every test a fresh temporary HOME (which holds its temporary folder
+// and user data folder) and isolated settings, the C locale without group separators and
+// English texts, a URL handler that records instead of starting a browser; a helper that acts
+// on the next modal dialog (its handler dropped when the test ends), a wait for a condition,
+// focus passing through a widget, the bytes of a file, scopes of locale and language, and
+// screenshots into the build folder.
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFocusEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLocale>
 #include <QObject>
 #include <QStandardPaths>
@@ -48,6 +52,20 @@
 inline void PrintTo(const QString & s, std::ostream * os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace apptest {
+
+/*! Makes DejaVu Sans at pointSize (of the package fonts-dejavu-core, which scripts/deps
+	installs) the application's font, and Fusion its style, so that what the tests measure
+	does not depend on the fonts and the desktop of the machine. */
+inline void useTestFont(int pointSize) {
+	const char * const file = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+	const int id = QFontDatabase::addApplicationFont(file);
+	ASSERT_GE(id, 0) << "cannot load " << file << " (package fonts-dejavu-core)";
+	const QStringList families = QFontDatabase::applicationFontFamilies(id);
+	ASSERT_FALSE(families.isEmpty());
+	QApplication::setStyle("Fusion");
+	QApplication::setFont(QFont(families.first(), pointSize));
+	ASSERT_EQ(QFontInfo(QApplication::font()).family(), families.first());
+}
 
 /*! Process-wide set-up for the application's widget tests, and a HOME of its own for each
 	test (see PerTestHome). Register it with
@@ -80,6 +98,8 @@ public:
 		Pavix::Directories::appname = "Morvane";
 		Pavix::Directories::devdir = "MorvaneApp";
 		Pavix::LanguageHandler::setup(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME, "Morvane");
+		// the size Qt gives a plain X11 session
+		useTestFont(9);
 		startOfATest();
 		QDesktopServices::setUrlHandler("http", &urls(), "openUrl");
 		QDesktopServices::setUrlHandler("https", &urls(), "openUrl");

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QLayout>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
@@ -1261,9 +1262,16 @@ TEST(CalculationInputWidget, ConstructionChooserOverTheTable) {
 	ASSERT_NE(chooser, nullptr);
 	const QRect r = table->visualRect(cell);
 	const QRect viewport = p.page->constructionTableViewportRect();
-	EXPECT_EQ(chooser->geometry().left(), r.left());
-	EXPECT_EQ(chooser->geometry().width(), int(0.7 * (viewport.width() - r.left())));
-	EXPECT_EQ(chooser->geometry().bottom(), viewport.height() - 1);
+	// a window of its own over the cell, 70 % of the viewport's width right of the cell and
+	// down to the viewport's bottom at least, as far as the screen has room, never less than
+	// it needs
+	EXPECT_TRUE(chooser->isWindow());
+	const QRect area = chooser->screen()->availableGeometry();
+	EXPECT_GE(chooser->width(), std::min(int(0.7 * (viewport.width() - r.left())), area.width()));
+	EXPECT_GE(chooser->height(), std::min(viewport.height() - r.top(), area.height()));
+	EXPECT_GE(chooser->width(), chooser->minimumSizeHint().width());
+	EXPECT_GE(chooser->height(), chooser->minimumSizeHint().height());
+	EXPECT_LE(chooser->geometry().left(), table->viewport()->mapToGlobal(r.topLeft()).x());
 	EXPECT_EQ(chooser->m_selectedId, -1);
 
 	// OK commits at once: the row becomes a construction
@@ -1639,11 +1647,13 @@ TEST(RoomPageScreens, RoomAndClimatePage) {
 	const QString file = apptest::saveScreenshot(p.page.get(), "room_and_climate_page");
 	EXPECT_TRUE(QFile::exists(file));
 
-	// the construction type chooser laid over the table
+	// the construction type chooser, a window of its own over the table
 	QTableView * table = p.w<QTableView>("tableViewConstruction");
 	table->edit(p.page->m_constructionTableModel->index(0, CTM::CONSTRUCTION_TYPE));
 	dbpages::waitMs(50);
-	EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(p.page.get(), "room_page_construction_chooser")));
+	auto * chooser = table->viewport()->findChild<ConstructionSelectionWidget *>();
+	ASSERT_NE(chooser, nullptr);
+	EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(chooser, "room_page_construction_chooser")));
 }
 
 

@@ -1,7 +1,9 @@
 // Every window of the program fits a 1280 x 720 screen less a task bar (1280 x 680 logical
 // pixels, also 1920 x 1080 at 150 % and 2560 x 1440 at 200 %): its least size does, its
 // buttons lie inside it at that size, and on a real screen it opens within the screen. A new
-// dialog joins the table below with one row.
+// dialog joins the table below with one row. Sizes are measured with DejaVu Sans at 12 pt
+// (17 px at the 100 dpi of Xvfb and of the offscreen platform), larger than the 9 to 11 pt of
+// common desktops, whatever font the machine's fontconfig takes by default.
 #include "AppGuiTestUtils.h"
 #include "common/MainWindowTestUtils.h"
 
@@ -11,13 +13,18 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QListView>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedLayout>
@@ -30,6 +37,7 @@
 #include <QWindow>
 
 #include <Pavix_AutoUpdateDialog.h>
+#include <Pavix_Directories.h>
 #include <Pavix_ElidedLabel.h>
 #include <Pavix_ReportPreview.h>
 
@@ -45,6 +53,8 @@
 #include "ButtonBar.h"
 #include "CalculationInputWidget.h"
 #include "ClimateDataDialog.h"
+#include "ConstructionSelectionWidget.h"
+#include "ConstructionTableModel.h"
 #include "ExportModelDialog.h"
 #include "MaterialSelectorDialog.h"
 #include "ProjectDatabaseImport.h"
@@ -55,8 +65,21 @@
 #include "StructuralShadingInputDialog.h"
 #include "StructuralShadingInputWidget.h"
 #include "StructuralShadingTableItemDelegate.h"
+#include "UnreadUserItems.h"
 
 static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
+
+namespace {
+
+/*! The font every size here is measured with: larger than the set-up's. */
+class MeasuringFont : public testing::Environment {
+public:
+	void SetUp() override { apptest::useTestFont(12); }
+};
+
+} // namespace
+
+static auto * measuringFont = testing::AddGlobalTestEnvironment(new MeasuringFont);
 
 namespace {
 
@@ -207,6 +230,90 @@ void checkNextModal(const Check & check) {
 		check(dlg);
 		dlg->reject();
 	});
+}
+
+/*! Runs action, which opens one modal T: check runs on it, then it is rejected. Any other
+	modal widget fails the row and is closed. */
+template <typename T>
+void checkModalDuring(const std::function<void()> & action, const Check & check) {
+	int seen = 0;
+	mainwindowtest::modalsDuring(action, [&seen, check](QWidget * modal) {
+		if (T * dlg = qobject_cast<T *>(modal)) {
+			++seen;
+			check(dlg);
+			dlg->reject();
+			return;
+		}
+		ADD_FAILURE() << "unexpected " << modal->metaObject()->className() << " \""
+					  << modal->windowTitle().toStdString() << "\"";
+		mainwindowtest::clickBoxButton(modal, QMessageBox::Cancel);
+	});
+	EXPECT_EQ(seen, 1) << T::staticMetaObject.className();
+}
+
+/*! check on a message box that lists more than it shows, and again with its details shown. */
+Check withDetails(const Check & check) {
+	return [check](QWidget * top) {
+		check(top);
+		// no fatal failure here: it would drop the handlers of the rows that follow
+		auto * box = qobject_cast<QMessageBox *>(top);
+		EXPECT_NE(box, nullptr);
+		if (box == nullptr)
+			return;
+		EXPECT_FALSE(box->detailedText().isEmpty()) << "the details hold what the box does not show";
+		for (QAbstractButton * b : box->buttons())
+			if (box->buttonRole(b) == QMessageBox::ActionRole)
+				b->click();
+		apptest::processPendingEvents();
+		check(top);
+	};
+}
+
+/*! The report preview of the results, handed to inPreview while it is open. */
+void inReportPreview(RoomModelDialog & w, const std::function<void(Pavix::ReportPreview *)> & inPreview) {
+	apptest::onNextModalOf<RunDialog>([inPreview](RunDialog * dlg) {
+		apptest::onNextModalOf<Pavix::ReportPreview>([inPreview](Pavix::ReportPreview * preview) {
+			inPreview(preview);
+			preview->reject();
+		});
+		QAbstractButton * skip =
+			mainwindowtest::buttonWithText(dlg, QCoreApplication::translate("RunDialog", "Skip simulation"));
+		EXPECT_NE(skip, nullptr);
+		if (skip != nullptr)
+			skip->click();
+		else
+			dlg->reject();
+	});
+	w.m_buttonBar->toolButtonReport->click();
+}
+
+/*! The construction chooser opened in the room table's "Construction" cell of row; null when
+	none opened. */
+ConstructionSelectionWidget * openConstructionChooser(RoomModelDialog & w, int row) {
+	w.setCurrentPage(0);
+	w.m_tabWidget->setCurrentIndex(0);
+	QTableView * table = w.m_calculationInputWidget->findChild<QTableView *>("tableViewConstruction");
+	EXPECT_NE(table, nullptr);
+	if (table == nullptr)
+		return nullptr;
+	apptest::processPendingEvents();
+	const QModelIndex cell = table->model()->index(row, ConstructionTableModel::CONSTRUCTION_TYPE);
+	table->scrollTo(cell);
+	table->setCurrentIndex(cell);
+	table->edit(cell);
+	apptest::processPendingEvents();
+	return table->viewport()->findChild<ConstructionSelectionWidget *>();
+}
+
+/*! Closes the chooser with its "Cancel". */
+void cancelChooser(QWidget * chooser) {
+	QDialogButtonBox * buttons = chooser->findChild<QDialogButtonBox *>("buttonBox");
+	EXPECT_NE(buttons, nullptr);
+	if (buttons != nullptr)
+		buttons->button(QDialogButtonBox::Cancel)->click();
+	else
+		chooser->close();
+	apptest::processPendingEvents();
 }
 
 /*! Shows the main window's database page (0: the room). */
@@ -368,6 +475,88 @@ const Window WINDOWS[] = {
 		checkNextModal<QFileDialog>(check);
 		w.onToolButtonLoadClicked();
 	}},
+	{"save project file dialog", [](RoomModelDialog & w, const Check & check) {
+		checkModalDuring<QFileDialog>([&w]() { w.onToolButtonSaveClicked(); }, check);
+	}},
+	{"folder chooser of the result export", [](RoomModelDialog & w, const Check & check) {
+		checkModalDuring<QFileDialog>([&w]() { w.onToolButtonExportClicked(); }, check);
+	}},
+	{"report preview: its PDF and page export file dialogs, print and page set-up", [](RoomModelDialog & w,
+																						 const Check & check) {
+		inReportPreview(w, [check](Pavix::ReportPreview * preview) {
+			const struct { const char * button; std::function<void(const std::function<void()> &)> expect; } opens[] = {
+				{"pushButtonWritePdf", [check](const std::function<void()> & a) { checkModalDuring<QFileDialog>(a, check); }},
+				{"pushButtonExportPage", [check](const std::function<void()> & a) { checkModalDuring<QFileDialog>(a, check); }},
+				{"pushButtonPrint", [check](const std::function<void()> & a) { checkModalDuring<QPrintDialog>(a, check); }},
+				{"pushButtonPageSetup", [check](const std::function<void()> & a) {
+					checkModalDuring<QPageSetupDialog>(a, check); }},
+			};
+			for (const auto & o : opens) {
+				SCOPED_TRACE(o.button);
+				QPushButton * button = preview->findChild<QPushButton *>(o.button);
+				EXPECT_NE(button, nullptr);
+				if (button != nullptr)
+					o.expect([button]() { button->click(); });
+			}
+		});
+	}},
+	{"model export: the save dialogs of the Modelica package, the FMU and the Orvalis project",
+	 [](RoomModelDialog & w, const Check & check) {
+		apptest::onNextModalOf<ExportModelDialog>([check](ExportModelDialog * dlg) {
+			for (const char * kind : {"radioButtonModelica", "radioButtonFMU", "radioButtonOrvalis"}) {
+				SCOPED_TRACE(kind);
+				QRadioButton * radio = dlg->findChild<QRadioButton *>(kind);
+				QPushButton * start = dlg->findChild<QPushButton *>("pushButtonExport");
+				EXPECT_NE(radio, nullptr);
+				EXPECT_NE(start, nullptr);
+				if (radio == nullptr || start == nullptr)
+					continue;
+				radio->setChecked(true);
+				checkModalDuring<QFileDialog>([start]() { start->click(); }, check);
+			}
+			dlg->reject();
+		});
+		w.onToolButtonExportModelClicked();
+	}},
+	{"construction chooser of the room table", [](RoomModelDialog & w, const Check & check) {
+		ConstructionSelectionWidget * chooser = openConstructionChooser(w, 0);
+		EXPECT_NE(chooser, nullptr);
+		if (chooser == nullptr)
+			return;
+		check(chooser);
+		cancelChooser(chooser);
+	}},
+	{"start note on 40 unread user materials, and with its details", [](RoomModelDialog & w, const Check & check) {
+		const QString file = Pavix::Directories::userDataDir() + "/db_materials.xml";
+		std::vector<MV::Database::UnreadItem> items(40);
+		for (std::size_t i = 0; i < items.size(); ++i) {
+			items[i].m_reason = MV::Database::UnreadItem::ID_ABOVE_RANGE;
+			items[i].m_fileName = file;
+			items[i].m_line = 3 + static_cast<int>(i);
+			items[i].m_id = 3000000000u + static_cast<unsigned int>(i);
+			items[i].m_name = QString("Old brick %1").arg(i);
+		}
+		QHash<QString, MV::Database::UserFileBackup> backups;
+		backups["db_materials.xml"].m_path = file + ".20250101-120000.bak";
+		checkNextModal<QMessageBox>(withDetails(check));
+		UnreadUserItems::say(&w, UnreadUserItems::note(items, backups));
+	}},
+	{"note on the window areas of 40 constructions read as wall, and with its details",
+	 [](RoomModelDialog & w, const Check & check) {
+		QTemporaryDir dir;
+		const QString file = mainwindowtest::writeDemoProject(dir.path() + "/forty walls.rmxml", *w.m_db, 2,
+															  [](MV::Room & room) {
+			MV::RoomConstruction wall = room.m_constructions.at(0);
+			wall.m_windowId = 0;
+			room.m_constructions.assign(40, wall);
+			room.m_shadingControlModel.m_structuralShading.resize(40);
+		});
+		// a window of its own: the one of the table keeps its project and results
+		std::unique_ptr<RoomModelDialog> other = mainwindowtest::openWindow();
+		checkNextModal<QMessageBox>(withDetails(check));
+		EXPECT_TRUE(other->loadProject(file, false));
+		EXPECT_TRUE(mainwindowtest::closeDiscarding(*other));
+	}},
 	// last: it leaves the window with the results of its own room
 	{"main window after a run whose room air passed saturation, with its notes", [](RoomModelDialog & w, const Check & check) {
 		QTemporaryDir dir;
@@ -417,6 +606,50 @@ TEST(ScreenFit, EveryWindowFitsWithItsButtonsInside) {
 			EXPECT_GT(checked, 0) << row.name << ": the window was not shown";
 			apptest::processPendingEvents();
 		}
+		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+	}
+}
+
+
+// In the main window of 1280 x 680 (maximised on a 1280 x 720 screen with a task bar) the
+// construction chooser of the room table shows at least five types of its list and every
+// layer of the chosen type, its filters and their labels whole; on a real screen it lies
+// within the screen.
+TEST(ScreenFit, ConstructionChooserShowsFiveTypesAndTheLayersOfTheChosenOne) {
+	for (const QString lang : {"en", "de"}) {
+		SCOPED_TRACE(lang.toStdString());
+		const apptest::LanguageScope language(lang);
+		mainwindowtest::clearSettings();
+		std::unique_ptr<RoomModelDialog> w = mainwindowtest::openWindow();
+		QScreen * screen = w->windowHandle()->screen();
+		w->setGeometry(QRect(screen->availableGeometry().topLeft(), QSize(MAX_WIDTH, MAX_HEIGHT)));
+		apptest::processPendingEvents();
+		ASSERT_EQ(w->size(), QSize(MAX_WIDTH, MAX_HEIGHT));
+
+		ConstructionSelectionWidget * chooser = openConstructionChooser(*w, 0);
+		ASSERT_NE(chooser, nullptr);
+		ASSERT_TRUE(chooser->isVisible());
+		const QListView * list = chooser->findChild<QListView *>("listViewConstruction");
+		const QTableWidget * layers = chooser->findChild<QTableWidget *>("tableWidgetLayers");
+		ASSERT_NE(list, nullptr);
+		ASSERT_NE(layers, nullptr);
+		ASSERT_GE(list->model()->rowCount(), 5);
+		EXPECT_GE(list->viewport()->height(), 5 * list->sizeHintForRow(0)) << "chooser " << chooser->width() << "x"
+			<< chooser->height();
+		ASSERT_GT(layers->rowCount(), 2) << "the demonstration room's first construction has layers";
+		const int last = layers->rowCount() - 1;
+		EXPECT_EQ(layers->rowViewportPosition(0), 0);
+		EXPECT_LE(layers->rowViewportPosition(last) + layers->rowHeight(last), layers->viewport()->height())
+			<< layers->rowCount() << " rows";
+		for (const QComboBox * c : chooser->findChildren<QComboBox *>())
+			EXPECT_GE(c->height(), c->sizeHint().height()) << c->objectName().toStdString();
+		for (const QLabel * l : chooser->findChildren<QLabel *>()) {
+			EXPECT_GE(l->height(), l->sizeHint().height()) << l->text().toStdString();
+			EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+		}
+		if (QGuiApplication::platformName() == "xcb")
+			EXPECT_TRUE(screen->availableGeometry().contains(chooser->frameGeometry()));
+		cancelChooser(chooser);
 		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 	}
 }

@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -59,10 +60,12 @@
 #include "CalculationInputWidget.h"
 #include "ConstructionDBWidget.h"
 #include "ConstructionTableModel.h"
+#include "DBItemUsage.h"
 #include "DailyCycleInputWidget.h"
 #include "FileErrorText.h"
 #include "HeatingModelInputWidget.h"
 #include "DIN4108_2InputWidget2.h"
+#include "ListedItemsNote.h"
 #include "ProjectDatabaseImport.h"
 #include "RefusedInputs.h"
 #include "RoomModelDialog.h"
@@ -1394,5 +1397,123 @@ TEST(OpenProject, TheReadersRefusalShowsItsCauseVisiblyInGerman) {
 			<< seen[0].text.toStdString();
 		EXPECT_TRUE(seen[0].text.endsWith("):\n" + c.said)) << seen[0].text.toStdString();
 	}
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+}
+
+
+// A note that lists items shows what fits and keeps its buttons on a small screen however many
+// items there are: at most 1280 x 680, also with its details shown, its OK inside. It lists the
+// first items and counts the rest; its details hold them all. A note of few items says them all.
+TEST(ListedItemsNote, ANoteOfManyItemsFitsWithItsButtonsAndHoldsEveryItem) {
+	const QString userDir = Pavix::Directories::userDataDir();
+	const QString materials = userDir + "/db_materials.xml";
+	const QString longName = QString("Lehmputz mit Strohhaecksel ").repeated(8);
+	QTemporaryDir tmp;
+	ZEP::MessageHandler * handler = ZEP::MessageHandlerRegistry::instance().messageHandler();
+	struct LogScope {
+		ZEP::MessageHandler * handler;
+		~LogScope() { handler->closeLogFile(); }
+	} logScope{handler};
+	const QString log = apptest::GuiEnvironment::home() + "/Morvane.log";
+	std::unique_ptr<RoomModelDialog> w;
+	const struct Case {
+		const char *			what;
+		std::function<void()>	open;
+		QStringList				items;		// each as the note names it
+		bool					cut;
+	} cases[] = {
+		{"40 unread materials, said at the start", [&]() {
+			QByteArray content = "<MaterialList>\n";
+			for (int i = 0; i < 40; ++i)
+				content += QString("<Material id='%1' name='Old brick %2' lambda='0.8' rho='1800' cT='1000'/>\n")
+					.arg(3000000000u + i).arg(i).toUtf8();
+			content += "</MaterialList>";
+			QFile f(materials);
+			ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+			f.close();
+			w = openWindow();
+		}, [&]() {
+			QStringList items;
+			for (int i = 0; i < 40; ++i)
+				items << QString("Line %1: Material 'Old brick %2' [Id %3]").arg(i + 2).arg(i).arg(3000000000u + i);
+			return items;
+		}(), true},
+		{"window areas of 40 constructions read as wall", [&]() {
+			const QString file = writeDemoProject(tmp.path() + "/forty.rmxml", *w->m_db, 2, [](MV::Room & room) {
+				MV::RoomConstruction wall = room.m_constructions.at(0);
+				wall.m_windowId = 0;
+				room.m_constructions.assign(40, wall);
+				room.m_shadingControlModel.m_structuralShading.resize(40);
+			});
+			EXPECT_TRUE(w->loadProject(file, false));
+		}, [&]() {
+			QStringList items;
+			for (int i = 0; i < 40; ++i)
+				items << QString("Construction %1 of the room (").arg(i);
+			return items;
+		}(), true},
+		{"a material in 12 construction types of very long names", [&]() {
+			MV::Material clay("Clay", 0.9, 1600, 1000);
+			QStringList uses;
+			for (int i = 0; i < 12; ++i)
+				uses << QString("Construction type %1 %2 [Id %3]").arg(i).arg(longName).arg(10001 + i);
+			DBItemUsage::confirmRemoval(w.get(), DBItemUsage::MATERIAL, &clay, uses);
+		}, [&]() {
+			QStringList items;
+			for (int i = 0; i < 12; ++i)
+				items << QString("Construction type %1 %2 [Id %3]").arg(i).arg(longName).arg(10001 + i);
+			return items;
+		}(), true},
+		{"three items", [&]() {
+			ListedItemsNote note;
+			note.m_parts = {ListedItemsNote::plain("These:\n\n"),
+							ListedItemsNote::around("%1\n\n", {"first", "second", "third"}), ListedItemsNote::plain("End.")};
+			note.exec(w.get(), QMessageBox::Information, "Three", "threeItems");
+		}, {"first", "second", "third"}, false},
+	};
+	std::string error;
+	handler->setLogfileVerbosityLevel(2);
+	ASSERT_TRUE(handler->openLogFile(log.toStdString(), false, error)) << error;
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		int boxes = 0;
+		modalsDuring(c.open, [&](QWidget * modal) {
+			++boxes;
+			QMessageBox * box = qobject_cast<QMessageBox *>(modal);
+			ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+			QAbstractButton * ok = box->button(QMessageBox::Ok);
+			ASSERT_NE(ok, nullptr);
+			auto fits = [&](const char * how) {
+				SCOPED_TRACE(how);
+				apptest::processPendingEvents();
+				EXPECT_LE(box->frameGeometry().width(), 1280);
+				EXPECT_LE(box->frameGeometry().height(), 680);
+				EXPECT_TRUE(box->rect().contains(QRect(ok->mapTo(box, QPoint(0, 0)), ok->size())))
+					<< "box " << box->width() << "x" << box->height() << ", OK at " << ok->mapTo(box, QPoint(0, 0)).y();
+			};
+			fits("as opened");
+			EXPECT_TRUE(box->text().contains(c.items.first())) << box->text().toStdString();
+			EXPECT_EQ(box->text().contains(c.items.last()), !c.cut);
+			EXPECT_EQ(box->detailedText().isEmpty(), !c.cut);
+			if (c.cut) {
+				EXPECT_TRUE(box->text().contains(QRegularExpression("and \\d+ more \\(all of them under Details\\)")))
+					<< box->text().toStdString();
+				for (const QString & item : c.items)
+					EXPECT_TRUE(box->detailedText().contains(item)) << item.toStdString();
+				for (QAbstractButton * b : box->buttons())
+					if (box->buttonRole(b) == QMessageBox::ActionRole)
+						b->click();
+				fits("with its details");
+			}
+			ok->click();
+		});
+		EXPECT_EQ(boxes, 1);
+	}
+	// the log has each item that was not read
+	const QString logged = mainwindowtest::readFile(log);
+	for (int i = 0; i < 40; ++i)
+		EXPECT_TRUE(logged.contains(QString("Material with ID %1 ('Old brick %2')").arg(3000000000u + i).arg(i))) << i;
 	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 }

@@ -1471,7 +1471,7 @@
         <translation>Als Varnel-Modell exportieren...</translation>
     </message>
     <message>
-        <location filename="../../app/src/ConstructionEditWidget.cpp" line="+93"/>
+        <location filename="../../app/src/ConstructionEditWidget.cpp" line="+94"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
@@ -1518,12 +1518,12 @@
     <message>
         <location line="+125"/>
         <location line="+4"/>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Export error</source>
         <translation>Exportfehler</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-48"/>
         <location line="+4"/>
         <source>Export failed: %1</source>
         <translation>Export fehlgeschlagen: %1</translation>
@@ -1534,12 +1534,12 @@
         <translation>Exportordner wählen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Replace files</source>
         <translation>Dateien ersetzen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>These files exist already and will be replaced:
 %1
 
@@ -1550,19 +1550,19 @@ Replace them?</source>
 Sollen sie ersetzt werden?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Could not create subdirectories for export.</source>
         <translation>Die Unterverzeichnisse für den Export konnten nicht erstellt werden.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Created construction file &apos;%1&apos; and the following material files:
 </source>
         <translation>Die Konstruktionsdatei &apos;%1&apos; und folgende Materialdateien wurden erstellt:
 </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>Export complete</source>
         <translation>Export abgeschlossen</translation>
     </message>
@@ -1600,7 +1600,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Benutzerschlüssel 2</translation>
     </message>
     <message>
-        <location filename="../../app/src/ConstructionSelectionWidget.cpp" line="+27"/>
+        <location filename="../../app/src/ConstructionSelectionWidget.cpp" line="+29"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -1611,13 +1611,13 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+35"/>
+        <location line="+59"/>
         <source>Width [cm]</source>
         <translation>Dicke [cm]</translation>
     </message>
     <message>
-        <location line="-35"/>
-        <location line="+35"/>
+        <location line="-59"/>
+        <location line="+59"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
@@ -1678,7 +1678,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ConstructionTableDelegate</name>
     <message>
-        <location filename="../../app/src/ConstructionTableDelegate.cpp" line="+142"/>
+        <location filename="../../app/src/ConstructionTableDelegate.cpp" line="+158"/>
         <source>Outside construction</source>
         <translation>Außenbauteil</translation>
     </message>
@@ -1698,7 +1698,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+169"/>
         <source>Other side temperature</source>
         <translation>Temperatur der Gegenseite</translation>
     </message>
@@ -2157,12 +2157,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>DBItemUsage</name>
     <message>
-        <location filename="../../app/src/DBItemUsage.cpp" line="+33"/>
+        <location filename="../../app/src/DBItemUsage.cpp" line="+34"/>
         <source>Construction %1 of the room: %2</source>
         <translation>Konstruktion %1 des Raums: %2</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+20"/>
         <source>Construction type %1 [Id %2]</source>
         <translation>Konstruktionstyp %1 [Id %2]</translation>
     </message>
@@ -2172,7 +2172,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Material &apos;%1&apos; wird in diesen Konstruktionstypen verwendet:</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The construction type &apos;%1&apos; is used by these constructions of the room:</source>
         <translation>Der Konstruktionstyp &apos;%1&apos; wird von diesen Konstruktionen des Raums verwendet:</translation>
     </message>
@@ -2202,7 +2202,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Ihr Sonnenschutz wird als unbekannt angezeigt, bis ein anderer gewählt wird; bis dahin kann die Simulation nicht laufen.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+41"/>
         <source>Construction type &apos;%1&apos; [Id %2]</source>
         <translation>Konstruktionstyp &apos;%1&apos; [Id %2]</translation>
     </message>
@@ -2222,27 +2222,27 @@ Sollen sie ersetzt werden?</translation>
         <translation>Sonnenschutzart &apos;%1&apos; [Id %2]</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location filename="../../app/src/ListedItemsNote.cpp" line="+74"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../app/src/DBItemUsage.cpp" line="-115"/>
         <source>Choose another material for these layers, or remove these construction types, before you remove the material.</source>
         <translation>Wählen Sie für diese Schichten ein anderes Material oder entfernen Sie diese Konstruktionstypen, bevor Sie das Material entfernen.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+50"/>
         <source>Material in use</source>
         <translation>Material wird verwendet</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-2"/>
         <source>It stays in the database as long as a construction type has a layer of it.</source>
         <translation>Es bleibt in der Datenbank, solange ein Konstruktionstyp eine Schicht daraus hat.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Remove used entry</source>
         <translation>Verwendeten Eintrag entfernen</translation>
     </message>
@@ -2262,7 +2262,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Material &apos;%1&apos; [Id %2], verwendet in:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>These materials were not removed from the user database: construction types still have layers of them.</source>
         <translation>Diese Materialien wurden nicht aus der Benutzerdatenbank entfernt: Konstruktionstypen haben noch Schichten daraus.</translation>
     </message>
@@ -2766,7 +2766,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Wasserdampf-Diffusionswiderstandszahl</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+189"/>
         <source>the reader of the item failed.</source>
         <translation>das Lesen des Eintrags ist fehlgeschlagen.</translation>
     </message>
@@ -3741,6 +3741,14 @@ Sollen sie ersetzt werden?</translation>
         <location filename="../../charts/src/Lmp_ExportFile.cpp" line="+15"/>
         <source>Error writing file &apos;%1&apos;: %2.</source>
         <translation>Fehler beim Schreiben der Datei &apos;%1&apos;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ListedItemsNote</name>
+    <message>
+        <location filename="../../app/src/ListedItemsNote.cpp" line="-19"/>
+        <source>and %1 more (all of them under Details)</source>
+        <translation>und %1 weitere (alle unter „Details“)</translation>
     </message>
 </context>
 <context>
@@ -5217,7 +5225,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die ausgewählte Schicht nach rechts verschieben</translation>
     </message>
     <message>
-        <location filename="../../app/src/ConstructionEditWidget.cpp" line="-233"/>
+        <location filename="../../app/src/ConstructionEditWidget.cpp" line="-239"/>
         <location filename="../../app/src/ConstructionViewDialog.cpp" line="-32"/>
         <source>Outside</source>
         <translation>Außen</translation>
@@ -8058,7 +8066,7 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
 <context>
     <name>RoomModelDialog</name>
     <message>
-        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+147"/>
+        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+152"/>
         <source>&apos;%1&apos;: another program window holds this lock and did not release it within a few seconds; nothing was written</source>
         <translation>&apos;%1&apos;: ein anderes Programmfenster hält diese Sperre und hat sie nicht innerhalb weniger Sekunden freigegeben; es wurde nichts geschrieben</translation>
     </message>
@@ -8073,7 +8081,7 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="+134"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+135"/>
         <source>%1 - %2 - Version %3</source>
         <translation>%1 - %2 - Version %3</translation>
     </message>
@@ -8084,7 +8092,7 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Initialisierungsfehler</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+69"/>
         <source>Geometry and Climate</source>
         <translation>Geometrie und Klima</translation>
     </message>
@@ -8141,12 +8149,12 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
     <message>
         <location filename="../../app/src/MoistureLoadsHourlyPlot.cpp" line="-9"/>
         <location filename="../../app/src/RoomModelDialog.cpp" line="+1"/>
-        <location line="+318"/>
+        <location line="+323"/>
         <source>Moisture Loads</source>
         <translation>Feuchtelasten</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="-317"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="-322"/>
         <source>Advanced Settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
@@ -8161,7 +8169,7 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>These items could not be written into the user database: another program window gave their ids, or those of the materials of their layers, and every id up to %1 is taken or was handed out in the user database.</source>
         <translation>Diese Einträge konnten nicht in die Benutzerdatenbank geschrieben werden: Ein anderes Programmfenster hat ihre Ids oder die der Materialien ihrer Schichten vergeben, und jede Id bis %1 ist in der Benutzerdatenbank belegt oder wurde schon einmal vergeben.</translation>
     </message>
@@ -8171,32 +8179,32 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Sie bleiben in diesem Fenster Einträge des Projekts; beim Speichern behält das Projekt die, die es verwendet.</translation>
     </message>
     <message>
-        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="-98"/>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="-224"/>
-        <location line="+210"/>
-        <location line="+5"/>
-        <location line="+4"/>
+        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="-95"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="-12"/>
+        <location line="+3"/>
+        <location line="+12"/>
+        <location filename="../../app/src/UnreadUserItems.cpp" line="+102"/>
         <source>User database</source>
         <translation>Benutzerdatenbank</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="-8"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="-20"/>
         <source>Another program window deleted from the user database what this project uses:</source>
         <translation>Ein anderes Programmfenster hat aus der Benutzerdatenbank gelöscht, was dieses Projekt verwendet:</translation>
     </message>
     <message>
-        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="+3"/>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="+1"/>
+        <location filename="../../app/src/ProjectDatabaseImport.cpp" line="-2"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+3"/>
         <source>The project keeps its own copy of these items and saves it with the project.</source>
         <translation>Das Projekt behält eine eigene Kopie dieser Einträge und speichert sie mit dem Projekt.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-4"/>
         <source>These items were not added to the user database: every id up to %1 is taken or was handed out in the user database.</source>
         <translation>Diese Einträge wurden nicht in die Benutzerdatenbank übernommen: Jede Id bis %1 ist in der Benutzerdatenbank belegt oder wurde schon einmal vergeben.</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="+105"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+110"/>
         <source>Model export</source>
         <translation>Modellexport</translation>
     </message>
@@ -8212,18 +8220,18 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Exportfehler</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+49"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+50"/>
         <source>Room model projects (*.rmxml);;All files(*.*)</source>
         <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <location line="+26"/>
         <source>Read Error</source>
         <translation>Lesefehler</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+66"/>
         <source>Open Room-Model Project</source>
         <translation>Raummodell-Projekt öffnen</translation>
     </message>
@@ -8233,14 +8241,14 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Schreibfehler</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-80"/>
         <source>The project file &apos;%1&apos; cannot be read (line %2, column %3):
 %4</source>
         <translation>Die Projektdatei &apos;%1&apos; kann nicht gelesen werden (Zeile %2, Spalte %3):
 %4</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-62"/>
         <source>Construction %1 of the room (%2, %3, %4)</source>
         <translation>Konstruktion %1 des Raums (%2, %3, %4)</translation>
     </message>
@@ -8255,27 +8263,27 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>eine Fensterfläche von %1 m² fällt weg: nur Außenbauteile haben Fenster. Die Wand behält ihre %2 m².</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>The project &apos;%1&apos; has window areas that the room model counts neither as wall nor as window. They are read as the construction table makes such a row:</source>
         <translation>Das Projekt &apos;%1&apos; hat Fensterflächen, die das Raummodell weder als Wand noch als Fenster zählt. Sie werden so gelesen, wie die Bauteiltabelle eine solche Zeile macht:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The table, the simulation, the report and the exports count these areas; saving the project stores them so.</source>
         <translation>Tabelle, Simulation, Bericht und Exporte zählen diese Flächen; beim Speichern des Projekts werden sie so abgelegt.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Couldn&apos;t open file &apos;%1&apos; for reading: %2.</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht zum Lesen geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+67"/>
         <source>Couldn&apos;t write the project file &apos;%1&apos;: %2.
 The project has not been saved.</source>
         <translation>Die Projektdatei &apos;%1&apos; konnte nicht geschrieben werden: %2.
@@ -8317,7 +8325,7 @@ Das Projekt wurde nicht gespeichert.</translation>
         <translation>Sonnenschutzdatenbank</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>These fields hold text that was refused:
 
 %1
@@ -8330,7 +8338,7 @@ The project file will hold the values these fields had before that text was type
 Die Projektdatei enthält die Werte, die diese Felder vor der Eingabe dieses Textes hatten.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>These fields show values read from the project file that are outside their range:
 
 %1
@@ -8343,7 +8351,7 @@ The project file will hold them unchanged.</source>
 Die Projektdatei enthält sie unverändert.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>These database fields hold text that was refused:
 
 %1
@@ -8356,7 +8364,7 @@ The database keeps the values these fields had before that text was typed.</sour
 Die Datenbank behält die Werte, die diese Felder vor der Eingabe dieses Textes hatten.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>These database fields show values outside their range:
 
 %1
@@ -8369,7 +8377,7 @@ The database keeps them unchanged.</source>
 Die Datenbank behält sie unverändert.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Refused inputs and values outside their range</source>
         <translation>Abgelehnte Eingaben und Werte außerhalb ihres Bereichs</translation>
     </message>
@@ -8379,7 +8387,7 @@ Die Datenbank behält sie unverändert.</translation>
         <translation>Abgelehnte Eingaben</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-59"/>
         <source>Couldn&apos;t write the backup copy &apos;%1&apos;: %2.
 
 Save the project anyway?</source>
@@ -8388,7 +8396,7 @@ Save the project anyway?</source>
 Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>Values outside their range</source>
         <translation>Werte außerhalb ihres Bereichs</translation>
     </message>
@@ -8423,7 +8431,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Möchten Sie die Projektdatei speichern?</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+60"/>
+        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+61"/>
         <source>Saving outputs</source>
         <translation>Ergebnisse speichern</translation>
     </message>
@@ -8578,12 +8586,12 @@ Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Export Error</source>
         <translation>Exportfehler</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-12"/>
         <source>There are no complete simulation results to export. Please run the simulation first.</source>
         <translation>Es gibt keine vollständigen Simulationsergebnisse zum Exportieren. Bitte führen Sie zuerst die Simulation aus.</translation>
     </message>
@@ -9811,7 +9819,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>UnreadUserItems</name>
     <message>
-        <location filename="../../app/src/UnreadUserItems.cpp" line="+22"/>
+        <location filename="../../app/src/UnreadUserItems.cpp" line="-79"/>
         <source>the id 0 is no valid id.</source>
         <translation>die Id 0 ist keine gültige Id.</translation>
     </message>
@@ -9861,12 +9869,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Zeile %1: %2: %3</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>In the file &apos;%1&apos;:</source>
         <translation>In der Datei &apos;%1&apos;:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The file as it is now is kept in the backup copy &apos;%1&apos;.</source>
         <translation>Die Datei, wie sie jetzt ist, bleibt in der Sicherungskopie &apos;%1&apos; erhalten.</translation>
     </message>
@@ -9881,12 +9889,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Es konnte keine Sicherungskopie von ihr angelegt werden (%1): Das Programm ändert die Datei nicht, bis eine angelegt werden kann.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-13"/>
         <source>These items of the user database were not read:</source>
         <translation>Diese Einträge der Benutzerdatenbank wurden nicht gelesen:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+19"/>
         <source>The program works without them. The next change of the user database writes the file without them; the backup copy keeps them.</source>
         <translation>Das Programm arbeitet ohne sie. Die nächste Änderung der Benutzerdatenbank schreibt die Datei ohne sie; die Sicherungskopie bewahrt sie auf.</translation>
     </message>
