@@ -171,6 +171,8 @@ void ConstructionEditWidget::updateInput(int id) {
 		m_ui->spinBoxLayerCount->setEnabled(false);
 		m_ui->tableWidget->setRowCount(0);
 		m_ui->pushButtonVRExport->setEnabled(false);
+		// the sketch of a deleted type must not stay behind the emptied fields
+		updateConstructionView();
 		return;
 	}
 	MV::ConstructionType * ct = m_db->constructionById(static_cast<unsigned int>(id));

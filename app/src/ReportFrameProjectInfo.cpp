@@ -38,9 +38,10 @@ void ReportFrameProjectInfo::update(QPaintDevice * paintDevice, double width) {
 		{tr("User:"), info.m_userName, G},
 		{tr("Company:"), info.m_company, G}
 	};
+	// a text of nothing the report shows (a pasted control character) gets no row
 	unsigned int rows = 2;
 	for (const Line & l : lines)
-		if (!l.text.isEmpty())
+		if (!plain(l.text).isEmpty())
 			++rows;
 
 	const int w = (int)width;
@@ -64,7 +65,7 @@ void ReportFrameProjectInfo::update(QPaintDevice * paintDevice, double width) {
 	const double descent = metrics(m_report).m_normalDescent;
 	unsigned int row = 2;
 	for (const Line & l : lines) {
-		if (l.text.isEmpty())
+		if (plain(l.text).isEmpty())
 			continue;
 		m_table.setCellText(0, row, Pavix::htmlCaptionFormat(l.label, l.format), Qt::AlignLeft);
 		m_table.setCellText(1, row, Pavix::htmlCaptionFormat(plain(l.text), l.format), Qt::AlignLeft);

@@ -12,6 +12,7 @@
 #include <Pavix_ReportFrameBase.h>
 #include <Pavix_ReportFrameItemTable.h>
 #include <Pavix_ReportFrameItemTextFrame.h>
+#include <Pavix_ReportWriterUtils.h>
 #include <Pavix_MergedCells.h>
 #include <Pavix_Table.h>
 #include <Pavix_TextFrame.h>
@@ -49,14 +50,15 @@ const Pavix::TextProperties & metrics(const Pavix::Report * report) {
 
 
 QString plain(const QString & text) {
-	return text.toHtmlEscaped();
+	return Pavix::reportText(text).toHtmlEscaped();
 }
 
 
 QString userText(const QString & text) {
-	if (text.isEmpty() || Qt::mightBeRichText(text))
-		return text;
-	return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+	const QString shown = Pavix::reportText(text);
+	if (shown.isEmpty() || Qt::mightBeRichText(shown))
+		return shown;
+	return Qt::convertFromPlainText(shown, Qt::WhiteSpaceNormal);
 }
 
 

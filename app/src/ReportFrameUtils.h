@@ -40,10 +40,12 @@ const Report & appReport(const Pavix::Report * report);
 const ReportSettings & reportSettings(const Pavix::Report * report);
 const Pavix::TextProperties & metrics(const Pavix::Report * report);
 
-/*! Plain text (names, catalogue texts, file names) made safe for a rich-text cell. */
+/*! Plain text (names, catalogue texts, file names) made safe for a rich-text cell, without the
+	characters that no report shows (Pavix::reportText(): a pasted control character), so that
+	the page draws what the documents hold. */
 QString plain(const QString & text);
 /*! A user text that may be rich text (remarks, explanations): rich text as entered, plain
-	text escaped with its line breaks kept. */
+	text escaped with its line breaks kept; both without the characters no report shows. */
 QString userText(const QString & text);
 /*! value in the locale's form with prec decimals, e.g. "1.50". */
 QString number(double value, int prec);

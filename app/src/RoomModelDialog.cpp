@@ -156,7 +156,7 @@ void RoomModelDialog::setup() {
 	}
 	const char * const FUNC_ID = "[RoomModelDialog::RoomModelDialog]";
 	try {
-		setWindowTitle(windowTitleText(QString()));
+		showProjectFileInTitle();
 		try {
 			m_db->init();
 		}

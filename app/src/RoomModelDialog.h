@@ -267,6 +267,9 @@ private:
 	/*! Shows the room and database now held as an unchanged project of path (empty: none)
 		without the results of the project before. */
 	void showNewProject(const QString & path);
+	/*! The window title with the file name of m_projectFilePath (without a file when empty):
+		one form after opening, saving and saving under another name. */
+	void showProjectFileInTitle();
 	/*! The save question, saying that closing stops the calculation when runGoing; returns
 		the QMessageBox button chosen. */
 	int askSaveProject(bool runGoing = false);

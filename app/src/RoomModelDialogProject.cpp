@@ -164,7 +164,7 @@ void RoomModelDialog::showNewProject(const QString & path) {
 	m_constructionDBWidget->updateFromDatabase();
 	m_windowDBWidget->updateFromDatabase();
 	m_shadingDBWidget->updateFromDatabase();
-	setWindowTitle(windowTitleText(QFileInfo(path).fileName()));
+	showProjectFileInTitle();
 	updateInput();
 	// a project counts as unchanged until it is edited
 	m_savedState = projectState();
@@ -218,9 +218,15 @@ bool RoomModelDialog::writeProjectFile(const QString & path) {
 	m_room->m_projectFile = path;
 	m_projectFilePath = path;
 	m_savedState = projectState();
-	setWindowTitle(windowTitleText(QFileInfo(path).fileName()));
+	showProjectFileInTitle();
 	rememberLastProject(path);
 	return true;
+}
+
+
+void RoomModelDialog::showProjectFileInTitle() {
+	// the file name alone, whichever way the project got its file
+	setWindowTitle(windowTitleText(QFileInfo(m_projectFilePath).fileName()));
 }
 
 
@@ -388,10 +394,8 @@ void RoomModelDialog::save() {
 
 
 bool RoomModelDialog::saveCurrent() {
-	if (!refusedInputsConfirmed() || !saveTo(m_projectFilePath))
-		return false;
-	setWindowTitle(windowTitleText(m_projectFilePath));
-	return true;
+	// the title follows the write, in the form that opening gives it
+	return refusedInputsConfirmed() && saveTo(m_projectFilePath);
 }
 
 

@@ -23,6 +23,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsRectItem>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -32,6 +33,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <Pavix_ConstructionView.h>
 #include <Pavix_LanguageHandler.h>
 #include <Pavix_MaterialDatabaseSelectionWidget.h>
 
@@ -397,6 +399,54 @@ TEST(DatabasePageFlows, RemoveDeletesAUserItemAndIsRefusedForBuiltInIds) {
 	}
 }
 
+
+
+namespace {
+
+/*! The layer rectangles a construction sketch draws. */
+int layerRects(const Pavix::ConstructionView & sketch) {
+	int n = 0;
+	for (const QGraphicsItem * item : sketch.items())
+		n += dynamic_cast<const QGraphicsRectItem *>(item) != nullptr ? 1 : 0;
+	return n;
+}
+
+} // namespace
+
+
+// An emptied construction type editor draws no sketch: after "−" deleted the type it showed, the
+// only one the filter lists, and after the page read the database anew (a project opened), the
+// sketch holds none of the layers it drew before, as the fields and the layer table hold nothing.
+TEST(DatabasePageFlows, EmptiedConstructionEditorDrawsNoSketch) {
+	struct Case { const char * what; QString filter; std::function<void(ConstructionDBWidget &)> empty; };
+	const Case cases[] = {
+		{"the shown type deleted", "User wall",
+		 [](ConstructionDBWidget & page) { button(&page, "toolButtonRemove")->click(); }},
+		{"the database read anew", QString(), [](ConstructionDBWidget & page) { page.updateFromDatabase(); }},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		MV::Database db;
+		dbpages::fillDatabase(db);
+		ConstructionDBWidget page(nullptr, &db);
+		page.show();
+		Pavix::ConstructionView * sketch = page.findChild<Pavix::ConstructionView *>();
+		ASSERT_NE(sketch, nullptr);
+		if (!c.filter.isEmpty()) {
+			page.findChild<QLineEdit *>("lineEditNameFilter")->setText(c.filter);
+			apptest::waitUntil([&page]() { return tableOf(&page)->model()->rowCount() == 1; }, "the filter to list one type");
+		}
+		selectItem(&page, dbpages::USER_WALL);
+		// the case is real: the type's layer is drawn
+		ASSERT_EQ(layerRects(*sketch), 1);
+		c.empty(page);
+		ASSERT_EQ(currentId(&page), -1);
+		EXPECT_TRUE(page.findChild<QLineEdit *>("lineEditNameEn")->text().isEmpty());
+		EXPECT_EQ(page.findChild<QTableWidget *>("tableWidget")->rowCount(), 0);
+		EXPECT_TRUE(sketch->layers().isEmpty());
+		EXPECT_EQ(layerRects(*sketch), 0);
+	}
+}
 
 
 namespace {

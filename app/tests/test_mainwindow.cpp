@@ -459,7 +459,7 @@ TEST(MainWindowProject, SaveAsBackupLoadAndNewAskFirst) {
 	box = closeNextBox();
 	w->save();
 	EXPECT_FALSE(QFile::exists(file + ".bak"));
-	EXPECT_EQ(w->windowTitle(), RoomModelDialog::windowTitleText(file));
+	EXPECT_EQ(w->windowTitle(), RoomModelDialog::windowTitleText("room1.rmxml"));
 
 	// Load asks about the current project first; Cancel keeps everything
 	w->m_room->m_area = 23;
@@ -503,6 +503,43 @@ TEST(MainWindowProject, SaveAsBackupLoadAndNewAskFirst) {
 	w->save();
 	EXPECT_EQ(fileHash(file + ".bak"), opened);
 	EXPECT_NE(fileHash(file), opened);
+}
+
+
+// The title bar names the project's file in one form, its name without the folder, however the
+// project got it: Save As (Ctrl+S), Save (Ctrl+Shift+S) and Open (Ctrl+O), each as the user
+// presses it.
+TEST(MainWindowProject, TitleNamesTheFileAlikeAfterSaveAsSaveAndOpen) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const QString saved = tmp.path() + "/saved/room.rmxml";
+	const QString other = tmp.path() + "/other/office.rmxml";
+	ASSERT_TRUE(QDir().mkpath(tmp.path() + "/saved"));
+	ASSERT_TRUE(QDir().mkpath(tmp.path() + "/other"));
+	writeDemoProject(other, *w->m_db, 2);
+	QLineEdit * area = w->m_calculationInputWidget->findChild<QLineEdit *>("lineEditArea");
+	ASSERT_NE(area, nullptr);
+
+	struct Case { const char * action; Qt::Key key; Qt::KeyboardModifiers further; QString answer; QString file; };
+	const Case cases[] = {
+		{"Save As", Qt::Key_S, Qt::NoModifier, saved, saved},
+		{"Save", Qt::Key_S, Qt::ShiftModifier, QString(), saved},
+		{"Open", Qt::Key_O, Qt::NoModifier, other, other},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.action);
+		if (c.key == Qt::Key_S)
+			w->m_room->m_area += 1; // something to save; Open then asks nothing
+		const std::vector<mainwindowtest::SeenModal> seen =
+			mainwindowtest::pressCtrl(*w, area, c.key, mainwindowtest::answerWith(c.answer), c.further);
+		EXPECT_FALSE(seen.empty());
+		EXPECT_EQ(w->m_projectFilePath, c.file);
+		EXPECT_EQ(w->windowTitle(), RoomModelDialog::windowTitleText(QFileInfo(c.file).fileName()));
+		EXPECT_FALSE(w->windowTitle().contains(tmp.path()));
+	}
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 }
 
 

@@ -16,6 +16,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSettings>
 #include <QSignalSpy>
@@ -1642,6 +1643,103 @@ TEST(ReportFrames, UserTextsPrintLiterally) {
 	room.m_projectInformation.m_description = "<b>bold</b> remark";
 	auto * remarks = f.frame<ReportFrameProjectRemarks>(19);
 	EXPECT_EQ(remarks->m_text.text(), QString("<b>bold</b> remark"));
+}
+
+
+namespace {
+
+/*! Keeps the text a painter is given to draw and draws nothing. */
+class TextRecorder : public QPaintEngine {
+public:
+	TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+	bool begin(QPaintDevice *) override { return true; }
+	bool end() override { return true; }
+	void updateState(const QPaintEngineState &) override {}
+	void drawRects(const QRectF *, int) override {}
+	void drawLines(const QLineF *, int) override {}
+	void drawEllipse(const QRectF &) override {}
+	void drawPath(const QPainterPath &) override {}
+	void drawPoints(const QPointF *, int) override {}
+	void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+	void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+	void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
+	void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+	void drawTextItem(const QPointF &, const QTextItem & item) override { m_text += item.text() + "\n"; }
+	Type type() const override { return QPaintEngine::User; }
+	QString m_text;
+};
+
+/*! A page of the size and resolution of like whose painter keeps the drawn text. */
+class TextRecordingPage : public QPaintDevice {
+public:
+	explicit TextRecordingPage(const QPaintDevice & like) : m_like(like) {}
+	QPaintEngine * paintEngine() const override { return &m_recorder; }
+	const QString & text() const { return m_recorder.m_text; }
+protected:
+	int metric(PaintDeviceMetric m) const override {
+		switch (m) {
+			case PdmWidth: return m_like.width();
+			case PdmHeight: return m_like.height();
+			case PdmWidthMM: return m_like.widthMM();
+			case PdmHeightMM: return m_like.heightMM();
+			case PdmNumColors: return m_like.colorCount();
+			case PdmDepth: return m_like.depth();
+			case PdmDpiX: return m_like.logicalDpiX();
+			case PdmDpiY: return m_like.logicalDpiY();
+			case PdmPhysicalDpiX: return m_like.physicalDpiX();
+			case PdmPhysicalDpiY: return m_like.physicalDpiY();
+			default: return QPaintDevice::metric(m);
+		}
+	}
+private:
+	const QPaintDevice &	m_like;
+	mutable TextRecorder	m_recorder;
+};
+
+} // namespace
+
+
+// A character that no report shows (a pasted control character, a lone surrogate, U+FFFE,
+// U+FFFF), in any text of the user that the report prints, is left out of what the page draws,
+// as the documents leave it out: the words around it meet ("BerichtTest") and no box stands
+// between them. A text of nothing else gets no row.
+TEST(ReportFrames, UserTextsDrawNoCharacterThePageCannotShow) {
+	ReportFixture f;
+	MV::Room & room = f.m_model.m_room;
+	MV::ProjectInformation & info = room.m_projectInformation;
+	struct Case { const char * what; std::function<void(const QString &)> set; QString bad; };
+	const Case cases[] = {
+		{"project name", [&](const QString & b) { info.m_projectName = "Bericht" + b + "Test"; }, QString(QChar(0x01))},
+		{"variant", [&](const QString & b) { info.m_constructionID = "Vari" + b + "ante"; }, QString(QChar(0x1F))},
+		{"user", [&](const QString & b) { info.m_userName = "Bear" + b + "beiter"; }, QString(QChar(0xD800))},
+		{"remarks", [&](const QString & b) { info.m_description = "Bemer" + b + "kung"; }, QString(QChar(0xFFFE))},
+		{"construction type", [&](const QString & b) { f.m_db.constructionById(5)->setName("en", "Aussen" + b + "wand"); },
+		 QString(QChar(0xFFFF))},
+		{"material", [&](const QString & b) { f.m_db.materialById(1)->setName("en", "Zie" + b + "gel"); },
+		 QString(QChar(0xDFFF))},
+		{"window type", [&](const QString & b) { f.m_db.windowById(3)->setName("en", "Fens" + b + "ter"); },
+		 QString(QChar(0x08))},
+		{"company, nothing else", [&](const QString & b) { info.m_company = b; }, QString(QChar(0x07))},
+	};
+	for (const Case & c : cases)
+		c.set(c.bad);
+	f.addComponent(RC::OUTSIDE, 5, 3, 2);
+	f.refresh();
+
+	TextRecordingPage page(f.m_device);
+	f.m_report->printPage(&page, 1, QFont(f.m_settings.m_reportFont));
+	ASSERT_GT(f.m_report->pageCount(), 0);
+	for (int p = 2; p <= f.m_report->pageCount(); ++p)
+		f.m_report->printPage(&page, (unsigned int)p, QFont(f.m_settings.m_reportFont));
+	const QString drawn = page.text();
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		EXPECT_FALSE(drawn.contains(c.bad)) << "U+" << std::hex << c.bad.at(0).unicode();
+	}
+	for (const char * word : {"BerichtTest", "Variante", "Bearbeiter", "Bemerkung", "Aussenwand", "Ziegel", "Fenster"})
+		EXPECT_TRUE(drawn.contains(word)) << word << " in\n" << drawn.toStdString();
+	EXPECT_FALSE(drawn.contains("Company:")) << drawn.toStdString();
+	EXPECT_TRUE(drawn.contains("User:")); // the case is real: the project's rows are drawn
 }
 
 

@@ -397,7 +397,7 @@ Units asciiDocUnits(const QString & text, QString & title, QStringList & heading
 }
 
 /*! The body of the OpenDocument export in order; headings receives the headings with their
-	outline level ("2 Raumdaten"), pictures the pictures of the package. */
+	outline level ("2 Raumdaten"), those in table cells too, pictures the pictures of the package. */
 Units odtUnits(const QByteArray & contentXml, QStringList & headings, QStringList & pictures) {
 	Units units;
 	QXmlStreamReader xml(contentXml);
@@ -453,6 +453,8 @@ Units odtUnits(const QByteArray & contentXml, QStringList & headings, QStringLis
 					const int colSpan = std::max(1, xml.attributes().value("table:number-columns-spanned").toInt());
 					const int rowSpan = std::max(1, xml.attributes().value("table:number-rows-spanned").toInt());
 					QStringList texts;
+					// a heading in a cell counts as one, so that a test sees it
+					std::vector<std::pair<QString, int> > cellHeadings;
 					int depth = 1;
 					while (depth > 0 && !xml.atEnd()) {
 						const QXmlStreamReader::TokenType t = xml.readNext();
@@ -461,12 +463,17 @@ Units odtUnits(const QByteArray & contentXml, QStringList & headings, QStringLis
 							if ((xml.qualifiedName() == QLatin1String("text:p") || xml.qualifiedName() == QLatin1String("text:h"))
 								&& depth == 2)
 								texts << QString();
+							if (xml.qualifiedName() == QLatin1String("text:h") && depth == 2)
+								cellHeadings.emplace_back(xml.attributes().value("text:outline-level").toString(),
+														  texts.size() - 1);
 						}
 						else if (t == QXmlStreamReader::EndElement)
 							--depth;
 						else if (t == QXmlStreamReader::Characters && !texts.isEmpty())
 							texts.back() += xml.text();
 					}
+					for (const auto & h : cellHeadings)
+						headings << h.first + " " + texts[h.second];
 					parsed.back().emplace_back(texts.join("\n"), rowSpan, colSpan);
 				}
 			}
@@ -826,6 +833,9 @@ TEST(ReportEndToEnd, GermanDocumentExportsHoldEveryFrameAsThePdfShowsIt) {
 	room.m_climateLocation = "Europe/Germany/DIN4108_2/Region_B.kvb";
 	room.m_simulationEndTime = 14 * 86400.0;
 	addOverhangAndShadingSchedule(room);
+	// the title's table gets its rows
+	room.m_projectInformation.m_projectName = QString::fromUtf8("Bürogebäude Nord");
+	room.m_projectInformation.m_userName = "Erika Muster";
 
 	QTemporaryDir tmp;
 	ASSERT_TRUE(tmp.isValid());
@@ -1069,6 +1079,13 @@ TEST(ReportEndToEnd, GermanDocumentExportsHoldEveryFrameAsThePdfShowsIt) {
 	QStringList odtHeadings, odtPictures;
 	const Units odtBody = odtUnits(content, odtHeadings, odtPictures);
 	checkDocument(odtBody, odtHeadings, "ODT");
+	// one outline in every format: the report's headings and nothing else (the cells of the
+	// title's table are none), the report's title at level 1 in the one body of OpenDocument Text
+	QStringList outline = htmlHeadings;
+	ASSERT_FALSE(outline.isEmpty());
+	outline[0] = "1" + outline[0].mid(1);
+	EXPECT_EQ(odtHeadings.join(" | ").toStdString(), outline.join(" | ").toStdString());
+	EXPECT_EQ(adocHeadings.join(" | ").toStdString(), htmlHeadings.join(" | ").toStdString());
 	checkPictures(odtPictures, [&](const QString & p) { return !QImage::fromData(packageEntry(odt, p)).isNull(); },
 				  "Pictures/");
 

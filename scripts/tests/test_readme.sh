@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the README says the program does not do, and what its set-up needs, holds: the texts it
 # quotes are the program's own (English, and German as the translation file has them), the
-# report's unfinished tables are the ones it names, scripts/deps installs through sudo unless
+# report's unfinished tables are the ones it names, no plot export is described while no window
+# opens the chart library's export dialog, scripts/deps installs through sudo unless
 # it runs as root, and the files it says the program keeps are written by the program.
 #   usage: test_readme.sh
 set -uo pipefail
@@ -28,9 +29,15 @@ while IFS='|' read -r file english german; do
 	says "$german" || fail "the README does not quote \"$german\""
 done <<'QUOTES'
 app/src/ReportFrameVentilation.cpp|Reporting ventilation for normal mode not implemented yet|Die Ausgabe der Lüftung im Normalmodus ist noch nicht implementiert.
-charts/src/Lmp_Export2VectorWidget.cpp|EMF export is not available on this platform.|Der EMF-Export ist auf dieser Plattform nicht verfügbar.
 QUOTES
-says "EMF export is not available on this platform." || fail "the README does not quote the EMF message"
+
+# the chart library's export dialog, while no window of the program opens it: the README says
+# that a plot is not exported and describes none of the dialog's formats
+if ! grep -rqE 'Lmp_ExportDialog\.h|LMP::ExportDialog' "$root"/app/src; then
+	says "The program does not export a plot as a picture" \
+		|| fail "the README does not say that the program exports no plot"
+	says "EMF" && fail "the README describes the formats of the chart export dialog, which no window opens"
+fi
 
 # the report's tables that are not implemented in the user defined mode: those the README names
 unfinished=$(grep -ho 'tr("[^"]*not implemented yet[^"]*")' "$root"/app/src/ReportFrame*.cpp | sort | tr '\n' ';')

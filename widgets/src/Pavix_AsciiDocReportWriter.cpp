@@ -285,7 +285,7 @@ bool AsciiDocReportWriter::write(const SemanticDocument & document, const QStrin
 				case SemanticBlock::Text : {
 					// a heading within the frame stays a heading of its level on the page ("==" for h2)
 					QString heading;
-					const int level = reportHeadingLevel(b.html, heading);
+					const int level = blockHeadingLevel(b, heading);
 					if (level > 0) {
 						heading.replace(QLatin1Char('\n'), QLatin1Char(' '));
 						out << QString(documentHeadingLevel(level), QLatin1Char('=')) << " " << heading << "\n\n";

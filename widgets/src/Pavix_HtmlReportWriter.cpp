@@ -181,7 +181,7 @@ bool HtmlReportWriter::write(const SemanticDocument & document, const QString & 
 				case SemanticBlock::Text : {
 					// a heading within the frame stays a heading of its level on the page
 					QString heading;
-					const int level = reportHeadingLevel(b.html, heading);
+					const int level = blockHeadingLevel(b, heading);
 					if (level > 0) {
 						xml.writeTextElement(QStringLiteral("h%1").arg(documentHeadingLevel(level)), heading);
 						break;

@@ -71,19 +71,16 @@ void newBlock(OdtBuild & b, const QTextBlockFormat & format) {
 }
 
 /*! Text with mark-up or entities goes in as HTML, anything else verbatim; the break marks of
-	the page and characters XML cannot hold stay out. A text that holds nothing but a heading
-	(h1 to h6) makes its paragraphs headings of that level, unless it shares its paragraph
-	(withHeadings false). */
-void insertTextOrHtml(QTextCursor & cursor, const QString & rawText, bool withHeadings = true) {
+	the page and characters XML cannot hold stay out. A level above 0 makes its paragraphs
+	headings of that level: only a block that is a heading of the report has one
+	(blockHeadingLevel()), never a table cell. */
+void insertTextOrHtml(QTextCursor & cursor, const QString & rawText, int level = 0) {
 	const QString text = documentText(rawText);
 	const int first = cursor.block().blockNumber();
 	if (text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('&')))
 		cursor.insertHtml(text);
 	else
 		cursor.insertText(text);
-	// the level of the page's mark-up, not one guessed from the font size
-	QString heading;
-	const int level = withHeadings ? reportHeadingLevel(text, heading) : 0;
 	if (level <= 0)
 		return;
 	const QTextDocument * doc = cursor.document();
@@ -236,7 +233,7 @@ void insertCompactTable(OdtBuild & b, QTextCursor & cursor, const TableExportMod
 				cursor.insertImage(f);
 			}
 			else if (!cell.text.isEmpty())
-				insertTextOrHtml(cursor, cell.text, false); // one line among others
+				insertTextOrHtml(cursor, cell.text);
 		}
 		if (r + 1 < t.cells.size())
 			cursor.insertText(QString(QChar(0x2028)));
@@ -568,8 +565,10 @@ bool OdtReportWriter::write(const SemanticDocument & document, const QString & f
 				case SemanticBlock::Text : {
 					newBlock(b, prepared);
 					const QString & t = block.html.isEmpty() ? block.text : block.html;
+					// the level of the page's mark-up, not one guessed from the font size
+					QString heading;
 					if (!t.isEmpty())
-						insertTextOrHtml(b.cursor, t);
+						insertTextOrHtml(b.cursor, t, blockHeadingLevel(block, heading));
 				} break;
 				case SemanticBlock::Table : {
 					const QString caption = documentText(block.caption).trimmed();

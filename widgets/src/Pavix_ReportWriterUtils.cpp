@@ -42,12 +42,12 @@ QString reportImageFolderName(const QString & filePath) {
 }
 
 
-bool leftOutOfDocuments(const QString & text, int i) {
+bool leftOutOfReports(const QString & text, int i) {
 	const QChar c = text.at(i);
 	const ushort u = c.unicode();
 	if (u < 0x20)
 		return u != '\t' && u != '\n' && u != '\r';
-	if (u == 0x200B || u == 0xFFFE || u == 0xFFFF)
+	if (u == 0xFFFE || u == 0xFFFF)
 		return true;
 	if (c.isHighSurrogate())
 		return !(i + 1 < text.size() && text.at(i + 1).isLowSurrogate());
@@ -57,13 +57,32 @@ bool leftOutOfDocuments(const QString & text, int i) {
 }
 
 
-QString documentText(const QString & text) {
+bool leftOutOfDocuments(const QString & text, int i) {
+	return text.at(i).unicode() == 0x200B || leftOutOfReports(text, i);
+}
+
+
+namespace {
+
+QString without(const QString & text, bool (*leftOut)(const QString &, int)) {
 	QString t;
 	t.reserve(text.size());
 	for (int i = 0; i < text.size(); ++i)
-		if (!leftOutOfDocuments(text, i))
+		if (!leftOut(text, i))
 			t += text.at(i);
 	return t;
+}
+
+} // namespace
+
+
+QString reportText(const QString & text) {
+	return without(text, leftOutOfReports);
+}
+
+
+QString documentText(const QString & text) {
+	return without(text, leftOutOfDocuments);
 }
 
 
@@ -94,6 +113,11 @@ int reportHeadingLevel(const QString & richText, QString & heading) {
 }
 
 
+int blockHeadingLevel(const SemanticBlock & block, QString & heading) {
+	return block.kind == SemanticBlock::Text ? reportHeadingLevel(block.html, heading) : 0;
+}
+
+
 QString firstTextLine(const QString & t) {
 	return t.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
@@ -108,7 +132,7 @@ int frameTitleLevel(const SemanticFrame & frame, int consumed) {
 	if (consumed < 0 || consumed >= static_cast<int>(frame.blocks.size()))
 		return 2;
 	QString heading;
-	return documentHeadingLevel(reportHeadingLevel(frame.blocks[static_cast<size_t>(consumed)].html, heading));
+	return documentHeadingLevel(blockHeadingLevel(frame.blocks[static_cast<size_t>(consumed)], heading));
 }
 
 

@@ -10,6 +10,7 @@
 
 namespace Pavix {
 
+struct SemanticBlock;
 struct SemanticFrame;
 
 /*! Stores msg in *errorText unless errorText is null. */
@@ -26,14 +27,23 @@ bool writeReportFile(const QString & path, const QByteArray & data, QString * er
 	that would pass the file system's limit of name length. */
 QString reportImageFolderName(const QString & filePath);
 
+/*! Whether the code unit at i of text is no character a report shows: a control character but
+	tab, line feed and carriage return, a lone surrogate, U+FFFE or U+FFFF, which a name or remark
+	may have got by pasting (XML 1.0 cannot hold them either). The page leaves them out as the
+	documents do (see reportText()). */
+bool leftOutOfReports(const QString & text, int i);
+
+/*! text without the characters a report does not show (see leftOutOfReports()): what the page
+	draws of a name or remark. The zero-width spaces that tell the page where a long word may
+	break stay. */
+QString reportText(const QString & text);
+
 /*! Whether the code unit at i of text stays out of documents (see documentText()). */
 bool leftOutOfDocuments(const QString & text, int i);
 
 /*! text as a document takes it: without the zero-width spaces that only tell the page where a
 	long word (a path) may break, which a document would keep in the text that is copied or
-	searched, and without the characters that XML 1.0 cannot hold (control characters but tab,
-	line feed and carriage return, lone surrogates, U+FFFE and U+FFFF), which a name or remark
-	may have got by pasting. */
+	searched, and without the characters that no report shows (see leftOutOfReports()). */
 QString documentText(const QString & text);
 
 /*! Plain text of rich (HTML) text as documentText() gives it; empty input gives an empty string. */
@@ -42,6 +52,12 @@ QString reportPlainText(const QString & richText);
 /*! Level (1 to 6) of a rich text that holds nothing but one heading, which heading receives as
 	plain text; 0 for any other text. */
 int reportHeadingLevel(const QString & richText, QString & heading);
+
+/*! Level (1 to 6) of a block that is a heading of the report: a text block whose rich text holds
+	nothing but one heading (reportHeadingLevel()), which heading receives; 0 for every other
+	block. The writers of every format make headings of these blocks alone, never of a table
+	cell, whatever its mark-up. */
+int blockHeadingLevel(const SemanticBlock & block, QString & heading);
 
 /*! Level of a heading in a document: the level it has on the page (1 to 6), at least 2, as 1 is
 	the document's own title. */

@@ -4,8 +4,11 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <Pavix_AsciiDocReportWriter.h>
+#include <Pavix_HtmlReportWriter.h>
 #include <Pavix_OdtHeadingsReportWriter.h>
 #include <Pavix_OdtReportWriter.h>
+#include <Pavix_ReportWriterUtils.h>
 #include <Pavix_SemanticDocument.h>
 
 #include "AppSupportTestUtils.h"
@@ -345,10 +348,10 @@ TEST_F(OdtWriter, UnknownBlockIsSkippedWithWarning) {
 	EXPECT_TRUE(contentXml(file()).contains(">after<"));
 }
 
-// The preview's writer makes the paragraphs of the heading formats headings of the package, in
-// the body and in table cells, with their level; every other paragraph stays one. The package
-// keeps its "mimetype" entry first and uncompressed. The base writer's file has no headings, and
-// its break marks of the page are not written.
+// The preview's writer makes the paragraphs of the heading formats headings of the package, with
+// their level; every other paragraph stays one, a table cell's too. The package keeps its
+// "mimetype" entry first and uncompressed. The base writer's file has no headings, and its break
+// marks of the page are not written.
 TEST_F(OdtWriter, PreviewWriterGivesThePackageItsHeadings) {
 	const QString zw(QChar(0x200B));
 	Pavix::SemanticDocument doc = tenPointDocument();
@@ -359,10 +362,12 @@ TEST_F(OdtWriter, PreviewWriterGivesThePackageItsHeadings) {
 	ASSERT_TRUE(w.write(doc, file(), &err)) << str(err);
 	EXPECT_EQ(str(err), "untouched");
 	const QString content = contentXml(file());
-	for (const char * heading : {"2\">.*Room data", "3\">.*Outer", "1\">.*Title"})
+	for (const char * heading : {"2\">.*Room data", "3\">.*Outer"})
 		EXPECT_TRUE(QRegularExpression(QString("<text:h text:style-name=\"p\\d+\" text:outline-level=\"") + heading
 									   + "</text:span></text:h>").match(content).hasMatch()) << heading << "\n" << str(content);
-	EXPECT_EQ(content.count("<text:h "), 3) << str(content);
+	EXPECT_EQ(content.count("<text:h "), 2) << str(content);
+	EXPECT_TRUE(QRegularExpression("<text:p text:style-name=\"p\\d+\"><text:span[^>]*>Title</text:span></text:p>")
+				.match(content).hasMatch()) << str(content);
 	EXPECT_TRUE(QRegularExpression("<text:p text:style-name=\"p\\d+\"><text:span[^>]*>plain</text:span></text:p>")
 				.match(content).hasMatch()) << str(content);
 	EXPECT_TRUE(content.contains(">a/b<")) << str(content);
@@ -378,7 +383,7 @@ TEST_F(OdtWriter, PreviewWriterGivesThePackageItsHeadings) {
 
 	ASSERT_TRUE(m_writer.write(doc, file(), &err));
 	EXPECT_FALSE(contentXml(file()).contains("<text:h"));
-	EXPECT_EQ(m_writer.m_patch.headingLevels.size(), 3u);
+	EXPECT_EQ(m_writer.m_patch.headingLevels.size(), 2u);
 
 	// a package that cannot be read stays as it is
 	QByteArray broken("no package");
@@ -386,6 +391,105 @@ TEST_F(OdtWriter, PreviewWriterGivesThePackageItsHeadings) {
 	EXPECT_FALSE(w.patchPackageData(broken, m_writer.m_patch, path("broken.odt"), &err));
 	EXPECT_EQ(str(err), str("Cannot write file '" + path("broken.odt") + "': its headings could not be put into the document."));
 	EXPECT_EQ(broken, QByteArray("no package"));
+}
+
+/*! The headings of a package's body in order, each as "<outline level> <text>". */
+QStringList odtHeadings(const QString & odtFile) {
+	QZipReader zip(odtFile);
+	QXmlStreamReader r(zip.fileData("content.xml"));
+	QStringList headings;
+	while (!r.atEnd()) {
+		r.readNext();
+		if (r.isStartElement() && r.qualifiedName() == QLatin1String("text:h")) {
+			const QString level = r.attributes().value("text:outline-level").toString();
+			headings << level + " " + r.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+		}
+	}
+	EXPECT_FALSE(r.hasError()) << str(r.errorString());
+	return headings;
+}
+
+/*! The headings (h1 to h6) of an HTML export in order, as odtHeadings() gives them. */
+QStringList htmlHeadings(const QByteArray & page) {
+	static const QRegularExpression heading("^h([1-6])$");
+	QXmlStreamReader r(page);
+	QStringList headings;
+	while (!r.atEnd()) {
+		r.readNext();
+		const QRegularExpressionMatch m = heading.match(r.name().toString());
+		if (r.isStartElement() && m.hasMatch())
+			headings << m.captured(1) + " " + r.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+	}
+	EXPECT_FALSE(r.hasError()) << str(r.errorString());
+	return headings;
+}
+
+/*! The section titles ("=" to "======") of an AsciiDoc export in order, as odtHeadings() gives them. */
+QStringList asciiDocHeadings(const QByteArray & text) {
+	static const QRegularExpression title("^(={1,6}) (.+)$", QRegularExpression::MultilineOption);
+	QStringList headings;
+	for (QRegularExpressionMatchIterator it = title.globalMatch(QString::fromUtf8(text)); it.hasNext(); ) {
+		const QRegularExpressionMatch m = it.next();
+		headings << QString::number(m.captured(1).size()) + " " + m.captured(2).trimmed();
+	}
+	return headings;
+}
+
+// Only the blocks that are headings of the report become headings, alike in OpenDocument Text,
+// HTML and AsciiDoc: the cells of the report title's table ("Project:" and the name, in the
+// title's h1 like the title above them), a header row, a compact table beside a picture, rich
+// text that holds more than a heading and typed mark-up are none. HTML and AsciiDoc put their
+// own title first and every other heading a level below it (h1 becomes h2); OpenDocument Text
+// keeps the page's levels.
+TEST_F(OdtWriter, HeadingsAreTheReportsHeadingsAsInHtmlAndAsciiDoc) {
+	SemanticBlock titleTable = tableBlock(2, 2, {"<h1>Project:</h1>", "<h1>Office 1</h1>", "<h2>User:</h2>", "<h2>Jane</h2>"});
+	SemanticBlock headerRow = tableBlock(2, 2, {"<h3>Id</h3>", "<h2>Name</h2>", "1", "Wall"});
+	headerRow.table.headerRows = 1;
+	SemanticBlock chart = imageBlock(SemanticBlock::Chart, pngBytes(4, 4));
+	chart.noYStep = true;
+	chart.width = 100;
+	chart.height = 50;
+	struct Case { const char * what; std::vector<SemanticBlock> blocks; QStringList headings; };
+	const Case cases[] = {
+		{"the report's title and its table", {textBlock("", "<h1>Thermal simulation</h1>"), titleTable},
+		 {"1 Thermal simulation"}},
+		{"a section, a heading within it, a table with a header row",
+		 {textBlock("", "<h2>Components</h2>"), textBlock("", "<h3>Outer components</h3>"), headerRow},
+		 {"2 Components", "3 Outer components"}},
+		{"a picture beside a table", {textBlock("", "<h2>Shading</h2>"), chart, tableBlock(1, 2, {"<h4>zF</h4>", "0.6"})},
+		 {"2 Shading"}},
+		{"more than a heading, typed mark-up",
+		 {textBlock("", "<h2>Remarks</h2>"), textBlock("", "<h3>Note</h3><p>and text</p>"), textBlock("<h3>typed</h3>")},
+		 {"2 Remarks"}},
+	};
+	Pavix::SemanticDocument doc = tenPointDocument();
+	QStringList pageLevels, documentLevels;
+	for (const Case & c : cases) {
+		doc.frames.push_back(frameOf(c.blocks));
+		for (const QString & h : c.headings) {
+			pageLevels << h;
+			documentLevels << QString::number(Pavix::documentHeadingLevel(h.left(1).toInt())) + h.mid(1);
+		}
+	}
+
+	QString err;
+	ASSERT_TRUE(Pavix::OdtHeadingsReportWriter().write(doc, file(), &err)) << str(err);
+	const QStringList odt = odtHeadings(file());
+	ASSERT_TRUE(Pavix::HtmlReportWriter().write(doc, path("out/report.html"), &err)) << str(err);
+	QStringList html = htmlHeadings(readAll(path("out/report.html")));
+	ASSERT_TRUE(Pavix::AsciiDocReportWriter().write(doc, path("out/report.adoc"), &err)) << str(err);
+	QStringList adoc = asciiDocHeadings(readAll(path("out/report.adoc")));
+	ASSERT_FALSE(html.isEmpty());
+	ASSERT_FALSE(adoc.isEmpty());
+	EXPECT_EQ(html.takeFirst(), QString("1 Report Export"));
+	EXPECT_EQ(adoc.takeFirst(), QString("1 Report Export"));
+	EXPECT_EQ(str(odt.join(" | ")), str(pageLevels.join(" | ")));
+	EXPECT_EQ(str(html.join(" | ")), str(documentLevels.join(" | ")));
+	EXPECT_EQ(str(adoc.join(" | ")), str(documentLevels.join(" | ")));
+	// the cells are there, as paragraphs
+	const QString content = contentXml(file());
+	for (const char * cell : {">Project:<", ">Office 1<", ">Jane<", ">Id<"})
+		EXPECT_TRUE(content.contains(cell)) << cell << "\n" << str(content);
 }
 
 /*! The preview's writer, handed a package cut short by Qt's writer: its headings cannot be put in. */

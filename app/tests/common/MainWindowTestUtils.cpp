@@ -176,7 +176,8 @@ std::vector<SeenModal> modalsDuring(const std::function<void()> & action, const 
 
 
 std::vector<SeenModal> pressCtrl(QWidget & window, QWidget * focus, Qt::Key key,
-								 const std::function<void(QWidget *)> & answer) {
+								 const std::function<void(QWidget *)> & answer, Qt::KeyboardModifiers further) {
+	const Qt::KeyboardModifiers modifiers = Qt::ControlModifier | further;
 	// a closed dialog leaves no window active on the offscreen platform
 	window.activateWindow();
 	QApplication::setActiveWindow(&window);
@@ -187,7 +188,7 @@ std::vector<SeenModal> pressCtrl(QWidget & window, QWidget * focus, Qt::Key key,
 		return std::vector<SeenModal>();
 	// a button clicks after its press animation, from the event loop; an action's shortcut
 	// acts at once
-	const QKeySequence pressed(static_cast<int>(Qt::ControlModifier) | key);
+	const QKeySequence pressed(static_cast<int>(modifiers) | key);
 	std::vector<QPointer<QAbstractButton> > buttons;
 	for (QAbstractButton * b : window.findChildren<QAbstractButton *>())
 		if (b->shortcut() == pressed)
@@ -199,13 +200,13 @@ std::vector<SeenModal> pressCtrl(QWidget & window, QWidget * focus, Qt::Key key,
 		return QApplication::activeModalWidget() != nullptr;
 	};
 	return modalsDuring([&]() {
-		QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+		QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 		// the dialogs that the click opens are answered while it runs
 		QElapsedTimer clock;
 		clock.start();
 		while (busy() && clock.elapsed() < 10000)
 			QTest::qWait(10);
-		EXPECT_FALSE(busy()) << "Ctrl+" << QKeySequence(key).toString().toStdString()
+		EXPECT_FALSE(busy()) << pressed.toString().toStdString()
 							 << ": still clicking or a dialog open after 10 s";
 	}, answer);
 }

@@ -74,11 +74,13 @@ struct SeenModal {
 std::vector<SeenModal> modalsDuring(const std::function<void()> & action,
 									const std::function<void(QWidget *)> & answer = nullptr);
 
-/*! Presses key with Ctrl in focus, as the user does, with window active; the modal widgets
-	that appear meanwhile are handed to answer as by modalsDuring(). None when focus does not
-	get the focus. The buttons click after a short animation, which is waited for. */
+/*! Presses key with Ctrl (and the further modifiers) in focus, as the user does, with window
+	active; the modal widgets that appear meanwhile are handed to answer as by modalsDuring().
+	None when focus does not get the focus. The buttons click after a short animation, which is
+	waited for. */
 std::vector<SeenModal> pressCtrl(QWidget & window, QWidget * focus, Qt::Key key,
-								 const std::function<void(QWidget *)> & answer = nullptr);
+								 const std::function<void(QWidget *)> & answer = nullptr,
+								 Qt::KeyboardModifiers further = Qt::NoModifier);
 
 /*! Closes the window, answering a save question with Discard; true when it closed. */
 bool closeDiscarding(QWidget & window);
