@@ -1496,7 +1496,7 @@
         <translation>lambda [W/mK]</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location line="+341"/>
         <source>---</source>
         <translation>---</translation>
     </message>
@@ -5933,7 +5933,7 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+13"/>
         <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-78"/>
-        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+527"/>
+        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+524"/>
         <source>Cannot create directory &apos;%1&apos;.</source>
         <translation>Das Verzeichnis &apos;%1&apos; kann nicht erstellt werden.</translation>
     </message>
@@ -5952,7 +5952,7 @@ Sollen sie ersetzt werden?</translation>
         <location line="-159"/>
         <location line="+207"/>
         <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+55"/>
-        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+94"/>
+        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+96"/>
         <source>Cannot write file &apos;%1&apos;.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden.</translation>
     </message>
@@ -5974,7 +5974,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Berichtsexport</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="-369"/>
+        <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="-371"/>
         <source>Cannot decode embedded PNG image.</source>
         <translation>Das eingebettete PNG-Bild kann nicht dekodiert werden.</translation>
     </message>
@@ -5994,7 +5994,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>OpenDocument-Textdatei (*.odt)</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+128"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+152"/>
         <source>Frame %1</source>
         <translation>Abschnitt %1</translation>
     </message>
@@ -6044,8 +6044,8 @@ Sollen sie ersetzt werden?</translation>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-98"/>
-        <location line="+135"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-122"/>
+        <location line="+159"/>
         <location line="+14"/>
         <source>Cannot write file &apos;%1&apos;: %2.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
@@ -6921,7 +6921,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Firma:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Thermal simulation for heat protection in summertime according DIN 4108-2 8.4</source>
         <translation>Thermische Simulation zum sommerlichen Wärmeschutz nach DIN 4108-2 8.4</translation>
     </message>
@@ -8290,7 +8290,7 @@ The project has not been saved.</source>
 Das Projekt wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>new_project</source>
         <translation>neues_projekt</translation>
     </message>
@@ -8416,7 +8416,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Die Projektdatei &apos;%1&apos; wurde geschrieben.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>Closing the window stops the running calculation, even if you cancel here.</source>
         <translation>Das Schließen des Fensters bricht die laufende Berechnung ab, auch wenn Sie das Schließen hier abbrechen.</translation>
     </message>
@@ -8608,7 +8608,7 @@ Das Projekt trotzdem speichern?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="-87"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="-85"/>
         <source>These fields hold numbers outside their range:
 
 %1
