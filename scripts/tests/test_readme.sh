@@ -37,6 +37,7 @@ if ! grep -rqE 'Lmp_ExportDialog\.h|LMP::ExportDialog' "$root"/app/src; then
 	says "The program does not export a plot as a picture" \
 		|| fail "the README does not say that the program exports no plot"
 	says "EMF" && fail "the README describes the formats of the chart export dialog, which no window opens"
+	says "chart exports" && fail "the README names chart exports among the files the program keeps"
 fi
 
 # the report's tables that are not implemented in the user defined mode: those the README names
