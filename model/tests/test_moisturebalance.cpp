@@ -82,46 +82,14 @@ MV::RoomConstruction construction(unsigned int typeId, MV::RoomConstruction::Typ
 void setupRoom(MV::MorvaneModel & m, double area, double height, const std::function<double(int)> & Tout,
 			   const std::function<double(int)> & RHout)
 {
-	MV::Room & r = m.m_room;
-	r.m_area = area;
-	r.m_height = height;
-	r.m_additionalMass = 0;
-	r.m_additionalMassHeatCapacity = 0;
-	r.m_TInitial = 20;
-	r.m_RHInitial = RHout(0) / 100;
-	r.m_gammaHC = 1;
-	r.m_gammaRad = 1;
-	r.m_moistureBalanceEnabled = true;
-	r.m_cyclicTwoYearSimulation = false;
-	r.m_simulationStartTime = 0;
-	r.m_simulationEndTime = 31536000;
-	r.m_outputTimeStep = 3600;
-	r.m_DIN4108_2Assessment.m_active = false;
-	r.m_heatingModel.m_modelType = MV::HeatingModel::NONE;
-	r.m_coolingModel.m_modelType = MV::CoolingModel::NONE;
-	r.m_mechanicalVentilationModel.m_modelType = MV::MechanicalVentilationModel::NONE;
-	r.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::NONE;
-	r.m_userLoads.m_equipmentLoadSchedule.m_type = MV::Schedule::CONSTANT;
-	r.m_userLoads.m_equipmentLoadSchedule.m_constantValue = 0;
-	r.m_userLoads.m_occupancySchedule.m_type = MV::Schedule::CONSTANT;
-	r.m_userLoads.m_occupancySchedule.m_constantValue = 0;
-	r.m_moistureLoads.m_moistureLoadSchedule.m_type = MV::Schedule::CONSTANT;
-	r.m_moistureLoads.m_moistureLoadSchedule.m_constantValue = 0;
-	r.m_constructions.clear();
-	r.m_shadingControlModel.m_structuralShading.clear();
-
+	roomtest::setupBareRoom(m, area, height);
+	m.m_room.m_RHInitial = RHout(0) / 100;
+	m.m_room.m_moistureBalanceEnabled = true;
 	ARO::ClimateDataLoader & cl = m.m_climate.m_solarRadiationModel.m_climateDataLoader;
-	for (unsigned int k = 0; k < ARO::ClimateDataLoader::NUM_COMPONENTS; ++k) {
-		cl.m_data[k].assign(8760, 0.0);
-		cl.m_checkBits[k] = 0;
-	}
 	for (int h = 0; h < 8760; ++h) {
 		cl.m_data[ARO::ClimateDataLoader::TEMPERATURE][h] = Tout(h);
 		cl.m_data[ARO::ClimateDataLoader::RELATIVE_HUMIDITY][h] = RHout(h);
 	}
-	cl.m_data[ARO::ClimateDataLoader::AIR_PRESSURE].assign(8760, 101325);
-	cl.m_timePoints.clear();
-	cl.m_startYear = 2001;
 }
 
 /*! The same value (g/h) from 9 to 17 h every day, nothing else. */

@@ -53,46 +53,12 @@ MV::Database makeDatabase() {
 
 /*! Room with neutral usage models and a climate of constant values. */
 void setupRoom(MV::MorvaneModel & m, double Tout = 0, double Idir = 0, double Idiff = 0) {
-	MV::Room & r = m.m_room;
-	r.m_area = 15;
-	r.m_height = 3;
-	r.m_additionalMass = 0;
-	r.m_additionalMassHeatCapacity = 0;
-	r.m_TInitial = 20;
-	r.m_RHInitial = 0.5;
-	r.m_gammaHC = 1;
-	r.m_gammaRad = 1;
-	r.m_moistureBalanceEnabled = false;
-	r.m_cyclicTwoYearSimulation = false;
-	r.m_simulationStartTime = 0;
-	r.m_simulationEndTime = 31536000;
-	r.m_outputTimeStep = 3600;
-	r.m_DIN4108_2Assessment.m_active = false;
-	r.m_heatingModel.m_modelType = MV::HeatingModel::NONE;
-	r.m_coolingModel.m_modelType = MV::CoolingModel::NONE;
-	r.m_mechanicalVentilationModel.m_modelType = MV::MechanicalVentilationModel::NONE;
-	r.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::NONE;
-	r.m_userLoads.m_equipmentLoadSchedule.m_type = MV::Schedule::CONSTANT;
-	r.m_userLoads.m_equipmentLoadSchedule.m_constantValue = 0;
-	r.m_userLoads.m_occupancySchedule.m_type = MV::Schedule::CONSTANT;
-	r.m_userLoads.m_occupancySchedule.m_constantValue = 0;
-	r.m_moistureLoads.m_moistureLoadSchedule.m_type = MV::Schedule::CONSTANT;
-	r.m_moistureLoads.m_moistureLoadSchedule.m_constantValue = 0;
-	r.m_constructions.clear();
-	r.m_shadingControlModel.m_structuralShading.clear();
-
+	roomtest::setupBareRoom(m, 15, 3);
 	ARO::ClimateDataLoader & cl = m.m_climate.m_solarRadiationModel.m_climateDataLoader;
-	for (unsigned int k = 0; k < ARO::ClimateDataLoader::NUM_COMPONENTS; ++k) {
-		cl.m_data[k].assign(8760, 0.0);
-		cl.m_checkBits[k] = 0;
-	}
 	cl.m_data[ARO::ClimateDataLoader::TEMPERATURE].assign(8760, Tout);
 	cl.m_data[ARO::ClimateDataLoader::RELATIVE_HUMIDITY].assign(8760, 60);
 	cl.m_data[ARO::ClimateDataLoader::DIRECT_RADIATION].assign(8760, Idir);
 	cl.m_data[ARO::ClimateDataLoader::DIFFUSE_RADIATION].assign(8760, Idiff);
-	cl.m_data[ARO::ClimateDataLoader::AIR_PRESSURE].assign(8760, 101325);
-	cl.m_timePoints.clear();
-	cl.m_startYear = 2001;
 }
 
 MV::RoomConstruction wall(MV::RoomConstruction::Type type, double area, unsigned int windowId = 0, double windowArea = 0) {
