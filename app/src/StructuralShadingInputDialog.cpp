@@ -337,8 +337,10 @@ bool StructuralShadingInputDialog::firstInvalidField(QGroupBox *& box, QLabel *&
 	struct Row { QGroupBox * box; QLabel * label; Pavix::ValidatingLineEdit * field; bool needed; };
 	const bool anyDevice = m_shading->m_hasOverhang || m_shading->m_hasSideFinA || m_shading->m_hasSideFinB;
 	const Row rows[] = {
-		{m_ui->groupBoxWindow, m_ui->labelWindowHeight, m_ui->lineEditWindowHeight, anyDevice},
-		{m_ui->groupBoxWindow, m_ui->labelWindowLength, m_ui->lineEditWindowWidth, anyDevice},
+		{m_ui->groupBoxWindow, m_ui->labelWindowHeight, m_ui->lineEditWindowHeight,
+		 anyDevice || refusedForTheOtherDimension(m_ui->lineEditWindowHeight)},
+		{m_ui->groupBoxWindow, m_ui->labelWindowLength, m_ui->lineEditWindowWidth,
+		 anyDevice || refusedForTheOtherDimension(m_ui->lineEditWindowWidth)},
 		{m_ui->groupBoxOverhang, m_ui->labelOverhangWidth, m_ui->lineEditOverhangWidth, m_shading->m_hasOverhang},
 		{m_ui->groupBoxOverhang, m_ui->labelOverhangLength, m_ui->lineEditOverhangLength, m_shading->m_hasOverhang},
 		{m_ui->groupBoxOverhang, m_ui->labelOverhangDistance, m_ui->lineEditOverhangDistance, m_shading->m_hasOverhang},
@@ -364,17 +366,28 @@ bool StructuralShadingInputDialog::firstInvalidField(QGroupBox *& box, QLabel *&
 }
 
 
+bool StructuralShadingInputDialog::refusedForTheOtherDimension(const Pavix::ValidatingLineEdit * field) {
+	// the check's reason is set by the test isValid() has just run
+	return !field->isValid() && field->validator() != nullptr && !field->validator()->toolTip().isEmpty();
+}
+
+
 void StructuralShadingInputDialog::accept() {
 	QGroupBox * box = nullptr;
 	QLabel * label = nullptr;
 	Pavix::ValidatingLineEdit * field = nullptr;
 	// the model cannot use a device without depth or length: said here, at the field, not by
-	// the calculation later in words about polygons
+	// the calculation later in words about polygons; so is a typed window size that would give
+	// the other dimension no usable value, which nothing in the field's range shows
 	if (firstInvalidField(box, label, field)) {
 		const QString group = box->title().toHtmlEscaped();
 		// the field's tip says why its text is refused; the range where it says nothing yet
 		const QString reason = (field->toolTip().isEmpty() ? field->invalidToolTip() : field->toolTip()).toHtmlEscaped();
-		const QString text = box == m_ui->groupBoxWindow
+		const bool anyDevice = m_shading->m_hasOverhang || m_shading->m_hasSideFinA || m_shading->m_hasSideFinB;
+		const QString text = box == m_ui->groupBoxWindow && !anyDevice
+			? tr("%1: the field \"%2\" holds no valid value.<br>%3<br>Correct the value, or close the dialog with "
+				 "Cancel.").arg(group, label->text(), reason)
+			: box == m_ui->groupBoxWindow
 			? tr("%1: the field \"%2\" holds no valid value.<br>%3<br>The shading devices need the window's size: "
 				 "correct the value.").arg(group, label->text(), reason)
 			: tr("%1: the field \"%2\" holds no valid value.<br>%3<br>Correct the value, or untick \"%1\".")

@@ -448,8 +448,18 @@ TEST(StructuralShadingDialog, AWindowSizeThatGivesNoUsableHeightIsRefusedAndTheP
 		s.m_windowArea = c.area;
 		s.m_windowHeight = 1.25;
 		StructuralShadingInputDialog d(&s);
+		d.show();
 		Pavix::ValidatingLineEdit * e = field(d, c.field);
-		// typed as the user types: key by key, then Return
+		// typed as the user types: key by key, then Return, which is OK as well; a refused size is
+		// named there, also without a device
+		QString text;
+		bool boxSeen = false;
+		if (*c.reason != 0)
+			apptest::onNextModalOf<QMessageBox>([&](QMessageBox * box) {
+				boxSeen = true;
+				text = box->text();
+				box->button(QMessageBox::Ok)->click();
+			});
 		e->clear();
 		QTest::keyClicks(e, c.typed);
 		QTest::keyClick(e, Qt::Key_Return);
@@ -457,22 +467,16 @@ TEST(StructuralShadingDialog, AWindowSizeThatGivesNoUsableHeightIsRefusedAndTheP
 		EXPECT_EQ(s.m_windowHeight, c.height);
 		EXPECT_EQ(e->isValid(), *c.reason == 0);
 		EXPECT_EQ(e->toolTip(), QString(c.reason));
+		EXPECT_EQ(d.result() == QDialog::Accepted, *c.reason == 0);
 		for (const char * other : {"lineEditWindowHeight", "lineEditWindowWidth"}) {
 			if (*c.reason == 0) {
 				EXPECT_TRUE(field(d, other)->isValid()) << other;
 			}
 		}
-		// with a device, OK names the field and says the same
 		if (*c.reason != 0) {
-			check(d, "groupBoxOverhang", true);
-			QString text;
-			apptest::onNextModalOf<QMessageBox>([&](QMessageBox * box) {
-				text = box->text();
-				box->button(QMessageBox::Ok)->click();
-			});
-			clickOk(d);
-			EXPECT_NE(d.result(), QDialog::Accepted);
+			EXPECT_TRUE(boxSeen);
 			EXPECT_TRUE(text.contains(QString(c.reason).toHtmlEscaped())) << text.toStdString();
+			EXPECT_FALSE(d.isHidden());
 		}
 	}
 
@@ -491,12 +495,14 @@ TEST(StructuralShadingDialog, AWindowSizeThatGivesNoUsableHeightIsRefusedAndTheP
 	const double height = shading.m_windowHeight;
 	{
 		StructuralShadingInputDialog d(&shading);
+		d.show();
 		Pavix::ValidatingLineEdit * e = field(d, "lineEditWindowWidth");
+		apptest::onNextModalOf<QMessageBox>([](QMessageBox * box) { box->button(QMessageBox::Ok)->click(); });
 		e->clear();
 		QTest::keyClicks(e, "1e-308");
 		QTest::keyClick(e, Qt::Key_Return);
-		clickOk(d);
-		EXPECT_EQ(d.result(), QDialog::Accepted);
+		EXPECT_FALSE(d.isHidden());
+		d.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
 	}
 	EXPECT_EQ(shading.m_windowHeight, height);
 	w->m_room->m_area += 1; // an edit of its own, so that the save writes

@@ -9433,7 +9433,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>%1: ein Wert größer als %2 und höchstens %3.</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+169"/>
+        <source>%1: the field &quot;%2&quot; holds no valid value.&lt;br&gt;%3&lt;br&gt;Correct the value, or close the dialog with Cancel.</source>
+        <translation>%1: Das Feld „%2“ hat keinen gültigen Wert.&lt;br&gt;%3&lt;br&gt;Korrigieren Sie den Wert oder schließen Sie den Dialog mit „Abbrechen“.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1: the field &quot;%2&quot; holds no valid value.&lt;br&gt;%3&lt;br&gt;The shading devices need the window&apos;s size: correct the value.</source>
         <translation>%1: Das Feld „%2“ hat keinen gültigen Wert.&lt;br&gt;%3&lt;br&gt;Die Verschattungselemente brauchen die Größe des Fensters: Korrigieren Sie den Wert.</translation>
     </message>
