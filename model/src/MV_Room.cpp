@@ -569,11 +569,13 @@ bool Room::writeProjectFile(const QString & fileName, const Database * db, QStri
 		if (numbers.count() > 0) {
 			const QString word = QString::fromStdString(numbers.firstText());
 			const QString place = placeOfWord(xml, word);
+			// the number text of a NaN ("1.#QNAN") says nothing to the user
+			const QString value = word.contains(QLatin1String("NAN")) ? QStringLiteral("NaN") : word;
 			errorText = place.isEmpty()
 				? QCoreApplication::translate("Room", "a value of the project is not a finite number (%1), which the "
-											  "project file cannot hold").arg(word)
+											  "project file cannot hold").arg(value)
 				: QCoreApplication::translate("Room", "the value of %1 is not a finite number (%2), which the project "
-											  "file cannot hold").arg(place, word);
+											  "file cannot hold").arg(place, value);
 			if (errorNumber != nullptr)
 				*errorNumber = 0;
 			return false;

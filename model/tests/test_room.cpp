@@ -556,6 +556,57 @@ TEST(Room, WriteProjectFileReplacesOnlyOnSuccess) {
 }
 
 
+// A value that is no finite number, wherever it stands (an element, a list, an attribute of an
+// embedded item), would make a file that its reader refuses: the project is not written, the
+// earlier file stays, and the text names the element, its line and the value.
+TEST(Room, ANumberTheReaderRefusesIsNotWritten) {
+	const double inf = std::numeric_limits<double>::infinity();
+	const double nan = std::numeric_limits<double>::quiet_NaN();
+	struct Case {
+		const char *	what;
+		std::function<void(MV::Room &, MV::Database &)> spoil;
+		const char *	place;		// as the text names it
+		const char *	marker;		// where the file would hold it
+		const char *	value;
+	};
+	const Case cases[] = {
+		{"the room's height", [inf](MV::Room & r, MV::Database &) { r.m_height = inf; }, "element 'Height'",
+		 "<Height>inf</Height>", "inf"},
+		{"an hour of a day profile", [nan](MV::Room & r, MV::Database &) {
+			r.m_heatingModel.m_setpointSchedule.m_weekDaySchedule[3] = nan;
+		 }, "element 'WeekDaySchedule'", "1.#QNAN", "NaN"},
+		{"the length of an overhang", [inf](MV::Room & r, MV::Database &) {
+			r.m_shadingControlModel.m_structuralShading[0].m_overhangLength = -inf;
+		 }, "element 'OverhangLength'", "<OverhangLength>-inf</OverhangLength>", "-inf"},
+		{"the conductivity of an embedded material", [inf](MV::Room & r, MV::Database & db) {
+			db.materialById(db.constructionById(r.m_constructions[2].m_constructionId)->m_materialIds[0])->m_lambda = inf;
+		 }, "attribute 'lambda' of element 'Material'", "lambda=\"inf\"", "inf"},
+	};
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const QString file = dir.filePath("p.rmxml");
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		MV::Database db(builtinDatabase());
+		MV::Room room = fullRoom(db);
+		QString err;
+		ASSERT_TRUE(room.writeProjectFile(file, &db, err)) << err.toStdString();
+		const QByteArray before = dbtest::readTextFile(file);
+		c.spoil(room, db);
+		const QByteArray xml = room.projectXml(&db);
+		ASSERT_NE(xml.indexOf(c.marker), -1);
+		const int line = xml.left(xml.indexOf(c.marker)).count('\n') + 1;
+		int error = -1;
+		EXPECT_FALSE(room.writeProjectFile(file, &db, err, &error));
+		EXPECT_EQ(error, 0);
+		EXPECT_EQ(err, QString("the value of %1, line %2 is not a finite number (%3), which the project file cannot hold")
+						   .arg(c.place).arg(line).arg(c.value));
+		EXPECT_EQ(dbtest::readTextFile(file), before);
+		EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList() << "p.rmxml");
+	}
+}
+
+
 // A project carries the names of its items exactly: into a database that knows none of
 // them (another installation) and back into the one that wrote it, which finds its own
 // items again.
