@@ -7910,7 +7910,7 @@ Error reading XML tag #%1.</source>
 Fehler beim Lesen des XML-Elements Nr. %1.</translation>
     </message>
     <message>
-        <location line="+329"/>
+        <location line="+331"/>
         <source>a value of the project is not a finite number (%1), which the project file cannot hold</source>
         <translation>ein Wert des Projekts ist keine endliche Zahl (%1), die die Projektdatei nicht aufnehmen kann</translation>
     </message>
