@@ -657,7 +657,7 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 		int error = 0;
 		if (!copy.writeProjectFile(copyFile, m_db, errorText, &error)) {
 			showError(tr("Could not write the project copy '%1' for the solver: %2")
-					  .arg(copyFile, FileErrorText::reasonOfErrno(error)));
+					  .arg(copyFile, error == 0 && !errorText.isEmpty() ? errorText : FileErrorText::reasonOfErrno(error)));
 			return false;
 		}
 		args << "--fmu-export=" + fmuPath;

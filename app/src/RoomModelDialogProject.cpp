@@ -210,9 +210,10 @@ bool RoomModelDialog::writeProjectFile(const QString & path) {
 		ZEP::ZEP_Message(QString("Couldn't write the project file '%1': %2").arg(path, errorText).toStdString(),
 						 ZEP::MT_ERROR, "[RoomModelDialog::writeProjectFile]", -1);
 		// the project stays as modified as it was: the close question still comes
+		// without a system error the project holds a value its file cannot hold, which the text names
 		QMessageBox::critical(this, tr("Write Error"),
 			tr("Couldn't write the project file '%1': %2.\nThe project has not been saved.")
-				.arg(path, FileErrorText::reasonOfErrno(error)));
+				.arg(path, error == 0 && !errorText.isEmpty() ? errorText : FileErrorText::reasonOfErrno(error)));
 		return false;
 	}
 	m_room->m_projectFile = path;

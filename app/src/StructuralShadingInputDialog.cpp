@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPolygonItem>
@@ -13,6 +14,9 @@
 #include <QWheelEvent>
 
 #include <Pavix_Locale.h>
+#include <Pavix_RefusalToolTip.h>
+#include <Pavix_ValidatingLineEdit.h>
+#include <Pavix_ValidatorBase.h>
 
 #include "EditedValue.h"
 
@@ -30,6 +34,70 @@ QPolygonF isometricProjection(const QPolygonF & polygon) {
 		p << QPointF(q.x() - q.y(), (q.x() + q.y()) * 0.5);
 	return p;
 }
+
+/*! Whether value passes the range that the field was set up with. */
+bool inRangeOf(const Pavix::ValidatingLineEdit & field, double value) {
+	if (std::isnan(value))
+		return false;
+	if (field.minimumInclusive() ? value < field.minimum() : value <= field.minimum())
+		return false;
+	return field.maximumInclusive() ? value <= field.maximum() : value < field.maximum();
+}
+
+/*! Check of the window's height and width fields. Each gives the other as area / value: a
+	typed width is taken only when the height it gives, which is stored, passes the height
+	field's range, and a typed height only when the width it shows is a finite number. The
+	field's own range comes first, with its own tool tip; a text the dialog showed itself (the
+	width of a height, rounded to its shortest digits) is held to that range alone. */
+class WindowDimensionCheck : public Pavix::ValidatorBase {
+public:
+	WindowDimensionCheck(const Pavix::ValidatingLineEdit * field, const Pavix::ValidatingLineEdit * other, double area,
+						 bool width, const QString & name) :
+		m_field(field), m_other(other), m_area(area), m_width(width), m_name(name)
+	{}
+
+	bool isValid(double value) override {
+		m_reason.clear();
+		if (!inRangeOf(*m_field, value))
+			return false;
+		if (!m_field->isModified())
+			return true;
+		const double derived = m_area / value;
+		// the digits as typed and stored, not rounded ones
+		const QString typed = EditedValue::number(value);
+		const QString area = EditedValue::number(m_area);
+		if (!m_width) {
+			if (std::isfinite(derived))
+				return true;
+			m_reason = QCoreApplication::translate("StructuralShadingInputDialog", "%1: a height of %2 m would make the "
+				"window of %3 m2 wider than any number.").arg(m_name, typed, area);
+			return false;
+		}
+		if (inRangeOf(*m_other, derived))
+			return true;
+		const QString lowest = EditedValue::number(m_other->minimum());
+		const QString highest = EditedValue::number(m_other->maximum());
+		m_reason = std::isfinite(derived)
+			? QCoreApplication::translate("StructuralShadingInputDialog", "%1: a width of %2 m would make the window of "
+				"%3 m2 %4 m high; its height must be greater than %5 and at most %6 m.")
+				.arg(m_name, typed, area, EditedValue::number(derived), lowest, highest)
+			: QCoreApplication::translate("StructuralShadingInputDialog", "%1: a width of %2 m would make the window of "
+				"%3 m2 higher than any number; its height must be greater than %4 and at most %5 m.")
+				.arg(m_name, typed, area, lowest, highest);
+		return false;
+	}
+
+	/*! Why the last value was refused for the other dimension; empty for the field's range. */
+	QString toolTip() override { return m_reason; }
+
+private:
+	const Pavix::ValidatingLineEdit *	m_field;
+	const Pavix::ValidatingLineEdit *	m_other;
+	double								m_area;
+	bool								m_width;
+	QString								m_name;
+	QString								m_reason;
+};
 
 QGraphicsSvgItem * picture(const QString & name, bool visible) {
 	QGraphicsSvgItem * item = new QGraphicsSvgItem(":/svg/" + name + ".svg");
@@ -158,6 +226,20 @@ void StructuralShadingInputDialog::setupFields() {
 	}
 	m_ui->lineEditWindowArea->setReadOnly(true);
 	m_ui->lineEditWindowArea->setText(EditedValue::text(s.m_windowArea));
+
+	// height and width give each other: neither may make the other leave what its field takes
+	Pavix::ValidatingLineEdit * height = m_ui->lineEditWindowHeight;
+	Pavix::ValidatingLineEdit * width = m_ui->lineEditWindowWidth;
+	height->setValidator(new WindowDimensionCheck(height, width, s.m_windowArea, false, tr(fields[0].toolTip)));
+	width->setValidator(new WindowDimensionCheck(width, height, s.m_windowArea, true, tr(fields[1].toolTip)));
+	for (Pavix::ValidatingLineEdit * e : {height, width}) {
+		e->setText(e->text()); // checked again by the new check
+		// said at once, below the field, as the fields say a refused form of a number
+		connect(e, &QLineEdit::editingFinished, this, [e]() {
+			if (e->validator() != nullptr && !e->isValid())
+				Pavix::showRefusal(e, e->validator()->toolTip());
+		});
+	}
 }
 
 
@@ -255,8 +337,10 @@ bool StructuralShadingInputDialog::firstInvalidField(QGroupBox *& box, QLabel *&
 	struct Row { QGroupBox * box; QLabel * label; Pavix::ValidatingLineEdit * field; bool needed; };
 	const bool anyDevice = m_shading->m_hasOverhang || m_shading->m_hasSideFinA || m_shading->m_hasSideFinB;
 	const Row rows[] = {
-		{m_ui->groupBoxWindow, m_ui->labelWindowHeight, m_ui->lineEditWindowHeight, anyDevice},
-		{m_ui->groupBoxWindow, m_ui->labelWindowLength, m_ui->lineEditWindowWidth, anyDevice},
+		{m_ui->groupBoxWindow, m_ui->labelWindowHeight, m_ui->lineEditWindowHeight,
+		 anyDevice || refusedForTheOtherDimension(m_ui->lineEditWindowHeight)},
+		{m_ui->groupBoxWindow, m_ui->labelWindowLength, m_ui->lineEditWindowWidth,
+		 anyDevice || refusedForTheOtherDimension(m_ui->lineEditWindowWidth)},
 		{m_ui->groupBoxOverhang, m_ui->labelOverhangWidth, m_ui->lineEditOverhangWidth, m_shading->m_hasOverhang},
 		{m_ui->groupBoxOverhang, m_ui->labelOverhangLength, m_ui->lineEditOverhangLength, m_shading->m_hasOverhang},
 		{m_ui->groupBoxOverhang, m_ui->labelOverhangDistance, m_ui->lineEditOverhangDistance, m_shading->m_hasOverhang},
@@ -282,17 +366,28 @@ bool StructuralShadingInputDialog::firstInvalidField(QGroupBox *& box, QLabel *&
 }
 
 
+bool StructuralShadingInputDialog::refusedForTheOtherDimension(const Pavix::ValidatingLineEdit * field) {
+	// the check's reason is set by the test isValid() has just run
+	return !field->isValid() && field->validator() != nullptr && !field->validator()->toolTip().isEmpty();
+}
+
+
 void StructuralShadingInputDialog::accept() {
 	QGroupBox * box = nullptr;
 	QLabel * label = nullptr;
 	Pavix::ValidatingLineEdit * field = nullptr;
 	// the model cannot use a device without depth or length: said here, at the field, not by
-	// the calculation later in words about polygons
+	// the calculation later in words about polygons; so is a typed window size that would give
+	// the other dimension no usable value, which nothing in the field's range shows
 	if (firstInvalidField(box, label, field)) {
 		const QString group = box->title().toHtmlEscaped();
 		// the field's tip says why its text is refused; the range where it says nothing yet
 		const QString reason = (field->toolTip().isEmpty() ? field->invalidToolTip() : field->toolTip()).toHtmlEscaped();
-		const QString text = box == m_ui->groupBoxWindow
+		const bool anyDevice = m_shading->m_hasOverhang || m_shading->m_hasSideFinA || m_shading->m_hasSideFinB;
+		const QString text = box == m_ui->groupBoxWindow && !anyDevice
+			? tr("%1: the field \"%2\" holds no valid value.<br>%3<br>Correct the value, or close the dialog with "
+				 "Cancel.").arg(group, label->text(), reason)
+			: box == m_ui->groupBoxWindow
 			? tr("%1: the field \"%2\" holds no valid value.<br>%3<br>The shading devices need the window's size: "
 				 "correct the value.").arg(group, label->text(), reason)
 			: tr("%1: the field \"%2\" holds no valid value.<br>%3<br>Correct the value, or untick \"%1\".")

@@ -25,9 +25,12 @@ namespace Pavix {
 	(right). Finished valid entries are written into the object at once, and ticking a
 	device writes the dimensions its fields show, so that the object holds what the dialog
 	draws; OK is refused, naming the field, while a ticked device or the window it needs has
-	a field without a valid value. Rejecting the dialog restores the object as it was when
-	the dialog opened. Drawings beside the fields show the elements, mark the dimension of
-	the field clicked last and show a north arrow turned to the window's orientation.
+	a field without a valid value. A typed window width is taken only when the height it gives
+	(area / width) lies in the height field's range, a typed height only when its width is a
+	finite number; OK names such a refused size, with or without a device. Rejecting the dialog
+	restores the object as it was when the dialog opened. Drawings beside the fields show the
+	elements, mark the dimension of the field clicked last and show a north arrow turned to the
+	window's orientation.
 */
 class StructuralShadingInputDialog : public QDialog {
 	Q_OBJECT
@@ -48,7 +51,8 @@ public:
 
 public slots:
 	/*! Closes the dialog as accepted unless a field that a ticked device needs holds no valid
-		value: then a box names the field and the dialog stays open. */
+		value, or a typed window size was refused for the other dimension it gives: then a box
+		names the field and why, and the dialog stays open. */
 	void accept() override;
 	/*! Builds the north arrow for the window orientation in degrees (0 north, 90 east). */
 	void drawNorthSign(double orientation);
@@ -85,6 +89,9 @@ private:
 	/*! The first field of a ticked device, or of the window when a device is ticked, that holds
 		no valid value, with its group box and label; false when there is none. */
 	bool firstInvalidField(QGroupBox *& box, QLabel *& label, Pavix::ValidatingLineEdit *& field) const;
+	/*! Whether a typed window height or width is refused because the other dimension it gives
+		would leave what that field takes (the field's check then says why). */
+	static bool refusedForTheOtherDimension(const Pavix::ValidatingLineEdit * field);
 
 	std::unique_ptr<Ui::StructuralShadingInputDialog>	m_ui;
 	QGraphicsScene						*m_scene;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include <QDialogButtonBox>
 #include <QFocusEvent>
@@ -18,6 +19,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <MV_Database.h>
@@ -29,7 +32,9 @@
 #include <Pavix_Directories.h>
 #include <Pavix_ValidatingLineEdit.h>
 
+#include "RoomModelDialog.h"
 #include "StructuralShadingInputDialog.h"
+#include "common/MainWindowTestUtils.h"
 
 static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
 
@@ -394,6 +399,140 @@ TEST(StructuralShadingDialog, RangesOfTheFields) {
 		EXPECT_EQ(values(s) != before, c.stored);
 		EXPECT_EQ(field(d, c.field)->isValid(), c.stored);
 	}
+}
+
+
+// Height and width of the window give each other through its area. A typed width whose height
+// would be infinite, or beyond the height field's range, is refused as the field's range refuses
+// a value: the field turns invalid, says why in the interface language, and the object keeps
+// its height; so does a typed height whose width would be infinite. A save after such an entry
+// writes a project that opens again, and a height that is no finite number, from wherever it
+// came, is not written at all: the save names the element and the earlier file stays.
+TEST(StructuralShadingDialog, AWindowSizeThatGivesNoUsableHeightIsRefusedAndTheProjectOpensAgain) {
+	struct Case {
+		const char *	name;
+		const char *	lang;
+		double			area;
+		const char *	field;
+		const char *	typed;
+		double			height;		// stored afterwards; the stored 1.25 stays where the entry is refused
+		const char *	reason;		// empty: accepted
+	};
+	const Case cases[] = {
+		{"a width giving an infinite height", "en", 2.5, "lineEditWindowWidth", "1e-308", 1.25,
+		 "Width of Window in [m]: a width of 1e-308 m would make the window of 2.5 m2 higher than any number; its "
+		 "height must be greater than 0 and at most 100 m."},
+		{"a width giving a height beyond the range", "en", 2.5, "lineEditWindowWidth", "0.02", 1.25,
+		 "Width of Window in [m]: a width of 0.02 m would make the window of 2.5 m2 125 m high; its height must be "
+		 "greater than 0 and at most 100 m."},
+		{"the same in German", "de", 2.5, "lineEditWindowWidth", "0,02", 1.25,
+		 "Breite des Fensters in [m]: Eine Breite von 0,02 m würde das Fenster von 2,5 m2 125 m hoch machen; seine "
+		 "Höhe muss größer als 0 und höchstens 100 m sein."},
+		{"a width of a window without area", "en", 0, "lineEditWindowWidth", "2", 1.25,
+		 "Width of Window in [m]: a width of 2 m would make the window of 0 m2 0 m high; its height must be greater "
+		 "than 0 and at most 100 m."},
+		{"a height giving an infinite width", "de", 2.5, "lineEditWindowHeight", "1e-310", 1.25,
+		 "Höhe des Fensters in [m]: Eine Höhe von 1e-310 m würde das Fenster von 2,5 m2 breiter als jede Zahl "
+		 "machen."},
+		{"a width giving the highest height", "en", 2.5, "lineEditWindowWidth", "0.025", 100, ""},
+		{"the highest height, whose width reads back a little above it", "en", 13.7, "lineEditWindowHeight", "100",
+		 100, ""},
+		{"a usual width", "en", 2.5, "lineEditWindowWidth", "2.5", 1, ""},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		apptest::LanguageScope language(c.lang);
+		const apptest::LocaleScope locale(QString(c.lang) == "de" ? QLocale::German : QLocale::C,
+										  QLocale::OmitGroupSeparator);
+		MV::StructuralShading s = plainWindow();
+		s.m_windowArea = c.area;
+		s.m_windowHeight = 1.25;
+		StructuralShadingInputDialog d(&s);
+		d.show();
+		Pavix::ValidatingLineEdit * e = field(d, c.field);
+		// typed as the user types: key by key, then Return, which is OK as well; a refused size is
+		// named there, also without a device
+		QString text;
+		bool boxSeen = false;
+		if (*c.reason != 0)
+			apptest::onNextModalOf<QMessageBox>([&](QMessageBox * box) {
+				boxSeen = true;
+				text = box->text();
+				box->button(QMessageBox::Ok)->click();
+			});
+		e->clear();
+		QTest::keyClicks(e, c.typed);
+		QTest::keyClick(e, Qt::Key_Return);
+		EXPECT_TRUE(std::isfinite(s.m_windowHeight));
+		EXPECT_EQ(s.m_windowHeight, c.height);
+		EXPECT_EQ(e->isValid(), *c.reason == 0);
+		EXPECT_EQ(e->toolTip(), QString(c.reason));
+		EXPECT_EQ(d.result() == QDialog::Accepted, *c.reason == 0);
+		for (const char * other : {"lineEditWindowHeight", "lineEditWindowWidth"}) {
+			if (*c.reason == 0) {
+				EXPECT_TRUE(field(d, other)->isValid()) << other;
+			}
+		}
+		if (*c.reason != 0) {
+			EXPECT_TRUE(boxSeen);
+			EXPECT_TRUE(text.contains(QString(c.reason).toHtmlEscaped())) << text.toStdString();
+			EXPECT_FALSE(d.isHidden());
+		}
+	}
+
+	// in the window: the refused width, then a save, and the project opens again
+	mainwindowtest::clearSettings();
+	std::unique_ptr<RoomModelDialog> w = mainwindowtest::openWindow();
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const QString file = mainwindowtest::writeDemoProject(dir.filePath("room.rmxml"), *w->m_db, 0);
+	ASSERT_TRUE(w->loadProject(file, false));
+	std::size_t windowRow = 0;
+	while (windowRow < w->m_room->m_constructions.size() && w->m_room->m_constructions[windowRow].m_windowId == 0)
+		++windowRow;
+	ASSERT_LT(windowRow, w->m_room->m_shadingControlModel.m_structuralShading.size());
+	MV::StructuralShading & shading = w->m_room->m_shadingControlModel.m_structuralShading[windowRow];
+	const double height = shading.m_windowHeight;
+	{
+		StructuralShadingInputDialog d(&shading);
+		d.show();
+		Pavix::ValidatingLineEdit * e = field(d, "lineEditWindowWidth");
+		apptest::onNextModalOf<QMessageBox>([](QMessageBox * box) { box->button(QMessageBox::Ok)->click(); });
+		e->clear();
+		QTest::keyClicks(e, "1e-308");
+		QTest::keyClick(e, Qt::Key_Return);
+		EXPECT_FALSE(d.isHidden());
+		d.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
+	}
+	EXPECT_EQ(shading.m_windowHeight, height);
+	w->m_room->m_area += 1; // an edit of its own, so that the save writes
+	std::vector<mainwindowtest::SeenModal> boxes = mainwindowtest::modalsDuring([&]() { w->save(); },
+		mainwindowtest::answerWith(QString(), QMessageBox::Ok));
+	for (const mainwindowtest::SeenModal & b : boxes)
+		EXPECT_NE(b.icon, QMessageBox::Critical) << b.text.toStdString();
+	EXPECT_FALSE(w->isModified());
+	{
+		MV::Database db(*w->m_db);
+		MV::Room back;
+		ASSERT_NO_THROW(back.readProjectFile(file, db));
+		EXPECT_EQ(back.m_shadingControlModel.m_structuralShading[windowRow].m_windowHeight, height);
+	}
+
+	// a height that is no number reaches no file: the save says where, the file stays
+	const QByteArray saved = mainwindowtest::fileHash(file);
+	shading.m_windowHeight = std::numeric_limits<double>::infinity();
+	boxes = mainwindowtest::modalsDuring([&]() { w->save(); }, mainwindowtest::answerWith(QString(), QMessageBox::Ok));
+	ASSERT_EQ(boxes.size(), 1u);
+	EXPECT_EQ(boxes[0].title, "Write Error");
+	const QByteArray xml = w->m_room->projectXml(w->m_db.get());
+	const int line = xml.left(xml.indexOf("<WindowHeight>inf</WindowHeight>")).count('\n') + 1;
+	EXPECT_EQ(boxes[0].text, QString("Couldn't write the project file '%1': the value of element 'WindowHeight', line %2 "
+									 "is not a finite number (inf), which the project file cannot hold.\nThe project "
+									 "has not been saved.").arg(file).arg(line));
+	EXPECT_EQ(mainwindowtest::fileHash(file), saved);
+	EXPECT_TRUE(w->isModified());
+	shading.m_windowHeight = height;
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 }
 
 

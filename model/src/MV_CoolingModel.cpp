@@ -155,6 +155,9 @@ void CoolingModel::readXML(QXmlStreamReader & reader) {
 			QString name, xUnit, yUnit;
 			ZEP::LinearSpline spline;
 			readNamedZEPSplineData(reader, name, xUnit, yUnit, spline);
+			// the reader's error says what is wrong, not the checks of an empty spline
+			if (reader.hasError())
+				return true;
 			const std::string nameUtf8 = name.toStdString();
 			if (name != "MaxPowerCurve") {
 				ZEP::ZEP_Message(ZEP::FormatString("Found unknown linear spline data '%1' in CoolingModel tag.").arg(nameUtf8),

@@ -561,7 +561,26 @@ bool Room::writeProjectFile(const QString & fileName, const Database * db, QStri
 {
 	// the whole document first, then one checked write beside the file and a rename: a failed
 	// save leaves the previous project file as it was
-	const QByteArray xml = projectXml(db);
+	QByteArray xml;
+	{
+		NonFiniteNumberCheck numbers;
+		xml = projectXml(db);
+		// a file that its reader refuses could not be opened again: the earlier one stays
+		if (numbers.count() > 0) {
+			const QString word = QString::fromStdString(numbers.firstText());
+			const QString place = placeOfWord(xml, word);
+			// the number text of a NaN ("1.#QNAN") says nothing to the user
+			const QString value = word.contains(QLatin1String("NAN")) ? QStringLiteral("NaN") : word;
+			errorText = place.isEmpty()
+				? QCoreApplication::translate("Room", "a value of the project is not a finite number (%1), which the "
+											  "project file cannot hold").arg(value)
+				: QCoreApplication::translate("Room", "the value of %1 is not a finite number (%2), which the project "
+											  "file cannot hold").arg(place, value);
+			if (errorNumber != nullptr)
+				*errorNumber = 0;
+			return false;
+		}
+	}
 	int error = 0;
 	if (!ZEP::write_string_to_file(fileName.toStdString(), std::string_view(xml.constData(), xml.size()), &error)) {
 		errorText = QString::fromLocal8Bit(std::strerror(error));

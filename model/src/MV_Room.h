@@ -71,7 +71,10 @@ public:
 	QByteArray projectXml(const Database * db) const;
 	/*! Writes the project into fileName through a temporary file that replaces the old
 		file only when everything was written and synced. False otherwise, with the
-		system's text of the cause in errorText and its errno in errorNumber (when given). */
+		system's text of the cause in errorText and its errno in errorNumber (when given).
+		A project that holds a number the reader would refuse (one that is no finite number) is
+		not written: errorNumber is then 0 and errorText, in the interface language, names the
+		element and the value. */
 	bool writeProjectFile(const QString & fileName, const Database * db, QString & errorText,
 						  int * errorNumber = nullptr) const;
 	/*! Opens the project file and reads it with readXML(). Throws ZEP::Exception naming

@@ -1,9 +1,8 @@
 #include "MV_Schedule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <locale>
-#include <sstream>
 #include <system_error>
 
 #include <QCoreApplication>
@@ -58,21 +57,18 @@ const TypedElement TYPED_ELEMENTS[] = {
 std::string formatValues(const double * values, std::size_t n) {
 	std::string out;
 	for (std::size_t i = 0; i < n; ++i)
-		out += ZEP::shortest_exact_string(values[i]) + ' ';
+		out += exactNumberString(values[i]) + ' ';
 	return out;
 }
 
-/*! Reads numbers from the text into values[0..n); stops at the first word that is no
-	number, elements without a number keep their value. */
-void readValues(const QString & text, double * values, std::size_t n) {
-	std::istringstream in(text.toUtf8().toStdString());
-	in.imbue(std::locale::classic());
-	for (std::size_t i = 0; i < n; ++i) {
-		double v;
-		if (!(in >> v))
-			break;
-		values[i] = v;
-	}
+/*! Reads the numbers of the element the reader stands on into values[0..n): elements without
+	a number keep their value, numbers beyond n are not used. A word that is no number is a
+	reader error naming it, and values stay as they were. */
+void readValues(QXmlStreamReader & reader, double * values, std::size_t n) {
+	std::vector<double> read;
+	if (!readDoubleListElement(reader, read))
+		return;
+	std::copy(read.begin(), read.begin() + std::min(n, read.size()), values);
 }
 
 } // namespace
@@ -285,10 +281,10 @@ void Schedule::readXML(QXmlStreamReader & reader) {
 			m_constantValue = readDoubleElement(reader);
 		}
 		else if (tag == "SummerSchedule") {
-			readValues(readTextElement(reader), m_summerSchedule, 24);
+			readValues(reader, m_summerSchedule, 24);
 		}
 		else if (tag == "WinterSchedule") {
-			readValues(readTextElement(reader), m_winterSchedule, 24);
+			readValues(reader, m_winterSchedule, 24);
 		}
 		else if (tag == "SummerStartDay") {
 			m_summerStartDay = static_cast<unsigned int>(readIntElement(reader));
@@ -297,10 +293,10 @@ void Schedule::readXML(QXmlStreamReader & reader) {
 			m_winterStartDay = static_cast<unsigned int>(readIntElement(reader));
 		}
 		else if (tag == "WeekDaySchedule") {
-			readValues(readTextElement(reader), m_weekDaySchedule, 24);
+			readValues(reader, m_weekDaySchedule, 24);
 		}
 		else if (tag == "WeekEndSchedule") {
-			readValues(readTextElement(reader), m_weekEndSchedule, 24);
+			readValues(reader, m_weekEndSchedule, 24);
 		}
 		else if (tag == "WeekEndDays") {
 			for (unsigned int i = 0; i < 7; ++i)
@@ -320,7 +316,7 @@ void Schedule::readXML(QXmlStreamReader & reader) {
 		}
 		else if (tag == "AnnualSchedule") {
 			m_annualSchedule.resize(HOURS_PER_YEAR, 0.0);
-			readValues(readTextElement(reader), m_annualSchedule.data(), HOURS_PER_YEAR);
+			readValues(reader, m_annualSchedule.data(), HOURS_PER_YEAR);
 		}
 		else if (tag == "AnnualScheduleKVD") {
 			m_annualScheduleKVD = readTextElement(reader).toStdString();
@@ -330,6 +326,9 @@ void Schedule::readXML(QXmlStreamReader & reader) {
 			QString splineName, xUnit, yUnit;
 			ZEP::LinearSpline spline;
 			readNamedZEPSplineData(reader, splineName, xUnit, yUnit, spline);
+			// the reader's error says what is wrong, not the checks of an empty spline
+			if (reader.hasError())
+				break;
 			if (splineName != "DatLinear")
 				continue;
 			try {

@@ -2,12 +2,11 @@
 
 #include <cmath>
 #include <limits>
-#include <locale>
-#include <sstream>
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 
 #include <ZEP_Exception.h>
 #include <ZEP_messages.h>
@@ -25,13 +24,32 @@ QString attributeText(const QXmlStreamReader & reader, const QString & attribute
 	return reader.attributes().value(attribute).toString();
 }
 
-void parseNumbers(const QString & text, std::vector<double> & values) {
-	std::istringstream in(text.toUtf8().toStdString());
-	in.imbue(std::locale::classic());
-	double v;
-	while (in >> v)
-		values.push_back(v);
+/*! A word of a file as a message quotes it: cut, so that a long run of text without a blank
+	does not fill the box. */
+QString quotedWord(const QString & word) {
+	const int MAX_CHARACTERS = 40;
+	return word.size() <= MAX_CHARACTERS ? word : word.left(MAX_CHARACTERS) + QChar(0x2026);
 }
+
+/*! Calls take with each word of text separated by white space, until it returns false; false then. */
+template <typename Take>
+bool forEachWord(const QString & text, Take take) {
+	const int n = text.size();
+	int i = 0;
+	for (;;) {
+		while (i < n && text.at(i).isSpace())
+			++i;
+		if (i == n)
+			return true;
+		const int start = i;
+		while (i < n && !text.at(i).isSpace())
+			++i;
+		if (!take(text.mid(start, i - start)))
+			return false;
+	}
+}
+
+thread_local NonFiniteNumberCheck * currentNumberCheck = nullptr;
 
 } // namespace
 
@@ -141,8 +159,64 @@ QString readerErrorText(const QXmlStreamReader & reader) {
 }
 
 
+NonFiniteNumberCheck::NonFiniteNumberCheck() :
+	m_outer(currentNumberCheck),
+	m_count(0)
+{
+	currentNumberCheck = this;
+}
+
+
+NonFiniteNumberCheck::~NonFiniteNumberCheck() {
+	currentNumberCheck = m_outer;
+}
+
+
+void NonFiniteNumberCheck::note(const std::string & text) {
+	for (NonFiniteNumberCheck * c = currentNumberCheck; c != nullptr; c = c->m_outer) {
+		if (c->m_count == 0)
+			c->m_firstText = text;
+		++c->m_count;
+	}
+}
+
+
+QString placeOfWord(const QByteArray & document, const QString & word) {
+	QXmlStreamReader reader(document);
+	QStringList open;
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isStartElement()) {
+			open << reader.name().toString();
+			for (const QXmlStreamAttribute & a : reader.attributes())
+				if (a.value().trimmed() == word)
+					return QCoreApplication::translate("XMLHelpers", "attribute '%1' of element '%2', line %3")
+						.arg(a.name().toString(), open.last()).arg(reader.lineNumber());
+		}
+		else if (reader.isEndElement()) {
+			if (!open.isEmpty())
+				open.removeLast();
+		}
+		else if (reader.isCharacters() && !reader.isWhitespace() && !open.isEmpty()) {
+			if (!forEachWord(reader.text().toString(), [&word](const QString & w) { return w != word; }))
+				return QCoreApplication::translate("XMLHelpers", "element '%1', line %2").arg(open.last())
+					.arg(reader.lineNumber());
+		}
+	}
+	return QString();
+}
+
+
+std::string exactNumberString(double value) {
+	std::string text = ZEP::shortest_exact_string(value);
+	if (!std::isfinite(value))
+		NonFiniteNumberCheck::note(text);
+	return text;
+}
+
+
 QString exactNumberText(double value) {
-	return QString::fromStdString(ZEP::shortest_exact_string(value));
+	return QString::fromStdString(exactNumberString(value));
 }
 
 
@@ -202,8 +276,8 @@ void writeNamedZEPSplineData(QXmlStreamWriter & writer, const QString & name, co
 			xs += ' ';
 			ys += ' ';
 		}
-		xs += ZEP::shortest_exact_string(x[i]);
-		ys += ZEP::shortest_exact_string(y[i]);
+		xs += exactNumberString(x[i]);
+		ys += exactNumberString(y[i]);
 	}
 	writer.writeStartElement("LinearSpline");
 	writer.writeAttribute("name", name);
@@ -225,6 +299,38 @@ bool toFiniteDouble(const QString & text, double & value) {
 	if (!ok || !std::isfinite(v))
 		return false;
 	value = v;
+	return true;
+}
+
+
+bool toFiniteDoubles(const QString & text, std::vector<double> & values, QString & word) {
+	return forEachWord(text, [&values, &word](const QString & w) {
+		double v = 0;
+		if (!toFiniteDouble(w, v)) {
+			word = w;
+			return false;
+		}
+		values.push_back(v);
+		return true;
+	});
+}
+
+
+bool readDoubleListElement(QXmlStreamReader & reader, std::vector<double> & values) {
+	if (reader.hasError())
+		return false;
+	const QString tag = reader.name().toString();
+	const QString text = readTextElement(reader);
+	if (reader.hasError())
+		return false;
+	std::vector<double> read;
+	QString word;
+	if (!toFiniteDoubles(text, read, word)) {
+		reader.raiseError(QCoreApplication::translate("XMLHelpers", "Invalid number '%1' in element '%2'.")
+						  .arg(quotedWord(word), tag));
+		return false;
+	}
+	values.swap(read);
 	return true;
 }
 
@@ -356,19 +462,24 @@ void readNamedZEPSplineData(QXmlStreamReader & reader, QString & name, QString &
 		return;
 	name = attributeText(reader, "name");
 	std::vector<double> x, y;
+	// a word that is no number is named, never the end of the list
+	auto readList = [&reader, &name](std::vector<double> & list, QString & unit) {
+		list.clear();
+		unit = attributeText(reader, "unit");
+		const QString element = reader.name().toString();
+		const QString text = reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+		QString word;
+		if (!reader.hasError() && !toFiniteDoubles(text, list, word))
+			reader.raiseError(QCoreApplication::translate("XMLHelpers", "Invalid number '%1' in element '%2' of "
+							  "linear spline '%3'.").arg(quotedWord(word), element, name));
+	};
 	while (!reader.atEnd()) {
 		reader.readNext();
 		if (reader.isStartElement()) {
-			if (reader.name() == QLatin1String("X")) {
-				x.clear();
-				xUnit = attributeText(reader, "unit");
-				parseNumbers(reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement), x);
-			}
-			else if (reader.name() == QLatin1String("Y")) {
-				y.clear();
-				yUnit = attributeText(reader, "unit");
-				parseNumbers(reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement), y);
-			}
+			if (reader.name() == QLatin1String("X"))
+				readList(x, xUnit);
+			else if (reader.name() == QLatin1String("Y"))
+				readList(y, yUnit);
 			else {
 				ZEP::ZEP_Message(ZEP::FormatString("Unknown element '%1' in LinearSpline '%2', skipped.\n")
 								 .arg(reader.name().toString().toUtf8().toStdString())
@@ -380,6 +491,9 @@ void readNamedZEPSplineData(QXmlStreamReader & reader, QString & name, QString &
 		else if (reader.isEndElement())
 			break;
 	}
+	// the reader's own error names the place: the spline stays as it was
+	if (reader.hasError())
+		return;
 	// said in the interface language: the box that refuses the file shows it
 	const char * const FUNC_ID = "[readNamedZEPSplineData]";
 	if (x.size() != y.size())

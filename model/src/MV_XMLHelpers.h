@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QString>
 #include <QXmlStreamReader>
@@ -37,12 +38,45 @@ QString withVisibleControlCharacters(const QString & text);
 QString readerErrorText(const QXmlStreamReader & reader);
 
 /*! Number text of the files: the shortest text that reads back as the same double
-	(ZEP::shortest_exact_string). */
+	(ZEP::shortest_exact_string). A value that is no finite number, which no reader takes
+	back, is noted by the NonFiniteNumberCheck of the thread. */
 QString exactNumberText(double value);
+/*! The same text as std::string, for the writers of number lists. */
+std::string exactNumberString(double value);
 /*! Number text of a value that the file holds in another unit than the program (shown),
 	which the reader turns into the program's value with toStored: the shortest text that
 	gives stored back (ZEP::shortest_value_giving_back). */
 QString exactNumberText(double shown, double stored, const std::function<double(double)> & toStored);
+
+/*! While one lives, the number texts that this thread writes (exactNumberText(),
+	exactNumberString() and the spline writer) note each value that is no finite number: a
+	writer of a file checks with it that every number it wrote is read back. Checks nest, each
+	notes what was written during its own life. */
+class NonFiniteNumberCheck {
+public:
+	NonFiniteNumberCheck();
+	~NonFiniteNumberCheck();
+	NonFiniteNumberCheck(const NonFiniteNumberCheck &) = delete;
+	NonFiniteNumberCheck & operator=(const NonFiniteNumberCheck &) = delete;
+
+	/*! How many values that are no finite number were written. */
+	unsigned int count() const { return m_count; }
+	/*! The text written for the first of them ("inf", "-inf", "1.#QNAN"); empty without one. */
+	const std::string & firstText() const { return m_firstText; }
+
+	/*! Notes a text written for a value that is no finite number. */
+	static void note(const std::string & text);
+
+private:
+	NonFiniteNumberCheck *	m_outer;
+	unsigned int			m_count;
+	std::string				m_firstText;
+};
+
+/*! Where word stands first in the XML document, as a whole attribute value or as one of the
+	blank-separated words of an element's text: "element 'WindowHeight', line 57" or "attribute
+	'lambda' of element 'Material', line 12", in the interface language; empty when nowhere. */
+QString placeOfWord(const QByteArray & document, const QString & word);
 
 void writeNamedString(QXmlStreamWriter & writer, const QString & name, const QString & text);
 void writeNamedDouble(QXmlStreamWriter & writer, const QString & name, double value);
@@ -57,9 +91,18 @@ void writeNamedZEPSplineData(QXmlStreamWriter & writer, const QString & name, co
 	that is no number, for "nan" and "inf" and for values beyond the double range. */
 bool toFiniteDouble(const QString & text, double & value);
 
+/*! The numbers of a list separated by white space, each read as toFiniteDouble() reads
+	one. False at the first word that is no such number: word then holds it, values the
+	numbers before it. */
+bool toFiniteDoubles(const QString & text, std::vector<double> & values, QString & word);
+
 /*! Finite number in the text of the start element the reader stands on. Any other
 	text raises "Invalid number '%1' in element '%2'." and gives 0. */
 double readDoubleElement(QXmlStreamReader & reader);
+/*! The list of finite numbers (toFiniteDoubles()) in the text of the start element the
+	reader stands on. A word that is no number raises "Invalid number '%1' in element '%2'."
+	naming that word, and gives false with values untouched. */
+bool readDoubleListElement(QXmlStreamReader & reader, std::vector<double> & values);
 /*! Decimal int in the text of the current start element; other text raises
 	"Invalid integer '%1' in element '%2'." and gives 0. */
 int readIntElement(QXmlStreamReader & reader);
@@ -78,8 +121,11 @@ void readNamedDouble(QXmlStreamReader & reader, QString & name, double & value);
 void readNamedInteger(QXmlStreamReader & reader, QString & name, int & value);
 void readNamedString(QXmlStreamReader & reader, QString & name, QString & text);
 
-/*! Reads a "LinearSpline" element. Throws a ZEP::Exception, in the interface language, when
-	X and Y differ in length, are empty or X does not increase strictly. */
+/*! Reads a "LinearSpline" element. A word in "X" or "Y" that is no finite number raises
+	"Invalid number '%1' in element '%2' of linear spline '%3'." and leaves the spline as it
+	was: the caller checks reader.hasError() before it uses what it read. Throws a
+	ZEP::Exception, in the interface language, when X and Y differ in length, are empty or X
+	does not increase strictly. */
 void readNamedZEPSplineData(QXmlStreamReader & reader, QString & name, QString & xUnit, QString & yUnit,
 							ZEP::LinearSpline & spline);
 

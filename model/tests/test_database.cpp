@@ -992,6 +992,10 @@ TEST_F(DatabaseFiles, AnUnreadableItemIsLeftOutAloneAndTheNextIsRead) {
 		 "<WindowType id='10001' name='Bad' f='0.7' g='0.5' U='1.1'><LinearSpline name='RelativeSHGC'>"
 		 "<X unit='Deg'>0 90 45</X><Y unit='%'>100 50 60</Y></LinearSpline></WindowType>",
 		 "Error reading LinearSpline data from WindowType parameter with id='10001'."},
+		{"a word at the same place of both lists of the angle table", 2,
+		 "<WindowType id='10001' name='Bad' f='0.7' g='0.5' U='1.1'><LinearSpline name='RelativeSHGC'>"
+		 "<X unit='Deg'>0 45 abc 90</X><Y unit='%'>100 90 abc 50</Y></LinearSpline></WindowType>",
+		 "Invalid number 'abc' in element 'X' of linear spline 'RelativeSHGC'."},
 		{"a U-value with a decimal comma", 2, "<WindowType id='10001' name='Bad' f='0.7' g='0.5' U='1,1'/>",
 		 "Invalid value for attribute 'U'."},
 		{"a glazing kind that is no number", 2,

@@ -248,9 +248,18 @@ TEST(XMLHelpers, SplineReadingCases) {
 	};
 	ZEP::LinearSpline spl;
 	QString xu;
-	// a word ends the numbers silently
-	read("<LinearSpline><X unit='a'>1 2 word 4</X><Y>5 6</Y></LinearSpline>", spl, xu);
-	EXPECT_EQ(spl.x(), std::vector<double>({1, 2}));
+	// a word is a reader error naming it, also at the same place of both lists; the spline stays
+	spl.setValues({7, 8}, {9, 10});
+	for (const char * xml : {"<LinearSpline name='S'><X unit='a'>1 2 word 4</X><Y>5 6</Y></LinearSpline>",
+							 "<LinearSpline name='S'><Y>5 6 word 7</Y><X unit='a'>1 2 word 4</X></LinearSpline>"}) {
+		QXmlStreamReader r(QString::fromLatin1(xml));
+		r.readNextStartElement();
+		QString name, x, y;
+		EXPECT_NO_THROW(MV::readNamedZEPSplineData(r, name, x, y, spl));
+		EXPECT_EQ(r.errorString(), QString("Invalid number 'word' in element '%1' of linear spline 'S'.")
+										.arg(QString(xml).contains("<Y>5 6 word") ? "Y" : "X"));
+		EXPECT_EQ(spl.x(), std::vector<double>({7, 8}));
+	}
 	// Y first, repeated X replaces the first
 	read("<LinearSpline><Y>7 8</Y><X>0 1 2</X><X unit='b'>3 4</X></LinearSpline>", spl, xu);
 	EXPECT_EQ(spl.x(), std::vector<double>({3, 4}));

@@ -556,6 +556,57 @@ TEST(Room, WriteProjectFileReplacesOnlyOnSuccess) {
 }
 
 
+// A value that is no finite number, wherever it stands (an element, a list, an attribute of an
+// embedded item), would make a file that its reader refuses: the project is not written, the
+// earlier file stays, and the text names the element, its line and the value.
+TEST(Room, ANumberTheReaderRefusesIsNotWritten) {
+	const double inf = std::numeric_limits<double>::infinity();
+	const double nan = std::numeric_limits<double>::quiet_NaN();
+	struct Case {
+		const char *	what;
+		std::function<void(MV::Room &, MV::Database &)> spoil;
+		const char *	place;		// as the text names it
+		const char *	marker;		// where the file would hold it
+		const char *	value;
+	};
+	const Case cases[] = {
+		{"the room's height", [inf](MV::Room & r, MV::Database &) { r.m_height = inf; }, "element 'Height'",
+		 "<Height>inf</Height>", "inf"},
+		{"an hour of a day profile", [nan](MV::Room & r, MV::Database &) {
+			r.m_heatingModel.m_setpointSchedule.m_weekDaySchedule[3] = nan;
+		 }, "element 'WeekDaySchedule'", "1.#QNAN", "NaN"},
+		{"the length of an overhang", [inf](MV::Room & r, MV::Database &) {
+			r.m_shadingControlModel.m_structuralShading[0].m_overhangLength = -inf;
+		 }, "element 'OverhangLength'", "<OverhangLength>-inf</OverhangLength>", "-inf"},
+		{"the conductivity of an embedded material", [inf](MV::Room & r, MV::Database & db) {
+			db.materialById(db.constructionById(r.m_constructions[2].m_constructionId)->m_materialIds[0])->m_lambda = inf;
+		 }, "attribute 'lambda' of element 'Material'", "lambda=\"inf\"", "inf"},
+	};
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const QString file = dir.filePath("p.rmxml");
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		MV::Database db(builtinDatabase());
+		MV::Room room = fullRoom(db);
+		QString err;
+		ASSERT_TRUE(room.writeProjectFile(file, &db, err)) << err.toStdString();
+		const QByteArray before = dbtest::readTextFile(file);
+		c.spoil(room, db);
+		const QByteArray xml = room.projectXml(&db);
+		ASSERT_NE(xml.indexOf(c.marker), -1);
+		const int line = xml.left(xml.indexOf(c.marker)).count('\n') + 1;
+		int error = -1;
+		EXPECT_FALSE(room.writeProjectFile(file, &db, err, &error));
+		EXPECT_EQ(error, 0);
+		EXPECT_EQ(err, QString("the value of %1, line %2 is not a finite number (%3), which the project file cannot hold")
+						   .arg(c.place).arg(line).arg(c.value));
+		EXPECT_EQ(dbtest::readTextFile(file), before);
+		EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList() << "p.rmxml");
+	}
+}
+
+
 // A project carries the names of its items exactly: into a database that knows none of
 // them (another installation) and back into the one that wrote it, which finds its own
 // items again.
@@ -768,6 +819,102 @@ TEST(Room, ProjectFileErrorsNameFileElementAndLine) {
 		room.readProjectFile(fileName, db);
 	}
 	EXPECT_EQ(log.count(ZEP::MT_WARNING, "newer than this version"), 1);
+}
+
+
+// A word that is no number inside a list of numbers (a schedule's day or year, the x or y
+// values of a spline) is an error of the project file naming the file, the line, the element
+// and the word, also where it stands at the same place of both lists of a spline, which a
+// reader that stops at it would take as a shorter table. The forms the files use are read.
+TEST(Room, AWordInANumberListIsNamedWithFileAndLine) {
+	const MV::Database base(builtinDatabase());
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const QString fileName = dir.filePath("lists.rmxml");
+	const std::string file = fileName.toStdString();
+	// the list stands on line 4
+	auto inRoom = [](const QString & content) {
+		return "<?xml version=\"1.0\"?>\n<RoomModelProject Version=\"3.5.0\">\n<Room>\n" + content +
+			   "\n</Room>\n</RoomModelProject>\n";
+	};
+	auto inEmbedded = [](const QString & content) {
+		return "<?xml version=\"1.0\"?>\n<RoomModelProject Version=\"3.5.0\">\n<Room/><EmbeddedDataBase>\n" + content +
+			   "\n</EmbeddedDataBase>\n</RoomModelProject>\n";
+	};
+	auto day = [](const QString & word, int at) {
+		QStringList values;
+		for (int h = 0; h < 24; ++h)
+			values << QString::number(20 + h % 3);
+		values.insert(at, word);
+		return values.join(' ');
+	};
+	auto schedule = [](const QString & type, const QString & list) {
+		return QString("<CoolingModel name='C' modelType='SIMPLE'><ScheduleSetPoints type='%1'>%2</ScheduleSetPoints>"
+					   "</CoolingModel>").arg(type, list);
+	};
+	auto spline = [](const QString & name, const QString & x, const QString & y, const QString & units) {
+		return QString("<LinearSpline name='%1'><X unit='%2'>%3</X><Y unit='%4'>%5</Y></LinearSpline>")
+			.arg(name, units.section(' ', 0, 0), x, units.section(' ', 1, 1), y);
+	};
+	struct Case { const char * what; QString content; QString message; };
+	const Case cases[] = {
+		{"a word in a working day", inRoom(schedule("DAILY_WEEK", "<WeekDaySchedule>" + day("abc", 3) + "</WeekDaySchedule>")),
+		 "Invalid number 'abc' in element 'WeekDaySchedule'."},
+		{"a number with a word stuck to it", inRoom(schedule("DAILY_SEASONAL", "<SummerSchedule>" + day("45abc", 0) +
+		 "</SummerSchedule>")), "Invalid number '45abc' in element 'SummerSchedule'."},
+		{"a word after the 24 hours", inRoom(schedule("DAILY_WEEK", "<WeekEndSchedule>" + day("x", 24) +
+		 "</WeekEndSchedule>")), "Invalid number 'x' in element 'WeekEndSchedule'."},
+		{"a decimal comma", inRoom(schedule("DAILY_SEASONAL", "<WinterSchedule>" + day("20,5", 7) + "</WinterSchedule>")),
+		 "Invalid number '20,5' in element 'WinterSchedule'."},
+		{"a number past the largest in the year", inRoom(schedule("ANNUAL", "<AnnualSchedule>1 2 1e999 4</AnnualSchedule>")),
+		 "Invalid number '1e999' in element 'AnnualSchedule'."},
+		{"a word at the same place of both lists of a time series",
+		 inRoom(schedule("DATLINEAR", spline("DatLinear", "0 45 abc 90", "1 2 abc 4", "s ---"))),
+		 "Invalid number 'abc' in element 'X' of linear spline 'DatLinear'."},
+		{"an infinite power of the cooling curve",
+		 inRoom("<CoolingModel name='C' modelType='SIMPLE'>" + spline("MaxPowerCurve", "20 30", "1 inf", "C kW") +
+				"</CoolingModel>"), "Invalid number 'inf' in element 'Y' of linear spline 'MaxPowerCurve'."},
+		{"a word in the angle table of an embedded window type",
+		 inEmbedded("<WindowTypes><WindowType id='10001' name='W' f='0.7' g='0.5' U='1.1'>" +
+					spline("RelativeSHGC", "0 45 abc 90", "100 90 abc 50", "Deg %") + "</WindowType></WindowTypes>"),
+		 "Invalid number 'abc' in element 'X' of linear spline 'RelativeSHGC'."},
+		{"a long word is cut in the message", inRoom(schedule("ANNUAL", "<AnnualSchedule>1 " + QString(100, 'w') +
+		 "</AnnualSchedule>")), "Invalid number '" + QString(40, 'w') + QChar(0x2026) + "' in element 'AnnualSchedule'."},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		ASSERT_TRUE(dbtest::writeTextFile(fileName, c.content.toUtf8()));
+		MV::Database db(base);
+		MV::Room room;
+		try {
+			room.readProjectFile(fileName, db);
+			ADD_FAILURE() << "read without a word about it";
+		}
+		catch (ZEP::Exception & ex) {
+			// a reader error of the room says it in one line, one of an embedded item below the file's
+			const QString what = QString::fromStdString(ex.what());
+			const QString stack = QString::fromStdString(ex.msgStack());
+			const QString file4 = QString::fromStdString("project file '" + file + "' ");
+			EXPECT_TRUE(what.startsWith("Error in " + file4 + "at line 4, column ") ? what.endsWith(": " + c.message)
+						: what == "Error reading " + file4 + "near line 4." && stack.startsWith(c.message + "\n"))
+				<< ex.msgStack();
+		}
+		EXPECT_EQ(db.m_windows.size(), base.m_windows.size());
+	}
+
+	// the forms the writers use and others that are numbers: any white space between them
+	const QString forms = "1e+06\t-0\n5e-324 .5 +2 12.3456789 0.0014166666666666666 " + day("", 0).trimmed();
+	ASSERT_TRUE(dbtest::writeTextFile(fileName, inRoom("<CoolingModel name='C' modelType='SIMPLE'><ScheduleSetPoints "
+		"type='DAILY_WEEK'><WeekDaySchedule>" + forms + "</WeekDaySchedule></ScheduleSetPoints>" +
+		spline("MaxPowerCurve", "20\n25 30", "1 2.5 3", "C kW") + "</CoolingModel>").toUtf8()));
+	MV::Database db(base);
+	MV::Room room;
+	ASSERT_NO_THROW(room.readProjectFile(fileName, db));
+	const double * read = room.m_coolingModel.m_setpointSchedule.m_weekDaySchedule;
+	const double expected[] = {1e6, -0.0, 5e-324, 0.5, 2, 12.3456789, 0.0014166666666666666, 20};
+	for (std::size_t i = 0; i < sizeof(expected) / sizeof(expected[0]); ++i)
+		EXPECT_TRUE(dbtest::sameBits(read[i], expected[i])) << i << ": " << read[i];
+	EXPECT_EQ(room.m_coolingModel.m_maxPowerCurve.size(), 3u);
 }
 
 

@@ -314,7 +314,7 @@ TEST(ScheduleXML, RoundTripsOfAllTypes) {
 
 
 TEST(ScheduleXML, ReadingKeepsOtherDataAndFillsTables) {
-	// 100 numbers into an empty table: the rest are 0; a bad word ends a list
+	// 100 numbers into an empty table: the rest are 0; a word that is no number is an error
 	Schedule a;
 	a.m_type = Schedule::ANNUAL;
 	QString numbers;
@@ -329,11 +329,12 @@ TEST(ScheduleXML, ReadingKeepsOtherDataAndFillsTables) {
 	Schedule w;
 	w.m_weekDaySchedule[3] = 42;
 	w.m_weekEndSchedule[0] = 9;
-	readSchedule(w, "<X><WeekDaySchedule>1 2 3 x 5</WeekDaySchedule></X>");
+	readSchedule(w, "<X><WeekDaySchedule>1 2 3 4 5</WeekDaySchedule></X>");
 	EXPECT_EQ(w.m_name, "X");
 	EXPECT_EQ(w.m_type, Schedule::DAILY_WEEK) << "missing type keeps the type";
 	EXPECT_EQ(w.m_weekDaySchedule[2], 3);
-	EXPECT_EQ(w.m_weekDaySchedule[3], 42);
+	EXPECT_EQ(w.m_weekDaySchedule[3], 4);
+	EXPECT_EQ(w.m_weekDaySchedule[5], 0) << "hours without a number keep their value";
 	EXPECT_EQ(w.m_weekEndSchedule[0], 9);
 
 	// numbers that cannot be read are reader errors naming the element
@@ -344,6 +345,7 @@ TEST(ScheduleXML, ReadingKeepsOtherDataAndFillsTables) {
 		 "Invalid integer '12.5' in element 'SummerStartDay'."},
 		{"<X type=\"DAILY_SEASONAL\"><WinterStartDay>99999999999</WinterStartDay></X>",
 		 "Invalid integer '99999999999' in element 'WinterStartDay'."},
+		{"<X><WeekDaySchedule>1 2 3 x 5</WeekDaySchedule></X>", "Invalid number 'x' in element 'WeekDaySchedule'."},
 	};
 	for (const auto & r : refused) {
 		QXmlStreamReader reader;

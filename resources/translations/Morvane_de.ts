@@ -2051,7 +2051,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>CoolingModel</name>
     <message>
-        <location filename="../../model/src/MV_CoolingModel.cpp" line="+169"/>
+        <location filename="../../model/src/MV_CoolingModel.cpp" line="+172"/>
         <source>Unknown unit &apos;%1&apos; in linear spline &apos;%2&apos;.</source>
         <translation>Unbekannte Einheit &apos;%1&apos; in der linearen Kurve &apos;%2&apos;.</translation>
     </message>
@@ -7910,7 +7910,17 @@ Error reading XML tag #%1.</source>
 Fehler beim Lesen des XML-Elements Nr. %1.</translation>
     </message>
     <message>
-        <location line="+384"/>
+        <location line="+331"/>
+        <source>a value of the project is not a finite number (%1), which the project file cannot hold</source>
+        <translation>ein Wert des Projekts ist keine endliche Zahl (%1), die die Projektdatei nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the value of %1 is not a finite number (%2), which the project file cannot hold</source>
+        <translation>der Wert in %1 ist keine endliche Zahl (%2), die die Projektdatei nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Expected RoomModelProject-XML.</source>
         <translation>Die Datei ist kein Raummodell-Projekt (RoomModelProject-XML erwartet).</translation>
     </message>
@@ -8236,12 +8246,12 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Raummodell-Projekt öffnen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Write Error</source>
         <translation>Schreibfehler</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-81"/>
         <source>The project file &apos;%1&apos; cannot be read (line %2, column %3):
 %4</source>
         <translation>Die Projektdatei &apos;%1&apos; kann nicht gelesen werden (Zeile %2, Spalte %3):
@@ -8283,7 +8293,7 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>Couldn&apos;t write the project file &apos;%1&apos;: %2.
 The project has not been saved.</source>
         <translation>Die Projektdatei &apos;%1&apos; konnte nicht geschrieben werden: %2.
@@ -8677,7 +8687,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>Schedule</name>
     <message>
-        <location filename="../../model/src/MV_Schedule.cpp" line="+344"/>
+        <location filename="../../model/src/MV_Schedule.cpp" line="+343"/>
         <source>Invalid x unit in linear spline &apos;%1&apos;, expected time point in [s] or convertible unit.</source>
         <translation>Ungültige x-Einheit in der linearen Kurve &apos;%1&apos;, erwartet wird ein Zeitpunkt in [s] oder einer umrechenbaren Einheit.</translation>
     </message>
@@ -9323,7 +9333,22 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Versatz o&lt;sub&gt;FinB&lt;/sub&gt; [m]</translation>
     </message>
     <message>
-        <location filename="../../app/src/StructuralShadingInputDialog.cpp" line="+131"/>
+        <location filename="../../app/src/StructuralShadingInputDialog.cpp" line="+72"/>
+        <source>%1: a height of %2 m would make the window of %3 m2 wider than any number.</source>
+        <translation>%1: Eine Höhe von %2 m würde das Fenster von %3 m2 breiter als jede Zahl machen.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1: a width of %2 m would make the window of %3 m2 %4 m high; its height must be greater than %5 and at most %6 m.</source>
+        <translation>%1: Eine Breite von %2 m würde das Fenster von %3 m2 %4 m hoch machen; seine Höhe muss größer als %5 und höchstens %6 m sein.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: a width of %2 m would make the window of %3 m2 higher than any number; its height must be greater than %4 and at most %5 m.</source>
+        <translation>%1: Eine Breite von %2 m würde das Fenster von %3 m2 höher als jede Zahl machen; seine Höhe muss größer als %4 und höchstens %5 m sein.</translation>
+    </message>
+    <message>
+        <location line="+115"/>
         <source>Height of Window in [m]</source>
         <translation>Höhe des Fensters in [m]</translation>
     </message>
@@ -9408,7 +9433,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>%1: ein Wert größer als %2 und höchstens %3.</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+169"/>
+        <source>%1: the field &quot;%2&quot; holds no valid value.&lt;br&gt;%3&lt;br&gt;Correct the value, or close the dialog with Cancel.</source>
+        <translation>%1: Das Feld „%2“ hat keinen gültigen Wert.&lt;br&gt;%3&lt;br&gt;Korrigieren Sie den Wert oder schließen Sie den Dialog mit „Abbrechen“.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1: the field &quot;%2&quot; holds no valid value.&lt;br&gt;%3&lt;br&gt;The shading devices need the window&apos;s size: correct the value.</source>
         <translation>%1: Das Feld „%2“ hat keinen gültigen Wert.&lt;br&gt;%3&lt;br&gt;Die Verschattungselemente brauchen die Größe des Fensters: Korrigieren Sie den Wert.</translation>
     </message>
@@ -10308,12 +10338,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>XMLHelpers</name>
     <message>
-        <location filename="../../model/src/MV_XMLHelpers.cpp" line="+19"/>
+        <location filename="../../model/src/MV_XMLHelpers.cpp" line="+18"/>
         <source>Invalid value for attribute &apos;%1&apos;.</source>
         <translation>Ungültiger Wert für das Attribut &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+87"/>
         <source>[control character U+%1]</source>
         <translation>[Steuerzeichen U+%1]</translation>
     </message>
@@ -10323,7 +10353,18 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>In Zeile %1, Spalte %2 steht in der Datei das Steuerzeichen U+%3, das XML nicht zulässt.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+39"/>
+        <source>attribute &apos;%1&apos; of element &apos;%2&apos;, line %3</source>
+        <translation>Attribut &apos;%1&apos; des Elements &apos;%2&apos;, Zeile %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>element &apos;%1&apos;, line %2</source>
+        <translation>Element &apos;%1&apos;, Zeile %2</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <location line="+16"/>
         <source>Invalid number &apos;%1&apos; in element &apos;%2&apos;.</source>
         <translation>Ungültige Zahl &apos;%1&apos; im Element &apos;%2&apos;.</translation>
     </message>
@@ -10348,7 +10389,12 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Ungültiger Wert &apos;%2&apos; für das Ganzzahl-Element &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+28"/>
+        <source>Invalid number &apos;%1&apos; in element &apos;%2&apos; of linear spline &apos;%3&apos;.</source>
+        <translation>Ungültige Zahl &apos;%1&apos; im Element &apos;%2&apos; der linearen Kurve &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>The linear spline &apos;%1&apos; has %2 X values but %3 Y values.</source>
         <translation>Die lineare Kurve &apos;%1&apos; hat %2 x-Werte, aber %3 y-Werte.</translation>
     </message>
