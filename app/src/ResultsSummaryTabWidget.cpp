@@ -1,6 +1,9 @@
 #include "ResultsSummaryTabWidget.h"
 
+#include <algorithm>
+
 #include <QPainter>
+#include <QtMath>
 
 #include <MV_DIN4108_2Assessment.h>
 #include <MV_MorvaneModel.h>
@@ -32,6 +35,9 @@ ResultsSummaryTabWidget::ResultsSummaryTabWidget(QWidget * parent) :
 	m_table(m_textDocument.get(), true, QSize(-1, -1), nullptr),
 	m_tableRect(0, 0, 0, 0)
 {
+	QSizePolicy policy = sizePolicy();
+	policy.setHeightForWidth(true);
+	setSizePolicy(policy);
 }
 
 
@@ -41,6 +47,7 @@ void ResultsSummaryTabWidget::updateResults(const MV::MorvaneModel * model, cons
 		resetTable(1);
 		m_table.setCellText(0, 0, tr("No results"), Qt::AlignLeft);
 		m_table.setCellText(1, 0, QString(), Qt::AlignLeft);
+		updateGeometry();
 		update();
 		return;
 	}
@@ -105,6 +112,8 @@ void ResultsSummaryTabWidget::updateResults(const MV::MorvaneModel * model, cons
 	addRow(tr("Annual cooling demand"), demand.m_valid
 		   ? QString("%L1 kWh/a  (%L2 kWh/(m<sup>2</sup>a))").arg(demand.m_cooling, 0, 'f', 1).arg(demand.m_coolingPerArea, 0, 'f', 1)
 		   : noResults);
+	// another row count or other texts: the height it needs changes
+	updateGeometry();
 	update();
 }
 
@@ -116,6 +125,24 @@ void ResultsSummaryTabWidget::resetTable(unsigned int rows) {
 	m_table.setInnerFrameWidth(1.0);
 	m_table.setSpacing(4.0);
 	m_table.setMargin(4.0);
+}
+
+
+bool ResultsSummaryTabWidget::hasHeightForWidth() const {
+	return true;
+}
+
+
+int ResultsSummaryTabWidget::heightForWidth(int w) const {
+	if (m_table.rowCount() == 0)
+		return 0;
+	// laid out as drawFrame lays it out: the base hands it the width less 10 pixels
+	const QRectF r = m_table.tableRect(const_cast<ResultsSummaryTabWidget *>(this), std::max(1, w - 10));
+	if (r.isEmpty())
+		return 0;
+	// the table is drawn from the top, its grid inside the margin, the outer frame centred on it
+	const double scale = m_table.scale();
+	return qCeil(r.height() + (2 * m_table.margin() + m_table.outerFrameWidth()) * scale);
 }
 
 

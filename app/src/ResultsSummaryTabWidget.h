@@ -14,7 +14,9 @@ namespace MV {
 
 /*! The key figures of the last run as a painted two-column table: room size, maximum
 	operative temperature, the DIN 4108-2 verification (when the room is assessed by it)
-	and the annual heating and cooling demand. A failed verification is shown in red. */
+	and the annual heating and cooling demand. A failed verification is shown in red.
+	It asks for the height its table takes at a width (heightForWidth), so that a layout or
+	scroll area gives it every row. */
 class ResultsSummaryTabWidget : public Pavix::TextFrameWidgetBase {
 	Q_OBJECT
 public:
@@ -25,6 +27,10 @@ public:
 	void updateResults(const MV::MorvaneModel * model, const MV::OutputManager * outputs);
 
 	void drawFrame(QPainter * painter, const QRectF & rect) override;
+
+	bool hasHeightForWidth() const override;
+	/*! The height of the whole table drawn into a widget of width w. */
+	int heightForWidth(int w) const override;
 
 	/*! The table as last built (for inspection). */
 	const Pavix::Table & table() const { return m_table; }
@@ -39,7 +45,8 @@ private:
 	double			m_dayAirChange;
 	double			m_nightAirChange;
 	double			m_maximumOperativeTemperature;
-	Pavix::Table	m_table;
+	/*! Mutable: measuring it for a width lays it out. */
+	mutable Pavix::Table	m_table;
 	QRectF			m_tableRect;
 };
 

@@ -3,11 +3,17 @@
 
 #include <QEvent>
 
+#include "PageScrollArea.h"
+
 ResultsTabWidgetDIN4108::ResultsTabWidgetDIN4108(QWidget * parent) :
 	QWidget(parent),
 	m_ui(new Ui::ResultsTabWidgetDIN4108)
 {
 	m_ui->setupUi(this);
+	// long notes above the summary push its rows below the page: then the page scrolls,
+	// on the background of the tab as before
+	if (PageScrollArea * area = PageScrollArea::wrapContents(this))
+		area->widget()->setAutoFillBackground(false);
 	m_ui->labelNote->hide();
 	m_ui->labelSaturationNote->hide();
 }

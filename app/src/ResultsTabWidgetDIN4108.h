@@ -17,7 +17,8 @@ namespace MV {
 class QLabel;
 class ResultsSummaryTabWidget;
 
-/*! The "Results" page of the results view: hosts the summary of the run. */
+/*! The "Results" page of the results view: hosts the summary of the run below the notes of
+	the run; page and notes scroll when they need more height than the page has. */
 class ResultsTabWidgetDIN4108 : public QWidget {
 	Q_OBJECT
 public:

@@ -28,6 +28,7 @@
 #include <ZEP_messages.h>
 
 #include <Pavix_AutoUpdater.h>
+#include <Pavix_ElidedLabel.h>
 
 #include <MV_Climate.h>
 #include <MV_Constants.h>
@@ -300,9 +301,9 @@ void RoomModelDialog::buildWidgets() {
 	m_progressBar->setMaximum(100);
 	m_progressBar->setTextVisible(false);
 	m_progressBar->setMaximumHeight(10);
-	m_runNoteLabel = new QLabel(content);
+	// one line, however long the notes: the whole text is in its tool tip and on the results page
+	m_runNoteLabel = new Pavix::ElidedLabel(content);
 	m_runNoteLabel->setObjectName("runNoteLabel");
-	m_runNoteLabel->setWordWrap(true);
 	m_runNoteLabel->hide();
 
 	m_materialDBWidget = new MaterialDBWidget(content, m_db.get());

@@ -149,7 +149,8 @@ public:
 	DIN4108_2InputWidget2				*m_din4108_2InputWidget;
 	AdvancedSettingsInputWidget			*m_advancedSettingsInputWidget;
 	QProgressBar						*m_progressBar;
-	/*! Below the progress bar: why the last run stopped (hidden while there is nothing to say). */
+	/*! Below the progress bar, one line (an elided label): the notes of the last run, or why it
+		stopped (hidden while there is nothing to say). */
 	QLabel								*m_runNoteLabel;
 	ResultsWidget						*m_resultsWidget;
 
@@ -278,8 +279,8 @@ private:
 	/*! Shows in the progress area and on the results page that the run was stopped by a
 		close request, and logs it. */
 	void showRunStoppedByClose();
-	/*! Below the progress bar: note (when given) and, when the results page holds a note of
-		this run, where to read it. */
+	/*! Below the progress bar: when the results page holds a note of this run, where to read
+		it, then note (when given). */
 	void showRunNotes(const QString & note);
 	/*! The note of a run that evaluates annual hourly schedules without values, and so their
 		constant values: each schedule by page, quantity and the constant value of run (the

@@ -192,14 +192,15 @@ void RoomModelDialog::notify(double t) {
 
 void RoomModelDialog::showRunNotes(const QString & note) {
 	QStringList lines;
-	if (!note.isEmpty())
-		lines << note;
-	// the results page has the room for longer notes; below the plots fits one line
+	// the results page has the room for longer notes; below the plots fits one line, which
+	// says first where to read them whole
 	ResultsTabWidgetDIN4108 * page = m_resultsWidget->resultsTabWidget();
 	if (!page->note().isEmpty() || !page->saturationNote()->isHidden()) {
 		const QTabWidget * tabs = m_resultsWidget->tabWidget();
 		lines << tr("Notes on this calculation: see the tab \"%1\".").arg(tabs->tabText(tabs->indexOf(page)));
 	}
+	if (!note.isEmpty())
+		lines << note;
 	m_runNoteLabel->setText(lines.join("\n"));
 	m_runNoteLabel->setVisible(!lines.isEmpty());
 }
@@ -344,10 +345,15 @@ bool RoomModelDialog::runSimulation() {
 	if (!scheduleNote.isEmpty())
 		ZEP::ZEP_Message(scheduleNote.toStdString(), ZEP::MT_WARNING, RUN_FUNC_ID, -1);
 	const QString outletNote = m.runStartNote();
-	if (!outletNote.isEmpty()) {
+	if (!outletNote.isEmpty())
 		ZEP::ZEP_Message(outletNote.toStdString(), ZEP::MT_WARNING, RUN_FUNC_ID, -1);
-		m_resultsWidget->setRunNote(outletNote);
-	}
+	// whole on the results page, also the note that the line below the plots shows
+	QStringList pageNotes;
+	for (const QString & n : {outletNote, scheduleNote})
+		if (!n.isEmpty())
+			pageNotes << n;
+	if (!pageNotes.isEmpty())
+		m_resultsWidget->setRunNote(pageNotes.join("\n"));
 	showRunNotes(scheduleNote);
 
 	try {

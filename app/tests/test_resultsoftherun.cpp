@@ -393,8 +393,9 @@ TEST(EmptyResultsView, LoadAndNewLeaveNoProgressAndNoRoomHumidityEntry) {
 
 
 // A run that evaluates an annual hourly schedule without values uses its constant value, and
-// says so once, below the progress bar and in its log, naming page, quantity and value; a
-// schedule with the values of the year, or one that the run does not use, gives no note.
+// says so once, below the progress bar, on the results page and in its log, naming page,
+// quantity and value; a schedule with the values of the year, or one that the run does not
+// use, gives no note.
 TEST(ResultsOfTheRun, SaysOnceThatAnnualSchedulesWithoutValuesGaveTheirConstantValue) {
 	typedef MV::DIN4108_2Assessment D;
 	const auto annual = [](MV::Schedule & s, double constant, std::size_t values) {
@@ -449,8 +450,12 @@ TEST(ResultsOfTheRun, SaysOnceThatAnnualSchedulesWithoutValuesGaveTheirConstantV
 		QLabel * label = w->findChild<QLabel *>("runNoteLabel");
 		ASSERT_NE(label, nullptr);
 		EXPECT_EQ(label->isHidden(), note.isEmpty());
+		// whole on the results page, to which the line points first
+		EXPECT_EQ(w->m_resultsWidget->resultsTabWidget()->note(), note);
 		if (!note.isEmpty()) {
-			EXPECT_EQ(label->text(), note);
+			const QTabWidget * tabs = w->m_resultsWidget->tabWidget();
+			EXPECT_EQ(label->text(), QCoreApplication::translate("RoomModelDialog", "Notes on this calculation: see the tab \"%1\".")
+				.arg(tabs->tabText(tabs->indexOf(w->m_resultsWidget->resultsTabWidget()))) + "\n" + note);
 		}
 		// the run's log, in which the note's start stands once
 		const QString log = readFile(tmp.path() + "/schedules/log/screenlog.txt");

@@ -48,6 +48,7 @@
 #include <MV_ProjectDatabaseItemInfo.h>
 #include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
+#include <MV_Schedule.h>
 
 #include "AboutDialog.h"
 #include "ButtonBar.h"
@@ -59,6 +60,8 @@
 #include "MaterialSelectorDialog.h"
 #include "ProjectDatabaseImport.h"
 #include "ProjectDatabaseImportDialog.h"
+#include "ResultsSummaryTabWidget.h"
+#include "ResultsTabWidgetDIN4108.h"
 #include "ResultsWidget.h"
 #include "RoomModelDialog.h"
 #include "RunDialog.h"
@@ -170,6 +173,19 @@ void expectWhole(QWidget * top, const std::string & where) {
 			EXPECT_EQ(shownRect(l, top), rectIn(l, top)) << label;
 		}
 	}
+	// the painted summary of the year gets every row of its table, there or in a scroll area
+	for (ResultsSummaryTabWidget * s : top->findChildren<ResultsSummaryTabWidget *>()) {
+		if (!s->isVisibleTo(top) || s->window() != top || s->table().rowCount() == 0)
+			continue;
+		// a paint lays the table out for the widget's width (one without height fails below anyway)
+		s->grab();
+		const Pavix::Table & t = s->table();
+		const double bottom = t.margin() * t.scale() + t.tableSize().height() + t.outerFrameWidth() * t.scale() / 2;
+		EXPECT_GE(s->height(), bottom) << t.rowCount() << " rows at width " << s->width() << " in " << size.toStdString();
+		if (!insideScrollArea(s, top)) {
+			EXPECT_EQ(shownRect(s, top), rectIn(s, top)) << "summary in " << size.toStdString();
+		}
+	}
 }
 
 /*! Checks one top-level window: as it opened (on a real screen within the screen's free
@@ -210,6 +226,14 @@ void expectFits(QWidget * top, const std::string & what) {
 	EXPECT_EQ(top->size(), least);
 	expectWhole(top, "at the least size");
 	top->resize(was);
+	apptest::processPendingEvents();
+}
+
+/*! What a changed size hint asks of the layouts around it is done: each passes its request
+	on to the one around it, and a busy machine's event pass may end before the last. */
+void settleLayouts() {
+	for (int i = 0; i < 6; ++i)
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 	apptest::processPendingEvents();
 }
 
@@ -557,20 +581,57 @@ const Window WINDOWS[] = {
 		EXPECT_TRUE(other->loadProject(file, false));
 		EXPECT_TRUE(mainwindowtest::closeDiscarding(*other));
 	}},
+	{"main window with a note of two and of ten long lines below the progress bar", [](RoomModelDialog & w, const Check & check) {
+		const QString line = QString("A note on this calculation that is longer than the window is wide. ").repeated(3);
+		for (int lines : {2, 10}) {
+			w.m_runNoteLabel->setText(QVector<QString>(lines, line).toList().join("\n"));
+			w.m_runNoteLabel->show();
+			// the window grows to what it needs now, as after a run
+			settleLayouts();
+			check(&w);
+		}
+		w.m_runNoteLabel->hide();
+	}},
 	// last: it leaves the window with the results of its own room
-	{"main window after a run whose room air passed saturation, with its notes", [](RoomModelDialog & w, const Check & check) {
-		QTemporaryDir dir;
-		const QString file = mainwindowtest::writeDemoProject(dir.path() + "/humid.rmxml", *w.m_db, 2, [](MV::Room & r) {
+	{"main window after a run whose room air passed saturation, with its notes, in both summaries",
+	 [](RoomModelDialog & w, const Check & check) {
+		// every schedule the run uses annual without values: the longest note of them
+		const auto prepare = [](MV::Room & r) {
 			r.m_moistureBalanceEnabled = true;
 			r.m_moistureLoads.m_moistureLoadSchedule.m_constantValue = 2000;
-		});
+			for (MV::Schedule * s : {&r.m_heatingModel.m_setpointSchedule, &r.m_userLoads.m_equipmentLoadSchedule,
+									 &r.m_userLoads.m_occupancySchedule, &r.m_moistureLoads.m_moistureLoadSchedule}) {
+				s->m_type = MV::Schedule::ANNUAL;
+				s->m_annualSchedule.clear();
+			}
+		};
+		QTemporaryDir dir;
+		const QString file = mainwindowtest::writeDemoProject(dir.path() + "/humid.rmxml", *w.m_db, 2, prepare);
 		ASSERT_TRUE(w.loadProject(file, false));
+		// the file keeps no constant value of an annual schedule: it is given as typed
+		prepare(*w.m_room);
 		ASSERT_TRUE(w.runSimulation());
 		apptest::processPendingEvents();
-		// both notes: the room's moisture has no outlet, and its air passed saturation
-		ASSERT_FALSE(ResultsWidget::saturationNoteText(w.m_modelInterface.get(), &w.m_modelInterface->m_outputManager).isEmpty());
-		ASSERT_FALSE(w.m_modelInterface->runStartNote().isEmpty());
+		// the notes: the room's moisture has no outlet, the schedules gave their constant value,
+		// its air passed saturation
+		MV::MorvaneModelInterface & run = *w.m_modelInterface;
+		ASSERT_FALSE(ResultsWidget::saturationNoteText(&run, &run.m_outputManager).isEmpty());
+		ASSERT_FALSE(run.runStartNote().isEmpty());
+		ASSERT_EQ(w.m_resultsWidget->resultsTabWidget()->note().count("\n"), 1);
 		check(&w);
+		QTabWidget * results = w.m_resultsWidget->tabWidget();
+		results->setCurrentWidget(w.m_resultsWidget->resultsTabWidget());
+		check(&w);
+		// the same notes above the summary of a room assessed by DIN 4108-2, which has more rows
+		ResultsSummaryTabWidget * summary = w.m_resultsWidget->resultsTabWidget()->summary();
+		run.m_room.m_DIN4108_2Assessment.m_active = true;
+		summary->updateResults(&run, &run.m_outputManager);
+		run.m_room.m_DIN4108_2Assessment.m_active = false;
+		ASSERT_EQ(summary->table().rowCount(), 11u);
+		settleLayouts();
+		check(&w);
+		summary->updateResults(&run, &run.m_outputManager);
+		results->setCurrentIndex(0);
 	}},
 };
 

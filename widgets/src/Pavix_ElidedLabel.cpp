@@ -94,6 +94,14 @@ QString wrappedToScreen(const QString & tip, const QPoint & pos, const QWidget *
 	return lines.join(QLatin1Char('\n'));
 }
 
+/*! text with every line break a blank. */
+QString inOneLine(QString text) {
+	for (QChar & c : text)
+		if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+			c = QLatin1Char(' ');
+	return text;
+}
+
 } // namespace
 
 
@@ -113,7 +121,7 @@ QRect ElidedLabel::textRect() const {
 
 
 QString ElidedLabel::shownText() const {
-	return fontMetrics().elidedText(text(), Qt::ElideRight, std::max(0, textRect().width()));
+	return fontMetrics().elidedText(inOneLine(text()), Qt::ElideRight, std::max(0, textRect().width()));
 }
 
 
@@ -129,9 +137,19 @@ QString ElidedLabel::toolTipText() const {
 }
 
 
+int ElidedLabel::oneLineHeight(int height) const {
+	if (inOneLine(text()) == text())
+		return height;
+	// what QLabel asks for a text of one line: the line, the margin and the frame
+	const QMargins frame = contentsMargins();
+	return std::max(minimumHeight(), fontMetrics().height() + 2 * margin() + frame.top() + frame.bottom());
+}
+
+
 QSize ElidedLabel::sizeHint() const {
 	QSize s = QLabel::sizeHint();
 	s.setWidth(std::min(s.width(), fontMetrics().averageCharWidth() * PREFERRED_CHARACTERS));
+	s.setHeight(oneLineHeight(s.height()));
 	return s;
 }
 
@@ -139,6 +157,7 @@ QSize ElidedLabel::sizeHint() const {
 QSize ElidedLabel::minimumSizeHint() const {
 	QSize s = QLabel::minimumSizeHint();
 	s.setWidth(std::min(s.width(), fontMetrics().averageCharWidth() * MINIMUM_CHARACTERS));
+	s.setHeight(oneLineHeight(s.height()));
 	return s;
 }
 

@@ -7,16 +7,17 @@ namespace Pavix {
 
 /*! One line of plain text that may be long, such as the name of an item: shows what fits,
 	cut with "…", and the whole text as tool tip while it is cut. Its size hints do not grow
-	with the text, so that a long name never widens the window the label sits in.
+	with the text, so that a long name never widens the window the label sits in; a text
+	with line breaks shows them as blanks, in one line of the height of one.
 */
 class ElidedLabel : public QLabel {
 	Q_OBJECT
 public:
 	explicit ElidedLabel(QWidget * parent = nullptr);
 
-	/*! The text as drawn at the current width. */
+	/*! The text as drawn at the current width: in one line, cut where it does not fit. */
 	QString shownText() const;
-	/*! True when the text does not fit and is cut. */
+	/*! True when the text does not fit and is cut, or has line breaks. */
 	bool isElided() const;
 	/*! What the tool tip shows: the label's own tool tip, else the whole text while it is cut. */
 	QString toolTipText() const;
@@ -31,6 +32,8 @@ protected:
 private:
 	/*! The room for the text inside frame and margin. */
 	QRect textRect() const;
+	/*! height, or that of one line when the text has line breaks. */
+	int oneLineHeight(int height) const;
 };
 
 /*! Handles a tool tip event of a widget that shows a cut text: shows tip, broken into lines
