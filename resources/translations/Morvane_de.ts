@@ -7645,7 +7645,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ResultsSummaryTabWidget</name>
     <message>
-        <location filename="../../app/src/ResultsSummaryTabWidget.cpp" line="+52"/>
+        <location filename="../../app/src/ResultsSummaryTabWidget.cpp" line="+59"/>
         <source>Residential building</source>
         <translation>Wohngebäude</translation>
     </message>
@@ -7660,8 +7660,8 @@ Sollen sie ersetzt werden?</translation>
         <translation>Nicht festgelegt</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+27"/>
+        <location line="-17"/>
+        <location line="+28"/>
         <source>No results</source>
         <translation>Keine Ergebnisse</translation>
     </message>
@@ -7736,7 +7736,7 @@ Sollen sie ersetzt werden?</translation>
     <name>ResultsTabWidgetDIN4108</name>
     <message>
         <location filename="../../app/src/ResultsTabWidgetDIN4108.ui" line="+14"/>
-        <location filename="../../app/src/ResultsTabWidgetDIN4108.cpp" line="+54"/>
+        <location filename="../../app/src/ResultsTabWidgetDIN4108.cpp" line="+60"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -8091,7 +8091,7 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="+135"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+136"/>
         <source>%1 - %2 - Version %3</source>
         <translation>%1 - %2 - Version %3</translation>
     </message>
@@ -8486,12 +8486,12 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Erreichte simulierte Zeit: %L1 d.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Notes on this calculation: see the tab &quot;%1&quot;.</source>
         <translation>Hinweise zu dieser Berechnung: siehe Registerkarte „%1“.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>The calculation was stopped when the window was asked to close.</source>
         <translation>Die Berechnung wurde abgebrochen, als das Fenster geschlossen werden sollte.</translation>
     </message>
@@ -8507,18 +8507,18 @@ Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+182"/>
+        <location line="+187"/>
         <source>Project not yet saved</source>
         <translation>Projekt noch nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-181"/>
-        <location line="+182"/>
+        <location line="-186"/>
+        <location line="+187"/>
         <source>Please save the project at least once before running the simulation (otherwise the output directory is undefined)!</source>
         <translation>Bitte speichern Sie das Projekt mindestens einmal, bevor Sie die Simulation starten (sonst ist das Ausgabeverzeichnis nicht festgelegt)!</translation>
     </message>
     <message>
-        <location line="-176"/>
+        <location line="-181"/>
         <location line="+3"/>
         <location line="+49"/>
         <source>Solver error</source>
@@ -8540,7 +8540,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Fehler bei der Initialisierung des Rechenkerns:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+42"/>
         <source>Error while running solver:</source>
         <translation>Fehler während der Berechnung:</translation>
     </message>
