@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -126,6 +127,49 @@ TEST(FullDisk, UserDatabaseKeepsEveryEarlierFile) {
 		EXPECT_EQ(f.m_errno, EROFS) << f.m_path;
 	EXPECT_TRUE(unchanged(userDir, earlier));
 	ASSERT_TRUE(disk.setReadOnly(false));
+}
+
+
+// A user file that the start found incomplete is copied into its backup on a full or read-only
+// disk neither in part nor in a stray temporary file: the start says why no copy was made, and
+// makes it once the disk takes it.
+TEST(FullDisk, StartUpBackupOfAnIncompleteUserFileSaysWhy) {
+	const QString userDir = dbtest::Environment::userDataDirOfTheTest();
+	ASSERT_FALSE(userDir.isEmpty()) << Pavix::Directories::userDataDir().toStdString();
+	QDir(userDir).removeRecursively();
+	ASSERT_TRUE(QDir().mkpath(userDir));
+	MV_MOUNT_PRIVATE_DISK(disk, userDir.toStdString(), 256);
+	const QByteArray content = "<MaterialList>\n<Material id='10001' name='Bad' lambda='abc' rho='1' cT='1'/>\n"
+		"<Material id='10002' name='Good' lambda='1' rho='1' cT='1'/>\n</MaterialList>\n";
+	{
+		QFile file(userDir + "/db_materials.xml");
+		ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+		ASSERT_EQ(file.write(content), content.size());
+	}
+	MV::Database db;
+	db.init();
+	ASSERT_TRUE(db.m_incompleteUserFiles.contains("db_materials.xml"));
+	const std::map<QString, QByteArray> earlier = filesIn(userDir);
+
+	const struct { const char * what; int error; } cases[] = {{"full", ENOSPC}, {"read-only", EROFS}};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.what);
+		if (c.error == ENOSPC)
+			ASSERT_TRUE(disk.fill());
+		else
+			ASSERT_TRUE(disk.setReadOnly(true));
+		const MV::Database::UserFileBackup b = db.backUpIncompleteUserFiles().value("db_materials.xml");
+		EXPECT_EQ(b.m_errno, c.error);
+		EXPECT_TRUE(b.m_path.isEmpty()) << b.m_path.toStdString();
+		EXPECT_TRUE(unchanged(userDir, earlier));
+		if (c.error == ENOSPC)
+			disk.unfill();
+		else
+			ASSERT_TRUE(disk.setReadOnly(false));
+	}
+	const MV::Database::UserFileBackup b = db.backUpIncompleteUserFiles().value("db_materials.xml");
+	EXPECT_EQ(b.m_errno, 0);
+	EXPECT_EQ(readTextFile(b.m_path), content);
 }
 
 
