@@ -80,7 +80,7 @@ ConstructionSelectionWidget::ConstructionSelectionWidget(QWidget * parent, MV::D
 	Pavix::setFontWeight(bold, 700);
 	layers->verticalHeader()->setDefaultSectionSize(QFontMetrics(bold).lineSpacing() + 3);
 	layers->setAlternatingRowColors(true);
-	// squeezed into a low table the panel once showed one type and no layer
+	// the list and the layers keep rows enough to choose from, however low the panel is made
 	m_ui->splitter->setMinimumHeight(listHeightForRows(MIN_ROWS));
 }
 

@@ -147,8 +147,8 @@ QWidget * ConstructionTableDelegate::createEditor(QWidget * parent, const QStyle
 	switch (index.column()) {
 		case ConstructionTableModel::CONSTRUCTION_TYPE : {
 			auto * chooser = new ConstructionSelectionWidget(parent, m_db);
-			// on the room page a popup of its own size: within the table of a small screen it
-			// was squeezed to one row of its list
+			// on the room page a popup of its own size: the table of a small screen has no room
+			// for its list and layers
 			if (qobject_cast<CalculationInputWidget *>(this->parent()) != nullptr)
 				chooser->setWindowFlags(Qt::Popup);
 			return chooser;

@@ -59,9 +59,6 @@ public:
 	/*! One line for each item of ids (per kind, indexed by ProjectDatabaseItemInfo::ItemType)
 		that db holds: kind, name and id; construction types first, each kind by id. */
 	static QStringList itemLines(const MV::Database & db, const QSet<unsigned int> (&ids)[4]);
-
-	/*! Uses named in the question at most; more are counted. */
-	static const int MAX_LISTED = ListedItemsNote::MAX_LISTED;
 };
 
 #endif // DBItemUsageH

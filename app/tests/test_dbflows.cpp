@@ -43,6 +43,7 @@
 #include "ConstructionDBModel.h"
 #include "ConstructionDBWidget.h"
 #include "DBItemUsage.h"
+#include "ListedItemsNote.h"
 #include "MaterialDBWidget.h"
 #include "MaterialSelectorDialog.h"
 #include "ShadingDBModel.h"
@@ -578,7 +579,7 @@ TEST(DBItemUsage, UsesThatCountAreNamedAndLongListsAreCut) {
 	EXPECT_TRUE(DBItemUsage::constructionTypeUses(used.db, nullptr, dbpages::USER_WALL).isEmpty());
 
 	// a material in many construction types: the question lists the first ones and counts the rest
-	const int copies = DBItemUsage::MAX_LISTED + 2;
+	const int copies = ListedItemsNote::MAX_LISTED + 2;
 	for (int i = 0; i < copies; ++i) {
 		MV::ConstructionType ct = *used.db.constructionById(dbpages::USER_WALL);
 		used.db.addConstructionType(ct, 0);
@@ -590,8 +591,8 @@ TEST(DBItemUsage, UsesThatCountAreNamedAndLongListsAreCut) {
 	const QString & text = question.text;
 	EXPECT_FALSE(DBItemUsage::confirmRemoval(nullptr, DBItemUsage::MATERIAL,
 											 used.db.materialById(dbpages::USER_PLASTER), uses));
-	EXPECT_TRUE(text.contains(uses[DBItemUsage::MAX_LISTED - 1]));
-	EXPECT_FALSE(text.contains(uses[DBItemUsage::MAX_LISTED]));
+	EXPECT_TRUE(text.contains(uses[ListedItemsNote::MAX_LISTED - 1]));
+	EXPECT_FALSE(text.contains(uses[ListedItemsNote::MAX_LISTED]));
 	EXPECT_TRUE(text.contains("and 3 more")) << text.toStdString();
 	// built-in items are never removed, whatever their uses
 	EXPECT_FALSE(DBItemUsage::confirmRemoval(nullptr, DBItemUsage::MATERIAL, used.db.materialById(dbpages::BRICK),

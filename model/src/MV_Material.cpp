@@ -97,15 +97,30 @@ bool Material::operator==(const Material & other) const {
 
 void Material::init(const std::vector<double> & relativeHumidity, const std::vector<double> & moistureContent) {
 	const char * const FUNC_ID = "[Material::init]";
-	m_sorptionIsotherm.setValues(relativeHumidity, moistureContent);
+	// the user reads these (an item of the user database left out names them), the log the cause too
 	std::string reason;
-	if (!m_sorptionIsotherm.makeSpline(reason))
-		throw ZEP::Exception(ZEP::FormatString("Error initializing Sorption Isotherm spline for material '%1': %2.")
-							 .arg(utf8(name())).arg(reason), FUNC_ID);
-	m_sorptionIsothermReverse.setValues(moistureContent, relativeHumidity);
-	if (!m_sorptionIsothermReverse.makeSpline(reason))
-		throw ZEP::Exception(ZEP::FormatString("Error initializing reversed Sorption Isotherm spline for material '%1': %2")
-							 .arg(utf8(name())).arg(reason), FUNC_ID);
+	try {
+		m_sorptionIsotherm.setValues(relativeHumidity, moistureContent);
+	}
+	catch (ZEP::Exception & ex) {
+		reason = ex.what();
+	}
+	if (!reason.empty() || !m_sorptionIsotherm.makeSpline(reason)) {
+		ZEP::ZEP_Message(reason + "\n", ZEP::MT_ERROR, FUNC_ID, -1);
+		throw ZEP::Exception(QCoreApplication::translate("Material", "The sorption isotherm of material '%1' cannot "
+			"be set up from its points.").arg(name()).toStdString(), FUNC_ID);
+	}
+	try {
+		m_sorptionIsothermReverse.setValues(moistureContent, relativeHumidity);
+	}
+	catch (ZEP::Exception & ex) {
+		reason = ex.what();
+	}
+	if (!reason.empty() || !m_sorptionIsothermReverse.makeSpline(reason)) {
+		ZEP::ZEP_Message(reason + "\n", ZEP::MT_ERROR, FUNC_ID, -1);
+		throw ZEP::Exception(QCoreApplication::translate("Material", "The sorption isotherm of material '%1' cannot "
+			"be used: its moisture content must rise with the relative humidity.").arg(name()).toStdString(), FUNC_ID);
+	}
 }
 
 

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QDir>
 #include <QXmlStreamReader>
@@ -384,21 +385,19 @@ void MorvaneModel::prepareZoneTemperatureSeries(RoomConstruction & c, const QStr
 }
 
 
-void MorvaneModel::readProject(const QString & fileName, Database & db) {
+void MorvaneModel::readProject(const QString & fileName, Database & db, const QByteArray * content) {
 	const char * const FUNC_ID = "[MorvaneModel::readProject]";
 	ZEP::ZEP_Message(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Reading project file: %1"), fileName) + "\n",
 					 ZEP::MT_PROGRESS, FUNC_ID, 1);
 	// the errors name the file (and the line) themselves
-	m_room.readProjectFile(fileName, db);
-	m_room.m_projectFile = QFileInfo(fileName).absoluteFilePath();
-}
-
-
-void MorvaneModel::readProject(QIODevice & device, const QString & fileName, Database & db) {
-	const char * const FUNC_ID = "[MorvaneModel::readProject]";
-	ZEP::ZEP_Message(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Reading project file: %1"), fileName) + "\n",
-					 ZEP::MT_PROGRESS, FUNC_ID, 1);
-	m_room.readProject(device, fileName, db);
+	if (content == nullptr)
+		m_room.readProjectFile(fileName, db);
+	else {
+		QBuffer buffer;
+		buffer.setData(*content);
+		buffer.open(QIODevice::ReadOnly);
+		m_room.readProject(buffer, fileName, db);
+	}
 	m_room.m_projectFile = QFileInfo(fileName).absoluteFilePath();
 }
 

@@ -30,10 +30,9 @@ public:
 	/*! Builds walls, state layout and initial conditions from m_room and a copy of db
 		(m_database), so the caller may change or drop db afterwards. Throws ZEP::Exception. */
 	void init(const Database & db);
-	/*! Reads a project file into m_room; embedded items go into db. */
-	void readProject(const QString & fileName, Database & db);
-	/*! Reads the project document of device as readProject() reads the file fileName. */
-	void readProject(QIODevice & device, const QString & fileName, Database & db);
+	/*! Reads a project file into m_room, or where content is given that document under the
+		file's name; embedded items go into db. */
+	void readProject(const QString & fileName, Database & db, const QByteArray * content = nullptr);
 	/*! Lists the climate databases and loads the climate file of the room's location. */
 	void initClimate(const QString & climateDir, const QString & userClimateDir);
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QString>
 
@@ -54,14 +53,7 @@ void MorvaneModelFMU::initFrom(const QByteArray * project, const ZEP::Path & pro
 			m_application = std::make_unique<QCoreApplication>(m_argc, m_argv);
 		}
 		const QString projectName = QString::fromStdString(projectFile.str());
-		if (project != nullptr) {
-			QBuffer buffer;
-			buffer.setData(*project);
-			buffer.open(QIODevice::ReadOnly);
-			readProject(buffer, projectName, m_database);
-		}
-		else
-			readProject(projectName, m_database);
+		readProject(projectName, m_database, project);
 		m_moistureInputs = (m_room.m_interfaceDefinition & 48) != 0 && m_room.m_moistureBalanceEnabled;
 		initClimate(QString::fromStdString(climateDir), QString());
 		MorvaneModelInterface::init(m_database);

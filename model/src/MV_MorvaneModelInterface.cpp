@@ -155,15 +155,20 @@ void MorvaneModelInterface::updateAtOutputTime(double t, const double * y) {
 	DIN4108_2Assessment & din = m_room.m_DIN4108_2Assessment;
 	if (din.m_active && (m_DINVentilationUpdateTime == -1 || t > m_DINVentilationUpdateTime + 1800))
 		din.updateVentilationAirChange(m_roomTemperature - 273.15, m_ambientTemperature - 273.15, t / 3600, &m_room);
-	// the hourly output as the results show it; said once, the results count the hours
-	if (!m_saturationReported && m_room.m_moistureBalanceEnabled && m_roomRelativeHumidity * 100 > 100) {
+	// the hourly output as the results count it (the start stands for no hour; a two-year run
+	// shows its second year, with that year's dates), said once
+	const bool cyclic = m_room.m_cyclicTwoYearSimulation;
+	if (!m_saturationReported && m_room.m_moistureBalanceEnabled && m_roomRelativeHumidity * 100 > 100
+			&& t > (cyclic ? SECONDS_PER_YEAR : m_room.m_simulationStartTime))
+	{
 		m_saturationReported = true;
+		const double shown = cyclic ? t - SECONDS_PER_YEAR : t;
 		ZEP::ZEP_Message(QCoreApplication::translate("MorvaneModel",
 			"Room air above saturation: the relative humidity reached %1 % on %2 at %3. The room model does not "
 			"condense water out of the room air, so values above 100 % are not physical. An air change "
 			"(infiltration, natural or mechanical ventilation) or dehumidification by the cooling model helps.")
-			.arg(OutputManager::relativeHumidityText(m_roomRelativeHumidity * 100), OutputManager::dateText(t),
-				 OutputManager::timeOfDayText(t))
+			.arg(OutputManager::relativeHumidityText(m_roomRelativeHumidity * 100), OutputManager::dateText(shown),
+				 OutputManager::timeOfDayText(shown))
 			.toStdString() + "\n", ZEP::MT_WARNING, "[MorvaneModelInterface::updateAtOutputTime]", 1);
 	}
 }

@@ -47,13 +47,8 @@ void mergeMessage(const ZEP::FormatString & text, ZEP::msg_type_t type = ZEP::MT
 	ZEP::ZEP_Message(text.str() + "\n", type, MERGE_FUNC_ID, 1);
 }
 
-/*! A protocol text of the merge in the interface language, its placeholders unfilled. */
-ZEP::FormatString mergeText(const char * text) {
-	return ZEP::FormatString(QCoreApplication::translate("Room", text).toStdString());
-}
-
-/*! A message of the project reader in the interface language, its placeholders unfilled:
-	the box that refuses the file shows it. */
+/*! A text of the project reader or its merge in the interface language, its placeholders
+	unfilled: the merge's protocol and the box that refuses the file show it. */
 ZEP::FormatString readerText(const char * text) {
 	return ZEP::FormatString(QCoreApplication::translate("Room", text).toStdString());
 }
@@ -156,10 +151,10 @@ bool mergeItem(T & item, Database & db, unsigned int & targetId, const MergeKind
 			continue;
 		const unsigned int d = p.first;
 		if (kind.reuse != nullptr)
-			mergeMessage(mergeText(kind.reuse).arg(d));
+			mergeMessage(readerText(kind.reuse).arg(d));
 		if (d == f)
 			return false;
-		mergeMessage(mergeText(kind.exists).arg(utf8(item.name())).arg(d), ZEP::MT_WARNING);
+		mergeMessage(readerText(kind.exists).arg(utf8(item.name())).arg(d), ZEP::MT_WARNING);
 		targetId = d;
 		return true;
 	}
@@ -171,10 +166,10 @@ bool mergeItem(T & item, Database & db, unsigned int & targetId, const MergeKind
 							 .arg(utf8(QCoreApplication::translate("Room", kind.kindName))).arg(utf8(item.name()))
 							 .arg(f).arg(MAX_ITEM_ID), "[Room::readXML]");
 	if (n == f) {
-		mergeMessage(mergeText(kind.ownId).arg(utf8(item.name())).arg(n));
+		mergeMessage(readerText(kind.ownId).arg(utf8(item.name())).arg(n));
 		return false;
 	}
-	mergeMessage(mergeText(kind.added).arg(utf8(item.name())).arg(f).arg(n));
+	mergeMessage(readerText(kind.added).arg(utf8(item.name())).arg(f).arg(n));
 	targetId = n;
 	return true;
 }
@@ -187,7 +182,7 @@ template <typename T>
 IdMoves mergeItems(QList<T> & list, Database & db, const MergeKind<T> & kind) {
 	IdMoves moves;
 	if (!list.isEmpty())
-		mergeMessage(mergeText(kind.heading));
+		mergeMessage(readerText(kind.heading));
 	for (T & item : list) {
 		const unsigned int f = item.m_id;
 		unsigned int target = 0;
@@ -358,20 +353,12 @@ void scheduleRange(const Schedule & s, double t0, double t1, double & lowest, do
 	}
 }
 
-/*! Largest value of the schedule over the simulated hours. */
-double scheduleMaximum(const Schedule & s, const Room & r) {
-	double lowest, highest;
+/*! Smallest (first) and largest (second) value of the schedule over the simulated hours. */
+std::pair<double, double> simulatedRange(const Schedule & s, const Room & r) {
+	std::pair<double, double> range;
 	scheduleRange(s, r.m_simulationStartTime, r.m_cyclicTwoYearSimulation ? 2 * SECONDS_PER_YEAR
-				  : r.m_simulationEndTime, lowest, highest);
-	return highest;
-}
-
-/*! Smallest value of the schedule over the simulated hours. */
-double scheduleMinimum(const Schedule & s, const Room & r) {
-	double lowest, highest;
-	scheduleRange(s, r.m_simulationStartTime, r.m_cyclicTwoYearSimulation ? 2 * SECONDS_PER_YEAR
-				  : r.m_simulationEndTime, lowest, highest);
-	return lowest;
+				  : r.m_simulationEndTime, range.first, range.second);
+	return range;
 }
 
 } // namespace
@@ -381,36 +368,35 @@ bool Room::moistureHasNoOutlet() const {
 	// the DIN 4108-2 assessment brings no moisture source
 	if (!m_moistureBalanceEnabled || m_DIN4108_2Assessment.m_active)
 		return false;
-	if (!(scheduleMaximum(m_moistureLoads.m_moistureLoadSchedule, *this) > 0))
+	if (!(simulatedRange(m_moistureLoads.m_moistureLoadSchedule, *this).second > 0))
 		return false;
 	const NaturalVentilationModel & nat = m_naturalVentilationModel;
 	switch (nat.m_modelType) {
 		case NaturalVentilationModel::SIMPLE :
-			if (scheduleMaximum(nat.m_airChangeSchedule, *this) > 0)
+			if (simulatedRange(nat.m_airChangeSchedule, *this).second > 0)
 				return false;
 			break;
 		case NaturalVentilationModel::MANAGED :
 			// airing moves the air change between the base and the scheduled one
-			if (nat.m_baseAirChangeRate > 0 || scheduleMaximum(nat.m_airChangeSchedule, *this) > 0)
+			if (nat.m_baseAirChangeRate > 0 || simulatedRange(nat.m_airChangeSchedule, *this).second > 0)
 				return false;
 			break;
 		case NaturalVentilationModel::DIN :
 			if (nat.m_baseAirChangeRate > 0 || nat.m_baseAirChangeRateNight > 0
-					|| scheduleMaximum(nat.m_airChangeSchedule, *this) > 0)
+					|| simulatedRange(nat.m_airChangeSchedule, *this).second > 0)
 				return false;
 			break;
 		default : ;
 	}
 	const MechanicalVentilationModel & mech = m_mechanicalVentilationModel;
 	if (mech.m_modelType == MechanicalVentilationModel::MECHANICAL_VENTILATION
-			&& scheduleMaximum(mech.m_ventilationRateSchedule, *this) > 0)
+			&& simulatedRange(mech.m_ventilationRateSchedule, *this).second > 0)
 		return false;
-	if (mech.m_modelType == MechanicalVentilationModel::MECHANICAL_VENTILATION_COOLING && mech.m_maxSupplyFlowRate > 0)
-		return false;
+	// supply air cooling carries heat only, no vapour: no outlet
 	const CoolingModel & cool = m_coolingModel;
 	// a set point of 100 % never dehumidifies; the latent load is limited by the maximum power
 	if (cool.m_modelType == CoolingModel::SIMPLE && cool.m_maxPower > 0
-			&& scheduleMinimum(cool.m_humiditySetpointSchedule, *this) < 100)
+			&& simulatedRange(cool.m_humiditySetpointSchedule, *this).first < 100)
 		return false;
 	return true;
 }

@@ -137,10 +137,9 @@ void initCoolingSetpointSchedules(Schedule & setpoints, Schedule & humiditySetpo
 //   energy  V' dt * (RHO_AIR*C_AIR*(Tin - T_r) + rhov_in*(C_VAPOR*Tin + H_EVAP) - rhov_r*(C_VAPOR*T_r + H_EVAP))
 // Water and energy then balance exactly with the room state: air of the room's own state
 // exchanges nothing, and vapour exchanged at the room temperature carries C_VAPOR*T + H_EVAP, as
-// sources and walls count it, and leaves the temperature as it is. (A total mass flow at the
-// outside air's density, in with its fractions and out with the room's, left the difference of
-// the two dry-air densities times C_AIR*T as heat from nowhere.) The dry-air term is the air
-// change's heat without the moisture balance.
+// sources and walls count it, and leaves the temperature as it is. A mass flow at the outside
+// air's density would bring in more dry air than leaves, whose C_AIR*T the room state has no
+// place for. The dry-air term is the air change's heat without the moisture balance.
 void airExchangeFluxes(double V, double rhovIn, double Tin, double roomVaporDensity, double roomTemperature,
 					   double & vaporFlux, double & heatFlux)
 {

@@ -966,7 +966,9 @@ TEST_F(DatabaseFiles, AnUnreadableItemIsLeftOutAloneAndTheNextIsRead) {
 		 "<Material id='10001' name='Bad' lambda='1' rho='1' cT='1' w80='10' wsat='11'/>",
 		 "Invalid sorption isotherm data for material for material name 'Bad'."},
 		{"a storage function whose reader throws", 0,
-		 "<Material id='10001' name='Bad' lambda='1' rho='1' cT='1' w50='30' w80='10' wsat='20'/>", "*"},
+		 "<Material id='10001' name='Bad' lambda='1' rho='1' cT='1' w50='30' w80='10' wsat='20'/>",
+		 "The sorption isotherm of material 'Bad' cannot be used: its moisture content must rise with the relative "
+		 "humidity."},
 		{"a layer thickness that is no number", 1,
 		 "<ConstructionType id='10001' name='Bad'>\n<Layers><Layer materialId='1' d='dick'/></Layers>\n"
 		 "</ConstructionType>", "Invalid value for attribute 'd'."},

@@ -376,6 +376,49 @@ TEST(Outputs, RoomAirAboveSaturationIsSaidOnceAndCounted) {
 }
 
 
+// A two-year run shows its second year: air above saturation only in the first, from the start
+// on, is neither said nor counted; in the second it is said with the date the results give it.
+TEST(Outputs, SaturationOfATwoYearRunIsThatOfItsSecondYear) {
+	const struct Case { const char * name; double source; bool said; } cases[] = {
+		{"130 % at the start, aired out within hours", 0, false},
+		{"a source that keeps the air above saturation", 2000, true},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		CollectingHandler h;
+		MV::Database db = makeDatabase();
+		MV::MorvaneModelInterface m;
+		setupRoom(m);
+		MV::Room & r = m.m_room;
+		r.m_constructions.clear();
+		r.m_moistureBalanceEnabled = true;
+		r.m_cyclicTwoYearSimulation = true;
+		r.m_RHInitial = 1.3;
+		r.m_naturalVentilationModel.m_airChangeSchedule.m_constantValue = 0.2;
+		r.m_userLoads.m_occupancySchedule.m_constantValue = 0;
+		r.m_moistureLoads.m_moistureLoadSchedule.m_constantValue = c.source;
+		m.init(db);
+		run(m);
+		MV::OutputManager & om = m.m_outputManager;
+		om.m_resultsComplete = true;
+		om.updateAggregatedOutputs();
+		std::vector<std::string> saturation;
+		for (const std::string & w : h.m_warnings)
+			if (w.find("saturation") != std::string::npos)
+				saturation.push_back(w);
+		if (!c.said) {
+			EXPECT_TRUE(saturation.empty()) << saturation.front();
+			EXPECT_EQ(om.m_saturationHours, 0);
+			continue;
+		}
+		ASSERT_EQ(saturation.size(), 1u);
+		// the second year's first hour, as the results count it
+		EXPECT_NEAR(om.m_firstSaturationTime, 1 / 24.0, 1e-9);
+		EXPECT_NE(saturation[0].find("on 1 January at 01:00"), std::string::npos) << saturation[0];
+	}
+}
+
+
 TEST(Outputs, CyclicTwoYearRunKeepsSecondYear) {
 	CollectingHandler h;
 	MV::Database db = makeDatabase();

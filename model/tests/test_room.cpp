@@ -316,10 +316,10 @@ TEST(Room, MoistureSourceWithoutOutlet) {
 			r.m_mechanicalVentilationModel.m_modelType = MV::MechanicalVentilationModel::MECHANICAL_VENTILATION;
 			constant(r.m_mechanicalVentilationModel.m_ventilationRateSchedule, 0);
 		}, true},
-		{"supply air cooling", [](R & r) {
+		{"supply air cooling, which exchanges no vapour", [](R & r) {
 			r.m_mechanicalVentilationModel.m_modelType = MV::MechanicalVentilationModel::MECHANICAL_VENTILATION_COOLING;
 			r.m_mechanicalVentilationModel.m_maxSupplyFlowRate = 100;
-		}, false},
+		}, true},
 		{"dehumidification at 60 %", [&](R & r) {
 			r.m_coolingModel.m_modelType = MV::CoolingModel::SIMPLE;
 			constant(r.m_coolingModel.m_humiditySetpointSchedule, 60);

@@ -3754,7 +3754,17 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Material</name>
     <message>
-        <location filename="../../model/src/MV_Material.cpp" line="+280"/>
+        <location filename="../../model/src/MV_Material.cpp" line="+110"/>
+        <source>The sorption isotherm of material &apos;%1&apos; cannot be set up from its points.</source>
+        <translation>Die Sorptionsisotherme des Materials &apos;%1&apos; lässt sich aus ihren Punkten nicht aufstellen.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The sorption isotherm of material &apos;%1&apos; cannot be used: its moisture content must rise with the relative humidity.</source>
+        <translation>Die Sorptionsisotherme des Materials &apos;%1&apos; ist nicht verwendbar: Ihr Feuchtegehalt muss mit der relativen Feuchte steigen.</translation>
+    </message>
+    <message>
+        <location line="+174"/>
         <source>Invalid sorption isotherm data for material for material name &apos;%1&apos;.</source>
         <translation>Ungültige Daten der Sorptionsisotherme für das Material &apos;%1&apos;.</translation>
     </message>
@@ -4327,7 +4337,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MorvaneModel</name>
     <message>
-        <location filename="../../model/src/MV_MorvaneModel.cpp" line="+126"/>
+        <location filename="../../model/src/MV_MorvaneModel.cpp" line="+127"/>
         <source>Room volume must not be negative or zero.</source>
         <translation>Das Raumvolumen muss größer als null sein.</translation>
     </message>
@@ -4489,7 +4499,6 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <location line="+78"/>
         <location filename="../../model/src/MV_MorvaneModel.cpp" line="+8"/>
-        <location line="+10"/>
         <source>Reading project file: %1</source>
         <translation>Die Projektdatei wird gelesen: %1</translation>
     </message>
@@ -4530,7 +4539,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Anzahl der Unbekannten insgesamt = &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Room air above saturation: the relative humidity reached %1 % on %2 at %3. The room model does not condense water out of the room air, so values above 100 % are not physical. An air change (infiltration, natural or mechanical ventilation) or dehumidification by the cooling model helps.</source>
         <translation>Raumluft über der Sättigung: Die relative Feuchte erreichte %1 % am %2 um %3. Das Raummodell scheidet kein Wasser aus der Raumluft aus, Werte über 100 % sind daher nicht physikalisch. Abhilfe schafft ein Luftwechsel (Infiltration, natürliche oder mechanische Lüftung) oder die Entfeuchtung durch das Kühlmodell.</translation>
     </message>
@@ -4543,7 +4552,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MorvaneModelFMU</name>
     <message>
-        <location filename="../../model/src/MV_MorvaneModelFMU.cpp" line="+80"/>
+        <location filename="../../model/src/MV_MorvaneModelFMU.cpp" line="+72"/>
         <source>Error during model initialization.</source>
         <translation>Fehler bei der Initialisierung des Modells.</translation>
     </message>
@@ -7793,7 +7802,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Room</name>
     <message>
-        <location filename="../../model/src/MV_Room.cpp" line="+117"/>
+        <location filename="../../model/src/MV_Room.cpp" line="+112"/>
         <source>Importing materials</source>
         <translation>Materialien werden importiert</translation>
     </message>
@@ -7910,7 +7919,7 @@ Error reading XML tag #%1.</source>
 Fehler beim Lesen des XML-Elements Nr. %1.</translation>
     </message>
     <message>
-        <location line="+331"/>
+        <location line="+322"/>
         <source>a value of the project is not a finite number (%1), which the project file cannot hold</source>
         <translation>ein Wert des Projekts ist keine endliche Zahl (%1), die die Projektdatei nicht aufnehmen kann</translation>
     </message>
