@@ -16,14 +16,6 @@
 
 namespace MV {
 
-namespace {
-
-std::string utf8(const QString & s) {
-	return s.toUtf8().toStdString();
-}
-
-} // namespace
-
 
 Material::Material() :
 	m_lambda(0.1),
@@ -95,28 +87,35 @@ bool Material::operator==(const Material & other) const {
 }
 
 
+namespace {
+
+/*! Sets up spline from the points, false with the reason when they do not make one. */
+bool makeIsotherm(ZEP::LinearSpline & spline, const std::vector<double> & x, const std::vector<double> & y,
+				  std::string & reason)
+{
+	try {
+		spline.setValues(x, y);
+	}
+	catch (ZEP::Exception & ex) {
+		reason = ex.what();
+		return false;
+	}
+	return spline.makeSpline(reason);
+}
+
+} // namespace
+
+
 void Material::init(const std::vector<double> & relativeHumidity, const std::vector<double> & moistureContent) {
 	const char * const FUNC_ID = "[Material::init]";
 	// the user reads these (an item of the user database left out names them), the log the cause too
 	std::string reason;
-	try {
-		m_sorptionIsotherm.setValues(relativeHumidity, moistureContent);
-	}
-	catch (ZEP::Exception & ex) {
-		reason = ex.what();
-	}
-	if (!reason.empty() || !m_sorptionIsotherm.makeSpline(reason)) {
+	if (!makeIsotherm(m_sorptionIsotherm, relativeHumidity, moistureContent, reason)) {
 		ZEP::ZEP_Message(reason + "\n", ZEP::MT_ERROR, FUNC_ID, -1);
 		throw ZEP::Exception(QCoreApplication::translate("Material", "The sorption isotherm of material '%1' cannot "
 			"be set up from its points.").arg(name()).toStdString(), FUNC_ID);
 	}
-	try {
-		m_sorptionIsothermReverse.setValues(moistureContent, relativeHumidity);
-	}
-	catch (ZEP::Exception & ex) {
-		reason = ex.what();
-	}
-	if (!reason.empty() || !m_sorptionIsothermReverse.makeSpline(reason)) {
+	if (!makeIsotherm(m_sorptionIsothermReverse, moistureContent, relativeHumidity, reason)) {
 		ZEP::ZEP_Message(reason + "\n", ZEP::MT_ERROR, FUNC_ID, -1);
 		throw ZEP::Exception(QCoreApplication::translate("Material", "The sorption isotherm of material '%1' cannot "
 			"be used: its moisture content must rise with the relative humidity.").arg(name()).toStdString(), FUNC_ID);

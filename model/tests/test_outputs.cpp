@@ -40,38 +40,17 @@ MV::Database makeDatabase() {
 
 /*! Small room with two walls (one with window), heating and constant ventilation. */
 void setupRoom(MV::MorvaneModel & m) {
+	roomtest::setupBareRoom(m, 15, 3);
 	MV::Room & r = m.m_room;
-	r.m_area = 15;
-	r.m_height = 3;
-	r.m_additionalMass = 0;
-	r.m_additionalMassHeatCapacity = 0;
-	r.m_TInitial = 20;
-	r.m_RHInitial = 0.5;
-	r.m_gammaHC = 1;
-	r.m_gammaRad = 1;
-	r.m_moistureBalanceEnabled = false;
-	r.m_cyclicTwoYearSimulation = false;
-	r.m_simulationStartTime = 0;
 	r.m_simulationEndTime = 2 * 86400;
-	r.m_outputTimeStep = 3600;
-	r.m_DIN4108_2Assessment.m_active = false;
 	r.m_heatingModel.m_modelType = MV::HeatingModel::SIMPLE;
 	r.m_heatingModel.m_maxPower = 1e6;
 	r.m_heatingModel.m_setpointSchedule.m_type = MV::Schedule::CONSTANT;
 	r.m_heatingModel.m_setpointSchedule.m_constantValue = 20;
-	r.m_coolingModel.m_modelType = MV::CoolingModel::NONE;
-	r.m_mechanicalVentilationModel.m_modelType = MV::MechanicalVentilationModel::NONE;
 	r.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::SIMPLE;
 	r.m_naturalVentilationModel.m_airChangeSchedule.m_type = MV::Schedule::CONSTANT;
 	r.m_naturalVentilationModel.m_airChangeSchedule.m_constantValue = 0.5;
-	r.m_userLoads.m_equipmentLoadSchedule.m_type = MV::Schedule::CONSTANT;
-	r.m_userLoads.m_equipmentLoadSchedule.m_constantValue = 0;
-	r.m_userLoads.m_occupancySchedule.m_type = MV::Schedule::CONSTANT;
 	r.m_userLoads.m_occupancySchedule.m_constantValue = 1;
-	r.m_moistureLoads.m_moistureLoadSchedule.m_type = MV::Schedule::CONSTANT;
-	r.m_moistureLoads.m_moistureLoadSchedule.m_constantValue = 0;
-	r.m_shadingControlModel.m_structuralShading.clear();
-	r.m_constructions.clear();
 	for (unsigned int k = 0; k < 2; ++k) {
 		MV::RoomConstruction c;
 		c.m_constructionId = CT_WALL;
@@ -84,17 +63,10 @@ void setupRoom(MV::MorvaneModel & m) {
 	}
 
 	ARO::ClimateDataLoader & cl = m.m_climate.m_solarRadiationModel.m_climateDataLoader;
-	for (unsigned int k = 0; k < ARO::ClimateDataLoader::NUM_COMPONENTS; ++k) {
-		cl.m_data[k].assign(8760, 0.0);
-		cl.m_checkBits[k] = 0;
-	}
 	cl.m_data[ARO::ClimateDataLoader::TEMPERATURE].assign(8760, 5);
 	cl.m_data[ARO::ClimateDataLoader::RELATIVE_HUMIDITY].assign(8760, 60);
 	cl.m_data[ARO::ClimateDataLoader::DIRECT_RADIATION].assign(8760, 100);
 	cl.m_data[ARO::ClimateDataLoader::DIFFUSE_RADIATION].assign(8760, 50);
-	cl.m_data[ARO::ClimateDataLoader::AIR_PRESSURE].assign(8760, 101325);
-	cl.m_timePoints.clear();
-	cl.m_startYear = 2001;
 }
 
 /*! Drives the model as the run control does: outputs at the start and at every output
@@ -310,6 +282,34 @@ TEST(Outputs, AggregatedResultsFromSeries) {
 }
 
 
+namespace {
+
+/*! The room of setupRoom without constructions, its moisture balance on: a box of air. */
+void setupMoistAirBox(MV::MorvaneModel & m) {
+	setupRoom(m);
+	m.m_room.m_constructions.clear();
+	m.m_room.m_moistureBalanceEnabled = true;
+}
+
+/*! Runs the model to its end and aggregates its results as a finished run does. */
+void runToResults(MV::MorvaneModelInterface & m, MV::Database & db) {
+	m.init(db);
+	run(m);
+	m.m_outputManager.m_resultsComplete = true;
+	m.m_outputManager.updateAggregatedOutputs();
+}
+
+/*! What the run warned of saturation. */
+std::vector<std::string> saturationWarnings(const CollectingHandler & h) {
+	std::vector<std::string> saturation;
+	for (const std::string & w : h.m_warnings)
+		if (w.find("saturation") != std::string::npos)
+			saturation.push_back(w);
+	return saturation;
+}
+
+} // namespace
+
 // A sealed room without constructions keeps every gram of its moisture source at a constant
 // temperature: its relative humidity rises as 50 % + G t R_v T / (V p_sat). The model condenses
 // nothing, so past 100 % the run says so once through the message handler, and its results
@@ -327,20 +327,15 @@ TEST(Outputs, RoomAirAboveSaturationIsSaidOnceAndCounted) {
 		CollectingHandler h;
 		MV::Database db = makeDatabase();
 		MV::MorvaneModelInterface m;
-		setupRoom(m);
+		setupMoistAirBox(m);
 		MV::Room & r = m.m_room;
-		r.m_constructions.clear();
-		r.m_moistureBalanceEnabled = true;
 		r.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::NONE;
 		// nothing heats or cools the air, nothing leaves it
 		r.m_heatingModel.m_modelType = MV::HeatingModel::NONE;
 		r.m_userLoads.m_occupancySchedule.m_constantValue = 0;
 		r.m_moistureLoads.m_moistureLoadSchedule.m_constantValue = c.source;
-		m.init(db);
-		run(m);
+		runToResults(m, db);
 		MV::OutputManager & om = m.m_outputManager;
-		om.m_resultsComplete = true;
-		om.updateAggregatedOutputs();
 
 		const std::vector<double> & time = om.m_stateSeries[MV::OutputManager::SQ_Time];
 		const std::vector<double> & rh = om.m_stateSeries[MV::OutputManager::SQ_RelativeHumidity];
@@ -354,10 +349,7 @@ TEST(Outputs, RoomAirAboveSaturationIsSaidOnceAndCounted) {
 				first = i;
 		EXPECT_EQ(above, c.hoursAbove);
 
-		std::vector<std::string> saturation;
-		for (const std::string & w : h.m_warnings)
-			if (w.find("saturation") != std::string::npos)
-				saturation.push_back(w);
+		const std::vector<std::string> saturation = saturationWarnings(h);
 		EXPECT_EQ(om.m_saturationHours, above);
 		if (c.hoursAbove == 0) {
 			EXPECT_TRUE(saturation.empty());
@@ -388,24 +380,16 @@ TEST(Outputs, SaturationOfATwoYearRunIsThatOfItsSecondYear) {
 		CollectingHandler h;
 		MV::Database db = makeDatabase();
 		MV::MorvaneModelInterface m;
-		setupRoom(m);
+		setupMoistAirBox(m);
 		MV::Room & r = m.m_room;
-		r.m_constructions.clear();
-		r.m_moistureBalanceEnabled = true;
 		r.m_cyclicTwoYearSimulation = true;
 		r.m_RHInitial = 1.3;
 		r.m_naturalVentilationModel.m_airChangeSchedule.m_constantValue = 0.2;
 		r.m_userLoads.m_occupancySchedule.m_constantValue = 0;
 		r.m_moistureLoads.m_moistureLoadSchedule.m_constantValue = c.source;
-		m.init(db);
-		run(m);
+		runToResults(m, db);
 		MV::OutputManager & om = m.m_outputManager;
-		om.m_resultsComplete = true;
-		om.updateAggregatedOutputs();
-		std::vector<std::string> saturation;
-		for (const std::string & w : h.m_warnings)
-			if (w.find("saturation") != std::string::npos)
-				saturation.push_back(w);
+		const std::vector<std::string> saturation = saturationWarnings(h);
 		if (!c.said) {
 			EXPECT_TRUE(saturation.empty()) << saturation.front();
 			EXPECT_EQ(om.m_saturationHours, 0);

@@ -3754,12 +3754,12 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Material</name>
     <message>
-        <location filename="../../model/src/MV_Material.cpp" line="+110"/>
+        <location filename="../../model/src/MV_Material.cpp" line="+115"/>
         <source>The sorption isotherm of material &apos;%1&apos; cannot be set up from its points.</source>
         <translation>Die Sorptionsisotherme des Materials &apos;%1&apos; lässt sich aus ihren Punkten nicht aufstellen.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
         <source>The sorption isotherm of material &apos;%1&apos; cannot be used: its moisture content must rise with the relative humidity.</source>
         <translation>Die Sorptionsisotherme des Materials &apos;%1&apos; ist nicht verwendbar: Ihr Feuchtegehalt muss mit der relativen Feuchte steigen.</translation>
     </message>
