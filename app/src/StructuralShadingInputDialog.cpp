@@ -335,7 +335,7 @@ bool StructuralShadingInputDialog::firstInvalidField(QGroupBox *& box, QLabel *&
 													 Pavix::ValidatingLineEdit *& field) const
 {
 	struct Row { QGroupBox * box; QLabel * label; Pavix::ValidatingLineEdit * field; bool needed; };
-	const bool anyDevice = m_shading->m_hasOverhang || m_shading->m_hasSideFinA || m_shading->m_hasSideFinB;
+	const bool anyDevice = m_shading->hasShadingDevice();
 	const Row rows[] = {
 		{m_ui->groupBoxWindow, m_ui->labelWindowHeight, m_ui->lineEditWindowHeight,
 		 anyDevice || refusedForTheOtherDimension(m_ui->lineEditWindowHeight)},
@@ -383,7 +383,7 @@ void StructuralShadingInputDialog::accept() {
 		const QString group = box->title().toHtmlEscaped();
 		// the field's tip says why its text is refused; the range where it says nothing yet
 		const QString reason = (field->toolTip().isEmpty() ? field->invalidToolTip() : field->toolTip()).toHtmlEscaped();
-		const bool anyDevice = m_shading->m_hasOverhang || m_shading->m_hasSideFinA || m_shading->m_hasSideFinB;
+		const bool anyDevice = m_shading->hasShadingDevice();
 		const QString text = box == m_ui->groupBoxWindow && !anyDevice
 			? tr("%1: the field \"%2\" holds no valid value.<br>%3<br>Correct the value, or close the dialog with "
 				 "Cancel.").arg(group, label->text(), reason)

@@ -629,13 +629,15 @@ TEST(ResultsOfTheRun, SaysOnceWhenTheMoistureCanLeaveOnlyThroughTheConstructions
 		QLabel * label = w->findChild<QLabel *>("runNoteLabel");
 		ASSERT_NE(label, nullptr);
 		EXPECT_EQ(label->isHidden(), note.isEmpty());
-		if (!note.isEmpty())
+		if (!note.isEmpty()) {
 			EXPECT_TRUE(label->text().contains(w->m_resultsWidget->tabWidget()->tabText(2))) << label->text().toStdString();
+		}
 		const QString log = readFile(tmp.path() + "/source/log/screenlog.txt");
 		EXPECT_EQ(countMessage(log, "MorvaneModel", NO_OUTLET_NOTE), note.isEmpty() ? 0 : 1) << log.toStdString();
 		// said before the integration, not after it
-		if (!note.isEmpty())
+		if (!note.isEmpty()) {
 			EXPECT_LT(log.indexOf(note), log.indexOf("Running solver from time")) << log.toStdString();
+		}
 		if (QString(c.lang) == "de") {
 			w->resize(1280, 680);
 			w->m_resultsWidget->tabWidget()->setCurrentWidget(w->m_resultsWidget->resultsTabWidget());

@@ -395,25 +395,14 @@ const Window WINDOWS[] = {
 		w.m_room->m_area = area;
 	}},
 	{"report preview", [](RoomModelDialog & w, const Check & check) {
-		apptest::onNextModalOf<RunDialog>([check](RunDialog * dlg) {
-			apptest::onNextModalOf<Pavix::ReportPreview>([check](Pavix::ReportPreview * preview) {
-				QToolBox * box = preview->findChild<QToolBox *>();
-				EXPECT_NE(box, nullptr);
-				for (int i = 0; box != nullptr && i < box->count(); ++i) {
-					box->setCurrentIndex(i);
-					check(preview);
-				}
-				preview->reject();
-			});
-			QAbstractButton * skip =
-				mainwindowtest::buttonWithText(dlg, QCoreApplication::translate("RunDialog", "Skip simulation"));
-			EXPECT_NE(skip, nullptr);
-			if (skip != nullptr)
-				skip->click();
-			else
-				dlg->reject();
+		inReportPreview(w, [check](Pavix::ReportPreview * preview) {
+			QToolBox * box = preview->findChild<QToolBox *>();
+			EXPECT_NE(box, nullptr);
+			for (int i = 0; box != nullptr && i < box->count(); ++i) {
+				box->setCurrentIndex(i);
+				check(preview);
+			}
 		});
-		w.m_buttonBar->toolButtonReport->click();
 	}},
 	{"climate manager, its table view and the import of a climate file", [](RoomModelDialog & w, const Check & check) {
 		apptest::onNextModalOf<ClimateDataDialog>([check](ClimateDataDialog * dlg) {
@@ -708,8 +697,9 @@ TEST(ScreenFit, ConstructionChooserShowsFiveTypesAndTheLayersOfTheChosenOne) {
 			EXPECT_GE(l->height(), l->sizeHint().height()) << l->text().toStdString();
 			EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
 		}
-		if (QGuiApplication::platformName() == "xcb")
+		if (QGuiApplication::platformName() == "xcb") {
 			EXPECT_TRUE(screen->availableGeometry().contains(chooser->frameGeometry()));
+		}
 		cancelChooser(chooser);
 		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 	}

@@ -116,6 +116,24 @@ std::unique_ptr<RoomModelDialog> windowOnProject(const QString & file, double da
 	return w;
 }
 
+/*! Opens in w the demonstration project of two days, saved as file with its west wall
+	(construction 0) of the type, without its window type unless window, and the areas; the
+	boxes shown on the way (each answered with OK), loaded whether it opened. */
+std::vector<SeenModal> openWithWestWall(RoomModelDialog & w, const QString & file, MV::RoomConstruction::Type type,
+										bool window, double wall, double windowArea, bool & loaded)
+{
+	writeDemoProject(file, *w.m_db, 2, [&](MV::Room & room) {
+		MV::RoomConstruction & west = room.m_constructions.at(0);
+		west.m_type = type;
+		if (!window)
+			west.m_windowId = 0;
+		west.m_area = wall;
+		west.m_windowArea = windowArea;
+	});
+	loaded = false;
+	return modalsDuring([&]() { loaded = w.loadProject(file, false); }, mainwindowtest::answerWith(QString()));
+}
+
 } // namespace
 
 
@@ -871,17 +889,9 @@ TEST(OpenProject, AWindowAreaTheRoomCannotHaveIsReadAsTheTableMakesIt) {
 	QTemporaryDir tmp;
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.what);
-		const QString file = writeDemoProject(tmp.path() + "/west.rmxml", *w->m_db, 2, [&c](MV::Room & room) {
-			MV::RoomConstruction & west = room.m_constructions.at(0);
-			west.m_type = c.type;
-			if (!c.window)
-				west.m_windowId = 0;
-			west.m_area = c.wall;
-			west.m_windowArea = c.windowArea;
-		});
+		const QString file = tmp.path() + "/west.rmxml";
 		bool loaded = false;
-		const std::vector<SeenModal> seen = modalsDuring([&]() { loaded = w->loadProject(file, false); },
-			mainwindowtest::answerWith(QString()));
+		const std::vector<SeenModal> seen = openWithWestWall(*w, file, c.type, c.window, c.wall, c.windowArea, loaded);
 		ASSERT_TRUE(loaded);
 		const MV::RoomConstruction & west = w->m_room->m_constructions.at(0);
 		EXPECT_EQ(west.m_area, c.readWall);
@@ -977,17 +987,9 @@ TEST(OpenProject, AreasThatAddUpPastTheLargestNumberAreRefusedNamingTheConstruct
 	QTemporaryDir tmp;
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.what);
-		const QString file = writeDemoProject(tmp.path() + "/west.rmxml", *w->m_db, 2, [&c](MV::Room & room) {
-			MV::RoomConstruction & west = room.m_constructions.at(0);
-			west.m_type = c.type;
-			if (!c.window)
-				west.m_windowId = 0;
-			west.m_area = c.wall;
-			west.m_windowArea = c.windowArea;
-		});
+		const QString file = tmp.path() + "/west.rmxml";
 		bool loaded = false;
-		std::vector<SeenModal> seen = modalsDuring([&]() { loaded = w->loadProject(file, false); },
-			mainwindowtest::answerWith(QString()));
+		std::vector<SeenModal> seen = openWithWestWall(*w, file, c.type, c.window, c.wall, c.windowArea, loaded);
 		if (c.said != nullptr) {
 			EXPECT_FALSE(loaded);
 			ASSERT_EQ(seen.size(), 1u);

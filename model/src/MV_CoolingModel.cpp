@@ -44,16 +44,6 @@ ZEP::FormatString readerText(const char * text) {
 	return ZEP::FormatString(QCoreApplication::translate("CoolingModel", text).toStdString());
 }
 
-/*! The unit of that name, the undefined unit (id 0) for a name no unit has. */
-ZEP::Unit unitOrNone(const QString & name) {
-	try {
-		return ZEP::Unit(name.toStdString());
-	}
-	catch (ZEP::Exception &) {
-		return ZEP::Unit();
-	}
-}
-
 } // namespace
 
 

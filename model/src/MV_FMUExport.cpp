@@ -193,10 +193,7 @@ bool MorvaneModelInterface::export2FMU(const ZEP::Path & libraryDirectory, const
 		// read into a fresh room, so that a broken file leaves the model's room intact
 		Room room;
 		try {
-			QBuffer buffer;
-			buffer.setData(project);
-			buffer.open(QIODevice::ReadOnly);
-			room.readProject(buffer, QString::fromStdString(projectFile.str()), db);
+			room.readProject(project, QString::fromStdString(projectFile.str()), db);
 		}
 		catch (ZEP::Exception & ex) {
 			ex.writeMsgStackToError();

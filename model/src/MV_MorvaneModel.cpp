@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QBuffer>
 #include <QFileInfo>
 #include <QDir>
 #include <QXmlStreamReader>
@@ -392,12 +391,8 @@ void MorvaneModel::readProject(const QString & fileName, Database & db, const QB
 	// the errors name the file (and the line) themselves
 	if (content == nullptr)
 		m_room.readProjectFile(fileName, db);
-	else {
-		QBuffer buffer;
-		buffer.setData(*content);
-		buffer.open(QIODevice::ReadOnly);
-		m_room.readProject(buffer, fileName, db);
-	}
+	else
+		m_room.readProject(*content, fileName, db);
 	m_room.m_projectFile = QFileInfo(fileName).absoluteFilePath();
 }
 

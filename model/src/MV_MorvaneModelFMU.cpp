@@ -26,20 +26,8 @@ MorvaneModelFMU::~MorvaneModelFMU() {
 }
 
 
-void MorvaneModelFMU::init(const ZEP::Path & projectFile, const ZEP::Path & climateDirectory) {
-	initFrom(nullptr, projectFile, climateDirectory);
-}
-
-
-void MorvaneModelFMU::init(const QByteArray & project, const ZEP::Path & projectFile,
-						   const ZEP::Path & climateDirectory)
-{
-	initFrom(&project, projectFile, climateDirectory);
-}
-
-
-void MorvaneModelFMU::initFrom(const QByteArray * project, const ZEP::Path & projectFile,
-							   const ZEP::Path & climateDirectory)
+void MorvaneModelFMU::init(const ZEP::Path & projectFile, const ZEP::Path & climateDirectory,
+						   const QByteArray * project)
 {
 	const char * const FUNC_ID = "[MorvaneModelFMU::init]";
 	try {
@@ -52,8 +40,7 @@ void MorvaneModelFMU::initFrom(const QByteArray * project, const ZEP::Path & pro
 			m_argc = 1;
 			m_application = std::make_unique<QCoreApplication>(m_argc, m_argv);
 		}
-		const QString projectName = QString::fromStdString(projectFile.str());
-		readProject(projectName, m_database, project);
+		readProject(QString::fromStdString(projectFile.str()), m_database, project);
 		m_moistureInputs = (m_room.m_interfaceDefinition & 48) != 0 && m_room.m_moistureBalanceEnabled;
 		initClimate(QString::fromStdString(climateDir), QString());
 		MorvaneModelInterface::init(m_database);

@@ -36,11 +36,10 @@ public:
 	MorvaneModelFMU(const MorvaneModelFMU &) = delete;
 	MorvaneModelFMU & operator=(const MorvaneModelFMU &) = delete;
 
-	/*! Reads project and climate data and prepares the model. Throws ZEP::Exception. */
-	void init(const ZEP::Path & projectFile, const ZEP::Path & climateDirectory);
-	/*! As init() with the project's content given: project as the file projectFile would
-		hold it (the FMU's packed project before it is packed). */
-	void init(const QByteArray & project, const ZEP::Path & projectFile, const ZEP::Path & climateDirectory);
+	/*! Reads project and climate data and prepares the model. Where project is given, it is the
+		document the file projectFile would hold (the FMU's packed project before it is packed).
+		Throws ZEP::Exception. */
+	void init(const ZEP::Path & projectFile, const ZEP::Path & climateDirectory, const QByteArray * project = nullptr);
 
 	/*! Stores an input value; other value references are ignored, moisture inputs
 		also without moisture balance. */
@@ -64,8 +63,6 @@ public:
 
 private:
 	void applyInputs();
-	/*! init() of the project file, or of project when it is not null. */
-	void initFrom(const QByteArray * project, const ZEP::Path & projectFile, const ZEP::Path & climateDirectory);
 
 	// argument count and vector of m_application, which must outlive it
 	int						m_argc;

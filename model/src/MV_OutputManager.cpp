@@ -600,10 +600,23 @@ void OutputManager::computeSaturationResults() {
 }
 
 
-QString OutputManager::dateText(double t) {
-	// an output at midnight ends the day before: 24:00, as the hourly values count
+namespace {
+
+/*! Day (from 0) and minute of the day of the simulated time t [s]: an output at midnight ends
+	the day before, at 24:00, as the hourly values count. */
+void dayAndMinute(double t, long long & day, long long & minuteOfDay) {
 	const long long minutes = std::max(0LL, std::llround(t / 60));
-	const long long day = (minutes > 0 && minutes % 1440 == 0) ? minutes / 1440 - 1 : minutes / 1440;
+	const bool midnight = minutes > 0 && minutes % 1440 == 0;
+	day = midnight ? minutes / 1440 - 1 : minutes / 1440;
+	minuteOfDay = midnight ? 1440 : minutes % 1440;
+}
+
+} // namespace
+
+
+QString OutputManager::dateText(double t) {
+	long long day = 0, minuteOfDay = 0;
+	dayAndMinute(t, day, minuteOfDay);
 	const long long year = day / 365;
 	// the year of the result plots: 365 days from a Monday
 	const QString date = QLocale().toString(QDate(2001, 1, 1).addDays(day % 365),
@@ -623,8 +636,8 @@ QString OutputManager::relativeHumidityText(double percent) {
 
 
 QString OutputManager::timeOfDayText(double t) {
-	const long long minutes = std::max(0LL, std::llround(t / 60));
-	const long long ofDay = (minutes > 0 && minutes % 1440 == 0) ? 1440 : minutes % 1440;
+	long long day = 0, ofDay = 0;
+	dayAndMinute(t, day, ofDay);
 	return QString("%1:%2").arg(ofDay / 60, 2, 10, QChar('0')).arg(ofDay % 60, 2, 10, QChar('0'));
 }
 

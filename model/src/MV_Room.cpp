@@ -703,11 +703,20 @@ void Room::readProjectFile(const QString & fileName, Database & db) {
 	if (!file.open(QIODevice::ReadOnly))
 		throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Room", "Cannot open project file '%1': %2"))
 							 .arg(utf8(fileName)).arg(utf8(file.errorString())), FUNC_ID);
-	readProject(file, fileName, db);
+	readDocument(file, fileName, db);
 }
 
 
-void Room::readProject(QIODevice & device, const QString & fileName, Database & db) {
+void Room::readProject(const QByteArray & document, const QString & fileName, Database & db) {
+	// through a buffer, so that an error message can name the character the parser quotes as nothing
+	QBuffer buffer;
+	buffer.setData(document);
+	buffer.open(QIODevice::ReadOnly);
+	readDocument(buffer, fileName, db);
+}
+
+
+void Room::readDocument(QIODevice & device, const QString & fileName, Database & db) {
 	const char * const FUNC_ID = "[Room::readProjectFile]";
 	QXmlStreamReader reader(&device);
 	try {

@@ -81,9 +81,9 @@ public:
 		the file, and for errors in the document (malformed XML or content the readers
 		refuse) the line and column. */
 	void readProjectFile(const QString & fileName, Database & db);
-	/*! Reads the project document of device (open for reading) as readProjectFile() reads
-		the file fileName; the errors name fileName. */
-	void readProject(QIODevice & device, const QString & fileName, Database & db);
+	/*! Reads the project document as readProjectFile() reads the file fileName; the errors
+		name fileName. */
+	void readProject(const QByteArray & document, const QString & fileName, Database & db);
 
 	void readRoomSection(QXmlStreamReader & reader);
 	void readGeometrySection(QXmlStreamReader & reader);
@@ -160,6 +160,9 @@ public:
 	ProjectInformation				m_projectInformation;
 
 private:
+	/*! Reads the project document of device (open for reading); the errors name fileName. */
+	void readDocument(QIODevice & device, const QString & fileName, Database & db);
+
 	/*! Stores the embedded items in db, reusing equal ones, and redirects the room's
 		references and the construction types' layers to the final ids. */
 	void mergeEmbeddedItems(QList<Material> & materials, QList<ConstructionType> & constructionTypes,

@@ -332,13 +332,7 @@ void Schedule::readXML(QXmlStreamReader & reader) {
 			if (splineName != "DatLinear")
 				continue;
 			try {
-				ZEP::Unit unit;
-				try {
-					unit.set(xUnit.toStdString());
-				}
-				catch (ZEP::Exception &) {
-					unit = ZEP::Unit();
-				}
+				const ZEP::Unit unit = unitOrNone(xUnit);
 				if (unit.id() == 0 || unit.base_unit().name() != "s")
 					throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Schedule", "Invalid x unit in linear spline "
 										 "'%1', expected time point in [s] or convertible unit.")).arg(splineName.toStdString()),

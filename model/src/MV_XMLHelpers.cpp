@@ -51,6 +51,11 @@ bool forEachWord(const QString & text, Take take) {
 
 thread_local NonFiniteNumberCheck * currentNumberCheck = nullptr;
 
+/*! The character's code point as the messages name it: "0001" of U+0001. */
+QString codePoint(QChar c) {
+	return QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
 } // namespace
 
 
@@ -101,8 +106,7 @@ QString withVisibleControlCharacters(const QString & text) {
 			result += c;
 			continue;
 		}
-		const QString code = QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-		result += QCoreApplication::translate("XMLHelpers", "[control character U+%1]").arg(code);
+		result += QCoreApplication::translate("XMLHelpers", "[control character U+%1]").arg(codePoint(c));
 	}
 	return result;
 }
@@ -150,9 +154,9 @@ QString readerErrorText(const QXmlStreamReader & reader) {
 	for (int i = before.size() - 1; i >= lineStart; --i) {
 		if (!isForbiddenControlCharacter(before[i]))
 			continue;
-		const QString code = QString::number(before[i].unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
 		text += " " + QCoreApplication::translate("XMLHelpers", "In line %1, column %2 the file holds the control "
-			"character U+%3, which XML does not allow.").arg(reader.lineNumber()).arg(i - lineStart + 1).arg(code);
+			"character U+%3, which XML does not allow.").arg(reader.lineNumber()).arg(i - lineStart + 1)
+			.arg(codePoint(before[i]));
 		break;
 	}
 	return text;
@@ -522,6 +526,16 @@ unsigned int readUnsignedAttributeValue(const QXmlStreamReader & reader, const Q
 	if (!ok || v > std::numeric_limits<unsigned int>::max())
 		return 0;
 	return static_cast<unsigned int>(v);
+}
+
+
+ZEP::Unit unitOrNone(const QString & name) {
+	try {
+		return ZEP::Unit(name.toStdString());
+	}
+	catch (ZEP::Exception &) {
+		return ZEP::Unit();
+	}
 }
 
 

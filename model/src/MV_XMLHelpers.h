@@ -10,6 +10,7 @@
 #include <QXmlStreamWriter>
 
 #include <ZEP_LinearSpline.h>
+#include <ZEP_Unit.h>
 
 /*! Helpers on Qt's XML stream classes shared by all readers and writers of the
 	room data model. Readers report bad data with QXmlStreamReader::raiseError and
@@ -139,6 +140,9 @@ unsigned int readUnsignedAttribute(QXmlStreamReader & reader, const QString & at
 /*! Whether the attribute of the current element is there and its text (blanks around it
 	allowed) is no unsigned 32-bit decimal number. */
 bool unsignedAttributeUnreadable(const QXmlStreamReader & reader, const QString & attribute);
+
+/*! The unit of a file's unit name, the undefined unit (id 0) for a name no unit has. */
+ZEP::Unit unitOrNone(const QString & name);
 
 /*! "Invalid value for attribute '%1'." in the interface language. */
 QString invalidAttributeText(const QString & attribute);

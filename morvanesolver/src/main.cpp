@@ -295,17 +295,16 @@ void refuseExport(const std::string & projectFile, bool fmu, const char * kind, 
 	name them in every project, then the user's. Its progress lines, which the program keeps to
 	its log, are left out of what the user reads here. */
 void readProgramDatabase(MV::Database & db) {
+	// the console's verbosity comes back however the reading ends
+	struct QuietConsole {
+		ZEP::MessageHandler *	handler;
+		int						verbosity;
+		~QuietConsole() { handler->setConsoleVerbosityLevel(verbosity); }
+	};
 	ZEP::MessageHandler * handler = ZEP::MessageHandlerRegistry::instance().messageHandler();
-	const int verbosity = handler->consoleVerbosityLevel();
-	handler->setConsoleVerbosityLevel(std::min(verbosity, 0));
-	try {
-		db.init();
-	}
-	catch (...) {
-		handler->setConsoleVerbosityLevel(verbosity);
-		throw;
-	}
-	handler->setConsoleVerbosityLevel(verbosity);
+	const QuietConsole quiet{handler, handler->consoleVerbosityLevel()};
+	handler->setConsoleVerbosityLevel(std::min(quiet.verbosity, 0));
+	db.init();
 }
 
 /*! Reads the project and its climate data into model (and initialises the model when
@@ -577,7 +576,7 @@ int exportFMU(const CommandLine & cmd) {
 		// the description declares its states
 		MV::MorvaneModelFMU model;
 		try {
-			model.init(packedProject, ZEP::Path(cmd.m_projectFile), ZEP::Path(utf8(climateDir)));
+			model.init(ZEP::Path(cmd.m_projectFile), ZEP::Path(utf8(climateDir)), &packedProject);
 		}
 		catch (ZEP::Exception & ex) {
 			refuseExport(cmd.m_projectFile, true, KIND_MODEL_INVALID, cmd.m_projectFile, ex);

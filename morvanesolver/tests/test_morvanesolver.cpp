@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -465,12 +464,9 @@ TEST_F(SolverProgram, AnEarlierVersionsProjectIsExportedAsTheProgramReadsIt) {
 		if (r.exitCode != 0)
 			continue;
 		// the packed project carries this installation's items
-		QBuffer packed;
-		packed.setData(fmutest::zipEntry(fmu, "resources/morvane_project.rmxml"));
-		ASSERT_TRUE(packed.open(QIODevice::ReadOnly));
 		MV::Database carried;
 		MV::Room read;
-		read.readProject(packed, "packed", carried);
+		read.readProject(fmutest::zipEntry(fmu, "resources/morvane_project.rmxml"), "packed", carried);
 		for (const unsigned int id : {EPS, IMPACT_SOUND}) {
 			ASSERT_NE(carried.materialById(id), nullptr) << id;
 			EXPECT_TRUE(*carried.materialById(id) == *installation.materialById(id)) << id;

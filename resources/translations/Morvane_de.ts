@@ -2051,7 +2051,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>CoolingModel</name>
     <message>
-        <location filename="../../model/src/MV_CoolingModel.cpp" line="+172"/>
+        <location filename="../../model/src/MV_CoolingModel.cpp" line="+162"/>
         <source>Unknown unit &apos;%1&apos; in linear spline &apos;%2&apos;.</source>
         <translation>Unbekannte Einheit &apos;%1&apos; in der linearen Kurve &apos;%2&apos;.</translation>
     </message>
@@ -4337,7 +4337,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MorvaneModel</name>
     <message>
-        <location filename="../../model/src/MV_MorvaneModel.cpp" line="+127"/>
+        <location filename="../../model/src/MV_MorvaneModel.cpp" line="+126"/>
         <source>Room volume must not be negative or zero.</source>
         <translation>Das Raumvolumen muss größer als null sein.</translation>
     </message>
@@ -4503,7 +4503,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Projektdatei wird gelesen: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Cannot read project file: &apos;%1&apos;</source>
         <translation>Die Projektdatei &apos;%1&apos; kann nicht gelesen werden.</translation>
     </message>
@@ -4552,7 +4552,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MorvaneModelFMU</name>
     <message>
-        <location filename="../../model/src/MV_MorvaneModelFMU.cpp" line="+72"/>
+        <location filename="../../model/src/MV_MorvaneModelFMU.cpp" line="+59"/>
         <source>Error during model initialization.</source>
         <translation>Fehler bei der Initialisierung des Modells.</translation>
     </message>
@@ -4738,7 +4738,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Eine FMU kann nur Klimadaten der Standard-Klimadatenbank mitführen; die Klimadaten &apos;%1&apos; des Projekts sind nicht darin enthalten.</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+231"/>
         <source>The file name &apos;%1&apos; gives no package name (the part before its first dot).</source>
         <translation>Der Dateiname &apos;%1&apos; ergibt keinen Paketnamen (den Teil vor seinem ersten Punkt).</translation>
     </message>
@@ -4955,7 +4955,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>OutputManager</name>
     <message>
-        <location filename="../../model/src/MV_OutputManager.cpp" line="+610"/>
+        <location filename="../../model/src/MV_OutputManager.cpp" line="+623"/>
         <source>d MMMM</source>
         <comment>date format of a day of the simulated year</comment>
         <translation>d. MMMM</translation>
@@ -7949,7 +7949,7 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Die Projektdatei &apos;%1&apos; kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>Error reading project file &apos;%1&apos; near line %2.</source>
         <translation>Fehler beim Lesen der Projektdatei &apos;%1&apos; nahe Zeile %2.</translation>
     </message>
@@ -8696,7 +8696,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>Schedule</name>
     <message>
-        <location filename="../../model/src/MV_Schedule.cpp" line="+343"/>
+        <location filename="../../model/src/MV_Schedule.cpp" line="+337"/>
         <source>Invalid x unit in linear spline &apos;%1&apos;, expected time point in [s] or convertible unit.</source>
         <translation>Ungültige x-Einheit in der linearen Kurve &apos;%1&apos;, erwartet wird ein Zeitpunkt in [s] oder einer umrechenbaren Einheit.</translation>
     </message>
@@ -10352,17 +10352,17 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Ungültiger Wert für das Attribut &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+91"/>
         <source>[control character U+%1]</source>
         <translation>[Steuerzeichen U+%1]</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>In line %1, column %2 the file holds the control character U+%3, which XML does not allow.</source>
         <translation>In Zeile %1, Spalte %2 steht in der Datei das Steuerzeichen U+%3, das XML nicht zulässt.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>attribute &apos;%1&apos; of element &apos;%2&apos;, line %3</source>
         <translation>Attribut &apos;%1&apos; des Elements &apos;%2&apos;, Zeile %3</translation>
     </message>
