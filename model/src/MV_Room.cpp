@@ -264,6 +264,8 @@ Room::Room() :
 	m_simulationStartTime(0),
 	m_moistureBalanceEnabled(false),
 	m_usePerezModel(false),
+	m_roomModel(STANDARD_ROOM_MODEL),
+	m_radiantShareOfInternalLoads(0),
 	m_overTemperatureLimit(26),
 	m_albedo(0.2)
 {
@@ -433,6 +435,8 @@ void Room::setTestData() {
 	m_heatingModel.m_setpointSchedule.m_type = Schedule::CONSTANT;
 	m_moistureBalanceEnabled = false;
 	m_usePerezModel = false;
+	m_roomModel = STANDARD_ROOM_MODEL;
+	m_radiantShareOfInternalLoads = 0;
 	m_additionalMassHeatCapacity = 780;
 	m_additionalMass = 0;
 	m_overTemperatureLimit = 26;
@@ -499,6 +503,11 @@ void Room::writeXML(QXmlStreamWriter & writer, const Database * db) const {
 	if (m_interfaceDefinition != 0)
 		writer.writeTextElement("InterfaceDefinition", QString::number(m_interfaceDefinition));
 	writer.writeTextElement("UsePerezModel", m_usePerezModel ? "true" : "false");
+	// the standard model and no radiant share write nothing, so that earlier files stay as they are
+	if (m_roomModel == DETAILED_ROOM_MODEL)
+		writer.writeTextElement("RoomModel", "Detailed");
+	if (m_radiantShareOfInternalLoads != 0)
+		writer.writeTextElement("RadiantShareOfInternalLoads", exactNumberText(m_radiantShareOfInternalLoads));
 	writer.writeEndElement(); // SimulationParameters
 	writer.writeEndElement(); // Room
 
@@ -860,6 +869,24 @@ void Room::readSimulationParametersSection(QXmlStreamReader & reader) {
 		}
 		else if (name == QLatin1String("UsePerezModel"))
 			m_usePerezModel = (readTextElement(reader) == QLatin1String("true"));
+		else if (name == QLatin1String("RoomModel")) {
+			const QString model = readTextElement(reader).trimmed();
+			if (model == QLatin1String("Standard"))
+				m_roomModel = STANDARD_ROOM_MODEL;
+			else if (model == QLatin1String("Detailed"))
+				m_roomModel = DETAILED_ROOM_MODEL;
+			else if (!reader.hasError())
+				reader.raiseError(QCoreApplication::translate("Room", "Invalid value '%1' of the element 'RoomModel': "
+					"expected 'Standard' or 'Detailed'.").arg(model));
+		}
+		else if (name == QLatin1String("RadiantShareOfInternalLoads")) {
+			const double share = readDoubleElement(reader);
+			if (!reader.hasError() && !(share >= 0 && share <= 1))
+				reader.raiseError(QCoreApplication::translate("Room", "Invalid value '%1' of the element "
+					"'RadiantShareOfInternalLoads': the share must lie between 0 and 1.").arg(share));
+			else
+				m_radiantShareOfInternalLoads = share;
+		}
 		else if (name == QLatin1String("OutputTimeSteps")) {
 			m_outputTimeStep = readDoubleElement(reader);
 			if (!reader.hasError() && m_outputTimeStep < 1)

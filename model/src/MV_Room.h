@@ -34,6 +34,13 @@ class ShadingType;
 */
 class Room {
 public:
+	/*! The room model a run uses: the standard one, or the detailed one with long-wave exchange,
+		the distribution of transmitted sun and radiant internal gains. */
+	enum RoomModel {
+		STANDARD_ROOM_MODEL,
+		DETAILED_ROOM_MODEL
+	};
+
 	/*! All members get their defaults, then the demonstration data is set. */
 	Room();
 
@@ -140,6 +147,11 @@ public:
 	bool							m_moistureBalanceEnabled;
 	/*! Diffuse radiation on tilted surfaces by the Perez model. */
 	bool							m_usePerezModel;
+	/*! The room model of a run ("RoomModel"; a project without the element is standard). */
+	RoomModel						m_roomModel;
+	/*! Radiant fraction of the internal loads (0..1) that the detailed model puts onto the
+		surfaces ("RadiantShareOfInternalLoads"). */
+	double							m_radiantShareOfInternalLoads;
 	/*! Limit of the over-temperature hours of the user's own evaluation [C]; not stored. */
 	double							m_overTemperatureLimit;
 	HeatingModel					m_heatingModel;

@@ -471,6 +471,33 @@ TEST(Room, ProjectFileRoundTripIsByteIdentical) {
 }
 
 
+// The room model and the radiant share of the internal loads: a standard room without a share writes
+// neither element (files of earlier versions stay byte for byte), and what is written reads back.
+TEST(Room, RoomModelAndRadiantShareThroughTheProjectFile) {
+	MV::Database db(builtinDatabase());
+	MV::Room room;
+	const QByteArray standard = writeRoom(room, db);
+	EXPECT_EQ(standard.indexOf("RoomModel>"), -1);
+	EXPECT_EQ(standard.indexOf("RadiantShareOfInternalLoads"), -1);
+	room.m_roomModel = MV::Room::DETAILED_ROOM_MODEL;
+	room.m_radiantShareOfInternalLoads = 0.6;
+	const QByteArray detailed = writeRoom(room, db);
+	EXPECT_NE(detailed.indexOf("<RoomModel>Detailed</RoomModel>"), -1);
+	MV::Database db2(db);
+	MV::Room back;
+	ASSERT_EQ(readRoom(detailed, back, db2), QString());
+	EXPECT_EQ(back.m_roomModel, MV::Room::DETAILED_ROOM_MODEL);
+	EXPECT_TRUE(dbtest::sameBits(back.m_radiantShareOfInternalLoads, 0.6));
+	const QByteArray again = writeRoom(back, db2);
+	EXPECT_NE(again.indexOf("<RoomModel>Detailed</RoomModel>"), -1);
+	EXPECT_NE(again.indexOf("<RadiantShareOfInternalLoads>0.6</RadiantShareOfInternalLoads>"), -1);
+	// "New" starts from the standard model again
+	back.setTestData();
+	EXPECT_EQ(back.m_roomModel, MV::Room::STANDARD_ROOM_MODEL);
+	EXPECT_EQ(back.m_radiantShareOfInternalLoads, 0.0);
+}
+
+
 // Every number reads back from the project file as the double that was saved, also where the
 // file holds it in another unit than the room (relative humidity in percent, the adjacent
 // temperature in Celsius) or the value was typed in another one (a night air change in 1/h,
@@ -708,6 +735,12 @@ TEST(Room, ReaderErrors) {
 		{project(params.arg("<CyclicTwoYearSimulation>true</CyclicTwoYearSimulation>"
 							"<SimulationStartTime>5</SimulationStartTime>")), nullptr, "SimulationStartTime must be exactly", -1},
 		{project(params.arg("<CyclicTwoYearSimulation>true</CyclicTwoYearSimulation>")), nullptr, nullptr, -1},
+		{project(params.arg("<RoomModel>Detail</RoomModel>")),
+		 "Invalid value 'Detail' of the element 'RoomModel': expected 'Standard' or 'Detailed'.", nullptr, -1},
+		{project(params.arg("<RadiantShareOfInternalLoads>1.5</RadiantShareOfInternalLoads>")),
+		 "Invalid value '1.5' of the element 'RadiantShareOfInternalLoads'", nullptr, -1},
+		{project(params.arg("<RadiantShareOfInternalLoads>-0</RadiantShareOfInternalLoads>"
+							"<RoomModel>Standard</RoomModel>")), nullptr, nullptr, -1},
 		{project("<Geometry><Constructions>" + constructionXml(7) + "<RoomConstruction><AW><b/></AW></RoomConstruction>" +
 				 constructionXml(9) + "</Constructions></Geometry>", itemXml(material("en:M", 5))),
 		 "Expected character data.", nullptr, 1},

@@ -7919,7 +7919,7 @@ Error reading XML tag #%1.</source>
 Fehler beim Lesen des XML-Elements Nr. %1.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+331"/>
         <source>a value of the project is not a finite number (%1), which the project file cannot hold</source>
         <translation>ein Wert des Projekts ist keine endliche Zahl (%1), die die Projektdatei nicht aufnehmen kann</translation>
     </message>
@@ -7984,7 +7984,17 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Ungültiger Wert für den Parameter &apos;SimulationEndTime&apos;. Die Endzeit darf höchstens %1 Sekunden (%2 Jahre) betragen.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
+        <source>Invalid value &apos;%1&apos; of the element &apos;RoomModel&apos;: expected &apos;Standard&apos; or &apos;Detailed&apos;.</source>
+        <translation>Ungültiger Wert &apos;%1&apos; des Elements &apos;RoomModel&apos;: erwartet wird &apos;Standard&apos; oder &apos;Detailed&apos;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Invalid value &apos;%1&apos; of the element &apos;RadiantShareOfInternalLoads&apos;: the share must lie between 0 and 1.</source>
+        <translation>Ungültiger Wert &apos;%1&apos; des Elements &apos;RadiantShareOfInternalLoads&apos;: der Anteil muss zwischen 0 und 1 liegen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Invalid value for &apos;OutputTimeSteps&apos; parameter. Output time step must be at least 1 second.</source>
         <translation>Ungültiger Wert für den Parameter &apos;OutputTimeSteps&apos;. Der Ausgabezeitschritt muss mindestens 1 Sekunde betragen.</translation>
     </message>
