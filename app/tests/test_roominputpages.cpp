@@ -43,6 +43,7 @@
 #include "GroupBoxTitleStyle.h"
 #include "HeatingModelInputWidget.h"
 #include "OccupancyLoadModelInputWidget.h"
+#include "RefusedInputs.h"
 #include "ProjectInformationEditWidget.h"
 #include "StructuralShadingInputDialog.h"
 #include "StructuralShadingInputWidget.h"
@@ -86,6 +87,12 @@ QWidget * advancedPage(MV::Room & room, MV::Database &, MV::Climate &) {
 	AdvancedSettingsInputWidget * p = new AdvancedSettingsInputWidget(nullptr, &room);
 	p->updateInput();
 	return p;
+}
+
+// with the detailed room model, whose radiant share of the internal loads is open for input
+QWidget * detailedAdvancedPage(MV::Room & room, MV::Database & db, MV::Climate & climate) {
+	room.m_roomModel = MV::Room::DETAILED_ROOM_MODEL;
+	return advancedPage(room, db, climate);
 }
 
 QWidget * heatingPage(MV::Room & room, MV::Database &, MV::Climate &) {
@@ -132,6 +139,7 @@ TEST(InputPagesThroughTheProjectFile, NumbersShowAsTyped) {
 	const Value night = [](const MV::Room & r) { return r.m_DIN4108_2Assessment.enhancedNightVentilationValue(); };
 	const Value heating = [](const MV::Room & r) { return r.m_DIN4108_2Assessment.m_maximumHeatingPower; };
 	const Value convective = [](const MV::Room & r) { return r.m_gammaHC; };
+	const Value radiant = [](const MV::Room & r) { return r.m_radiantShareOfInternalLoads; };
 	struct Case { Page page; const char * field; int tab; Value value; QString typed; };
 	const Case cases[] = {
 		{roomPage, "lineEditArea", -1, area, "12,3456789"},
@@ -146,6 +154,9 @@ TEST(InputPagesThroughTheProjectFile, NumbersShowAsTyped) {
 		{advancedPage, "lineEditGammaHC", -1, convective, "33,3"},
 		{advancedPage, "lineEditGammaHC", -1, convective, "3,3"},
 		{advancedPage, "lineEditGammaHC", -1, convective, "12,3456789"},
+		{detailedAdvancedPage, "lineEditRadiantShareOfInternalLoads", -1, radiant, "33,3"},
+		{detailedAdvancedPage, "lineEditRadiantShareOfInternalLoads", -1, radiant, "12,3456789"},
+		{detailedAdvancedPage, "lineEditRadiantShareOfInternalLoads", -1, radiant, "0,000123456789"},
 		{roomPage, "lineEditExtraMass", -1, extraMass, "123,45"},
 		{roomPage, "lineEditExtraMass", -1, extraMass, "1000000"},
 		{roomPage, "lineEditCapacity", -1, extraCapacity, "840,125"},
@@ -638,6 +649,92 @@ TEST(AdvancedSettingsPage, ProjectValuesAcceptedAndRefused) {
 		enterText(field(&page, "lineEditInitialT"), "22,5");
 		EXPECT_EQ(room.m_TInitial, 22.5);
 	}
+}
+
+
+// The room model and the radiant share of the internal loads: the page shows the project's
+// values; the share is typed in percent and kept as typed / 100, an input of the detailed model
+// only; refused text keeps the room's value and is named by its field; and a room switched to
+// the detailed model and back, its share typed and set back to 0, writes the very bytes of a
+// room never touched.
+TEST(AdvancedSettingsPage, RoomModelAndRadiantShareOfInternalLoads) {
+	MV::Database db;
+	db.init();
+	MV::Room room;
+	const QByteArray untouched = room.projectXml(&db);
+	AdvancedSettingsInputWidget page(nullptr, &room);
+	page.show();
+	page.updateInput();
+	QComboBox * model = child<QComboBox>(&page, "comboBoxRoomModel");
+	Pavix::ValidatingLineEdit * share = field(&page, "lineEditRadiantShareOfInternalLoads");
+	EXPECT_EQ(model->currentText(), "Standard");
+	EXPECT_EQ(share->text(), "0");
+	EXPECT_FALSE(share->isEnabled());
+	// the standard model does not use the share: typing into the locked field stores nothing
+	enterText(share, "40");
+	EXPECT_EQ(room.m_radiantShareOfInternalLoads, 0);
+
+	model->setCurrentIndex(model->findText("Detailed"));
+	EXPECT_EQ(room.m_roomModel, MV::Room::DETAILED_ROOM_MODEL);
+	EXPECT_TRUE(share->isEnabled());
+	EXPECT_TRUE(child<QLabel>(&page, "labelRadiantShareOfInternalLoads")->isEnabled());
+
+	struct Case { QString typed; double kept; };
+	const Case cases[] = {
+		{"35", 0.35},
+		{"100", 1.0},
+		{"0", 0.0},
+		{"12.5", 0.125},
+		// refused: above 100 % (a fraction of 1.5 typed as 150), below 0, no number
+		{"150", 0.125},
+		{"100.5", 0.125},
+		{"-1", 0.125},
+		{"abc", 0.125},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.typed.toStdString());
+		enterText(share, c.typed);
+		EXPECT_EQ(room.m_radiantShareOfInternalLoads, c.kept);
+		EXPECT_EQ(share->text(), c.typed);
+		const RefusedInputs::Fields fields = RefusedInputs::describe(&page, "Advanced Settings");
+		if (c.kept == c.typed.toDouble() / 100) {
+			EXPECT_TRUE(share->isValid());
+			EXPECT_TRUE(fields.isEmpty()) << fields.refused.join("\n").toStdString();
+		}
+		else {
+			EXPECT_FALSE(share->isValid());
+			EXPECT_EQ(fields.refused, QStringList(
+				"Advanced Settings – Radiant share of internal loads (detailed model) [0..100%]: \"" + c.typed + "\""));
+		}
+	}
+
+	// a loaded project: what it holds is shown, the model too
+	room.m_roomModel = MV::Room::STANDARD_ROOM_MODEL;
+	room.m_radiantShareOfInternalLoads = 0.3;
+	page.updateInput();
+	EXPECT_EQ(model->currentText(), "Standard");
+	EXPECT_EQ(share->text(), "30");
+	EXPECT_FALSE(share->isEnabled());
+	room.m_roomModel = MV::Room::DETAILED_ROOM_MODEL;
+	page.updateInput();
+	EXPECT_EQ(model->currentText(), "Detailed");
+	EXPECT_TRUE(share->isEnabled());
+	// the refresh stored nothing
+	EXPECT_EQ(room.m_radiantShareOfInternalLoads, 0.3);
+	EXPECT_EQ(room.m_roomModel, MV::Room::DETAILED_ROOM_MODEL);
+
+	// and back: nothing of the detour reaches the file
+	enterText(share, "0");
+	model->setCurrentIndex(model->findText("Standard"));
+	EXPECT_EQ(room.projectXml(&db), untouched);
+
+	// in German
+	const apptest::LanguageScope german("de");
+	AdvancedSettingsInputWidget de(nullptr, &room);
+	de.updateInput();
+	QComboBox * deModel = child<QComboBox>(&de, "comboBoxRoomModel");
+	EXPECT_EQ(deModel->itemText(0), "Standard");
+	EXPECT_EQ(deModel->itemText(1), "Detailliert");
 }
 
 
