@@ -147,6 +147,10 @@ TEST(ResultsOfTheRun, TheSummaryNamesTheRoomModelThatRan) {
 	model->setCurrentIndex(detailed);
 	ASSERT_TRUE(w->runSimulation());
 	EXPECT_EQ(summaryValues(*w).last(), room + "Detailed") << summaryValues(*w).join("\n").toStdString();
+	w->resize(1280, 680);
+	w->m_resultsWidget->tabWidget()->setCurrentWidget(w->m_resultsWidget->resultsTabWidget());
+	QApplication::processEvents();
+	apptest::saveScreenshot(w.get(), "results_tab_detailed_model");
 	model->setCurrentIndex(standard);
 	ASSERT_EQ(w->m_room->m_roomModel, MV::Room::STANDARD_ROOM_MODEL);
 	QCheckBox * perArea = w->m_advancedSettingsInputWidget->findChild<QCheckBox *>("checkBoxHeatLoadsPerFloorArea");

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -44,11 +45,13 @@
 #include "HeatingModelInputWidget.h"
 #include "OccupancyLoadModelInputWidget.h"
 #include "RefusedInputs.h"
+#include "RoomModelDialog.h"
 #include "ProjectInformationEditWidget.h"
 #include "StructuralShadingInputDialog.h"
 #include "StructuralShadingInputWidget.h"
 #include "StructuralShadingTableItemDelegate.h"
 #include "common/DBPagesFixture.h"
+#include "common/MainWindowTestUtils.h"
 
 static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
 
@@ -1088,4 +1091,34 @@ TEST(RoomInputPageScreens, DINAndStructuralShadingPages) {
 	shading.show();
 	dbpages::waitMs(20);
 	EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(&shading, "structural_shading_page")));
+}
+
+
+// The advanced settings page in the main window of 1280 x 680, in German, with the detailed model
+// chosen (the screenshot is looked at by hand): each of its fields is shown whole, scrolled to
+// where the page does not fit above the results.
+TEST(RoomInputPageScreens, AdvancedSettingsPageInGerman) {
+	mainwindowtest::clearSettings();
+	const apptest::LanguageScope german("de");
+	std::unique_ptr<RoomModelDialog> w = mainwindowtest::openWindow();
+	w->resize(1280, 680);
+	w->m_tabWidget->setCurrentWidget(w->m_advancedSettingsInputWidget);
+	QComboBox * model = child<QComboBox>(w->m_advancedSettingsInputWidget, "comboBoxRoomModel");
+	model->setCurrentIndex(model->findData(MV::Room::DETAILED_ROOM_MODEL));
+	dbpages::waitMs(50);
+	EXPECT_EQ(model->currentText(), "Detailliert");
+	EXPECT_EQ(child<QLabel>(w->m_advancedSettingsInputWidget, "labelRoomModel")->text(), "Raummodell:");
+	EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(w.get(), "advanced_settings_page_detailed_de")));
+	for (QWidget * f : std::initializer_list<QWidget *>{model,
+			field(w->m_advancedSettingsInputWidget, "lineEditRadiantShareOfInternalLoads"),
+			child<QLabel>(w->m_advancedSettingsInputWidget, "labelRoomModelDescription"),
+			child<QComboBox>(w->m_advancedSettingsInputWidget, "comboBoxSaveInUserDatabase")}) {
+		EXPECT_TRUE(f->isVisible()) << f->objectName().toStdString();
+		for (QWidget * p = f->parentWidget(); p != nullptr; p = p->parentWidget())
+			if (QScrollArea * area = qobject_cast<QScrollArea *>(p))
+				area->ensureWidgetVisible(f, 0, 0);
+		QApplication::processEvents();
+		EXPECT_EQ(f->visibleRegion().boundingRect(), f->rect()) << f->objectName().toStdString();
+	}
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 }
