@@ -37,6 +37,7 @@ AdvancedSettingsInputWidget::AdvancedSettingsInputWidget(QWidget * parent, MV::R
 
 	m_ui->lineEditGammaHC->setup(0, 100, tr("Please enter a percentage (0 .. 100 %)!"), true, true);
 	m_ui->lineEditGammaRad->setup(0, 100, tr("Please enter a percentage (0 .. 100 %)!"), true, true);
+	m_ui->lineEditRadiantShareOfInternalLoads->setup(0, 100, tr("Please enter a percentage (0 .. 100 %)!"), true, true);
 	m_ui->lineEditInitialT->setup(-100, 100, tr("Please enter an initial temperature in °C (-100 .. 100)!"), true, true);
 	m_ui->lineEditInitialRH->setup(0, 100, tr("Please enter a relative humidity as percentage (0 .. 100 %)!"),
 								   true, true);
@@ -44,8 +45,21 @@ AdvancedSettingsInputWidget::AdvancedSettingsInputWidget(QWidget * parent, MV::R
 	m_ui->lineEditTemperatureLimitOvertemperature->setup(-100, 100,
 		tr("Please enter a temperature limit in °C (-100 .. 100)!"), true, true);
 	for (Pavix::ValidatingLineEdit * e : {m_ui->lineEditGammaHC, m_ui->lineEditGammaRad, m_ui->lineEditInitialT,
-										  m_ui->lineEditInitialRH, m_ui->lineEditTemperatureLimitOvertemperature})
+										  m_ui->lineEditInitialRH, m_ui->lineEditTemperatureLimitOvertemperature,
+										  m_ui->lineEditRadiantShareOfInternalLoads})
 		e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+	{
+		QComboBox * model = m_ui->comboBoxRoomModel;
+		const QSignalBlocker blocker(model);
+		model->addItem(tr("Standard"), MV::Room::STANDARD_ROOM_MODEL);
+		model->addItem(tr("Detailed"), MV::Room::DETAILED_ROOM_MODEL);
+		model->setCurrentIndex(model->findData(m_room->m_roomModel));
+	}
+	m_ui->lineEditRadiantShareOfInternalLoads->setToolTip(
+		tr("Share of the internal loads of persons and equipment that the detailed room model puts onto the room's "
+		   "surfaces; the rest goes to the room air."));
+	enableRadiantShare();
 
 	QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
 	// the fallbacks are those the result plots read, so that a box shows what the plots do
@@ -85,6 +99,12 @@ void AdvancedSettingsInputWidget::updateInput() {
 	m_ui->lineEditInitialRH->setText(EditedValue::text(m_room->m_RHInitial, 100));
 	m_ui->lineEditGammaHC->setText(EditedValue::text(m_room->m_gammaHC, 100));
 	m_ui->lineEditGammaRad->setText(EditedValue::text(m_room->m_gammaRad, 100));
+	m_ui->lineEditRadiantShareOfInternalLoads->setText(EditedValue::text(m_room->m_radiantShareOfInternalLoads, 100));
+	{
+		const QSignalBlocker blocker(m_ui->comboBoxRoomModel);
+		m_ui->comboBoxRoomModel->setCurrentIndex(m_ui->comboBoxRoomModel->findData(m_room->m_roomModel));
+	}
+	enableRadiantShare();
 	m_ui->lineEditTemperatureLimitOvertemperature->setText(EditedValue::text(m_room->m_overTemperatureLimit));
 	const bool moisture = m_room->m_moistureBalanceEnabled;
 	{
@@ -133,6 +153,29 @@ void AdvancedSettingsInputWidget::on_lineEditGammaRad_editingFinished() {
 	if (!EditedValue::take(m_ui->lineEditGammaRad, v))
 		return;
 	m_room->m_gammaRad = v / 100;
+}
+
+
+void AdvancedSettingsInputWidget::on_lineEditRadiantShareOfInternalLoads_editingFinished() {
+	double v = 0;
+	if (!EditedValue::take(m_ui->lineEditRadiantShareOfInternalLoads, v))
+		return;
+	m_room->m_radiantShareOfInternalLoads = v / 100;
+}
+
+
+void AdvancedSettingsInputWidget::on_comboBoxRoomModel_currentIndexChanged(int index) {
+	if (index < 0)
+		return;
+	m_room->m_roomModel = static_cast<MV::Room::RoomModel>(m_ui->comboBoxRoomModel->itemData(index).toInt());
+	enableRadiantShare();
+}
+
+
+void AdvancedSettingsInputWidget::enableRadiantShare() {
+	const bool detailed = m_room->m_roomModel == MV::Room::DETAILED_ROOM_MODEL;
+	m_ui->lineEditRadiantShareOfInternalLoads->setEnabled(detailed);
+	m_ui->labelRadiantShareOfInternalLoads->setEnabled(detailed);
 }
 
 

@@ -13,7 +13,8 @@ namespace MV {
 	class Room;
 }
 
-/*! Last input page: initial temperature and humidity, convective fractions and the
+/*! Last input page: the room model, initial temperature and humidity, convective fractions,
+	the radiant share of the internal loads (used by the detailed room model only) and the
 	moisture balance switch of the project, and project-independent options kept in the
 	settings store (result output, over-temperature limit, construction display,
 	copying project database items into the user database). */
@@ -48,6 +49,8 @@ private slots:
 	void on_lineEditInitialRH_editingFinished();
 	void on_lineEditGammaHC_editingFinished();
 	void on_lineEditGammaRad_editingFinished();
+	void on_lineEditRadiantShareOfInternalLoads_editingFinished();
+	void on_comboBoxRoomModel_currentIndexChanged(int index);
 	void on_lineEditTemperatureLimitOvertemperature_editingFinished();
 	void on_checkBoxEnableMoistureBalance_toggled(bool checked);
 	void on_checkBoxENPlotWithoutOccupancy_toggled(bool checked);
@@ -56,6 +59,9 @@ private slots:
 	void on_comboBoxSaveInUserDatabase_currentIndexChanged(int index);
 
 private:
+	/*! The radiant share is an input of the detailed model only. */
+	void enableRadiantShare();
+
 	std::unique_ptr<Ui::AdvancedSettingsInputWidget>	m_ui;
 	MV::Room						*m_room;
 };

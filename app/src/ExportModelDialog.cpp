@@ -570,6 +570,14 @@ bool ExportModelDialog::exportWithSolver(const QString & lastDir, QString & expo
 	const char * const FUNC_ID = "[ExportModelDialog::on_pushButtonExport_clicked]";
 	const bool fmu = m_ui->radioButtonFMU->isChecked();
 	const QString modelName = m_ui->lineEditModelName->text();
+	// before a file is asked for: the package cannot hold the room as it is set up
+	if (!fmu) {
+		const std::string refusal = MV::modelicaExportRefusal(*m_room);
+		if (!refusal.empty()) {
+			showError(QString::fromStdString(refusal));
+			return false;
+		}
+	}
 
 	// for an FMU the file dialog proposes the .fmu file itself, so its overwrite
 	// question is about the file that is replaced

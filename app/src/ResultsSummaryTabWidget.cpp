@@ -71,7 +71,7 @@ void ResultsSummaryTabWidget::updateResults(const MV::MorvaneModel * model, cons
 	m_maximumOperativeTemperature = valid ? outputs->m_maxOperativeTemperature : 0;
 
 	const AnnualEnergyDemand demand = outputs != nullptr ? calculateAnnualEnergyDemand(*model, *outputs) : AnnualEnergyDemand();
-	resetTable(din.m_active ? 11 : 7);
+	resetTable(din.m_active ? 12 : 8);
 
 	const QString noResults = tr("No results");
 	unsigned int row = 0;
@@ -112,6 +112,8 @@ void ResultsSummaryTabWidget::updateResults(const MV::MorvaneModel * model, cons
 	addRow(tr("Annual cooling demand"), demand.m_valid
 		   ? QString("%L1 kWh/a  (%L2 kWh/(m<sup>2</sup>a))").arg(demand.m_cooling, 0, 'f', 1).arg(demand.m_coolingPerArea, 0, 'f', 1)
 		   : noResults);
+	// the run's own room: the page may say another model by now
+	addRow(tr("Room model"), room.m_roomModel == MV::Room::DETAILED_ROOM_MODEL ? tr("Detailed") : tr("Standard"));
 	// another row count or other texts: the height it needs changes
 	updateGeometry();
 	update();

@@ -13,8 +13,9 @@ namespace MV {
 }
 
 /*! The key figures of the last run as a painted two-column table: room size, maximum
-	operative temperature, the DIN 4108-2 verification (when the room is assessed by it)
-	and the annual heating and cooling demand. A failed verification is shown in red.
+	operative temperature, the DIN 4108-2 verification (when the room is assessed by it),
+	the annual heating and cooling demand and the room model that ran. A failed
+	verification is shown in red.
 	It asks for the height its table takes at a width (heightForWidth), so that a layout or
 	scroll area gives it every row. */
 class ResultsSummaryTabWidget : public Pavix::TextFrameWidgetBase {

@@ -952,6 +952,51 @@ TEST_F(ModelExport, ModelicaNameIsProposedValidAndRefusedBeforeTheSolverStarts) 
 }
 
 
+// A project of the detailed room model: the Modelica package, which holds the standard model
+// only, is refused before a file is asked for or the solver starts, with the setting named in
+// the interface language; the FMU, which carries the project, is exported with the model.
+TEST_F(ModelExport, DetailedRoomModelIsRefusedForModelicaAndCarriedByTheFMU) {
+	m_room.m_roomModel = MV::Room::DETAILED_ROOM_MODEL;
+	const QString record = recordSolverArguments();
+	qputenv("MV_STANDIN_MODE", "exit:0");
+	const struct { const char * lang; const char * title; const char * text; } languages[] = {
+		{"en", "Export error", "The Modelica package export writes only the standard room model; the project uses the "
+							   "detailed room model (advanced settings, 'Room model')."},
+		{"de", "Exportfehler", "Der Export als Modelica-Paket schreibt nur das Standard-Raummodell; das Projekt verwendet "
+							   "das detaillierte Raummodell (Erweiterte Einstellungen, \u201eRaummodell\u201c)."},
+	};
+	for (const auto & l : languages) {
+		SCOPED_TRACE(l.lang);
+		apptest::LanguageScope language(l.lang);
+		setSetting("ModelExportOption", 0);
+		ExportModelDialog dlg;
+		showForExport(dlg);
+		BoxText box;
+		ModalScript script({answerBox(box, QMessageBox::Ok, QString("ExportModelDialog_Modelica_detailed_") + l.lang)});
+		child<QPushButton>(dlg, "pushButtonExport")->click();
+		EXPECT_EQ(script.done(), 1u);
+		EXPECT_EQ(script.unexpected(), 0);
+		EXPECT_EQ(box.title, l.title);
+		EXPECT_EQ(box.text, QString::fromUtf8(l.text));
+		EXPECT_TRUE(dlg.isVisible());
+		EXPECT_FALSE(QFile::exists(record));
+		EXPECT_TRUE(QDir(m_exportDir).isEmpty());
+		EXPECT_EQ(lastExportDirectory(), QString());
+	}
+
+	setSetting("ModelExportOption", 1);
+	ExportModelDialog dlg;
+	showForExport(dlg);
+	BoxText done;
+	ModalScript script({chooseFile(m_exportDir + "/detailed.fmu"), answerBox(done)});
+	child<QPushButton>(dlg, "pushButtonExport")->click();
+	EXPECT_EQ(script.done(), 2u);
+	EXPECT_EQ(done.title, "Export completed");
+	// the solver read the project with its model
+	EXPECT_TRUE(fileBytes(record + ".project").contains("<RoomModel>Detailed</RoomModel>"));
+}
+
+
 // Each refusal line of the solver program is said in the interface language; a line of a kind
 // the dialog does not know falls back to the exit code with the hint to the log. The project is
 // the user's file, also where the solver read a copy of it.

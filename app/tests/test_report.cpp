@@ -1215,7 +1215,7 @@ TEST(ReportFrames, KelvinHoursReadTheSameInTheResultsTabAndTheReport) {
 		EXPECT_EQ(rowText(r->m_verificationTable, 1), QString("Overtemperature Kelvin hours|%1 Kh/a|").arg(c.shown));
 		ResultsSummaryTabWidget tab;
 		tab.updateResults(&f.m_model, &f.m_model.m_outputManager);
-		ASSERT_EQ(tab.table().rowCount(), 7u);
+		ASSERT_EQ(tab.table().rowCount(), 8u);
 		EXPECT_EQ(tab.table().cell(0, 4).text(), QString::fromUtf8("Overtemperature degree hours (over 26\u00b0C)"));
 		EXPECT_EQ(tab.table().cell(1, 4).text(), QString("%1 Kh").arg(c.shown));
 	}

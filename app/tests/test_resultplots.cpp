@@ -281,9 +281,9 @@ TEST(ResultsSummary, RowsWithoutAssessment) {
 	w.updateResults(&run.m_model, &run.m_outputs);
 	EXPECT_EQ(summaryLabels(w), QStringList({"Building type", "Floor area", "Room air volume", "Maximum operative temperature",
 											  QString("Overtemperature degree hours (over 26%1C)").arg(QChar(0xB0)),
-											  "Annual heating demand", "Annual cooling demand"}));
+											  "Annual heating demand", "Annual cooling demand", "Room model"}));
 	EXPECT_EQ(summaryValues(w), QStringList({"Not defined", "20.0 m<sup>2</sup>", "50.0 m<sup>3</sup>", "No results",
-											  "No results", "No results", "No results"}));
+											  "No results", "No results", "No results", "Standard"}));
 
 	run.m_outputs.m_resultsComplete = true;
 	run.m_outputs.m_maxOperativeTemperature = 27.26;
@@ -291,7 +291,7 @@ TEST(ResultsSummary, RowsWithoutAssessment) {
 	run.setFlux(OutputManager::FQ_HeatingLoad, [](std::size_t) { return 500.0; });
 	w.updateResults(&run.m_model, &run.m_outputs);
 	const QStringList v = summaryValues(w);
-	ASSERT_EQ(v.size(), 7);
+	ASSERT_EQ(v.size(), 8);
 	EXPECT_EQ(v[3], QString("27.3 %1C").arg(QChar(0xB0)));
 	// rounded, as the report prints it
 	EXPECT_EQ(v[4], "346 Kh");
@@ -305,6 +305,31 @@ TEST(ResultsSummary, RowsWithoutAssessment) {
 	}
 	EXPECT_EQ(summaryValues(w)[3], QString("27,3 %1C").arg(QChar(0xB0)));
 	EXPECT_EQ(summaryValues(w)[5], "4380,0 kWh/a  (219,0 kWh/(m<sup>2</sup>a))");
+}
+
+
+// The last row names the room model of the run's room, in the interface language, with and
+// without the DIN 4108-2 assessment, with and without results.
+TEST(ResultsSummary, NamesTheRoomModelOfTheRun) {
+	const struct { MV::Room::RoomModel model; bool din; bool complete; const char * lang; const char * row; } cases[] = {
+		{MV::Room::STANDARD_ROOM_MODEL, false, true, "en", "Room model|Standard"},
+		{MV::Room::DETAILED_ROOM_MODEL, false, true, "en", "Room model|Detailed"},
+		{MV::Room::DETAILED_ROOM_MODEL, true, false, "en", "Room model|Detailed"},
+		{MV::Room::STANDARD_ROOM_MODEL, true, true, "de", "Raummodell|Standard"},
+		{MV::Room::DETAILED_ROOM_MODEL, false, false, "de", "Raummodell|Detailliert"},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.row);
+		const apptest::LanguageScope language(c.lang);
+		SyntheticRun run;
+		run.m_model.m_room.m_roomModel = c.model;
+		run.m_model.m_room.m_DIN4108_2Assessment.m_active = c.din;
+		run.m_outputs.m_resultsComplete = c.complete;
+		ResultsSummaryTabWidget w;
+		w.updateResults(&run.m_model, &run.m_outputs);
+		ASSERT_EQ(w.table().rowCount(), c.din ? 12u : 8u);
+		EXPECT_EQ(summaryLabels(w).last() + "|" + summaryValues(w).last(), QString::fromUtf8(c.row));
+	}
 }
 
 
@@ -338,7 +363,7 @@ TEST(ResultsSummary, VerificationIsColouredByTheVerdict) {
 		run.m_outputs.computeDIN4108_2Results();
 		ResultsSummaryTabWidget w;
 		w.updateResults(&run.m_model, &run.m_outputs);
-		ASSERT_EQ(w.table().rowCount(), 11u);
+		ASSERT_EQ(w.table().rowCount(), 12u);
 		EXPECT_EQ(summaryValues(w)[6], c.shown) << "engine: " << run.m_outputs.m_din4108DegreeHours << " Kh, met "
 												<< run.m_outputs.m_din4108RequirementMet;
 	}
@@ -366,10 +391,11 @@ TEST(ResultsSummary, AssessmentRows) {
 	EXPECT_EQ(summaryLabels(w), QStringList({"Building type", "Floor area", "Room air volume", "Maximum operative temperature",
 											  "Enhanced night ventilation", "Enhanced day ventilation",
 											  "Overtemperature degree hours", "Overtemperature degree hours +2K",
-											  "Overtemperature degree hours +4K", "Annual heating demand", "Annual cooling demand"}));
+											  "Overtemperature degree hours +4K", "Annual heating demand", "Annual cooling demand",
+											  "Room model"}));
 	EXPECT_EQ(summaryValues(w), QStringList({"Non-residential building", "20.0 m<sup>2</sup>", "50.0 m<sup>3</sup>", "No results",
 											  "Not set", "3.00 h<sup>-1</sup>", "No results", "No results", "No results",
-											  "No results", "No results"}));
+											  "No results", "No results", "Standard"}));
 
 	run.m_outputs.m_resultsComplete = true;
 	run.m_outputs.m_din4108DegreeHours = 250;
@@ -378,10 +404,10 @@ TEST(ResultsSummary, AssessmentRows) {
 	QStringList v = summaryValues(w);
 	EXPECT_EQ(v.mid(6, 3), QStringList({"250 Kh", "13 Kh", "0 Kh"}));
 
-	// switching the assessment off between runs: 7 rows, heating row 5
+	// switching the assessment off between runs: 8 rows, heating row 5
 	din.m_active = false;
 	w.updateResults(&run.m_model, &run.m_outputs);
-	EXPECT_EQ(w.table().rowCount(), 7u);
+	EXPECT_EQ(w.table().rowCount(), 8u);
 	EXPECT_EQ(summaryLabels(w)[5], "Annual heating demand");
 
 	// painted into the widget width less 10 pixels, at the top

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
@@ -36,6 +37,7 @@
 #include <MV_Room.h>
 
 #include "AppGuiTestUtils.h"
+#include "AdvancedSettingsInputWidget.h"
 #include "ButtonBar.h"
 #include "MoistureLoadInputWidget.h"
 #include "MoistureLoadsHourlyPlot.h"
@@ -120,6 +122,49 @@ TEST(ResultsOfTheRun, TheSummaryShowsNoOtherRoomThanTheRuns) {
 	ASSERT_TRUE(w->runSimulation());
 	modalsDuring([&]() { w->m_buttonBar->toolButtonNew->click(); }, answerWith(QString(), QMessageBox::Discard));
 	EXPECT_EQ(summaryValues(*w), none);
+	EXPECT_TRUE(closeDiscarding(*w));
+}
+
+
+// The summary names the room model of the run from the run's own room: the other model chosen
+// on the page after the run, and a redraw of the results view by an output option, leave it
+// naming the one that ran, until the next run.
+TEST(ResultsOfTheRun, TheSummaryNamesTheRoomModelThatRan) {
+	clearSettings();
+	ProjectDatabaseImport::setProjectDatabaseImportPolicy(0);
+	std::unique_ptr<RoomModelDialog> w = openWindow();
+	QTemporaryDir tmp;
+	const QString file = writeDemoProject(tmp.path() + "/model.rmxml", *w->m_db, 2);
+	ASSERT_TRUE(w->loadProject(file, false));
+	QComboBox * model = w->m_advancedSettingsInputWidget->findChild<QComboBox *>("comboBoxRoomModel");
+	ASSERT_NE(model, nullptr);
+	const int standard = model->findData(MV::Room::STANDARD_ROOM_MODEL);
+	const int detailed = model->findData(MV::Room::DETAILED_ROOM_MODEL);
+	ASSERT_GE(standard, 0);
+	ASSERT_GE(detailed, 0);
+	const QString room = "Room model|";
+
+	model->setCurrentIndex(detailed);
+	ASSERT_TRUE(w->runSimulation());
+	EXPECT_EQ(summaryValues(*w).last(), room + "Detailed") << summaryValues(*w).join("\n").toStdString();
+	w->resize(1280, 680);
+	w->m_resultsWidget->tabWidget()->setCurrentWidget(w->m_resultsWidget->resultsTabWidget());
+	QApplication::processEvents();
+	apptest::saveScreenshot(w.get(), "results_tab_detailed_model");
+	model->setCurrentIndex(standard);
+	ASSERT_EQ(w->m_room->m_roomModel, MV::Room::STANDARD_ROOM_MODEL);
+	QCheckBox * perArea = w->m_advancedSettingsInputWidget->findChild<QCheckBox *>("checkBoxHeatLoadsPerFloorArea");
+	ASSERT_NE(perArea, nullptr);
+	perArea->click();
+	EXPECT_EQ(summaryValues(*w).last(), room + "Detailed");
+	perArea->click();
+
+	ASSERT_TRUE(w->runSimulation());
+	EXPECT_EQ(summaryValues(*w).last(), room + "Standard");
+	model->setCurrentIndex(detailed);
+	perArea->click();
+	EXPECT_EQ(summaryValues(*w).last(), room + "Standard");
+	perArea->click();
 	EXPECT_TRUE(closeDiscarding(*w));
 }
 

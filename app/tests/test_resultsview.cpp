@@ -234,7 +234,7 @@ TEST(ResultsView, EveryPageShowsTheRun) {
 
 	// the summary reads the output manager's figures
 	const ResultsSummaryTabWidget * summary = view.resultsTabWidget()->summary();
-	ASSERT_EQ(summary->table().rowCount(), 7u);
+	ASSERT_EQ(summary->table().rowCount(), 8u);
 	EXPECT_EQ(summary->table().cell(1, 3).text(), QString("%1 %2C").arg(om.m_maxOperativeTemperature, 0, 'f', 1).arg(QChar(0xB0)));
 	EXPECT_EQ(summary->table().cell(1, 4).text(), QString("%1 Kh").arg(std::round(om.m_degreeHoursAbove26), 0, 'f', 0));
 	EXPECT_EQ(summary->table().cell(1, 5).text(), QString("%1 kWh/a  (%2 kWh/(m<sup>2</sup>a))")

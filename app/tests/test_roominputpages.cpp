@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -43,11 +44,14 @@
 #include "GroupBoxTitleStyle.h"
 #include "HeatingModelInputWidget.h"
 #include "OccupancyLoadModelInputWidget.h"
+#include "RefusedInputs.h"
+#include "RoomModelDialog.h"
 #include "ProjectInformationEditWidget.h"
 #include "StructuralShadingInputDialog.h"
 #include "StructuralShadingInputWidget.h"
 #include "StructuralShadingTableItemDelegate.h"
 #include "common/DBPagesFixture.h"
+#include "common/MainWindowTestUtils.h"
 
 static auto * env = testing::AddGlobalTestEnvironment(new apptest::GuiEnvironment);
 
@@ -86,6 +90,12 @@ QWidget * advancedPage(MV::Room & room, MV::Database &, MV::Climate &) {
 	AdvancedSettingsInputWidget * p = new AdvancedSettingsInputWidget(nullptr, &room);
 	p->updateInput();
 	return p;
+}
+
+// with the detailed room model, whose radiant share of the internal loads is open for input
+QWidget * detailedAdvancedPage(MV::Room & room, MV::Database & db, MV::Climate & climate) {
+	room.m_roomModel = MV::Room::DETAILED_ROOM_MODEL;
+	return advancedPage(room, db, climate);
 }
 
 QWidget * heatingPage(MV::Room & room, MV::Database &, MV::Climate &) {
@@ -132,6 +142,7 @@ TEST(InputPagesThroughTheProjectFile, NumbersShowAsTyped) {
 	const Value night = [](const MV::Room & r) { return r.m_DIN4108_2Assessment.enhancedNightVentilationValue(); };
 	const Value heating = [](const MV::Room & r) { return r.m_DIN4108_2Assessment.m_maximumHeatingPower; };
 	const Value convective = [](const MV::Room & r) { return r.m_gammaHC; };
+	const Value radiant = [](const MV::Room & r) { return r.m_radiantShareOfInternalLoads; };
 	struct Case { Page page; const char * field; int tab; Value value; QString typed; };
 	const Case cases[] = {
 		{roomPage, "lineEditArea", -1, area, "12,3456789"},
@@ -146,6 +157,9 @@ TEST(InputPagesThroughTheProjectFile, NumbersShowAsTyped) {
 		{advancedPage, "lineEditGammaHC", -1, convective, "33,3"},
 		{advancedPage, "lineEditGammaHC", -1, convective, "3,3"},
 		{advancedPage, "lineEditGammaHC", -1, convective, "12,3456789"},
+		{detailedAdvancedPage, "lineEditRadiantShareOfInternalLoads", -1, radiant, "33,3"},
+		{detailedAdvancedPage, "lineEditRadiantShareOfInternalLoads", -1, radiant, "12,3456789"},
+		{detailedAdvancedPage, "lineEditRadiantShareOfInternalLoads", -1, radiant, "0,000123456789"},
 		{roomPage, "lineEditExtraMass", -1, extraMass, "123,45"},
 		{roomPage, "lineEditExtraMass", -1, extraMass, "1000000"},
 		{roomPage, "lineEditCapacity", -1, extraCapacity, "840,125"},
@@ -641,6 +655,92 @@ TEST(AdvancedSettingsPage, ProjectValuesAcceptedAndRefused) {
 }
 
 
+// The room model and the radiant share of the internal loads: the page shows the project's
+// values; the share is typed in percent and kept as typed / 100, an input of the detailed model
+// only; refused text keeps the room's value and is named by its field; and a room switched to
+// the detailed model and back, its share typed and set back to 0, writes the very bytes of a
+// room never touched.
+TEST(AdvancedSettingsPage, RoomModelAndRadiantShareOfInternalLoads) {
+	MV::Database db;
+	db.init();
+	MV::Room room;
+	const QByteArray untouched = room.projectXml(&db);
+	AdvancedSettingsInputWidget page(nullptr, &room);
+	page.show();
+	page.updateInput();
+	QComboBox * model = child<QComboBox>(&page, "comboBoxRoomModel");
+	Pavix::ValidatingLineEdit * share = field(&page, "lineEditRadiantShareOfInternalLoads");
+	EXPECT_EQ(model->currentText(), "Standard");
+	EXPECT_EQ(share->text(), "0");
+	EXPECT_FALSE(share->isEnabled());
+	// the standard model does not use the share: typing into the locked field stores nothing
+	enterText(share, "40");
+	EXPECT_EQ(room.m_radiantShareOfInternalLoads, 0);
+
+	model->setCurrentIndex(model->findText("Detailed"));
+	EXPECT_EQ(room.m_roomModel, MV::Room::DETAILED_ROOM_MODEL);
+	EXPECT_TRUE(share->isEnabled());
+	EXPECT_TRUE(child<QLabel>(&page, "labelRadiantShareOfInternalLoads")->isEnabled());
+
+	struct Case { QString typed; double kept; };
+	const Case cases[] = {
+		{"35", 0.35},
+		{"100", 1.0},
+		{"0", 0.0},
+		{"12.5", 0.125},
+		// refused: above 100 % (a fraction of 1.5 typed as 150), below 0, no number
+		{"150", 0.125},
+		{"100.5", 0.125},
+		{"-1", 0.125},
+		{"abc", 0.125},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.typed.toStdString());
+		enterText(share, c.typed);
+		EXPECT_EQ(room.m_radiantShareOfInternalLoads, c.kept);
+		EXPECT_EQ(share->text(), c.typed);
+		const RefusedInputs::Fields fields = RefusedInputs::describe(&page, "Advanced Settings");
+		if (c.kept == c.typed.toDouble() / 100) {
+			EXPECT_TRUE(share->isValid());
+			EXPECT_TRUE(fields.isEmpty()) << fields.refused.join("\n").toStdString();
+		}
+		else {
+			EXPECT_FALSE(share->isValid());
+			EXPECT_EQ(fields.refused, QStringList(
+				"Advanced Settings – Radiant share of internal loads (detailed model) [0..100%]: \"" + c.typed + "\""));
+		}
+	}
+
+	// a loaded project: what it holds is shown, the model too
+	room.m_roomModel = MV::Room::STANDARD_ROOM_MODEL;
+	room.m_radiantShareOfInternalLoads = 0.3;
+	page.updateInput();
+	EXPECT_EQ(model->currentText(), "Standard");
+	EXPECT_EQ(share->text(), "30");
+	EXPECT_FALSE(share->isEnabled());
+	room.m_roomModel = MV::Room::DETAILED_ROOM_MODEL;
+	page.updateInput();
+	EXPECT_EQ(model->currentText(), "Detailed");
+	EXPECT_TRUE(share->isEnabled());
+	// the refresh stored nothing
+	EXPECT_EQ(room.m_radiantShareOfInternalLoads, 0.3);
+	EXPECT_EQ(room.m_roomModel, MV::Room::DETAILED_ROOM_MODEL);
+
+	// and back: nothing of the detour reaches the file
+	enterText(share, "0");
+	model->setCurrentIndex(model->findText("Standard"));
+	EXPECT_EQ(room.projectXml(&db), untouched);
+
+	// in German
+	const apptest::LanguageScope german("de");
+	AdvancedSettingsInputWidget de(nullptr, &room);
+	de.updateInput();
+	QComboBox * deModel = child<QComboBox>(&de, "comboBoxRoomModel");
+	EXPECT_EQ(deModel->itemText(0), "Standard");
+	EXPECT_EQ(deModel->itemText(1), "Detailliert");
+}
+
+
 TEST(AdvancedSettingsPage, OverTemperatureLimitOutlivesTheProject) {
 	store().remove(AdvancedSettingsInputWidget::OVERTEMPERATURE_LIMIT_KEY);
 	MV::Room room;
@@ -991,4 +1091,34 @@ TEST(RoomInputPageScreens, DINAndStructuralShadingPages) {
 	shading.show();
 	dbpages::waitMs(20);
 	EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(&shading, "structural_shading_page")));
+}
+
+
+// The advanced settings page in the main window of 1280 x 680, in German, with the detailed model
+// chosen (the screenshot is looked at by hand): each of its fields is shown whole, scrolled to
+// where the page does not fit above the results.
+TEST(RoomInputPageScreens, AdvancedSettingsPageInGerman) {
+	mainwindowtest::clearSettings();
+	const apptest::LanguageScope german("de");
+	std::unique_ptr<RoomModelDialog> w = mainwindowtest::openWindow();
+	w->resize(1280, 680);
+	w->m_tabWidget->setCurrentWidget(w->m_advancedSettingsInputWidget);
+	QComboBox * model = child<QComboBox>(w->m_advancedSettingsInputWidget, "comboBoxRoomModel");
+	model->setCurrentIndex(model->findData(MV::Room::DETAILED_ROOM_MODEL));
+	dbpages::waitMs(50);
+	EXPECT_EQ(model->currentText(), "Detailliert");
+	EXPECT_EQ(child<QLabel>(w->m_advancedSettingsInputWidget, "labelRoomModel")->text(), "Raummodell:");
+	EXPECT_TRUE(QFile::exists(apptest::saveScreenshot(w.get(), "advanced_settings_page_detailed_de")));
+	for (QWidget * f : std::initializer_list<QWidget *>{model,
+			field(w->m_advancedSettingsInputWidget, "lineEditRadiantShareOfInternalLoads"),
+			child<QLabel>(w->m_advancedSettingsInputWidget, "labelRoomModelDescription"),
+			child<QComboBox>(w->m_advancedSettingsInputWidget, "comboBoxSaveInUserDatabase")}) {
+		EXPECT_TRUE(f->isVisible()) << f->objectName().toStdString();
+		for (QWidget * p = f->parentWidget(); p != nullptr; p = p->parentWidget())
+			if (QScrollArea * area = qobject_cast<QScrollArea *>(p))
+				area->ensureWidgetVisible(f, 0, 0);
+		QApplication::processEvents();
+		EXPECT_EQ(f->visibleRegion().boundingRect(), f->rect()) << f->objectName().toStdString();
+	}
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 }

@@ -616,7 +616,7 @@ const Window WINDOWS[] = {
 		run.m_room.m_DIN4108_2Assessment.m_active = true;
 		summary->updateResults(&run, &run.m_outputManager);
 		run.m_room.m_DIN4108_2Assessment.m_active = false;
-		ASSERT_EQ(summary->table().rowCount(), 11u);
+		ASSERT_EQ(summary->table().rowCount(), 12u);
 		settleLayouts();
 		check(&w);
 		summary->updateResults(&run, &run.m_outputManager);

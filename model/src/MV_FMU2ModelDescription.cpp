@@ -150,6 +150,15 @@ std::string currentTimeText() {
 }
 
 
+/*! The description attribute: what the FMU is, and which room model it runs (the FMU runs
+	the project it carries). */
+std::string descriptionOf(const MorvaneModel * model) {
+	const bool detailed = model != nullptr && model->m_room.m_roomModel == Room::DETAILED_ROOM_MODEL;
+	return detailed ? "thermal and hygric room model (detailed room model)"
+					: "thermal and hygric room model (standard room model)";
+}
+
+
 void replaceOnce(std::string & text, const std::string & placeholder, const std::string & value) {
 	text = ZEP::replace_string(text, placeholder, value, ZEP::REPLACE_FIRST);
 }
@@ -158,7 +167,7 @@ void replaceOnce(std::string & text, const std::string & placeholder, const std:
 
 
 FMU2ModelDescription::FMU2ModelDescription(MorvaneModel * model) :
-	m_description("thermal and hygric room model"),
+	m_description(descriptionOf(model)),
 	m_model(model)
 {
 }

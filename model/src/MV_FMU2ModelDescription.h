@@ -20,7 +20,8 @@ const unsigned int FMU2_DERIVATIVE_REFERENCE = 20000;
 /*! Writes the model description of the room model's FMU. */
 class FMU2ModelDescription {
 public:
-	/*! model is not owned; its state count is written (0 before init). */
+	/*! model is not owned; its state count is written (0 before init), and the description
+		names the room model of its room as it is now ("standard" without a model). */
 	explicit FMU2ModelDescription(MorvaneModel * model);
 
 	/*! Writes the complete description into file. Of the interface flags only the bits
@@ -32,7 +33,8 @@ public:
 	/*! The complete description as write() puts it into its file. */
 	std::string text(int interfaceFlags) const;
 
-	/*! Text of the description attribute. */
+	/*! Text of the description attribute: "thermal and hygric room model (standard room
+		model)", or "(detailed room model)". */
 	std::string			m_description;
 	/*! Start value of the parameter "ResultsRootDir"; written without its extension. */
 	ZEP::Path			m_resultsRootDir;

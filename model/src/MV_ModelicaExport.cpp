@@ -55,6 +55,9 @@ bool MorvaneModelInterface::export2Modelica(const ZEP::Path & exportDir, ZEP::Fi
 	};
 
 	// checks first, so that a refused export leaves nothing behind
+	const std::string refusal = modelicaExportRefusal(m_room);
+	if (!refusal.empty())
+		throw ZEP::Exception(refusal, FUNC_ID);
 	if (!exportDir.isValid()) {
 		error(ZEP::FormatString("Missing Modelica export directory."));
 		return false;

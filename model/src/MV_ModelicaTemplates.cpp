@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include <QCoreApplication>
+
+#include "MV_Room.h"
+
 // Generated Modelica texts: lines end with a line feed, indentation by blanks.
 
 namespace MV {
@@ -208,6 +212,16 @@ bool isNondigit(char c) {
 }
 
 } // namespace
+
+
+std::string modelicaExportRefusal(const Room & room) {
+	// the package's room is an air node with its walls: nothing of the detailed model's
+	// radiation exchange would reach it
+	if (room.m_roomModel == Room::STANDARD_ROOM_MODEL)
+		return std::string();
+	return QCoreApplication::translate("MorvaneModel", "The Modelica package export writes only the standard room model; "
+		"the project uses the detailed room model (advanced settings, 'Room model').").toStdString();
+}
 
 
 bool isModelicaIdentifier(const std::string & name) {

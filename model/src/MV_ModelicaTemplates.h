@@ -6,6 +6,8 @@
 
 namespace MV {
 
+class Room;
+
 /*! Text templates of the Modelica package export. Fields are "${NAME}"; the export
 	replaces every occurrence of each field.
 */
@@ -27,6 +29,10 @@ bool isModelicaIdentifier(const std::string & name);
 	folder: it has at most maxLength characters (one byte each), cut at its end (empty for a
 	maxLength of 0). */
 std::string modelicaIdentifierFrom(const std::string & name, std::size_t maxLength = 255);
+
+/*! Why the package cannot express room, in the interface language (UTF-8); empty when it can.
+	The package holds the standard room model only. */
+std::string modelicaExportRefusal(const Room & room);
 
 /*! Text escaped for use inside a Modelica string literal (backslash and double quote). */
 std::string modelicaStringEscaped(const std::string & text);

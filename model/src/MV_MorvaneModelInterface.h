@@ -76,7 +76,8 @@ public:
 		nothing written) when the name is no Modelica identifier or the model lacks walls
 		or hourly climate data. A file that cannot be written is reported and gives false;
 		the others are still written. failure, when given, receives the first file or
-		folder that could not be written and why. */
+		folder that could not be written and why. A room of the detailed room model, which
+		the package cannot express, throws ZEP::Exception before anything is written. */
 	bool export2Modelica(const ZEP::Path & exportDir, ZEP::FileWriteFailure * failure = nullptr) const;
 	/*! Packages the project file with its climate data, the FMU library of libraryDirectory
 		and the model description as the FMU archive fmuFile; reads the project into m_room.

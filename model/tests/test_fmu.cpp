@@ -202,6 +202,22 @@ TEST(FMUModelDescription, FollowsTheModelStructureRules) {
 }
 
 
+// The description attribute names the room model that the FMU runs: the model of its room.
+TEST(FMUModelDescription, NamesTheRoomModel) {
+	MV::MorvaneModel model;
+	const struct { MV::Room::RoomModel model; const char * line; } cases[] = {
+		{MV::Room::STANDARD_ROOM_MODEL, "\tdescription=\"thermal and hygric room model (standard room model)\" \n"},
+		{MV::Room::DETAILED_ROOM_MODEL, "\tdescription=\"thermal and hygric room model (detailed room model)\" \n"},
+	};
+	for (const auto & c : cases) {
+		model.m_room.m_roomModel = c.model;
+		const MV::FMU2ModelDescription desc(&model);
+		EXPECT_TRUE(contains(desc.text(0), c.line)) << c.line;
+	}
+	EXPECT_TRUE(contains(MV::FMU2ModelDescription(nullptr).text(0), cases[0].line));
+}
+
+
 TEST(FMUModelDescription, EscapedTextsAndUnwritableFile) {
 	MV::MorvaneModel model; // never initialised: no states
 	MV::FMU2ModelDescription desc(&model);
@@ -584,6 +600,27 @@ TEST_F(FMUExportTest, PackageWithClimateFile) {
 	// a second export replaces the archive
 	ASSERT_TRUE(model.export2FMU(m_libDir, toPath(project), toPath(fmu), "/data/other"));
 	EXPECT_TRUE(contains(entryContent(fmu, "modelDescription.xml"), "<String start=\"/data/other\" />"));
+}
+
+
+// The FMU carries the project with its room model, and its description names it.
+TEST_F(FMUExportTest, CarriesTheRoomModelOfTheProject) {
+	const struct { MV::Room::RoomModel model; bool element; const char * description; } cases[] = {
+		{MV::Room::STANDARD_ROOM_MODEL, false, "description=\"thermal and hygric room model (standard room model)\""},
+		{MV::Room::DETAILED_ROOM_MODEL, true, "description=\"thermal and hygric room model (detailed room model)\""},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.description);
+		MV::Room room = demoRoom();
+		room.m_roomModel = c.model;
+		const QString project = writeProject(m_tmp, room, "model.rmxml");
+		const QString fmu = m_tmp.filePath("model.fmu");
+		MV::MorvaneModelInterface model;
+		ASSERT_TRUE(model.export2FMU(m_libDir, toPath(project), toPath(fmu), "/r")) << m_messages.m_errors;
+		EXPECT_EQ(contains(entryContent(fmu, "resources/morvane_project.rmxml"), "<RoomModel>Detailed</RoomModel>"),
+				  c.element);
+		EXPECT_TRUE(contains(entryContent(fmu, "modelDescription.xml"), c.description));
+	}
 }
 
 

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <ZEP_Exception.h>
 #include <ZEP_Path.h>
 #include <ZEP_StringUtils.h>
 
@@ -392,6 +393,35 @@ TEST_F(ModelicaExport, RefusedExportsWriteNothing) {
 	EXPECT_FALSE(m_model->m_constructionSolvers[0].export2Modelica(1, wallFile, "a b"));
 	EXPECT_FALSE(MV::ConstructionSolver().export2Modelica(1, wallFile, "Pkg"));
 	EXPECT_FALSE(fileExists(wallFile));
+}
+
+
+// The package holds the standard room model only: a room of the detailed model is refused with
+// the setting named, before anything is written or made; the same room with the standard model
+// exports.
+TEST_F(ModelicaExport, DetailedRoomModelIsRefusedBeforeAnythingIsWritten) {
+	init(threeWalls());
+	const std::string dir = tmp() + "/out/Detailed";
+	m_model->m_room.m_roomModel = MV::Room::DETAILED_ROOM_MODEL;
+	m_messages.m_entries.clear();
+	std::string refusal;
+	try {
+		m_model->export2Modelica(ZEP::Path(dir));
+	}
+	catch (ZEP::Exception & ex) {
+		refusal = ex.msgStack();
+	}
+	EXPECT_NE(refusal.find("The Modelica package export writes only the standard room model; the project uses the "
+						   "detailed room model (advanced settings, 'Room model')."), std::string::npos) << refusal;
+	EXPECT_EQ(MV::modelicaExportRefusal(m_model->m_room).empty(), false);
+	EXPECT_TRUE(m_messages.texts(ZEP::MT_PROGRESS).empty());
+	EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(tmp() + "/out")));
+
+	m_model->m_room.m_roomModel = MV::Room::STANDARD_ROOM_MODEL;
+	EXPECT_EQ(MV::modelicaExportRefusal(m_model->m_room), "");
+	ASSERT_TRUE(m_model->export2Modelica(ZEP::Path(dir)));
+	for (const char * f : PACKAGE_FILES)
+		EXPECT_TRUE(fileExists(dir + "/" + f)) << f;
 }
 
 

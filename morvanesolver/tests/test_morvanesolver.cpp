@@ -596,6 +596,38 @@ TEST_F(SolverProgram, FailedFMUExportKeepsTheEarlierFile) {
 }
 
 
+// A project of the detailed room model: the Modelica package, which holds the standard model
+// only, is refused in the caller's language with the setting named, leaving no folder; the FMU
+// carries the project with its model and names it in its description.
+TEST_F(SolverProgram, DetailedRoomModelRefusesTheModelicaPackageAndTravelsInTheFMU) {
+	MV::Room room;
+	room.m_roomModel = MV::Room::DETAILED_ROOM_MODEL;
+	const QString project = m_tmp.filePath("detailed.rmxml");
+	ASSERT_NO_FATAL_FAILURE(writeProject(room, project));
+	const struct { const char * lang; QString message; } languages[] = {
+		{"en", "The Modelica package export writes only the standard room model; the project uses the detailed room "
+			   "model (advanced settings, 'Room model')."},
+		{"de", QString::fromUtf8("Der Export als Modelica-Paket schreibt nur das Standard-Raummodell; das Projekt "
+			   "verwendet das detaillierte Raummodell (Erweiterte Einstellungen, \u201eRaummodell\u201c).")},
+	};
+	for (const auto & l : languages) {
+		SCOPED_TRACE(l.lang);
+		const Outcome r = run({QString("--lang=") + l.lang, "--modelica-export=" + m_tmp.filePath("modelica_detailed.mo"),
+							   project});
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_TRUE(r.err.contains(l.message)) << r.err.toStdString();
+		EXPECT_FALSE(QFileInfo::exists(m_tmp.filePath("modelica_detailed")));
+	}
+
+	const QString fmu = m_tmp.filePath("detailed.fmu");
+	const Outcome r = run({"--fmu-export=" + fmu, "--fmu-result-root=" + m_tmp.filePath("detailed_FMU"), project});
+	ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+	EXPECT_TRUE(fmutest::zipEntry(fmu, "resources/morvane_project.rmxml").contains("<RoomModel>Detailed</RoomModel>"));
+	EXPECT_TRUE(fmutest::zipEntry(fmu, "modelDescription.xml")
+				.contains("description=\"thermal and hygric room model (detailed room model)\""));
+}
+
+
 // A climate file of the user's climate database that is listed but cannot be read is refused
 // as unreadable by the Modelica export; the FMU, which carries only the standard climate
 // database, finds it missing.

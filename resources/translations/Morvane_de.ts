@@ -860,6 +860,16 @@
     </message>
     <message>
         <location line="+7"/>
+        <source>Room model:</source>
+        <translation>Raummodell:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The detailed model adds the long-wave exchange of the outside surfaces and windows with sky and ground, puts the transmitted sun onto the floor and the room&apos;s surfaces (and out through the windows again), exchanges long-wave radiation between the room&apos;s surfaces and gives a radiant share of the internal loads to the surfaces. The standard model gives all internal loads to the room air and does not use that share.</source>
+        <translation>Das detaillierte Modell ergänzt den langwelligen Strahlungsaustausch der Außenflächen und Fenster mit Himmel und Boden, verteilt die durch die Fenster eingestrahlte Sonne auf den Boden und die Raumflächen (und durch die Fenster wieder hinaus), berechnet den langwelligen Strahlungsaustausch zwischen den Raumflächen und gibt einen Strahlungsanteil der inneren Lasten an die Flächen ab. Das Standardmodell gibt alle inneren Lasten an die Raumluft ab und verwendet diesen Anteil nicht.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Enable moisture balance calculation</source>
         <translation>Feuchtebilanz berechnen</translation>
     </message>
@@ -882,6 +892,11 @@
         <location line="+14"/>
         <source>Convective fraction of internal loads [0..100%]:</source>
         <translation>Konvektiver Anteil der inneren Lasten [0..100%]:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Radiant share of internal loads (detailed model) [0..100%]:</source>
+        <translation>Strahlungsanteil der inneren Lasten (detailliertes Modell) [0..100%]:</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -931,6 +946,7 @@
     <message>
         <location filename="../../app/src/AdvancedSettingsInputWidget.cpp" line="+38"/>
         <location line="+1"/>
+        <location line="+1"/>
         <source>Please enter a percentage (0 .. 100 %)!</source>
         <translation>Bitte geben Sie einen Prozentwert ein (0 .. 100 %)!</translation>
     </message>
@@ -950,7 +966,22 @@
         <translation>Bitte geben Sie eine Temperaturgrenze in °C ein (-100 .. 100)!</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detailed</source>
+        <translation>Detailliert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Share of the internal loads of persons and equipment that the detailed room model puts onto the room&apos;s surfaces; the rest goes to the room air.</source>
+        <translation>Anteil der inneren Lasten durch Personen und Geräte, den das detaillierte Raummodell an die Raumflächen abgibt; der Rest geht an die Raumluft.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Do nothing</source>
         <translation>Nichts tun</translation>
     </message>
@@ -3082,7 +3113,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das ORVALIS-Projekt wurde erfolgreich exportiert.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+26"/>
         <source>Select export file name</source>
         <translation>Name der Exportdatei wählen</translation>
     </message>
@@ -3092,13 +3123,13 @@ Sollen sie ersetzt werden?</translation>
         <translation>Der Export der FMU-Datei &apos;%1&apos; ist abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-175"/>
-        <location line="+65"/>
+        <location line="-183"/>
+        <location line="+73"/>
         <source>Could not create export directory &apos;%1&apos;: %2.</source>
         <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht erstellt werden: %2.</translation>
     </message>
     <message>
-        <location line="-491"/>
+        <location line="-499"/>
         <source>The name &apos;%1&apos; is too long: it has %2 bytes, but the folder &apos;%3&apos; takes names of at most %4 bytes.</source>
         <translation>Der Name &apos;%1&apos; ist zu lang: Er hat %2 Bytes, im Ordner &apos;%3&apos; sind aber Namen von höchstens %4 Bytes möglich.</translation>
     </message>
@@ -3118,7 +3149,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Der Name &apos;%1&apos; kann kein Modelica-Paket benennen: Er muss mit einem Buchstaben oder &apos;_&apos; beginnen und darf nur Ziffern, &apos;_&apos; und die Buchstaben a bis z und A bis Z (ohne Umlaute) enthalten, also keine Leerzeichen, Punkte oder anderen Zeichen, und er darf kein Modelica-Schlüsselwort wie &apos;model&apos; oder &apos;package&apos; sein.</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+220"/>
         <source>Replace FMU file</source>
         <translation>FMU-Datei ersetzen</translation>
     </message>
@@ -4547,6 +4578,11 @@ Sollen sie ersetzt werden?</translation>
         <location line="+14"/>
         <source>The room has a moisture source but neither an air change (infiltration, natural or mechanical ventilation) nor dehumidification by the cooling model: its moisture can leave only through the constructions.</source>
         <translation>Der Raum hat eine Feuchtequelle, aber weder einen Luftwechsel (Infiltration, natürliche oder mechanische Lüftung) noch eine Entfeuchtung durch das Kühlmodell: Seine Feuchte kann nur über die Bauteile entweichen.</translation>
+    </message>
+    <message>
+        <location filename="../../model/src/MV_ModelicaTemplates.cpp" line="+222"/>
+        <source>The Modelica package export writes only the standard room model; the project uses the detailed room model (advanced settings, &apos;Room model&apos;).</source>
+        <translation>Der Export als Modelica-Paket schreibt nur das Standard-Raummodell; das Projekt verwendet das detaillierte Raummodell (Erweiterte Einstellungen, „Raummodell“).</translation>
     </message>
 </context>
 <context>
@@ -7739,6 +7775,21 @@ Sollen sie ersetzt werden?</translation>
         <location line="+3"/>
         <source>Annual cooling demand</source>
         <translation>Jährlicher Kühlbedarf</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Room model</source>
+        <translation>Raummodell</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Detailed</source>
+        <translation>Detailliert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
