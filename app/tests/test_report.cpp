@@ -1701,15 +1701,18 @@ private:
 
 // A character that no report shows (a pasted control character, a lone surrogate, U+FFFE,
 // U+FFFF), in any text of the user that the report prints, is left out of what the page draws,
-// as the documents leave it out: the words around it meet ("BerichtTest") and no box stands
-// between them. A text of nothing else gets no row.
+// as the documents leave it out: the words around it meet ("Variante") and no box stands
+// between them. A text of nothing else gets no row. The pages are printed as the preview prints
+// them, with the project's name in their footer: a name is plain text there as in the title,
+// mark-up and all ("A & B <i>kursiv</i> x" in the footer of every page after the first).
 TEST(ReportFrames, UserTextsDrawNoCharacterThePageCannotShow) {
 	ReportFixture f;
 	MV::Room & room = f.m_model.m_room;
 	MV::ProjectInformation & info = room.m_projectInformation;
+	const QString name = "A & B <i>kursiv</i> x";
 	struct Case { const char * what; std::function<void(const QString &)> set; QString bad; };
 	const Case cases[] = {
-		{"project name", [&](const QString & b) { info.m_projectName = "Bericht" + b + "Test"; }, QString(QChar(0x01))},
+		{"project name", [&](const QString & b) { info.m_projectName = "A & B <i>kur" + b + "siv</i> x"; }, QString(QChar(0x01))},
 		{"variant", [&](const QString & b) { info.m_constructionID = "Vari" + b + "ante"; }, QString(QChar(0x1F))},
 		{"user", [&](const QString & b) { info.m_userName = "Bear" + b + "beiter"; }, QString(QChar(0xD800))},
 		{"remarks", [&](const QString & b) { info.m_description = "Bemer" + b + "kung"; }, QString(QChar(0xFFFE))},
@@ -1725,21 +1728,34 @@ TEST(ReportFrames, UserTextsDrawNoCharacterThePageCannotShow) {
 		c.set(c.bad);
 	f.addComponent(RC::OUTSIDE, 5, 3, 2);
 	f.refresh();
+	// the preview hands the report its header and footer as the program's report window does,
+	// and prints the report into its pages when it is shown
+	Pavix::ReportPreview preview(f.m_report.get(), &f.m_data, nullptr);
+	preview.set("Morvane - Report", "Morvane 1.0", info.m_projectName, "Assessment report");
+	preview.show();
+	QApplication::processEvents();
 
-	TextRecordingPage page(f.m_device);
-	f.m_report->printPage(&page, 1, QFont(f.m_settings.m_reportFont));
-	ASSERT_GT(f.m_report->pageCount(), 0);
-	for (int p = 2; p <= f.m_report->pageCount(); ++p)
+	QString drawn;
+	std::vector<QStringList> pageLines;
+	for (int p = 1; p == 1 || p <= f.m_report->pageCount(); ++p) {
+		TextRecordingPage page(f.m_device);
 		f.m_report->printPage(&page, (unsigned int)p, QFont(f.m_settings.m_reportFont));
-	const QString drawn = page.text();
+		drawn += page.text();
+		pageLines.push_back(page.text().split('\n'));
+	}
+	preview.close();
+	ASSERT_GE(f.m_report->pageCount(), 3);
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.what);
 		EXPECT_FALSE(drawn.contains(c.bad)) << "U+" << std::hex << c.bad.at(0).unicode();
 	}
-	for (const char * word : {"BerichtTest", "Variante", "Bearbeiter", "Bemerkung", "Aussenwand", "Ziegel", "Fenster"})
+	for (const char * word : {"Variante", "Bearbeiter", "Bemerkung", "Aussenwand", "Ziegel", "Fenster"})
 		EXPECT_TRUE(drawn.contains(word)) << word << " in\n" << drawn.toStdString();
 	EXPECT_FALSE(drawn.contains("Company:")) << drawn.toStdString();
 	EXPECT_TRUE(drawn.contains("User:")); // the case is real: the project's rows are drawn
+	// the title on page 1 (which has no footer) and the footer of every page after it
+	for (size_t p = 0; p < pageLines.size(); ++p)
+		EXPECT_EQ(pageLines[p].count(name), 1) << "page " << p + 1 << ": " << pageLines[p].join(" | ").toStdString();
 }
 
 

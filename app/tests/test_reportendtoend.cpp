@@ -273,7 +273,7 @@ bool frameMatches(const DocFrame & frame, const Units & page) {
 	return sameUnits(titled, page) || sameUnits(frame.units, page);
 }
 
-/*! Frames, headings with their level ("2 Raumdaten", frame titles too) and pictures of the HTML
+/*! Frames, headings with their level ("3 Raumdaten", frame titles too) and pictures of the HTML
 	export. A section's first heading is its title. */
 std::vector<DocFrame> htmlFrames(const QByteArray & page, QStringList & headings, QStringList & pictures) {
 	std::vector<DocFrame> frames;
@@ -339,7 +339,7 @@ std::vector<DocFrame> htmlFrames(const QByteArray & page, QStringList & headings
 }
 
 /*! The body of the AsciiDoc export in order (its sections do not tell where a frame ends);
-	title receives the document's title, headings the headings with their level ("2 Raumdaten"),
+	title receives the document's title, headings the headings with their level ("3 Raumdaten"),
 	pictures the pictures. */
 Units asciiDocUnits(const QString & text, QString & title, QStringList & headings, QStringList & pictures) {
 	Units units;
@@ -994,8 +994,10 @@ TEST(ReportEndToEnd, GermanDocumentExportsHoldEveryFrameAsThePdfShowsIt) {
 							   "2 Innere Lasten", "2 Heizung", "2 Sonnenschutzsteuerung", "2 Bauliche Verschattung",
 							   "3 Verschattungsfaktoren für Fenster 5", "2 Temperaturen", "2 Programmbeschreibung"}) {
 			// the report's title is the document's first heading: level 1 in the one body of
-			// OpenDocument Text, level 2 below the export's own title in the others
-			const QString expected = QString(t).startsWith("1 ") && format != "ODT" ? "2" + QString(t).mid(1) : QString(t);
+			// OpenDocument Text, which keeps the page's levels; the others put every heading a
+			// level below the export's own title (the title 2, its sections 3)
+			const QString expected = format == "ODT" ? QString(t)
+									 : QString::number(QString(t).left(1).toInt() + 1) + QString(t).mid(1);
 			EXPECT_EQ(headings.count(expected), 1) << t << " in " << headings.join(", ").toStdString();
 			EXPECT_GT(headings.indexOf(expected), last) << t;
 			last = std::max(last, headings.indexOf(expected));
@@ -1080,10 +1082,11 @@ TEST(ReportEndToEnd, GermanDocumentExportsHoldEveryFrameAsThePdfShowsIt) {
 	const Units odtBody = odtUnits(content, odtHeadings, odtPictures);
 	checkDocument(odtBody, odtHeadings, "ODT");
 	// one outline in every format: the report's headings and nothing else (the cells of the
-	// title's table are none), the report's title at level 1 in the one body of OpenDocument Text
-	QStringList outline = htmlHeadings;
+	// title's table are none), each a level higher in the one body of OpenDocument Text
+	QStringList outline;
+	for (const QString & h : htmlHeadings)
+		outline << QString::number(h.left(1).toInt() - 1) + h.mid(1);
 	ASSERT_FALSE(outline.isEmpty());
-	outline[0] = "1" + outline[0].mid(1);
 	EXPECT_EQ(odtHeadings.join(" | ").toStdString(), outline.join(" | ").toStdString());
 	EXPECT_EQ(adocHeadings.join(" | ").toStdString(), htmlHeadings.join(" | ").toStdString());
 	checkPictures(odtPictures, [&](const QString & p) { return !QImage::fromData(packageEntry(odt, p)).isNull(); },

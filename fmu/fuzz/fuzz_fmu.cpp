@@ -352,8 +352,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t * data, std::size_t siz
 						x[i] += h * der[i];
 					t += h;
 					fmi2Boolean enterEventMode, terminate;
+					// a warning (room air above saturation) lets the host go on
 					if (fmi2SetTime(c, t) != fmi2OK || fmi2SetContinuousStates(c, x.data(), n) != fmi2OK ||
-						fmi2CompletedIntegratorStep(c, fmi2True, &enterEventMode, &terminate) != fmi2OK)
+						fmi2CompletedIntegratorStep(c, fmi2True, &enterEventMode, &terminate) > fmi2Warning)
 						break;
 				}
 				s.x = x;

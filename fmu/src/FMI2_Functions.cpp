@@ -38,19 +38,22 @@ bool isLive(Instance * p) {
 }
 
 /*! Runs f on the instance and turns every exception into fmi2Error with a logged
-	message; failures of the model itself leave the instance in its error state. After a
-	failed initialisation only a reset (afterFailedInitialisation true) reaches f. */
+	message; failures of the model itself leave the instance in its error state. A call
+	that goes through returns the worst status it logged (fmi2Warning for a warning of the
+	model). After a failed initialisation only a reset (afterFailedInitialisation true)
+	reaches f. */
 template <typename F>
 fmi2Status guarded(fmi2Component c, const char * function, F && f, bool afterFailedInitialisation = false) {
 	Instance * inst = static_cast<Instance *>(c);
 	if (inst == nullptr || !isLive(inst))
 		return fmi2Error;		// no instance, no logger to tell
 	CurrentInstance current(inst);
+	inst->beginCall();
 	try {
 		if (!afterFailedInitialisation)
 			inst->requireInitialisationNotFailed(function);
 		f(*inst);
-		return fmi2OK;
+		return inst->callStatus();
 	}
 	catch (CallError & ex) {
 		inst->log(fmi2Error, ex.what());

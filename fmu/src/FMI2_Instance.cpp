@@ -124,6 +124,7 @@ Instance::Instance(const std::string & name, fmi2Type type, const char * guid, c
 	m_callbacks(callbacks),
 	m_loggingOn(loggingOn),
 	m_state(INSTANTIATED),
+	m_callStatus(fmi2OK),
 	m_startTime(0),
 	m_time(0),
 	m_convectiveLoad(0),
@@ -177,12 +178,15 @@ void Instance::applyStartValues() {
 
 
 void Instance::log(fmi2Status status, const std::string & text) {
+	if (status > m_callStatus)
+		m_callStatus = status;
 	if (m_logFile.is_open()) {
 		const char * label = status == fmi2OK ? "" : status == fmi2Warning ? "Warning: " : "Error: ";
 		m_logFile << label << text << '\n';
 		m_logFile.flush();
 	}
-	if (m_callbacks.logger == nullptr || (!m_loggingOn && status < fmi2Error))
+	// a call that returns a warning or an error has told the logger why
+	if (m_callbacks.logger == nullptr || (!m_loggingOn && status < fmi2Warning))
 		return;
 	const char * category = status == fmi2OK ? "logAll" : status == fmi2Warning ? "logStatusWarning"
 						  : status == fmi2Error ? "logStatusError" : "logStatusFatal";
@@ -369,10 +373,11 @@ void Instance::exitInitializationMode() {
 
 
 void Instance::startRun() {
-	// what the program's run says at its start, the host's log says too
+	// what the program's run says at its start, the host's log says too: a note, as the
+	// other progress lines, not a warning that a host may stop at
 	const QString note = m_model->runStartNote();
 	if (!note.isEmpty())
-		ZEP::ZEP_Message(note.toStdString(), ZEP::MT_WARNING, "[Instance::startRun]", 1);
+		log(fmi2OK, note.toStdString());
 	// as a run of the solver framework starts: controllers and extreme values from the
 	// initial state, which is also the first output
 	m_model->completedIntegratorStep(m_time, m_states.data());

@@ -58,8 +58,14 @@ public:
 		but fmi2Reset and fmi2FreeInstance is refused (throws CallError). */
 	void requireInitialisationNotFailed(const char * function) const;
 
-	/*! To the host's logger (errors always, the rest with debug logging on) and the log file. */
+	/*! To the host's logger (warnings and errors always, the rest with debug logging on) and the
+		log file. The call at work returns at least this status: the host reads a warning in the
+		status of the call during which it was logged. */
 	void log(fmi2Status status, const std::string & text);
+	/*! A call of the host begins: nothing logged in it yet. */
+	void beginCall() { m_callStatus = fmi2OK; }
+	/*! The worst status logged since beginCall(): the status the call returns. */
+	fmi2Status callStatus() const { return m_callStatus; }
 	/*! A message of the model code while this instance is at work. */
 	void modelMessage(const std::string & text, ZEP::msg_type_t type, const char * functionId, int verbosity);
 
@@ -122,6 +128,8 @@ private:
 	std::string						m_resourcesDir;
 	DeclaredVariables				m_declared;
 	State							m_state;
+	/*! The worst status logged in the call at work. */
+	fmi2Status						m_callStatus;
 
 	std::string						m_resultsRootDir;
 	std::ofstream					m_logFile;

@@ -286,6 +286,34 @@ protected:
 		return std::string();
 	}
 
+	/*! The demonstration room with the moisture balance and its humidity outputs, without any air
+		change, its moisture source at source g/h, exported and unpacked as name, whose model
+		description description receives; an error text or nothing. Without walls the room is
+		its air alone, unheated: at 20 C its relative humidity rises by 2.86e-6 / s per g/h of the
+		source (R_v T / (V p_sat), with p_sat(20 C) = 2337 Pa of the tables). */
+	static std::string exportSealedRoom(const QString & dir, const QString & name, double source, bool walls,
+										Description & description) {
+		MV::Database db = fmutest::builtinDatabase();
+		MV::Room room;
+		room.m_moistureBalanceEnabled = true;
+		room.m_interfaceDefinition = 16;
+		room.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::NONE;
+		room.m_moistureLoads.m_moistureLoadSchedule.m_constantValue = source;
+		if (!walls) {
+			room.m_constructions.clear();
+			room.m_heatingModel.m_modelType = MV::HeatingModel::NONE;
+		}
+		const QString project = dir + "/" + name + ".rmxml";
+		QString err;
+		if (!room.writeProjectFile(project, &db, err))
+			return "project: " + err.toStdString();
+		const std::string exported = exportFMU(project, dir + "/" + name + ".fmu", dir + "/" + name);
+		std::string error;
+		if (exported.empty() && !description.read((dir + "/" + name + "/modelDescription.xml").toStdString(), error))
+			return "model description: " + error;
+		return exported;
+	}
+
 	/*! The package's project with one wall of another construction, whose number of states
 		differs from the model description's; empty if the project has no such wall. */
 	static QByteArray otherConstructionProject() {
@@ -704,12 +732,194 @@ TEST_F(FMUImport, LiquidSourceInterfaceTakesTheLiquidWaterInput) {
 	ASSERT_EQ(s_lib.fmi2ExitInitializationMode(c), fmi2OK) << m_logs.all();
 	EXPECT_DOUBLE_EQ(real(c, vapourFlow), 0.002);
 	const double before = real(c, humidity);
-	ASSERT_EQ(s_lib.fmi2DoStep(c, 0, 3600, fmi2True), fmi2OK) << m_logs.all();
+	// 7.2 kg of water in an hour bring the small room's air above saturation: the step says so
+	ASSERT_EQ(s_lib.fmi2DoStep(c, 0, 3600, fmi2True), fmi2Warning) << m_logs.all();
 	EXPECT_GT(real(c, humidity), before);
 	// the vapour inputs that the model knows but the description does not declare
 	EXPECT_EQ(setReal(c, 2003, 0.001), fmi2Error);
 	EXPECT_TRUE(m_logs.hasError("there is no real variable with value reference 2003.")) << m_logs.all();
 	s_lib.fmi2FreeInstance(c);
+}
+
+
+namespace {
+
+/*! The calls of a host that did not return fmi2OK, each as "<call> returned <status>". */
+struct CallStatuses {
+	std::vector<std::string>	notOK;
+	void check(fmi2Status status, const std::string & call) {
+		if (status != fmi2OK)
+			notOK.push_back(call + " returned " + std::to_string(static_cast<int>(status)));
+	}
+};
+
+/*! The records of the log whose text holds part. */
+std::vector<LogRecord> recordsHolding(const Logs & logs, const std::string & part) {
+	std::vector<LogRecord> found;
+	std::copy_if(logs.records.begin(), logs.records.end(), std::back_inserter(found),
+				 [&part](const LogRecord & r) { return r.text.find(part) != std::string::npos; });
+	return found;
+}
+
+const char * const NO_OUTLET_NOTE = "its moisture can leave only through the constructions.";
+const char * const SATURATION_WARNING = "Room air above saturation: the relative humidity reached";
+
+} // namespace
+
+
+// A host that stops at the first warning runs a room whose moisture can leave only through
+// its walls for a day: the run's start note is information, as the other progress lines
+// (fmi2OK, "logAll", with debug logging on), and every call returns fmi2OK, in co-simulation
+// and in model exchange.
+TEST_F(FMUImport, TheNoteOfARoomWithoutAirChangeIsNoWarning) {
+	Description description;
+	ASSERT_EQ(exportSealedRoom(s_tmp->path(), "note room", 20, true, description), "");
+	const unsigned int n = description.stateCount;
+	const unsigned int humidity = description.references["ZoneMeanAirRelativeHumidity"];
+	ASSERT_NE(humidity, 0u);
+	const std::string resources = fileUri(s_tmp->path() + "/note room/resources");
+	for (fmi2Type type : {fmi2CoSimulation, fmi2ModelExchange}) {
+		SCOPED_TRACE(type == fmi2CoSimulation ? "co-simulation" : "model exchange");
+		m_logs.records.clear();
+		CallStatuses calls;
+		fmi2Component c = instantiate("note", type, resources);
+		ASSERT_NE(c, nullptr) << m_logs.all();
+		zeroLoads(c);
+		calls.check(s_lib.fmi2SetDebugLogging(c, fmi2True, 0, nullptr), "fmi2SetDebugLogging");
+		calls.check(s_lib.fmi2SetupExperiment(c, fmi2False, 0, 0, fmi2True, DAY), "fmi2SetupExperiment");
+		calls.check(s_lib.fmi2EnterInitializationMode(c), "fmi2EnterInitializationMode");
+		calls.check(s_lib.fmi2ExitInitializationMode(c), "fmi2ExitInitializationMode");
+		double rh = 0;
+		if (type == fmi2CoSimulation) {
+			for (unsigned int hour = 0; hour < 24; ++hour)
+				calls.check(s_lib.fmi2DoStep(c, hour * 3600.0, 3600, fmi2True), "fmi2DoStep " + std::to_string(hour));
+		}
+		else {
+			calls.check(s_lib.fmi2EnterContinuousTimeMode(c), "fmi2EnterContinuousTimeMode");
+			std::vector<double> x(n);
+			calls.check(s_lib.fmi2GetContinuousStates(c, x.data(), n), "fmi2GetContinuousStates");
+			// the host's integrator fails at the first call that is not fmi2OK
+			ModelExchangeHost host(s_lib, c, x);
+			VELOX::IntegratorSundialsCVODE integ;
+			integ.m_stopTime = DAY;
+			integ.init(&host, 0, x.data(), host.lesInterface(), nullptr, nullptr);
+			while (integ.t() < DAY && calls.notOK.empty()) {
+				if (integ.step() != 1) {
+					calls.notOK.push_back("the host's integration at t = " + std::to_string(integ.t()));
+					break;
+				}
+				const double t = integ.t();
+				fmi2Boolean enterEventMode = fmi2False, terminate = fmi2False;
+				calls.check(s_lib.fmi2SetTime(c, t), "fmi2SetTime");
+				calls.check(s_lib.fmi2SetContinuousStates(c, integ.yOut(t), n), "fmi2SetContinuousStates");
+				calls.check(s_lib.fmi2CompletedIntegratorStep(c, fmi2True, &enterEventMode, &terminate),
+							"fmi2CompletedIntegratorStep at " + std::to_string(t));
+			}
+		}
+		calls.check(s_lib.fmi2GetReal(c, &humidity, 1, &rh), "fmi2GetReal");
+		calls.check(s_lib.fmi2Terminate(c), "fmi2Terminate");
+		s_lib.fmi2FreeInstance(c);
+		EXPECT_TRUE(calls.notOK.empty()) << calls.notOK.front() << "\n" << m_logs.all();
+		// the case is real: the room's humidity is an output, and stays below saturation
+		EXPECT_GT(rh, 0.3);
+		EXPECT_LT(rh, 1.0);
+		const std::vector<LogRecord> notes = recordsHolding(m_logs, NO_OUTLET_NOTE);
+		ASSERT_EQ(notes.size(), 1u) << m_logs.all();
+		EXPECT_EQ(notes[0].status, fmi2OK);
+		EXPECT_EQ(notes[0].category, "logAll");
+		EXPECT_EQ(notes[0].instance, "note");
+		for (const LogRecord & r : m_logs.records)
+			EXPECT_EQ(r.status, fmi2OK) << r.text;
+	}
+}
+
+
+// A sealed room whose moisture source brings its air above saturation within hours (100 g/h in
+// its 45 m3 of air, from 50 %: 12.9 % an hour, above 100 % from 3.9 h on): the call during which
+// the model finds it, the step that reaches the hourly output at 4 h, returns fmi2Warning, and
+// the logger hears the warning with that status, also without debug logging. Every other call
+// returns fmi2OK, and the warning is said once.
+TEST_F(FMUImport, RoomAirAboveSaturationIsAWarningOfTheCallThatFindsIt) {
+	Description description;
+	ASSERT_EQ(exportSealedRoom(s_tmp->path(), "saturating room", 100, false, description), "");
+	const unsigned int n = description.stateCount;
+	const unsigned int humidity = description.references["ZoneMeanAirRelativeHumidity"];
+	ASSERT_NE(humidity, 0u);
+	const std::string resources = fileUri(s_tmp->path() + "/saturating room/resources");
+	const int HOURS = 6;
+	for (fmi2Type type : {fmi2CoSimulation, fmi2ModelExchange}) {
+		const bool cs = type == fmi2CoSimulation;
+		SCOPED_TRACE(cs ? "co-simulation, no debug logging" : "model exchange, debug logging");
+		m_logs.records.clear();
+		fmi2Component c = instantiate("sealed", type, resources);
+		ASSERT_NE(c, nullptr) << m_logs.all();
+		zeroLoads(c);
+		CallStatuses calls;
+		if (!cs)
+			calls.check(s_lib.fmi2SetDebugLogging(c, fmi2True, 0, nullptr), "fmi2SetDebugLogging");
+		calls.check(s_lib.fmi2EnterInitializationMode(c), "fmi2EnterInitializationMode");
+		calls.check(s_lib.fmi2ExitInitializationMode(c), "fmi2ExitInitializationMode");
+		// the hour whose call logged the warning (0: none); every other call is to return fmi2OK
+		int warnedIn = 0;
+		auto check = [&](std::size_t recordsBefore, fmi2Status status, const std::string & call, int hour) {
+			bool warned = false;
+			for (std::size_t i = recordsBefore; i < m_logs.records.size(); ++i)
+				warned = warned || m_logs.records[i].text.find(SATURATION_WARNING) != std::string::npos;
+			if (!warned) {
+				calls.check(status, call);
+				return;
+			}
+			EXPECT_EQ(warnedIn, 0) << call << ": said again";
+			warnedIn = hour;
+			EXPECT_EQ(status, fmi2Warning) << call;
+		};
+		std::vector<double> x(n);
+		if (cs) {
+			for (int hour = 1; hour <= HOURS; ++hour) {
+				const std::size_t before = m_logs.records.size();
+				const fmi2Status status = s_lib.fmi2DoStep(c, (hour - 1) * 3600.0, 3600, fmi2True);
+				check(before, status, "fmi2DoStep to hour " + std::to_string(hour), hour);
+			}
+		}
+		else {
+			calls.check(s_lib.fmi2EnterContinuousTimeMode(c), "fmi2EnterContinuousTimeMode");
+			calls.check(s_lib.fmi2GetContinuousStates(c, x.data(), n), "fmi2GetContinuousStates");
+			ModelExchangeHost host(s_lib, c, x);
+			VELOX::IntegratorSundialsCVODE integ;
+			integ.init(&host, 0, x.data(), host.lesInterface(), nullptr, nullptr);
+			// the host's steps end at every full hour, so that each hour's steps are known
+			for (int hour = 1; hour <= HOURS; ++hour) {
+				integ.m_stopTime = hour * 3600.0;
+				while (integ.t() < integ.m_stopTime) {
+					ASSERT_EQ(integ.step(), 1) << m_logs.all();
+					const double t = integ.t();
+					fmi2Boolean enterEventMode = fmi2False, terminate = fmi2False;
+					calls.check(s_lib.fmi2SetTime(c, t), "fmi2SetTime");
+					calls.check(s_lib.fmi2SetContinuousStates(c, integ.yOut(t), n), "fmi2SetContinuousStates");
+					const std::size_t before = m_logs.records.size();
+					const fmi2Status status = s_lib.fmi2CompletedIntegratorStep(c, fmi2True, &enterEventMode, &terminate);
+					check(before, status, "fmi2CompletedIntegratorStep at " + std::to_string(t) + " s", hour);
+				}
+			}
+		}
+		double rh = 0;
+		calls.check(s_lib.fmi2GetReal(c, &humidity, 1, &rh), "fmi2GetReal");
+		s_lib.fmi2FreeInstance(c);
+		EXPECT_TRUE(calls.notOK.empty()) << calls.notOK.front() << "\n" << m_logs.all();
+		EXPECT_EQ(warnedIn, 4) << m_logs.all();
+		// 50 % + 6 h x 12.86 % an hour
+		EXPECT_NEAR(rh, 1.272, 0.005);
+		const std::vector<LogRecord> warnings = recordsHolding(m_logs, SATURATION_WARNING);
+		ASSERT_EQ(warnings.size(), 1u) << m_logs.all();
+		EXPECT_EQ(warnings[0].status, fmi2Warning);
+		EXPECT_EQ(warnings[0].category, "logStatusWarning");
+		EXPECT_NE(warnings[0].text.find("on 1 January at 04:00"), std::string::npos) << warnings[0].text;
+		// without debug logging the logger hears the warning alone; the note goes with the progress
+		if (cs)
+			EXPECT_EQ(m_logs.records.size(), 1u) << m_logs.all();
+		else
+			EXPECT_EQ(recordsHolding(m_logs, NO_OUTLET_NOTE).size(), 1u) << m_logs.all();
+	}
 }
 
 
@@ -761,7 +971,13 @@ TEST_F(FMUImport, WrongInstantiationsAreRefusedWithAMessage) {
 	const char * dirText = dir.constData();
 	const unsigned int resultsRoot = vr("ResultsRootDir");
 	EXPECT_EQ(s_lib.fmi2SetString(c, &resultsRoot, 1, &dirText), fmi2OK);
-	EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2OK) << m_logs.all();
+	m_logs.records.clear();
+	// a warning, told the logger with the same status, also without debug logging
+	EXPECT_EQ(s_lib.fmi2EnterInitializationMode(c), fmi2Warning) << m_logs.all();
+	ASSERT_EQ(m_logs.records.size(), 1u) << m_logs.all();
+	EXPECT_EQ(m_logs.records[0].status, fmi2Warning);
+	EXPECT_NE(m_logs.records[0].text.find("Cannot write the log file"), std::string::npos) << m_logs.all();
+	EXPECT_EQ(s_lib.fmi2ExitInitializationMode(c), fmi2OK) << m_logs.all();
 	s_lib.fmi2FreeInstance(c);
 }
 

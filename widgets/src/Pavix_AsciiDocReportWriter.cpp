@@ -53,7 +53,8 @@ QString asciiDocFrameTitle(const SemanticFrame & frame, int frameNumber, int & c
 			continue;
 		const QString t = blockPlainText(b).trimmed();
 		if (!b.html.isEmpty()) {
-			QRegularExpressionMatch m = headingRx.match(b.html);
+			// on the text a document takes: a lone surrogate makes the whole text no match
+			QRegularExpressionMatch m = headingRx.match(documentText(b.html));
 			if (m.hasMatch()) {
 				const QString h = reportPlainText(m.captured(2)).trimmed();
 				if (!h.isEmpty()) {
@@ -283,7 +284,8 @@ bool AsciiDocReportWriter::write(const SemanticDocument & document, const QStrin
 			const int blockNumber = bi + 1;
 			switch (b.kind) {
 				case SemanticBlock::Text : {
-					// a heading within the frame stays a heading of its level on the page ("==" for h2)
+					// a heading within the frame stays a heading, one level below its level on the
+					// page ("===" for h2)
 					QString heading;
 					const int level = blockHeadingLevel(b, heading);
 					if (level > 0) {

@@ -7,6 +7,7 @@
 
 #include "Pavix_Report.h"
 #include "Pavix_ReportSettingsBase.h"
+#include "Pavix_ReportWriterUtils.h"
 
 namespace Pavix {
 
@@ -22,6 +23,11 @@ FooterFrame::~FooterFrame() {
 }
 
 
+QString FooterFrame::footerHtml() const {
+	return reportText(m_footerText).toHtmlEscaped();
+}
+
+
 void FooterFrame::update(QPaintDevice * paintDevice, double width) {
 	const double lineWidth = m_report->settings() != nullptr ? m_report->settings()->m_lineWidth : 0.7;
 	m_table.clear();
@@ -34,7 +40,7 @@ void FooterFrame::update(QPaintDevice * paintDevice, double width) {
 	m_table.setCellText(0, 0, QString("<small>%1</small>").arg(QLocale().toString(QDate::currentDate(),
 																					QLocale::ShortFormat)),
 						Qt::AlignLeft);
-	m_table.setCellText(1, 0, QString("<small>%1</small>").arg(m_footerText), Qt::AlignHCenter);
+	m_table.setCellText(1, 0, QString("<small>%1</small>").arg(footerHtml()), Qt::AlignHCenter);
 	for (unsigned col = 0; col < 3; ++col) {
 		TableCell & cell = m_table.cell(col, 0);
 		cell.setBorderWidth(TableCell::Top, lineWidth);

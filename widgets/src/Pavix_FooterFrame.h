@@ -17,8 +17,12 @@ public:
 	void update(QPaintDevice * paintDevice, double width) override;
 	void print(QPainter * painter, const QRectF & frame) override;
 
+	/*! The text of the middle cell: plain text (the project's name), shown as it stands. */
 	void setFooterData(const QString & footerText) { m_footerText = footerText; }
 	const QString & footerText() const { return m_footerText; }
+	/*! The footer text as the middle cell's rich text: escaped, without the characters the page
+		cannot show (reportText()), as the report's title shows the name. */
+	QString footerHtml() const;
 	const Table & table() const { return m_table; }
 
 	/*! Page being painted; set by the report before each paint. */

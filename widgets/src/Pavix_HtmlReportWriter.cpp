@@ -179,7 +179,8 @@ bool HtmlReportWriter::write(const SemanticDocument & document, const QString & 
 			const SemanticBlock & b = frame.blocks[static_cast<size_t>(bi)];
 			switch (b.kind) {
 				case SemanticBlock::Text : {
-					// a heading within the frame stays a heading of its level on the page
+					// a heading within the frame stays a heading, one level below its level on the
+					// page (h3 for h2), under the document's own title
 					QString heading;
 					const int level = blockHeadingLevel(b, heading);
 					if (level > 0) {

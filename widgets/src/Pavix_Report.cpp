@@ -415,7 +415,8 @@ SemanticDocument Report::semanticDocument(QPaintDevice * paintDevice, QFont font
 
 	doc.footer.visible = !m_footerFrame.m_hidden;
 	doc.footer.leftText = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-	doc.footer.centerText = m_footerFrame.footerText();
+	// rich text, as the page's cell holds it: the documents show the name as the page does
+	doc.footer.centerText = m_footerFrame.footerHtml();
 	doc.footer.showPageNumbers = m_showPageNumbers;
 	doc.footer.skipFirstPage = skipFirst;
 

@@ -100,7 +100,8 @@ int reportHeadingLevel(const QString & richText, QString & heading) {
 	static const QRegularExpression headingRx(QStringLiteral("^\\s*<h([1-6])[^>]*>(.*)</h\\1>\\s*$"),
 		QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption
 		| QRegularExpression::InvertedGreedinessOption);
-	const QRegularExpressionMatch m = headingRx.match(richText);
+	// on the text a document takes: a lone surrogate makes the whole text no match
+	const QRegularExpressionMatch m = headingRx.match(documentText(richText));
 	if (!m.hasMatch())
 		return 0;
 	// a second heading or a paragraph inside makes it more than a heading
@@ -124,7 +125,7 @@ QString firstTextLine(const QString & t) {
 
 
 int documentHeadingLevel(int pageLevel) {
-	return std::min(6, std::max(2, pageLevel));
+	return std::min(6, std::max(1, pageLevel) + 1);
 }
 
 
@@ -132,7 +133,8 @@ int frameTitleLevel(const SemanticFrame & frame, int consumed) {
 	if (consumed < 0 || consumed >= static_cast<int>(frame.blocks.size()))
 		return 2;
 	QString heading;
-	return documentHeadingLevel(blockHeadingLevel(frame.blocks[static_cast<size_t>(consumed)], heading));
+	const int level = blockHeadingLevel(frame.blocks[static_cast<size_t>(consumed)], heading);
+	return level > 0 ? documentHeadingLevel(level) : 2;
 }
 
 

@@ -50,7 +50,8 @@ QString documentText(const QString & text);
 QString reportPlainText(const QString & richText);
 
 /*! Level (1 to 6) of a rich text that holds nothing but one heading, which heading receives as
-	plain text; 0 for any other text. */
+	plain text; 0 for any other text. The characters that documents leave out (documentText())
+	do not count: a pasted control character or a lone surrogate leaves a heading a heading. */
 int reportHeadingLevel(const QString & richText, QString & heading);
 
 /*! Level (1 to 6) of a block that is a heading of the report: a text block whose rich text holds
@@ -59,12 +60,15 @@ int reportHeadingLevel(const QString & richText, QString & heading);
 	cell, whatever its mark-up. */
 int blockHeadingLevel(const SemanticBlock & block, QString & heading);
 
-/*! Level of a heading in a document: the level it has on the page (1 to 6), at least 2, as 1 is
-	the document's own title. */
+/*! Level of a heading in an HTML or AsciiDoc document, whose own title ("Report Export") is
+	level 1: one below the level it has on the page (1 to 6), at most 6. The report's title (h1)
+	becomes 2, its sections (h2) 3, their subsections (h3) 4, as the OpenDocument Text outline,
+	which has no title of its own, keeps the page's levels. */
 int documentHeadingLevel(int pageLevel);
 
-/*! Level of a frame's title in a document: that of the heading the consumed block holds, so that
-	a frame that continues a section (its heading an h3) stays within it; 2 for any other title. */
+/*! Level of a frame's title in a document: that of the heading the consumed block holds
+	(documentHeadingLevel()), so that a frame that continues a section (its heading an h3) stays
+	within it; 2 for any other title. */
 int frameTitleLevel(const SemanticFrame & frame, int consumed);
 
 /*! First line of t, trimmed. */

@@ -167,7 +167,8 @@ public:
 };
 
 // The title is translated as the HTML title is; a text block that is nothing but a heading is a
-// section of its level on the page ("==" for h2 and h1, "===" for h3, "=====" for h5), the
+// section one level below its level on the page, under the document's own title ("==" for the
+// report's title, an h1, "===" for its sections, h2, "====" for h3, "======" for h5), the
 // frame's title too: a frame that continues a section with an h3 stays within it. The
 // zero-width spaces that let a long path break on the page are written nowhere.
 TEST_F(AsciiDocWriter, TranslatedTitleHeadingsWithinFramesAndNoBreakMarks) {
@@ -179,8 +180,8 @@ TEST_F(AsciiDocWriter, TranslatedTitleHeadingsWithinFramesAndNoBreakMarks) {
 								  tableBlock(1, 1, {"a/" + zw + "b.kvb"})}));
 	doc.frames.push_back(frameOf({textBlock("", "<h3>Continued</h3>"), textBlock("", "<h1>Top</h1>")}));
 	const TitleTranslator german;
-	EXPECT_EQ(str(exportBody(doc)), "== Room data\n\n=== Outer\n\n== Second\n\n===== Small\n\nHead\nand text\n\nxy\n\n"
-									"[cols=\"1*\"]\n|===\n|a/b.kvb\n|===\n\n=== Continued\n\n== Top\n\n");
+	EXPECT_EQ(str(exportBody(doc)), "=== Room data\n\n==== Outer\n\n=== Second\n\n====== Small\n\nHead\nand text\n\nxy\n\n"
+									"[cols=\"1*\"]\n|===\n|a/b.kvb\n|===\n\n==== Continued\n\n== Top\n\n");
 	const QString all = QString::fromUtf8(readAll(file()));
 	EXPECT_TRUE(all.startsWith("= Berichtsexport\n:toc:\n\n")) << str(all);
 	EXPECT_FALSE(all.contains(zw));

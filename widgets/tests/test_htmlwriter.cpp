@@ -109,10 +109,11 @@ TEST_F(HtmlWriter, FrameTitlesAndTextBlocks) {
 	EXPECT_TRUE(readAll(file()).contains("a &lt; b &amp; c"));
 }
 
-// A text block that is nothing but a heading stays a heading of its level on the page (h2 at
-// least: h1 is the document's), the frame's title too: a frame that continues a section with an
-// h3 stays within it. The zero-width spaces that let a long path break on the page are written
-// nowhere.
+// A text block that is nothing but a heading stays a heading, one level below its level on the
+// page (h1 is the document's own title: the report's title, an h1, becomes h2, above its sections
+// at h3), the frame's title too: a frame that continues a section with an h3 stays within it. A
+// title that is no heading is an h2. The zero-width spaces that let a long path break on the page
+// are written nowhere.
 TEST_F(HtmlWriter, HeadingsWithinFramesAndNoBreakMarks) {
 	const QString zw(QChar(0x200B));
 	Pavix::SemanticDocument doc;
@@ -124,11 +125,11 @@ TEST_F(HtmlWriter, HeadingsWithinFramesAndNoBreakMarks) {
 	doc.frames.push_back(frameOf({textBlock("", "<h3>Continued</h3>"), textBlock("", "<h1>Top</h1>")}));
 	const QStringList body = exportBody(doc);
 	const QStringList expected = QStringList()
-		<< "section" << "section@class=report-frame" << "h2" << "'Room data'" << "h3" << "'Outer'" << "h2" << "'Second'"
-		<< "h5" << "'Small'" << "div" << "div@class=report-text" << "'Head\nand text'"
+		<< "section" << "section@class=report-frame" << "h3" << "'Room data'" << "h4" << "'Outer'" << "h3" << "'Second'"
+		<< "h6" << "'Small'" << "div" << "div@class=report-text" << "'Head\nand text'"
 		<< "div" << "div@class=report-text" << "'xy'" << "table" << "table@class=report-table" << "tr" << "td" << "'a/b.kvb'"
 		<< "section" << "section@class=report-frame" << "h2" << "'Plaintitle'"
-		<< "section" << "section@class=report-frame" << "h3" << "'Continued'" << "h2" << "'Top'";
+		<< "section" << "section@class=report-frame" << "h4" << "'Continued'" << "h2" << "'Top'";
 	EXPECT_EQ(body, expected) << str(body.join(" | "));
 	EXPECT_FALSE(QString::fromUtf8(readAll(file())).contains(zw));
 }

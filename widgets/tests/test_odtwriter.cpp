@@ -438,9 +438,10 @@ QStringList asciiDocHeadings(const QByteArray & text) {
 // Only the blocks that are headings of the report become headings, alike in OpenDocument Text,
 // HTML and AsciiDoc: the cells of the report title's table ("Project:" and the name, in the
 // title's h1 like the title above them), a header row, a compact table beside a picture, rich
-// text that holds more than a heading and typed mark-up are none. HTML and AsciiDoc put their
-// own title first and every other heading a level below it (h1 becomes h2); OpenDocument Text
-// keeps the page's levels.
+// text that holds more than a heading and typed mark-up are none. OpenDocument Text keeps the
+// page's levels (the report's title 1, its sections 2, their subsections 3); HTML and AsciiDoc
+// put their own title first and every heading a level below it, so that the report's title
+// stays above its sections there too.
 TEST_F(OdtWriter, HeadingsAreTheReportsHeadingsAsInHtmlAndAsciiDoc) {
 	SemanticBlock titleTable = tableBlock(2, 2, {"<h1>Project:</h1>", "<h1>Office 1</h1>", "<h2>User:</h2>", "<h2>Jane</h2>"});
 	SemanticBlock headerRow = tableBlock(2, 2, {"<h3>Id</h3>", "<h2>Name</h2>", "1", "Wall"});
@@ -449,40 +450,26 @@ TEST_F(OdtWriter, HeadingsAreTheReportsHeadingsAsInHtmlAndAsciiDoc) {
 	chart.noYStep = true;
 	chart.width = 100;
 	chart.height = 50;
-	struct Case { const char * what; std::vector<SemanticBlock> blocks; QStringList headings; };
-	const Case cases[] = {
-		{"the report's title and its table", {textBlock("", "<h1>Thermal simulation</h1>"), titleTable},
-		 {"1 Thermal simulation"}},
-		{"a section, a heading within it, a table with a header row",
-		 {textBlock("", "<h2>Components</h2>"), textBlock("", "<h3>Outer components</h3>"), headerRow},
-		 {"2 Components", "3 Outer components"}},
-		{"a picture beside a table", {textBlock("", "<h2>Shading</h2>"), chart, tableBlock(1, 2, {"<h4>zF</h4>", "0.6"})},
-		 {"2 Shading"}},
-		{"more than a heading, typed mark-up",
-		 {textBlock("", "<h2>Remarks</h2>"), textBlock("", "<h3>Note</h3><p>and text</p>"), textBlock("<h3>typed</h3>")},
-		 {"2 Remarks"}},
-	};
 	Pavix::SemanticDocument doc = tenPointDocument();
-	QStringList pageLevels, documentLevels;
-	for (const Case & c : cases) {
-		doc.frames.push_back(frameOf(c.blocks));
-		for (const QString & h : c.headings) {
-			pageLevels << h;
-			documentLevels << QString::number(Pavix::documentHeadingLevel(h.left(1).toInt())) + h.mid(1);
-		}
-	}
+	doc.frames.push_back(frameOf({textBlock("", "<h1>Thermal simulation</h1>"), titleTable}));
+	doc.frames.push_back(frameOf({textBlock("", "<h2>Components</h2>"), textBlock("", "<h3>Outer components</h3>"),
+								  headerRow}));
+	doc.frames.push_back(frameOf({textBlock("", "<h2>Shading</h2>"), chart, tableBlock(1, 2, {"<h4>zF</h4>", "0.6"})}));
+	doc.frames.push_back(frameOf({textBlock("", "<h2>Remarks</h2>"), textBlock("", "<h3>Note</h3><p>and text</p>"),
+								  textBlock("<h3>typed</h3>")}));
+	doc.frames.push_back(frameOf({textBlock("", "<h3>Continued</h3>"), textBlock("", "<h4>Values</h4>")}));
+	const QStringList pageLevels = {"1 Thermal simulation", "2 Components", "3 Outer components", "2 Shading", "2 Remarks",
+									"3 Continued", "4 Values"};
+	const QStringList documentLevels = {"1 Report Export", "2 Thermal simulation", "3 Components", "4 Outer components",
+										"3 Shading", "3 Remarks", "4 Continued", "5 Values"};
 
 	QString err;
 	ASSERT_TRUE(Pavix::OdtHeadingsReportWriter().write(doc, file(), &err)) << str(err);
 	const QStringList odt = odtHeadings(file());
 	ASSERT_TRUE(Pavix::HtmlReportWriter().write(doc, path("out/report.html"), &err)) << str(err);
-	QStringList html = htmlHeadings(readAll(path("out/report.html")));
+	const QStringList html = htmlHeadings(readAll(path("out/report.html")));
 	ASSERT_TRUE(Pavix::AsciiDocReportWriter().write(doc, path("out/report.adoc"), &err)) << str(err);
-	QStringList adoc = asciiDocHeadings(readAll(path("out/report.adoc")));
-	ASSERT_FALSE(html.isEmpty());
-	ASSERT_FALSE(adoc.isEmpty());
-	EXPECT_EQ(html.takeFirst(), QString("1 Report Export"));
-	EXPECT_EQ(adoc.takeFirst(), QString("1 Report Export"));
+	const QStringList adoc = asciiDocHeadings(readAll(path("out/report.adoc")));
 	EXPECT_EQ(str(odt.join(" | ")), str(pageLevels.join(" | ")));
 	EXPECT_EQ(str(html.join(" | ")), str(documentLevels.join(" | ")));
 	EXPECT_EQ(str(adoc.join(" | ")), str(documentLevels.join(" | ")));
@@ -490,6 +477,28 @@ TEST_F(OdtWriter, HeadingsAreTheReportsHeadingsAsInHtmlAndAsciiDoc) {
 	const QString content = contentXml(file());
 	for (const char * cell : {">Project:<", ">Office 1<", ">Jane<", ">Id<"})
 		EXPECT_TRUE(content.contains(cell)) << cell << "\n" << str(content);
+}
+
+// A heading that got a character documents leave out (a pasted control character, a lone
+// surrogate, U+FFFE, the page's break mark) keeps its level in every format, as the frame's
+// title and within the frame, and reads without it.
+TEST_F(OdtWriter, HeadingsWithCharactersDocumentsLeaveOutKeepTheirLevel) {
+	for (const QString & bad : unholdableCharacters()) {
+		SCOPED_TRACE(testing::Message() << "U+" << std::hex << bad.at(0).unicode());
+		Pavix::SemanticDocument doc = tenPointDocument();
+		doc.frames.push_back(frameOf({textBlock("", "<h1>Ti" + bad + "tle</h1>"), textBlock("Project: Office")}));
+		doc.frames.push_back(frameOf({textBlock("", "<h2>Sec" + bad + "tion</h2>"),
+									  textBlock("", "<h3 align=\"left\">Sub" + bad + "section</h3>\n"), textBlock("text")}));
+		QString err;
+		ASSERT_TRUE(Pavix::OdtHeadingsReportWriter().write(doc, file(), &err)) << str(err);
+		EXPECT_EQ(str(odtHeadings(file()).join(" | ")), "1 Title | 2 Section | 3 Subsection");
+		ASSERT_TRUE(Pavix::HtmlReportWriter().write(doc, path("out/report.html"), &err)) << str(err);
+		EXPECT_EQ(str(htmlHeadings(readAll(path("out/report.html"))).join(" | ")),
+				  "1 Report Export | 2 Title | 3 Section | 4 Subsection");
+		ASSERT_TRUE(Pavix::AsciiDocReportWriter().write(doc, path("out/report.adoc"), &err)) << str(err);
+		EXPECT_EQ(str(asciiDocHeadings(readAll(path("out/report.adoc"))).join(" | ")),
+				  "1 Report Export | 2 Title | 3 Section | 4 Subsection");
+	}
 }
 
 /*! The preview's writer, handed a package cut short by Qt's writer: its headings cannot be put in. */

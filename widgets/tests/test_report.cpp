@@ -427,6 +427,30 @@ TEST(ReportHeaderFooter, LogoRowAndPageText) {
 	EXPECT_NEAR(report.headerFrame().table().rowSize(0), logoHeight, 1e-9);
 }
 
+// The footer's text is the project's name: plain text, which the page's cell shows as it stands
+// (escaped, without the characters the page cannot show), and which the documents' footer gets
+// in the same form, so that the OpenDocument footer shows it alike.
+TEST(ReportHeaderFooter, FooterTextIsPlainText) {
+	Settings settings;
+	QImage page(600, 800, QImage::Format_ARGB32);
+	TestReport report(&settings);
+	for (int i = 0; i < 2; ++i) {
+		ReportFrameBase * f = makeFrame(&report, {10});
+		f->m_onNewPage = i > 0;
+		report.registerFrame(f, 2);
+	}
+	report.setFooterVisible(true);
+	report.setHeaderFooterData("Head", "A & B <i>kur" + QString(QChar(0x01)) + "siv</i> x" + QString(QChar(0xD800)),
+							   QString(), QPixmap());
+	report.printPage(&page, 2, QFont());
+	EXPECT_EQ(report.footerFrame().table().cell(1, 0).text(),
+			  QString("<small>A &amp; B &lt;i&gt;kursiv&lt;/i&gt; x</small>"));
+	const SemanticDocument doc = report.semanticDocument(&page, QFont());
+	QTextDocument shown;
+	shown.setHtml(doc.footer.centerText);
+	EXPECT_EQ(shown.toPlainText(), QString("A & B <i>kursiv</i> x"));
+}
+
 // *** Printing and export ***
 
 TEST(ReportPrint, PageRangeNotification) {
