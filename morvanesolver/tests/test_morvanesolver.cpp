@@ -174,7 +174,8 @@ TEST_F(SolverProgram, HelpAndUsageErrors) {
 	EXPECT_TRUE(help.out.startsWith("Usage: MorvaneSolver --modelica-export=<file> <project file>\n")) << help.out.toStdString();
 	// every line kind that the calling program reads
 	for (const char * kind : {"file error: <kind>: <file>", "invalid-name: <name>", "project-unreadable: <project file>",
-							  "climate-missing: <climate location>", "climate-unreadable: <climate location>",
+							  "climate-missing: <climate location>", "climate-not-carried: <climate location>",
+							  "climate-unreadable: <climate location>",
 							  "model-invalid: <project file>", "cause: <message>"})
 		EXPECT_TRUE(help.out.contains(QString("  MorvaneSolver: ") + kind + "\n")) << kind;
 	// the variable of the test stop, which every export reads
@@ -543,17 +544,14 @@ TEST_F(SolverProgram, FailedFMUExportKeepsTheEarlierFile) {
 	cold.m_TInitial = -300;
 	const QString coldRoom = m_tmp.filePath("cold room.rmxml");
 	ASSERT_NO_FATAL_FAILURE(writeProject(cold, coldRoom));
-	// the room model's reason follows the line of its kind; an FMU can carry only the standard climate
+	// the room model's reason follows the line of its kind; a climate file that is nowhere is
+	// missing for the FMU too, not one of the user's climate database that it cannot carry
 	const QString coldText = "Initial room temperature must be above absolute zero.";
-	const QString fmuClimate = "An FMU can carry only climate data of the standard climate database; the climate data "
-							   "'Nowhere/none.kvb' of the project is not in it.";
-	const struct { QString project; QString message; QString refusal; QString fmuMessage; } cases[] = {
-		{coldRoom, coldText, "model-invalid: " + coldRoom + "\nMorvaneSolver: cause: " + coldText, QString()},
-		{missing, missing, "project-unreadable: " + missing, QString()},
-		{m_tmp.filePath("garbage.rmxml"), "garbage.rmxml", "project-unreadable: " + m_tmp.filePath("garbage.rmxml"),
-		 QString()},
-		{otherClimate, "Missing climate data for location 'Nowhere/none.kvb'.", "climate-missing: Nowhere/none.kvb",
-		 fmuClimate},
+	const struct { QString project; QString message; QString refusal; } cases[] = {
+		{coldRoom, coldText, "model-invalid: " + coldRoom + "\nMorvaneSolver: cause: " + coldText},
+		{missing, missing, "project-unreadable: " + missing},
+		{m_tmp.filePath("garbage.rmxml"), "garbage.rmxml", "project-unreadable: " + m_tmp.filePath("garbage.rmxml")},
+		{otherClimate, "Missing climate data for location 'Nowhere/none.kvb'.", "climate-missing: Nowhere/none.kvb"},
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.project.toStdString());
@@ -568,9 +566,8 @@ TEST_F(SolverProgram, FailedFMUExportKeepsTheEarlierFile) {
 			// the line of its kind, once
 			EXPECT_EQ(r.err.count("\nMorvaneSolver: " + c.refusal + "\n"), 1) << r.err.toStdString();
 			EXPECT_EQ(r.err.count("MorvaneSolver: cause: "), c.project == coldRoom ? (modelica ? 1 : 2) : 0);
-			if (!c.fmuMessage.isEmpty()) {
-				EXPECT_EQ(r.err.contains(c.fmuMessage), !modelica) << r.err.toStdString();
-			}
+			EXPECT_FALSE(r.err.contains("climate-not-carried")) << r.err.toStdString();
+			EXPECT_FALSE(r.err.contains("An FMU can carry only climate data")) << r.err.toStdString();
 			EXPECT_EQ(content(fmu), QByteArray("earlier fmu"));
 		}
 	}
@@ -598,7 +595,7 @@ TEST_F(SolverProgram, FailedFMUExportKeepsTheEarlierFile) {
 
 // A climate file of the user's climate database that is listed but cannot be read is refused
 // as unreadable by the Modelica export; the FMU, which carries only the standard climate
-// database, finds it missing.
+// database, says that it cannot carry it, readable or not.
 TEST_F(SolverProgram, ClimateThatCannotBeReadIsToldFromMissingClimate) {
 	const QString standard = Pavix::Directories::databasesDir() + "/DB_climate/" + MV::Room().m_climateLocation;
 	const QByteArray whole = content(standard);
@@ -616,13 +613,24 @@ TEST_F(SolverProgram, ClimateThatCannotBeReadIsToldFromMissingClimate) {
 	const Outcome m = run({"--modelica-export=" + m_tmp.filePath("broken.mo"), project});
 	const Outcome f = run({"--fmu-export=" + m_tmp.filePath("broken.fmu"), "--fmu-result-root=" + m_tmp.filePath("r"),
 						   project});
+	// readable: the Modelica package takes it, the FMU cannot
+	ASSERT_TRUE(write(broken, whole));
+	const Outcome mr = run({"--modelica-export=" + m_tmp.filePath("readable.mo"), project});
+	const Outcome fr = run({"--fmu-export=" + m_tmp.filePath("readable.fmu"), "--fmu-result-root=" + m_tmp.filePath("r"),
+							project});
 	QFile::remove(broken);
 	EXPECT_EQ(m.exitCode, 1);
 	EXPECT_EQ(m.err.count("\nMorvaneSolver: climate-unreadable: broken.kvb\n"), 1) << m.err.toStdString();
 	EXPECT_FALSE(m.err.contains("climate-missing")) << m.err.toStdString();
-	EXPECT_EQ(f.exitCode, 1);
-	EXPECT_EQ(f.err.count("\nMorvaneSolver: climate-missing: broken.kvb\n"), 1) << f.err.toStdString();
-	EXPECT_TRUE(f.err.contains("An FMU can carry only climate data of the standard climate database")) << f.err.toStdString();
+	EXPECT_EQ(mr.exitCode, 0) << mr.err.toStdString();
+	for (const Outcome & o : {f, fr}) {
+		EXPECT_EQ(o.exitCode, 1);
+		EXPECT_EQ(o.err.count("\nMorvaneSolver: climate-not-carried: broken.kvb\n"), 1) << o.err.toStdString();
+		EXPECT_FALSE(o.err.contains("climate-missing")) << o.err.toStdString();
+		EXPECT_TRUE(o.err.contains("An FMU can carry only climate data of the standard climate database; the climate "
+								   "data 'broken.kvb' of the project is not in it.")) << o.err.toStdString();
+	}
+	EXPECT_FALSE(QFileInfo::exists(m_tmp.filePath("readable.fmu")));
 }
 
 
