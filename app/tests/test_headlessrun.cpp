@@ -20,6 +20,7 @@
 #include <MV_Constants.h>
 #include <MV_DIN4108_2Assessment.h>
 #include <MV_Database.h>
+#include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
 
 #include "AppGuiTestUtils.h"
@@ -70,6 +71,10 @@ struct Case {
 	const char *	name;
 	bool			din;
 };
+
+void PrintTo(const Case & c, std::ostream * os) {
+	*os << c.name;
+}
 
 class HeadlessRun : public testing::TestWithParam<Case> {};
 

@@ -139,11 +139,12 @@ const char * const USAGE =
 	"For tests:\n"
 	"  MV_SOLVER_TEST_STOP_AT_WRITE=<file name>\n"
 	"      in the environment: the export stops in its write of the file of that name\n"
-	"      (a file of the package, or the FMU), once the temporary file beside it is\n"
-	"      made, says \"MorvaneSolver: test stop: <temporary file>\" on standard error\n"
-	"      and waits for one of the signals above; when none comes within a minute, or\n"
-	"      the program that started it ends first, it ends as if SIGTERM had come. Left\n"
-	"      set, it makes every export that writes such a file fail.\n";
+	"      (a file of the package, the FMU, or a result file of a run), once the\n"
+	"      temporary file beside it is made, says \"MorvaneSolver: test stop:\n"
+	"      <temporary file>\" on standard error and waits for one of the signals above;\n"
+	"      when none comes within a minute, or the program that started it ends first,\n"
+	"      it ends as if SIGTERM had come. Left set, it makes every export or run that\n"
+	"      writes such a file fail.\n";
 
 // the kinds of the refusal lines, see the usage text
 const char * const KIND_INVALID_NAME		= "invalid-name";
@@ -649,7 +650,7 @@ private:
 	static void onWriteStart(const std::string & target, const std::string & temporary) {
 		if (target.substr(target.rfind('/') + 1) != s_fileName)
 			return;
-		std::cerr << "MorvaneSolver: test stop: " << temporary << std::endl;
+		failure("test stop: " + temporary);
 		// a parent that is gone leaves this process to another one
 		for (int i = 0; i < 600 && ::getppid() == s_parent; ++i)
 			::usleep(100000);
@@ -1179,6 +1180,7 @@ int runProject(const CommandLine & cmd) {
 								  SimulationRun::causes(ex, SimulationRun::stepFailureText(framework))));
 		}
 		SimulationRun::completeResults(m);
+		TestStop::armFromEnvironment();
 		const QStringList notWritten = SimulationRun::writeResultFiles(m, folder);
 		if (!notWritten.isEmpty())
 			throw ZEP::Exception(SimulationRun::resultFilesErrorText(notWritten).toStdString(), FUNC_ID);
