@@ -61,6 +61,11 @@ broken|The project file 'projects/broken.rmxml' cannot be read (line 1, column
 noclimate|Error during solver initialization: Missing climate data for location 'Nowhere/none.kvb'.
 CAUSES
 
+# a project given by a name that begins with a dash, from its own folder
+(cd projects && "$root/scripts/batch" ../dashes -- "-j 9.rmxml") > dashes.out 2>&1
+rc=$?
+[ "$rc" -eq 0 ] && [ -f "dashes/-j 9/states.tsv" ] || fail "the project '-j 9.rmxml' did not run: $rc $(cat dashes.out)"
+
 # a wrong command line runs nothing: status 2
 while IFS='|' read -r what args; do
 	eval "set -- $args"
