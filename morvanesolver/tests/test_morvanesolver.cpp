@@ -841,6 +841,11 @@ TEST_F(SolverProgram, RunRefusalsSayWhyAndWriteNothing) {
 	ASSERT_TRUE(QDir().mkpath(foreign));
 	ASSERT_TRUE(write(foreign + "/notes.txt", "mine"));
 	ASSERT_TRUE(write(foreign + "/states.tsv", "an earlier table"));
+	// a floor area that cannot be meant makes the integrator give up some days into the year
+	room.m_climateLocation = MV::Room().m_climateLocation;
+	room.m_area = 1e-4;
+	const QString tiny = m_tmp.filePath("tiny.rmxml");
+	ASSERT_NO_FATAL_FAILURE(writeProject(room, tiny));
 	const QString missing = m_tmp.filePath("missing.rmxml");
 	const QString fresh = m_tmp.filePath("new/deeper/results");
 	const QMap<QString, QByteArray> before = tree(m_tmp.path());
@@ -853,6 +858,7 @@ TEST_F(SolverProgram, RunRefusalsSayWhyAndWriteNothing) {
 		 "Error during solver initialization: Missing climate data for location 'Nowhere/none.kvb'."},
 		{{"--lang=de", "--run=" + fresh, noClimate}, 1, QString::fromUtf8(
 		 "Fehler bei der Initialisierung des Rechenkerns: Für den Standort 'Nowhere/none.kvb' fehlen Klimadaten.")},
+		{{"--run=" + fresh, tiny}, 1, "Error while running solver: The integrator reduced its step size to "},
 		{{"--run=" + file, m_project}, 1, "Cannot create the folder '" + file + "' for the result files: "},
 		{{"--run=" + file + "/results", m_project}, 1, "Cannot create the folder '" + file + "/results' for the result files: "},
 		{{"--run=" + earlier, m_project}, 1, "The results folder '" + earlier + "' is not empty; --overwrite replaces"},
@@ -877,6 +883,10 @@ TEST_F(SolverProgram, RunRefusalsSayWhyAndWriteNothing) {
 			// one line, the cause
 			EXPECT_EQ(lines(r.err).size(), 1) << r.err.toStdString();
 			EXPECT_TRUE(r.err.startsWith("MorvaneSolver: " + c.message)) << r.err.toStdString();
+			if (c.message.startsWith("Error while running solver")) {
+				EXPECT_TRUE(QRegularExpression(" Simulated time reached: [0-9]+\\.[0-9]{3} d\\.\n$").match(r.err).hasMatch())
+					<< r.err.toStdString();
+			}
 		}
 		else {
 			EXPECT_TRUE(r.err.startsWith("MorvaneSolver: " + c.message)) << r.err.toStdString();
