@@ -239,7 +239,8 @@ QString solverRefusalText(const QString & output, const QString & projectFile, b
 			.arg(f.captured(2).trimmed(), FileErrorText::reason(kind));
 	}
 	static const QRegularExpression line("^MorvaneSolver: (invalid-name|project-unreadable|climate-missing|"
-										 "climate-unreadable|model-invalid): (.*)$", QRegularExpression::MultilineOption);
+										 "climate-not-carried|climate-unreadable|model-invalid): (.*)$",
+										 QRegularExpression::MultilineOption);
 	const QRegularExpressionMatch m = line.match(output);
 	if (!m.hasMatch())
 		return QString();
@@ -249,11 +250,15 @@ QString solverRefusalText(const QString & output, const QString & projectFile, b
 		return ExportModelDialog::invalidModelicaNameText(detail);
 	if (kind == "project-unreadable")
 		return QCoreApplication::translate("ExportModelDialog", "The project file '%1' could not be read.").arg(projectFile);
+	// a climate of the user's database, which an FMU cannot carry
+	if (kind == "climate-not-carried")
+		return QCoreApplication::translate("ExportModelDialog", "An FMU can carry only climate data of the standard "
+										   "climate database; the climate data '%1' of the project is not in it.")
+			.arg(detail);
 	if (kind == "climate-missing") {
+		// a climate file that is nowhere: what the run says
 		if (fmu)
-			return QCoreApplication::translate("ExportModelDialog", "An FMU can carry only climate data of the standard "
-											   "climate database; the climate data '%1' of the project is not in it.")
-				.arg(detail);
+			return QCoreApplication::translate("RoomModelDialog", "Missing climate data for location '%1'.").arg(detail);
 		return QCoreApplication::translate("ExportModelDialog", "The climate data '%1' of the project is not in the climate "
 										   "database.").arg(detail);
 	}

@@ -14,19 +14,6 @@
 
 namespace {
 
-const double J_TO_KWH = 2.7777777777777776e-7;
-// one year of hourly intervals
-const unsigned int MAX_LAST_INDEX = 8760;
-
-/*! The last output index to integrate to, or false without complete results. */
-bool lastIndex(const MV::OutputManager & outputs, unsigned int & last) {
-	const std::vector<double> & t = outputs.m_stateSeries[MV::OutputManager::SQ_Time];
-	if (!outputs.m_resultsComplete || t.size() < 2)
-		return false;
-	last = static_cast<unsigned int>(std::min<std::size_t>(t.size() - 1, MAX_LAST_INDEX));
-	return true;
-}
-
 /*! Gain and loss in kWh of a cumulative integral (J) up to entry lastIndex: each interval's
 	energy is the difference at its two ends, its sign makes it a gain or a loss. */
 std::pair<double, double> gainLossOfIntegral(const std::vector<double> & c, unsigned int lastIndex, double factor) {
@@ -86,7 +73,7 @@ std::pair<double, double> integrateWallFluxSeries(const MV::OutputManager & outp
 HeatFlowBalance calculateHeatFlowBalance(const MV::MorvaneModel & model, const MV::OutputManager & outputs) {
 	HeatFlowBalance balance;
 	unsigned int L = 0;
-	if (!lastIndex(outputs, L))
+	if (!lastAnnualOutputIndex(outputs, L))
 		return balance;
 
 	balance.m_componentFlows.reserve(2 * model.m_constructions.size());
@@ -132,25 +119,4 @@ HeatFlowBalance calculateHeatFlowBalance(const MV::MorvaneModel & model, const M
 										   integrateFluxSeries(outputs, MV::OutputManager::FQ_MechanicalVentilationHeatFlow, L), false));
 	balance.m_valid = true;
 	return balance;
-}
-
-
-AnnualEnergyDemand calculateAnnualEnergyDemand(const MV::MorvaneModel & model, const MV::OutputManager & outputs) {
-	AnnualEnergyDemand demand;
-	unsigned int k = 0;
-	if (!lastIndex(outputs, k))
-		return demand;
-	const std::vector<double> & heating = outputs.m_fluxIntegralSeries[MV::OutputManager::FQ_HeatingLoad];
-	const std::vector<double> & cooling = outputs.m_fluxIntegralSeries[MV::OutputManager::FQ_CoolingLoad];
-	if (heating.size() <= k || cooling.size() <= k)
-		return demand;
-	demand.m_valid = true;
-	demand.m_heating = std::fabs(heating[k] - heating[0]) * J_TO_KWH;
-	demand.m_cooling = std::fabs(cooling[k] - cooling[0]) * J_TO_KWH;
-	const double area = model.m_room.m_area;
-	if (area > 0) {
-		demand.m_heatingPerArea = demand.m_heating / area;
-		demand.m_coolingPerArea = demand.m_cooling / area;
-	}
-	return demand;
 }

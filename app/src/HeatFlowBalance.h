@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "AnnualEnergyDemand.h"
+
 namespace MV {
 	class MorvaneModel;
 	class OutputManager;
@@ -40,21 +42,11 @@ struct HeatFlowBalance {
 	std::vector<RoomHeatFlow>		m_roomFlows;
 };
 
-/*! Annual heating and cooling energy, both as positive numbers. */
-struct AnnualEnergyDemand {
-	bool		m_valid = false;
-	double		m_heating = 0;			// kWh/a
-	double		m_cooling = 0;			// kWh/a
-	double		m_heatingPerArea = 0;	// kWh/(m2 a), 0 without a positive floor area
-	double		m_coolingPerArea = 0;	// kWh/(m2 a)
-};
-
-/*! The energy figures of a run, computed afresh from the result series at every call.
-	Both functions only read model and outputs. Without complete results (or with fewer
-	than two outputs) they return records marked invalid, with empty lists and zeros.
-	Names are translated in the context "QObject" at the time of the call. */
+/*! The heat flows of a run, computed afresh from the result series at every call (as the
+	annual energy demand, AnnualEnergyDemand.h); it only reads model and outputs. Without
+	complete results (or with fewer than two outputs) the record is marked invalid, with empty
+	lists. Names are translated in the context "QObject" at the time of the call. */
 HeatFlowBalance calculateHeatFlowBalance(const MV::MorvaneModel & model, const MV::OutputManager & outputs);
-AnnualEnergyDemand calculateAnnualEnergyDemand(const MV::MorvaneModel & model, const MV::OutputManager & outputs);
 
 /*! Gain and loss in kWh of room flux fluxIndex up to output lastIndex. Each output interval's
 	energy is the difference of the run's cumulative integral at its two ends (exact also for a

@@ -47,6 +47,7 @@
 #include "ResultsWidget.h"
 #include "RunDialog.h"
 #include "ScheduleInputWidget.h"
+#include "SimulationRun.h"
 #include "SolverControlFramework.h"
 
 namespace {
@@ -120,13 +121,7 @@ QString RoomModelDialog::runErrorText(const QString & message, const ZEP::Except
 									 const QString & cause)
 {
 	// the causes, root first, as the model gave them (in the interface language)
-	QStringList causes;
-	if (!cause.isEmpty())
-		causes << cause;
-	else
-		for (const ZEP::Exception::MsgInfo & m : ex.messages())
-			causes << QString::fromStdString(m.what).trimmed();
-	causes.removeAll(QString());
+	const QStringList causes = SimulationRun::causes(ex, cause);
 	QString text = message;
 	if (!causes.isEmpty())
 		text += "\n\n" + causes.join("\n");
@@ -135,43 +130,13 @@ QString RoomModelDialog::runErrorText(const QString & message, const ZEP::Except
 
 
 QString RoomModelDialog::stepFailureText() const {
-	using VELOX::IntegratorInterface;
-	const VELOX::SolverControlFramework & fw = *m_solverFramework;
-	QString what;
-	switch (fw.m_stepFailure) {
-		case IntegratorInterface::SF_NONE :
-			return QString();
-		case IntegratorInterface::SF_STEP_SIZE_TOO_SMALL : {
-			const double h = fw.m_integrator != nullptr ? fw.m_integrator->failedStepSize() : 0;
-			what = tr("The integrator reduced its step size to %L1 s and could still not meet its error and "
-					  "convergence tests: the room's equations cannot be solved with these inputs. Check the room's "
-					  "dimensions (floor area, height) and the loads.").arg(h, 0, 'g', 2);
-		} break;
-		case IntegratorInterface::SF_TOO_MANY_STEPS :
-			what = tr("The integrator needed too many steps for one output interval. Check the room's dimensions "
-					  "(floor area, height) and the loads.");
-			break;
-		case IntegratorInterface::SF_MODEL_FAILED :
-			what = tr("The room model could not be evaluated for the states the integrator tried. Check the room's "
-					  "dimensions (floor area, height) and the loads.");
-			break;
-		case IntegratorInterface::SF_LINEAR_SOLVER_FAILED :
-			what = tr("The integrator's linear equation solver failed. Check the room's dimensions (floor area, "
-					  "height) and the loads.");
-			break;
-		default :
-			what = tr("The integrator could not complete a step.");
-	}
-	return what + "\n" + tr("Simulated time reached: %L1 d.").arg(fw.m_stepFailureTime / 86400, 0, 'f', 3);
+	return SimulationRun::stepFailureText(*m_solverFramework);
 }
 
 
 QStringList RoomModelDialog::writeResults(const QString & dir) {
 	SavingOutputsNote note(dir);
-	QStringList failed;
-	for (const ZEP::FileWriteFailure & f : m_modelInterface->m_outputManager.writeOutputFiles(dir))
-		failed << FileErrorText::failureLine(f);
-	return failed;
+	return SimulationRun::writeResultFiles(*m_modelInterface, dir);
 }
 
 
@@ -221,14 +186,12 @@ void RoomModelDialog::showRunStoppedByClose() {
 QString RoomModelDialog::constantInsteadOfAnnualValuesNote(const MV::Room & run) const {
 	// the run's room is a copy of the window's: the same place in schedules() is the
 	// schedule that an editor of the window shows
-	const std::vector<const MV::Schedule *> all = run.schedules();
 	const std::vector<const MV::Schedule *> shown = m_room->schedules();
 	const QList<ScheduleInputWidget *> editors = m_content->findChildren<ScheduleInputWidget *>();
 	QStringList names;
-	for (const MV::Schedule * s : run.schedulesInUse()) {
-		if (!s->annualValuesMissing())
-			continue;
-		const std::size_t i = static_cast<std::size_t>(std::find(all.begin(), all.end(), s) - all.begin());
+	for (const std::pair<std::size_t, const MV::Schedule *> & found : SimulationRun::schedulesWithoutAnnualValues(run)) {
+		const std::size_t i = found.first;
+		const MV::Schedule * s = found.second;
 		QString name = s->m_name + ": " + EditedValue::text(s->m_constantValue);
 		for (const ScheduleInputWidget * e : editors) {
 			if (e->schedule() != shown.at(i))
@@ -242,10 +205,7 @@ QString RoomModelDialog::constantInsteadOfAnnualValuesNote(const MV::Room & run)
 		}
 		names << name;
 	}
-	if (names.isEmpty())
-		return QString();
-	return tr("Annual hourly schedule without values, the calculation used the constant value: %1.")
-			.arg(names.join("; "));
+	return SimulationRun::constantInsteadOfAnnualValuesNote(names);
 }
 
 
@@ -291,14 +251,7 @@ bool RoomModelDialog::runSimulation() {
 	if (!QDir(workDir + "/log").exists())
 		QDir().mkdir(workDir + "/log");
 	const QString screenLog = workDir + "/log/screenlog.txt";
-	{
-		QFile f(screenLog);
-		if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-			QTextStream strm(&f);
-			strm << "Morvane " << MV::VERSION << ", started " << QDateTime::currentDateTime().toString(Qt::TextDate)
-				 << "\n" << QString(70, '-') << "\n\n";
-		}
-	}
+	SimulationRun::startScreenLog(screenLog);
 	std::string errorText;
 	handler->openLogFile(screenLog.toStdString(), true, errorText);
 
@@ -319,24 +272,11 @@ bool RoomModelDialog::runSimulation() {
 	};
 
 	try {
-		m_solverFramework->m_logDirectory = ZEP::Path((workDir + "/log").toStdString());
-		m.m_room = *m_room;
-		m.m_climate = *m_climate;
-		m.m_climate.m_moistureBalanceEnabled = m_room->m_moistureBalanceEnabled;
-		m.m_climate.m_solarRadiationModel.m_usePerezModel = m_room->m_usePerezModel;
-		const QString location = m_room->m_climateLocation;
-		if (!m.m_climate.climateDataFilePaths().contains(location, Qt::CaseSensitive))
-			throw ZEP::Exception(tr("Missing climate data for location '%1'.").arg(location).toStdString(), RUN_FUNC_ID);
-		if (!m.m_climate.loadClimateData(location))
-			throw ZEP::Exception(tr("Climata data initialization failed.").toStdString(), RUN_FUNC_ID);
-		ARO::SolarRadiationModel & srm = m.m_climate.m_solarRadiationModel;
-		srm.m_sunPositionModel.m_latitude = srm.m_climateDataLoader.m_latitude * 0.01745329252;
-		srm.m_sunPositionModel.m_longitude = srm.m_climateDataLoader.m_longitude * 0.01745329252;
-		m.init(*m_db);
+		SimulationRun::initModel(m, *m_room, *m_climate, *m_db);
 	}
 	catch (ZEP::Exception & ex) {
 		ex.writeMsgStackToError();
-		fail(tr("Error during solver initialization:"), ex);
+		fail(SimulationRun::initializationErrorText(), ex);
 		return false;
 	}
 
@@ -357,18 +297,13 @@ bool RoomModelDialog::runSimulation() {
 	showRunNotes(scheduleNote);
 
 	try {
-		m.m_outputManager.m_resultsComplete = false;
-		m.m_room.m_outputTimeStep = 3600;
+		SimulationRun::prepareOutputs(m);
 		m_resultsWidget->updateResults(&m, &m.m_outputManager);
 		m_progressBar->setMaximum(8760);
 		notify(0.0);
 		m.m_notificationHandler = this;
-		m_solverFramework->setModel(&m);
-		m_solverFramework->setOutputScheduler(&m);
-		m.m_integratorCVODE.m_stopTime = m.tEnd();
 		try {
-			m_solverFramework->restart(0);
-			m_solverFramework->writeStatistics();
+			SimulationRun::integrate(*m_solverFramework, m, workDir + "/log");
 		}
 		catch (ZEP::Exception & ex) {
 			if (m.m_abort) {
@@ -378,14 +313,12 @@ bool RoomModelDialog::runSimulation() {
 			}
 			else {
 				ex.writeMsgStackToError();
-				fail(tr("Error while running solver:"), ex, stepFailureText());
+				fail(SimulationRun::solverErrorText(), ex, stepFailureText());
 			}
 			return false;
 		}
 
-		// the engine leaves this to its caller: the year (or two) is complete now
-		m.m_outputManager.m_resultsComplete = true;
-		m.m_outputManager.updateAggregatedOutputs();
+		SimulationRun::completeResults(m);
 		notify(SECONDS_PER_YEAR);
 
 		QSettings settings(MV::INSTITUTION, MV::PROGRAM_VERSION_NAME);
@@ -394,11 +327,10 @@ bool RoomModelDialog::runSimulation() {
 			// without the folder every file would fail for a reason that is not the cause
 			int error = 0;
 			if (!ZEP::Path::makePath(ZEP::Path(QFile::encodeName(resultsDir).toStdString()), &error))
-				throw ZEP::Exception(tr("Cannot create the folder '%1' for the result files: %2.")
-									 .arg(resultsDir, FileErrorText::reasonOfErrno(error)).toStdString(), RUN_FUNC_ID);
+				throw ZEP::Exception(SimulationRun::resultsFolderErrorText(resultsDir, error).toStdString(), RUN_FUNC_ID);
 			const QStringList failed = writeResults(resultsDir);
 			if (!failed.isEmpty())
-				throw ZEP::Exception(tr("Cannot write result files:\n%1").arg(failed.join("\n")).toStdString(), RUN_FUNC_ID);
+				throw ZEP::Exception(SimulationRun::resultFilesErrorText(failed).toStdString(), RUN_FUNC_ID);
 		}
 	}
 	catch (ZEP::Exception & ex) {
@@ -409,7 +341,7 @@ bool RoomModelDialog::runSimulation() {
 		if (m.m_outputManager.m_resultsComplete)
 			m_lastRunInputs = inputs;
 		m_resultsWidget->updateResults(&m, &m.m_outputManager);
-		fail(tr("Calculation error at %L1 d:").arg(days, 0, 'g', 6), ex);
+		fail(SimulationRun::calculationErrorText(days), ex);
 		return false;
 	}
 

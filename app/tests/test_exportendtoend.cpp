@@ -22,6 +22,7 @@
 #include <quazip.h>
 #include <quazipfile.h>
 
+#include <Pavix_Directories.h>
 #include <Pavix_LanguageHandler.h>
 
 #include <MV_ClimateLocationData.h>
@@ -146,6 +147,10 @@ TEST_P(ExportEndToEnd, FMURefusalNamesTheProjectAndTheCause) {
 	const bool de = m_lang == "de";
 	const QString lead = de ? QString::fromUtf8("Der Export ist fehlgeschlagen.\n\n") : "The export failed.\n\n";
 	const QString file = m_room.m_projectFile;
+	// a climate file of the user's climate database, which an FMU cannot carry
+	const QString userClimate = Pavix::Directories::userDataDir() + "/DB_climate/My climate/own.kvb";
+	ASSERT_TRUE(QDir().mkpath(QFileInfo(userClimate).absolutePath()));
+	ASSERT_TRUE(QFile::copy(Pavix::Directories::databasesDir() + "/DB_climate/" + MV::Room().m_climateLocation, userClimate));
 	const struct { const char * name; double tInitial; const char * climate; QString text; } cases[] = {
 		{"model", -300, nullptr, de
 			? QString::fromUtf8("Das Raummodell des Projekts '%1' konnte nicht aufgebaut werden. Das Modell meldet:\n"
@@ -153,12 +158,16 @@ TEST_P(ExportEndToEnd, FMURefusalNamesTheProjectAndTheCause) {
 								"Fehler bei der Initialisierung des Modells.").arg(file)
 			: QString("The room model of the project '%1' could not be set up. The model reports:\n"
 					  "Initial room temperature must be above absolute zero.\nError during model initialization.").arg(file)},
-		// as the user's own climate data: in no database that the FMU carries
+		// the user's own climate data: in no database that the FMU carries
 		{"climate", 20, "My climate/own.kvb", de
 			? QString::fromUtf8("Eine FMU kann nur Klimadaten der Standard-Klimadatenbank mitführen; die Klimadaten "
 								"'My climate/own.kvb' des Projekts sind nicht darin enthalten.")
 			: QString("An FMU can carry only climate data of the standard climate database; the climate data "
 					  "'My climate/own.kvb' of the project is not in it.")},
+		// a climate file that is nowhere: what the run says
+		{"missingclimate", 20, "My climate/gone.kvb", de
+			? QString::fromUtf8("Für den Standort 'My climate/gone.kvb' fehlen Klimadaten.")
+			: QString("Missing climate data for location 'My climate/gone.kvb'.")},
 	};
 	const MV::Room saved = m_room;
 	for (const auto & c : cases) {

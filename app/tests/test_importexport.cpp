@@ -1009,9 +1009,12 @@ TEST_F(ModelExport, SolverRefusalsAreSaidInTheInterfaceLanguage) {
 		 lead + QString::fromUtf8("Die Projektdatei '%1' konnte nicht gelesen werden.").arg(m_projectFile)},
 		{false, "refuse:climate-missing:Europe/none.kvb",
 		 lead + QString::fromUtf8("Die Klimadaten 'Europe/none.kvb' des Projekts sind nicht in der Klimadatenbank enthalten.")},
+		// a file that is nowhere, as the run says it; one of the user's database, which an FMU cannot carry
 		{true, "refuse:climate-missing:Europe/none.kvb",
+		 lead + QString::fromUtf8("Für den Standort 'Europe/none.kvb' fehlen Klimadaten.")},
+		{true, "refuse:climate-not-carried:Europe/own.kvb",
 		 lead + QString::fromUtf8("Eine FMU kann nur Klimadaten der Standard-Klimadatenbank mitführen; die Klimadaten "
-								  "'Europe/none.kvb' des Projekts sind nicht darin enthalten.")},
+								  "'Europe/own.kvb' des Projekts sind nicht darin enthalten.")},
 		{true, "refuse:climate-unreadable:Europe/broken.kvb",
 		 lead + QString::fromUtf8("Die Klimadaten 'Europe/broken.kvb' des Projekts konnten nicht gelesen werden.")},
 		{true, "refuse:model-invalid:/p/office.rmxml",

@@ -8,18 +8,23 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -174,7 +179,8 @@ TEST_F(SolverProgram, HelpAndUsageErrors) {
 	EXPECT_TRUE(help.out.startsWith("Usage: MorvaneSolver --modelica-export=<file> <project file>\n")) << help.out.toStdString();
 	// every line kind that the calling program reads
 	for (const char * kind : {"file error: <kind>: <file>", "invalid-name: <name>", "project-unreadable: <project file>",
-							  "climate-missing: <climate location>", "climate-unreadable: <climate location>",
+							  "climate-missing: <climate location>", "climate-not-carried: <climate location>",
+							  "climate-unreadable: <climate location>",
 							  "model-invalid: <project file>", "cause: <message>"})
 		EXPECT_TRUE(help.out.contains(QString("  MorvaneSolver: ") + kind + "\n")) << kind;
 	// the variable of the test stop, which every export reads
@@ -543,17 +549,14 @@ TEST_F(SolverProgram, FailedFMUExportKeepsTheEarlierFile) {
 	cold.m_TInitial = -300;
 	const QString coldRoom = m_tmp.filePath("cold room.rmxml");
 	ASSERT_NO_FATAL_FAILURE(writeProject(cold, coldRoom));
-	// the room model's reason follows the line of its kind; an FMU can carry only the standard climate
+	// the room model's reason follows the line of its kind; a climate file that is nowhere is
+	// missing for the FMU too, not one of the user's climate database that it cannot carry
 	const QString coldText = "Initial room temperature must be above absolute zero.";
-	const QString fmuClimate = "An FMU can carry only climate data of the standard climate database; the climate data "
-							   "'Nowhere/none.kvb' of the project is not in it.";
-	const struct { QString project; QString message; QString refusal; QString fmuMessage; } cases[] = {
-		{coldRoom, coldText, "model-invalid: " + coldRoom + "\nMorvaneSolver: cause: " + coldText, QString()},
-		{missing, missing, "project-unreadable: " + missing, QString()},
-		{m_tmp.filePath("garbage.rmxml"), "garbage.rmxml", "project-unreadable: " + m_tmp.filePath("garbage.rmxml"),
-		 QString()},
-		{otherClimate, "Missing climate data for location 'Nowhere/none.kvb'.", "climate-missing: Nowhere/none.kvb",
-		 fmuClimate},
+	const struct { QString project; QString message; QString refusal; } cases[] = {
+		{coldRoom, coldText, "model-invalid: " + coldRoom + "\nMorvaneSolver: cause: " + coldText},
+		{missing, missing, "project-unreadable: " + missing},
+		{m_tmp.filePath("garbage.rmxml"), "garbage.rmxml", "project-unreadable: " + m_tmp.filePath("garbage.rmxml")},
+		{otherClimate, "Missing climate data for location 'Nowhere/none.kvb'.", "climate-missing: Nowhere/none.kvb"},
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.project.toStdString());
@@ -568,9 +571,8 @@ TEST_F(SolverProgram, FailedFMUExportKeepsTheEarlierFile) {
 			// the line of its kind, once
 			EXPECT_EQ(r.err.count("\nMorvaneSolver: " + c.refusal + "\n"), 1) << r.err.toStdString();
 			EXPECT_EQ(r.err.count("MorvaneSolver: cause: "), c.project == coldRoom ? (modelica ? 1 : 2) : 0);
-			if (!c.fmuMessage.isEmpty()) {
-				EXPECT_EQ(r.err.contains(c.fmuMessage), !modelica) << r.err.toStdString();
-			}
+			EXPECT_FALSE(r.err.contains("climate-not-carried")) << r.err.toStdString();
+			EXPECT_FALSE(r.err.contains("An FMU can carry only climate data")) << r.err.toStdString();
 			EXPECT_EQ(content(fmu), QByteArray("earlier fmu"));
 		}
 	}
@@ -630,7 +632,7 @@ TEST_F(SolverProgram, DetailedRoomModelRefusesTheModelicaPackageAndTravelsInTheF
 
 // A climate file of the user's climate database that is listed but cannot be read is refused
 // as unreadable by the Modelica export; the FMU, which carries only the standard climate
-// database, finds it missing.
+// database, says that it cannot carry it, readable or not.
 TEST_F(SolverProgram, ClimateThatCannotBeReadIsToldFromMissingClimate) {
 	const QString standard = Pavix::Directories::databasesDir() + "/DB_climate/" + MV::Room().m_climateLocation;
 	const QByteArray whole = content(standard);
@@ -648,13 +650,24 @@ TEST_F(SolverProgram, ClimateThatCannotBeReadIsToldFromMissingClimate) {
 	const Outcome m = run({"--modelica-export=" + m_tmp.filePath("broken.mo"), project});
 	const Outcome f = run({"--fmu-export=" + m_tmp.filePath("broken.fmu"), "--fmu-result-root=" + m_tmp.filePath("r"),
 						   project});
+	// readable: the Modelica package takes it, the FMU cannot
+	ASSERT_TRUE(write(broken, whole));
+	const Outcome mr = run({"--modelica-export=" + m_tmp.filePath("readable.mo"), project});
+	const Outcome fr = run({"--fmu-export=" + m_tmp.filePath("readable.fmu"), "--fmu-result-root=" + m_tmp.filePath("r"),
+							project});
 	QFile::remove(broken);
 	EXPECT_EQ(m.exitCode, 1);
 	EXPECT_EQ(m.err.count("\nMorvaneSolver: climate-unreadable: broken.kvb\n"), 1) << m.err.toStdString();
 	EXPECT_FALSE(m.err.contains("climate-missing")) << m.err.toStdString();
-	EXPECT_EQ(f.exitCode, 1);
-	EXPECT_EQ(f.err.count("\nMorvaneSolver: climate-missing: broken.kvb\n"), 1) << f.err.toStdString();
-	EXPECT_TRUE(f.err.contains("An FMU can carry only climate data of the standard climate database")) << f.err.toStdString();
+	EXPECT_EQ(mr.exitCode, 0) << mr.err.toStdString();
+	for (const Outcome & o : {f, fr}) {
+		EXPECT_EQ(o.exitCode, 1);
+		EXPECT_EQ(o.err.count("\nMorvaneSolver: climate-not-carried: broken.kvb\n"), 1) << o.err.toStdString();
+		EXPECT_FALSE(o.err.contains("climate-missing")) << o.err.toStdString();
+		EXPECT_TRUE(o.err.contains("An FMU can carry only climate data of the standard climate database; the climate "
+								   "data 'broken.kvb' of the project is not in it.")) << o.err.toStdString();
+	}
+	EXPECT_FALSE(QFileInfo::exists(m_tmp.filePath("readable.fmu")));
 }
 
 
@@ -807,6 +820,210 @@ TEST_F(SolverProgram, StoppedWhileWritingItLeavesWhatWasThereBefore) {
 	}
 	EXPECT_EQ(content(package + "/notes.txt"), QByteArray("mine"));
 	EXPECT_EQ(content(fmu), QByteArray("PK earlier fmu"));
+}
+
+
+// ---- the run (--run) ----
+
+namespace {
+
+/*! Every file below dir with its bytes, by path relative to dir (folders with an empty content). */
+QMap<QString, QByteArray> tree(const QString & dir) {
+	QMap<QString, QByteArray> files;
+	QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+					QDirIterator::Subdirectories);
+	while (it.hasNext()) {
+		const QString path = it.next();
+		QFile f(path);
+		files[QDir(dir).relativeFilePath(path)] = it.fileInfo().isDir() || !f.open(QIODevice::ReadOnly)
+												  ? QByteArray() : f.readAll();
+	}
+	return files;
+}
+
+/*! The lines of a text, without the empty one after the last line end. */
+QStringList lines(const QString & text) {
+	QStringList l = text.split('\n');
+	if (!l.isEmpty() && l.back().isEmpty())
+		l.removeLast();
+	return l;
+}
+
+} // namespace
+
+
+// A run that cannot start or fails says why in one line (the main window's text) with status 1,
+// a wrong command line with status 2; none of them writes anything, nor touches the results of
+// an earlier run.
+TEST_F(SolverProgram, RunRefusalsSayWhyAndWriteNothing) {
+	const QString earlier = m_tmp.filePath("earlier results");
+	const Outcome first = run({"--run=" + earlier, m_project});
+	ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+	ASSERT_TRUE(QFileInfo(earlier + "/states.tsv").isFile());
+
+	MV::Room room;
+	room.m_climateLocation = "Nowhere/none.kvb";
+	const QString noClimate = m_tmp.filePath("no climate.rmxml");
+	ASSERT_NO_FATAL_FAILURE(writeProject(room, noClimate));
+	const QString garbage = m_tmp.filePath("garbage.rmxml");
+	ASSERT_TRUE(write(garbage, "<RoomModelProject><Room><Geometry><Area>x"));
+	const QString file = m_tmp.filePath("a file");
+	ASSERT_TRUE(write(file, "x"));
+	const QString foreign = m_tmp.filePath("foreign");
+	ASSERT_TRUE(QDir().mkpath(foreign));
+	ASSERT_TRUE(write(foreign + "/notes.txt", "mine"));
+	ASSERT_TRUE(write(foreign + "/states.tsv", "an earlier table"));
+	// a floor area that cannot be meant makes the integrator give up some days into the year
+	room.m_climateLocation = MV::Room().m_climateLocation;
+	room.m_area = 1e-4;
+	const QString tiny = m_tmp.filePath("tiny.rmxml");
+	ASSERT_NO_FATAL_FAILURE(writeProject(room, tiny));
+	const QString missing = m_tmp.filePath("missing.rmxml");
+	const QString fresh = m_tmp.filePath("new/deeper/results");
+	const QMap<QString, QByteArray> before = tree(m_tmp.path());
+
+	const struct { QStringList args; int code; QString message; } cases[] = {
+		{{"--run=" + fresh, missing}, 1, "Couldn't open file '" + missing + "' for reading: No such file or directory."},
+		{{"--run=" + fresh, m_tmp.path()}, 1, "Couldn't open file '" + m_tmp.path() + "' for reading: "},
+		{{"--run=" + fresh, garbage}, 1, "The project file '" + garbage + "' cannot be read (line 1, column "},
+		{{"--run=" + fresh, noClimate}, 1,
+		 "Error during solver initialization: Missing climate data for location 'Nowhere/none.kvb'."},
+		{{"--lang=de", "--run=" + fresh, noClimate}, 1, QString::fromUtf8(
+		 "Fehler bei der Initialisierung des Rechenkerns: Für den Standort 'Nowhere/none.kvb' fehlen Klimadaten.")},
+		{{"--run=" + fresh, tiny}, 1, "Error while running solver: The integrator reduced its step size to "},
+		{{"--run=" + file, m_project}, 1, "Cannot create the folder '" + file + "' for the result files: "},
+		{{"--run=" + file + "/results", m_project}, 1, "Cannot create the folder '" + file + "/results' for the result files: "},
+		{{"--run=" + earlier, m_project}, 1, "The results folder '" + earlier + "' is not empty; --overwrite replaces"},
+		{{"--run=" + foreign, "--overwrite", m_project}, 1,
+		 "The results folder '" + foreign + "' holds 'notes.txt', which is no result of a run; it is not replaced."},
+		{{"--run=" + fresh, "--years=3", m_project}, 2, "The option --years takes 1 or 2 (years to simulate), not '3'."},
+		{{"--run=" + fresh, "--years=", m_project}, 2, "The option --years needs a value."},
+		{{"--run=", m_project}, 2, "The option --run needs a value."},
+		{{"--run=" + fresh, "--fmu-export=" + m_tmp.filePath("x.fmu"), m_project}, 2,
+		 "--run simulates the project and cannot be given together with an export"},
+		{{"--run=" + fresh, "--modelica-export=" + m_tmp.filePath("m.mo"), m_project}, 2,
+		 "--run simulates the project and cannot be given together with an export"},
+		{{"--overwrite", "--modelica-export=" + m_tmp.filePath("m.mo"), m_project}, 2,
+		 "--years, --quiet and --overwrite are options of --run, which is not given."},
+		{{"--run=" + fresh, "--quiet", "--quiet", m_project}, 2, "The option --quiet is given twice."},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.args.join(' ').toStdString());
+		const Outcome r = run(c.args);
+		EXPECT_EQ(r.exitCode, c.code);
+		if (c.code == 1) {
+			// one line, the cause
+			EXPECT_EQ(lines(r.err).size(), 1) << r.err.toStdString();
+			EXPECT_TRUE(r.err.startsWith("MorvaneSolver: " + c.message)) << r.err.toStdString();
+			if (c.message.startsWith("Error while running solver")) {
+				EXPECT_TRUE(QRegularExpression(" Simulated time reached: [0-9]+\\.[0-9]{3} d\\.\n$").match(r.err).hasMatch())
+					<< r.err.toStdString();
+			}
+		}
+		else {
+			EXPECT_TRUE(r.err.startsWith("MorvaneSolver: " + c.message)) << r.err.toStdString();
+			EXPECT_TRUE(r.err.contains("Usage: MorvaneSolver"));
+		}
+		EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+		EXPECT_TRUE(tree(m_tmp.path()) == before) << QStringList(tree(m_tmp.path()).keys()).join(' ').toStdString();
+	}
+}
+
+
+// A run over the results of an earlier one (--overwrite) replaces them whole, once all its files
+// are complete: ended by SIGTERM or killed while it writes them, it leaves the earlier results as
+// they were; the folder that a killed run leaves beside them goes with a later run once it is an
+// hour old.
+TEST_F(SolverProgram, RunReplacesEarlierResultsOnlyWhole) {
+	MV::Room moist;
+	moist.m_moistureBalanceEnabled = true;
+	const QString moistProject = m_tmp.filePath("moist.rmxml");
+	ASSERT_NO_FATAL_FAILURE(writeProject(moist, moistProject));
+	const QString parent = m_tmp.filePath("results");
+	const QString folder = parent + "/demo room";
+	const Outcome first = run({"--run=" + folder, "--quiet", moistProject});
+	ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+	EXPECT_TRUE(first.err.isEmpty()) << first.err.toStdString();
+	const QMap<QString, QByteArray> earlier = tree(folder);
+	ASSERT_TRUE(earlier.contains("RoomRelativeHumidity.kvd"));
+	ASSERT_TRUE(earlier.contains("log/screenlog.txt"));
+
+	auto runFolders = [&]() {
+		return QDir(parent).entryList(QStringList(".morvane-run-*"), QDir::AllEntries | QDir::Hidden);
+	};
+	for (const int signalNumber : {SIGTERM, SIGKILL}) {
+		SCOPED_TRACE(signalNumber);
+		QProcess p;
+		QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+		e.insert("MV_SOLVER_TEST_STOP_AT_WRITE", "fluxes.tsv");
+		p.setProcessEnvironment(e);
+		p.start(SOLVER, {"--run=" + folder, "--overwrite", "--years=2", m_project});
+		ASSERT_TRUE(p.waitForStarted(5000));
+		QElapsedTimer clock;
+		clock.start();
+		QString err;
+		while (!err.contains("MorvaneSolver: test stop: ") && p.state() == QProcess::Running
+			   && clock.elapsed() < RUN_LIMIT_MS) {
+			p.waitForReadyRead(100);
+			err += QString::fromUtf8(p.readAllStandardError());
+		}
+		if (!err.contains("test stop"))
+			p.kill();
+		ASSERT_TRUE(err.contains("test stop: " + QFileInfo(parent).canonicalFilePath() + "/.morvane-run-"))
+			<< err.toStdString();
+		::kill(static_cast<pid_t>(p.processId()), signalNumber);
+		ASSERT_TRUE(p.waitForFinished(RUN_LIMIT_MS));
+		EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+		EXPECT_TRUE(tree(folder) == earlier);
+		EXPECT_EQ(runFolders().size(), signalNumber == SIGKILL ? 1 : 0) << runFolders().join(' ').toStdString();
+	}
+	// the killed run's folder, an hour old: the next run into that parent removes it
+	ASSERT_EQ(runFolders().size(), 1);
+	const QString left = parent + "/" + runFolders().front();
+	struct timespec old[2];
+	old[0].tv_sec = old[1].tv_sec = std::time(nullptr) - 7200;
+	old[0].tv_nsec = old[1].tv_nsec = 0;
+	for (const QString & f : QStringList{left + "/log/screenlog.txt", left + "/log", left})
+		ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(f).constData(), old, AT_SYMLINK_NOFOLLOW), 0) << f.toStdString();
+	const Outcome replaced = run({"--run=" + folder, "--overwrite", "--years=2", "--quiet", m_project});
+	ASSERT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
+	EXPECT_TRUE(runFolders().isEmpty()) << runFolders().join(' ').toStdString();
+	// the new set alone: no humidity of the earlier run, the second year's table
+	const QMap<QString, QByteArray> now = tree(folder);
+	EXPECT_FALSE(now.contains("RoomRelativeHumidity.kvd"));
+	EXPECT_NE(now["states.tsv"], earlier["states.tsv"]);
+	EXPECT_EQ(lines(QString::fromUtf8(now["states.tsv"])).size(), 8762);
+	EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList("demo room"));
+}
+
+
+// The run says the simulated day on standard error at most once a second and where its results
+// are; with --quiet it says nothing.
+TEST_F(SolverProgram, RunProgressAtMostOnceASecondAndQuietSaysNothing) {
+	QElapsedTimer clock;
+	clock.start();
+	const Outcome r = run({"--run=" + m_tmp.filePath("two years"), "--years=2", m_project});
+	const double seconds = clock.elapsed() / 1000.0;
+	ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+	QStringList l = lines(r.err);
+	ASSERT_FALSE(l.isEmpty());
+	EXPECT_EQ(l.takeLast(), "MorvaneSolver: the results of '" + m_project + "' are in '" + m_tmp.filePath("two years")
+							+ "'.");
+	EXPECT_LE(l.size(), static_cast<int>(seconds) + 1) << r.err.toStdString();
+	int lastDay = -1;
+	const QRegularExpression form("^MorvaneSolver: simulated day ([0-9]+) of 730$");
+	for (const QString & line : l) {
+		const QRegularExpressionMatch m = form.match(line);
+		ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+		EXPECT_GT(m.captured(1).toInt(), lastDay);
+		lastDay = m.captured(1).toInt();
+	}
+	EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+
+	const Outcome quiet = run({"--run=" + m_tmp.filePath("quiet"), "--quiet", "--years=2", m_project});
+	EXPECT_EQ(quiet.exitCode, 0);
+	EXPECT_TRUE(quiet.err.isEmpty()) << quiet.err.toStdString();
+	EXPECT_TRUE(quiet.out.isEmpty()) << quiet.out.toStdString();
 }
 
 

@@ -3056,17 +3056,17 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location filename="../../app/src/ExportModelDialog.cpp" line="+238"/>
-        <location line="+321"/>
+        <location line="+326"/>
         <source>The file &apos;%1&apos; could not be written: %2.</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="-308"/>
+        <location line="-312"/>
         <source>The project file &apos;%1&apos; could not be read.</source>
         <translation>Die Projektdatei &apos;%1&apos; konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <location line="+268"/>
         <source>The climate data &apos;%1&apos; of the project is not in the climate database.</source>
         <translation>Die Klimadaten &apos;%1&apos; des Projekts sind nicht in der Klimadatenbank enthalten.</translation>
@@ -3129,17 +3129,17 @@ Sollen sie ersetzt werden?</translation>
         <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht erstellt werden: %2.</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-504"/>
         <source>The name &apos;%1&apos; is too long: it has %2 bytes, but the folder &apos;%3&apos; takes names of at most %4 bytes.</source>
         <translation>Der Name &apos;%1&apos; ist zu lang: Er hat %2 Bytes, im Ordner &apos;%3&apos; sind aber Namen von höchstens %4 Bytes möglich.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+138"/>
         <source>An FMU can carry only climate data of the standard climate database; the climate data &apos;%1&apos; of the project is not in it.</source>
         <translation>Eine FMU kann nur Klimadaten der Standard-Klimadatenbank mitführen; die Klimadaten &apos;%1&apos; des Projekts sind nicht darin enthalten.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>The room model of the project &apos;%1&apos; could not be set up. The model reports:</source>
         <translation>Das Raummodell des Projekts &apos;%1&apos; konnte nicht aufgebaut werden. Das Modell meldet:</translation>
     </message>
@@ -3286,7 +3286,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>FooterFrame</name>
     <message>
-        <location filename="../../widgets/src/Pavix_FooterFrame.cpp" line="+51"/>
+        <location filename="../../widgets/src/Pavix_FooterFrame.cpp" line="+57"/>
         <source>&lt;small&gt;Page %1 of %2&lt;/small&gt;</source>
         <translation>&lt;small&gt;Seite %1 von %2&lt;/small&gt;</translation>
     </message>
@@ -4739,7 +4739,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MorvaneSolver</name>
     <message>
-        <location filename="../../morvanesolver/src/main.cpp" line="+241"/>
+        <location filename="../../morvanesolver/src/main.cpp" line="+331"/>
         <source>Could not write the FMU &apos;%1&apos;; the messages above say why.</source>
         <translation>Die FMU &apos;%1&apos; konnte nicht geschrieben werden; die Meldungen darüber sagen, warum.</translation>
     </message>
@@ -4774,7 +4774,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Eine FMU kann nur Klimadaten der Standard-Klimadatenbank mitführen; die Klimadaten &apos;%1&apos; des Projekts sind nicht darin enthalten.</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+310"/>
         <source>The file name &apos;%1&apos; gives no package name (the part before its first dot).</source>
         <translation>Der Dateiname &apos;%1&apos; ergibt keinen Paketnamen (den Teil vor seinem ersten Punkt).</translation>
     </message>
@@ -4799,7 +4799,27 @@ Sollen sie ersetzt werden?</translation>
         <translation>die FMU &apos;%1&apos; des Projekts &apos;%2&apos; wird geschrieben.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+133"/>
+        <source>simulated day %1 of %2</source>
+        <translation>simulierter Tag %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+212"/>
+        <source>The results folder &apos;%1&apos; is not empty; --overwrite replaces the results of an earlier run in it.</source>
+        <translation>Der Ergebnisordner &apos;%1&apos; ist nicht leer; --overwrite ersetzt die Ergebnisse einer früheren Berechnung darin.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The results folder &apos;%1&apos; holds &apos;%2&apos;, which is no result of a run; it is not replaced.</source>
+        <translation>Der Ergebnisordner &apos;%1&apos; enthält &apos;%2&apos;, das kein Ergebnis einer Berechnung ist; er wird nicht ersetzt.</translation>
+    </message>
+    <message>
+        <location line="+130"/>
+        <source>the results of &apos;%1&apos; are in &apos;%2&apos;.</source>
+        <translation>die Ergebnisse von &apos;%1&apos; liegen in &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Unexpected error: %1</source>
         <translation>Unerwarteter Fehler: %1</translation>
     </message>
@@ -5960,7 +5980,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../widgets/src/Pavix_AsciiDocReportWriter.cpp" line="+221"/>
+        <location filename="../../widgets/src/Pavix_AsciiDocReportWriter.cpp" line="+222"/>
         <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+106"/>
         <source>Figure</source>
         <translation>Abbildung</translation>
@@ -5995,14 +6015,14 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <location line="-159"/>
-        <location line="+207"/>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+55"/>
+        <location line="+208"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+56"/>
         <location filename="../../widgets/src/Pavix_OdtReportWriter.cpp" line="+96"/>
         <source>Cannot write file &apos;%1&apos;.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-97"/>
+        <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="-98"/>
         <source>HTML</source>
         <translation>HTML</translation>
     </message>
@@ -6012,7 +6032,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>HTML-Datei (*.html *.htm)</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_AsciiDocReportWriter.cpp" line="-49"/>
+        <location filename="../../widgets/src/Pavix_AsciiDocReportWriter.cpp" line="-50"/>
         <location filename="../../widgets/src/Pavix_HtmlReportWriter.cpp" line="+31"/>
         <location line="+5"/>
         <source>Report Export</source>
@@ -6039,12 +6059,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>OpenDocument-Textdatei (*.odt)</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+152"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="+154"/>
         <source>Frame %1</source>
         <translation>Abschnitt %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/HeatFlowBalance.cpp" line="+101"/>
+        <location filename="../../app/src/HeatFlowBalance.cpp" line="+88"/>
         <source>Construction %1</source>
         <translation>Konstruktion %1</translation>
     </message>
@@ -6089,8 +6109,8 @@ Sollen sie ersetzt werden?</translation>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-122"/>
-        <location line="+159"/>
+        <location filename="../../widgets/src/Pavix_ReportWriterUtils.cpp" line="-124"/>
+        <location line="+161"/>
         <location line="+14"/>
         <source>Cannot write file &apos;%1&apos;: %2.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
@@ -8322,6 +8342,7 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
     </message>
     <message>
         <location line="-81"/>
+        <location filename="../../morvanesolver/src/main.cpp" line="-359"/>
         <source>The project file &apos;%1&apos; cannot be read (line %2, column %3):
 %4</source>
         <translation>Die Projektdatei &apos;%1&apos; kann nicht gelesen werden (Zeile %2, Spalte %3):
@@ -8354,6 +8375,7 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../../morvanesolver/src/main.cpp" line="-19"/>
         <source>Couldn&apos;t open file &apos;%1&apos; for reading: %2.</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht zum Lesen geöffnet werden: %2.</translation>
     </message>
@@ -8511,7 +8533,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Möchten Sie die Projektdatei speichern?</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+61"/>
+        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+62"/>
         <source>Saving outputs</source>
         <translation>Ergebnisse speichern</translation>
     </message>
@@ -8521,12 +8543,12 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Die Rechenergebnisse werden in &apos;%1&apos; gespeichert</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+64"/>
         <source>Details are in the log file &apos;%1&apos;.</source>
         <translation>Details stehen in der Protokolldatei &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../app/src/SimulationRun.cpp" line="+129"/>
         <source>The integrator reduced its step size to %L1 s and could still not meet its error and convergence tests: the room&apos;s equations cannot be solved with these inputs. Check the room&apos;s dimensions (floor area, height) and the loads.</source>
         <translation>Der Integrator hat seine Schrittweite auf %L1 s verkleinert und konnte seine Fehler- und Konvergenztests trotzdem nicht erfüllen: Die Gleichungen des Raums sind mit diesen Eingaben nicht lösbar. Prüfen Sie die Abmessungen des Raums (Grundfläche, Höhe) und die Lasten.</translation>
     </message>
@@ -8556,7 +8578,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Erreichte simulierte Zeit: %L1 d.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+37"/>
         <source>Notes on this calculation: see the tab &quot;%1&quot;.</source>
         <translation>Hinweise zu dieser Berechnung: siehe Registerkarte „%1“.</translation>
     </message>
@@ -8571,68 +8593,69 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Keine Ergebnisse: Die Berechnung wurde abgebrochen, als das Fenster geschlossen werden sollte.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location filename="../../app/src/SimulationRun.cpp" line="-63"/>
         <source>Annual hourly schedule without values, the calculation used the constant value: %1.</source>
         <translation>Stündlicher Jahreszeitplan ohne Werte, die Berechnung hat den konstanten Wert verwendet: %1.</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+187"/>
+        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+37"/>
+        <location line="+159"/>
         <source>Project not yet saved</source>
         <translation>Projekt noch nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-186"/>
-        <location line="+187"/>
+        <location line="-158"/>
+        <location line="+159"/>
         <source>Please save the project at least once before running the simulation (otherwise the output directory is undefined)!</source>
         <translation>Bitte speichern Sie das Projekt mindestens einmal, bevor Sie die Simulation starten (sonst ist das Ausgabeverzeichnis nicht festgelegt)!</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-153"/>
         <location line="+3"/>
-        <location line="+49"/>
+        <location line="+42"/>
         <source>Solver error</source>
         <translation>Fehler des Rechenkerns</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../app/src/ExportModelDialog.cpp" line="-481"/>
+        <location filename="../../app/src/SimulationRun.cpp" line="-26"/>
         <source>Missing climate data for location &apos;%1&apos;.</source>
         <translation>Für den Standort &apos;%1&apos; fehlen Klimadaten.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../app/src/SimulationRun.cpp" line="+2"/>
         <source>Climata data initialization failed.</source>
         <translation>Die Klimadaten konnten nicht initialisiert werden.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+105"/>
         <source>Error during solver initialization:</source>
         <translation>Fehler bei der Initialisierung des Rechenkerns:</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+5"/>
         <source>Error while running solver:</source>
         <translation>Fehler während der Berechnung:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+10"/>
         <source>Cannot create the folder &apos;%1&apos; for the result files: %2.</source>
         <translation>Der Ordner &apos;%1&apos; für die Ergebnisdateien konnte nicht erstellt werden: %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Cannot write result files:
 %1</source>
         <translation>Die Ergebnisdateien konnten nicht geschrieben werden:
 %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-11"/>
         <source>Calculation error at %L1 d:</source>
         <translation>Rechenfehler bei %L1 d:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+98"/>
         <location line="+17"/>
         <location line="+22"/>
         <location line="+3"/>
