@@ -705,6 +705,14 @@ int exportModelica(const CommandLine & cmd) {
 			ExportCleanup::run();
 			return EXIT_EXPORT_FAILED;
 		}
+		// a room model the package cannot hold is the model's refusal, with its cause for the window
+		const std::string refused = MV::modelicaExportRefusal(model.m_room);
+		if (!refused.empty()) {
+			refuseExport(cmd.m_projectFile, false, KIND_MODEL_INVALID, cmd.m_projectFile,
+						 ZEP::Exception(refused, "[exportModelica]"));
+			ExportCleanup::run();
+			return EXIT_EXPORT_FAILED;
+		}
 		ZEP::FileWriteFailure writeFailure;
 		TestStop::armFromEnvironment();
 		if (model.export2Modelica(ZEP::Path(utf8(packageDir)), &writeFailure)) {

@@ -618,6 +618,9 @@ TEST_F(SolverProgram, DetailedRoomModelRefusesTheModelicaPackageAndTravelsInTheF
 							   project});
 		EXPECT_EQ(r.exitCode, 1);
 		EXPECT_TRUE(r.err.contains(l.message)) << r.err.toStdString();
+		// the refusal line the main window reads its cause from
+		EXPECT_TRUE(r.err.contains("\nMorvaneSolver: model-invalid: " + project + "\nMorvaneSolver: cause: " + l.message))
+			<< r.err.toStdString();
 		EXPECT_FALSE(QFileInfo::exists(m_tmp.filePath("modelica_detailed")));
 	}
 
