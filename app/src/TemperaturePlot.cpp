@@ -7,6 +7,7 @@
 #include <qwt_legend.h>
 #include <qwt_legend_label.h>
 #include <qwt_plot_panner.h>
+#include <qwt_scale_engine.h>
 #include <qwt_scale_widget.h>
 
 #include <ZEP_messages.h>
@@ -205,7 +206,12 @@ void TemperaturePlot::updateResults(const MV::MorvaneModel * model, const MV::Ou
 		for (std::size_t i = 0; i < n; ++i)
 			if (std::isfinite(humidity[i]))
 				highest = std::max(highest, humidity[i]);
-		setAxisScale(QwtPlot::yRight, 0, highest > 100 ? 10 * std::ceil(highest / 10) : 100);
+		// the end on a step of the scale, so that the axis says where it ends
+		double low = 0;
+		double high = highest;
+		double step = 0;
+		QwtLinearScaleEngine().autoScale(axisMaxMajor(QwtPlot::yRight), low, high, step);
+		setAxisScale(QwtPlot::yRight, 0, high, step);
 	}
 	else {
 		m_curveRoomAirHumidity->setVisible(false);

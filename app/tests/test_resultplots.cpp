@@ -451,6 +451,7 @@ TEST(TemperaturePlot, AxisFollowsClimateAndResults) {
 
 // The room air humidity of a run may pass 100 % (the model condenses no water out of the room
 // air): the humidity axis then covers the run's highest value; otherwise it ends at 100 %.
+// Either way its end carries a label: it is a major tick of the scale.
 TEST(TemperaturePlot, HumidityAxisCoversTheRunsHighestValue) {
 	TemperaturePlot plot;
 	plot.resetPlotAxes();
@@ -461,8 +462,8 @@ TEST(TemperaturePlot, HumidityAxisCoversTheRunsHighestValue) {
 	run.m_model.m_room.m_moistureBalanceEnabled = true;
 	setClimate(run.m_model.m_climate, 8760, 10, 70, 8760);
 	const struct { const char * name; double peak; double top; } cases[] = {
-		{"sealed room at 388 %", 388.2, 390},
-		{"just above saturation", 101.3, 110},
+		{"sealed room at 388 %", 388.2, 400},
+		{"just above saturation", 101.3, 120},
 		{"below saturation", 98.4, 100},
 		{"exactly saturated", 100, 100},
 	};
@@ -475,6 +476,10 @@ TEST(TemperaturePlot, HumidityAxisCoversTheRunsHighestValue) {
 		EXPECT_EQ(lower(plot, QwtPlot::yRight), 0);
 		EXPECT_EQ(upper(plot, QwtPlot::yRight), c.top);
 		EXPECT_GE(upper(plot, QwtPlot::yRight), plot.roomAirHumidityCurve()->maxYValue());
+		const QList<double> ticks = plot.axisScaleDiv(QwtPlot::yRight).ticks(QwtScaleDiv::MajorTick);
+		ASSERT_FALSE(ticks.isEmpty());
+		EXPECT_EQ(ticks.last(), c.top) << "the axis end is labelled";
+		EXPECT_GE(ticks.size(), 3);
 	}
 	// the climate alone again: 0 to 100 %
 	run.m_outputs.m_resultsComplete = false;

@@ -302,7 +302,7 @@ TEST(ChartExport, BitmapSavesPngOfTheChosenSizeOrReportsFailure) {
 	writeFile(gif, "old gif");
 	const QString missing = dir.filePath("missing/chart.png");
 	const Case cases[] = {
-		{gif, true, QString("Error writing file '%1.").arg(gif)},
+		{gif, true, QString("Error writing file '%1': images in the format 'gif' cannot be written here.").arg(gif)},
 		{missing, false, QString("Error writing file '%1': the folder or file does not exist (%2).")
 						 .arg(missing, QString::fromLocal8Bit(std::strerror(ENOENT)))},
 	};
