@@ -81,8 +81,7 @@ TemperaturePlot::TemperaturePlot(QWidget * parent) :
 		c->attach(this);
 	}
 
-	if (QwtLegendLabel * label = roomAirHumidityLegendLabel())
-		label->hide();
+	showHumidity(false);
 }
 
 
@@ -97,8 +96,10 @@ QwtLegendLabel * TemperaturePlot::roomAirHumidityLegendLabel() const {
 
 
 void TemperaturePlot::showHumidity(bool on) {
-	if (QwtLegendLabel * label = roomAirHumidityLegendLabel())
-		label->setVisible(on);
+	// out of the legend, not a hidden entry of it: an exported legend draws hidden entries too
+	m_curveRoomAirHumidity->setItemAttribute(QwtPlotItem::Legend, on);
+	// the item tells the legend only of an entry it has, not of one it lost
+	updateLegend(m_curveRoomAirHumidity);
 }
 
 

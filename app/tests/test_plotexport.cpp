@@ -351,6 +351,7 @@ TEST(PlotExport, PngSvgAndPdfFromTheContextMenuShowThePlotAsZoomed) {
 	// the whole year has month names, the temperature axis -20 to 60 C without zoom
 	for (const char * whole : {"January", "Jan", "-20", "-10"})
 		EXPECT_FALSE(file.texts.contains(whole)) << whole << ": a label of the whole range";
+	EXPECT_FALSE(file.texts.contains("Room Air Humidity")) << "a curve the window's legend does not show";
 
 	out = exportFromMenu(&z.plot, pdf);
 	EXPECT_TRUE(out.closedAsSaved) << out.errorBox.toStdString();

@@ -527,7 +527,7 @@ TEST(TemperaturePlot, StaleClimateAndResultsLeaveThePlot) {
 	run.m_model.m_room.m_moistureBalanceEnabled = false;
 	plot.updateResults(&run.m_model, &run.m_outputs);
 	EXPECT_FALSE(plot.roomAirHumidityCurve()->isVisible());
-	EXPECT_TRUE(plot.roomAirHumidityLegendLabel()->isHidden());
+	EXPECT_EQ(plot.roomAirHumidityLegendLabel(), nullptr) << "no entry in the legend, nor in an exported one";
 
 	// invalid results: the room curves go at once, the climate stays
 	run.m_outputs.m_resultsComplete = false;
