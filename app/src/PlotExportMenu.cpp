@@ -105,6 +105,7 @@ void PlotExportMenu::showMenu(const QPoint & globalPos) {
 	m_menu = new QMenu(m_plot);
 	m_menu->setObjectName("plotContextMenu");
 	m_menu->setAttribute(Qt::WA_DeleteOnClose);
+	m_menu->setToolTipsVisible(true);
 	QAction * exportAction = m_menu->addAction(tr("Export..."));
 	exportAction->setObjectName("actionExportPlot");
 	exportAction->setToolTip(tr("Exports the plot as shown into a bitmap, PDF or SVG file."));

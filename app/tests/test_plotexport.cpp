@@ -403,3 +403,50 @@ TEST(PlotExport, AFailedWriteSaysWhyAndLeavesNoFile) {
 	}
 	ASSERT_TRUE(disk.setReadOnly(false));
 }
+
+
+// What a German user sees: the menu says "Exportieren...", the dialog is German, shows the chart
+// components with the backgrounds of the window kept, and fits a small screen. Screenshots of
+// both (under a virtual X display with the menu over the plot).
+TEST(PlotExport, GermanMenuAndDialog) {
+	const apptest::LanguageScope german("de");
+	ZoomedTemperaturePlot z;
+	clickAt(z.plot.titleLabel(), Qt::RightButton, Qt::NoModifier);
+	QMenu * menu = openMenu();
+	ASSERT_NE(exportAction(menu), nullptr);
+	EXPECT_EQ(exportAction(menu)->text(), "Exportieren...");
+	apptest::processPendingEvents();
+	if (QGuiApplication::platformName() == "xcb") {
+		const QRect r = z.plot.frameGeometry().united(menu->frameGeometry());
+		z.plot.screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+			.save(QString(MV_BINARY_DIR) + "/screenshots/plot_context_menu_de.png");
+	}
+	else
+		apptest::saveScreenshot(menu, "plot_context_menu_de");
+
+	bool done = false;
+	apptest::onNextModalOf<LMP::ExportDialog>([&done](LMP::ExportDialog * dlg) {
+		apptest::processPendingEvents();
+		EXPECT_EQ(dlg->windowTitle(), "Diagramm exportieren");
+		QGroupBox * components = dlg->findChild<QGroupBox *>("groupBox_RenderFlags");
+		EXPECT_TRUE(components->isVisible());
+		EXPECT_EQ(components->title(), "Bestandteile des exportierten Diagramms");
+		for (const char * box : {"checkBox_title", "checkBox_legend", "checkBox_canvasFrame", "checkBox_background",
+								 "checkBox_canvasBackground"})
+			EXPECT_TRUE(dlg->findChild<QCheckBox *>(box)->isChecked()) << box;
+		EXPECT_EQ(dlg->findChild<QPushButton *>("pushButtonSave")->text(), "In Datei exportieren...");
+		EXPECT_LE(dlg->width(), 1280);
+		EXPECT_LE(dlg->height(), 680);
+		EXPECT_LE(dlg->minimumSizeHint().width(), 1280);
+		EXPECT_LE(dlg->minimumSizeHint().height(), 680);
+		apptest::saveScreenshot(dlg, "plot_export_dialog_vector_de");
+		dlg->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(0);
+		apptest::processPendingEvents();
+		apptest::saveScreenshot(dlg, "plot_export_dialog_bitmap_de");
+		dlg->reject();
+		done = true;
+	});
+	QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(exportAction(menu)).center());
+	apptest::waitUntil([&done]() { return done; }, "the export dialog", 20000);
+	apptest::processPendingEvents();
+}
