@@ -453,7 +453,10 @@ TEST(TemperaturePlot, AxisFollowsClimateAndResults) {
 // air): the humidity axis then covers the run's highest value; otherwise it ends at 100 %.
 // Either way its end carries a label: it is a major tick of the scale.
 TEST(TemperaturePlot, HumidityAxisCoversTheRunsHighestValue) {
+	// in German for its screenshot
+	const apptest::LanguageScope german("de");
 	TemperaturePlot plot;
+	plot.resize(900, 400);
 	plot.resetPlotAxes();
 	MV::Climate climate;
 	setClimate(climate, 8760, 10, 70, 8760);
@@ -480,6 +483,11 @@ TEST(TemperaturePlot, HumidityAxisCoversTheRunsHighestValue) {
 		ASSERT_FALSE(ticks.isEmpty());
 		EXPECT_EQ(ticks.last(), c.top) << "the axis end is labelled";
 		EXPECT_GE(ticks.size(), 3);
+		if (c.peak == 101.3) {
+			plot.show();
+			plot.replot();
+			apptest::saveScreenshot(&plot, "temperature_plot_humidity_axis_de");
+		}
 	}
 	// the climate alone again: 0 to 100 %
 	run.m_outputs.m_resultsComplete = false;
