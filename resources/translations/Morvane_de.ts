@@ -5795,7 +5795,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>PlotExportMenu</name>
     <message>
-        <location filename="../../app/src/PlotExportMenu.cpp" line="+108"/>
+        <location filename="../../app/src/PlotExportMenu.cpp" line="+109"/>
         <source>Export...</source>
         <translation>Exportieren...</translation>
     </message>
