@@ -29,8 +29,32 @@ int DailyCycleInputWidget::s_rightReserve = 0;
 
 namespace {
 
+// the least room left of the frame; texts that need more get it
 const double FRAME_LEFT = 50;
 const double FRAME_TOP = 10;
+// between the unit text and the range labels, and between the range labels and the frame
+const double UNIT_GAP = 4;
+const double LABEL_GAP = 2;
+
+/*! text broken at blanks into lines of at most length pixels in fm; a word longer than that
+	alone is elided, and shortened is set then. */
+QStringList wrappedLines(const QString & text, const QFontMetricsF & fm, double length, bool & shortened) {
+	shortened = false;
+	QStringList lines;
+	for (const QString & word : text.split(' ', Qt::SkipEmptyParts)) {
+		if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + ' ' + word) <= length) {
+			lines.last() += ' ' + word;
+			continue;
+		}
+		if (fm.horizontalAdvance(word) <= length) {
+			lines << word;
+			continue;
+		}
+		lines << fm.elidedText(word, Qt::ElideRight, length);
+		shortened = true;
+	}
+	return lines;
+}
 
 /*! Six significant digits, for the axis; the cells show their values as typed. */
 QString numberText(double v) {
@@ -253,9 +277,9 @@ void DailyCycleInputWidget::placeValueItems(int i, double v) {
 	double y = valueY(v);
 	double B = m_frameRect.top() + m_frameRect.height();
 	m_valueBars[i]->setRect(0, y, b, B - y);
-	m_valueBars[i]->setPos(FRAME_LEFT + i * b, 0);
+	m_valueBars[i]->setPos(m_frameRect.left() + i * b, 0);
 	m_valueLines[i]->setLine(0, y, b, y);
-	m_valueLines[i]->setPos(FRAME_LEFT + i * b, 0);
+	m_valueLines[i]->setPos(m_frameRect.left() + i * b, 0);
 }
 
 
@@ -290,7 +314,7 @@ void DailyCycleInputWidget::createItems(double b) {
 			m_hourLabels[0] = m_scene->addSimpleText(" 0:00");
 		m_hourLabels[i + 1] = m_scene->addSimpleText(QString("%1:00").arg(i + 1, 2, 10, QChar(' ')));
 		Node * node = new Node(i);
-		node->setPos(FRAME_LEFT + i * b + b / 2, valueY(m_values[i]));
+		node->setPos(m_frameRect.left() + i * b + b / 2, valueY(m_values[i]));
 		m_scene->addItem(node);
 		node->m_positioning = false;
 		m_nodes.push_back(node);
@@ -303,6 +327,8 @@ void DailyCycleInputWidget::createItems(double b) {
 	m_axisLabels[0]->setZValue(3);
 	m_axisLabels[1]->setZValue(3);
 	m_unitLabel->setZValue(3);
+	// about its top left corner: the text then reads upwards from its position
+	m_unitLabel->setTransformOriginPoint(0, 0);
 	m_unitLabel->setRotation(-90);
 }
 
@@ -310,32 +336,43 @@ void DailyCycleInputWidget::createItems(double b) {
 void DailyCycleInputWidget::layoutScene() {
 	int viewWidth = m_view->width();
 	int viewHeight = m_view->height();
-	double W = viewWidth - s_rightReserve - FRAME_LEFT;
 	double H = viewHeight - s_bottomReserve - FRAME_TOP;
-	m_frameRect = QRectF(FRAME_LEFT, FRAME_TOP, W, H);
-	m_frameItem->setRect(m_frameRect);
 	m_scene->setSceneRect(0, 0, viewWidth - 2, viewHeight - 2);
+
+	m_updating = true;
+	if (m_nodes.empty())
+		createItems((viewWidth - s_rightReserve - FRAME_LEFT) / 24);
+
+	// texts follow unit and range, which setup() and the values may have changed
+	m_axisLabels[0]->setText(numberText(m_maxVal));
+	m_axisLabels[1]->setText(numberText(m_minVal));
+	// the unit reads upwards beside the range labels within the frame's height, on more
+	// lines where one is too long ("Anzahl der Personen")
+	bool shortened = false;
+	const QStringList unitLines = wrappedLines(m_unit, QFontMetricsF(m_unitLabel->font()), std::max(H, 1.0), shortened);
+	m_unitLabel->setText(unitLines.join('\n'));
+	m_unitLabel->setToolTip(shortened ? m_unit : QString());
+	const QRectF unitRect = m_unitLabel->boundingRect();
+	const double labelWidth = std::max(m_axisLabels[0]->boundingRect().width(), m_axisLabels[1]->boundingRect().width());
+	// the frame moves right to make room for both
+	const double left = std::max(FRAME_LEFT, std::ceil(LABEL_GAP + unitRect.height() + UNIT_GAP + labelWidth + LABEL_GAP));
+
+	double W = viewWidth - s_rightReserve - left;
+	m_frameRect = QRectF(left, FRAME_TOP, W, H);
+	m_frameItem->setRect(m_frameRect);
 	double b = W / 24;
 	QLinearGradient gradient(0, 0, b, 0);
 	gradient.setColorAt(0, QColor(220, 220, 255));
 	gradient.setColorAt(1, QColor(245, 245, 255));
 
-	m_updating = true;
-	if (m_nodes.empty())
-		createItems(b);
-
-	// texts follow unit and range, which setup() and the values may have changed
-	m_axisLabels[0]->setText(numberText(m_maxVal));
-	m_axisLabels[1]->setText(numberText(m_minVal));
-	m_unitLabel->setText(QString("%1").arg(m_unit));
 	double B = FRAME_TOP + H;
 	QRectF r = m_axisLabels[0]->boundingRect();
-	m_axisLabels[0]->setPos(FRAME_LEFT - r.width() - 2, FRAME_TOP - r.height() / 2);
+	m_axisLabels[0]->setPos(left - r.width() - LABEL_GAP, FRAME_TOP - r.height() / 2);
 	r = m_axisLabels[1]->boundingRect();
-	m_axisLabels[1]->setPos(FRAME_LEFT - r.width() - 2, B - r.height() / 2);
-	r = m_unitLabel->boundingRect();
-	m_unitLabel->setTransformOriginPoint(r.width(), r.height() / 2);
-	m_unitLabel->setPos(FRAME_LEFT - r.width() - r.height() / 2 - 2, (H - 10 - r.width()) / 2);
+	m_axisLabels[1]->setPos(left - r.width() - LABEL_GAP, B - r.height() / 2);
+	// turned about its top left corner, the text's width runs up from its position
+	m_unitLabel->setPos(left - LABEL_GAP - labelWidth - UNIT_GAP - unitRect.height(),
+						FRAME_TOP + H / 2 + unitRect.width() / 2);
 
 	bool allHours = b >= 40;
 	for (int i = 0; i < 24; ++i)
@@ -343,7 +380,7 @@ void DailyCycleInputWidget::layoutScene() {
 	m_hourLabels[24]->setVisible(true);
 
 	for (int i = 0; i < 24; ++i) {
-		double x = FRAME_LEFT + i * b;
+		double x = left + i * b;
 		m_hourColumns[i]->setRect(0, 0, b, H);
 		m_hourColumns[i]->setBrush(gradient);
 		m_hourColumns[i]->setPos(x, FRAME_TOP);
@@ -355,6 +392,6 @@ void DailyCycleInputWidget::layoutScene() {
 		m_hourLabels[i]->setPos(x - lw / 2, H + 13);
 	}
 	double lw = m_hourLabels[24]->boundingRect().width();
-	m_hourLabels[24]->setPos(FRAME_LEFT + 24 * b - lw / 2, H + 13);
+	m_hourLabels[24]->setPos(left + 24 * b - lw / 2, H + 13);
 	m_updating = false;
 }

@@ -53,6 +53,9 @@ public:
 	/*! The text items: labels of the hours 0:00..24:00, the upper and the lower range end. */
 	QGraphicsSimpleTextItem * hourLabel(int i) const { return m_hourLabels[i]; }
 	QGraphicsSimpleTextItem * axisLabel(int i) const { return m_axisLabels[i]; }
+	/*! The unit text, turned to read upwards left of the range labels (on more lines when
+		one would not fit the frame's height). */
+	QGraphicsSimpleTextItem * unitLabel() const { return m_unitLabel; }
 
 signals:
 	/*! The user changed a value (drag or table entry); sent once per changed value. */

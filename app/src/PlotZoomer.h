@@ -6,7 +6,8 @@
 #include <qwt_plot_zoomer.h>
 
 /*! Rectangle zoomer of the hourly plots: a left-button drag zooms in, a right click
-	goes back one level, Shift with a right click returns to the zoom base. While a
+	goes back one level, Shift with a right click returns to the zoom base. Where no
+	level is left, a right click opens the plot's context menu (PlotExportMenu). While a
 	rectangle is dragged its tracker shows date, time and value (see TimePlotPicker).
 */
 class PlotZoomer : public QwtPlotZoomer {

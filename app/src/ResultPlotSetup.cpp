@@ -22,6 +22,7 @@
 #include <MV_OutputManager.h>
 
 #include "PlotCurveWithFramedLegendIcon.h"
+#include "PlotExportMenu.h"
 #include "PlotZoomer.h"
 #include "QwtDateTimeScaleDraw.h"
 #include "QwtDateTimeScaleEngine.h"
@@ -47,6 +48,7 @@ void ResultPlotSetup::initPlot(QwtPlot * plot) {
 	plot->setMinimumHeight(200);
 	// may shrink below its size hint (which asks for room for every tick label) to its least size
 	plot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+	PlotExportMenu::install(plot);
 }
 
 

@@ -35,7 +35,8 @@ public:
 	/*! Background of canvas and legend. */
 	static const QColor CanvasColor;
 
-	/*! Auto replot off, contents margins 5, canvas background. */
+	/*! Auto replot off, contents margins 5, canvas background, the context menu that
+		exports the plot (PlotExportMenu). */
 	static void initPlot(QwtPlot * plot);
 	/*! A title text of 10 points in the given format. */
 	static QwtText titleText(const QString & text, QwtText::TextFormat format = QwtText::AutoText);

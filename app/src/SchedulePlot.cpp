@@ -8,6 +8,7 @@
 #include <qwt_scale_div.h>
 #include <qwt_text.h>
 
+#include "PlotExportMenu.h"
 #include "PlotZoomer.h"
 #include "TimePlotPicker.h"
 
@@ -66,6 +67,8 @@ SchedulePlot::SchedulePlot(QWidget * parent) :
 	m_curve->setYAxis(QwtPlot::yLeft);
 	m_curve->setZ(1);
 	m_curve->attach(this);
+
+	PlotExportMenu::install(this);
 }
 
 

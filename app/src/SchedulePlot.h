@@ -11,7 +11,8 @@ class PlotZoomer;
 class TimePlotPicker;
 
 /*! The hourly values of one annual schedule as a curve over days 0 to 365, with
-	rectangle zoom, panning with the right mouse button and a time/value read-out.
+	rectangle zoom, panning with the right mouse button, a time/value read-out and the
+	context menu that exports the plot (PlotExportMenu).
 */
 class SchedulePlot : public QwtPlot {
 	Q_OBJECT

@@ -7,6 +7,7 @@
 #include <qwt_legend.h>
 #include <qwt_legend_label.h>
 #include <qwt_plot_panner.h>
+#include <qwt_scale_engine.h>
 #include <qwt_scale_widget.h>
 
 #include <ZEP_messages.h>
@@ -80,8 +81,7 @@ TemperaturePlot::TemperaturePlot(QWidget * parent) :
 		c->attach(this);
 	}
 
-	if (QwtLegendLabel * label = roomAirHumidityLegendLabel())
-		label->hide();
+	showHumidity(false);
 }
 
 
@@ -96,8 +96,10 @@ QwtLegendLabel * TemperaturePlot::roomAirHumidityLegendLabel() const {
 
 
 void TemperaturePlot::showHumidity(bool on) {
-	if (QwtLegendLabel * label = roomAirHumidityLegendLabel())
-		label->setVisible(on);
+	// out of the legend, not a hidden entry of it: an exported legend draws hidden entries too
+	m_curveRoomAirHumidity->setItemAttribute(QwtPlotItem::Legend, on);
+	// the item tells the legend only of an entry it has, not of one it lost
+	updateLegend(m_curveRoomAirHumidity);
 }
 
 
@@ -205,7 +207,12 @@ void TemperaturePlot::updateResults(const MV::MorvaneModel * model, const MV::Ou
 		for (std::size_t i = 0; i < n; ++i)
 			if (std::isfinite(humidity[i]))
 				highest = std::max(highest, humidity[i]);
-		setAxisScale(QwtPlot::yRight, 0, highest > 100 ? 10 * std::ceil(highest / 10) : 100);
+		// the end on a step of the scale, so that the axis says where it ends
+		double low = 0;
+		double high = highest;
+		double step = 0;
+		QwtLinearScaleEngine().autoScale(axisMaxMajor(QwtPlot::yRight), low, high, step);
+		setAxisScale(QwtPlot::yRight, 0, high, step);
 	}
 	else {
 		m_curveRoomAirHumidity->setVisible(false);

@@ -40,7 +40,8 @@ public:
 	PlotCurveWithFramedLegendIcon * roomAirTemperatureCurve() const { return m_curveRoomAirTemperature; }
 	PlotCurveWithFramedLegendIcon * ambientRelativeHumidityCurve() const { return m_curveAmbientRelativeHumidity; }
 	PlotCurveWithFramedLegendIcon * roomAirHumidityCurve() const { return m_curveRoomAirHumidity; }
-	/*! The legend entry of the room air humidity curve (looked up afresh, the legend owns it). */
+	/*! The legend entry of the room air humidity curve (looked up afresh, the legend owns it);
+		null while the plot shows no room humidity. */
 	QwtLegendLabel * roomAirHumidityLegendLabel() const;
 	PlotZoomer * zoomer() const { return m_zoomer; }
 	TimePlotPicker * picker() const { return m_picker; }

@@ -477,8 +477,12 @@ TEST(TemperaturePlot, AxisFollowsClimateAndResults) {
 
 // The room air humidity of a run may pass 100 % (the model condenses no water out of the room
 // air): the humidity axis then covers the run's highest value; otherwise it ends at 100 %.
+// Either way its end carries a label: it is a major tick of the scale.
 TEST(TemperaturePlot, HumidityAxisCoversTheRunsHighestValue) {
+	// in German for its screenshot
+	const apptest::LanguageScope german("de");
 	TemperaturePlot plot;
+	plot.resize(900, 400);
 	plot.resetPlotAxes();
 	MV::Climate climate;
 	setClimate(climate, 8760, 10, 70, 8760);
@@ -487,8 +491,8 @@ TEST(TemperaturePlot, HumidityAxisCoversTheRunsHighestValue) {
 	run.m_model.m_room.m_moistureBalanceEnabled = true;
 	setClimate(run.m_model.m_climate, 8760, 10, 70, 8760);
 	const struct { const char * name; double peak; double top; } cases[] = {
-		{"sealed room at 388 %", 388.2, 390},
-		{"just above saturation", 101.3, 110},
+		{"sealed room at 388 %", 388.2, 400},
+		{"just above saturation", 101.3, 120},
 		{"below saturation", 98.4, 100},
 		{"exactly saturated", 100, 100},
 	};
@@ -501,6 +505,15 @@ TEST(TemperaturePlot, HumidityAxisCoversTheRunsHighestValue) {
 		EXPECT_EQ(lower(plot, QwtPlot::yRight), 0);
 		EXPECT_EQ(upper(plot, QwtPlot::yRight), c.top);
 		EXPECT_GE(upper(plot, QwtPlot::yRight), plot.roomAirHumidityCurve()->maxYValue());
+		const QList<double> ticks = plot.axisScaleDiv(QwtPlot::yRight).ticks(QwtScaleDiv::MajorTick);
+		ASSERT_FALSE(ticks.isEmpty());
+		EXPECT_EQ(ticks.last(), c.top) << "the axis end is labelled";
+		EXPECT_GE(ticks.size(), 3);
+		if (c.peak == 101.3) {
+			plot.show();
+			plot.replot();
+			apptest::saveScreenshot(&plot, "temperature_plot_humidity_axis_de");
+		}
 	}
 	// the climate alone again: 0 to 100 %
 	run.m_outputs.m_resultsComplete = false;
@@ -548,7 +561,7 @@ TEST(TemperaturePlot, StaleClimateAndResultsLeaveThePlot) {
 	run.m_model.m_room.m_moistureBalanceEnabled = false;
 	plot.updateResults(&run.m_model, &run.m_outputs);
 	EXPECT_FALSE(plot.roomAirHumidityCurve()->isVisible());
-	EXPECT_TRUE(plot.roomAirHumidityLegendLabel()->isHidden());
+	EXPECT_EQ(plot.roomAirHumidityLegendLabel(), nullptr) << "no entry in the legend, nor in an exported one";
 
 	// invalid results: the room curves go at once, the climate stays
 	run.m_outputs.m_resultsComplete = false;

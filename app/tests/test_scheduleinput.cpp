@@ -24,10 +24,12 @@
 #include <qwt_scale_div.h>
 
 #include <MV_Schedule.h>
+#include <MV_UserLoads.h>
 #include <Pavix_ValidatingLineEdit.h>
 
 #include "DailyCycleInputWidget.h"
 #include "Node.h"
+#include "OccupancyLoadModelInputWidget.h"
 #include "ScheduleInputWidget.h"
 #include "SchedulePlot.h"
 
@@ -218,6 +220,76 @@ TEST(DailyCycle, HourLabelsThinOutOnNarrowFrames) {
 	EXPECT_EQ(wide.w.hourLabel(0)->text(), " 0:00");
 	EXPECT_EQ(wide.w.hourLabel(9)->text(), " 9:00");
 	EXPECT_EQ(wide.w.hourLabel(24)->text(), "24:00");
+}
+
+
+namespace {
+
+/*! The unit text reads upwards left of the range labels, whole inside the view and beside the
+	frame's height, overlapping neither the labels nor the frame. */
+void expectUnitBesideTheRangeLabels(const DailyCycleInputWidget & w, const QString & unit) {
+	const QRectF title = w.unitLabel()->sceneBoundingRect();
+	const QRectF top = w.axisLabel(0)->sceneBoundingRect();
+	const QRectF bottom = w.axisLabel(1)->sceneBoundingRect();
+	const QRectF frame = w.frameRect();
+	const QRectF shown = w.view()->mapToScene(w.view()->viewport()->rect()).boundingRect();
+	EXPECT_EQ(w.unitLabel()->text().replace('\n', ' '), unit);
+	EXPECT_EQ(w.unitLabel()->rotation(), -90);
+	EXPECT_FALSE(title.intersects(top)) << "over the upper range label";
+	EXPECT_FALSE(title.intersects(bottom)) << "over the lower range label";
+	EXPECT_LE(title.right(), std::min(top.left(), bottom.left()));
+	EXPECT_LE(std::max(top.right(), bottom.right()), frame.left());
+	EXPECT_GE(title.top(), frame.top() - 0.5);
+	EXPECT_LE(title.bottom(), frame.bottom() + 0.5);
+	EXPECT_TRUE(shown.contains(title)) << "cut: " << title.x() << "," << title.y() << " " << title.width() << "x"
+		<< title.height() << " in " << shown.width() << "x" << shown.height();
+}
+
+} // namespace
+
+
+// The axis text of the occupancy, "Anzahl der Personen", once ran over the range labels and out
+// of the view: it fits beside them, on two lines where the frame is too low for one.
+TEST(DailyCycle, UnitTextFitsBesideTheRangeLabels) {
+	struct Case { QString unit; int height; double maximum; int lines; };
+	const Case cases[] = {
+		{"Anzahl der Personen", 130, 10, 2},
+		{"Anzahl der Personen", 400, 10, 1},
+		{"Anzahl der Personen", 130, 1000000, 2},
+		{QString::fromUtf8("°C"), 130, 20, 1},
+		{QString::fromUtf8("W/m²"), 300, 12.5, 1},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.unit.toStdString() + " at " + std::to_string(c.height));
+		DailyCycleInputWidget w;
+		w.setup(c.unit, 0, c.maximum);
+		w.resize(700, c.height);
+		w.show();
+		apptest::processPendingEvents();
+		expectUnitBesideTheRangeLabels(w, c.unit);
+		EXPECT_EQ(w.unitLabel()->text().count('\n') + 1, c.lines);
+		// the nodes still span the frame
+		EXPECT_NEAR(w.node(0)->scenePos().x(), w.frameRect().left() + w.frameRect().width() / 48, 0.5);
+	}
+
+	// the occupancy page in German, as a user sees it
+	const apptest::LanguageScope german("de");
+	MV::UserLoads loads;
+	loads.m_occupancySchedule.m_type = MV::Schedule::DAILY_WEEK;
+	OccupancyLoadModelInputWidget page(nullptr, &loads);
+	page.updateInput();
+	page.resize(965, 540);
+	page.show();
+	apptest::processPendingEvents();
+	int shown = 0;
+	for (DailyCycleInputWidget * w : page.findChildren<DailyCycleInputWidget *>()) {
+		if (!w->isVisible())
+			continue;
+		++shown;
+		expectUnitBesideTheRangeLabels(*w, "Anzahl der Personen");
+	}
+	EXPECT_GE(shown, 1);
+	apptest::saveScreenshot(&page, "occupancy_schedule_de");
 }
 
 

@@ -44,6 +44,8 @@
 #include <AROGUI_AddClimateDataDialog.h>
 #include <AROGUI_ClimateTableViewDialog.h>
 
+#include <Lmp_ExportDialog.h>
+
 #include <MV_Database.h>
 #include <MV_ProjectDatabaseItemInfo.h>
 #include <MV_MorvaneModelInterface.h>
@@ -57,12 +59,14 @@
 #include "ConstructionSelectionWidget.h"
 #include "ConstructionTableModel.h"
 #include "ExportModelDialog.h"
+#include "PlotExportMenu.h"
 #include "MaterialSelectorDialog.h"
 #include "ProjectDatabaseImport.h"
 #include "ProjectDatabaseImportDialog.h"
 #include "ResultsSummaryTabWidget.h"
 #include "ResultsTabWidgetDIN4108.h"
 #include "ResultsWidget.h"
+#include "TemperaturePlot.h"
 #include "RoomModelDialog.h"
 #include "RunDialog.h"
 #include "StructuralShadingInputDialog.h"
@@ -428,6 +432,10 @@ const Window WINDOWS[] = {
 	{"model export dialog", [](RoomModelDialog & w, const Check & check) {
 		checkNextModal<ExportModelDialog>(check);
 		w.onToolButtonExportModelClicked();
+	}},
+	{"export dialog of a result plot", [](RoomModelDialog & w, const Check & check) {
+		checkNextModal<LMP::ExportDialog>(check);
+		w.m_resultsWidget->temperaturePlot()->findChild<PlotExportMenu *>()->exportPlot();
 	}},
 	{"structural shading dialog", [](RoomModelDialog & w, const Check & check) {
 		QTableWidget * table = w.m_structuralShadingInputWidget->findChild<QTableWidget *>("tableWidgetShadingFiles");

@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "Lmp_Chart.h"
+#include <qwt_plot.h>
+
+#include "Lmp_ExportFile.h"
 
 namespace LMP {
 
@@ -50,7 +52,8 @@ void ChartRenderWidget::paintEvent(QPaintEvent * event) {
 	const QRect inner(1, 1, page.width() - 2, page.height() - 2);
 	painter.fillRect(inner, Qt::white);
 
-	m_chart->prepareForVectorExport(!m_discardFlags.testFlag(QwtPlotRenderer::DiscardLegend), m_fitCurves);
+	const ExportPreparation prepared(m_chart, ExportPreparation::Vector,
+									 !m_discardFlags.testFlag(QwtPlotRenderer::DiscardLegend), m_fitCurves);
 	const QScreen * s = screen();
 	const int dpi = int(s != nullptr ? s->logicalDotsPerInch() : logicalDpiX());
 	const int paperW = int(m_widthMM * INCH_PER_MM * dpi);
@@ -60,7 +63,6 @@ void ChartRenderWidget::paintEvent(QPaintEvent * event) {
 	painter.setRenderHint(QPainter::Antialiasing, true);
 	renderer.render(m_chart, &painter, QRectF(0, 0, paperW, paperH));
 	painter.end();
-	m_chart->resetAfterVectorExport();
 }
 
 } // namespace LMP

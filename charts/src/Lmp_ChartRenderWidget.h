@@ -5,13 +5,14 @@
 
 #include <qwt_plot_renderer.h>
 
-namespace LMP {
+class QwtPlot;
 
-class Chart;
+namespace LMP {
 
 /*! Shows a chart as it would look on paper of a given size: a framed white page of a
 	fixed aspect ratio in the widget's top left corner, into which the chart is rendered
-	for vector export. The owner sets the members before the widget paints.
+	for vector export. The owner sets the members before the widget paints. Any Qwt plot
+	can be shown; an LMP::Chart is prepared for the vector export first.
 */
 class ChartRenderWidget : public QWidget {
 	Q_OBJECT
@@ -22,7 +23,7 @@ public:
 	QSize pageSize() const;
 
 	/*! Not owned; nothing is drawn without. */
-	LMP::Chart *					m_chart;
+	QwtPlot *						m_chart;
 	/*! Width divided by height of the page. */
 	double							m_aspectRatio;
 	/*! Paper size; must be positive before a chart is painted. */

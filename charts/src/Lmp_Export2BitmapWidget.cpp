@@ -9,11 +9,13 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSignalBlocker>
 
-#include "Lmp_Chart.h"
+#include <qwt_plot.h>
+
 #include "Lmp_ExportFile.h"
 
 namespace LMP {
@@ -69,7 +71,7 @@ Export2BitmapWidget::Export2BitmapWidget(QWidget * parent) :
 Export2BitmapWidget::~Export2BitmapWidget() = default;
 
 
-void Export2BitmapWidget::setChart(Chart * chart) {
+void Export2BitmapWidget::setChart(QwtPlot * chart) {
 	if (m_chart != nullptr) {
 		m_chart = chart;
 		updateDimensions();
@@ -169,11 +171,12 @@ void Export2BitmapWidget::updateDimensions() {
 		image.setDotsPerMeterX(dpm);
 		image.setDotsPerMeterY(dpm);
 	}
-	QPainter painter(&image);
-	m_chart->prepareForBitmapExport(!m_discardFlags.testFlag(QwtPlotRenderer::DiscardLegend));
-	renderer.render(m_chart, &painter, QRectF(0, 0, width, height));
-	m_chart->resetAfterBitmapExport();
-	painter.end();
+	{
+		const ExportPreparation prepared(m_chart, ExportPreparation::Bitmap,
+										 !m_discardFlags.testFlag(QwtPlotRenderer::DiscardLegend));
+		QPainter painter(&image);
+		renderer.render(m_chart, &painter, QRectF(0, 0, width, height));
+	}
 
 	m_pixmap = QPixmap::fromImage(image);
 	m_ui->labelPreviewUnscaled->setPixmap(m_pixmap);
@@ -238,10 +241,18 @@ void Export2BitmapWidget::on_radioButtonPixels_toggled(bool checked) {
 
 
 bool Export2BitmapWidget::saveToFile(const QString & fileName) {
+	const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
+	// the file dialog offers formats that this Qt may have no writer for: say so, not only
+	// that the file could not be written
+	if (!QImageWriter::supportedImageFormats().contains(format)) {
+		QMessageBox::critical(this, tr("Export error"),
+							  tr("Error writing file '%1': images in the format '%2' cannot be written here.")
+							  .arg(fileName, QString::fromLatin1(format)), QMessageBox::Ok);
+		return false;
+	}
 	QByteArray data;
 	if (!m_pixmap.isNull()) {
 		QBuffer buffer(&data);
-		const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
 		if (!buffer.open(QIODevice::WriteOnly) || !m_pixmap.save(&buffer, format.constData()))
 			data.clear();
 	}

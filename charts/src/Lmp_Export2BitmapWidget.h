@@ -8,15 +8,17 @@
 
 #include <qwt_plot_renderer.h>
 
+class QwtPlot;
+
 namespace LMP {
 
-class Chart;
 class Ui_Export2BitmapWidget;
 
 /*! The "Bitmap" tab of the chart export dialog: the image size in pixels, or in
 	millimetres with a resolution, kept in step and optionally in ratio. Every change
 	renders the chart into an image of exactly that size, which the previews show and
-	which saving and copying use.
+	which saving and copying use. The chart may be any Qwt plot; an LMP::Chart is
+	prepared for the export first.
 */
 class Export2BitmapWidget : public QWidget {
 	Q_OBJECT
@@ -28,7 +30,7 @@ public:
 	~Export2BitmapWidget() override;
 
 	/*! The chart is not owned. The first chart sets pixel mode and its widget size. */
-	void setChart(LMP::Chart * chart);
+	void setChart(QwtPlot * chart);
 	void setDiscardFlags(QwtPlotRenderer::DiscardFlags flags);
 	QwtPlotRenderer::DiscardFlags discardFlags() const { return m_discardFlags; }
 	/*! Pixel size and resolution; renders anew in any case. */
@@ -63,7 +65,7 @@ private:
 	void clearPreviews(const QString & text);
 
 	std::unique_ptr<Ui_Export2BitmapWidget>		m_ui;
-	LMP::Chart *					m_chart;
+	QwtPlot *						m_chart;
 	QwtPlotRenderer::DiscardFlags	m_discardFlags;
 	/*! Width divided by height of the last valid size; 0 while unknown. */
 	double							m_aspectRatio;

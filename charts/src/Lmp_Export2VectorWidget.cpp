@@ -17,7 +17,8 @@
 #include <QSignalBlocker>
 #include <QSvgGenerator>
 
-#include "Lmp_Chart.h"
+#include <qwt_plot.h>
+
 #include "Lmp_ExportFile.h"
 
 namespace LMP {
@@ -60,7 +61,7 @@ Export2VectorWidget::Export2VectorWidget(QWidget * parent) :
 Export2VectorWidget::~Export2VectorWidget() = default;
 
 
-void Export2VectorWidget::setChart(Chart * chart) {
+void Export2VectorWidget::setChart(QwtPlot * chart) {
 	if (m_chart == nullptr) {
 		m_ui->lineEditMMX->setText(mmText(160));
 		m_ui->lineEditMMY->setText(mmText(120));
@@ -251,11 +252,10 @@ QByteArray Export2VectorWidget::renderExport(bool pdf, int dpi, const QString & 
 	updateDimensionHistory();
 	QwtPlotRenderer renderer;
 	setupRenderer(renderer);
-	m_chart->prepareForVectorExport(!m_discardFlags.testFlag(QwtPlotRenderer::DiscardLegend),
-									m_ui->checkBoxDataReduction->isChecked());
-	const QByteArray data = pdf ? renderPdf(renderer, dpi, title) : renderSvg(renderer, dpi);
-	m_chart->resetAfterVectorExport();
-	return data;
+	const ExportPreparation prepared(m_chart, ExportPreparation::Vector,
+									 !m_discardFlags.testFlag(QwtPlotRenderer::DiscardLegend),
+									 m_ui->checkBoxDataReduction->isChecked());
+	return pdf ? renderPdf(renderer, dpi, title) : renderSvg(renderer, dpi);
 }
 
 

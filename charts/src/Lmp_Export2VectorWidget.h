@@ -11,16 +11,17 @@
 #include <qwt_plot_renderer.h>
 
 class QPaintDevice;
+class QwtPlot;
 
 namespace LMP {
 
-class Chart;
 class Ui_Export2VectorWidget;
 
 /*! The "Vector graphics" tab of the chart export dialog: the size in millimetres,
 	optionally in ratio, a list of last used sizes, data reduction and background, and a
 	live preview. Saving renders anew into a PDF or SVG file; copying puts SVG data on the
-	clipboard.
+	clipboard. The chart may be any Qwt plot; an LMP::Chart is prepared for the export
+	first.
 */
 class Export2VectorWidget : public QWidget {
 	Q_OBJECT
@@ -41,7 +42,7 @@ public:
 	~Export2VectorWidget() override;
 
 	/*! The chart is not owned; the first one sets 160 x 120 mm. */
-	void setChart(LMP::Chart * chart);
+	void setChart(QwtPlot * chart);
 	void setDiscardFlags(QwtPlotRenderer::DiscardFlags flags);
 	QwtPlotRenderer::DiscardFlags discardFlags() const { return m_discardFlags; }
 	/*! Writes the size into the fields only (the preview follows with the next update). */
@@ -85,7 +86,7 @@ private:
 	bool refuseTooLarge();
 
 	std::unique_ptr<Ui_Export2VectorWidget>					m_ui;
-	LMP::Chart *								m_chart;
+	QwtPlot *									m_chart;
 	QwtPlotRenderer::DiscardFlags				m_discardFlags;
 	/*! Width divided by height of the last valid size; 0 while unknown. */
 	double										m_aspectRatio;

@@ -6,13 +6,14 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSignalBlocker>
 
+#include <qwt_plot.h>
 #include <qwt_plot_renderer.h>
 
 #include <ZEP_Exception.h>
 #include <ZEP_StringUtils.h>
 
-#include "Lmp_Chart.h"
 #include "Lmp_Export2BitmapWidget.h"
 #include "Lmp_Export2VectorWidget.h"
 
@@ -65,14 +66,14 @@ Export2VectorWidget * ExportDialog::export2VectorWidget() {
 }
 
 
-bool ExportDialog::exportChart(Chart * chart) {
+bool ExportDialog::exportChart(QwtPlot * chart) {
 	m_ui->widgetExportBitmap->setChart(chart);
 	m_ui->widgetExportVector->setChart(chart);
 	return exec() == QDialog::Accepted;
 }
 
 
-bool ExportDialog::exportChart(Chart * chart, const std::string & fileSpec, int width, int height) {
+bool ExportDialog::exportChart(QwtPlot * chart, const std::string & fileSpec, int width, int height) {
 	m_ui->widgetExportVector->setChart(chart);
 	m_ui->widgetExportBitmap->setChart(chart);
 
@@ -107,6 +108,24 @@ bool ExportDialog::exportChart(Chart * chart, const std::string & fileSpec, int 
 	}
 	m_ui->widgetExportVector->setDimension(width, height);
 	return m_ui->widgetExportVector->saveToFile(path);
+}
+
+
+void ExportDialog::showChartComponents(QwtPlotRenderer::DiscardFlags discarded) {
+	const struct { QCheckBox * box; QwtPlotRenderer::DiscardFlag flag; } components[] = {
+		{m_ui->checkBox_title, QwtPlotRenderer::DiscardTitle},
+		{m_ui->checkBox_legend, QwtPlotRenderer::DiscardLegend},
+		{m_ui->checkBox_canvasFrame, QwtPlotRenderer::DiscardCanvasFrame},
+		{m_ui->checkBox_background, QwtPlotRenderer::DiscardBackground},
+		{m_ui->checkBox_canvasBackground, QwtPlotRenderer::DiscardCanvasBackground},
+	};
+	for (const auto & c : components) {
+		// one computation of the flags for all boxes, not one preview per box
+		const QSignalBlocker blocker(c.box);
+		c.box->setChecked(!discarded.testFlag(c.flag));
+	}
+	onChartComponentToggled();
+	m_ui->groupBox_RenderFlags->show();
 }
 
 

@@ -7,15 +7,19 @@
 #include <QDialog>
 #include <QString>
 
+#include <qwt_plot_renderer.h>
+
+class QwtPlot;
+
 namespace LMP {
 
-class Chart;
 class Export2VectorWidget;
 class Ui_ExportDialog;
 
 /*! Window in which a user exports one chart as bitmap or vector graphics into a file or
 	onto the clipboard. Each tab's widget owns its size settings, preview and writing; the
-	dialog chooses file name and format and the chart components left out.
+	dialog chooses file name and format and the chart components left out. The chart may
+	be any Qwt plot; an LMP::Chart is prepared for the export first.
 */
 class ExportDialog : public QDialog {
 	Q_OBJECT
@@ -24,13 +28,17 @@ public:
 	~ExportDialog() override;
 
 	/*! Shows the dialog for the chart (not owned); true after a successful export. */
-	bool exportChart(LMP::Chart * chart);
+	bool exportChart(QwtPlot * chart);
 	/*! Exports without showing the window. fileSpec is a file name (UTF-8), optionally
 		followed by "@" and a resolution for bitmaps; width and height are pixels for png,
 		jpg and bmp and millimetres otherwise. A malformed file name or resolution throws ZEP::Exception
 		(nothing is written); a failed save is shown by the tab's widget and gives false.
 	*/
-	bool exportChart(LMP::Chart * chart, const std::string & fileSpec, int width, int height);
+	bool exportChart(QwtPlot * chart, const std::string & fileSpec, int width, int height);
+
+	/*! Shows the chart components to the user, checked except the ones in discarded (title,
+		legend, canvas frame, background, canvas background; other flags are ignored). */
+	void showChartComponents(QwtPlotRenderer::DiscardFlags discarded);
 
 	/*! The vector tab, e.g. to hand it a list of last used sizes. */
 	LMP::Export2VectorWidget * export2VectorWidget();

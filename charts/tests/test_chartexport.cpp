@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QElapsedTimer>
 
+#include <qwt_plot_curve.h>
 #include <qwt_plot_legenditem.h>
 
 #include <ZEP_Exception.h>
@@ -302,7 +303,7 @@ TEST(ChartExport, BitmapSavesPngOfTheChosenSizeOrReportsFailure) {
 	writeFile(gif, "old gif");
 	const QString missing = dir.filePath("missing/chart.png");
 	const Case cases[] = {
-		{gif, true, QString("Error writing file '%1.").arg(gif)},
+		{gif, true, QString("Error writing file '%1': images in the format 'gif' cannot be written here.").arg(gif)},
 		{missing, false, QString("Error writing file '%1': the folder or file does not exist (%2).")
 						 .arg(missing, QString::fromLocal8Bit(std::strerror(ENOENT)))},
 	};
@@ -586,6 +587,51 @@ TEST(ChartExport, DialogComponentsAndButtons) {
 	EXPECT_FALSE(copy->isEnabled());
 	child<QTabWidget>(&d, "tabWidget")->setCurrentIndex(1);
 	EXPECT_TRUE(copy->isEnabled());
+}
+
+
+// A program may show the chart components with its own choice: each box follows its flag, and
+// both tabs get the flags of the boxes.
+TEST(ChartExport, DialogShowsTheComponentsAProgramChose) {
+	LMP::ExportDialog d;
+	d.showChartComponents(R::DiscardTitle | R::DiscardCanvasFrame | R::DiscardFooter);
+	EXPECT_FALSE(child<QGroupBox>(&d, "groupBox_RenderFlags")->isHidden());
+	const struct { const char * box; bool checked; } boxes[] = {
+		{"checkBox_title", false}, {"checkBox_legend", true}, {"checkBox_canvasFrame", false},
+		{"checkBox_background", true}, {"checkBox_canvasBackground", true},
+	};
+	for (const auto & b : boxes)
+		EXPECT_EQ(child<QCheckBox>(&d, b.box)->isChecked(), b.checked) << b.box;
+	EXPECT_TRUE(child<QCheckBox>(&d, "checkBox_canvasBackground")->isEnabled());
+	const R::DiscardFlags flags = R::DiscardTitle | R::DiscardCanvasFrame;
+	EXPECT_EQ(child<LMP::Export2BitmapWidget>(&d, "widgetExportBitmap")->discardFlags(), flags);
+	EXPECT_EQ(d.export2VectorWidget()->discardFlags(), flags);
+}
+
+
+// Any Qwt plot exports, not only a chart: it is drawn as it is shown.
+TEST(ChartExport, APlainQwtPlotExportsAsShown) {
+	QwtPlot plot;
+	plot.setTitle("Plain plot");
+	plot.setAxisScale(QwtPlot::xBottom, 0, 10);
+	plot.setAxisScale(QwtPlot::yLeft, 0, 10);
+	QwtPlotCurve * curve = new QwtPlotCurve("line");
+	curve->setPen(QPen(Qt::red, 3));
+	curve->setSamples(QVector<QPointF>({{0, 0}, {10, 10}}));
+	curve->attach(&plot);
+	plot.resize(400, 300);
+	plot.replot();
+	LMP::Export2BitmapWidget bitmap;
+	bitmap.setChart(&plot);
+	EXPECT_EQ(bitmap.image().size(), QSize(400, 300));
+	EXPECT_GT(redPixels(bitmap.image().toImage()), 300);
+	LMP::Export2VectorWidget vector;
+	vector.setChart(&plot);
+	QTemporaryDir dir;
+	ASSERT_TRUE(vector.saveToFile(dir.filePath("plain.svg")));
+	const QByteArray svg = readAll(dir.filePath("plain.svg"));
+	EXPECT_TRUE(svg.contains("Plain plot"));
+	EXPECT_TRUE(svg.contains("#ff0000")) << "the red curve";
 }
 
 

@@ -3579,7 +3579,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>labelPreviewScaled</translation>
     </message>
     <message>
-        <location filename="../../charts/src/Lmp_Export2BitmapWidget.cpp" line="+62"/>
+        <location filename="../../charts/src/Lmp_Export2BitmapWidget.cpp" line="+64"/>
         <source>A positive number is required.</source>
         <translation>Eine positive Zahl ist erforderlich.</translation>
     </message>
@@ -3590,13 +3590,19 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Bitmap ist für eine Vorschau zu groß.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+90"/>
+        <location line="+12"/>
         <location line="+6"/>
         <source>Export error</source>
         <translation>Exportfehler</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-17"/>
+        <source>Error writing file &apos;%1&apos;: images in the format &apos;%2&apos; cannot be written here.</source>
+        <translation>Fehler beim Schreiben der Datei &apos;%1&apos;: Bilder im Format &apos;%2&apos; können hier nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Error writing file &apos;%1.</source>
         <translation>Fehler beim Schreiben der Datei &apos;%1&apos;.</translation>
     </message>
@@ -3639,7 +3645,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Diagrammhintergrund zeichnen (keine Transparenz)</translation>
     </message>
     <message>
-        <location filename="../../charts/src/Lmp_Export2VectorWidget.cpp" line="+53"/>
+        <location filename="../../charts/src/Lmp_Export2VectorWidget.cpp" line="+54"/>
         <location line="+1"/>
         <source>A positive number is required.</source>
         <translation>Eine positive Zahl ist erforderlich.</translation>
@@ -3660,7 +3666,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Abmessungen sind zu groß!</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <location line="+10"/>
         <location line="+11"/>
         <location line="+6"/>
@@ -3751,7 +3757,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>In Datei exportieren...</translation>
     </message>
     <message>
-        <location filename="../../charts/src/Lmp_ExportDialog.cpp" line="+147"/>
+        <location filename="../../charts/src/Lmp_ExportDialog.cpp" line="+166"/>
         <source>PNG (*.png);;Bitmap (*.bmp);;Gif (*.gif);;JPeg(*.jpg)</source>
         <translation>PNG (*.png);;Bitmap (*.bmp);;Gif (*.gif);;JPeg(*.jpg)</translation>
     </message>
@@ -3769,7 +3775,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>LMP::ExportFile</name>
     <message>
-        <location filename="../../charts/src/Lmp_ExportFile.cpp" line="+15"/>
+        <location filename="../../charts/src/Lmp_ExportFile.cpp" line="+40"/>
         <source>Error writing file &apos;%1&apos;: %2.</source>
         <translation>Fehler beim Schreiben der Datei &apos;%1&apos;: %2.</translation>
     </message>
@@ -5840,6 +5846,31 @@ Sollen sie ersetzt werden?</translation>
         <location filename="../../widgets/src/Pavix_WorkerThreadProgressDialog.cpp" line="+81"/>
         <source>Abort process?</source>
         <translation>Vorgang abbrechen?</translation>
+    </message>
+</context>
+<context>
+    <name>PlotExportMenu</name>
+    <message>
+        <location filename="../../app/src/PlotExportMenu.cpp" line="+109"/>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exports the plot as shown into a bitmap, PDF or SVG file.</source>
+        <translation>Exportiert das Diagramm, wie es angezeigt wird, in eine Bitmap-, PDF- oder SVG-Datei.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+5"/>
+        <source>Export error</source>
+        <translation>Exportfehler</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+5"/>
+        <source>The plot could not be exported; the log file says why.</source>
+        <translation>Das Diagramm konnte nicht exportiert werden; die Protokolldatei nennt den Grund.</translation>
     </message>
 </context>
 <context>
@@ -9057,7 +9088,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>SchedulePlot</name>
     <message>
-        <location filename="../../app/src/SchedulePlot.cpp" line="+35"/>
+        <location filename="../../app/src/SchedulePlot.cpp" line="+36"/>
         <source>Time [d]</source>
         <translation>Zeit [d]</translation>
     </message>
@@ -9067,7 +9098,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Zeitplan</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
@@ -9626,13 +9657,13 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
 <context>
     <name>TemperaturePlot</name>
     <message>
-        <location filename="../../app/src/TemperaturePlot.cpp" line="+44"/>
-        <location line="+126"/>
+        <location filename="../../app/src/TemperaturePlot.cpp" line="+45"/>
+        <location line="+127"/>
         <source>Climate Data</source>
         <translation>Klimadaten</translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-126"/>
         <source>Temperature [°C]</source>
         <translation>Temperatur [°C]</translation>
     </message>
@@ -9667,7 +9698,7 @@ Die Projektdatei enthält sie wie eingegeben.</translation>
         <translation>Raumluftfeuchte</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>Missing temperature climate data.</source>
         <translation>In den Klimadaten fehlen die Temperaturen.</translation>
     </message>
