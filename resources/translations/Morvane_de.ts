@@ -4795,7 +4795,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>das Modelica-Paket &apos;%1&apos; des Projekts &apos;%2&apos; wird geschrieben.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <source>the Modelica package &apos;%1&apos; is complete.</source>
         <translation>das Modelica-Paket &apos;%1&apos; ist vollständig.</translation>
     </message>
