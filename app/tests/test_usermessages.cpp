@@ -1650,6 +1650,7 @@ TEST(ListedItemsNote, ANoteOfManyItemsFitsWithItsButtonsAndHoldsEveryItem) {
 		std::function<void()>	open;
 		QStringList				items;		// each as the note names it
 		bool					cut;
+		int						shown;		// the items the box shows, when it shows fewer than fit
 	} cases[] = {
 		{"40 unread materials, said at the start", [&]() {
 			QByteArray content = "<MaterialList>\n";
@@ -1666,7 +1667,7 @@ TEST(ListedItemsNote, ANoteOfManyItemsFitsWithItsButtonsAndHoldsEveryItem) {
 			for (int i = 0; i < 40; ++i)
 				items << QString("Line %1: Material 'Old brick %2' [Id %3]").arg(i + 2).arg(i).arg(3000000000u + i);
 			return items;
-		}(), true},
+		}(), true, -1},
 		{"window areas of 40 constructions read as wall", [&]() {
 			const QString file = writeDemoProject(tmp.path() + "/forty.rmxml", *w->m_db, 2, [](MV::Room & room) {
 				MV::RoomConstruction wall = room.m_constructions.at(0);
@@ -1680,7 +1681,7 @@ TEST(ListedItemsNote, ANoteOfManyItemsFitsWithItsButtonsAndHoldsEveryItem) {
 			for (int i = 0; i < 40; ++i)
 				items << QString("Construction %1 of the room (").arg(i);
 			return items;
-		}(), true},
+		}(), true, -1},
 		{"a material in 12 construction types of very long names", [&]() {
 			MV::Material clay("Clay", 0.9, 1600, 1000);
 			QStringList uses;
@@ -1692,13 +1693,27 @@ TEST(ListedItemsNote, ANoteOfManyItemsFitsWithItsButtonsAndHoldsEveryItem) {
 			for (int i = 0; i < 12; ++i)
 				items << QString("Construction type %1 %2 [Id %3]").arg(i).arg(longName).arg(10001 + i);
 			return items;
-		}(), true},
+		}(), true, -1},
 		{"three items", [&]() {
 			ListedItemsNote note;
 			note.m_parts = {ListedItemsNote::plain("These:\n\n"),
 							ListedItemsNote::around("%1\n\n", {"first", "second", "third"}), ListedItemsNote::plain("End.")};
 			note.exec(w.get(), QMessageBox::Information, "Three", "threeItems");
-		}, {"first", "second", "third"}, false},
+		}, {"first", "second", "third"}, false, -1},
+		// short enough that twice as many would fit: the box lists twelve all the same
+		{"40 short items", [&]() {
+			QStringList items;
+			for (int i = 0; i < 40; ++i)
+				items << QString("Item %1").arg(i + 1);
+			ListedItemsNote note;
+			note.m_parts = {ListedItemsNote::around("These:\n\n%1", items)};
+			note.exec(w.get(), QMessageBox::Information, "Forty", "fortyItems");
+		}, [&]() {
+			QStringList items;
+			for (int i = 0; i < 40; ++i)
+				items << QString("Item %1").arg(i + 1);
+			return items;
+		}(), true, 12},
 	};
 	std::string error;
 	handler->setLogfileVerbosityLevel(2);
@@ -1726,6 +1741,13 @@ TEST(ListedItemsNote, ANoteOfManyItemsFitsWithItsButtonsAndHoldsEveryItem) {
 			EXPECT_TRUE(box->text().contains(c.items.first())) << box->text().toStdString();
 			EXPECT_EQ(box->text().contains(c.items.last()), !c.cut);
 			EXPECT_EQ(box->detailedText().isEmpty(), !c.cut);
+			if (c.shown >= 0) {
+				const QStringList lines = box->text().split('\n');
+				EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const QString & l) { return c.items.contains(l); }),
+						  c.shown) << box->text().toStdString();
+				EXPECT_TRUE(box->text().endsWith(QString("\nand %1 more (all of them under Details)")
+												 .arg(c.items.size() - c.shown))) << box->text().toStdString();
+			}
 			if (c.cut) {
 				EXPECT_TRUE(box->text().contains(QRegularExpression("and \\d+ more \\(all of them under Details\\)")))
 					<< box->text().toStdString();
