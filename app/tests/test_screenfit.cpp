@@ -632,7 +632,7 @@ const Window WINDOWS[] = {
 		QTableWidget * day = w.m_heatingModelInputWidget->findChild<DailyCycleInputWidget *>("dailyCycleWinter")->table();
 		for (int h = 0; h < 24; ++h)
 			day->item(h, 1)->setText("45");
-		Pavix::ValidatingLineEdit * area = w.m_calculationInputWidget->findChild<Pavix::ValidatingLineEdit *>("lineEditArea");
+		auto * area = w.m_calculationInputWidget->findChild<Pavix::ValidatingLineEdit *>("lineEditArea");
 		ASSERT_NE(area, nullptr);
 		area->setText("0");
 		area->setModified(true);
@@ -810,7 +810,8 @@ TEST(ScreenFit, MaterialChooserShowsFiveMaterials) {
 		fiveShown("as opened");
 		const QSize screen = dlg.screen()->geometry().size();
 		if (QGuiApplication::platformName() == "xcb")
-			apptest::saveScreenshot(&dlg, QString("material_chooser_%1_%2x%3").arg(lang).arg(screen.width()).arg(screen.height()));
+			apptest::saveScreenshot(&dlg, QString("material_chooser_%1_%2x%3").arg(lang).arg(screen.width())
+										  .arg(screen.height()));
 		dlg.resize(dlg.minimumSizeHint());
 		settleWindowSize(&dlg);
 		fiveShown("at its least size");

@@ -368,8 +368,9 @@ TEST(UsagePages, CoolingPresetsNightSetPointSaysItMeansNoCooling) {
 			ASSERT_EQ(table->item(2, 1)->text(), "40");
 			// the night hour's cell, and the plot beside the table
 			const QRect cell = table->visualItemRect(table->item(2, 1));
+			QWidget * plot = day->view()->viewport();
 			const std::pair<QWidget *, QPoint> places[] = {{table->viewport(), cell.center()},
-														   {day->view()->viewport(), day->view()->viewport()->rect().center()}};
+														   {plot, plot->rect().center()}};
 			for (const auto & at : places) {
 				QToolTip::hideText();
 				QHelpEvent help(QEvent::ToolTip, at.second, at.first->mapToGlobal(at.second));

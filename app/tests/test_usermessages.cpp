@@ -596,8 +596,8 @@ TEST(SaveWithRefusedInputs, DinPageFieldsAreListedWithWhatTheFileHolds) {
 		{"refused text in the night field", [&](RoomModelDialog &, DIN4108_2InputWidget2 & din) {
 			switchOn(din, "checkBoxEnhancedNightventilation");
 			dbpages::enterText(night(din), "-1");
-		}, head + "DIN 4108-2 – Air change rate in [1/h]: \"-1\" (the project holds 1)\n\nThe project file will hold the values these "
-				  "fields had before that text was typed.", 1},
+		}, head + "DIN 4108-2 – Air change rate in [1/h]: \"-1\" (the project holds 1)\n\nThe project file will hold "
+				  "the values these fields had before that text was typed.", 1},
 		{"night air change above the limit of cross ventilation", [&](RoomModelDialog &, DIN4108_2InputWidget2 & din) {
 			switchOn(din, "checkBoxEnhancedNightventilation");
 			din.findChild<QRadioButton *>("radioButtonEnhancedCrossVentilation")->click();
@@ -609,8 +609,8 @@ TEST(SaveWithRefusedInputs, DinPageFieldsAreListedWithWhatTheFileHolds) {
 			dbpages::enterText(din.findChild<Pavix::ValidatingLineEdit *>("lineEditEnhancedDayVentilation"), "3.5");
 			switchOn(din, "checkBoxEnhancedNightventilation");
 			dbpages::enterText(night(din), "abc");
-		}, head + "DIN 4108-2 – Air change rate in [1/h]: \"abc\" (the project holds 1)\n\nThe project file will hold the values these "
-				  "fields had before that text was typed.\n\n" + keptHead + "DIN 4108-2 – Air change rate in [1/h]: \"3.5\" (the calculation "
+		}, head + "DIN 4108-2 – Air change rate in [1/h]: \"abc\" (the project holds 1)\n\nThe project file will hold "
+				  "the values these fields had before that text was typed.\n\n" + keptHead + "DIN 4108-2 – Air change rate in [1/h]: \"3.5\" (the calculation "
 				  "uses 3 1/h)\n\nThe project file will hold them as entered.", 1},
 	};
 	for (const Case & c : cases) {
