@@ -506,7 +506,8 @@ void ConstructionEditWidget::tableItemChanged(QTableWidgetItem * item) {
 			RefusedInputs::clearCell(item);
 		else
 			RefusedInputs::markCell(item, error, tr("%1, width of layer %2 (%3)").arg(ct->name())
-									.arg(item->row()).arg(material != nullptr ? material->text() : QString()));
+									.arg(item->row()).arg(material != nullptr ? material->text() : QString()),
+									EditedValue::text(ct->m_d[static_cast<size_t>(layerIndexFromRow(item->row()))], 100));
 		// "1.5" typed in German is shown the German way
 		if (error.isEmpty() && locale.readsOnlyAsC(item->text()))
 			item->setText(EditedValue::text(widthCm / 100, 100));

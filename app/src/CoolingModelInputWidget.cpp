@@ -23,6 +23,10 @@ CoolingModelInputWidget::CoolingModelInputWidget(QWidget * parent, MV::CoolingMo
 										 &m_model->m_setpointSchedule, -80, 100, maxTemperature);
 	m_ui->scheduleWidgetRHSetPoints->setup(tr("Set point relative humidity"), "%", tr("A relative humidity between 0 and 100 %."),
 										   &m_model->m_humiditySetpointSchedule, 0, 100, maxRH);
+	// the preset's value outside working hours reads like a set point, but cools nothing
+	m_ui->scheduleWidgetSetPoints->setToolTip(tr("The room is cooled only while it is warmer than the set point. The "
+		"preset's 40 °C outside working hours (at night and at the weekend) means no cooling then: rooms do not get "
+		"that warm."));
 	m_ui->groupBoxSchedules->setTitle(tr("Schedules for Set Points"));
 	m_ui->lineEditMaxLoad->setup(0, 1e9, tr("Maximum cooling power must be a value between 0 and 1000 MW."), true, true);
 

@@ -211,7 +211,8 @@ void DailyCycleInputWidget::tableValueEdited(QTableWidgetItem * item) {
 	if (!m_accepted.isValidImpl(x)) {
 		// refused as a number field refuses it: the text stays, marked, and the value is kept
 		const QString & refusal = m_accepted.invalidToolTip();
-		RefusedInputs::markCell(item, refusal, QString("%1, %2").arg(m_fieldName, m_table->item(i, 0)->text()));
+		RefusedInputs::markCell(item, refusal, QString("%1, %2").arg(m_fieldName, m_table->item(i, 0)->text()),
+								EditedValue::text(m_values[i]));
 		QToolTip::showText(below, refusal, m_table);
 		m_table->clearSelection();
 		return;

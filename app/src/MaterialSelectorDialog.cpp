@@ -5,7 +5,10 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
 
 #include <Pavix_MaterialDatabaseSelectionWidget.h>
 
@@ -36,6 +39,17 @@ MaterialSelectorDialog::MaterialSelectorDialog(MV::Database * database, QWidget 
 	m_ui->verticalLayout->insertWidget(0, m_selectionWidget);
 
 	m_selectionWidget->setMaterials(MaterialTransfer::fromDatabase(*m_db));
+	// the table keeps rows enough to choose from, however low the screen: the dialog grows
+	// to that from its half of the screen
+	if (QTableView * table = m_selectionWidget->findChild<QTableView *>("tableView")) {
+		// the rows keep the height the table gives them, whatever their texts would take
+		const int row = table->model() != nullptr && table->model()->rowCount() > 0
+			? table->rowHeight(0) : table->verticalHeader()->defaultSectionSize();
+		const int scrollBar = table->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+			? 0 : table->horizontalScrollBar()->sizeHint().height();
+		table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + MIN_ROWS * row + scrollBar
+								+ 2 * table->frameWidth());
+	}
 
 	connect(m_selectionWidget, &Pavix::MaterialDatabaseSelectionWidget::materialSelected,
 			this, &MaterialSelectorDialog::setSelectedMaterial);

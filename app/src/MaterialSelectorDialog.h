@@ -18,7 +18,8 @@ namespace MV {
 }
 
 /*! Modal dialog in which the user picks a material of the database: select a row and
-	press OK, or double-click a row. */
+	press OK, or double-click a row. It opens at half the screen's size, larger where its
+	table would show fewer than MIN_ROWS materials. */
 class MaterialSelectorDialog : public QDialog {
 	Q_OBJECT
 public:
@@ -30,6 +31,9 @@ public:
 
 	/*! Selects the material's row; the first row when the table does not list it. */
 	void selectMaterial(int id);
+
+	/*! Rows of materials the table shows at least. */
+	static const int MIN_ROWS = 5;
 
 	/*! Id of the material chosen last; -1 while the table reports no selection. */
 	int										selectedMaterialId;

@@ -2,14 +2,17 @@
 
 #include <cmath>
 
+#include <QApplication>
 #include <QBrush>
 #include <QColor>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -25,12 +28,17 @@ namespace RefusedInputs {
 
 namespace {
 
-/*! Item data of a marked cell: the name of its field. */
+/*! Item data of a marked cell: the name of its field, the text of the value it keeps. */
 const int FIELD_NAME_ROLE = Qt::UserRole + 0x52f;
+const int HELD_TEXT_ROLE = Qt::UserRole + 0x530;
 /*! Properties of a field that keeps numbers as typed: the least such number and the note. */
 const char * const KEPT_MINIMUM = "refusedInputsKeptMinimum";
 const char * const KEPT_NOTE = "refusedInputsKeptNote";
 const char * const PROGRAM_SETTING = "refusedInputsProgramSetting";
+/*! Property of a number field: its text when the user last began to type into it. */
+const char * const HELD_TEXT = "refusedInputsHeldText";
+/*! Characters of a field's text that a list shows: a pasted page of text stays one line. */
+const int SHOWN_CHARACTERS = 60;
 
 
 /*! A page of a tab widget: shown by a click on its tab (while that is there). */
@@ -153,17 +161,21 @@ QString fieldLabel(const QWidget * field) {
 }
 
 QString quoted(const QString & text) {
-	return QCoreApplication::translate("RefusedInputs", "\"%1\"").arg(text);
+	QString shown = text.simplified();
+	if (shown.size() > SHOWN_CHARACTERS)
+		shown = shown.left(SHOWN_CHARACTERS - 1) + QChar(0x2026);
+	return QCoreApplication::translate("RefusedInputs", "\"%1\"").arg(shown);
 }
 
 } // namespace
 
 
-void markCell(QTableWidgetItem * item, const QString & reason, const QString & fieldName) {
+void markCell(QTableWidgetItem * item, const QString & reason, const QString & fieldName, const QString & held) {
 	const QSignalBlocker block(item->tableWidget());
 	item->setBackground(QBrush(QColor(Pavix::Style::ErrorEditFieldBackground)));
 	item->setToolTip(reason);
 	item->setData(FIELD_NAME_ROLE, fieldName);
+	item->setData(HELD_TEXT_ROLE, held.isEmpty() ? QVariant() : QVariant(held));
 }
 
 
@@ -174,6 +186,7 @@ void clearCell(QTableWidgetItem * item) {
 	item->setBackground(QBrush());
 	item->setToolTip(QString());
 	item->setData(FIELD_NAME_ROLE, QVariant());
+	item->setData(HELD_TEXT_ROLE, QVariant());
 }
 
 
@@ -198,19 +211,93 @@ bool isProgramSetting(const QWidget * field) {
 }
 
 
+void reveal(const Place & place) {
+	QWidget * field = place.field;
+	if (field == nullptr)
+		return;
+	// from the window in, so that each tab widget is shown when its tab is chosen
+	QList<QWidget *> chain;
+	for (QWidget * w = field; w != nullptr && !w->isWindow(); w = w->parentWidget())
+		chain.prepend(w);
+	for (QWidget * w : chain) {
+		QWidget * stack = w->parentWidget();
+		QTabWidget * tabs = stack != nullptr ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+		if (tabs != nullptr && tabs->indexOf(w) >= 0)
+			tabs->setCurrentWidget(w);
+	}
+	// the pages just shown get their geometry before the scroll areas look at it; each
+	// layout's request reaches the one around it with the next pass
+	for (int i = 0; i < 4; ++i)
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+	for (QWidget * w : chain)
+		if (QScrollArea * area = qobject_cast<QScrollArea *>(w))
+			if (area->widget() != nullptr && area->widget()->isAncestorOf(field))
+				area->ensureWidgetVisible(field);
+	if (QTableWidget * table = qobject_cast<QTableWidget *>(field)) {
+		if (QTableWidgetItem * item = table->item(place.row, place.column)) {
+			table->setCurrentItem(item);
+			table->scrollToItem(item);
+		}
+	}
+	field->setFocus(Qt::OtherFocusReason);
+	if (QLineEdit * edit = qobject_cast<QLineEdit *>(field))
+		edit->selectAll();
+}
+
+
+HeldValues::HeldValues(QWidget * window) :
+	QObject(window),
+	m_window(window)
+{
+	qApp->installEventFilter(this);
+}
+
+
+bool HeldValues::eventFilter(QObject * watched, QEvent * event) {
+	// what comes before the user's first change of a text: a key, a click (X11's middle
+	// button pastes), the menu with Paste, a drop, the focus
+	switch (event->type()) {
+		case QEvent::ShortcutOverride:
+		case QEvent::KeyPress:
+		case QEvent::InputMethod:
+		case QEvent::FocusIn:
+		case QEvent::MouseButtonPress:
+		case QEvent::ContextMenu:
+		case QEvent::DragEnter:
+		case QEvent::Drop:
+			break;
+		default:
+			return false;
+	}
+	auto * edit = qobject_cast<Pavix::ValidatingLineEdit *>(watched);
+	if (edit != nullptr && !edit->isModified() && m_window->isAncestorOf(edit))
+		edit->setProperty(HELD_TEXT, edit->text());
+	return false;
+}
+
+
 Fields & Fields::operator+=(const Fields & other) {
 	refused << other.refused;
 	stored << other.stored;
 	kept << other.kept;
+	refusedAt.insert(refusedAt.end(), other.refusedAt.begin(), other.refusedAt.end());
+	storedAt.insert(storedAt.end(), other.storedAt.begin(), other.storedAt.end());
+	keptAt.insert(keptAt.end(), other.keptAt.begin(), other.keptAt.end());
 	return *this;
 }
 
 
-Fields describe(const QWidget * page, const QString & pageName) {
+Fields describe(const QWidget * page, const QString & pageName, const QString & heldPattern) {
 	Fields fields;
 	const QString pageText = plainText(pageName);
 	const auto line = [&pageText](const QString & field, const QString & text) {
 		return QCoreApplication::translate("RefusedInputs", "%1 – %2: %3").arg(pageText, field, quoted(text));
+	};
+	// the value that stays in force beside the text that was refused
+	const auto withHeld = [&heldPattern](const QString & line, const QVariant & held) {
+		if (heldPattern.isEmpty() || held.toString().trimmed().isEmpty())
+			return line;
+		return QString("%1 (%2)").arg(line, heldPattern.arg(held.toString().simplified()));
 	};
 	for (const Pavix::ValidatingLineEdit * edit : page->findChildren<Pavix::ValidatingLineEdit *>()) {
 		// no check runs in a disabled or read-only field, and what the user cannot see is no
@@ -225,13 +312,21 @@ Fields describe(const QWidget * page, const QString & pageName) {
 			name = edit->objectName();
 		const QVariant keptFrom = edit->property(KEPT_MINIMUM);
 		double v = 0;
-		if (keptFrom.isValid() && edit->isValidNumber(v) && std::isfinite(v) && v >= keptFrom.toDouble())
+		Place at;
+		at.field = const_cast<Pavix::ValidatingLineEdit *>(edit);
+		if (keptFrom.isValid() && edit->isValidNumber(v) && std::isfinite(v) && v >= keptFrom.toDouble()) {
 			fields.kept << QString("%1 (%2)").arg(line(name, edit->text()), edit->property(KEPT_NOTE).toString());
-		else if (!edit->isModified())
+			fields.keptAt.push_back(at);
+		}
+		else if (!edit->isModified()) {
 			// the page showed it from the project: no text of the user, the value itself stays
 			fields.stored << line(name, edit->text());
-		else
-			fields.refused << line(name, edit->text());
+			fields.storedAt.push_back(at);
+		}
+		else {
+			fields.refused << withHeld(line(name, edit->text()), edit->property(HELD_TEXT));
+			fields.refusedAt.push_back(at);
+		}
 	}
 	for (const QTableWidget * table : page->findChildren<QTableWidget *>()) {
 		if (!table->isEnabled() || !shownOnPage(table, page))
@@ -239,8 +334,15 @@ Fields describe(const QWidget * page, const QString & pageName) {
 		for (int r = 0; r < table->rowCount(); ++r)
 			for (int c = 0; c < table->columnCount(); ++c) {
 				const QTableWidgetItem * item = table->item(r, c);
-				if (isMarked(item))
-					fields.refused << line(item->data(FIELD_NAME_ROLE).toString(), item->text());
+				if (!isMarked(item))
+					continue;
+				fields.refused << withHeld(line(item->data(FIELD_NAME_ROLE).toString(), item->text()),
+										   item->data(HELD_TEXT_ROLE));
+				Place at;
+				at.field = const_cast<QTableWidget *>(table);
+				at.row = r;
+				at.column = c;
+				fields.refusedAt.push_back(at);
 			}
 	}
 	return fields;

@@ -57,6 +57,7 @@
 #include "OccupancyLoadModelInputWidget.h"
 #include "PageScrollArea.h"
 #include "ProjectInformationEditWidget.h"
+#include "RefusedInputsQuestion.h"
 #include "ReportSettings.h"
 #include "ResultsWidget.h"
 #include "ShadingControlModelInputWidget.h"
@@ -265,6 +266,9 @@ void RoomModelDialog::buildWidgets() {
 		m_tabIndex[t.page] = m_tabWidget->addTab(t.page, t.title);
 	}
 	m_tabWidget->setTabEnabled(m_tabWidget->indexOf(m_din4108_2InputWidget), false);
+	// what each number field held before the user typed into it, for the question about
+	// refused inputs
+	new RefusedInputs::HeldValues(this);
 
 	connect(m_calculationInputWidget->m_constructionTableModel, &QAbstractItemModel::dataChanged,
 			m_structuralShadingInputWidget, &StructuralShadingInputWidget::onConstructionDataChanged);
@@ -529,14 +533,17 @@ void RoomModelDialog::onToolButtonAboutClicked() {
 
 void RoomModelDialog::onToolButtonExportModelClicked() {
 	try {
+		// the model takes the values the pages show; the answer holds for the save below too
+		if (!refusedInputsConfirmed(RefusedInputs::Use::Export))
+			return;
 		// the exports start from the project file: a project without one is saved first
 		if (m_room->m_projectFile.isEmpty()) {
 			if (QMessageBox::information(this, tr("Model export"),
 					tr("The model export starts from the project file. Please save the project first."),
 					QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) != QMessageBox::Ok)
 				return;
-			saveAs();
-			if (m_room->m_projectFile.isEmpty())
+			const QString file = askSaveFileName();
+			if (file.isEmpty() || !saveTo(file) || m_room->m_projectFile.isEmpty())
 				return;
 		}
 		ExportModelDialog dlg(this);

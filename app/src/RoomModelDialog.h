@@ -53,6 +53,9 @@ namespace Pavix {
 namespace VELOX {
 	class SolverControlFramework;
 }
+namespace RefusedInputs {
+	enum class Use;
+}
 namespace MV {
 	class Climate;
 	class Database;
@@ -232,8 +235,9 @@ private:
 		name in the last folder that no file has yet. */
 	QString proposedFileName() const;
 	/*! Commits the field being edited; when inputs hold refused text, names them and asks
-		whether to save their last accepted values (Cancel is the default). False when not. */
-	bool refusedInputsConfirmed();
+		whether use may go on with the values held (Cancel is the default), or shows the
+		first of them. False when it may not. */
+	bool refusedInputsConfirmed(RefusedInputs::Use use);
 	/*! Save under a chosen name, with backup and success box; false when cancelled or failed. */
 	bool saveAs();
 	/*! Stores project database items, makes the backup and writes file; false when

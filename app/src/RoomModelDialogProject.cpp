@@ -1,7 +1,6 @@
 // Project files of the main window: open, save, save as, new and closing.
 #include "RoomModelDialog.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -10,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStackedLayout>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTimer>
@@ -40,6 +40,7 @@
 #include "MaterialDBWidget.h"
 #include "ProjectDatabaseImport.h"
 #include "RefusedInputs.h"
+#include "RefusedInputsQuestion.h"
 #include "ReportSettings.h"
 #include "ShadingDBWidget.h"
 #include "WindowDBWidget.h"
@@ -295,61 +296,38 @@ void RoomModelDialog::onToolButtonSaveClicked() {
 }
 
 
-bool RoomModelDialog::refusedInputsConfirmed() {
+bool RoomModelDialog::refusedInputsConfirmed(RefusedInputs::Use use) {
 	// an input field being edited commits its value first
-	m_buttonBar->toolButtonSave->setFocus();
+	QWidget * button = use == RefusedInputs::Use::Save ? m_buttonBar->toolButtonSave : m_buttonBar->toolButtonUpdate;
+	button->setFocus();
 	RefusedInputs::Fields project;
 	for (int i = 0; i < m_tabWidget->count(); ++i)
-		project += RefusedInputs::describe(m_tabWidget->widget(i), m_tabWidget->tabText(i));
+		project += RefusedInputs::describe(m_tabWidget->widget(i), m_tabWidget->tabText(i), tr("the project holds %1"));
 	// the database pages store into the database, not into the project file
 	RefusedInputs::Fields database;
 	const std::pair<QWidget *, QString> databasePages[] = {
 		{m_materialDBWidget, tr("Material database")}, {m_constructionDBWidget, tr("Construction database")},
 		{m_windowDBWidget, tr("Window database")}, {m_shadingDBWidget, tr("Shading type database")}};
 	for (const auto & page : databasePages)
-		database += RefusedInputs::describe(page.first, page.second);
-	if (project.isEmpty() && database.refused.isEmpty() && database.stored.isEmpty())
+		database += RefusedInputs::describe(page.first, page.second, tr("the database holds %1"));
+	const RefusedInputs::Question question(use, project, database);
+	if (!question.needed())
 		return true;
-	// each paragraph says what the file (or database) will hold: a typed text that was
-	// refused leaves the value from before it, a value read from the file stays as it is
-	ListedItemsNote paragraphs;
-	auto paragraph = [&paragraphs](const QString & pattern, const QStringList & fields) {
-		if (fields.isEmpty())
-			return;
-		if (!paragraphs.m_parts.empty())
-			paragraphs.m_parts.push_back(ListedItemsNote::plain("\n\n"));
-		paragraphs.m_parts.push_back(ListedItemsNote::around(pattern, fields));
-	};
-	paragraph(tr("These fields hold text that was refused:\n\n%1\n\nThe project file will hold the values these "
-				 "fields had before that text was typed."), project.refused);
-	paragraph(tr("These fields show values read from the project file that are outside their range:\n\n%1\n\n"
-				 "The project file will hold them unchanged."), project.stored);
-	paragraph(tr("These database fields hold text that was refused:\n\n%1\n\nThe database keeps the values "
-				 "these fields had before that text was typed."), database.refused);
-	paragraph(tr("These database fields show values outside their range:\n\n%1\n\nThe database keeps them "
-				 "unchanged."), database.stored);
-	paragraph(tr("These fields hold numbers outside their range:\n\n%1\n\nThe project file will hold them as "
-				 "entered."), project.kept);
-	// values read from the file were refused by nothing: the title says so
-	const bool refused = !project.refused.isEmpty() || !database.refused.isEmpty();
-	const bool stored = !project.stored.isEmpty() || !database.stored.isEmpty();
-	QString title = tr("Inputs outside their range");
-	if (refused)
-		title = stored || !project.kept.isEmpty() ? tr("Refused inputs and values outside their range")
-												  : tr("Refused inputs");
-	else if (stored)
-		title = tr("Values outside their range");
-	ListedItemsBox box(QMessageBox::Warning, title, paragraphs, QMessageBox::Cancel, this);
-	const QAbstractButton * anyway = box.addButton(tr("Save anyway"), QMessageBox::AcceptRole);
-	box.setDefaultButton(QMessageBox::Cancel);
-	box.setEscapeButton(QMessageBox::Cancel);
-	box.exec();
-	return box.clickedButton() == anyway;
+	const RefusedInputs::Question::Answer answer = question.ask(this);
+	if (answer == RefusedInputs::Question::GoThere) {
+		const RefusedInputs::Place place = question.firstPlace();
+		// the room's pages or the database page that holds the field
+		for (int page = 0; page < m_stackedLayout->count() && place.field != nullptr; ++page)
+			if (m_stackedLayout->widget(page)->isAncestorOf(place.field))
+				setCurrentPage(page);
+		RefusedInputs::reveal(place);
+	}
+	return answer == RefusedInputs::Question::Anyway;
 }
 
 
 bool RoomModelDialog::saveAs() {
-	if (!refusedInputsConfirmed())
+	if (!refusedInputsConfirmed(RefusedInputs::Use::Save))
 		return false;
 	const QString file = askSaveFileName();
 	if (file.isEmpty())
@@ -396,7 +374,7 @@ void RoomModelDialog::save() {
 
 bool RoomModelDialog::saveCurrent() {
 	// the title follows the write, in the form that opening gives it
-	return refusedInputsConfirmed() && saveTo(m_projectFilePath);
+	return refusedInputsConfirmed(RefusedInputs::Use::Save) && saveTo(m_projectFilePath);
 }
 
 
@@ -461,7 +439,7 @@ bool RoomModelDialog::closeConfirmed(bool runGoing) {
 	if (answer == QMessageBox::Cancel)
 		return false;
 	if (answer == QMessageBox::Save) {
-		if (!refusedInputsConfirmed())
+		if (!refusedInputsConfirmed(RefusedInputs::Use::Save))
 			return false;
 		QString file = m_projectFilePath;
 		if (file.isEmpty()) {

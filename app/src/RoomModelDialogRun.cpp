@@ -41,6 +41,7 @@
 #include "MorvaneReportPageWidget.h"
 #include "FileErrorText.h"
 #include "ListedItemsNote.h"
+#include "RefusedInputsQuestion.h"
 #include "Report.h"
 #include "ReportSettings.h"
 #include "ResultsTabWidgetDIN4108.h"
@@ -220,6 +221,9 @@ void RoomModelDialog::onToolButtonUpdateClicked() {
 				tr("Please save the project at least once before running the simulation (otherwise the output directory is undefined)!"));
 			return;
 		}
+		// nothing runs with a value that the pages do not show
+		if (!refusedInputsConfirmed(RefusedInputs::Use::Run))
+			return;
 		runSimulation();
 	}
 	catch (ZEP::Exception & ex) {
@@ -379,6 +383,8 @@ void RoomModelDialog::onToolButtonReportClicked() {
 					tr("Please save the project at least once before running the simulation (otherwise the output directory is undefined)!"));
 				return;
 			}
+			if (!refusedInputsConfirmed(RefusedInputs::Use::Run))
+				return;
 			if (!runSimulation()) {
 				// a run stopped by a close request says so in the window
 				if (m_modelInterface->m_abort)

@@ -21,7 +21,9 @@
 #include <QLayout>
 #include <QListView>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +42,7 @@
 #include <Pavix_Directories.h>
 #include <Pavix_ElidedLabel.h>
 #include <Pavix_ReportPreview.h>
+#include <Pavix_ValidatingLineEdit.h>
 
 #include <AROGUI_AddClimateDataDialog.h>
 #include <AROGUI_ClimateTableViewDialog.h>
@@ -58,7 +61,9 @@
 #include "ClimateDataDialog.h"
 #include "ConstructionSelectionWidget.h"
 #include "ConstructionTableModel.h"
+#include "DailyCycleInputWidget.h"
 #include "ExportModelDialog.h"
+#include "HeatingModelInputWidget.h"
 #include "PlotExportMenu.h"
 #include "MaterialSelectorDialog.h"
 #include "ProjectDatabaseImport.h"
@@ -132,6 +137,61 @@ QString describe(const QWidget * w) {
 	return QString("%1 %2").arg(w->metaObject()->className(), name);
 }
 
+/*! What a changed size hint asks of the layouts around it is done: each passes its request
+	on to the one around it, and a busy machine's event pass may end before the last. */
+void settleLayouts() {
+	for (int i = 0; i < 6; ++i)
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+	apptest::processPendingEvents();
+}
+
+/*! The positions the window system reports for a window: its answers to the moves asked. */
+class ReportedPositions : public QObject {
+public:
+	explicit ReportedPositions(QWindow * window) : m_window(window) { window->installEventFilter(this); }
+	~ReportedPositions() override {
+		if (m_window != nullptr)
+			m_window->removeEventFilter(this);
+	}
+	bool reported(const QPoint & at) const {
+		for (const QPoint & p : m_reports)
+			if ((p - at).manhattanLength() <= 2)
+				return true;
+		return false;
+	}
+
+protected:
+	bool eventFilter(QObject * watched, QEvent * event) override {
+		if (watched == m_window && event->type() == QEvent::Move && event->spontaneous())
+			m_reports << static_cast<QMoveEvent *>(event)->pos();
+		return false;
+	}
+
+private:
+	QPointer<QWindow>	m_window;
+	QList<QPoint>		m_reports;
+};
+
+/*! Waits until top's size has settled: the window system has answered every change of its
+	geometry asked so far and the layouts are done with what that changed. On X11 the answer
+	to a resize comes later than the request, and one that comes late sets the window back to
+	the size it had for a while, so the window is moved and moved back, and the answers to
+	both are waited for (at most 5 s each): they come after every earlier one. */
+void settleWindowSize(QWidget * top) {
+	settleLayouts();
+	QWindow * window = top->windowHandle();
+	if (QGuiApplication::platformName() != "xcb" || window == nullptr || !top->isVisible())
+		return;
+	const QPoint at = top->pos();
+	for (const QPoint & to : {at + QPoint(3, 0), at}) {
+		ReportedPositions reports(window);
+		top->move(to);
+		const QPoint asked = window->position();
+		apptest::waitUntil([&]() { return reports.reported(asked); }, "the window system's answer to a move", 5000);
+	}
+	settleLayouts();
+}
+
 /*! At top's present size: no layout gets less than it needs (an explicit minimum below that
 	cuts the content), no label is cut, and every button and label outside a scroll area lies
 	whole inside the window (those inside scroll with their area). */
@@ -200,7 +260,7 @@ void expectWhole(QWidget * top, const std::string & where) {
 void expectFits(QWidget * top, const std::string & what) {
 	SCOPED_TRACE(what);
 	ASSERT_TRUE(top->isVisible());
-	apptest::processPendingEvents();
+	settleWindowSize(top);
 	if (QGuiApplication::platformName() == "xcb") {
 		QScreen * screen = top->windowHandle() != nullptr ? top->windowHandle()->screen() : nullptr;
 		ASSERT_NE(screen, nullptr);
@@ -226,19 +286,11 @@ void expectFits(QWidget * top, const std::string & what) {
 	EXPECT_LE(least.height(), MAX_HEIGHT);
 	const QSize was = top->size();
 	top->resize(least);
-	apptest::processPendingEvents();
+	settleWindowSize(top);
 	EXPECT_EQ(top->size(), least);
 	expectWhole(top, "at the least size");
 	top->resize(was);
-	apptest::processPendingEvents();
-}
-
-/*! What a changed size hint asks of the layouts around it is done: each passes its request
-	on to the one around it, and a busy machine's event pass may end before the last. */
-void settleLayouts() {
-	for (int i = 0; i < 6; ++i)
-		QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-	apptest::processPendingEvents();
+	settleWindowSize(top);
 }
 
 using Check = std::function<void(QWidget *)>;
@@ -578,6 +630,26 @@ const Window WINDOWS[] = {
 		EXPECT_TRUE(other->loadProject(file, false));
 		EXPECT_TRUE(mainwindowtest::closeDiscarding(*other));
 	}},
+	{"question about refused inputs of a whole day and the floor area before a save, and with its details",
+	 [](RoomModelDialog & w, const Check & check) {
+		// the heating page's seasonal schedule, every hour of its winter day refused
+		QComboBox * kind = w.m_heatingModelInputWidget->findChild<QComboBox *>("comboBoxType");
+		ASSERT_NE(kind, nullptr);
+		const int kindBefore = kind->currentIndex();
+		kind->setCurrentIndex(1);
+		QTableWidget * day = w.m_heatingModelInputWidget->findChild<DailyCycleInputWidget *>("dailyCycleWinter")->table();
+		for (int h = 0; h < 24; ++h)
+			day->item(h, 1)->setText("45");
+		auto * area = w.m_calculationInputWidget->findChild<Pavix::ValidatingLineEdit *>("lineEditArea");
+		ASSERT_NE(area, nullptr);
+		area->setText("0");
+		area->setModified(true);
+		checkNextModal<QMessageBox>(withDetails(check));
+		w.save();
+		// the project's values again
+		kind->setCurrentIndex(kindBefore);
+		w.updateInput();
+	}},
 	{"main window with a note of two and of ten long lines below the progress bar", [](RoomModelDialog & w, const Check & check) {
 		const QString line = QString("A note on this calculation that is longer than the window is wide. ").repeated(3);
 		for (int lines : {2, 10}) {
@@ -672,7 +744,8 @@ TEST(ScreenFit, EveryWindowFitsWithItsButtonsInside) {
 // In the main window of 1280 x 680 (maximised on a 1280 x 720 screen with a task bar) the
 // construction chooser of the room table shows at least five types of its list and every
 // layer of the chosen type, its filters and their labels whole; on a real screen it lies
-// within the screen.
+// within the screen. Made as low as it goes (as on a screen lower than it asks for), its list
+// and its layer table keep room for five rows each.
 TEST(ScreenFit, ConstructionChooserShowsFiveTypesAndTheLayersOfTheChosenOne) {
 	for (const QString lang : {"en", "de"}) {
 		SCOPED_TRACE(lang.toStdString());
@@ -681,7 +754,7 @@ TEST(ScreenFit, ConstructionChooserShowsFiveTypesAndTheLayersOfTheChosenOne) {
 		std::unique_ptr<RoomModelDialog> w = mainwindowtest::openWindow();
 		QScreen * screen = w->windowHandle()->screen();
 		w->setGeometry(QRect(screen->availableGeometry().topLeft(), QSize(MAX_WIDTH, MAX_HEIGHT)));
-		apptest::processPendingEvents();
+		settleWindowSize(w.get());
 		ASSERT_EQ(w->size(), QSize(MAX_WIDTH, MAX_HEIGHT));
 
 		ConstructionSelectionWidget * chooser = openConstructionChooser(*w, 0);
@@ -708,7 +781,49 @@ TEST(ScreenFit, ConstructionChooserShowsFiveTypesAndTheLayersOfTheChosenOne) {
 		if (QGuiApplication::platformName() == "xcb") {
 			EXPECT_TRUE(screen->availableGeometry().contains(chooser->frameGeometry()));
 		}
+
+		chooser->resize(chooser->width(), 1);
+		settleWindowSize(chooser);
+		EXPECT_GE(list->viewport()->height(), 5 * list->sizeHintForRow(0)) << "chooser " << chooser->width() << "x"
+			<< chooser->height();
+		EXPECT_GE(layers->viewport()->height(), 5 * layers->rowHeight(0)) << "chooser " << chooser->width() << "x"
+			<< chooser->height();
 		cancelChooser(chooser);
+		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+	}
+}
+
+
+// The material chooser of the construction editor opens at half the screen; where that would
+// leave its table fewer than five materials (1366 x 768, and 1280 x 720 logical pixels at
+// 150 % and 200 %), it opens larger, and at its least size it shows five as well.
+TEST(ScreenFit, MaterialChooserShowsFiveMaterials) {
+	for (const QString lang : {"en", "de"}) {
+		SCOPED_TRACE(lang.toStdString());
+		const apptest::LanguageScope language(lang);
+		mainwindowtest::clearSettings();
+		std::unique_ptr<RoomModelDialog> w = mainwindowtest::openWindow();
+		MaterialSelectorDialog dlg(w->m_db.get(), w.get());
+		dlg.show();
+		settleWindowSize(&dlg);
+		const QTableView * table = dlg.findChild<QTableView *>("tableView");
+		ASSERT_NE(table, nullptr);
+		ASSERT_GT(table->model()->rowCount(), 5);
+		const auto fiveShown = [&](const char * how) {
+			SCOPED_TRACE(how);
+			EXPECT_EQ(table->rowViewportPosition(0), 0);
+			EXPECT_LE(table->rowViewportPosition(4) + table->rowHeight(4), table->viewport()->height())
+				<< "chooser " << dlg.width() << "x" << dlg.height();
+		};
+		fiveShown("as opened");
+		const QSize screen = dlg.screen()->geometry().size();
+		if (QGuiApplication::platformName() == "xcb")
+			apptest::saveScreenshot(&dlg, QString("material_chooser_%1_%2x%3").arg(lang).arg(screen.width())
+										  .arg(screen.height()));
+		dlg.resize(dlg.minimumSizeHint());
+		settleWindowSize(&dlg);
+		fiveShown("at its least size");
+		dlg.close();
 		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 	}
 }

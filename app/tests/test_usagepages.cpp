@@ -9,14 +9,18 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTimeEdit>
+#include <QToolTip>
 
 #include <qwt_plot_curve.h>
 
+#include <MV_CoolingModel.h>
 #include <MV_Room.h>
 
 #include <Pavix_ValidatingLineEdit.h>
@@ -331,6 +335,50 @@ TEST(UsagePages, TypesLockSchedulesAndChooseWhatIsShown) {
 		EXPECT_FALSE(p.child<ScheduleInputWidget>("scheduleWidget")->findChild<QComboBox *>("comboBoxType")->isEnabled());
 		p.child<QComboBox>("comboBoxType")->setCurrentIndex(1);
 		EXPECT_TRUE(p.child<ScheduleInputWidget>("scheduleWidget")->findChild<QComboBox *>("comboBoxType")->isEnabled());
+	}
+}
+
+
+// The cooling preset cools to 26 °C in working hours; its 40 °C of the other hours means no
+// cooling, which the set-point schedule says where the user reads that value, in the table
+// and in the plot of either day.
+TEST(UsagePages, CoolingPresetsNightSetPointSaysItMeansNoCooling) {
+	const struct { const char * lang; QString tip; } cases[] = {
+		{"en", "The room is cooled only while it is warmer than the set point. The preset's 40 °C outside working "
+			   "hours (at night and at the weekend) means no cooling then: rooms do not get that warm."},
+		{"de", "Der Raum wird nur gekühlt, solange er wärmer als der Sollwert ist. Die 40 °C der Vorgabe außerhalb der "
+			   "Arbeitszeit (nachts und am Wochenende) bedeuten dann keine Kühlung: So warm werden Räume nicht."},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.lang);
+		const apptest::LanguageScope language(c.lang);
+		Page p(Cooling);
+		p.room.m_coolingModel.m_modelType = MV::CoolingModel::SIMPLE;
+		p.update();
+		p.w->resize(1200, 600);
+		p.w->show();
+		apptest::processPendingEvents();
+		auto * setPoints = p.child<ScheduleInputWidget>("scheduleWidgetSetPoints");
+		for (const char * name : {"dailyCycleWeekDay", "dailyCycleWeekEnds"}) {
+			SCOPED_TRACE(name);
+			const DailyCycleInputWidget * day = setPoints->findChild<DailyCycleInputWidget *>(name);
+			ASSERT_NE(day, nullptr);
+			QTableWidget * table = day->table();
+			ASSERT_TRUE(table->isVisible());
+			ASSERT_EQ(table->item(2, 1)->text(), "40");
+			// the night hour's cell, and the plot beside the table
+			const QRect cell = table->visualItemRect(table->item(2, 1));
+			QWidget * plot = day->view()->viewport();
+			const std::pair<QWidget *, QPoint> places[] = {{table->viewport(), cell.center()},
+														   {plot, plot->rect().center()}};
+			for (const auto & at : places) {
+				QToolTip::hideText();
+				QHelpEvent help(QEvent::ToolTip, at.second, at.first->mapToGlobal(at.second));
+				QApplication::sendEvent(at.first, &help);
+				EXPECT_EQ(QToolTip::text(), c.tip);
+			}
+		}
+		QToolTip::hideText();
 	}
 }
 

@@ -34,6 +34,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 #include <QXmlStreamReader>
 
 #include <Pavix_ValidatingLineEdit.h>
@@ -62,6 +63,7 @@
 #include "ConstructionTableModel.h"
 #include "DBItemUsage.h"
 #include "DailyCycleInputWidget.h"
+#include "EditedValue.h"
 #include "FileErrorText.h"
 #include "HeatingModelInputWidget.h"
 #include "DIN4108_2InputWidget2.h"
@@ -69,6 +71,7 @@
 #include "ProjectDatabaseImport.h"
 #include "RefusedInputs.h"
 #include "RoomModelDialog.h"
+#include "RunDialog.h"
 #include "SolverControlFramework.h"
 #include "../../base/tests/common/PrivateDisk.h"
 
@@ -259,7 +262,7 @@ TEST(SaveWithRefusedInputs, NamesTheFieldsAndAsksFirst) {
 	const Case cases[] = {
 		{"floor area with two readings in German", true, [](RoomModelDialog & w) {
 			dbpages::enterText(w.m_calculationInputWidget->findChild<Pavix::ValidatingLineEdit *>("lineEditArea"), "1.800");
-		}, "Geometry and Climate – Internal net area [m²]: \"1.800\"", false},
+		}, "Geometry and Climate – Internal net area [m²]: \"1.800\" (the project holds 15)", false},
 		{"day schedule value above the set point range", false, [](RoomModelDialog & w) {
 			// the seasonal schedule shown, whose winter day is edited
 			w.m_heatingModelInputWidget->findChild<QComboBox *>("comboBoxType")->setCurrentIndex(1);
@@ -353,15 +356,17 @@ TEST(SaveWithRefusedInputs, AValueReadFromTheFileIsSaidToStayUnchanged) {
 		{"en", "Values outside their range", "Refused inputs and values outside their range", "Refused inputs",
 			   "These fields show values read from the project file that are outside their range:\n\n"
 			   "Geometry and Climate – Internal net area [m²]: \"-5\"\n\nThe project file will hold them unchanged.",
-			   "Geometry and Climate – Internal net height [m]: \"abc\"",
-			   "These fields hold text that was refused:\n\nGeometry and Climate – Internal net area [m²]: \"abc\"\n\n"
+			   "Geometry and Climate – Internal net height [m]: \"abc\" (the project holds 3)",
+			   "These fields hold text that was refused:\n\nGeometry and Climate – Internal net area [m²]: \"abc\" "
+			   "(the project holds -5)\n\n"
 			   "The project file will hold the values these fields had before that text was typed."},
 		{"de", "Werte außerhalb ihres Bereichs", "Abgelehnte Eingaben und Werte außerhalb ihres Bereichs",
 			   "Abgelehnte Eingaben",
 			   "Diese Felder zeigen Werte aus der Projektdatei, die außerhalb ihres Bereichs liegen:\n\n"
 			   "Geometrie und Klima – Nettogrundfläche [m²]: „-5“\n\nDie Projektdatei enthält sie unverändert.",
-			   "Geometrie und Klima – Lichte Raumhöhe [m]: „abc“",
-			   "Diese Felder enthalten abgelehnten Text:\n\nGeometrie und Klima – Nettogrundfläche [m²]: „abc“\n\n"
+			   "Geometrie und Klima – Lichte Raumhöhe [m]: „abc“ (das Projekt enthält 3)",
+			   "Diese Felder enthalten abgelehnten Text:\n\nGeometrie und Klima – Nettogrundfläche [m²]: „abc“ "
+			   "(das Projekt enthält -5)\n\n"
 			   "Die Projektdatei enthält die Werte, die diese Felder vor der Eingabe dieses Textes hatten."},
 	};
 	const auto storedRoom = [&file](MV::Database & db) {
@@ -591,8 +596,8 @@ TEST(SaveWithRefusedInputs, DinPageFieldsAreListedWithWhatTheFileHolds) {
 		{"refused text in the night field", [&](RoomModelDialog &, DIN4108_2InputWidget2 & din) {
 			switchOn(din, "checkBoxEnhancedNightventilation");
 			dbpages::enterText(night(din), "-1");
-		}, head + "DIN 4108-2 – Air change rate in [1/h]: \"-1\"\n\nThe project file will hold the values these "
-				  "fields had before that text was typed.", 1},
+		}, head + "DIN 4108-2 – Air change rate in [1/h]: \"-1\" (the project holds 1)\n\nThe project file will hold "
+				  "the values these fields had before that text was typed.", 1},
 		{"night air change above the limit of cross ventilation", [&](RoomModelDialog &, DIN4108_2InputWidget2 & din) {
 			switchOn(din, "checkBoxEnhancedNightventilation");
 			din.findChild<QRadioButton *>("radioButtonEnhancedCrossVentilation")->click();
@@ -604,8 +609,8 @@ TEST(SaveWithRefusedInputs, DinPageFieldsAreListedWithWhatTheFileHolds) {
 			dbpages::enterText(din.findChild<Pavix::ValidatingLineEdit *>("lineEditEnhancedDayVentilation"), "3.5");
 			switchOn(din, "checkBoxEnhancedNightventilation");
 			dbpages::enterText(night(din), "abc");
-		}, head + "DIN 4108-2 – Air change rate in [1/h]: \"abc\"\n\nThe project file will hold the values these "
-				  "fields had before that text was typed.\n\n" + keptHead + "DIN 4108-2 – Air change rate in [1/h]: \"3.5\" (the calculation "
+		}, head + "DIN 4108-2 – Air change rate in [1/h]: \"abc\" (the project holds 1)\n\nThe project file will hold "
+				  "the values these fields had before that text was typed.\n\n" + keptHead + "DIN 4108-2 – Air change rate in [1/h]: \"3.5\" (the calculation "
 				  "uses 3 1/h)\n\nThe project file will hold them as entered.", 1},
 	};
 	for (const Case & c : cases) {
@@ -650,6 +655,228 @@ TEST(SaveWithRefusedInputs, DinPageFieldsAreListedWithWhatTheFileHolds) {
 		EXPECT_NEAR(stored.m_DIN4108_2Assessment.enhancedNightVentilationValue() * 3600, c.night, 1e-4);
 		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 	}
+}
+
+
+namespace refusedbeforeuse {
+
+/*! What a use of the inputs did: whether it went, and with which floor area [m²] and winter
+	set point at 05:00 [°C]. */
+struct Went {
+	bool	went = false;
+	double	area = 0;
+	double	setPoint = 0;
+};
+
+Went wentWith(const MV::Room & room) {
+	return {true, room.m_area, room.m_heatingModel.m_setpointSchedule.m_winterSchedule[5]};
+}
+
+bool seenClass(const std::vector<SeenModal> & seen, const QString & className) {
+	return std::any_of(seen.begin(), seen.end(), [&](const SeenModal & m) { return m.className == className; });
+}
+
+/*! The question about refused inputs among seen; null when it was not asked. */
+const SeenModal * question(const std::vector<SeenModal> & seen) {
+	for (const SeenModal & m : seen)
+		if (m.title == "Refused inputs" || m.title == "Abgelehnte Eingaben")
+			return &m;
+	return nullptr;
+}
+
+/*! One use of the inputs: how it starts, the button of the question that goes on with the
+	values held, what the question says of them, and what the use did. */
+struct Use {
+	const char *	name;
+	std::function<void(RoomModelDialog &)>	start;
+	QString			anyway;
+	QString			ending;
+	std::function<Went(RoomModelDialog &, const MV::MorvaneModelInterface * modelBefore,
+					   const std::vector<SeenModal> & seen, const QString & file)>	went;
+};
+
+Went ranNewModel(RoomModelDialog & w, const MV::MorvaneModelInterface * before) {
+	if (&*w.m_modelInterface == before || !w.m_modelInterface->m_outputManager.m_resultsComplete)
+		return Went();
+	return wentWith(w.m_modelInterface->m_room);
+}
+
+/*! An answer for modalsDuring(): the run dialog runs, the question is answered with the button
+	choice (empty: Cancel), report preview and export dialog are closed, other boxes get OK. */
+std::function<void(QWidget *)> answering(const QString & choice) {
+	return [choice](QWidget * m) {
+		if (RunDialog * run = qobject_cast<RunDialog *>(m)) {
+			run->accept();
+			return;
+		}
+		if (m->objectName() == "refusedInputsQuestion") {
+			QAbstractButton * b = choice.isEmpty() ? nullptr : buttonWithText(m, choice);
+			EXPECT_TRUE(choice.isEmpty() || b != nullptr) << choice.toStdString();
+			if (b != nullptr)
+				b->click();
+			else
+				mainwindowtest::clickBoxButton(m, QMessageBox::Cancel);
+			return;
+		}
+		QDialog * dlg = qobject_cast<QDialog *>(m);
+		if (dlg != nullptr && qobject_cast<QMessageBox *>(m) == nullptr)
+			dlg->reject();
+		else
+			mainwindowtest::clickBoxButton(m, QMessageBox::Ok);
+	};
+}
+
+Pavix::ValidatingLineEdit * areaField(RoomModelDialog & w) {
+	return w.m_calculationInputWidget->findChild<Pavix::ValidatingLineEdit *>("lineEditArea");
+}
+
+/*! The heating page's winter day, the seasonal schedule shown. */
+QTableWidget * winterDay(RoomModelDialog & w) {
+	w.m_heatingModelInputWidget->findChild<QComboBox *>("comboBoxType")->setCurrentIndex(1);
+	return w.m_heatingModelInputWidget->findChild<DailyCycleInputWidget *>("dailyCycleWinter")->table();
+}
+
+} // namespace refusedbeforeuse
+
+
+// Before a run, a report's run, a save and a model export, text that a field of any page
+// refused is named, with its page, the text shown and the value the project holds, which the
+// use would take. Cancel (the default) does nothing; "go to the field" shows the first one
+// listed, with the focus in it; going on takes the values held. Once the fields are corrected
+// the use goes without a question, with their values.
+TEST(RefusedInputsBeforeUse, NamedOnEveryPageAndTheUseGoesOnlyWithWhatTheFieldsShow) {
+	using namespace refusedbeforeuse;
+	QTemporaryDir tmp;
+	const QString file = tmp.path() + "/room.rmxml";
+	const Use uses[] = {
+		{"run", [](RoomModelDialog & w) { w.m_buttonBar->toolButtonUpdate->click(); }, "Run with the previous values",
+		 "The simulation would run with the values the project holds.",
+		 [](RoomModelDialog & w, const MV::MorvaneModelInterface * before, const std::vector<SeenModal> &,
+			const QString &) { return ranNewModel(w, before); }},
+		{"report", [](RoomModelDialog & w) { w.m_buttonBar->toolButtonReport->click(); }, "Run with the previous values",
+		 "The simulation would run with the values the project holds.",
+		 [](RoomModelDialog & w, const MV::MorvaneModelInterface * before, const std::vector<SeenModal> & seen,
+			const QString &) {
+			const Went ran = ranNewModel(w, before);
+			EXPECT_EQ(ran.went, seenClass(seen, "Pavix::ReportPreview"));
+			return ran;
+		}},
+		{"save", [](RoomModelDialog & w) { w.save(); }, "Save anyway",
+		 "The project file will hold the values these fields had before that text was typed.",
+		 [](RoomModelDialog & w, const MV::MorvaneModelInterface *, const std::vector<SeenModal> & seen,
+			const QString & file) {
+			if (std::none_of(seen.begin(), seen.end(), [](const SeenModal & m) { return m.title == "Room-Model"; }))
+				return Went();
+			MV::Database db(*w.m_db);
+			MV::Room stored;
+			QFile f(file);
+			EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+			QXmlStreamReader reader(&f);
+			stored.readXML(reader, db);
+			return wentWith(stored);
+		}},
+		{"model export", [](RoomModelDialog & w) { w.onToolButtonExportModelClicked(); },
+		 "Export with the previous values", "The exported model would hold the values the project holds.",
+		 [](RoomModelDialog & w, const MV::MorvaneModelInterface *, const std::vector<SeenModal> & seen,
+			const QString &) {
+			// the dialog exports the window's room
+			return seenClass(seen, "ExportModelDialog") ? wentWith(*w.m_room) : Went();
+		}},
+	};
+	for (const Use & u : uses) {
+		SCOPED_TRACE(u.name);
+		std::unique_ptr<RoomModelDialog> w = windowOnProject(file, 2);
+		const double area = w->m_room->m_area;
+		const double setPoint = w->m_room->m_heatingModel.m_setpointSchedule.m_winterSchedule[5];
+		QTableWidget * day = winterDay(*w);
+		// a field of the room page and an hour of the heating page's schedule
+		dbpages::enterText(areaField(*w), "0");
+		day->item(5, 1)->setText("45");
+		const QString areaLine = QString("Geometry and Climate – Internal net area [m²]: \"0\" (the project holds %1)")
+			.arg(EditedValue::text(area));
+		const QString hourLine = QString("Heating – Set point, Winter schedule, 05:00: \"45\" (the project holds %1)")
+			.arg(EditedValue::text(setPoint));
+		const QString head = "These fields hold text that was refused:\n\n";
+		const auto use = [&](const QString & choice, Went & went) {
+			const MV::MorvaneModelInterface * before = &*w->m_modelInterface;
+			std::vector<SeenModal> seen = modalsDuring([&]() { u.start(*w); }, answering(choice));
+			went = u.went(*w, before, seen, file);
+			const SeenModal * q = question(seen);
+			return q != nullptr ? q->text : QString();
+		};
+
+		Went went;
+		EXPECT_EQ(use(QString(), went), head + areaLine + "\n" + hourLine + "\n\n" + u.ending);
+		EXPECT_FALSE(went.went);
+
+		// to the first field listed
+		EXPECT_FALSE(use("Go to the first field", went).isEmpty());
+		EXPECT_FALSE(went.went);
+		EXPECT_EQ(w->m_tabWidget->currentWidget(), w->m_calculationInputWidget);
+		EXPECT_EQ(w->focusWidget(), areaField(*w));
+
+		// on with the values the project holds
+		EXPECT_FALSE(use(u.anyway, went).isEmpty());
+		EXPECT_TRUE(went.went);
+		EXPECT_EQ(went.area, area);
+		EXPECT_EQ(went.setPoint, setPoint);
+
+		// one field corrected: the other is the one to go to
+		dbpages::enterText(areaField(*w), "20");
+		EXPECT_EQ(use("Go to the field", went), head + hourLine + "\n\n" + u.ending);
+		EXPECT_FALSE(went.went);
+		EXPECT_EQ(w->m_tabWidget->currentWidget(), w->m_heatingModelInputWidget);
+		EXPECT_EQ(w->focusWidget(), day);
+		EXPECT_EQ(day->currentItem(), day->item(5, 1));
+
+		// both corrected: no question, their values go
+		day->item(5, 1)->setText("21");
+		EXPECT_EQ(use(QString(), went), QString());
+		EXPECT_TRUE(went.went);
+		EXPECT_EQ(went.area, 20);
+		EXPECT_EQ(went.setPoint, 21);
+		EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
+	}
+}
+
+
+// The question in German, with fields of two pages, as the user sees it before a run (the
+// screenshot goes into build/screenshots).
+TEST(RefusedInputsBeforeUse, TheQuestionInGerman) {
+	using namespace refusedbeforeuse;
+	const apptest::LanguageScope language("de");
+	const apptest::LocaleScope locale(QLocale::German, QLocale::OmitGroupSeparator);
+	QTemporaryDir tmp;
+	std::unique_ptr<RoomModelDialog> w = windowOnProject(tmp.path() + "/raum.rmxml", 2);
+	const double setPoint = w->m_room->m_heatingModel.m_setpointSchedule.m_winterSchedule[5];
+	QTableWidget * day = winterDay(*w);
+	dbpages::enterText(areaField(*w), "0");
+	day->item(5, 1)->setText("45");
+	const MV::MorvaneModelInterface * before = &*w->m_modelInterface;
+	QStringList buttons;
+	const std::vector<SeenModal> seen = modalsDuring([&]() { w->m_buttonBar->toolButtonUpdate->click(); },
+													 [&](QWidget * m) {
+		if (m->objectName() == "refusedInputsQuestion") {
+			apptest::processPendingEvents();
+			apptest::saveScreenshot(m, "refused_inputs_question_de");
+			for (const QAbstractButton * b : m->findChildren<QAbstractButton *>())
+				if (b->isVisible())
+					buttons << b->text();
+		}
+		answering(QString())(m);
+	});
+	const SeenModal * q = question(seen);
+	ASSERT_NE(q, nullptr);
+	EXPECT_EQ(q->title, "Abgelehnte Eingaben");
+	EXPECT_EQ(q->text, QString("Diese Felder enthalten abgelehnten Text:\n\n"
+							   "Geometrie und Klima – Nettogrundfläche [m²]: „0“ (das Projekt enthält 15)\n"
+							   "Heizung – Sollwert, Winterzeitplan, 05:00: „45“ (das Projekt enthält %1)\n\n"
+							   "Die Simulation würde mit den Werten rechnen, die das Projekt enthält.")
+						   .arg(EditedValue::text(setPoint)));
+	buttons.sort();
+	EXPECT_EQ(buttons, QStringList({"Abbrechen", "Mit den bisherigen Werten rechnen", "Zum ersten Feld"}));
+	EXPECT_EQ(&*w->m_modelInterface, before);
+	EXPECT_TRUE(mainwindowtest::closeDiscarding(*w));
 }
 
 
@@ -1423,6 +1650,7 @@ TEST(ListedItemsNote, ANoteOfManyItemsFitsWithItsButtonsAndHoldsEveryItem) {
 		std::function<void()>	open;
 		QStringList				items;		// each as the note names it
 		bool					cut;
+		int						shown;		// the items the box shows, when it shows fewer than fit
 	} cases[] = {
 		{"40 unread materials, said at the start", [&]() {
 			QByteArray content = "<MaterialList>\n";
@@ -1439,7 +1667,7 @@ TEST(ListedItemsNote, ANoteOfManyItemsFitsWithItsButtonsAndHoldsEveryItem) {
 			for (int i = 0; i < 40; ++i)
 				items << QString("Line %1: Material 'Old brick %2' [Id %3]").arg(i + 2).arg(i).arg(3000000000u + i);
 			return items;
-		}(), true},
+		}(), true, -1},
 		{"window areas of 40 constructions read as wall", [&]() {
 			const QString file = writeDemoProject(tmp.path() + "/forty.rmxml", *w->m_db, 2, [](MV::Room & room) {
 				MV::RoomConstruction wall = room.m_constructions.at(0);
@@ -1453,7 +1681,7 @@ TEST(ListedItemsNote, ANoteOfManyItemsFitsWithItsButtonsAndHoldsEveryItem) {
 			for (int i = 0; i < 40; ++i)
 				items << QString("Construction %1 of the room (").arg(i);
 			return items;
-		}(), true},
+		}(), true, -1},
 		{"a material in 12 construction types of very long names", [&]() {
 			MV::Material clay("Clay", 0.9, 1600, 1000);
 			QStringList uses;
@@ -1465,13 +1693,27 @@ TEST(ListedItemsNote, ANoteOfManyItemsFitsWithItsButtonsAndHoldsEveryItem) {
 			for (int i = 0; i < 12; ++i)
 				items << QString("Construction type %1 %2 [Id %3]").arg(i).arg(longName).arg(10001 + i);
 			return items;
-		}(), true},
+		}(), true, -1},
 		{"three items", [&]() {
 			ListedItemsNote note;
 			note.m_parts = {ListedItemsNote::plain("These:\n\n"),
 							ListedItemsNote::around("%1\n\n", {"first", "second", "third"}), ListedItemsNote::plain("End.")};
 			note.exec(w.get(), QMessageBox::Information, "Three", "threeItems");
-		}, {"first", "second", "third"}, false},
+		}, {"first", "second", "third"}, false, -1},
+		// short enough that twice as many would fit: the box lists twelve all the same
+		{"40 short items", [&]() {
+			QStringList items;
+			for (int i = 0; i < 40; ++i)
+				items << QString("Item %1").arg(i + 1);
+			ListedItemsNote note;
+			note.m_parts = {ListedItemsNote::around("These:\n\n%1", items)};
+			note.exec(w.get(), QMessageBox::Information, "Forty", "fortyItems");
+		}, [&]() {
+			QStringList items;
+			for (int i = 0; i < 40; ++i)
+				items << QString("Item %1").arg(i + 1);
+			return items;
+		}(), true, 12},
 	};
 	std::string error;
 	handler->setLogfileVerbosityLevel(2);
@@ -1499,6 +1741,13 @@ TEST(ListedItemsNote, ANoteOfManyItemsFitsWithItsButtonsAndHoldsEveryItem) {
 			EXPECT_TRUE(box->text().contains(c.items.first())) << box->text().toStdString();
 			EXPECT_EQ(box->text().contains(c.items.last()), !c.cut);
 			EXPECT_EQ(box->detailedText().isEmpty(), !c.cut);
+			if (c.shown >= 0) {
+				const QStringList lines = box->text().split('\n');
+				EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const QString & l) { return c.items.contains(l); }),
+						  c.shown) << box->text().toStdString();
+				EXPECT_TRUE(box->text().endsWith(QString("\nand %1 more (all of them under Details)")
+												 .arg(c.items.size() - c.shown))) << box->text().toStdString();
+			}
 			if (c.cut) {
 				EXPECT_TRUE(box->text().contains(QRegularExpression("and \\d+ more \\(all of them under Details\\)")))
 					<< box->text().toStdString();

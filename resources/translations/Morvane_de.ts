@@ -1547,7 +1547,7 @@
         <translation>%1, Dicke der Schicht %2 (%3)</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+126"/>
         <location line="+4"/>
         <location line="+44"/>
         <source>Export error</source>
@@ -2165,7 +2165,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Eine relative Feuchte zwischen 0 und 100 %.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The room is cooled only while it is warmer than the set point. The preset&apos;s 40 °C outside working hours (at night and at the weekend) means no cooling then: rooms do not get that warm.</source>
+        <translation>Der Raum wird nur gekühlt, solange er wärmer als der Sollwert ist. Die 40 °C der Vorgabe außerhalb der Arbeitszeit (nachts und am Wochenende) bedeuten dann keine Kühlung: So warm werden Räume nicht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Schedules for Set Points</source>
         <translation>Zeitpläne der Sollwerte</translation>
     </message>
@@ -4012,7 +4017,7 @@ Sollen sie ersetzt werden?</translation>
     <name>MaterialSelectorDialog</name>
     <message>
         <location filename="../../app/src/MaterialSelectorDialog.ui" line="+14"/>
-        <location filename="../../app/src/MaterialSelectorDialog.cpp" line="+69"/>
+        <location filename="../../app/src/MaterialSelectorDialog.cpp" line="+83"/>
         <source>Select Material</source>
         <translation>Material auswählen</translation>
     </message>
@@ -5296,7 +5301,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die ausgewählte Schicht nach rechts verschieben</translation>
     </message>
     <message>
-        <location filename="../../app/src/ConstructionEditWidget.cpp" line="-239"/>
+        <location filename="../../app/src/ConstructionEditWidget.cpp" line="-240"/>
         <location filename="../../app/src/ConstructionViewDialog.cpp" line="-32"/>
         <source>Outside</source>
         <translation>Außen</translation>
@@ -6340,14 +6345,267 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>RefusedInputs</name>
     <message>
-        <location filename="../../app/src/RefusedInputs.cpp" line="+156"/>
+        <location filename="../../app/src/RefusedInputs.cpp" line="+167"/>
         <source>&quot;%1&quot;</source>
         <translation>„%1“</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+127"/>
         <source>%1 – %2: %3</source>
         <translation>%1 – %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>RefusedInputsQuestion</name>
+    <message>
+        <location filename="../../app/src/RefusedInputsQuestion.cpp" line="+34"/>
+        <source>These fields hold text that was refused:
+
+%1
+
+The project file will hold the values these fields had before that text was typed.</source>
+        <translation>Diese Felder enthalten abgelehnten Text:
+
+%1
+
+Die Projektdatei enthält die Werte, die diese Felder vor der Eingabe dieses Textes hatten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These fields show values read from the project file that are outside their range:
+
+%1
+
+The project file will hold them unchanged.</source>
+        <translation>Diese Felder zeigen Werte aus der Projektdatei, die außerhalb ihres Bereichs liegen:
+
+%1
+
+Die Projektdatei enthält sie unverändert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These database fields hold text that was refused:
+
+%1
+
+The database keeps the values these fields had before that text was typed.</source>
+        <translation>Diese Felder der Datenbank enthalten abgelehnten Text:
+
+%1
+
+Die Datenbank behält die Werte, die diese Felder vor der Eingabe dieses Textes hatten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These database fields show values outside their range:
+
+%1
+
+The database keeps them unchanged.</source>
+        <translation>Diese Felder der Datenbank zeigen Werte außerhalb ihres Bereichs:
+
+%1
+
+Die Datenbank behält sie unverändert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These fields hold numbers outside their range:
+
+%1
+
+The project file will hold them as entered.</source>
+        <translation>Diese Felder enthalten Zahlen außerhalb ihres Bereichs:
+
+%1
+
+Die Projektdatei enthält sie wie eingegeben.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>These fields hold text that was refused:
+
+%1
+
+The simulation would run with the values the project holds.</source>
+        <translation>Diese Felder enthalten abgelehnten Text:
+
+%1
+
+Die Simulation würde mit den Werten rechnen, die das Projekt enthält.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These fields show values read from the project file that are outside their range:
+
+%1
+
+The simulation would run with them as they are.</source>
+        <translation>Diese Felder zeigen Werte aus der Projektdatei, die außerhalb ihres Bereichs liegen:
+
+%1
+
+Die Simulation würde mit ihnen rechnen, wie sie sind.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These database fields hold text that was refused:
+
+%1
+
+The simulation would run with the values the database holds.</source>
+        <translation>Diese Felder der Datenbank enthalten abgelehnten Text:
+
+%1
+
+Die Simulation würde mit den Werten rechnen, die die Datenbank enthält.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These database fields show values outside their range:
+
+%1
+
+The simulation would run with them as they are.</source>
+        <translation>Diese Felder der Datenbank zeigen Werte außerhalb ihres Bereichs:
+
+%1
+
+Die Simulation würde mit ihnen rechnen, wie sie sind.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These fields hold numbers outside their range:
+
+%1
+
+The simulation takes them as noted.</source>
+        <translation>Diese Felder enthalten Zahlen außerhalb ihres Bereichs:
+
+%1
+
+Die Simulation verwendet sie wie angegeben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These fields hold text that was refused:
+
+%1
+
+The exported model would hold the values the project holds.</source>
+        <translation>Diese Felder enthalten abgelehnten Text:
+
+%1
+
+Das exportierte Modell würde die Werte enthalten, die das Projekt enthält.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These fields show values read from the project file that are outside their range:
+
+%1
+
+The exported model would hold them as they are.</source>
+        <translation>Diese Felder zeigen Werte aus der Projektdatei, die außerhalb ihres Bereichs liegen:
+
+%1
+
+Das exportierte Modell würde sie enthalten, wie sie sind.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These database fields hold text that was refused:
+
+%1
+
+The exported model would hold the values the database holds.</source>
+        <translation>Diese Felder der Datenbank enthalten abgelehnten Text:
+
+%1
+
+Das exportierte Modell würde die Werte enthalten, die die Datenbank enthält.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These database fields show values outside their range:
+
+%1
+
+The exported model would hold them as they are.</source>
+        <translation>Diese Felder der Datenbank zeigen Werte außerhalb ihres Bereichs:
+
+%1
+
+Das exportierte Modell würde sie enthalten, wie sie sind.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These fields hold numbers outside their range:
+
+%1
+
+The exported model takes them as noted.</source>
+        <translation>Diese Felder enthalten Zahlen außerhalb ihres Bereichs:
+
+%1
+
+Das exportierte Modell verwendet sie wie angegeben.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Refused inputs and values outside their range</source>
+        <translation>Abgelehnte Eingaben und Werte außerhalb ihres Bereichs</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Refused inputs</source>
+        <translation>Abgelehnte Eingaben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Values outside their range</source>
+        <translation>Werte außerhalb ihres Bereichs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inputs outside their range</source>
+        <translation>Eingaben außerhalb ihres Bereichs</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Run with the previous values</source>
+        <translation>Mit den bisherigen Werten rechnen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Run anyway</source>
+        <translation>Trotzdem rechnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export with the previous values</source>
+        <translation>Mit den bisherigen Werten exportieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export anyway</source>
+        <translation>Trotzdem exportieren</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save anyway</source>
+        <translation>Trotzdem speichern</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Go to the field</source>
+        <translation>Zum Feld</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Go to the first field</source>
+        <translation>Zum ersten Feld</translation>
     </message>
 </context>
 <context>
@@ -8212,7 +8470,7 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Die Datenbank konnte nicht im Verzeichnis gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="+136"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+137"/>
         <source>%1 - %2 - Version %3</source>
         <translation>%1 - %2 - Version %3</translation>
     </message>
@@ -8280,17 +8538,17 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
     <message>
         <location filename="../../app/src/MoistureLoadsHourlyPlot.cpp" line="-9"/>
         <location filename="../../app/src/RoomModelDialog.cpp" line="+1"/>
-        <location line="+323"/>
+        <location line="+329"/>
         <source>Moisture Loads</source>
         <translation>Feuchtelasten</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="-322"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="-328"/>
         <source>Advanced Settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Export model...</source>
         <translation>Modell exportieren...</translation>
     </message>
@@ -8335,7 +8593,7 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Diese Einträge wurden nicht in die Benutzerdatenbank übernommen: Jede Id bis %1 ist in der Benutzerdatenbank belegt oder wurde schon einmal vergeben.</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialog.cpp" line="+110"/>
+        <location filename="../../app/src/RoomModelDialog.cpp" line="+113"/>
         <source>Model export</source>
         <translation>Modellexport</translation>
     </message>
@@ -8351,7 +8609,7 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Exportfehler</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+50"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+51"/>
         <source>Room model projects (*.rmxml);;All files(*.*)</source>
         <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
     </message>
@@ -8438,7 +8696,12 @@ Das Projekt wurde nicht gespeichert.</translation>
         <translation>Fehler bei der Sicherungskopie</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+25"/>
+        <source>the project holds %1</source>
+        <translation>das Projekt enthält %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Material database</source>
         <translation>Materialdatenbank</translation>
     </message>
@@ -8458,69 +8721,12 @@ Das Projekt wurde nicht gespeichert.</translation>
         <translation>Sonnenschutzdatenbank</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>These fields hold text that was refused:
-
-%1
-
-The project file will hold the values these fields had before that text was typed.</source>
-        <translation>Diese Felder enthalten abgelehnten Text:
-
-%1
-
-Die Projektdatei enthält die Werte, die diese Felder vor der Eingabe dieses Textes hatten.</translation>
-    </message>
-    <message>
         <location line="+2"/>
-        <source>These fields show values read from the project file that are outside their range:
-
-%1
-
-The project file will hold them unchanged.</source>
-        <translation>Diese Felder zeigen Werte aus der Projektdatei, die außerhalb ihres Bereichs liegen:
-
-%1
-
-Die Projektdatei enthält sie unverändert.</translation>
+        <source>the database holds %1</source>
+        <translation>die Datenbank enthält %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>These database fields hold text that was refused:
-
-%1
-
-The database keeps the values these fields had before that text was typed.</source>
-        <translation>Diese Felder der Datenbank enthalten abgelehnten Text:
-
-%1
-
-Die Datenbank behält die Werte, die diese Felder vor der Eingabe dieses Textes hatten.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>These database fields show values outside their range:
-
-%1
-
-The database keeps them unchanged.</source>
-        <translation>Diese Felder der Datenbank zeigen Werte außerhalb ihres Bereichs:
-
-%1
-
-Die Datenbank behält sie unverändert.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Refused inputs and values outside their range</source>
-        <translation>Abgelehnte Eingaben und Werte außerhalb ihres Bereichs</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Refused inputs</source>
-        <translation>Abgelehnte Eingaben</translation>
-    </message>
-    <message>
-        <location line="-59"/>
+        <location line="-31"/>
         <source>Couldn&apos;t write the backup copy &apos;%1&apos;: %2.
 
 Save the project anyway?</source>
@@ -8529,17 +8735,7 @@ Save the project anyway?</source>
 Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
-        <location line="+61"/>
-        <source>Values outside their range</source>
-        <translation>Werte außerhalb ihres Bereichs</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Save anyway</source>
-        <translation>Trotzdem speichern</translation>
-    </message>
-    <message>
-        <location line="+41"/>
+        <location line="+81"/>
         <source>Room-Model</source>
         <translation>Raummodell</translation>
     </message>
@@ -8564,7 +8760,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Möchten Sie die Projektdatei speichern?</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+62"/>
+        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+63"/>
         <source>Saving outputs</source>
         <translation>Ergebnisse speichern</translation>
     </message>
@@ -8630,13 +8826,13 @@ Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
         <location filename="../../app/src/RoomModelDialogRun.cpp" line="+37"/>
-        <location line="+159"/>
+        <location line="+162"/>
         <source>Project not yet saved</source>
         <translation>Projekt noch nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-158"/>
-        <location line="+159"/>
+        <location line="-161"/>
+        <location line="+162"/>
         <source>Please save the project at least once before running the simulation (otherwise the output directory is undefined)!</source>
         <translation>Bitte speichern Sie das Projekt mindestens einmal, bevor Sie die Simulation starten (sonst ist das Ausgabeverzeichnis nicht festgelegt)!</translation>
     </message>
@@ -8687,19 +8883,19 @@ Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
         <location filename="../../app/src/RoomModelDialogRun.cpp" line="+98"/>
-        <location line="+17"/>
+        <location line="+19"/>
         <location line="+22"/>
         <location line="+3"/>
         <source>Report Error</source>
         <translation>Berichtsfehler</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-44"/>
         <source>Valid simulation results are needed for the report.</source>
         <translation>Für den Bericht werden gültige Simulationsergebnisse benötigt.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>There were errors during the simulation. Valid simulation results are needed for the report.</source>
         <translation>Bei der Simulation sind Fehler aufgetreten. Für den Bericht werden gültige Simulationsergebnisse benötigt.</translation>
     </message>
@@ -8740,24 +8936,6 @@ Das Projekt trotzdem speichern?</translation>
 %1</source>
         <translation>Diese Ergebnisdateien konnten nicht geschrieben werden:
 %1</translation>
-    </message>
-    <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="-85"/>
-        <source>These fields hold numbers outside their range:
-
-%1
-
-The project file will hold them as entered.</source>
-        <translation>Diese Felder enthalten Zahlen außerhalb ihres Bereichs:
-
-%1
-
-Die Projektdatei enthält sie wie eingegeben.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Inputs outside their range</source>
-        <translation>Eingaben außerhalb ihres Bereichs</translation>
     </message>
 </context>
 <context>
