@@ -10,6 +10,9 @@
 #include <Lmp_Chart.h>
 #include <Lmp_DateScaleDraw.h>
 #include <Lmp_LineSeriesContentModel.h>
+#include <Lmp_ReportFrameItemChart.h>
+
+#include <Pavix_ReportFrameBase.h>
 
 #include <Pavix_TextProperties.h>
 
@@ -196,6 +199,20 @@ void ReportFrameHelperSchedule::appendSemanticBlocks(BlockStack & stack, QPaintD
 	}
 	// update() counts a margin below the charts too
 	stack.spaceBelow(m_chartMargin);
+}
+
+
+void ReportFrameHelperSchedule::addChartItems(Pavix::ReportFrameBase & frame, QPaintDevice * device, double width) const {
+	if (!m_chartsValid || m_schedule == nullptr)
+		return;
+	const unsigned int margin = (unsigned int)m_chartMargin;
+	const unsigned int spacing = (unsigned int)m_chartSpacing;
+	if (m_schedule->m_type == MV::Schedule::ANNUAL) {
+		frame.addItem(new LMP::ReportFrameItemChart(m_yearChart.get(), device, width, margin, margin, true));
+		return;
+	}
+	frame.addItem(new LMP::ReportFrameItemChart(m_dayChart1.get(), device, width, 0, margin, true));
+	frame.addItem(new LMP::ReportFrameItemChart(m_dayChart2.get(), device, width, margin, spacing, true));
 }
 
 

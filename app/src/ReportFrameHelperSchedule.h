@@ -17,6 +17,10 @@ namespace MV {
 	class Schedule;
 }
 
+namespace Pavix {
+	class ReportFrameBase;
+}
+
 namespace ReportFrameUtils {
 	class BlockStack;
 }
@@ -42,6 +46,10 @@ public:
 	void print(QPainter * painter, QPointF & position) override;
 	/*! The blocks of the charts print() draws, as it draws them on device. */
 	void appendSemanticBlocks(ReportFrameUtils::BlockStack & stack, QPaintDevice * device) const;
+	/*! Adds the charts of the last update() to an item frame as chart items, spaced as print()
+		draws them, each allowing a page break after it; nothing without charts. The items
+		point to the charts: the helper must outlive them. */
+	void addChartItems(Pavix::ReportFrameBase & frame, QPaintDevice * device, double width) const;
 
 	bool						m_chartsValid;
 	double						m_chartSpacing;
