@@ -10,9 +10,6 @@
 #include <Lmp_Chart.h>
 #include <Lmp_DateScaleDraw.h>
 #include <Lmp_LineSeriesContentModel.h>
-#include <Lmp_ReportFrameItemChart.h>
-
-#include <Pavix_ReportFrameBase.h>
 
 #include <Pavix_TextProperties.h>
 
@@ -202,17 +199,14 @@ void ReportFrameHelperSchedule::appendSemanticBlocks(BlockStack & stack, QPaintD
 }
 
 
-void ReportFrameHelperSchedule::addChartItems(Pavix::ReportFrameBase & frame, QPaintDevice * device, double width) const {
+std::vector<ReportFrameHelperSchedule::ChartPlacement> ReportFrameHelperSchedule::chartPlacements() const {
 	if (!m_chartsValid || m_schedule == nullptr)
-		return;
+		return {};
 	const unsigned int margin = (unsigned int)m_chartMargin;
 	const unsigned int spacing = (unsigned int)m_chartSpacing;
-	if (m_schedule->m_type == MV::Schedule::ANNUAL) {
-		frame.addItem(new LMP::ReportFrameItemChart(m_yearChart.get(), device, width, margin, margin, true));
-		return;
-	}
-	frame.addItem(new LMP::ReportFrameItemChart(m_dayChart1.get(), device, width, 0, margin, true));
-	frame.addItem(new LMP::ReportFrameItemChart(m_dayChart2.get(), device, width, margin, spacing, true));
+	if (m_schedule->m_type == MV::Schedule::ANNUAL)
+		return {{m_yearChart.get(), margin, margin}};
+	return {{m_dayChart1.get(), margin, 0}, {m_dayChart2.get(), spacing, margin}};
 }
 
 

@@ -160,8 +160,7 @@ void ReportFrameInnerLoadsHeating::updateUserDefined(QPaintDevice * paintDevice,
 	}
 
 	// heating
-	setText(m_heatingHeading, QString("<h2>%1</h2>").arg(tr("Heating")));
-	addItem(new Pavix::ReportFrameItemTextFrame(&m_heatingHeading, paintDevice, width, m_S2, 0, false));
+	m_sections.heading(m_heatingHeading, QString("<h2>%1</h2>").arg(tr("Heating")), m_S2, 0);
 	const MV::HeatingModel & heating = room.m_heatingModel;
 	const char * const PAGE = "HeatingModelInputWidget";
 	QString kind;
@@ -184,4 +183,5 @@ void ReportFrameInnerLoadsHeating::updateUserDefined(QPaintDevice * paintDevice,
 	if (on)
 		m_sections.schedule(heating.m_setpointSchedule, tr("Schedule of the heating set points"),
 							tr("Set point in [°C]"), "C", m_S2);
+	m_sections.end();
 }

@@ -151,4 +151,5 @@ void ReportFramePassiveCooling::updateUserDefined(QPaintDevice * paintDevice, do
 	}
 	if (!explanation.isEmpty())
 		m_sections.text(explanation, m_S1);
+	m_sections.end();
 }

@@ -4,6 +4,9 @@
 
 #include <ZEP_Unit.h>
 
+#include <Lmp_ReportChartItemUtils.h>
+#include <Lmp_ReportFrameItemChart.h>
+
 #include <Pavix_ReportFrameBase.h>
 #include <Pavix_ReportFrameItemTable.h>
 #include <Pavix_ReportFrameItemTextFrame.h>
@@ -17,6 +20,21 @@
 #include "ReportFrameUtils.h"
 
 namespace ReportFrameUtils {
+
+namespace {
+
+/*! A schedule chart as the shading control frame gives it to the documents: the picture alone,
+	without a caption that the page does not show. */
+class ScheduleChartItem : public LMP::ReportFrameItemChart {
+public:
+	using LMP::ReportFrameItemChart::ReportFrameItemChart;
+	void appendSemanticBlocks(std::vector<Pavix::SemanticBlock> & blocks) const override {
+		LMP::ReportChartItemUtils::appendChartBlock(*this, "ReportFrameItemChart", QString(), blocks);
+	}
+};
+
+} // namespace
+
 
 std::pair<double, double> scheduleRange(const MV::Schedule & schedule) {
 	if (schedule.m_type == MV::Schedule::DATLINEAR && !schedule.m_datLinearSpline.y().empty()) {
@@ -79,6 +97,16 @@ void SectionItems::begin(Pavix::ReportFrameBase * frame, QPaintDevice * device, 
 	m_device = device;
 	m_width = width;
 	m_textsUsed = m_tablesUsed = m_schedulesUsed = 0;
+	m_pending.clear();
+}
+
+
+void SectionItems::end() {
+	for (std::size_t i = 0; i < m_pending.size(); ++i) {
+		const bool breakAfter = !m_pending[i].heading && i + 1 < m_pending.size() && m_pending[i + 1].heading;
+		m_frame->addItem(m_pending[i].make(breakAfter));
+	}
+	m_pending.clear();
 }
 
 
@@ -97,9 +125,18 @@ Pavix::Table & SectionItems::nextTable() {
 
 
 void SectionItems::heading(const QString & html, double spaceAfter, double spaceBefore) {
-	Pavix::TextFrame & frame = nextText();
+	heading(nextText(), html, spaceAfter, spaceBefore);
+}
+
+
+void SectionItems::heading(Pavix::TextFrame & frame, const QString & html, double spaceAfter, double spaceBefore) {
 	setText(frame, html);
-	m_frame->addItem(new Pavix::ReportFrameItemTextFrame(&frame, m_device, m_width, spaceAfter, spaceBefore, false));
+	Pavix::TextFrame * f = &frame;
+	QPaintDevice * device = m_device;
+	const double width = m_width;
+	m_pending.push_back({true, [=](bool) {
+		return new Pavix::ReportFrameItemTextFrame(f, device, width, spaceAfter, spaceBefore, false);
+	}});
 }
 
 
@@ -124,14 +161,24 @@ void SectionItems::table(const std::vector<ValueRow> & rows, double spaceAfter) 
 		t.setCellText(2, r, row.unit, Qt::AlignLeft);
 		t.cell(2, r).setLeftMargin(5);
 	}
-	m_frame->addItem(new Pavix::ReportFrameItemTable(&t, m_device, m_width, spaceAfter, 0, true));
+	Pavix::Table * table = &t;
+	QPaintDevice * device = m_device;
+	const double width = m_width;
+	m_pending.push_back({false, [=](bool breakAfter) {
+		return new Pavix::ReportFrameItemTable(table, device, width, spaceAfter, 0, breakAfter);
+	}});
 }
 
 
 void SectionItems::text(const QString & html, double spaceAfter) {
 	Pavix::TextFrame & frame = nextText();
 	setText(frame, html);
-	m_frame->addItem(new Pavix::ReportFrameItemTextFrame(&frame, m_device, m_width, spaceAfter, 0, true));
+	Pavix::TextFrame * f = &frame;
+	QPaintDevice * device = m_device;
+	const double width = m_width;
+	m_pending.push_back({false, [=](bool breakAfter) {
+		return new Pavix::ReportFrameItemTextFrame(f, device, width, spaceAfter, 0, breakAfter);
+	}});
 }
 
 
@@ -150,7 +197,12 @@ void SectionItems::schedule(const MV::Schedule & schedule, const QString & title
 	charts.setSchedule(&schedule, axisTitle, ZEP::Unit(unitName).id(), minimum, range.second + 0.1 * span);
 	charts.update(m_width);
 	heading(QString("<h4>%1</h4>").arg(plain(title)), spaceAfterHeading, 0);
-	charts.addChartItems(*m_frame, m_device, m_width);
+	QPaintDevice * device = m_device;
+	const double width = m_width;
+	for (const ReportFrameHelperSchedule::ChartPlacement & p : charts.chartPlacements())
+		m_pending.push_back({false, [=](bool breakAfter) {
+			return new ScheduleChartItem(p.chart, device, width, p.spaceBelow, p.spaceAbove, breakAfter);
+		}});
 }
 
 } // namespace ReportFrameUtils

@@ -1,6 +1,7 @@
 #ifndef ReportFrameSectionItemsH
 #define ReportFrameSectionItemsH
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@ namespace MV {
 
 namespace Pavix {
 	class ReportFrameBase;
+	class ReportFrameItemBase;
 	class Table;
 	class TextFrame;
 }
@@ -53,10 +55,12 @@ QString scheduleValue(const MV::Schedule & schedule, int prec);
 /*! Whether the report draws charts of the schedule (day profiles or hourly values). */
 bool scheduleHasCharts(const MV::Schedule & schedule);
 
-/*! The items of one section of an item frame: headings, value tables, schedule charts and
+/*! The items of the sections of an item frame: headings, value tables, schedule charts and
 	texts, built anew at every update from parts that the object keeps and reuses, so that
-	no item of an earlier layout points to a part that is gone. The frame clears its items
-	before begin(); the object must outlive the frame's items. */
+	no item of an earlier layout points to a part that is gone. A page breaks only before a
+	heading, so that every part of the frame on a page, and every document section the
+	exports make of it, begins with its heading. The frame clears its items before begin()
+	and calls end() when all are given; the object must outlive the frame's items. */
 class SectionItems {
 	Q_DECLARE_TR_FUNCTIONS(ReportFrameSectionItems)
 public:
@@ -65,12 +69,16 @@ public:
 
 	/*! Starts the items of an update of frame for the device and width. */
 	void begin(Pavix::ReportFrameBase * frame, QPaintDevice * device, double width);
+	/*! Adds the items given since begin() to the frame. */
+	void end();
 	/*! A heading (rich text such as "<h3>...</h3>"), kept on the page of what follows it. */
 	void heading(const QString & html, double spaceAfter, double spaceBefore);
+	/*! A heading in a text frame of the frame's own. */
+	void heading(Pavix::TextFrame & frame, const QString & html, double spaceAfter, double spaceBefore);
 	/*! A borderless table of label, value and unit (columns at a half and a quarter of the
-		width); a page may break after it. */
+		width). */
 	void table(const std::vector<ValueRow> & rows, double spaceAfter);
-	/*! A text (rich text allowed); a page may break after it. */
+	/*! A text (rich text allowed). */
 	void text(const QString & html, double spaceAfter);
 	/*! For a schedule the report draws: a level-4 heading with title, then the schedule's
 		charts with the value axis axisTitle in the unit unitName. Nothing for other
@@ -81,6 +89,12 @@ public:
 private:
 	Pavix::TextFrame & nextText();
 	Pavix::Table & nextTable();
+
+	/*! An item to be made, given whether a page may break after it. */
+	struct Pending {
+		bool												heading;
+		std::function<Pavix::ReportFrameItemBase *(bool)>	make;
+	};
 
 	Report											*m_report;
 	QTextDocument									*m_textDocument;
@@ -93,6 +107,7 @@ private:
 	std::size_t										m_textsUsed;
 	std::size_t										m_tablesUsed;
 	std::size_t										m_schedulesUsed;
+	std::vector<Pending>							m_pending;
 };
 
 } // namespace ReportFrameUtils

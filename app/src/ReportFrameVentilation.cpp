@@ -258,4 +258,5 @@ void ReportFrameVentilation::updateUserDefined(QPaintDevice * paintDevice, doubl
 	else if (mechanical.m_modelType == M::MECHANICAL_VENTILATION_COOLING)
 		m_sections.schedule(mechanical.m_setpointSchedule, tr("Schedule of the set points of the supply air cooling"),
 							tr("Set point in [°C]"), "C", m_S2);
+	m_sections.end();
 }
