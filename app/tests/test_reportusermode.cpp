@@ -308,15 +308,17 @@ TEST(ReportUserDefined, DailyInternalLoadsCountTheSchedulesHourByHour) {
 		double weekDay, weekendDay;
 	};
 	const Case cases[] = {
-		// week days: 2 persons of 100 W for 9 h on 20 m2 (90) and 2 W/m2 all day (48);
-		// weekends: 1 person for 4 h (20) and the equipment
+		// week days: 2 persons of 120 W for 9 h on 20 m2 (108) and 2 W/m2 all day (48);
+		// weekends: 1 person for 4 h (24) and the equipment
 		{"week profile", 20, [](MV::UserLoads & u) {
 			weekProfile(u.m_occupancySchedule, 0, 2, 8, 16, 0);
 			for (int h = 10; h <= 13; ++h)
 				u.m_occupancySchedule.m_weekEndSchedule[h] = 1;
+			u.m_personLoad = 120;
 			constant(u.m_equipmentLoadSchedule, 2);
-		}, true, 138, 68},
-		// only Sunday is a weekend day of the schedule: Saturdays have the week day profile
+		}, true, 156, 72},
+		// the same with persons of 100 W (90 and 20), but only Sunday is a weekend day of the
+		// schedule: Saturdays have the week day profile
 		{"Sunday alone", 20, [](MV::UserLoads & u) {
 			weekProfile(u.m_occupancySchedule, 0, 2, 8, 16, 0);
 			for (int h = 10; h <= 13; ++h)

@@ -33,7 +33,7 @@ QString languageText(const std::string & encoded, const QString & langId) {
 }
 
 /*! A free text of the file (source, comment): its text in the language, else the English
-	one, else the first it has; a text without language ids as stored. */
+	one, else that of the first language id; a text without language ids as stored. */
 QString freeText(const std::string & encoded, const QString & langId) {
 	const ZEP::MultiLanguageString mls(encoded);
 	const std::vector<std::string> languages = mls.languages();
