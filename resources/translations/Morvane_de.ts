@@ -6682,7 +6682,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameHelperSchedule</name>
     <message>
-        <location filename="../../app/src/ReportFrameHelperSchedule.cpp" line="+69"/>
+        <location filename="../../app/src/ReportFrameHelperSchedule.cpp" line="+66"/>
         <source>Time in [h]</source>
         <translation>Zeit in [h]</translation>
     </message>
@@ -6881,7 +6881,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Hinweise der Berechnung</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Kind:</source>
         <translation>Art:</translation>
     </message>
@@ -6916,7 +6916,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Sollwert in [°C]</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-123"/>
         <source>Room temperature setpoint for heating:</source>
         <translation>Raumtemperatur-Sollwert für die Heizung:</translation>
     </message>
@@ -7396,7 +7396,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ReportFrameSectionItems</name>
     <message>
-        <location filename="../../app/src/ReportFrameSectionItems.cpp" line="+44"/>
+        <location filename="../../app/src/ReportFrameSectionItems.cpp" line="+62"/>
         <source>%1 (time series)</source>
         <translation>%1 (Zeitreihe)</translation>
     </message>
