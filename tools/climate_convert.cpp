@@ -1,11 +1,13 @@
 // Writes climate files of the standard climate database (binary .kvb format) from
 // measured climate data.
 //
-//   climate_convert epw <input.epw> <output.kvb>
-//       converts an EPW file with its own location texts.
+//   climate_convert epw <input.epw> <output.kvb> [<source> <comment>]
+//       converts an EPW file with its own location texts, or with the source and comment
+//       given.
 //   climate_convert try <input.dat> <output.kvb> <city> <source> <comment>
 //       converts a German test reference year (".dat") and replaces the reader's fixed
 //       location texts: city, source and comment.
+// A source or comment may name its text per language: "en:English text|de:Deutscher Text".
 
 #include <iostream>
 #include <string>
@@ -19,7 +21,7 @@ namespace {
 
 int usage() {
 	std::cerr << "Usage:\n"
-				 "  climate_convert epw <input.epw> <output.kvb>\n"
+				 "  climate_convert epw <input.epw> <output.kvb> [<source> <comment>]\n"
 				 "  climate_convert try <input.dat> <output.kvb> <city> <source> <comment>\n";
 	return 2;
 }
@@ -31,7 +33,7 @@ int main(int argc, char * argv[]) {
 	if (argc < 2)
 		return usage();
 	const std::string mode = argv[1];
-	if (!((mode == "epw" && argc == 4) || (mode == "try" && argc == 7)))
+	if (!((mode == "epw" && (argc == 4 || argc == 6)) || (mode == "try" && argc == 7)))
 		return usage();
 	const ZEP::Path output(argv[3]);
 	try {
@@ -42,6 +44,10 @@ int main(int argc, char * argv[]) {
 			c.m_city = argv[4];
 			c.m_source = argv[5];
 			c.m_comment = argv[6];
+		}
+		else if (argc == 6) {
+			c.m_source = argv[4];
+			c.m_comment = argv[5];
 		}
 		c.writeClimateDataZEP(output);
 

@@ -334,10 +334,10 @@ void CalculationInputWidget::climateLocationChanged(int index) {
 	QString html = "<html><body><p>";
 	html += tr("City/Country") + ": <b>" + MV::ClimateLocationData::localized(loader.m_city, langId).toHtmlEscaped() + "</b>/";
 	html += "<b>" + MV::ClimateLocationData::localized(loader.m_country, langId).toHtmlEscaped() + "</b>, ";
-	html += tr("Source") + ": <b>" + QString::fromStdString(loader.m_source).toHtmlEscaped() + "</b><br>";
+	html += tr("Source") + ": <b>" + MV::ClimateLocationData::localized(loader.m_source, langId).toHtmlEscaped() + "</b><br>";
 	html += tr("Longitude") + ": <b>" + loc.toString(loader.m_longitude, 'f', 2) + QChar(0x00B0) + "</b>, ";
 	html += tr("Latitude") + ": <b>" + loc.toString(loader.m_latitude, 'f', 2) + QChar(0x00B0) + "</b></p>";
-	html += "<p>" + QString::fromStdString(loader.m_comment).toHtmlEscaped() + "</p>";
+	html += "<p>" + MV::ClimateLocationData::localized(loader.m_comment, langId).toHtmlEscaped() + "</p>";
 	html += "</body></html>";
 	m_ui->textBrowserClimateDataInfo->setHtml(html);
 

@@ -70,6 +70,15 @@ ReportFrameClimate::ReportFrameClimate(Report * report, QTextDocument * textDocu
 }
 
 
+QString ReportFrameClimate::climateSource(const MV::MorvaneModelInterface & model) {
+	const MV::Climate & climate = model.m_climate;
+	if (model.m_room.m_climateLocation.isEmpty() || climate.m_currentClimateDataFilePath != model.m_room.m_climateLocation)
+		return QString();
+	return MV::ClimateLocationData::localized(climate.m_solarRadiationModel.m_climateDataLoader.m_source,
+											  Pavix::LanguageHandler::langId()).trimmed();
+}
+
+
 void ReportFrameClimate::update(QPaintDevice * paintDevice, double width) {
 	m_items.clear();
 	const MV::Room & room = appReport(m_report).m_model->m_room;
@@ -85,9 +94,11 @@ void ReportFrameClimate::update(QPaintDevice * paintDevice, double width) {
 	// climate is named by its file
 	const bool din = room.m_DIN4108_2Assessment.m_active;
 	const bool other = !din || region == MV::DIN4108_2Assessment::OTHER_REGION;
+	// where the run's climate data come from, as its file says; the assessment names its regions
+	const QString source = din ? QString() : climateSource(*appReport(m_report).m_model);
 	Pavix::TablePrepare prepare = settings.m_tablePrepare;
 	prepare.cols = 2;
-	prepare.rows = 2 + (din ? 1 : 0) + (other ? 1 : 0);
+	prepare.rows = 2 + (din ? 1 : 0) + (other ? 1 : 0) + (source.isEmpty() ? 0 : 1);
 	prepare.width = width;
 	prepare.headerRows = 1;
 	m_table.set(prepare);
@@ -97,9 +108,10 @@ void ReportFrameClimate::update(QPaintDevice * paintDevice, double width) {
 
 	QString regionText;
 	switch (region) {
-		case 0: regionText = tr("A (TRY 2011 Zone 2)"); break;
-		case 1: regionText = tr("B (TRY 2011 Zone 4)"); break;
-		case 2: regionText = tr("C (TRY 2011 Zone 12)"); break;
+		// as the descriptions of the regions' climate files name their data
+		case 0: regionText = tr("A (TRY 2015, TRY region 2)"); break;
+		case 1: regionText = tr("B (TRY 2015, TRY region 4)"); break;
+		case 2: regionText = tr("C (TRY 2015, TRY region 12)"); break;
 		case 3: regionText = tr("Other region"); break;
 		default: break;
 	}
@@ -113,6 +125,10 @@ void ReportFrameClimate::update(QPaintDevice * paintDevice, double width) {
 	if (other) {
 		m_table.setCellText(0, row, tr("Climate Data:"), Qt::AlignLeft);
 		m_table.setCellText(1, row++, plain(wrappable(room.m_climateLocation)), Qt::AlignRight);
+	}
+	if (!source.isEmpty()) {
+		m_table.setCellText(0, row, tr("Source of the climate data:"), Qt::AlignLeft);
+		m_table.setCellText(1, row++, plain(source), Qt::AlignRight);
 	}
 	m_table.setCellText(0, row, tr("Albedo:"), Qt::AlignLeft);
 	m_table.setCellText(1, row, number(room.m_albedo, 2), Qt::AlignRight);

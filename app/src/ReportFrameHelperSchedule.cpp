@@ -199,6 +199,17 @@ void ReportFrameHelperSchedule::appendSemanticBlocks(BlockStack & stack, QPaintD
 }
 
 
+std::vector<ReportFrameHelperSchedule::ChartPlacement> ReportFrameHelperSchedule::chartPlacements() const {
+	if (!m_chartsValid || m_schedule == nullptr)
+		return {};
+	const unsigned int margin = (unsigned int)m_chartMargin;
+	const unsigned int spacing = (unsigned int)m_chartSpacing;
+	if (m_schedule->m_type == MV::Schedule::ANNUAL)
+		return {{m_yearChart.get(), margin, margin}};
+	return {{m_dayChart1.get(), margin, 0}, {m_dayChart2.get(), spacing, margin}};
+}
+
+
 void ReportFrameHelperSchedule::print(QPainter * painter, QPointF & position) {
 	if (!m_chartsValid || m_schedule == nullptr)
 		return;

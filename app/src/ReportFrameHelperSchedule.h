@@ -2,6 +2,7 @@
 #define ReportFrameHelperScheduleH
 
 #include <memory>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QString>
@@ -42,6 +43,15 @@ public:
 	void print(QPainter * painter, QPointF & position) override;
 	/*! The blocks of the charts print() draws, as it draws them on device. */
 	void appendSemanticBlocks(ReportFrameUtils::BlockStack & stack, QPaintDevice * device) const;
+	/*! A chart of the last update() with the spaces print() draws above and below it. */
+	struct ChartPlacement {
+		LMP::Chart		*chart;
+		unsigned int	spaceAbove;
+		unsigned int	spaceBelow;
+	};
+	/*! The charts of the last update() in the order print() draws them; none without charts.
+		For items of a frame that draws the charts so; the helper must outlive them. */
+	std::vector<ChartPlacement> chartPlacements() const;
 
 	bool						m_chartsValid;
 	double						m_chartSpacing;

@@ -14,6 +14,16 @@
 
 using namespace ReportFrameUtils;
 
+QString ReportFrameRoomData::simulatedPeriod(const MV::Room & room) {
+	if (room.m_cyclicTwoYearSimulation)
+		return tr("2 years (results of the second year)");
+	const double days = (room.m_simulationEndTime - room.m_simulationStartTime) / 86400;
+	if (std::fabs(days - 365) < 1e-9)
+		return tr("1 year");
+	return tr("%1 days").arg(number(days, std::fabs(days - std::round(days)) < 1e-9 ? 0 : 1));
+}
+
+
 ReportFrameRoomData::ReportFrameRoomData(Report * report, QTextDocument * textDocument) :
 	Pavix::ReportFrameBase(report, textDocument),
 	m_heading(textDocument, nullptr),
@@ -32,8 +42,6 @@ void ReportFrameRoomData::update(QPaintDevice * paintDevice, double width) {
 	m_spaceBetween = metrics(m_report).m_h2Descent;
 
 	const bool mass = room.m_additionalMass > 0;
-	const unsigned int rows = mass ? 6 : 4;
-	prepareBorderlessTable(m_table, 3, rows, width, {0.5, 0.25});
 
 	// one field width and one number of decimals for all numbers, so that they line up on
 	// the decimal point; as many decimals as the entered values have (2.75 m is no 2.8 m)
@@ -68,11 +76,18 @@ void ReportFrameRoomData::update(QPaintDevice * paintDevice, double width) {
 	}
 	// the type of use counts only for the DIN 4108-2 assessment, as in the results table
 	const MV::DIN4108_2Assessment & din = room.m_DIN4108_2Assessment;
+	if (!din.m_active) {
+		// how the run calculated, which the assessment fixes
+		content.push_back({tr("Room model:"), room.m_roomModel == MV::Room::DETAILED_ROOM_MODEL ? tr("Detailed")
+																								: tr("Standard"), QString()});
+		content.push_back({tr("Simulated period:"), simulatedPeriod(room), QString()});
+	}
 	content.push_back({tr("<b>Kind of building:</b>"),
 					   !din.m_active ? tr("<b>Not defined</b>")
 									 : din.m_residential ? tr("<b>Residential building</b>")
 														 : tr("<b>Non-residential building</b>"),
 					   QString()});
+	prepareBorderlessTable(m_table, 3, (unsigned int)content.size(), width, {0.5, 0.25});
 	for (unsigned int r = 0; r < content.size(); ++r) {
 		m_table.setCellText(0, r, content[r].label, Qt::AlignLeft);
 		m_table.setCellText(1, r, content[r].value, Qt::AlignRight);

@@ -10,7 +10,12 @@
 
 class Report;
 
-/*! Floor area, height, air volume, additional thermal mass and kind of building. */
+namespace MV {
+	class Room;
+}
+
+/*! Floor area, height, air volume, additional thermal mass and kind of building; outside
+	the DIN 4108-2 assessment also the room model and the period the run simulated. */
 class ReportFrameRoomData : public Pavix::ReportFrameBase {
 	Q_DECLARE_TR_FUNCTIONS(ReportFrameRoomData)
 public:
@@ -18,6 +23,9 @@ public:
 
 	void update(QPaintDevice * paintDevice, double width) override;
 	void print(QPainter * painter, const QRectF & frame) override;
+
+	/*! The simulated period as the table names it: one or two years, else the days. */
+	static QString simulatedPeriod(const MV::Room & room);
 
 	Pavix::TextFrame	m_heading;
 	QRectF				m_headingRect;

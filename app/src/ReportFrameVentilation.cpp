@@ -8,6 +8,7 @@
 
 #include "DaytimeWindowText.h"
 #include "Report.h"
+#include "ReportFrameSectionItems.h"
 #include "ReportFrameUtils.h"
 
 using namespace ReportFrameUtils;
@@ -39,8 +40,16 @@ ReportFrameVentilation::ReportFrameVentilation(Report * report, QTextDocument * 
 	m_dayVentilationTable(textDocument, true, QSize(-1, -1), nullptr),
 	m_nightVentilationTable(textDocument, true, QSize(-1, -1), nullptr),
 	m_S1(0),
-	m_S2(0)
+	m_S2(0),
+	m_sections(report, textDocument)
 {
+}
+
+
+ReportFrameVentilation::~ReportFrameVentilation() {
+	// the items point into m_sections
+	m_items.clear();
+	clearSubFrames();
 }
 
 
@@ -61,10 +70,7 @@ void ReportFrameVentilation::update(QPaintDevice * paintDevice, double width) {
 	addText(m_heading, m_S2, m_S1);
 
 	if (!din.m_active) {
-		prepareBorderlessTable(m_basicVentilationTable, 1, 1, width, {});
-		m_basicVentilationTable.setCellText(0, 0, tr("Reporting ventilation for normal mode not implemented yet"),
-											Qt::AlignLeft);
-		addTable(m_basicVentilationTable, m_S2);
+		updateUserDefined(paintDevice, width);
 		Pavix::ReportFrameBase::update(paintDevice, width);
 		return;
 	}
@@ -148,4 +154,109 @@ void ReportFrameVentilation::update(QPaintDevice * paintDevice, double width) {
 	addText(m_nightVentilationHeading, m_S2, 0);
 	addTable(m_nightVentilationTable, m_S1);
 	Pavix::ReportFrameBase::update(paintDevice, width);
+}
+
+
+void ReportFrameVentilation::updateUserDefined(QPaintDevice * paintDevice, double width) {
+	const MV::Room & room = appReport(m_report).m_model->m_room;
+	const MV::NaturalVentilationModel & natural = room.m_naturalVentilationModel;
+	const MV::MechanicalVentilationModel & mechanical = room.m_mechanicalVentilationModel;
+	const QString perHour("h<sup>-1</sup>");
+	const QString celsius = QString("%1C").arg(QChar(0x00B0));
+	const QString flowUnit("m<sup>3</sup>/h");
+	m_sections.begin(this, paintDevice, width);
+
+	// the kinds as the input pages name them
+	typedef MV::NaturalVentilationModel N;
+	const char * const PAGE_N = "NaturalVentilationModelInputWidget";
+	QString kind;
+	switch (natural.m_modelType) {
+		case N::NONE: kind = QCoreApplication::translate(PAGE_N, "No natural ventilation"); break;
+		case N::SIMPLE: kind = QCoreApplication::translate(PAGE_N, "Predefined"); break;
+		case N::MANAGED: kind = QCoreApplication::translate(PAGE_N, "User-controlled"); break;
+		case N::DIN: kind = QCoreApplication::translate(PAGE_N, "Usage time depending"); break;
+		default: kind = QString("-"); break;
+	}
+	std::vector<ValueRow> rows = {textRow(tr("Kind:"), kind)};
+	const QString scheduled = scheduleValue(natural.m_airChangeSchedule, 2);
+	if (natural.m_modelType == N::SIMPLE) {
+		rows.push_back(valueRow(tr("Air change rate:"), scheduled, perHour));
+	}
+	else if (natural.m_modelType == N::MANAGED) {
+		rows.push_back(valueRow(tr("Base air change rate:"), number(natural.m_baseAirChangeRate, 2), perHour));
+		rows.push_back(valueRow(tr("Air change rate of the window ventilation:"), scheduled, perHour));
+		rows.push_back(valueRow(tr("Window ventilation, minimum room temperature:"),
+								number(natural.m_minRoomTemperature, 1), celsius));
+		rows.push_back(noteRow(tr("The windows are opened only while the room air is warmer than the outside air.")));
+	}
+	else if (natural.m_modelType == N::DIN) {
+		const QTime & start = natural.m_occupancyStartTime;
+		const QTime & end = natural.m_occupancyEndTime;
+		rows.push_back(textRow(tr("Occupancy time:"), QString("%1 - %2").arg(start.toString("HH:mm"), end.toString("HH:mm"))));
+		rows.push_back(valueRow(tr("Base air change rate during the occupancy time:"),
+								number(natural.m_baseAirChangeRate, 2), perHour));
+		rows.push_back(valueRow(tr("Base air change rate outside the occupancy time:"),
+								number(natural.m_baseAirChangeRateNight, 2), perHour));
+		rows.push_back(valueRow(tr("Air change rate of the increased ventilation:"), scheduled, perHour));
+		rows.push_back(valueRow(tr("Increased daytime ventilation, minimum room temperature:"),
+								number(natural.m_minRoomTemperature, 1), celsius));
+		rows.push_back(valueRow(tr("Increased daytime ventilation, temperature difference to the outside air:"),
+								number(natural.m_roomTemperatureDifference, 1), "K"));
+		rows.push_back(valueRow(tr("Increased nighttime ventilation, room temperature set point:"),
+								number(natural.m_minRoomTemperatureNight, 1), celsius));
+		rows.push_back(valueRow(tr("Increased nighttime ventilation, temperature difference to the outside air:"),
+								number(natural.m_roomTemperatureDifferenceNight, 1), "K"));
+		// the model has no daytime in a window that ends before it starts
+		if (!(start.isValid() && end.isValid() && start < end))
+			rows.push_back(noteRow(tr("The occupancy time does not end after it starts: the values outside the "
+									  "occupancy time apply all day.")));
+	}
+	m_sections.heading(QString("<h3>%1</h3>").arg(tr("Natural ventilation")), m_S2, 0);
+	m_sections.table(rows, m_S2);
+	if (natural.m_modelType != N::NONE)
+		m_sections.schedule(natural.m_airChangeSchedule, tr("Schedule of the air change rates"),
+							tr("Air change rate in [1/h]"), "1/h", m_S2);
+
+	typedef MV::MechanicalVentilationModel M;
+	const char * const PAGE_M = "MechanicalVentilationInputWidget";
+	switch (mechanical.m_modelType) {
+		case M::NONE: kind = QCoreApplication::translate(PAGE_M, "No mechanical ventilation"); break;
+		case M::MECHANICAL_VENTILATION:
+			kind = QCoreApplication::translate(PAGE_M, "Mechanical ventilation (heat recovery possible)"); break;
+		case M::MECHANICAL_VENTILATION_COOLING:
+			kind = QCoreApplication::translate(PAGE_M, "Flow rate controlled ventilation (no moisture)"); break;
+		default: kind = QString("-"); break;
+	}
+	rows = {textRow(tr("Kind:"), kind)};
+	const double volume = room.volume();
+	// an air flow as the air change of the room it supplies
+	auto airChange = [volume](double flow) { return volume > 0 ? number(flow / volume, 2) : QString("-"); };
+	if (mechanical.m_modelType == M::MECHANICAL_VENTILATION) {
+		const std::pair<double, double> flow = scheduleRange(mechanical.m_ventilationRateSchedule);
+		rows.push_back(valueRow(tr("Supply air flow:"), scheduleValue(mechanical.m_ventilationRateSchedule, 1), flowUnit));
+		rows.push_back(valueRow(tr("Air change rate of the supply air:"), flow.first == flow.second
+								? airChange(flow.first)
+								: QString::fromUtf8("%1 \u2013 %2").arg(airChange(flow.first), airChange(flow.second)),
+								perHour));
+		rows.push_back(valueRow(tr("Heat recovery efficiency:"), number(100 * mechanical.m_heatRecoveryEfficiency, 0), "%"));
+		rows.push_back(valueRow(tr("Heat recovery bypassed above a room temperature of:"),
+								number(mechanical.m_heatRecoverySetpoint, 1), celsius));
+	}
+	else if (mechanical.m_modelType == M::MECHANICAL_VENTILATION_COOLING) {
+		rows.push_back(valueRow(tr("Supply air cooling above a room temperature of:"),
+								scheduleValue(mechanical.m_setpointSchedule, 1), celsius));
+		rows.push_back(valueRow(tr("Supply air temperature:"), number(mechanical.m_supplyTemperature, 1), celsius));
+		rows.push_back(valueRow(tr("Maximum supply air flow:"), number(mechanical.m_maxSupplyFlowRate, 1), flowUnit));
+		rows.push_back(valueRow(tr("Air change rate of the maximum supply air flow:"),
+								airChange(mechanical.m_maxSupplyFlowRate), perHour));
+	}
+	m_sections.heading(QString("<h3>%1</h3>").arg(tr("Mechanical ventilation")), m_S2, 0);
+	m_sections.table(rows, m_S1);
+	if (mechanical.m_modelType == M::MECHANICAL_VENTILATION)
+		m_sections.schedule(mechanical.m_ventilationRateSchedule, tr("Schedule of the supply air flow"),
+							tr("Air flow in [m3/h]"), "m3/h", m_S2);
+	else if (mechanical.m_modelType == M::MECHANICAL_VENTILATION_COOLING)
+		m_sections.schedule(mechanical.m_setpointSchedule, tr("Schedule of the set points of the supply air cooling"),
+							tr("Set point in [°C]"), "C", m_S2);
+	m_sections.end();
 }

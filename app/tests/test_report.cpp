@@ -311,8 +311,9 @@ TEST(ReportFrames, ProjectInformationRowsAndTitle) {
 TEST(ReportFrames, RoomDataFieldWidthsAndMassRows) {
 	struct Case { const char * name; double mass; unsigned int rows; QString area, volume, massText; };
 	const Case cases[] = {
-		{"no mass", 0, 4, "15.0 ", "45.0 ", ""},
-		{"1000 kg", 1000, 6, "  15.0 ", "  45.0 ", "1000.0"},
+		// outside the DIN 4108-2 assessment with the room model and the simulated period
+		{"no mass", 0, 6, "15.0 ", "45.0 ", ""},
+		{"1000 kg", 1000, 8, "  15.0 ", "  45.0 ", "1000.0"},
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
@@ -338,11 +339,11 @@ TEST(ReportFrames, RoomDataFieldWidthsAndMassRows) {
 // entered with (2.75 m, not 2.8 m), and no type of use when no DIN assessment uses one.
 TEST(ReportFrames, RoomDataAsEntered) {
 	struct Case { const char * name; double area, height; bool din, residential;
-				  QString areaText, heightText, volumeText, kind; };
+				  QString areaText, heightText, volumeText, kind; unsigned int rows; };
 	const Case cases[] = {
-		{"user mode", 15, 2.75, false, true, "15.00 ", " 2.75 ", "41.25 ", "Not defined"},
-		{"residential", 15, 3, true, true, "15.0 ", " 3.0 ", "45.0 ", "Residential building"},
-		{"non-residential", 15.125, 3, true, false, "15.125 ", " 3.000 ", "45.375 ", "Non-residential building"},
+		{"user mode", 15, 2.75, false, true, "15.00 ", " 2.75 ", "41.25 ", "Not defined", 6},
+		{"residential", 15, 3, true, true, "15.0 ", " 3.0 ", "45.0 ", "Residential building", 4},
+		{"non-residential", 15.125, 3, true, false, "15.125 ", " 3.000 ", "45.375 ", "Non-residential building", 4},
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
@@ -354,11 +355,11 @@ TEST(ReportFrames, RoomDataAsEntered) {
 		room.m_DIN4108_2Assessment.m_residential = c.residential;
 		f.refresh();
 		auto * d = f.frame<ReportFrameRoomData>(3);
-		ASSERT_EQ(d->m_table.rowCount(), 4u);
+		ASSERT_EQ(d->m_table.rowCount(), c.rows);
 		EXPECT_EQ(d->m_table.cell(1, 0).m_text, c.areaText);
 		EXPECT_EQ(d->m_table.cell(1, 1).m_text, c.heightText);
 		EXPECT_EQ(d->m_table.cell(1, 2).m_text, c.volumeText);
-		EXPECT_EQ(cellText(d->m_table, 1, 3), c.kind);
+		EXPECT_EQ(cellText(d->m_table, 1, c.rows - 1), c.kind);
 	}
 }
 
@@ -376,7 +377,7 @@ TEST(ReportFrames, ClimateRegionRows) {
 	Pavix::Table & t = *itemTables(c).at(0);
 	ASSERT_EQ(t.rowCount(), 3u);
 	EXPECT_EQ(rowText(t, 0), QString("Location:|Bad <Stadt>"));
-	EXPECT_EQ(cellText(t, 1, 1), QString("B (TRY 2011 Zone 4)"));
+	EXPECT_EQ(cellText(t, 1, 1), QString("B (TRY 2015, TRY region 4)"));
 	EXPECT_EQ(rowText(t, 2), QString("Albedo:|0.20"));
 
 	room.m_DIN4108_2Assessment.m_climateRegion = MV::DIN4108_2Assessment::OTHER_REGION;
@@ -888,7 +889,9 @@ TEST(ReportFrames, StructuralShadingNotesAndChart) {
 TEST(ReportFrames, VentilationTables) {
 	struct Case { const char * name; bool din; bool residential; bool night; QString explanation; QStringList texts; };
 	const Case cases[] = {
-		{"normal mode", false, true, false, "", {"Ventilation", "Reporting ventilation for normal mode not implemented yet"}},
+		// the room's own models, here none (test_reportusermode has the rest)
+		{"normal mode", false, true, false, "", {"Ventilation", "Natural ventilation", "Kind:|No natural ventilation|",
+		  "Mechanical ventilation", "Kind:|No mechanical ventilation|"}},
 		{"residential", true, true, false, "", {"Ventilation", "Basic ventilation", "Whole time|0.50 h-1",
 		  "Enhanced day ventilation", "No enhanced day ventilation set|", "Enhanced night ventilation",
 		  "No enhanced night ventilation set|"}},
@@ -1102,10 +1105,12 @@ TEST(ReportFrames, InnerLoadsHeatingAndPassiveCooling) {
 
 	din.m_active = false;
 	f.update(cooling);
-	EXPECT_EQ(itemTexts(cooling), QStringList({"Cooling", "Documentation cooling system not implemented yet.|||Night cooling||"}));
-	EXPECT_EQ(itemTexts(f.frame<ReportFrameInnerLoadsHeating>(9)),
-			  QStringList({"Inner loads", "Reporting inner loads for normal mode not implemented yet", "Heating",
-						   "Reporting heating for normal mode not implemented yet"}));
+	// the room's own cooling (none here) and the explanation below it
+	EXPECT_EQ(itemTexts(cooling), QStringList({"Cooling", "Kind:|No cooling|", "Night cooling"}));
+	const QStringList normal = itemTexts(f.frame<ReportFrameInnerLoadsHeating>(9));
+	ASSERT_GE(normal.size(), 3);
+	EXPECT_EQ(normal.mid(0, 2), QStringList({"Inner loads", "Occupancy"}));
+	EXPECT_TRUE(normal.contains("Heating"));
 }
 
 

@@ -639,6 +639,22 @@ void addOverhangAndShadingSchedule(MV::Room & room) {
 	}
 }
 
+/*! Occupants and a mechanical ventilation on week schedules: the sections of the room's own
+	models get their schedule charts. */
+void addWeekSchedules(MV::Room & room) {
+	MV::Schedule & persons = room.m_userLoads.m_occupancySchedule;
+	MV::Schedule & flow = room.m_mechanicalVentilationModel.m_ventilationRateSchedule;
+	persons.m_type = flow.m_type = MV::Schedule::DAILY_WEEK;
+	for (int h = 0; h < 24; ++h) {
+		persons.m_weekDaySchedule[h] = (h >= 8 && h < 17) ? 2 : 0;
+		persons.m_weekEndSchedule[h] = 0;
+		flow.m_weekDaySchedule[h] = (h >= 7 && h < 18) ? 60 : 15;
+		flow.m_weekEndSchedule[h] = 15;
+	}
+	room.m_mechanicalVentilationModel.m_modelType = MV::MechanicalVentilationModel::MECHANICAL_VENTILATION;
+	room.m_mechanicalVentilationModel.m_heatRecoveryEfficiency = 0.75;
+}
+
 } // namespace
 
 
@@ -813,12 +829,13 @@ TEST(ReportEndToEnd, DinRunOf31DaysPrintsEverySectionOnce) {
 }
 
 
-// A German user exports the report of a run of the demonstration room (with an overhang and
-// a shading schedule, for the charts) through the preview's dialog as HTML, OpenDocument Text
-// and AsciiDoc: the dialog is German, saves into the project's folder and asks before it
-// replaces a file; each document holds every frame the PDF shows, in its order, with the
-// texts the PDF's text layer shows for it (tables cell by cell), headings as headings, the
-// charts as pictures beside it, and neither placeholder titles nor the page's break marks.
+// A German user exports the report of a run of the demonstration room (with an overhang, a
+// shading schedule, occupants and a mechanical ventilation on week schedules, for the
+// charts) through the preview's dialog as HTML, OpenDocument Text and AsciiDoc: the dialog
+// is German, saves into the project's folder and asks before it replaces a file; each
+// document holds every frame the PDF shows, in its order, with the texts the PDF's text
+// layer shows for it (tables cell by cell), headings as headings, the charts as pictures
+// beside it, and neither placeholder titles nor the page's break marks.
 TEST(ReportEndToEnd, GermanDocumentExportsHoldEveryFrameAsThePdfShowsIt) {
 	const QString missing = reporttest::missingTools({"pdftotext"});
 	if (!missing.isEmpty())
@@ -833,6 +850,7 @@ TEST(ReportEndToEnd, GermanDocumentExportsHoldEveryFrameAsThePdfShowsIt) {
 	room.m_climateLocation = "Europe/Germany/DIN4108_2/Region_B.kvb";
 	room.m_simulationEndTime = 14 * 86400.0;
 	addOverhangAndShadingSchedule(room);
+	addWeekSchedules(room);
 	// the title's table gets its rows
 	room.m_projectInformation.m_projectName = QString::fromUtf8("Bürogebäude Nord");
 	room.m_projectInformation.m_userName = "Erika Muster";
@@ -991,7 +1009,10 @@ TEST(ReportEndToEnd, GermanDocumentExportsHoldEveryFrameAsThePdfShowsIt) {
 							   "3 Außenwand, Kalksandstein 17,5 cm, 14 cm EPS [7]",
 							   "3 Innenwand, Kalksandstein 11,5 cm, verputzt [9]",
 							   "3 Geschossdecke, Stahlbeton 18 cm mit schwimmendem Estrich [11]", "2 Lüftung",
-							   "2 Innere Lasten", "2 Heizung", "2 Sonnenschutzsteuerung", "2 Bauliche Verschattung",
+							   "3 Natürliche Lüftung", "3 Mechanische Lüftung", "4 Zeitplan des Zuluftvolumenstroms",
+							   "2 Innere Lasten", "3 Belegung", "4 Zeitplan der Belegung", "3 Geräte",
+							   "3 Tägliche innere Lasten", "2 Heizung", "2 Sonnenschutzsteuerung", "2 Kühlung",
+							   "2 Bauliche Verschattung",
 							   "3 Verschattungsfaktoren für Fenster 5", "2 Temperaturen", "2 Programmbeschreibung"}) {
 			// the report's title is the document's first heading: level 1 in the one body of
 			// OpenDocument Text, which keeps the page's levels; the others put every heading a
@@ -1005,8 +1026,9 @@ TEST(ReportEndToEnd, GermanDocumentExportsHoldEveryFrameAsThePdfShowsIt) {
 	};
 	auto checkPictures = [&](const QStringList & pictures, const std::function<bool(const QString &)> & readable,
 							 const QString & folder) {
-		// the temperature chart, the shading charts of both seasons, the chart of the overhang
-		EXPECT_EQ(pictures.size(), 4) << pictures.join(", ").toStdString();
+		// the temperature chart, the shading charts of both seasons, the chart of the overhang,
+		// the week and weekend charts of the supply air flow and of the occupancy
+		EXPECT_EQ(pictures.size(), 8) << pictures.join(", ").toStdString();
 		for (const QString & p : pictures) {
 			EXPECT_TRUE(p.startsWith(folder)) << p.toStdString();
 			EXPECT_TRUE(readable(p)) << p.toStdString();

@@ -182,7 +182,7 @@ TEST(ResultsOfTheRun, TheReportNamesTheSummerRegionOnlyWhereDinAssesses) {
 		{"user-defined, San Francisco, stale region B", D::USER_DEFINED, D::REGION_B,
 		 {"Location:|San Francisco", "Climate Data:|" + QString(SAN_FRANCISCO), "Albedo:|0.20"}},
 		{"DIN assessment, region B", D::DIN_ASSESSMENT, D::REGION_B,
-		 {"Location:|San Francisco", "Summer Climate Region according DIN 4108-2 8.1:|B (TRY 2011 Zone 4)",
+		 {"Location:|San Francisco", "Summer Climate Region according DIN 4108-2 8.1:|B (TRY 2015, TRY region 4)",
 		  "Albedo:|0.20"}},
 		{"DIN with a climate of its own", D::DIN_CUSTOM_CLIMATE, D::OTHER_REGION,
 		 {"Location:|San Francisco", "Summer Climate Region according DIN 4108-2 8.1:|Other region",

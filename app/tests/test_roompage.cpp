@@ -1106,6 +1106,10 @@ TEST(CalculationInputWidget, LocationBoxInGerman) {
 	EXPECT_TRUE(text.contains(QRegularExpression("L\u00E4ngengrad: 13,[0-9]{2}\u00B0, Breitengrad: 52,[0-9]{2}\u00B0")))
 		<< text.toStdString();
 	EXPECT_FALSE(text.contains("Deg")) << text.toStdString();
+	// the built-in file's source and comment in German
+	EXPECT_TRUE(text.contains("Testreferenzjahr 2015 des Deutschen Wetterdienstes")) << text.toStdString();
+	EXPECT_TRUE(text.contains("mittleres Jahr")) << text.toStdString();
+	EXPECT_FALSE(text.contains("test reference year")) << text.toStdString();
 }
 
 

@@ -32,6 +32,19 @@ QString languageText(const std::string & encoded, const QString & langId) {
 	}
 }
 
+/*! A free text of the file (source, comment): its text in the language, else the English
+	one, else that of the first language id; a text without language ids as stored. */
+QString freeText(const std::string & encoded, const QString & langId) {
+	const ZEP::MultiLanguageString mls(encoded);
+	const std::vector<std::string> languages = mls.languages();
+	if (languages.empty())
+		return QString::fromStdString(encoded);
+	for (const std::string & id : {langId.toLower().toStdString(), std::string("en"), languages.front()})
+		if (id != "all" && mls.hasLanguage(id))
+			return QString::fromStdString(mls.string(id, false));
+	return QString::fromStdString(mls.string(languages.front(), false));
+}
+
 bool usable(const ARO::ClimateDataLoader & loader, int component) {
 	return loader.m_checkBits[component] == 0;
 }
@@ -110,8 +123,8 @@ void StationInformation::readInfo(const QFileInfo & file, ClimateSource source, 
 
 	m_city = languageText(m_loader.m_city, m_langId);
 	m_countryLong = languageText(m_loader.m_country, m_langId);
-	m_source = QString::fromStdString(m_loader.m_source);
-	m_comments = QString::fromStdString(m_loader.m_comment);
+	m_source = freeText(m_loader.m_source, m_langId);
+	m_comments = freeText(m_loader.m_comment, m_langId);
 	m_latitude = m_loader.m_latitude;
 	m_longitude = m_loader.m_longitude;
 	m_timeZone = m_loader.m_timeZone;

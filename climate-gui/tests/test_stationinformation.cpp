@@ -241,6 +241,30 @@ TEST_F(StationFile, cityLanguageLookup) {
 	}
 }
 
+// a source or comment: the text in the station's language, else the English one, else the
+// one of the first language id; a text without language ids (or with a longer prefix) as stored
+TEST_F(StationFile, sourceAndCommentLanguageLookup) {
+	const struct { const char * text; const char * lang; const char * expected; } cases[] = {
+		{ "en:reference year|de:Referenzjahr", "de", "Referenzjahr" },
+		{ "en:reference year|de:Referenzjahr", "fr", "reference year" },
+		{ "de:Referenzjahr|fr:annee de reference", "it", "Referenzjahr" },
+		{ "Source: own measurement", "de", "Source: own measurement" },
+		{ "first\nsecond", "de", "first\nsecond" },
+	};
+	const QString path = writeFile("source.kvb", "Berlin");
+	for (const auto & c : cases) {
+		L loader;
+		loader.readClimateData(ZEP::Path(path.toStdString()), false);
+		loader.m_source = c.text;
+		loader.m_comment = c.text;
+		loader.writeClimateDataZEP(ZEP::Path(path.toStdString()));
+		StationInformation s(c.lang);
+		s.readInfo(QFileInfo(path), ABSOLUTE_FILE_PATH, false, true);
+		EXPECT_EQ(s.m_source, c.expected) << c.text << " / " << c.lang;
+		EXPECT_EQ(s.m_comments, c.expected) << c.text << " / " << c.lang;
+	}
+}
+
 TEST_F(StationFile, presenceFlags) {
 	const struct { std::vector<int> missing; bool temp, relhum, sw, lw, rain, drivingRain, hasData; } cases[] = {
 		{ {}, true, true, true, true, true, true, true },

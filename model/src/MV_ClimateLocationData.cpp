@@ -97,9 +97,12 @@ QString ClimateLocationData::localized(const std::string & text, const QString &
 	try {
 		const ZEP::MultiLanguageString ml(text);
 		if (!ml.languages().empty()) {
-			const std::string s = ml.string(langId.toStdString(), false);
-			if (!s.empty())
-				return QString::fromStdString(s);
+			// a language the file has no text for reads the English one, else the first
+			for (const std::string & id : {langId.toStdString(), std::string("en"), ml.languages().front()}) {
+				const std::string s = ml.string(id, false);
+				if (!s.empty())
+					return QString::fromStdString(s);
+			}
 		}
 	}
 	catch (ZEP::Exception &) {

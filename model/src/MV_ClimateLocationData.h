@@ -25,8 +25,9 @@ public:
 	static void gatherClimateLocationInfo(const QString & baseDir, const QString & dir,
 										  QMap<QString, ClimateLocationData> & locations);
 
-	/*! The text of a climate file for the language when the text is an encoded
-		multi-language text that has one, else the text as stored. */
+	/*! The text of a climate file in the language when the text is an encoded
+		multi-language text (without one its English text, else the first it has); a text
+		without language ids as stored. */
 	static QString localized(const std::string & text, const QString & langId);
 
 	/*! (language id, "[relative path] city, country"), in the order built. */

@@ -200,9 +200,8 @@ TEST(Translations, TermsRangesAndSentencesWrittenAlike) {
 	const Case sentences[] = {
 		{"AROGUI::AddClimateDataDialog", "Climate data written to user database"},
 		{"AROGUI::AddClimateDataDialog", "Cannot write climate data to user database"},
-		{"ReportFrameVentilation", "Reporting ventilation for normal mode not implemented yet"},
-		{"ReportFrameInnerLoadsHeating", "Reporting inner loads for normal mode not implemented yet"},
-		{"ReportFrameInnerLoadsHeating", "Reporting heating for normal mode not implemented yet"},
+		{"ReportFrameVentilation", "The windows are opened only while the room air is warmer than the outside air."},
+		{"ReportFrameInnerLoadsHeating", "Persons and equipment together, the mean of those days of the year by the schedules."},
 		{"ReportFrameStructuralShading", "Structural shading is not considered"},
 	};
 	for (const Case & c : sentences) {

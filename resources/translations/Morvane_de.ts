@@ -6644,24 +6644,24 @@ Das exportierte Modell verwendet sie wie angegeben.</translation>
 <context>
     <name>ReportFrameClimate</name>
     <message>
-        <location filename="../../app/src/ReportFrameClimate.cpp" line="+78"/>
+        <location filename="../../app/src/ReportFrameClimate.cpp" line="+87"/>
         <source>Climate</source>
         <translation>Klima</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>A (TRY 2011 Zone 2)</source>
-        <translation>A (TRY 2011 Zone 2)</translation>
+        <location line="+25"/>
+        <source>A (TRY 2015, TRY region 2)</source>
+        <translation>A (TRY 2015, TRY-Region 2)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>B (TRY 2011 Zone 4)</source>
-        <translation>B (TRY 2011 Zone 4)</translation>
+        <source>B (TRY 2015, TRY region 4)</source>
+        <translation>B (TRY 2015, TRY-Region 4)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>C (TRY 2011 Zone 12)</source>
-        <translation>C (TRY 2011 Zone 12)</translation>
+        <source>C (TRY 2015, TRY region 12)</source>
+        <translation>C (TRY 2015, TRY-Region 12)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6682,6 +6682,11 @@ Das exportierte Modell verwendet sie wie angegeben.</translation>
         <location line="+4"/>
         <source>Climate Data:</source>
         <translation>Klimadaten:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source of the climate data:</source>
+        <translation>Quelle der Klimadaten:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7080,17 +7085,12 @@ Das exportierte Modell verwendet sie wie angegeben.</translation>
 <context>
     <name>ReportFrameInnerLoadsHeating</name>
     <message>
-        <location filename="../../app/src/ReportFrameInnerLoadsHeating.cpp" line="+34"/>
+        <location filename="../../app/src/ReportFrameInnerLoadsHeating.cpp" line="+44"/>
         <source>Inner loads</source>
         <translation>Innere Lasten</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Reporting inner loads for normal mode not implemented yet</source>
-        <translation>Die Ausgabe der inneren Lasten ist für den normalen Modus noch nicht implementiert.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Load:</source>
         <translation>Last:</translation>
     </message>
@@ -7110,17 +7110,158 @@ Das exportierte Modell verwendet sie wie angegeben.</translation>
         <translation>Mo. - Fr.  7:00 - 18:00 h</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <location line="+104"/>
         <source>Heating</source>
         <translation>Heizung</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Reporting heating for normal mode not implemented yet</source>
-        <translation>Die Ausgabe der Heizung ist für den normalen Modus noch nicht implementiert.</translation>
+        <location line="-46"/>
+        <source>Occupancy</source>
+        <translation>Belegung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number of persons:</source>
+        <translation>Anzahl der Personen:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>persons</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heat gain per person:</source>
+        <translation>Wärmeabgabe je Person:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>W/person</source>
+        <translation>W/Person</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heat gain of the persons per floor area:</source>
+        <translation>Wärmeabgabe der Personen je Grundfläche:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schedule of the occupancy</source>
+        <translation>Zeitplan der Belegung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Number of persons</source>
+        <translation>Anzahl der Personen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Equipment</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Equipment load:</source>
+        <translation>Gerätelast:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schedule of the equipment load</source>
+        <translation>Zeitplan der Gerätelast</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Equipment load in [W/m2]</source>
+        <translation>Gerätelast in [W/m2]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Week day (Monday to Friday):</source>
+        <translation>Werktag (Montag bis Freitag):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weekend day (Saturday and Sunday):</source>
+        <translation>Wochenendtag (Samstag und Sonntag):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Persons and equipment together, the mean of those days of the year by the schedules.</source>
+        <translation>Personen und Geräte zusammen, Mittel dieser Tage des Jahres nach den Zeitplänen.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Radiant share of the internal loads:</source>
+        <translation>Strahlungsanteil der inneren Lasten:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Daily internal loads</source>
+        <translation>Tägliche innere Lasten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Moisture loads</source>
+        <translation>Feuchtelasten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moisture load:</source>
+        <translation>Feuchtelast:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Schedule of the moisture load</source>
+        <translation>Zeitplan der Feuchtelast</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Moisture load in [g/h]</source>
+        <translation>Feuchtelast in [g/h]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notes of the calculation</source>
+        <translation>Hinweise der Berechnung</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Kind:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set point temperature:</source>
+        <translation>Solltemperatur:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum heating power:</source>
+        <translation>Maximale Heizleistung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum heating power per floor area:</source>
+        <translation>Maximale Heizleistung je Grundfläche:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Convective share:</source>
+        <translation>Konvektiver Anteil:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Schedule of the heating set points</source>
+        <translation>Zeitplan der Heizsollwerte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set point in [°C]</source>
+        <translation>Sollwert in [°C]</translation>
+    </message>
+    <message>
+        <location line="-123"/>
         <source>Room temperature setpoint for heating:</source>
         <translation>Raumtemperatur-Sollwert für die Heizung:</translation>
     </message>
@@ -7194,7 +7335,7 @@ Das exportierte Modell verwendet sie wie angegeben.</translation>
 <context>
     <name>ReportFramePassiveCooling</name>
     <message>
-        <location filename="../../app/src/ReportFramePassiveCooling.cpp" line="+35"/>
+        <location filename="../../app/src/ReportFramePassiveCooling.cpp" line="+44"/>
         <source>Passive cooling</source>
         <translation>Passive Kühlung</translation>
     </message>
@@ -7204,17 +7345,77 @@ Das exportierte Modell verwendet sie wie angegeben.</translation>
         <translation>Kühlung</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>No passive cooling.</source>
         <translation>Keine passive Kühlung.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Documentation cooling system not implemented yet.</source>
-        <translation>Die Dokumentation der Kühlanlage ist noch nicht implementiert.</translation>
+        <location line="+51"/>
+        <source>Kind:</source>
+        <translation>Art:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+4"/>
+        <source>Set point temperature:</source>
+        <translation>Solltemperatur:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Maximum cooling power (by its curve over the set point):</source>
+        <translation>Maximale Kühlleistung (nach ihrer Kennlinie über dem Sollwert):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum cooling power:</source>
+        <translation>Maximale Kühlleistung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum cooling power per floor area:</source>
+        <translation>Maximale Kühlleistung je Grundfläche:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Convective share:</source>
+        <translation>Konvektiver Anteil:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dehumidification set point (relative humidity):</source>
+        <translation>Sollwert der Entfeuchtung (relative Feuchte):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dehumidification:</source>
+        <translation>Entfeuchtung:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>none, the calculation has no moisture balance</source>
+        <translation>keine, die Berechnung hat keine Feuchtebilanz</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Schedule of the cooling set points</source>
+        <translation>Zeitplan der Kühlsollwerte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set point in [°C]</source>
+        <translation>Sollwert in [°C]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Schedule of the dehumidification set points</source>
+        <translation>Zeitplan der Entfeuchtungssollwerte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relative humidity in [%]</source>
+        <translation>Relative Feuchte in [%]</translation>
+    </message>
+    <message>
+        <location line="-75"/>
         <source>Setpoint temperature:</source>
         <translation>Solltemperatur:</translation>
     </message>
@@ -7409,12 +7610,27 @@ Das exportierte Modell verwendet sie wie angegeben.</translation>
 <context>
     <name>ReportFrameRoomData</name>
     <message>
-        <location filename="../../app/src/ReportFrameRoomData.cpp" line="+30"/>
+        <location filename="../../app/src/ReportFrameRoomData.cpp" line="+19"/>
+        <source>2 years (results of the second year)</source>
+        <translation>2 Jahre (Ergebnisse des zweiten Jahres)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Room Data</source>
         <translation>Raumdaten</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
         <source>Net Floor Space:</source>
         <translation>Nettogrundfläche:</translation>
     </message>
@@ -7439,7 +7655,27 @@ Das exportierte Modell verwendet sie wie angegeben.</translation>
         <translation>Spezifische Wärmekapazität der thermischen Masse:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <source>Room model:</source>
+        <translation>Raummodell:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Detailed</source>
+        <translation>Detailliert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulated period:</source>
+        <translation>Simulierter Zeitraum:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&lt;b&gt;Kind of building:&lt;/b&gt;</source>
         <translation>&lt;b&gt;Gebäudeart:&lt;/b&gt;</translation>
     </message>
@@ -7500,6 +7736,14 @@ Das exportierte Modell verwendet sie wie angegeben.</translation>
         <location line="+14"/>
         <source>No heat load occurred during the simulation period.</source>
         <translation>Im Simulationszeitraum trat keine Wärmelast auf.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameSectionItems</name>
+    <message>
+        <location filename="../../app/src/ReportFrameSectionItems.cpp" line="+62"/>
+        <source>%1 (time series)</source>
+        <translation>%1 (Zeitreihe)</translation>
     </message>
 </context>
 <context>
@@ -7774,22 +8018,17 @@ Das exportierte Modell verwendet sie wie angegeben.</translation>
 <context>
     <name>ReportFrameVentilation</name>
     <message>
-        <location filename="../../app/src/ReportFrameVentilation.cpp" line="+26"/>
+        <location filename="../../app/src/ReportFrameVentilation.cpp" line="+27"/>
         <source>%1 (upper limit; entered: %2)</source>
         <translation>%1 (Obergrenze; eingegeben: %2)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>Ventilation</source>
         <translation>Lüftung</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Reporting ventilation for normal mode not implemented yet</source>
-        <translation>Die Ausgabe der Lüftung im Normalmodus ist noch nicht implementiert.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Basic ventilation</source>
         <translation>Grundlüftung</translation>
     </message>
@@ -7852,6 +8091,162 @@ Das exportierte Modell verwendet sie wie angegeben.</translation>
         <location line="+4"/>
         <source>Outside time of residence (%1)</source>
         <translation>Außerhalb der Anwesenheitszeit (%1)</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+50"/>
+        <source>Kind:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>Air change rate:</source>
+        <translation>Luftwechsel:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Base air change rate:</source>
+        <translation>Grundluftwechsel:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air change rate of the window ventilation:</source>
+        <translation>Luftwechsel der Fensterlüftung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window ventilation, minimum room temperature:</source>
+        <translation>Fensterlüftung, minimale Raumtemperatur:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The windows are opened only while the room air is warmer than the outside air.</source>
+        <translation>Die Fenster werden nur geöffnet, solange die Raumluft wärmer ist als die Außenluft.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Occupancy time:</source>
+        <translation>Nutzungszeit:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Base air change rate during the occupancy time:</source>
+        <translation>Grundluftwechsel während der Nutzungszeit:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Base air change rate outside the occupancy time:</source>
+        <translation>Grundluftwechsel außerhalb der Nutzungszeit:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Air change rate of the increased ventilation:</source>
+        <translation>Luftwechsel der erhöhten Lüftung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increased daytime ventilation, minimum room temperature:</source>
+        <translation>Erhöhte Taglüftung, minimale Raumtemperatur:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Increased daytime ventilation, temperature difference to the outside air:</source>
+        <translation>Erhöhte Taglüftung, Temperaturdifferenz zur Außenluft:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Increased nighttime ventilation, room temperature set point:</source>
+        <translation>Erhöhte Nachtlüftung, Sollwert der Raumtemperatur:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Increased nighttime ventilation, temperature difference to the outside air:</source>
+        <translation>Erhöhte Nachtlüftung, Temperaturdifferenz zur Außenluft:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The occupancy time does not end after it starts: the values outside the occupancy time apply all day.</source>
+        <translation>Die Nutzungszeit endet nicht nach ihrem Beginn: die Werte außerhalb der Nutzungszeit gelten den ganzen Tag.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Natural ventilation</source>
+        <translation>Natürliche Lüftung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Schedule of the air change rates</source>
+        <translation>Zeitplan der Luftwechsel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air change rate in [1/h]</source>
+        <translation>Luftwechsel in [1/h]</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Supply air flow:</source>
+        <translation>Zuluftvolumenstrom:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air change rate of the supply air:</source>
+        <translation>Luftwechsel der Zuluft:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Heat recovery efficiency:</source>
+        <translation>Wirkungsgrad der Wärmerückgewinnung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heat recovery bypassed above a room temperature of:</source>
+        <translation>Wärmerückgewinnung umgangen ab einer Raumtemperatur von:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Supply air cooling above a room temperature of:</source>
+        <translation>Zuluftkühlung ab einer Raumtemperatur von:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Supply air temperature:</source>
+        <translation>Zulufttemperatur:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum supply air flow:</source>
+        <translation>Maximaler Zuluftvolumenstrom:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air change rate of the maximum supply air flow:</source>
+        <translation>Luftwechsel des maximalen Zuluftvolumenstroms:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mechanical ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Schedule of the supply air flow</source>
+        <translation>Zeitplan des Zuluftvolumenstroms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air flow in [m3/h]</source>
+        <translation>Volumenstrom in [m3/h]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Schedule of the set points of the supply air cooling</source>
+        <translation>Zeitplan der Sollwerte der Zuluftkühlung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set point in [°C]</source>
+        <translation>Sollwert in [°C]</translation>
     </message>
 </context>
 <context>

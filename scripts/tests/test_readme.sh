@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the README says the program does not do, and what its set-up needs, holds: the texts it
 # quotes are the program's own (English, and German as the translation file has them), the
-# report's unfinished tables are the ones it names, no plot export is described while no window
+# report of the user defined mode has no unfinished section, no plot export is described while no window
 # opens the chart library's export dialog, scripts/deps installs through sudo unless
 # it runs as root, and the files it says the program keeps are written by the program.
 #   usage: test_readme.sh
@@ -28,7 +28,8 @@ while IFS='|' read -r file english german; do
 	[ "$translation" = "$german" ] || fail "German text of \"$english\" is \"$translation\", not \"$german\""
 	says "$german" || fail "the README does not quote \"$german\""
 done <<'QUOTES'
-app/src/ReportFrameVentilation.cpp|Reporting ventilation for normal mode not implemented yet|Die Ausgabe der Lüftung im Normalmodus ist noch nicht implementiert.
+app/src/NaturalVentilationModelInputWidget.cpp|No natural ventilation|Keine natürliche Lüftung
+app/src/CoolingModelInputWidget.cpp|No cooling|Keine Kühlung
 QUOTES
 
 # the chart library's export dialog, while no window of the program opens it: the README says
@@ -40,12 +41,13 @@ if ! grep -rqE 'Lmp_ExportDialog\.h|LMP::ExportDialog' "$root"/app/src; then
 	says "chart exports" && fail "the README names chart exports among the files the program keeps"
 fi
 
-# the report's tables that are not implemented in the user defined mode: those the README names
+# the report of the user defined mode: no section prints that it is not implemented, and the
+# README says what it holds in place of calling it incomplete
 unfinished=$(grep -ho 'tr("[^"]*not implemented yet[^"]*")' "$root"/app/src/ReportFrame*.cpp | sort | tr '\n' ';')
-expected='tr("Documentation cooling system not implemented yet.");tr("Reporting heating for normal mode not implemented yet");tr("Reporting inner loads for normal mode not implemented yet");tr("Reporting ventilation for normal mode not implemented yet");'
-[ "$unfinished" = "$expected" ] || fail "the report's unfinished tables are $unfinished, the README names $expected"
-says "in place of the ventilation, inner-load, heating and cooling tables" \
-	|| fail "the README does not name the report's unfinished tables"
+[ -z "$unfinished" ] || fail "the report still has sections that are not implemented: $unfinished"
+says "the report is not complete" && fail "the README calls the report of the user defined mode incomplete"
+says "the report documents what the run used" \
+	|| fail "the README does not say what the report of the user defined mode holds"
 
 # scripts/deps installs a missing package through sudo, as root directly
 fake=$tmp/bin
