@@ -388,15 +388,15 @@ TEST(Material, SorptionIsothermCases) {
 		}
 	}
 
-	// only w80, wsat and extra points are written; the 92 % point is rebuilt
+	// only w80, wsat and extra points are written, each at its own relative humidity; the 92 % point is rebuilt
 	MV::Material m;
 	readItem(QString("<Material id='1' name='M' lambda='1' rho='2' cT='3' w33.3='2' w80='10' wsat='20'/>"), m);
 	QString xml = writeItem(m);
-	EXPECT_NE(xml.indexOf("w33=\"2\" w80=\"10\" wsat=\"20\""), -1) << xml.toStdString();
+	EXPECT_NE(xml.indexOf("w33.3=\"2\" w80=\"10\" wsat=\"20\""), -1) << xml.toStdString();
 	EXPECT_EQ(xml.indexOf("w92"), -1);
 	MV::Material back;
 	EXPECT_TRUE(readItem(xml, back).isEmpty());
-	EXPECT_NEAR(back.m_sorptionIsotherm.x()[1], 0.33, 1e-12);
+	EXPECT_EQ(back.m_sorptionIsotherm.x()[1], 33.3 / 100);
 
 	MV::Material none;
 	readItem(QString("<Material id='1' name='M' lambda='1' rho='2' cT='3'/>"), none);

@@ -3754,7 +3754,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Material</name>
     <message>
-        <location filename="../../model/src/MV_Material.cpp" line="+115"/>
+        <location filename="../../model/src/MV_Material.cpp" line="+117"/>
         <source>The sorption isotherm of material &apos;%1&apos; cannot be set up from its points.</source>
         <translation>Die Sorptionsisotherme des Materials &apos;%1&apos; lässt sich aus ihren Punkten nicht aufstellen.</translation>
     </message>
@@ -3764,7 +3764,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Sorptionsisotherme des Materials &apos;%1&apos; ist nicht verwendbar: Ihr Feuchtegehalt muss mit der relativen Feuchte steigen.</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+212"/>
+        <source>The storage point &apos;%1&apos; of material &apos;%2&apos; lies at %3 % relative humidity, outside 0 to 100 %: a sorption isotherm ends at saturation, whose moisture content is &apos;wsat&apos;.</source>
+        <translation>Der Speicherpunkt &apos;%1&apos; des Materials &apos;%2&apos; liegt bei %3 % relativer Feuchte, außerhalb von 0 bis 100 %: Eine Sorptionsisotherme endet bei Sättigung, deren Feuchtegehalt &apos;wsat&apos; angibt.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Invalid sorption isotherm data for material for material name &apos;%1&apos;.</source>
         <translation>Ungültige Daten der Sorptionsisotherme für das Material &apos;%1&apos;.</translation>
     </message>
