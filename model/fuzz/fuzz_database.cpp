@@ -1,5 +1,5 @@
 // Database items and files: each item element of the input is read by its item reader
-// (and checked; a material that was read is written and must read back the
+// (and checked; a material or window type that was read is written and must read back the
 // same), and the input as a whole is read as each of the four database files.
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t * data, std::size_t siz
 				MV::WindowType w;
 				w.readXML(reader);
 				w.isValid();
+				if (!reader.hasError())
+					checkRoundTrip(w, [](const MV::WindowType & a, const MV::WindowType & b) {
+						return a.m_relativeSHGC.x() == b.m_relativeSHGC.x() && a.m_relativeSHGC.y() == b.m_relativeSHGC.y(); });
 			}
 			else if (tag == QLatin1String("ShadingType")) {
 				MV::ShadingType s;

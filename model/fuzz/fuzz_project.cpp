@@ -1,5 +1,10 @@
 // Project documents: read into a room and a fresh database; a document that was read
-// is written again and read back, as the program does when it saves, and must read so.
+// is written again and read back, as the program does when it saves, and must read so,
+// to the same document when it is written once more (every number the double it was).
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QXmlStreamReader>
@@ -7,6 +12,7 @@
 #include <QtGlobal>
 
 #include <ZEP_Exception.h>
+#include <ZEP_LinearSpline.h>
 #include <ZEP_UnitList.h>
 
 #include <MV_Database.h>
@@ -14,6 +20,26 @@
 
 #define FUZZ_QUIET_QT
 #include "FuzzCommon.h"
+
+namespace {
+
+/*! The curves that the files give in other units than the room holds them. */
+std::vector<const ZEP::LinearSpline *> convertedCurves(const MV::Room & r) {
+	return {&r.m_coolingModel.m_maxPowerCurve, &r.m_heatingModel.m_setpointSchedule.m_datLinearSpline,
+			&r.m_coolingModel.m_setpointSchedule.m_datLinearSpline,
+			&r.m_coolingModel.m_humiditySetpointSchedule.m_datLinearSpline,
+			&r.m_mechanicalVentilationModel.m_setpointSchedule.m_datLinearSpline,
+			&r.m_mechanicalVentilationModel.m_humiditySetpointSchedule.m_datLinearSpline,
+			&r.m_mechanicalVentilationModel.m_ventilationRateSchedule.m_datLinearSpline,
+			&r.m_naturalVentilationModel.m_airChangeSchedule.m_datLinearSpline,
+			&r.m_moistureLoads.m_moistureLoadSchedule.m_datLinearSpline,
+			&r.m_userLoads.m_occupancySchedule.m_datLinearSpline,
+			&r.m_userLoads.m_equipmentLoadSchedule.m_datLinearSpline,
+			&r.m_shadingControlModel.m_shadingDegreeSchedule.m_datLinearSpline};
+}
+
+} // namespace
+
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t * data, std::size_t size) {
 	const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<int>(size));
@@ -44,6 +70,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t * data, std::size_t siz
 		if (reader2.hasError()) {
 			std::fprintf(stderr, "The written project is refused at line %lld: %s\n",
 						 static_cast<long long>(reader2.lineNumber()), reader2.errorString().toUtf8().constData());
+			std::abort();
+		}
+		// and gives what it held back, the curves in other units bit for bit
+		const std::vector<const ZEP::LinearSpline *> held = convertedCurves(room);
+		const std::vector<const ZEP::LinearSpline *> back = convertedCurves(again);
+		for (std::size_t i = 0; i < held.size(); ++i) {
+			if (held[i]->x() != back[i]->x() || held[i]->y() != back[i]->y()) {
+				std::fprintf(stderr, "Curve %u of the reopened project differs:\n%s\n", static_cast<unsigned int>(i),
+							 written.constData());
+				std::abort();
+			}
+		}
+		QByteArray again2;
+		QBuffer buf2(&again2);
+		buf2.open(QIODevice::WriteOnly);
+		QXmlStreamWriter writer2(&buf2);
+		again.writeXML(writer2, &db2);
+		buf2.close();
+		if (again2 != written) {
+			std::fprintf(stderr, "The reopened project is saved otherwise:\n%s\n---\n%s\n", written.constData(),
+						 again2.constData());
 			std::abort();
 		}
 	}
