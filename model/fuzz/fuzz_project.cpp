@@ -17,25 +17,31 @@
 
 #include <MV_Database.h>
 #include <MV_Room.h>
+#include <MV_Schedule.h>
 
 #define FUZZ_QUIET_QT
 #include "FuzzCommon.h"
 
 namespace {
 
+/*! A schedule's time series, where it is one: the spline of another type of schedule is not saved. */
+const ZEP::LinearSpline * timeSeries(const MV::Schedule & s) {
+	return s.m_type == MV::Schedule::DATLINEAR ? &s.m_datLinearSpline : nullptr;
+}
+
 /*! The curves that the files give in other units than the room holds them. */
 std::vector<const ZEP::LinearSpline *> convertedCurves(const MV::Room & r) {
-	return {&r.m_coolingModel.m_maxPowerCurve, &r.m_heatingModel.m_setpointSchedule.m_datLinearSpline,
-			&r.m_coolingModel.m_setpointSchedule.m_datLinearSpline,
-			&r.m_coolingModel.m_humiditySetpointSchedule.m_datLinearSpline,
-			&r.m_mechanicalVentilationModel.m_setpointSchedule.m_datLinearSpline,
-			&r.m_mechanicalVentilationModel.m_humiditySetpointSchedule.m_datLinearSpline,
-			&r.m_mechanicalVentilationModel.m_ventilationRateSchedule.m_datLinearSpline,
-			&r.m_naturalVentilationModel.m_airChangeSchedule.m_datLinearSpline,
-			&r.m_moistureLoads.m_moistureLoadSchedule.m_datLinearSpline,
-			&r.m_userLoads.m_occupancySchedule.m_datLinearSpline,
-			&r.m_userLoads.m_equipmentLoadSchedule.m_datLinearSpline,
-			&r.m_shadingControlModel.m_shadingDegreeSchedule.m_datLinearSpline};
+	return {&r.m_coolingModel.m_maxPowerCurve, timeSeries(r.m_heatingModel.m_setpointSchedule),
+			timeSeries(r.m_coolingModel.m_setpointSchedule),
+			timeSeries(r.m_coolingModel.m_humiditySetpointSchedule),
+			timeSeries(r.m_mechanicalVentilationModel.m_setpointSchedule),
+			timeSeries(r.m_mechanicalVentilationModel.m_humiditySetpointSchedule),
+			timeSeries(r.m_mechanicalVentilationModel.m_ventilationRateSchedule),
+			timeSeries(r.m_naturalVentilationModel.m_airChangeSchedule),
+			timeSeries(r.m_moistureLoads.m_moistureLoadSchedule),
+			timeSeries(r.m_userLoads.m_occupancySchedule),
+			timeSeries(r.m_userLoads.m_equipmentLoadSchedule),
+			timeSeries(r.m_shadingControlModel.m_shadingDegreeSchedule)};
 }
 
 } // namespace
@@ -76,7 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t * data, std::size_t siz
 		const std::vector<const ZEP::LinearSpline *> held = convertedCurves(room);
 		const std::vector<const ZEP::LinearSpline *> back = convertedCurves(again);
 		for (std::size_t i = 0; i < held.size(); ++i) {
-			if (held[i]->x() != back[i]->x() || held[i]->y() != back[i]->y()) {
+			if (held[i] == nullptr)
+				continue;
+			if (back[i] == nullptr || held[i]->x() != back[i]->x() || held[i]->y() != back[i]->y()) {
 				std::fprintf(stderr, "Curve %u of the reopened project differs:\n%s\n", static_cast<unsigned int>(i),
 							 written.constData());
 				std::abort();

@@ -354,8 +354,8 @@ QString axisText(const std::vector<double> & held, const ZEP::Unit & unit, const
 				 std::string & text)
 {
 	std::vector<double> shown;
-	// also a value that is no number is written, so that the file's check of its numbers sees it
 	const bool inUnit = exactShownValues(held, unitConversion(heldUnit, unit), unitConversion(unit, heldUnit), shown);
+	// a value that is no number is written as well, so that the file's check of its numbers sees it
 	const std::vector<double> & values = inUnit ? shown : held;
 	text.clear();
 	for (std::size_t i = 0; i < values.size(); ++i)
