@@ -607,6 +607,9 @@ Time Time::fromTOY(const std::string & str, TOYFormat format) {
 		}
 		sum += val;
 	}
+	// parts that each are numbers may add up past the largest one
+	if (!std::isfinite(sum))
+		return Time();
 	return Time(0, sum);
 }
 

@@ -14,6 +14,7 @@
 #include "ZEP_FileUtils.h"
 #include "ZEP_FormatString.h"
 #include "ZEP_Path.h"
+#include "ZEP_StringUtils.h"
 #include "ZEP_math.h"
 
 namespace ZEP {
@@ -289,12 +290,18 @@ void UnitList::convert(const UnitData * src, const UnitData * target, double & v
 	double fact;
 	unsigned int op;
 	relate_units(src, target, fact, op);
+	double v = value;
 	switch (op) {
-		case 1 : value += fact; break;
-		case 3 : value *= fact; break;
-		case 5 : convert_special(src, target, value); break;
+		case 1 : v += fact; break;
+		case 3 : v *= fact; break;
+		case 5 : convert_special(src, target, v); break;
 		default: break;
 	}
+	// a number beyond the largest one of the target unit is no number of that unit
+	if (std::isfinite(value) && !std::isfinite(v))
+		throw Exception(FormatString("The value %1 %2 is beyond the largest number in %3.")
+						.arg(shortest_exact_string(value)).arg(src->m_name).arg(target->m_name), "[UnitList::convert]");
+	value = v;
 }
 
 

@@ -59,7 +59,8 @@ public:
 		different base units and for relations that cannot be combined. */
 	void relate_units(const UnitData * src, const UnitData * target, double & fact, unsigned int & op) const;
 
-	/*! Converts the value in place from src into target; unchanged on failure. */
+	/*! Converts the value in place from src into target; unchanged on failure. A finite
+		value that would be no finite number in target (beyond its largest number) fails. */
 	void convert(const UnitData * src, const UnitData * target, double & value) const;
 	/*! Converts the value in place between two units of the process' table. */
 	static void convert(const Unit & src, const Unit & target, double & value);

@@ -11,6 +11,7 @@
 #include "ZEP_Exception.h"
 #include "ZEP_FormatString.h"
 #include "ZEP_InputOutput.h"
+#include "ZEP_StringUtils.h"
 #include "ZEP_UnitList.h"
 #include "ZEP_math.h"
 #include "ZEP_messages.h"
@@ -126,26 +127,32 @@ void UnitVector::convert(const Unit & target) {
 	double fact;
 	unsigned int op;
 	m_unit.relate_to(target, fact, op);
+	// converted into a copy: a failure half-way must not leave values of two units
+	std::vector<double> converted(m_data);
 	switch (op) {
 		case 1 :
-			for (double & v : m_data)
+			for (double & v : converted)
 				v += fact;
 			break;
 		case 3 :
-			for (double & v : m_data)
+			for (double & v : converted)
 				v *= fact;
 			break;
 		case 5 : {
-			// convert into a copy: a failure half-way must not leave values of two units
 			SpecialConverter conv(m_unit, target);
-			std::vector<double> converted(m_data);
 			for (double & v : converted)
 				v = conv.apply(v);
-			m_data.swap(converted);
 		} break;
 		default:
 			break;
 	}
+	// a number beyond the largest one of the target unit is no number of that unit
+	for (std::size_t i = 0; i < converted.size(); ++i)
+		if (std::isfinite(m_data[i]) && !std::isfinite(converted[i]))
+			throw Exception(FormatString("The value %1 %2 is beyond the largest number in %3.")
+							.arg(shortest_exact_string(m_data[i])).arg(m_unit.name()).arg(target.name()),
+							"[UnitVector::convert]");
+	m_data.swap(converted);
 	m_unit = target;
 }
 

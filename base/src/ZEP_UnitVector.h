@@ -27,7 +27,8 @@ public:
 	void set(unsigned int n, double value, const std::string & unit);
 
 	/*! Converts all values from m_unit into the target unit and takes that unit.
-		On failure values and unit are unchanged. */
+		On failure values and unit are unchanged; a finite value that would be no
+		finite number in the target unit (beyond its largest number) is a failure. */
 	void convert(const Unit & target);
 	/*! Converts one value from m_unit into target where a non-linear unit is
 		involved. Logarithmic units are floored at -50 (1e-50 kg/m3). */

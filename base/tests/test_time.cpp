@@ -296,6 +296,9 @@ TEST(TimeText, TimeOfYearParser) {
 		{ "5 kg", Time::TOY_FORMAT_DAYS_UNITS, false, 0 },
 		{ "1 01:01:01", Time::TOY_FORMAT_DAYS_CLOCK, true, 90061 },
 		{ "  1 d 01:01:01", Time::TOY_FORMAT_DAYS_CLOCK, false, 0 },
+		// numbers that would be infinite in seconds, each or added up
+		{ "1e306 d", Time::TOY_FORMAT_DAYS_UNITS, false, 0 },
+		{ "1.5e308 s 1.5e308 s", Time::TOY_FORMAT_YEARS_UNITS, false, 0 },
 	};
 	for (const Case & c : cases) {
 		Time t = Time::fromTOY(c.text, c.f);

@@ -345,7 +345,12 @@ TEST(UnitsConversion, ErrorsLeaveValueUnchanged) {
 		{-1, "h", "sqrt(h)", "Trying to take square root of negative number!"},
 		{0, "kg/m3", "log(g/m3)", "Trying to take logarithm of zero or negative number!"},
 		{-2, "g/m3", "log(µg/m3)", "Trying to take logarithm of zero or negative number!"},
-		{60, "log(g/m3)", "kg/m3", "Exponent too large in power function, exponent = 60"}
+		{60, "log(g/m3)", "kg/m3", "Exponent too large in power function, exponent = 60"},
+		// a number beyond the largest one of the target unit
+		{1e303, "MW", "W", "The value 1e+303 MW is beyond the largest number in W."},
+		{-2e305, "d", "s", "The value -2e+305 d is beyond the largest number in s."},
+		{1e306, "s", "ms", "The value 1e+306 s is beyond the largest number in ms."},
+		{1e180, "sqrt(h)", "s", "The value 1e+180 sqrt(h) is beyond the largest number in s."},
 	};
 	for (const Case & c : cases) {
 		double v = c.value;

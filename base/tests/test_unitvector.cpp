@@ -76,6 +76,26 @@ TEST(UnitVectorConvert, FailuresLeaveVectorUnchanged) {
 	EXPECT_EQ(s.m_unit.name(), "s");
 	EXPECT_EQ(s.m_data, (std::vector<double>{4, -4}));
 
+	// a finite value that would be none in the target unit: none is converted
+	const struct { const char * unit; double value; const char * text; } large[] = {
+		{"kW", 1e306, "1e+306"}, {"MW", -1e303, "-1e+303"}};
+	for (const auto & l : large) {
+		UnitVector v = makeVector(l.unit, {1, l.value, 2});
+		EXPECT_EQ(thrownMessage([&] { v.convert(Unit("W")); }),
+				  std::string("The value ") + l.text + " " + l.unit + " is beyond the largest number in W.") << l.unit;
+		EXPECT_EQ(v.m_unit.name(), l.unit);
+		EXPECT_EQ(v.m_data, (std::vector<double>{1, l.value, 2}));
+	}
+	UnitVector time = makeVector("a", {0, 1e301});
+	EXPECT_THROW(time.read("0 1e301 a", true), Exception) << "the text form reads into the base unit";
+	UnitVector inf = makeVector("kW", {1, std::numeric_limits<double>::infinity()});
+	inf.convert(Unit("W"));
+	EXPECT_EQ(inf.m_data[0], 1000) << "a value that was no number before is left to the caller";
+	// the largest numbers that stay numbers are converted
+	UnitVector kept = makeVector("MW", {1.7e302});
+	kept.convert(Unit("W"));
+	EXPECT_EQ(kept.m_data[0], 1.7e302 * 1e6);
+
 	UnitVector p = makeVector("log(kg/m3)", {1, 51});
 	EXPECT_THROW(p.convert(Unit("kg/m3")), Exception);
 	EXPECT_EQ(p.m_data, (std::vector<double>{1, 51}));

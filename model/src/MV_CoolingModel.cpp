@@ -24,21 +24,6 @@ const char * const MODEL_TYPE_KEYWORDS[CoolingModel::NUM_MODEL_TYPES] = { "NONE"
 /*! Fixed air flow [m3/s] through which the ideal dehumidifier works. */
 const double DEHUMIDIFICATION_AIR_FLOW = 10;
 
-/*! Sets the target to the source spline with x converted from xFrom into xTo and y from yFrom into yTo. */
-void setConvertedSpline(ZEP::LinearSpline & target, const ZEP::LinearSpline & source, const ZEP::Unit & xFrom,
-						const ZEP::Unit & xTo, const ZEP::Unit & yFrom, const ZEP::Unit & yTo)
-{
-	ZEP::UnitVector xv;
-	xv.m_unit = xFrom;
-	xv.m_data = source.x();
-	xv.convert(xTo);
-	ZEP::UnitVector yv;
-	yv.m_unit = yFrom;
-	yv.m_data = source.y();
-	yv.convert(yTo);
-	target.setValues(xv.m_data, yv.m_data);
-}
-
 /*! A message of the project reader in the interface language: the box that refuses the file shows it. */
 ZEP::FormatString readerText(const char * text) {
 	return ZEP::FormatString(QCoreApplication::translate("CoolingModel", text).toStdString());
@@ -119,11 +104,10 @@ void CoolingModel::writeXML(QXmlStreamWriter & writer) const {
 	Q_ASSERT(m_modelType >= 0 && m_modelType < NUM_MODEL_TYPES);
 	writeModelStartElement(writer, "CoolingModel", m_name, modelTypeKeyword(m_modelType));
 	writeDoubleElement(writer, "MaxPower", m_maxPower);
-	if (m_maxPowerCurve.size() > 0 && m_maxPowerCurve.valid()) {
-		ZEP::LinearSpline converted;
-		setConvertedSpline(converted, m_maxPowerCurve, ZEP::Unit("K"), ZEP::Unit("C"), ZEP::Unit("W"), ZEP::Unit("kW"));
-		writeNamedZEPSplineData(writer, "MaxPowerCurve", "C", "kW", converted);
-	}
+	// in C and kW where these give every value back, else in the K and W of the curve
+	if (m_maxPowerCurve.size() > 0 && m_maxPowerCurve.valid())
+		writeNamedZEPSplineDataInUnits(writer, "MaxPowerCurve", ZEP::Unit("C"), ZEP::Unit("K"), ZEP::Unit("kW"),
+									   ZEP::Unit("W"), m_maxPowerCurve);
 	m_setpointSchedule.writeXML(writer, false);
 	m_humiditySetpointSchedule.writeXML(writer, false);
 	writer.writeEndElement();
@@ -168,9 +152,14 @@ void CoolingModel::readXML(QXmlStreamReader & reader) {
 				if (yu.base_unit().name() != "J/s")
 					throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("CoolingModel", "Invalid y unit in linear spline "
 										 "'%1', expected power in [W] or convertible unit.")).arg(nameUtf8), FUNC_ID);
+				// a value beyond the largest number of K or W is named with its element and unit
+				std::vector<double> x = spline.x();
+				std::vector<double> y = spline.y();
+				convertSplineValues(x, xu, ZEP::Unit("K"), "X", name);
+				convertSplineValues(y, yu, ZEP::Unit("W"), "Y", name);
 				bool converted = true;
 				try {
-					setConvertedSpline(m_maxPowerCurve, spline, xu, ZEP::Unit("K"), yu, ZEP::Unit("W"));
+					m_maxPowerCurve.setValues(x, y);
 				}
 				catch (ZEP::Exception & ex) {
 					ex.writeMsgStackToError();

@@ -1,5 +1,6 @@
 #include "MV_Material.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -8,6 +9,7 @@
 
 #include <ZEP_Constants.h>
 #include <ZEP_Exception.h>
+#include <ZEP_StringUtils.h>
 #include <ZEP_messages.h>
 
 #include <Pavix_LanguageHandler.h>
@@ -203,6 +205,34 @@ QMap<QString, QString> & Material::textMapping(TextType type) {
 }
 
 
+namespace {
+
+/*! Relative humidity of the storage point that the reader derives from w80 and wsat when a file
+	gives none at 92 % or above. */
+const double DERIVED_POINT_RH = 0.92;
+
+/*! The content at 92 % that the reader derives from w80 and wsat; false where it refuses them. */
+bool derivedContent92(double w80, double wsat, double & w92) {
+	if (!(w80 > 0) || !(wsat > 0))
+		return false;
+	w92 = w80 / 0.8 * DERIVED_POINT_RH;
+	if (w92 > wsat)
+		return false;
+	if (std::fabs(w92 - wsat) <= 1e-10)
+		w92 = 0.99 * w92;
+	return true;
+}
+
+/*! The attribute name of a storage point: "w" and the shortest percent text that the reader
+	turns back into exactly this relative humidity (percent / 100). */
+QString storagePointName(double rh) {
+	const double percent = ZEP::shortest_value_giving_back(rh * 100, rh, [](double p) { return p / 100; });
+	return QStringLiteral("w") + exactNumberText(percent);
+}
+
+} // namespace
+
+
 void Material::writeXML(QXmlStreamWriter & writer) const {
 	writer.writeStartElement("Material");
 	writer.writeAttribute("id", QString::number(m_id));
@@ -214,18 +244,36 @@ void Material::writeXML(QXmlStreamWriter & writer) const {
 	writer.writeAttribute("mu", exactNumberText(m_mu));
 	const std::vector<double> & rh = m_sorptionIsotherm.x();
 	const std::vector<double> & w = m_sorptionIsotherm.y();
-	if (!rh.empty() && rh.size() == w.size()) {
-		for (std::size_t i = 0; i < rh.size(); ++i) {
-			// the points at 0 %, 100 % and the derived 92 % point are rebuilt when reading
-			if (std::fabs(rh[i]) < ZEP::NEAR_ZERO || std::fabs(rh[i] - 0.92) < ZEP::NEAR_ZERO ||
-				std::fabs(rh[i] - 1) < ZEP::NEAR_ZERO)
-			{
-				continue;
-			}
-			int percent = static_cast<int>(std::floor(rh[i] * 100 + 0.5));
-			writer.writeAttribute(QString("w%1").arg(percent), exactNumberText(w[i]));
+	// The reader builds every isotherm through (0, 0), (0.8, w80) and (1, wsat); one made
+	// otherwise (only code does) has nothing that the attributes could give back.
+	const auto at80 = std::find(rh.begin(), rh.end(), 0.8);
+	if (rh.size() >= 3 && rh.size() == w.size() && rh.front() == 0 && w.front() == 0 && rh.back() == 1 &&
+		at80 != rh.end())
+	{
+		const double w80 = w[static_cast<std::size_t>(at80 - rh.begin())];
+		const double wsat = w.back();
+		// the points between the anchors, each under a name that gives its relative humidity back
+		std::vector<std::size_t> inner;
+		for (std::size_t i = 1; i + 1 < rh.size(); ++i)
+			inner.push_back(i);
+		const auto high = std::find_if(inner.begin(), inner.end(),
+									   [&rh](std::size_t i) { return rh[i] >= DERIVED_POINT_RH; });
+		bool markNoDerivedPoint = false;
+		if (high == inner.end()) {
+			// without a point at 92 % or above the reader would add one: "w100" says there is none
+			markNoDerivedPoint = true;
 		}
-		writer.writeAttribute("wsat", exactNumberText(w.back()));
+		else if (high + 1 == inner.end() && rh[*high] == DERIVED_POINT_RH) {
+			// the derived point itself is rebuilt when reading, bit for bit
+			double w92 = 0;
+			if (derivedContent92(w80, wsat, w92) && w92 == w[*high])
+				inner.erase(high);
+		}
+		for (std::size_t i : inner)
+			writer.writeAttribute(rh[i] == 0.8 ? QStringLiteral("w80") : storagePointName(rh[i]), exactNumberText(w[i]));
+		if (markNoDerivedPoint)
+			writer.writeAttribute("w100", exactNumberText(wsat));
+		writer.writeAttribute("wsat", exactNumberText(wsat));
 	}
 	writer.writeAttribute("HPCM", exactNumberText(m_HPCM));
 	writer.writeAttribute("TPCMLow", exactNumberText(m_TPCMLow));
@@ -279,7 +327,16 @@ void Material::readXML(QXmlStreamReader & reader) {
 				reader.raiseError(invalidAttributeText(aname));
 			break;
 		}
-		points[percent / 100] = w;
+		// the isotherm ends at saturation: there is no storage point beyond it, and none below dry
+		const double rh = percent / 100;
+		if (!(rh >= 0 && rh <= 1)) {
+			if (!reader.hasError())
+				reader.raiseError(QCoreApplication::translate("Material", "The storage point '%1' of material '%2' "
+					"lies at %3 % relative humidity, outside 0 to 100 %: a sorption isotherm ends at saturation, "
+					"whose moisture content is 'wsat'.").arg(aname, name(), aname.mid(1)));
+			break;
+		}
+		points[rh] = w;
 	}
 
 	readUntilEndElement(reader);
@@ -289,22 +346,15 @@ void Material::readXML(QXmlStreamReader & reader) {
 	if (std::fabs(w80) < 1e-10 || std::fabs(wsat) < 1e-10)
 		return;
 
-	bool highPoint = !points.empty() && points.rbegin()->first >= 0.92;
+	bool highPoint = !points.empty() && points.rbegin()->first >= DERIVED_POINT_RH;
 	if (!highPoint) {
-		const QString err = QCoreApplication::translate("Material",
-			"Invalid sorption isotherm data for material for material name '%1'.").arg(name());
-		if (w80 <= 0 || wsat <= 0) {
-			reader.raiseError(err);
+		double w92 = 0;
+		if (!derivedContent92(w80, wsat, w92)) {
+			reader.raiseError(QCoreApplication::translate("Material",
+				"Invalid sorption isotherm data for material for material name '%1'.").arg(name()));
 			return;
 		}
-		double w92 = w80 / 0.8 * 0.92;
-		if (w92 > wsat) {
-			reader.raiseError(err);
-			return;
-		}
-		if (std::fabs(w92 - wsat) <= 1e-10)
-			w92 = 0.99 * w92;
-		points[0.92] = w92;
+		points[DERIVED_POINT_RH] = w92;
 	}
 	points[0] = 0;
 	points[0.8] = w80;

@@ -215,16 +215,10 @@ void Schedule::writeXML(QXmlStreamWriter & writer, bool writeName) const {
 		} break;
 
 		case DATLINEAR :
-			if (m_datLinearSpline.size() > 0 && m_datLinearSpline.valid() && m_datLinearTimeUnit.id() != 0) {
-				ZEP::UnitVector xv;
-				xv.m_unit = ZEP::Unit("s");
-				xv.m_data = m_datLinearSpline.x();
-				xv.convert(m_datLinearTimeUnit);
-				ZEP::LinearSpline converted;
-				converted.setValues(xv.m_data, m_datLinearSpline.y());
-				writeNamedZEPSplineData(writer, "DatLinear", QString::fromStdString(m_datLinearTimeUnit.name()),
-										"---", converted);
-			}
+			// the times in the unit they were read in where it gives each back, else in seconds
+			if (m_datLinearSpline.size() > 0 && m_datLinearSpline.valid() && m_datLinearTimeUnit.id() != 0)
+				writeNamedZEPSplineDataInUnits(writer, "DatLinear", m_datLinearTimeUnit, ZEP::Unit("s"),
+											   ZEP::Unit("---"), ZEP::Unit("---"), m_datLinearSpline);
 			break;
 
 		default : ;
@@ -337,11 +331,10 @@ void Schedule::readXML(QXmlStreamReader & reader) {
 					throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Schedule", "Invalid x unit in linear spline "
 										 "'%1', expected time point in [s] or convertible unit.")).arg(splineName.toStdString()),
 										 FUNC_ID);
-				ZEP::UnitVector xv;
-				xv.m_unit = unit;
-				xv.m_data = spline.x();
-				xv.convert(ZEP::Unit("s"));
-				m_datLinearSpline.setValues(xv.m_data, spline.y());
+				// a time beyond the largest number of seconds is named with its element and unit
+				std::vector<double> x = spline.x();
+				convertSplineValues(x, unit, ZEP::Unit("s"), "X", splineName);
+				m_datLinearSpline.setValues(x, spline.y());
 				m_datLinearTimeUnit = unit;
 				if (!m_datLinearSpline.valid())
 					throw ZEP::Exception(readerText(QT_TRANSLATE_NOOP("Schedule", "Invalid data in linear spline "

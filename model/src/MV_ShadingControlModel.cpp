@@ -1,5 +1,7 @@
 #include "MV_ShadingControlModel.h"
 
+#include <algorithm>
+
 #include <ZEP_messages.h>
 
 #include "MV_RoomConstruction.h"
@@ -82,9 +84,14 @@ void ShadingControlModel::writeXML(QXmlStreamWriter & writer, const std::vector<
 	writeDoubleElement(writer, "MaxRadiationIntensitySouth", m_maxRadiationIntensitySouth);
 	writeDoubleElement(writer, "MaxRadiationIntensityNorth", m_maxRadiationIntensityNorth);
 	writeDoubleElement(writer, "MaxRadiationIntensityEast", m_maxRadiationIntensityEast);
-	if (!m_structuralShading.empty()) {
+	// one entry for each construction the room writes; without any, no list, as the reopened project has none
+	const std::size_t n = std::min(m_structuralShading.size(), constructions.size());
+	bool anyWritten = false;
+	for (std::size_t i = 0; i < n; ++i)
+		anyWritten = anyWritten || constructions[i].m_constructionId != 0;
+	if (anyWritten) {
 		writer.writeStartElement("StructuralShadings");
-		for (std::size_t i = 0; i < m_structuralShading.size() && i < constructions.size(); ++i) {
+		for (std::size_t i = 0; i < n; ++i) {
 			if (constructions[i].m_constructionId != 0)
 				m_structuralShading[i].writeXML(writer);
 		}

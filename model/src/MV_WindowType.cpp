@@ -90,18 +90,19 @@ void WindowType::writeXML(QXmlStreamWriter & writer) const {
 	if (!m_productID.isEmpty())
 		writer.writeAttribute("ProductID", m_productID);
 	if (!m_relativeSHGC.x().empty()) {
-		// stored in percent
-		ZEP::LinearSpline percent;
-		std::vector<double> y = m_relativeSHGC.y();
-		for (double & v : y)
-			v *= 100;
+		// in percent with the digits that the reader divides back into each fraction; where one
+		// has no such percent number, as the fractions themselves
+		std::vector<double> y;
+		const bool percent = exactShownValues(m_relativeSHGC.y(), [](double v) { return v * 100; },
+											  [](double p) { return p / 100; }, y);
+		ZEP::LinearSpline shown;
 		try {
-			percent.setValues(m_relativeSHGC.x(), y);
+			shown.setValues(m_relativeSHGC.x(), percent ? y : m_relativeSHGC.y());
 		}
 		catch (ZEP::Exception &) {
 			// an invalid table is refused by the spline writer below
 		}
-		writeNamedZEPSplineData(writer, "RelativeSHGC", "Deg", "%", percent);
+		writeNamedZEPSplineData(writer, "RelativeSHGC", "Deg", percent ? "%" : "---", shown);
 	}
 	writer.writeEndElement();
 }
@@ -158,21 +159,24 @@ void WindowType::readXML(QXmlStreamReader & reader) {
 									"WindowType parameter with id='%1', unknown function '%2'.").arg(m_id).arg(splineName));
 				return;
 			}
-			// the table is read in degrees and percent only: any other unit (or none) ends the reading here
+			// the table is read in degrees and in percent (or as the fractions a writer gives where a
+			// percent number cannot give one back): any other unit (or none) ends the reading here
 			if (xUnit != QLatin1String("Deg")) {
 				reader.raiseError(QCoreApplication::translate("WindowType",
 									"Invalid x-value unit for LinearSpline of RelativeSHGC parameter."));
 				return;
 			}
-			if (yUnit != QLatin1String("%")) {
+			const bool fractions = yUnit == QLatin1String("---");
+			if (yUnit != QLatin1String("%") && !fractions) {
 				reader.raiseError(QCoreApplication::translate("WindowType",
 									"Invalid y-value unit for LinearSpline of RelativeSHGC parameter."));
 				return;
 			}
 			// divided, not multiplied by 0.01: written tables then read back exactly
 			std::vector<double> y = spline.y();
-			for (double & v : y)
-				v /= 100;
+			if (!fractions)
+				for (double & v : y)
+					v /= 100;
 			m_relativeSHGC.setValues(spline.x(), y);
 		}
 		else if (reader.isEndElement())

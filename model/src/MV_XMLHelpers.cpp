@@ -11,6 +11,7 @@
 #include <ZEP_Exception.h>
 #include <ZEP_messages.h>
 #include <ZEP_StringUtils.h>
+#include <ZEP_UnitVector.h>
 
 namespace MV {
 
@@ -294,6 +295,133 @@ void writeNamedZEPSplineData(QXmlStreamWriter & writer, const QString & name, co
 	writer.writeCharacters(QString::fromStdString(ys));
 	writer.writeEndElement();
 	writer.writeEndElement();
+}
+
+
+bool exactShownValues(const std::vector<double> & held, const std::function<double(double)> & toShown,
+					  const std::function<double(double)> & toHeld, std::vector<double> & shown)
+{
+	std::vector<double> values;
+	values.reserve(held.size());
+	for (double h : held) {
+		const double v = ZEP::shortest_value_giving_back(toShown(h), h, toHeld);
+		if (!std::isfinite(v) || !(toHeld(v) == h))
+			return false;
+		values.push_back(v);
+	}
+	shown.swap(values);
+	return true;
+}
+
+
+namespace {
+
+/*! The conversion of one value from unit from into unit to with the arithmetic of
+	ZEP::UnitVector::convert, which the readers use; a failure gives a NaN. */
+std::function<double(double)> unitConversion(const ZEP::Unit & from, const ZEP::Unit & to) {
+	if (from.id() == to.id())
+		return [](double v) { return v; };
+	double fact = 1;
+	unsigned int op = 0;
+	try {
+		from.relate_to(to, fact, op);
+	}
+	catch (ZEP::Exception &) {
+		return [](double) { return std::numeric_limits<double>::quiet_NaN(); };
+	}
+	switch (op) {
+		case 1 : return [fact](double v) { return v + fact; };
+		case 3 : return [fact](double v) { return v * fact; };
+		case 5 : return [from, to](double v) {
+			ZEP::UnitVector one;
+			one.m_unit = from;
+			one.m_data.assign(1, v);
+			try {
+				one.convert(to);
+			}
+			catch (ZEP::Exception &) {
+				return std::numeric_limits<double>::quiet_NaN();
+			}
+			return one.m_data[0];
+		};
+		default : return [](double v) { return v; };
+	}
+}
+
+/*! The values of one axis as the file shows them: in unit where every held value has a text
+	there that gives it back, else in the held unit (which needs no conversion). */
+QString axisText(const std::vector<double> & held, const ZEP::Unit & unit, const ZEP::Unit & heldUnit,
+				 std::string & text)
+{
+	std::vector<double> shown;
+	const bool inUnit = exactShownValues(held, unitConversion(heldUnit, unit), unitConversion(unit, heldUnit), shown);
+	// a value that is no number is written as well, so that the file's check of its numbers sees it
+	const std::vector<double> & values = inUnit ? shown : held;
+	text.clear();
+	for (std::size_t i = 0; i < values.size(); ++i)
+		text += (i > 0 ? " " : "") + exactNumberString(values[i]);
+	return QString::fromStdString((inUnit ? unit : heldUnit).name());
+}
+
+} // namespace
+
+
+void writeNamedZEPSplineDataInUnits(QXmlStreamWriter & writer, const QString & name, const ZEP::Unit & xUnit,
+									const ZEP::Unit & xHeld, const ZEP::Unit & yUnit, const ZEP::Unit & yHeld,
+									const ZEP::LinearSpline & spline)
+{
+	const std::vector<double> & x = spline.x();
+	if (x.empty())
+		return;
+	const std::vector<double> & y = spline.y();
+	if (!spline.valid() || y.size() != x.size()) {
+		// a table that could not be read back must not be written
+		ZEP::ZEP_Message(ZEP::FormatString("Spline '%1' is not valid and is not written.")
+						 .arg(name.toUtf8().toStdString()), ZEP::MT_WARNING, "[writeNamedZEPSplineDataInUnits]", 1);
+		return;
+	}
+	std::string xs, ys;
+	const QString xName = axisText(x, xUnit, xHeld, xs);
+	const QString yName = axisText(y, yUnit, yHeld, ys);
+	writer.writeStartElement("LinearSpline");
+	writer.writeAttribute("name", name);
+	writer.writeStartElement("X");
+	writer.writeAttribute("unit", xName);
+	writer.writeCharacters(QString::fromStdString(xs));
+	writer.writeEndElement();
+	writer.writeStartElement("Y");
+	writer.writeAttribute("unit", yName);
+	writer.writeCharacters(QString::fromStdString(ys));
+	writer.writeEndElement();
+	writer.writeEndElement();
+}
+
+
+void convertSplineValues(std::vector<double> & values, const ZEP::Unit & from, const ZEP::Unit & to,
+						 const QString & element, const QString & splineName)
+{
+	const char * const FUNC_ID = "[convertSplineValues]";
+	ZEP::UnitVector v;
+	v.m_unit = from;
+	v.m_data = values;
+	try {
+		v.convert(to);
+	}
+	catch (ZEP::Exception & ex) {
+		// the value that has no number in the target unit, as the user wrote it in the file's unit
+		const std::function<double(double)> convert = unitConversion(from, to);
+		for (double value : values) {
+			if (std::isfinite(value) && !std::isfinite(convert(value)))
+				throw ZEP::Exception(QCoreApplication::translate("XMLHelpers", "The value %1 %2 in element '%3' "
+					"of linear spline '%4' is too large: in %5 it lies beyond the largest number.")
+					.arg(exactNumberText(value), QString::fromStdString(from.name()), element, splineName,
+						 QString::fromStdString(to.name())).toStdString(), FUNC_ID);
+		}
+		throw ZEP::Exception(ex, QCoreApplication::translate("XMLHelpers", "The values of element '%1' of linear "
+			"spline '%2' cannot be converted from %3 into %4.").arg(element, splineName,
+			QString::fromStdString(from.name()), QString::fromStdString(to.name())).toStdString(), FUNC_ID);
+	}
+	values.swap(v.m_data);
 }
 
 

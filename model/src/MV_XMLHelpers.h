@@ -88,6 +88,28 @@ void writeNamedBool(QXmlStreamWriter & writer, const QString & name, bool value)
 void writeNamedZEPSplineData(QXmlStreamWriter & writer, const QString & name, const QString & xUnit,
 							 const QString & yUnit, const ZEP::LinearSpline & spline);
 
+/*! The numbers that a file shows for values held in another unit: for each held value the one
+	with the shortest text that toHeld turns back into exactly that value
+	(ZEP::shortest_value_giving_back from toShown). False, with shown untouched, where a value has
+	none: the conversion would change it in its last bit or make it infinite. */
+bool exactShownValues(const std::vector<double> & held, const std::function<double(double)> & toShown,
+					  const std::function<double(double)> & toHeld, std::vector<double> & shown);
+
+/*! Writes a "LinearSpline" element of a spline that holds x in xHeld and y in yHeld, each axis
+	in the unit the file shows (xUnit, yUnit) with the digits that the reader's conversion turns
+	back into the held values, or in the held unit where one value has no such text in the
+	shown unit. Nothing for an empty spline; an invalid one is not written (a warning). */
+void writeNamedZEPSplineDataInUnits(QXmlStreamWriter & writer, const QString & name, const ZEP::Unit & xUnit,
+									const ZEP::Unit & xHeld, const ZEP::Unit & yUnit, const ZEP::Unit & yHeld,
+									const ZEP::LinearSpline & spline);
+
+/*! Converts the values that element ("X" or "Y") of linear spline splineName gave in unit from
+	into unit to, as ZEP::UnitVector::convert does. A value that would be no finite number in to
+	(beyond its largest number) throws a ZEP::Exception in the interface language that names
+	the value, the unit, the element and the spline; so do units that cannot be converted. */
+void convertSplineValues(std::vector<double> & values, const ZEP::Unit & from, const ZEP::Unit & to,
+						 const QString & element, const QString & splineName);
+
 /*! Finite number of a text in C notation (blanks around it allowed): false for text
 	that is no number, for "nan" and "inf" and for values beyond the double range. */
 bool toFiniteDouble(const QString & text, double & value);

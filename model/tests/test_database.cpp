@@ -7,12 +7,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <ZEP_Exception.h>
 #include <ZEP_StringUtils.h>
 
 #include <MV_Database.h>
 #include <MV_Directories.h>
+#include <MV_Room.h>
 
 #include "DatabaseTestUtils.h"
 
@@ -965,6 +967,14 @@ TEST_F(DatabaseFiles, AnUnreadableItemIsLeftOutAloneAndTheNextIsRead) {
 		{"a storage function the reader refuses", 0,
 		 "<Material id='10001' name='Bad' lambda='1' rho='1' cT='1' w80='10' wsat='11'/>",
 		 "Invalid sorption isotherm data for material for material name 'Bad'."},
+		{"a storage point above saturation", 0,
+		 "<Material id='10001' name='Bad' lambda='1' rho='1' cT='1' w80='10' w105='25' wsat='20'/>",
+		 "The storage point 'w105' of material 'Bad' lies at 105 % relative humidity, outside 0 to 100 %: a "
+		 "sorption isotherm ends at saturation, whose moisture content is 'wsat'."},
+		{"a storage point below dry", 0,
+		 "<Material id='10001' name='Bad' lambda='1' rho='1' cT='1' w-5='-1' w80='10' wsat='20'/>",
+		 "The storage point 'w-5' of material 'Bad' lies at -5 % relative humidity, outside 0 to 100 %: a "
+		 "sorption isotherm ends at saturation, whose moisture content is 'wsat'."},
 		{"a storage function whose reader throws", 0,
 		 "<Material id='10001' name='Bad' lambda='1' rho='1' cT='1' w50='30' w80='10' wsat='20'/>",
 		 "The sorption isotherm of material 'Bad' cannot be used: its moisture content must rise with the relative "
@@ -1057,6 +1067,129 @@ TEST_F(DatabaseFiles, AnUnreadableItemIsLeftOutAloneAndTheNextIsRead) {
 		EXPECT_TRUE(db.m_incompleteUserFiles.contains(FILES[c.kind]));
 		EXPECT_EQ(readTextFile(db.backUpIncompleteUserFiles().value(FILES[c.kind]).m_path), content);
 	}
+}
+
+
+namespace {
+
+/*! The text of the element of material id in a file, without its id. */
+std::string materialElement(const QByteArray & file, unsigned int id) {
+	const QByteArray start = "<Material id=\"" + QByteArray::number(id) + "\"";
+	const int from = file.indexOf(start);
+	if (from < 0)
+		return std::string();
+	return file.mid(from + start.size(), file.indexOf("/>", from) - from - start.size()).toStdString();
+}
+
+} // namespace
+
+
+// The sorption isotherm of a material comes back from the user database and from a project,
+// point for point and bit for bit, as the attributes of its element gave it: storage points at
+// fractional percents, close to each other or to the points the reader adds (0, 92 and 100 %),
+// a measured point at 92 % in place of the one derived from w80; a point at 100 % in place of a
+// derived one. The second save writes what the first wrote.
+TEST_F(DatabaseFiles, SorptionIsothermsComeBackPointForPoint) {
+	struct Case {
+		const char *		what;
+		const char *		attributes;
+		std::vector<double>	rh;	// the points the attributes give
+		std::vector<double>	w;
+	};
+	const Case cases[] = {
+		{"w80 and wsat", "w80='10' wsat='20'", {0, 0.8, 0.92, 1}, {0, 10, 10 / 0.8 * 0.92, 20}},
+		{"fractional percents", "w50.2='40' w50.4='41' w80='60' wsat='80'",
+		 {0, 50.2 / 100, 50.4 / 100, 0.8, 0.92, 1}, {0, 40, 41, 60, 60 / 0.8 * 0.92, 80}},
+		{"a measured point at 92 %", "w80='85' w92='120' wsat='150'", {0, 0.8, 0.92, 1}, {0, 85, 120, 150}},
+		{"a measured point at 92 % that is the derived one", "w80='10' w92='11.5' wsat='20'", {0, 0.8, 0.92, 1},
+		 {0, 10, 11.5, 20}},
+		{"close points", "w50='5' w50.000000000001='5.1' w80='10' w91.99999999999='11' w99.99999999999='19' wsat='20'",
+		 {0, 0.5, 50.000000000001 / 100, 0.8, 91.99999999999 / 100, 99.99999999999 / 100, 1},
+		 {0, 5, 5.1, 10, 11, 19, 20}},
+		{"points next to dry", "w1e-9='0.001' w0.333='0.5' w80='10' wsat='20'",
+		 {0, 1e-9 / 100, 0.333 / 100, 0.8, 0.92, 1}, {0, 0.001, 0.5, 10, 10 / 0.8 * 0.92, 20}},
+		{"a point at 100 % and none derived", "w80='10' w100='20' wsat='20'", {0, 0.8, 1}, {0, 10, 20}},
+		{"many points", "w10='1' w20.5='2' w33.333='3' w80='10' w95='15' w99.5='19' wsat='20'",
+		 {0, 0.1, 0.205, 33.333 / 100, 0.8, 0.95, 0.995, 1}, {0, 1, 2, 3, 10, 15, 19, 20}},
+	};
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const QString projectFile = dir.filePath("isotherm.rmxml");
+	// one case's failed assertion ends that case only
+	auto check = [&](const Case & c) {
+		QDir(m_userDir).removeRecursively();
+		MV::Material m;
+		ASSERT_EQ(dbtest::readItem(QString("<Material id='10001' name='M' lambda='1' rho='2' cT='3' %1/>")
+								   .arg(c.attributes), m), QString());
+		EXPECT_EQ(m.m_sorptionIsotherm.x(), c.rh);
+		EXPECT_EQ(m.m_sorptionIsotherm.y(), c.w);
+
+		// the user database
+		MV::Database db;
+		db.init();
+		const unsigned int id = db.addMaterial(m, 0);
+		ASSERT_TRUE(db.writeDatabase());
+		const QByteArray saved = readTextFile(userFile(FILES[0]));
+		MV::Database back;
+		back.init();
+		EXPECT_TRUE(back.m_unreadUserItems.empty());
+		ASSERT_NE(back.materialById(id), nullptr) << saved.toStdString();
+		EXPECT_TRUE(*back.materialById(id) == m) << saved.toStdString();
+		EXPECT_EQ(back.materialById(id)->m_sorptionIsotherm.x(), c.rh);
+		EXPECT_EQ(back.materialById(id)->m_sorptionIsotherm.y(), c.w);
+		back.setModified(true);
+		MV::Database::MergeResult merged;
+		ASSERT_TRUE(back.writeDatabase(nullptr, &merged));
+		EXPECT_EQ(readTextFile(userFile(FILES[0])), saved);
+
+		// a project whose wall has a layer of it
+		QDir(m_userDir).removeRecursively();
+		MV::Database pdb;
+		pdb.init();
+		const unsigned int mId = pdb.addMaterial(m, 0);
+		MV::ConstructionType ct = construction({mId, 1}, {0.02, 0.2});
+		ct.setNameString("Wall");
+		MV::Room room;
+		room.m_constructions.at(0).m_constructionId = pdb.addConstructionType(ct, 0);
+		QString err;
+		ASSERT_TRUE(room.writeProjectFile(projectFile, &pdb, err)) << err.toStdString();
+		const QByteArray project = readTextFile(projectFile);
+		MV::Database odb;
+		odb.init();
+		MV::Room opened;
+		ASSERT_NO_THROW(opened.readProjectFile(projectFile, odb)) << project.toStdString();
+		const MV::ConstructionType * wall = odb.constructionById(opened.m_constructions.at(0).m_constructionId);
+		ASSERT_NE(wall, nullptr);
+		const MV::Material * layer = odb.materialById(wall->m_materialIds.at(0));
+		ASSERT_NE(layer, nullptr);
+		EXPECT_EQ(layer->m_sorptionIsotherm.x(), c.rh) << project.toStdString();
+		EXPECT_EQ(layer->m_sorptionIsotherm.y(), c.w);
+		ASSERT_TRUE(opened.writeProjectFile(projectFile, &odb, err)) << err.toStdString();
+		EXPECT_EQ(materialElement(readTextFile(projectFile), layer->m_id), materialElement(project, mId));
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		check(c);
+	}
+
+	// a point that is no sorption point is named with the file and its line; the project is not opened
+	writeTextFile(projectFile, "<?xml version=\"1.0\"?>\n<RoomModelProject Version=\"3.5.0\">\n<Room/>\n"
+		"<EmbeddedDataBase><Materials>\n<Material id='10001' name='M' lambda='1' rho='2' cT='3' w80='10' "
+		"w120='30' wsat='20'/>\n</Materials></EmbeddedDataBase>\n</RoomModelProject>\n");
+	MV::Database db;
+	db.init();
+	const std::size_t materials = db.m_materials.size();
+	MV::Room room;
+	try {
+		room.readProjectFile(projectFile, db);
+		ADD_FAILURE() << "a storage point above saturation is read";
+	}
+	catch (ZEP::Exception & ex) {
+		EXPECT_EQ(std::string(ex.what()), "Error reading project file '" + projectFile.toStdString() + "' near line 5.");
+		EXPECT_NE(ex.msgStack().find("The storage point 'w120' of material 'M' lies at 120 % relative humidity, "
+									 "outside 0 to 100 %"), std::string::npos) << ex.msgStack();
+	}
+	EXPECT_EQ(db.m_materials.size(), materials);
 }
 
 

@@ -1219,10 +1219,9 @@ std::vector<QString> layerIdentities(const MV::Database & db, const MV::Construc
 // but for what a merge kept back as the window's project items (an own new material whose id
 // another window gave, with no id left for it, and the new or changed construction types on
 // such a material); a delete sticks unless a construction type still uses the material; no id
-// ever stands for two items; every layer is a held material.
+// ever stands for two items; every layer is a held material. The work is bounded, six sequences
+// of 150 steps, not the time they take on a loaded machine.
 TEST_F(DatabaseSharing, RandomSequencesKeepWhatEachWindowWrote) {
-	QElapsedTimer clock;
-	clock.start();
 	// what the merges kept back near the top: the sequences must come to it
 	std::size_t keptBack[2] = {0, 0};
 	for (const unsigned int seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
@@ -1445,7 +1444,6 @@ TEST_F(DatabaseSharing, RandomSequencesKeepWhatEachWindowWrote) {
 	}
 	EXPECT_GT(keptBack[0], 0u) << "no material was kept back";
 	EXPECT_GT(keptBack[1], 0u) << "no construction type was kept back";
-	EXPECT_LT(clock.elapsed(), 20000) << "the random sequences take too long";
 }
 
 

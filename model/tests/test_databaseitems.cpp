@@ -388,15 +388,15 @@ TEST(Material, SorptionIsothermCases) {
 		}
 	}
 
-	// only w80, wsat and extra points are written; the 92 % point is rebuilt
+	// only w80, wsat and extra points are written, each at its own relative humidity; the 92 % point is rebuilt
 	MV::Material m;
 	readItem(QString("<Material id='1' name='M' lambda='1' rho='2' cT='3' w33.3='2' w80='10' wsat='20'/>"), m);
 	QString xml = writeItem(m);
-	EXPECT_NE(xml.indexOf("w33=\"2\" w80=\"10\" wsat=\"20\""), -1) << xml.toStdString();
+	EXPECT_NE(xml.indexOf("w33.3=\"2\" w80=\"10\" wsat=\"20\""), -1) << xml.toStdString();
 	EXPECT_EQ(xml.indexOf("w92"), -1);
 	MV::Material back;
 	EXPECT_TRUE(readItem(xml, back).isEmpty());
-	EXPECT_NEAR(back.m_sorptionIsotherm.x()[1], 0.33, 1e-12);
+	EXPECT_EQ(back.m_sorptionIsotherm.x()[1], 33.3 / 100);
 
 	MV::Material none;
 	readItem(QString("<Material id='1' name='M' lambda='1' rho='2' cT='3'/>"), none);
@@ -587,6 +587,34 @@ TEST(WindowType, WritingReadingAndValidity) {
 	EXPECT_EQ(back.m_userKey, "key");
 	back.m_uValue += 1e-9;
 	EXPECT_FALSE(back == shgc);
+
+	// every fraction of the table comes back: in percent with the digits that give it back, or,
+	// where no percent number does, as the fractions themselves
+	auto noPercentGivesBack = [](double f) {
+		double p = std::nextafter(std::nextafter(f * 100, 0.0), 0.0);
+		for (int i = 0; i < 5; ++i, p = std::nextafter(p, 200.0))
+			if (p / 100 == f)
+				return false;
+		return true;
+	};
+	double unreachable = 0.9;
+	while (!noPercentGivesBack(unreachable))
+		unreachable = std::nextafter(unreachable, 1.0);
+	const struct { std::vector<double> x, y; const char * unit; } tables[] = {
+		{{0, 30, 60, 90}, {1, 0.85, 0.62, 0}, "%"},
+		// 0.123 as typed on the window page: 12.3 / 100 is the double next to it
+		{{0, 30, 60, 90}, {1, 0.85, 0.123, 0}, "---"},
+		{{0, 45, 80, 90}, {1, unreachable, 0.5, 0}, "---"},
+	};
+	for (const auto & t : tables) {
+		MV::WindowType w("W", 0.7, 0.6, 1.3);
+		w.m_relativeSHGC.setValues(t.x, t.y);
+		const QString text = writeItem(w);
+		EXPECT_NE(text.indexOf(QString("<Y unit=\"%1\">").arg(t.unit)), -1) << text.toStdString();
+		MV::WindowType read;
+		EXPECT_EQ(readItem(text, read), QString());
+		EXPECT_EQ(read.m_relativeSHGC.y(), t.y) << text.toStdString();
+	}
 }
 
 
@@ -599,8 +627,10 @@ TEST(WindowType, ReaderErrors) {
 		// a unit error ends the reading: no table of another unit is taken
 		{"<LinearSpline name='RelativeSHGC'><X unit='Rad'>0 1</X><Y unit='%'>100 50</Y></LinearSpline>",
 		 "Invalid x-value unit for LinearSpline of RelativeSHGC parameter.", false},
-		{"<LinearSpline name='RelativeSHGC'><X unit='Deg'>0 90</X><Y unit='---'>1 0.5</Y></LinearSpline>",
+		{"<LinearSpline name='RelativeSHGC'><X unit='Deg'>0 90</X><Y unit='1/10'>10 5</Y></LinearSpline>",
 		 "Invalid y-value unit for LinearSpline of RelativeSHGC parameter.", false},
+		// the fractions themselves, which a writer gives where percent numbers could not give them back
+		{"<LinearSpline name='RelativeSHGC'><X unit='Deg'>0 90</X><Y unit='---'>1 0.5</Y></LinearSpline>", "", true},
 		{"<LinearSpline name='RelativeSHGC'><X unit='Deg'>0 90</X><Y>100 50</Y></LinearSpline>",
 		 "Invalid y-value unit for LinearSpline of RelativeSHGC parameter.", false},
 		{"<LinearSpline name='RelativeSHGC'><X unit='Deg'>0 90 45</X><Y unit='%'>100 50 60</Y></LinearSpline>",

@@ -370,6 +370,9 @@ TEST(MoistureBalanceReference, SteadyDiffusionThroughOneWall) {
 		std::printf("%s: p_room %.6f Pa, steady %.6f Pa (with the continuous wall %.6f Pa), T %.6f C\n",
 					c.name, m.m_roomVaporPressure, expected, continuous, m.m_roomTemperature - K);
 		EXPECT_NEAR((m.m_roomVaporPressure - pOut) / (expected - pOut), 1, 1e-5);
+		// sealed, everything at 20 C: the vapour brings no heat that would move the air
+		if (c.airChange == 0)
+			EXPECT_NEAR(m.m_roomTemperature - K, 20, 1e-6);
 	}
 }
 

@@ -137,6 +137,10 @@ TEST(ShadingControlModel, WriteStructuralShadingsPerConstruction) {
 	EXPECT_TRUE(two.contains("<WindowHeight>2</WindowHeight>"));
 	EXPECT_FALSE(two.contains("<WindowHeight>3</WindowHeight>"));
 
+	// no construction with a type: no list either, as the project reopened from it has none
+	const QString untyped = written(m, constructionsWithIds({ 0, 0 }));
+	EXPECT_FALSE(untyped.contains("StructuralShadings")) << untyped.toStdString();
+
 	// without shadings no list, but the description element is always there
 	m.m_structuralShading.clear();
 	m.m_structuralShadingDescription.clear();

@@ -1,20 +1,30 @@
 // Usage models: controller outputs around their set points, heat recovery and bypass,
-// supply air cooling, natural ventilation modes, user and moisture loads, and their XML.
+// supply air cooling, natural ventilation modes, user and moisture loads, and their XML;
+// their curves and time series in the units of the project file.
 
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
 #include <ZEP_Constants.h>
 #include <ZEP_Exception.h>
+#include <ZEP_StringUtils.h>
 
 #include <MV_CoolingModel.h>
+#include <MV_Database.h>
 #include <MV_HeatingModel.h>
 #include <MV_MechanicalVentilationModel.h>
 #include <MV_MoistureLoads.h>
 #include <MV_NaturalVentilationModel.h>
+#include <MV_Room.h>
 #include <MV_UserLoads.h>
 #include <MV_VaporPressure.h>
 
@@ -559,4 +569,187 @@ TEST(UserAndMoistureLoads, LoadsAndXML) {
 	y.computeLoads(0, 0, load);
 	EXPECT_DOUBLE_EQ(load, 80 / 3600000.0);
 	EXPECT_TRUE(rec.texts(ZEP::MT_WARNING).empty());
+}
+
+
+namespace {
+
+/*! A project file whose room holds content on line 4. */
+QByteArray projectWithRoom(const QString & content) {
+	return ("<?xml version=\"1.0\"?>\n<RoomModelProject Version=\"3.5.0\">\n<Room>\n" + content +
+			"\n</Room>\n</RoomModelProject>\n").toUtf8();
+}
+
+QString spline(const QString & name, const QString & xUnit, const QString & x, const QString & yUnit, const QString & y) {
+	return QString("<LinearSpline name=\"%1\"><X unit=\"%2\">%3</X><Y unit=\"%4\">%5</Y></LinearSpline>")
+		.arg(name, xUnit, x, yUnit, y);
+}
+
+QString numberList(const std::vector<double> & values) {
+	QStringList words;
+	for (double v : values)
+		words << QString::fromStdString(ZEP::shortest_exact_string(v));
+	return words.join(' ');
+}
+
+QByteArray fileContent(const QString & fileName) {
+	QFile f(fileName);
+	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool sameBits(const std::vector<double> & a, const std::vector<double> & b) {
+	return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+} // namespace
+
+
+// A finite number of a file that its unit's conversion would make infinite (beyond the largest
+// number of the unit the program holds) is refused on reading: the project is not opened, and
+// the message names the value, its unit, the element and the spline, the file and the line.
+TEST(NumbersInLargeUnits, ValuesBeyondTheLargestNumberOnceConvertedAreRefused) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const QString fileName = dir.filePath("large.rmxml");
+	auto datLinear = [](const QString & host, const QString & schedule, const QString & unit, const QString & x) {
+		return QString("<%1 name=\"H\"><%2 type=\"DATLINEAR\">%3</%2></%1>")
+			.arg(host, schedule, spline("DatLinear", unit, x, "---", "1 2"));
+	};
+	auto cooling = [](const QString & xUnit, const QString & x, const QString & yUnit, const QString & y) {
+		return "<CoolingModel name=\"C\" modelType=\"SIMPLE\">" + spline("MaxPowerCurve", xUnit, x, yUnit, y) +
+			   "</CoolingModel>";
+	};
+	struct Case { QString content; const char * value; const char * element; const char * splineName; const char * into; };
+	const Case cases[] = {
+		{cooling("C", "20 30", "MW", "1 1e303"), "1e+303 MW", "Y", "MaxPowerCurve", "W"},
+		{cooling("C", "20 30", "kW", "-1.7e306 1"), "-1.7e+306 kW", "Y", "MaxPowerCurve", "W"},
+		{datLinear("CoolingModel", "ScheduleSetPoints", "d", "0 1e306"), "1e+306 d", "X", "DatLinear", "s"},
+		{datLinear("HeatingModel", "ScheduleSetPoints", "h", "0 1e305"), "1e+305 h", "X", "DatLinear", "s"},
+		{datLinear("MechanicalVentilationModel", "ScheduleVentilationRates", "min", "0 3e307"), "3e+307 min", "X",
+		 "DatLinear", "s"},
+		{datLinear("UserLoads", "ScheduleOccupancy", "a", "-1e301 0"), "-1e+301 a", "X", "DatLinear", "s"},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.content.toStdString());
+		QFile f(fileName);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+		ASSERT_EQ(f.write(projectWithRoom(c.content)), projectWithRoom(c.content).size());
+		f.close();
+		MV::Database db;
+		MV::Room room;
+		try {
+			room.readProjectFile(fileName, db);
+			ADD_FAILURE() << "read without a word about it";
+		}
+		catch (ZEP::Exception & ex) {
+			const std::string stack = messageStack(ex);
+			EXPECT_EQ(std::string(ex.what()), "Error reading project file '" + fileName.toStdString() + "' near line 4.");
+			EXPECT_NE(stack.find(std::string("The value ") + c.value + " in element '" + c.element + "' of linear "
+								 "spline '" + c.splineName + "' is too large: in " + c.into + " it lies beyond the "
+								 "largest number."), std::string::npos) << stack;
+		}
+	}
+	// the largest numbers that the conversion keeps are read
+	QFile f(fileName);
+	ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+	f.write(projectWithRoom(cooling("C", "20 30", "MW", "1 1e302") + datLinear("HeatingModel", "ScheduleSetPoints",
+								 "d", "0 1e303")));
+	f.close();
+	MV::Database db;
+	MV::Room room;
+	ASSERT_NO_THROW(room.readProjectFile(fileName, db));
+	EXPECT_EQ(room.m_coolingModel.m_maxPowerCurve.y().back(), 1e302 * 1e6);
+	EXPECT_EQ(room.m_heatingModel.m_setpointSchedule.m_datLinearSpline.x().back(), 1e303 * 86400);
+}
+
+
+// Power curves and time series come back from a save and a reopen bit for bit, in whatever unit
+// the file gave them: each value is written with the digits that give it back in the unit the
+// file shows (C and kW for a power curve, the time unit read for a time series), or, where no
+// number of that unit gives it back, in the unit the program holds (K, W, s).
+TEST(NumbersInLargeUnits, CurvesComeBackBitForBitThroughSaveAndReopen) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const QString fileName = dir.filePath("curves.rmxml");
+	// increasing numbers with every digit set, from tiny to large
+	std::mt19937_64 random(94);
+	auto increasing = [&random](double from, double to, int n) {
+		std::vector<double> v;
+		std::uniform_real_distribution<double> step(0.1, 1.9);
+		const double mean = (to - from) / n;
+		double x = from;
+		for (int i = 0; i < n; ++i) {
+			v.push_back(x);
+			x += mean * step(random);
+		}
+		return v;
+	};
+	const std::vector<double> powers = increasing(1e-3, 5e3, 60);
+	const std::vector<double> temperatures = increasing(-30.123, 45.456, 60);
+	const std::vector<double> times = increasing(0, 400, 60);
+	struct Case { const char * xUnit; const char * yUnit; bool cooling; };
+	const Case cases[] = {
+		{"C", "J/h", true}, {"C", "MW", true}, {"C", "kW", true}, {"C", "W", true}, {"K", "J/d", true},
+		{"C", "kJ/d", true}, {"d", "---", false}, {"h", "---", false}, {"min", "---", false}, {"s", "---", false},
+		{"a", "---", false}, {"ms", "---", false},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string(c.xUnit) + " " + c.yUnit);
+		const QString content = c.cooling
+			? "<CoolingModel name=\"C\" modelType=\"SIMPLE\">" + spline("MaxPowerCurve", c.xUnit, numberList(temperatures),
+																		c.yUnit, numberList(powers)) + "</CoolingModel>"
+			: "<UserLoads name=\"U\"><ScheduleOccupancy type=\"DATLINEAR\">" + spline("DatLinear", c.xUnit,
+			  numberList(times), "---", numberList(powers)) + "</ScheduleOccupancy></UserLoads>";
+		QFile f(fileName);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+		f.write(projectWithRoom(content));
+		f.close();
+		MV::Database db;
+		MV::Room read;
+		ASSERT_NO_THROW(read.readProjectFile(fileName, db));
+		auto curve = [&c](const MV::Room & r) -> const ZEP::LinearSpline & {
+			return c.cooling ? r.m_coolingModel.m_maxPowerCurve : r.m_userLoads.m_occupancySchedule.m_datLinearSpline;
+		};
+		ASSERT_EQ(curve(read).size(), powers.size());
+
+		QString err;
+		ASSERT_TRUE(read.writeProjectFile(fileName, &db, err)) << err.toStdString();
+		const QByteArray saved = fileContent(fileName);
+		MV::Database db2;
+		MV::Room reopened;
+		ASSERT_NO_THROW(reopened.readProjectFile(fileName, db2));
+		EXPECT_TRUE(sameBits(curve(reopened).x(), curve(read).x()));
+		EXPECT_TRUE(sameBits(curve(reopened).y(), curve(read).y()));
+		// and the next save writes the same
+		ASSERT_TRUE(reopened.writeProjectFile(fileName, &db2, err)) << err.toStdString();
+		EXPECT_EQ(fileContent(fileName), saved);
+	}
+
+	// a curve that no file gave, of values that no number in kW (or C) gives back: in W and K
+	auto noNumberGivesBack = [](double held, double shownPerHeld, double heldPerShown) {
+		const double shown = held * shownPerHeld;
+		double c = std::nextafter(std::nextafter(shown, -1e300), -1e300);
+		for (int i = 0; i < 5; ++i, c = std::nextafter(c, 1e300))
+			if (c * heldPerShown == held)
+				return false;
+		return true;
+	};
+	std::vector<double> watts;
+	for (double w = 1000; watts.size() < 20; w = std::nextafter(w, 2000))
+		if (noNumberGivesBack(w, 0.001, 1000))
+			watts.push_back(w);
+	std::vector<double> kelvins;
+	for (std::size_t i = 0; i < watts.size(); ++i)
+		kelvins.push_back(std::nextafter(1e-3 * (i + 1), 1.0));
+	MV::Database db;
+	MV::Room room;
+	room.m_coolingModel.m_maxPowerCurve.setValues(kelvins, watts);
+	QString err;
+	ASSERT_TRUE(room.writeProjectFile(fileName, &db, err)) << err.toStdString();
+	EXPECT_NE(fileContent(fileName).indexOf("<X unit=\"K\">"), -1);
+	EXPECT_NE(fileContent(fileName).indexOf("<Y unit=\"W\">"), -1);
+	MV::Room back;
+	ASSERT_NO_THROW(back.readProjectFile(fileName, db));
+	EXPECT_TRUE(sameBits(back.m_coolingModel.m_maxPowerCurve.x(), kelvins));
+	EXPECT_TRUE(sameBits(back.m_coolingModel.m_maxPowerCurve.y(), watts));
 }

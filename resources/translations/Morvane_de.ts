@@ -2082,7 +2082,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>CoolingModel</name>
     <message>
-        <location filename="../../model/src/MV_CoolingModel.cpp" line="+162"/>
+        <location filename="../../model/src/MV_CoolingModel.cpp" line="+146"/>
         <source>Unknown unit &apos;%1&apos; in linear spline &apos;%2&apos;.</source>
         <translation>Unbekannte Einheit &apos;%1&apos; in der linearen Kurve &apos;%2&apos;.</translation>
     </message>
@@ -2097,7 +2097,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Ungültige y-Einheit in der linearen Kurve &apos;%1&apos;, erwartet wird eine Leistung in [W] oder einer umrechenbaren Einheit.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>Invalid data in linear spline &apos;%1&apos;, cannot create monotonically increasing spline.</source>
         <translation>Ungültige Daten in der linearen Kurve &apos;%1&apos;: die x-Werte steigen nicht streng monoton.</translation>
     </message>
@@ -3796,7 +3796,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Material</name>
     <message>
-        <location filename="../../model/src/MV_Material.cpp" line="+115"/>
+        <location filename="../../model/src/MV_Material.cpp" line="+117"/>
         <source>The sorption isotherm of material &apos;%1&apos; cannot be set up from its points.</source>
         <translation>Die Sorptionsisotherme des Materials &apos;%1&apos; lässt sich aus ihren Punkten nicht aufstellen.</translation>
     </message>
@@ -3806,7 +3806,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Sorptionsisotherme des Materials &apos;%1&apos; ist nicht verwendbar: Ihr Feuchtegehalt muss mit der relativen Feuchte steigen.</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+212"/>
+        <source>The storage point &apos;%1&apos; of material &apos;%2&apos; lies at %3 % relative humidity, outside 0 to 100 %: a sorption isotherm ends at saturation, whose moisture content is &apos;wsat&apos;.</source>
+        <translation>Der Speicherpunkt &apos;%1&apos; des Materials &apos;%2&apos; liegt bei %3 % relativer Feuchte, außerhalb von 0 bis 100 %: Eine Sorptionsisotherme endet bei Sättigung, deren Feuchtegehalt &apos;wsat&apos; angibt.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Invalid sorption isotherm data for material for material name &apos;%1&apos;.</source>
         <translation>Ungültige Daten der Sorptionsisotherme für das Material &apos;%1&apos;.</translation>
     </message>
@@ -9384,12 +9389,12 @@ Das Projekt trotzdem speichern?</translation>
 <context>
     <name>Schedule</name>
     <message>
-        <location filename="../../model/src/MV_Schedule.cpp" line="+337"/>
+        <location filename="../../model/src/MV_Schedule.cpp" line="+331"/>
         <source>Invalid x unit in linear spline &apos;%1&apos;, expected time point in [s] or convertible unit.</source>
         <translation>Ungültige x-Einheit in der linearen Kurve &apos;%1&apos;, erwartet wird ein Zeitpunkt in [s] oder einer umrechenbaren Einheit.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Invalid data in linear spline &apos;%1&apos;, cannot create monotonically increasing spline.</source>
         <translation>Ungültige Daten in der linearen Kurve &apos;%1&apos;: die x-Werte steigen nicht streng monoton.</translation>
     </message>
@@ -11012,7 +11017,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Sonstige</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Error reading LinearSpline data from WindowType parameter with id=&apos;%1&apos;.</source>
         <translation>Fehler beim Lesen der Tabelle (LinearSpline) des Fenstertyps mit der Id &apos;%1&apos;.</translation>
     </message>
@@ -11022,12 +11027,12 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Fehler beim Lesen der Tabelle (LinearSpline) des Fenstertyps mit der Id &apos;%1&apos;: unbekannte Funktion &apos;%2&apos;.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Invalid x-value unit for LinearSpline of RelativeSHGC parameter.</source>
         <translation>Ungültige Einheit der x-Werte der Tabelle RelativeSHGC.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Invalid y-value unit for LinearSpline of RelativeSHGC parameter.</source>
         <translation>Ungültige Einheit der y-Werte der Tabelle RelativeSHGC.</translation>
     </message>
@@ -11035,7 +11040,7 @@ Das Projekt trotzdem speichern?</translation>
 <context>
     <name>XMLHelpers</name>
     <message>
-        <location filename="../../model/src/MV_XMLHelpers.cpp" line="+18"/>
+        <location filename="../../model/src/MV_XMLHelpers.cpp" line="+19"/>
         <source>Invalid value for attribute &apos;%1&apos;.</source>
         <translation>Ungültiger Wert für das Attribut &apos;%1&apos;.</translation>
     </message>
@@ -11060,7 +11065,17 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Element &apos;%1&apos;, Zeile %2</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+208"/>
+        <source>The value %1 %2 in element &apos;%3&apos; of linear spline &apos;%4&apos; is too large: in %5 it lies beyond the largest number.</source>
+        <translation>Der Wert %1 %2 im Element &apos;%3&apos; der linearen Kurve &apos;%4&apos; ist zu groß: In %5 liegt er jenseits der größten Zahl.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The values of element &apos;%1&apos; of linear spline &apos;%2&apos; cannot be converted from %3 into %4.</source>
+        <translation>Die Werte des Elements &apos;%1&apos; der linearen Kurve &apos;%2&apos; lassen sich nicht von %3 in %4 umrechnen.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <location line="+16"/>
         <source>Invalid number &apos;%1&apos; in element &apos;%2&apos;.</source>
         <translation>Ungültige Zahl &apos;%1&apos; im Element &apos;%2&apos;.</translation>
