@@ -1,5 +1,6 @@
 // Project files of the main window: open, save, save as, new and closing.
 #include "RoomModelDialog.h"
+#include "SimulationRun.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -102,37 +103,23 @@ std::size_t itemCount(const MV::Database & db) {
 bool RoomModelDialog::loadProject(const QString & path, bool silent) {
 	const char * const FUNC_ID = "[RoomModelDialog::loadProject]";
 	// nothing of the window changes before the file has been read completely
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly)) {
-		if (!silent)
-			QMessageBox::critical(this, tr("Read Error"), tr("Couldn't open file '%1' for reading: %2.")
-								  .arg(path, file.errorString()));
-		return false;
-	}
-	QXmlStreamReader reader(&file);
 	MV::Room room;
 	MV::Database db(*m_db);
-	db.clearProjectData();
 	// why the reading stopped; the reader still says where
-	bool failed = false;
-	QString failure;
-	try {
-		room.readXML(reader, db);
-		failed = reader.hasError();
-		failure = MV::readerErrorText(reader);
-	}
-	catch (ZEP::Exception & ex) {
-		ex.writeMsgStackToError();
-		failed = true;
-		failure = QString::fromStdString(ex.msgStack());
-	}
-	if (failed) {
-		const QString where[] = {path, QString::number(reader.lineNumber()), QString::number(reader.columnNumber())};
+	SimulationRun::ProjectReadFailure failure;
+	if (!SimulationRun::readProjectFile(path, room, db, failure)) {
+		if (!failure.opened) {
+			if (!silent)
+				QMessageBox::critical(this, tr("Read Error"), tr("Couldn't open file '%1' for reading: %2.")
+									  .arg(path, failure.reason));
+			return false;
+		}
+		const QString where[] = {path, QString::number(failure.line), QString::number(failure.column)};
 		ZEP::ZEP_Message(QString("Cannot read project file '%1' (line %2, column %3): %4")
-						 .arg(where[0], where[1], where[2], failure).toStdString(), ZEP::MT_ERROR, FUNC_ID, -1);
+						 .arg(where[0], where[1], where[2], failure.reason).toStdString(), ZEP::MT_ERROR, FUNC_ID, -1);
 		if (!silent)
 			QMessageBox::critical(this, tr("Read Error"), tr("The project file '%1' cannot be read (line %2, column %3):\n%4")
-								  .arg(where[0], where[1], where[2], failure));
+								  .arg(where[0], where[1], where[2], failure.reason));
 		return false;
 	}
 

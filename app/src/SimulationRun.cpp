@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include <ZEP_Exception.h>
 #include <ZEP_FileUtils.h>
@@ -18,6 +20,7 @@
 #include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
 #include <MV_Schedule.h>
+#include <MV_XMLHelpers.h>
 
 #include "FileErrorText.h"
 #include "SolverControlFramework.h"
@@ -35,6 +38,35 @@ struct Texts {
 };
 
 } // namespace
+
+
+bool readProjectFile(const QString & path, MV::Room & room, MV::Database & db, ProjectReadFailure & failure) {
+	failure = ProjectReadFailure();
+	QFile file(path);
+	// a folder opens, and would read as an empty document
+	const bool folder = QFileInfo(path).isDir();
+	if (folder || !file.open(QIODevice::ReadOnly)) {
+		failure.reason = folder ? Pavix::FileErrorText::reasonOfErrno(EISDIR) : file.errorString();
+		return false;
+	}
+	failure.opened = true;
+	QXmlStreamReader reader(&file);
+	db.clearProjectData();
+	bool failed = false;
+	try {
+		room.readXML(reader, db);
+		failed = reader.hasError();
+		failure.reason = MV::readerErrorText(reader);
+	}
+	catch (ZEP::Exception & ex) {
+		ex.writeMsgStackToError();
+		failed = true;
+		failure.reason = QString::fromStdString(ex.msgStack());
+	}
+	failure.line = reader.lineNumber();
+	failure.column = reader.columnNumber();
+	return !failed;
+}
 
 
 void startScreenLog(const QString & file) {

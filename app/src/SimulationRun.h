@@ -27,6 +27,20 @@ namespace MV {
 	(translation context "RoomModelDialog"). */
 namespace SimulationRun {
 
+/*! Where the reading of a project file stopped: opened false when the file could not be
+	opened (reason: the system's text), otherwise the reader's line and column and the cause. */
+struct ProjectReadFailure {
+	bool		opened = false;
+	QString		reason;
+	qint64		line = 0;
+	qint64		column = 0;
+};
+
+/*! Reads the project file path into room and db as the main window opens a project: db's
+	project items are dropped first, the file's own items merged into it. False with failure
+	filled; room and db are then not for use. */
+bool readProjectFile(const QString & path, MV::Room & room, MV::Database & db, ProjectReadFailure & failure);
+
 /*! Empties the screen log file and writes its header ("Morvane <version>, started <date>",
 	a line of 70 minus signs, an empty line); a file that cannot be written is left to the
 	message handler, which then cannot open it either. */

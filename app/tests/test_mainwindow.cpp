@@ -385,8 +385,11 @@ TEST(MainWindowProject, ReadErrorsKeepTheWindowAsItWas) {
 	const QString title = w->windowTitle();
 	const QString lastPath = w->m_lastPath;
 
-	const struct { const char * name; const char * lang; const char * content; QString text; } cases[] = {
+	const struct { const char * name; const char * lang; const char * content; QString text; bool folder = false; } cases[] = {
 		{"missing.rmxml", "en", nullptr, "Couldn't open file '%1' for reading: No such file or directory."},
+		// a folder opens for reading and would read as an empty document
+		{"folder.rmxml", "en", nullptr, "Couldn't open file '%1' for reading: the name belongs to a folder (Is a directory).",
+		 true},
 		{"empty.rmxml", "de", "", "Die Projektdatei '%1' kann nicht gelesen werden (Zeile 1, Spalte 0):\n"
 								  "Vorzeitiges Ende des Dokuments."},
 		{"cut.rmxml", "en", "<?xml version=\"1.0\"?>\n<RoomModelProject><Room><Geo",
@@ -401,6 +404,8 @@ TEST(MainWindowProject, ReadErrorsKeepTheWindowAsItWas) {
 		SCOPED_TRACE(c.name);
 		apptest::LanguageScope language(c.lang);
 		const QString file = tmp.path() + "/elsewhere/" + c.name;
+		if (c.folder)
+			ASSERT_TRUE(QDir().mkpath(file));
 		if (c.content != nullptr) {
 			QFile f(file);
 			ASSERT_TRUE(f.open(QIODevice::WriteOnly));

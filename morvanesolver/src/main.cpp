@@ -885,33 +885,12 @@ QString absolutePath(const std::string & name) {
 	the project's own items. False with the text of the main window's box when it cannot. */
 bool readProjectAsTheProgram(const QString & path, MV::Room & room, MV::Database & db, QString & failureText) {
 	const QString absolute = absolutePath(QFile::encodeName(path).toStdString());
-	QFile file(absolute);
-	// a folder opens, and would read as an empty document
-	const bool folder = QFileInfo(absolute).isDir();
-	if (folder || !file.open(QIODevice::ReadOnly)) {
-		const QString reason = folder ? Pavix::FileErrorText::reasonOfErrno(EISDIR) : file.errorString();
-		failureText = QCoreApplication::translate("RoomModelDialog", "Couldn't open file '%1' for reading: %2.")
-					  .arg(path, reason);
-		return false;
-	}
-	QXmlStreamReader reader(&file);
-	db.clearProjectData();
-	bool failed = false;
-	QString failure;
-	try {
-		room.readXML(reader, db);
-		failed = reader.hasError();
-		failure = MV::readerErrorText(reader);
-	}
-	catch (ZEP::Exception & ex) {
-		ex.writeMsgStackToError();
-		failed = true;
-		failure = QString::fromStdString(ex.msgStack());
-	}
-	if (failed) {
-		failureText = QCoreApplication::translate("RoomModelDialog",
-												  "The project file '%1' cannot be read (line %2, column %3):\n%4")
-					  .arg(path, QString::number(reader.lineNumber()), QString::number(reader.columnNumber()), failure);
+	SimulationRun::ProjectReadFailure failure;
+	if (!SimulationRun::readProjectFile(absolute, room, db, failure)) {
+		failureText = !failure.opened
+			? QCoreApplication::translate("RoomModelDialog", "Couldn't open file '%1' for reading: %2.").arg(path, failure.reason)
+			: QCoreApplication::translate("RoomModelDialog", "The project file '%1' cannot be read (line %2, column %3):\n%4")
+			  .arg(path, QString::number(failure.line), QString::number(failure.column), failure.reason);
 		return false;
 	}
 	room.m_projectFile = absolute;

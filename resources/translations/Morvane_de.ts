@@ -4820,7 +4820,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>simulierter Tag %1 von %2</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+191"/>
         <source>The results folder &apos;%1&apos; is not empty; --overwrite replaces the results of an earlier run in it.</source>
         <translation>Der Ergebnisordner &apos;%1&apos; ist nicht leer; --overwrite ersetzt die Ergebnisse einer früheren Berechnung darin.</translation>
     </message>
@@ -9009,13 +9009,13 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Exportfehler</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+51"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+52"/>
         <source>Room model projects (*.rmxml);;All files(*.*)</source>
         <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location line="+26"/>
+        <location line="+61"/>
+        <location line="+8"/>
         <source>Read Error</source>
         <translation>Lesefehler</translation>
     </message>
@@ -9031,14 +9031,14 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
     </message>
     <message>
         <location line="-81"/>
-        <location filename="../../morvanesolver/src/main.cpp" line="-359"/>
+        <location filename="../../morvanesolver/src/main.cpp" line="-358"/>
         <source>The project file &apos;%1&apos; cannot be read (line %2, column %3):
 %4</source>
         <translation>Die Projektdatei &apos;%1&apos; kann nicht gelesen werden (Zeile %2, Spalte %3):
 %4</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-48"/>
         <source>Construction %1 of the room (%2, %3, %4)</source>
         <translation>Konstruktion %1 des Raums (%2, %3, %4)</translation>
     </message>
@@ -9063,13 +9063,13 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Tabelle, Simulation, Bericht und Exporte zählen diese Flächen; beim Speichern des Projekts werden sie so abgelegt.</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location filename="../../morvanesolver/src/main.cpp" line="-19"/>
+        <location line="+23"/>
+        <location filename="../../morvanesolver/src/main.cpp" line="-1"/>
         <source>Couldn&apos;t open file &apos;%1&apos; for reading: %2.</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht zum Lesen geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+22"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
@@ -9175,7 +9175,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Details stehen in der Protokolldatei &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../../app/src/SimulationRun.cpp" line="+129"/>
+        <location filename="../../app/src/SimulationRun.cpp" line="+161"/>
         <source>The integrator reduced its step size to %L1 s and could still not meet its error and convergence tests: the room&apos;s equations cannot be solved with these inputs. Check the room&apos;s dimensions (floor area, height) and the loads.</source>
         <translation>Der Integrator hat seine Schrittweite auf %L1 s verkleinert und konnte seine Fehler- und Konvergenztests trotzdem nicht erfüllen: Die Gleichungen des Raums sind mit diesen Eingaben nicht lösbar. Prüfen Sie die Abmessungen des Raums (Grundfläche, Höhe) und die Lasten.</translation>
     </message>
