@@ -317,6 +317,29 @@ TEST(DetailedRoomModel, SunThatEntersIsAbsorbedOrLeavesAgain) {
 	// the floor takes the beam first: at least its absorptance of it; as a wall only a part
 	EXPECT_GT(floorShare[1], 0.6);
 	EXPECT_LT(floorShare[0], 0.5 * floorShare[1]);
+
+	// A facade all window and one wall, diffuse sun only: the window does not see itself, so
+	// the wall takes all of it first and absorbs alpha; of the (1 - alpha) it reflects, the
+	// window's share A_w f g_hem / (alpha A + A_w f g_hem) leaves again.
+	MV::MorvaneModelInterface m;
+	const double T0 = 20 + K;
+	setupDetailedRoom(m, T0 - K, SIGMA * std::pow(T0, 4), 0, 200);
+	m.m_room.m_gammaRad = 0;
+	MV::RoomConstruction glass = construction(CT_WALL, MV::RoomConstruction::OUTSIDE, 0);
+	glass.m_windowId = WIN;
+	glass.m_windowArea = 4;
+	m.m_room.m_constructions = {glass, construction(CT_LIGHT, MV::RoomConstruction::INSIDE, 20)};
+	m.m_room.m_TInitial = T0 - K;
+	m.init(db);
+	m.setTime((31 + 28) * 86400.0 + 12 * 3600);
+	m.setY(m.y0());
+	const MV::WindowType & w = db.m_windows.at(WIN);
+	const double gross = m.m_detailedModel.m_diffuseGains[0];
+	ASSERT_GT(gross, 50.0);
+	const double window = 4 * w.m_frameFactor * w.hemisphericalSHGC(), alpha = 0.6;
+	EXPECT_NEAR(gross, window * m.m_diffuseRadiation[0], 1e-9 * gross);
+	EXPECT_NEAR(m.m_windowSolarLossTotal, gross * (1 - alpha) * window / (alpha * 20 + window), 1e-9 * gross);
+	EXPECT_NEAR(m.m_insideRadiantHeatFlows[1], gross - m.m_windowSolarLossTotal, 1e-9 * gross);
 }
 
 
@@ -344,6 +367,39 @@ TEST(DetailedRoomModel, DiffuseViewFactorPastAnOverhang) {
 		EXPECT_NEAR(sky, exact, 0.01);
 		EXPECT_NEAR(ground, 1, 1e-12);
 	}
+	// the model takes its diffuse sun through the window at these shares: sky diffuse only
+	// (no ground reflection, no beam) through a window under a deep overhang
+	const MV::Database db = makeDatabase();
+	double gains[2] = {0, 0}, share = 0;
+	for (bool overhang : {false, true}) {
+		roomtest::RecordingHandler q;
+		MV::MorvaneModelInterface m;
+		setupDetailedRoom(m, 10, 300, 0, 200);
+		m.m_room.m_albedo = 0;
+		MV::RoomConstruction south = construction(CT_WALL, MV::RoomConstruction::OUTSIDE, 8);
+		south.m_windowId = WIN;
+		south.m_windowArea = 4;
+		m.m_room.m_constructions = {south, construction(CT_LIGHT, MV::RoomConstruction::INSIDE, 30)};
+		if (overhang) {
+			m.m_room.m_shadingControlModel.m_structuralShading.resize(1);
+			MV::StructuralShading & s = m.m_room.m_shadingControlModel.m_structuralShading[0];
+			s.m_windowHeight = 2;
+			s.m_hasOverhang = true;
+			s.m_overhangWidth = 1;
+			s.m_overhangLength = 400;
+			s.m_overhangDistance = 0.5;
+		}
+		m.init(db);
+		m.setTime((31 + 28) * 86400.0 + 12 * 3600);
+		m.setY(m.y0());
+		gains[overhang] = m.m_detailedModel.m_diffuseGains[0];
+		if (overhang)
+			share = m.m_detailedModel.m_skyViewShares[0];
+	}
+	ASSERT_GT(gains[0], 50.0);
+	EXPECT_NEAR(share, (std::sqrt(2.5 * 2.5 + 1) - std::sqrt(0.5 * 0.5 + 1)) / 2, 0.01);
+	EXPECT_NEAR(gains[1], share * gains[0], 1e-9 * gains[0]);
+
 	MV::StructuralShading none;
 	none.m_windowArea = 4;
 	none.m_windowHeight = 2;
