@@ -46,8 +46,9 @@ double DetailedRoomModel::radiativeCoefficient(double R, double T) {
 }
 
 
-double DetailedRoomModel::skyViewFactor(double inclination) {
-	return 0.5 * (1 + std::cos(inclination * ZEP::DEG2RAD));
+double DetailedRoomModel::skyRadiationShare(double inclination) {
+	const double F = 0.5 * (1 + std::cos(inclination * ZEP::DEG2RAD));
+	return F * std::sqrt(F);
 }
 
 
@@ -56,7 +57,7 @@ void DetailedRoomModel::init(MorvaneModel & model) {
 	m_active = true;
 	const unsigned int n = model.m_constructionCount;
 	for (std::vector<double> * v : {&m_insideConvective, &m_insideRadiative, &m_outsideConvective,
-			&m_outsideLongWaveAbsorbed, &m_skyViewFactors, &m_glazingConductance, &m_hemisphericalSHGC,
+			&m_outsideLongWaveAbsorbed, &m_skyShares, &m_glazingConductance, &m_hemisphericalSHGC,
 			&m_skyViewShares, &m_groundViewShares, &m_radiantWallShares, &m_radiantWindowShares, &m_beamGains,
 			&m_diffuseGains, &m_solarAbsorbed,
 			&m_paneOffset, &m_paneSlope, &m_outerPaneNumerator, &m_outerPaneDenominator, &m_outerPaneTemperatures})
@@ -72,7 +73,7 @@ void DetailedRoomModel::init(MorvaneModel & model) {
 		m_insideRadiative[j] = hri;
 		m_insideConvective[j] = 1.0 / c.m_Rsi - hri;
 		m_outsideConvective[j] = 1.0 / c.m_Rse - radiativeCoefficient(c.m_Rse, OUTSIDE_MEAN_TEMPERATURE);
-		m_skyViewFactors[j] = skyViewFactor(c.m_inclination);
+		m_skyShares[j] = skyRadiationShare(c.m_inclination);
 		ConstructionSolver & s = model.m_constructionSolvers[j];
 		if (c.m_type == RoomConstruction::OUTSIDE) {
 			s.m_outsideLongWave = true;
@@ -208,11 +209,12 @@ void DetailedRoomModel::updateClimate(MorvaneModel & model) {
 	const ARO::ClimateDataLoader & cl = model.m_climate.m_solarRadiationModel.m_climateDataLoader;
 	m_skyRadiation = ARO::SkyRadiation::longWaveRadiation(m_skySource, cl);
 	const double Ta2 = model.m_ambientTemperature * model.m_ambientTemperature;
-	const double ground = ZEP::BOLTZMANN * Ta2 * Ta2;
+	// the ground and the sky near the horizon at the air temperature
+	const double air = ZEP::BOLTZMANN * Ta2 * Ta2;
 	const unsigned int n = model.m_constructionCount;
 	for (unsigned int j = 0; j < n; ++j) {
-		const double F = m_skyViewFactors[j];
-		m_outsideLongWaveAbsorbed[j] = EMISSIVITY * (F * m_skyRadiation + (1 - F) * ground);
+		const double F = m_skyShares[j];
+		m_outsideLongWaveAbsorbed[j] = EMISSIVITY * (F * m_skyRadiation + (1 - F) * air);
 		model.m_constructionSolvers[j].m_outsideLongWaveAbsorbed = m_outsideLongWaveAbsorbed[j];
 	}
 }

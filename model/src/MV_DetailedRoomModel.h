@@ -37,8 +37,11 @@ public:
 		EMISSIVITY * 4 sigma T^3, at most 1/R. */
 	static double radiativeCoefficient(double R, double T);
 
-	/*! Sky view factor (1 + cos(inclination)) / 2 of a surface, inclination in degrees. */
-	static double skyViewFactor(double inclination);
+	/*! Share of a surface's view that radiates at the sky temperature, inclination in degrees:
+		the sky view factor F = (1 + cos(inclination)) / 2 times Walton's beta = sqrt(F) (the sky
+		near the horizon radiates at about the air temperature); the rest of the sky and the
+		ground radiate at the air temperature. */
+	static double skyRadiationShare(double inclination);
 
 	/*! Sets the coefficients from the model's constructions, window types and structural
 		shadings, configures the outside boundary of its wall solvers and says in the log
@@ -67,7 +70,8 @@ public:
 	std::vector<double>			m_outsideConvective;
 	/*! Long-wave radiation of sky and ground that an outside surface absorbs [W/m2]. */
 	std::vector<double>			m_outsideLongWaveAbsorbed;
-	std::vector<double>			m_skyViewFactors;
+	/*! skyRadiationShare() of each construction. */
+	std::vector<double>			m_skyShares;
 
 	// windows (0 for constructions without one)
 	/*! 1 / glazing resistance [W/m2K]. */

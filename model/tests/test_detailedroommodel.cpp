@@ -145,8 +145,9 @@ void setTemperatures(MV::MorvaneModel & m, const std::vector<double> & wallT, do
 
 // A room whose one construction is its only way out: at steady state the internal load Q
 // leaves through the wall's outside surface by convection and long-wave radiation with the
-// sky (at L = sigma T_sky^4) and the ground (at the air temperature), each in the share the
-// surface's inclination gives. The surface temperature that balances this by Stefan-Boltzmann's
+// sky (at L = sigma T_sky^4) and the surroundings at the air temperature, in the shares the
+// surface's inclination gives: the sky view factor F = (1 + cos) / 2, of which Walton's
+// beta = sqrt(F) radiates at the sky temperature (TARP, 1983; EnergyPlus Engineering Reference). The surface temperature that balances this by Stefan-Boltzmann's
 // law, found by bisection, is the model's; the room air follows through the wall and the room
 // side's convective part (a single surface exchanges no radiation with itself).
 TEST(DetailedRoomModel, OutsideSurfaceAtSteadyStateObeysStefanBoltzmann) {
@@ -155,6 +156,7 @@ TEST(DetailedRoomModel, OutsideSurfaceAtSteadyStateObeysStefanBoltzmann) {
 	struct Case { const char * name; double inclination; double Ta, L, Q; } cases[] = {
 		{"roof under a cold sky", 0, -5, 220, 300},
 		{"wall under a cold sky", 90, -5, 220, 300},
+		{"roof of 45 deg under a cold sky", 45, -5, 220, 300},
 		{"wall facing down: ground only", 180, 10, 150, 300},
 	};
 	for (const Case & c : cases) {
@@ -171,7 +173,8 @@ TEST(DetailedRoomModel, OutsideSurfaceAtSteadyStateObeysStefanBoltzmann) {
 		ASSERT_TRUE(integrate(m, 8 * 86400.0));
 
 		const double Ta = c.Ta + K;
-		const double Fsky = 0.5 * (1 + std::cos(c.inclination * ZEP::DEG2RAD));
+		const double F = 0.5 * (1 + std::cos(c.inclination * ZEP::DEG2RAD));
+		const double Fsky = F * std::sqrt(F);
 		const double hce = 1 / 0.04 - EPS * 4 * SIGMA * std::pow(283.15, 3);
 		const double q = c.Q / A;
 		const double Tse = bisect([&](double T) {
