@@ -2,9 +2,10 @@
 // detailed room model and writes the table a reviewer reads: each of the 14 figures with the
 // six reference programs' minimum and maximum, the acceptance range of the 2023 edition, the
 // figures of both models and whether they lie inside. With --check the exit status says
-// whether every standard figure still equals the recorded one (standard-model.csv) to four
-// significant digits, and every detailed figure lies inside or is one of those the detailed
-// model's published methods do not bring inside (detailed-outside.csv, with the value it has).
+// whether every standard figure still equals the recorded one (standard-model.csv) at four
+// significant digits (temperatures at two decimals), and every detailed figure lies inside or
+// is one of those the detailed model's published methods do not bring inside
+// (detailed-outside.csv, with the value it has).
 
 #include <algorithm>
 #include <cmath>
@@ -63,8 +64,9 @@ int usage() {
 				 "           detailed-outside.csv (default: validation/ashrae140 below the current folder)\n"
 				 "  --table  also write the table (Markdown) into this file\n"
 				 "  --check  exit status 1 when a standard figure differs from standard-model.csv at four\n"
-				 "           significant digits, or a detailed figure lies outside its range and is not\n"
-				 "           listed in detailed-outside.csv with that value (or is listed and lies inside)\n";
+				 "           significant digits (temperatures at two decimals; by more than two units of\n"
+				 "           that digit), or a detailed figure lies outside its range and is not listed in\n"
+				 "           detailed-outside.csv with that value (or is listed and lies inside)\n";
 	return 2;
 }
 
@@ -299,11 +301,26 @@ std::vector<Reference> readReferences(const std::string & path) {
 	return refs;
 }
 
-/*! Four significant digits, as the figures are recorded. */
-std::string fourDigits(double v) {
+/*! Six significant digits, as the figures are recorded. */
+std::string sixDigits(double v) {
 	char buf[32];
-	std::snprintf(buf, sizeof(buf), "%.4g", v);
+	std::snprintf(buf, sizeof(buf), "%.6g", v);
 	return buf;
+}
+
+/*! True when v equals the recorded figure at four significant digits, temperatures [C] at two
+	decimals (four significant digits of a temperature near 0 C would ask for a ten-thousandth of a
+	kelvin): within two units of that last digit. The integration leaves its own spread in a year's
+	figures: built by another compiler, the peaks moved by up to one unit of the fourth digit and
+	the 900FF minimum by 0.0002 K; a change of the model moves them by more (a diffuse gain 0.5 %
+	lower moves the annual heating of case 600 by 2 units, its cooling by 20). */
+bool sameAtFourDigits(const std::string & quantity, double v, const std::string & recorded, const std::string & file) {
+	const double r = leadingNumber(recorded, file);
+	const bool temperature = quantity.size() > 2 && quantity.compare(quantity.size() - 2, 2, "_C") == 0;
+	double unit = 0.01;
+	if (!temperature)
+		unit = r != 0 ? std::pow(10.0, std::floor(std::log10(std::fabs(r))) - 3) : 0;
+	return std::fabs(v - r) <= 2 * unit;
 }
 
 /*! "quantity,case,value" lines of a file (after a header line) by "quantity/case". */
@@ -348,8 +365,10 @@ int main(int argc, char * argv[]) {
 	const QString dataDir = QFileInfo(QString::fromStdString(dataArg)).absoluteFilePath();
 	try {
 		const std::vector<Reference> refs = readReferences((dataDir + "/reference-2023.csv").toStdString());
-		const std::map<std::string, std::string> recorded = readRecorded((dataDir + "/standard-model.csv").toStdString());
-		const std::map<std::string, std::string> knownOutside = readRecorded((dataDir + "/detailed-outside.csv").toStdString());
+		const std::string standardFile = (dataDir + "/standard-model.csv").toStdString();
+		const std::string outsideFile = (dataDir + "/detailed-outside.csv").toStdString();
+		const std::map<std::string, std::string> recorded = readRecorded(standardFile);
+		const std::map<std::string, std::string> knownOutside = readRecorded(outsideFile);
 
 		std::map<std::string, std::map<std::string, Figure> > results[2];
 		for (const char * c : {"case600", "case900", "case600FF", "case900FF"})
@@ -380,15 +399,15 @@ int main(int argc, char * argv[]) {
 				  << (inside(d.value) ? "yes" : "no") << " |\n";
 			const std::string key = r.quantity + "/" + r.caseName;
 			const auto known = knownOutside.find(key);
-			if (!inside(d.value) && (known == knownOutside.end() || known->second != fourDigits(d.value))) {
+			if (!inside(d.value) && (known == knownOutside.end() || !sameAtFourDigits(r.quantity, d.value, known->second, outsideFile))) {
 				++failures;
-				problems << "detailed model: " << r.quantity << " of case " << r.caseName << " is " << fourDigits(d.value)
+				problems << "detailed model: " << r.quantity << " of case " << r.caseName << " is " << sixDigits(d.value)
 						 << ", outside " << r.low() << " ... " << r.high()
 						 << (known == knownOutside.end() ? std::string() : ", listed as " + known->second) << "\n";
 			}
 			else if (inside(d.value) && known != knownOutside.end()) {
 				++failures;
-				problems << "detailed model: " << r.quantity << " of case " << r.caseName << " is " << fourDigits(d.value)
+				problems << "detailed model: " << r.quantity << " of case " << r.caseName << " is " << sixDigits(d.value)
 						 << ", inside " << r.low() << " ... " << r.high() << ", but listed as outside\n";
 			}
 			const auto rec = recorded.find(key);
@@ -396,9 +415,9 @@ int main(int argc, char * argv[]) {
 				++failures;
 				problems << "standard model: no recorded figure " << r.quantity << " of case " << r.caseName << "\n";
 			}
-			else if (fourDigits(s.value) != rec->second) {
+			else if (!sameAtFourDigits(r.quantity, s.value, rec->second, standardFile)) {
 				++failures;
-				problems << "standard model: " << r.quantity << " of case " << r.caseName << " is " << fourDigits(s.value)
+				problems << "standard model: " << r.quantity << " of case " << r.caseName << " is " << sixDigits(s.value)
 						 << ", recorded " << rec->second << "\n";
 			}
 		}
