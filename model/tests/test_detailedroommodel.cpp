@@ -147,7 +147,8 @@ void setTemperatures(MV::MorvaneModel & m, const std::vector<double> & wallT, do
 // leaves through the wall's outside surface by convection and long-wave radiation with the
 // sky (at L = sigma T_sky^4) and the surroundings at the air temperature, in the shares the
 // surface's inclination gives: the sky view factor F = (1 + cos) / 2, of which Walton's
-// beta = sqrt(F) radiates at the sky temperature (TARP, 1983; EnergyPlus Engineering Reference). The surface temperature that balances this by Stefan-Boltzmann's
+// beta = sqrt(F) radiates at the sky temperature (Walton, NBSIR 83-2655, 1983). The surface temperature
+// that balances this by Stefan-Boltzmann's
 // law, found by bisection, is the model's; the room air follows through the wall and the room
 // side's convective part (a single surface exchanges no radiation with itself).
 TEST(DetailedRoomModel, OutsideSurfaceAtSteadyStateObeysStefanBoltzmann) {
