@@ -8,7 +8,10 @@
 // materials, is given beside the year without it. The demonstration room's
 // year also runs through the FMU's co-simulation with hourly communication steps and zero
 // loads, as an FMI host drives it (the library loaded with dlopen from the unpacked FMU),
-// with its time relative to the in-process year of the same run.
+// with its time relative to the in-process year of the same run. The demonstration room's year
+// with the detailed room model runs beside the standard's; the summary gives their time ratio
+// (the detailed model is to stay within 1.5 times the standard's), and the allocation count
+// covers both models.
 
 #include <benchmark/benchmark.h>
 
@@ -152,6 +155,16 @@ void demonstrationRoomYear(benchmark::State & state) {
 	g_demonstrationRoomSeconds = s_runs["demonstration room"][""].seconds;
 }
 
+void withDetailedModel(MV::MorvaneModelInterface & m, MV::Database &) {
+	m.m_room.m_roomModel = MV::Room::DETAILED_ROOM_MODEL;
+	m.m_room.m_radiantShareOfInternalLoads = 0.5;
+}
+
+// the same year with the detailed room model
+void demonstrationRoomYearDetailed(benchmark::State & state) {
+	roomYear(state, "demonstration room detailed", withDetailedModel, "");
+}
+
 void demonstrationRoomYearKLU(benchmark::State & state) {
 	roomYear(state, "demonstration room", roomsolvers::Configure(), "KLU");
 }
@@ -199,11 +212,13 @@ void heavyRoomYearKLU(benchmark::State & state) {
 	without the first step (CVODE sets itself up there); the model's output work between
 	the steps is not counted. */
 unsigned long allocationsInSteps(double days, const std::string & solver, unsigned long & steps,
-								 unsigned long & firstStep)
+								 unsigned long & firstStep, bool detailed = false)
 {
 	MV::Database db;
 	db.init();
 	std::unique_ptr<MV::MorvaneModelInterface> m(new MV::MorvaneModelInterface);
+	if (detailed)
+		withDetailedModel(*m, db);
 	m->m_room.m_simulationEndTime = days * 86400;
 	m->initClimate(Pavix::Directories::databasesDir() + "/DB_climate", QString());
 	m->init(db);
@@ -244,11 +259,13 @@ unsigned long allocationsInSteps(double days, const std::string & solver, unsign
 void demonstrationRoomAllocations(benchmark::State & state) {
 	prepareEnvironment();
 	unsigned long a1 = 0, a10 = 0, s1 = 0, s10 = 0, first = 0, aKLU = 0, sKLU = 0, firstKLU = 0;
+	unsigned long aDetailed = 0, sDetailed = 0, firstDetailed = 0;
 	for (auto _ : state) {
 		try {
 			a1 = allocationsInSteps(1, "", s1, first);
 			a10 = allocationsInSteps(10, "", s10, first);
 			aKLU = allocationsInSteps(10, "KLU", sKLU, firstKLU);
+			aDetailed = allocationsInSteps(10, "", sDetailed, firstDetailed, true);
 		}
 		catch (ZEP::Exception & ex) {
 			state.SkipWithError(ex.what());
@@ -261,6 +278,10 @@ void demonstrationRoomAllocations(benchmark::State & state) {
 	state.counters["steps10Days"] = s10;
 	state.counters["allocsInSteps10Days"] = a10;
 	state.counters["allocsInStepsKLU10Days"] = aKLU;
+	state.counters["stepsDetailed10Days"] = sDetailed;
+	state.counters["allocsInStepsDetailed10Days"] = aDetailed;
+	if (a1 + a10 + aKLU + aDetailed > 0)
+		state.SkipWithError("the integrator's steps allocate");
 }
 
 void quietLogger(fmi2ComponentEnvironment, fmi2String, fmi2Status, fmi2String, fmi2String, ...) {}
@@ -418,6 +439,22 @@ void printSummary() {
 					r.seconds, r.cpuSeconds, r.steps, r.rhsEvals, r.jacEvals,
 					dryRun != nullptr ? r.cpuSeconds / dryRun->cpuSeconds : 0.0);
 	}
+	// the two room models side by side
+	const auto standard = s_runs.find("demonstration room");
+	const auto detailed = s_runs.find("demonstration room detailed");
+	if (standard != s_runs.end() && detailed != s_runs.end() && standard->second.count("") != 0 &&
+		detailed->second.count("") != 0)
+	{
+		const roomsolvers::RunResult & a = standard->second.find("")->second;
+		const roomsolvers::RunResult & b = detailed->second.find("")->second;
+		std::printf("\n%-28s %6s %9s %9s %8s %8s %6s\n", "room model", "states", "wall s", "cpu s", "steps", "rhs", "jac");
+		std::printf("%-28s %6u %9.3f %9.3f %8u %8u %6u\n", "standard", a.states, a.seconds, a.cpuSeconds, a.steps,
+					a.rhsEvals, a.jacEvals);
+		std::printf("%-28s %6u %9.3f %9.3f %8u %8u %6u\n", "detailed", b.states, b.seconds, b.cpuSeconds, b.steps,
+					b.rhsEvals, b.jacEvals);
+		const double ratio = b.cpuSeconds / a.cpuSeconds;
+		std::printf("detailed / standard (cpu): %.2f, within 1.5: %s\n", ratio, ratio <= 1.5 ? "yes" : "NO");
+	}
 	// a change that keeps the numerics keeps these lines to the last bit
 	std::printf("\nfingerprints (counts, energies, degree hours, hash of the hourly room air temperatures)\n");
 	for (const auto & c : s_runs)
@@ -429,6 +466,7 @@ void printSummary() {
 } // namespace
 
 BENCHMARK(demonstrationRoomYear)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(demonstrationRoomYearDetailed)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 // after the in-process year, which it is compared with
 BENCHMARK(coSimulationYear)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(demonstrationRoomYearKLU)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();

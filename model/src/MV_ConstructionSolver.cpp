@@ -90,6 +90,10 @@ ConstructionSolver::ConstructionSolver() :
 	m_vaporFluxRoom(0),
 	m_outsideSurfaceFactor(0),
 	m_roomSurfaceFactor(0),
+	m_outsideLongWave(false),
+	m_outsideConvectiveCoefficient(0),
+	m_outsideEmissivitySigma(0),
+	m_outsideLongWaveAbsorbed(0),
 	m_hasPCM(false)
 {
 }
@@ -327,7 +331,13 @@ void ConstructionSolver::computeBoundaryFluxes(double heatFluxRoomConvective, do
 	const double Tso = outsideSurfaceTemperature();
 	switch (c.m_type) {
 		case RoomConstruction::OUTSIDE :
-			m_heatFluxOutside = (outsideTemperature - Tso) / c.m_Rse;
+			if (m_outsideLongWave) {
+				const double T2 = Tso * Tso;
+				m_heatFluxOutside = m_outsideConvectiveCoefficient * (outsideTemperature - Tso)
+						+ (m_outsideLongWaveAbsorbed - m_outsideEmissivitySigma * (T2 * T2));
+			}
+			else
+				m_heatFluxOutside = (outsideTemperature - Tso) / c.m_Rse;
 			m_heatFluxOutsideRadiation = heatFluxOutsideRadiation;
 			if (m_moistureBalanceEnabled)
 				m_vaporFluxOutside = c.m_betaOutside * (outsideVaporPressure - outsideSurfaceVaporPressure());

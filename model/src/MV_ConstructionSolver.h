@@ -111,6 +111,18 @@ public:
 	double							m_vaporFluxRoom;
 	double							m_outsideSurfaceFactor;
 	double							m_roomSurfaceFactor;
+	/*! Detailed room model, outside constructions: the outside surface exchanges heat with the
+		air by m_outsideConvectiveCoefficient and long-wave radiation with sky and ground,
+		m_outsideLongWaveAbsorbed - m_outsideEmissivitySigma * T^4; false: by the combined
+		coefficient 1/R_ue. m_heatFluxOutside holds both parts. */
+	bool							m_outsideLongWave;
+	/*! Convective part of the outside coefficient [W/m2K]. */
+	double							m_outsideConvectiveCoefficient;
+	/*! Emissivity times the Stefan-Boltzmann constant [W/m2K4]. */
+	double							m_outsideEmissivitySigma;
+	/*! Long-wave radiation from sky and ground that the outside surface absorbs [W/m2]; set
+		by the model with the climate. */
+	double							m_outsideLongWaveAbsorbed;
 
 private:
 	/*! Temperature of element i with latent heat, from its energy density u. */

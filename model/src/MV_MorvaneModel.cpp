@@ -95,7 +95,9 @@ MorvaneModel::MorvaneModel() :
 	m_wallConvectiveGainTotal(0),
 	m_wallVaporGainTotal(0),
 	m_wallVaporEnthalpyGainTotal(0),
-	m_derivativesPending(false)
+	m_derivativesPending(false),
+	m_windowSolarGainsAir(0),
+	m_windowSolarLossTotal(0)
 {
 }
 
@@ -314,6 +316,17 @@ void MorvaneModel::init(const Database & db) {
 	for (unsigned int i = 0; i < m_constructionCount; ++i)
 		m_constructionSolvers[i].computeIC(T0, m_room.m_RHInitial, &m_y[m_wallStateOffsets[i] * m_balanceCount]);
 
+	// the room model, said once for the run
+	m_windowSolarLosses.assign(m_constructionCount, 0.0);
+	m_windowSolarGainsAir = 0;
+	m_windowSolarLossTotal = 0;
+	m_detailedModel = DetailedRoomModel();
+	if (m_room.m_roomModel == Room::DETAILED_ROOM_MODEL)
+		m_detailedModel.init(*this);
+	else
+		ZEP::ZEP_Message(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Room model: standard.")) + "\n",
+						 ZEP::MT_PROGRESS, FUNC_ID, 1);
+
 	// 15.
 	ZEP::ZEP_Message(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Initial conditions calculated.")) + "\n",
 					 ZEP::MT_PROGRESS, FUNC_ID, 1);
@@ -438,6 +451,8 @@ void MorvaneModel::updateClimate() {
 		if (c.m_type == RoomConstruction::FIXED_TEMPERATURE && c.m_adjacentTemperatureSpline.size() != 0)
 			c.m_adjacentTemperature = c.m_adjacentTemperatureSpline.value(ty);
 	}
+	if (m_detailedModel.m_active)
+		m_detailedModel.updateClimate(*this);
 }
 
 
@@ -565,6 +580,11 @@ void MorvaneModel::updateLoads() {
 		}
 	}
 
+	if (m_detailedModel.m_active) {
+		updateSurfacesDetailed(h, tYear);
+		return;
+	}
+
 	// 7. solar radiation and window gains
 	m_windowSolarGainsTotal = 0;
 	const ARO::SolarRadiationModel & srm = m_climate.m_solarRadiationModel;
@@ -682,7 +702,8 @@ void MorvaneModel::updateLoads() {
 
 void MorvaneModel::updateDerivatives() {
 	const std::uint32_t n = m_n;
-	const double Q = m_room.m_gammaHC * m_heatingLoad + m_coolingLoad + m_mechanicalVentilationHeatFlow
+	const double Q = m_detailedModel.m_active ? airHeatGainsDetailed()
+			: m_room.m_gammaHC * m_heatingLoad + m_coolingLoad + m_mechanicalVentilationHeatFlow
 			+ m_room.m_gammaRad * m_windowSolarGainsTotal + m_equipmentLoad + m_personLoad
 			+ m_naturalVentilationHeatFlow + m_windowTransmissionTotal + m_wallConvectiveGainTotal
 			+ m_externalHeatFlow;

@@ -11,6 +11,7 @@
 #include "MV_Climate.h"
 #include "MV_ConstructionSolver.h"
 #include "MV_Database.h"
+#include "MV_DetailedRoomModel.h"
 
 namespace MV {
 
@@ -145,13 +146,29 @@ public:
 		an earlier state; updateDerivatives() brings them up to m_y. */
 	bool								m_derivativesPending;
 
+	/*! The detailed room model's coefficients and work values (inactive for the standard model). */
+	DetailedRoomModel					m_detailedModel;
+	/*! Detailed model: the share of the sun entering through the windows that heats the room air
+		directly ("GammaRad") [W]. */
+	double								m_windowSolarGainsAir;
+	/*! Detailed model: sun that leaves through each window again [W]; m_windowSolarGains holds
+		what the window lets in minus this. */
+	std::vector<double>					m_windowSolarLosses;
+	double								m_windowSolarLossTotal;
+
+	/*! Structural shading entry of construction j, or nullptr. */
+	const StructuralShading * structuralShading(unsigned int j) const;
+
 private:
 	/*! The room air node's values from m_y. */
 	void updateRoomStates();
 	/*! Reads the adjacent-zone temperature file of a fixed-temperature construction. */
 	void prepareZoneTemperatureSeries(RoomConstruction & c, const QString & projectDir);
-	/*! Structural shading entry of construction j, or nullptr. */
-	const StructuralShading * structuralShading(unsigned int j) const;
+	/*! Detailed model: steps 7 to 10 of updateLoads() (sun, windows, room-side exchange, radiant
+		temperature). */
+	void updateSurfacesDetailed(unsigned int hour, double tYear);
+	/*! Detailed model: the heat flows into the room air node [W]. */
+	double airHeatGainsDetailed() const;
 };
 
 } // namespace MV

@@ -417,6 +417,25 @@ void MorvaneModelInterface::generateIndexVector() {
 			block(l - 1, r);
 		}
 	}
+	// the detailed model's radiant star node: the room side of every wall (its last element)
+	// sees the surface temperatures of all walls (their last two elements)
+	if (m_detailedModel.m_active) {
+		for (unsigned int w = 0; w < m_constructionSolvers.size(); ++w) {
+			const unsigned int hw = m_constructionSolvers[w].m_n;
+			if (hw == 0)
+				continue;
+			const unsigned int lw = m_wallStateOffsets[w] + hw - 1;
+			for (unsigned int v = 0; v < m_constructionSolvers.size(); ++v) {
+				const unsigned int hv = m_constructionSolvers[v].m_n;
+				if (hv == 0)
+					continue;
+				const unsigned int lv = m_wallStateOffsets[v] + hv - 1;
+				block(lw, lv);
+				if (hv >= 2)
+					block(lw, lv - 1);
+			}
+		}
+	}
 }
 
 } // namespace MV

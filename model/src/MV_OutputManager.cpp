@@ -418,7 +418,9 @@ void OutputManager::updateFluxQuantities() {
 	m_fluxes[FQ_WallTransmissionTotal] = m.m_wallConvectiveGainTotal;
 	m_fluxes[FQ_WindowTransmissionTotal] = m.m_windowTransmissionTotal;
 	m_fluxes[FQ_WindowSolarGainsTotal] = m.m_windowSolarGainsTotal;
-	m_fluxes[FQ_WindowSolarGainsRoom] = m.m_windowSolarGainsTotal * m.m_room.m_gammaRad;
+	// the detailed model's windows also let sun out again: the air's share is its own value
+	m_fluxes[FQ_WindowSolarGainsRoom] = m.m_detailedModel.m_active ? m.m_windowSolarGainsAir
+																	: m.m_windowSolarGainsTotal * m.m_room.m_gammaRad;
 	m_fluxes[FQ_AirConditioningPower] = m.m_airConditioningPower;
 	m_fluxes[FQ_WallVaporGainTotal] = m.m_wallVaporGainTotal;
 	m_fluxes[FQ_MoistureSourceEnthalpyFlow] = m.m_moistureSourceEnthalpyFlow;
@@ -443,7 +445,12 @@ void OutputManager::updateFluxQuantities() {
 		m_wallFluxes[WFQ_InsideRadiation][i] = s.m_heatFluxRoomRadiation;
 		if (c.m_type == RoomConstruction::OUTSIDE && c.m_windowType != nullptr) {
 			m_wallFluxes[WFQ_WindowRadiation][i] = c.m_windowArea != 0 ? element(m.m_windowSolarGains, i) / c.m_windowArea : 0;
-			m_wallFluxes[WFQ_WindowConvective][i] = (m.m_ambientTemperature - m.m_roomTemperature) * c.m_windowType->m_uValue;
+			// the detailed model's inner pane convects to the air; the standard's window conducts U dT
+			if (m.m_detailedModel.m_active)
+				m_wallFluxes[WFQ_WindowConvective][i] = c.m_windowArea != 0
+						? element(m.m_windowTransmissionHeatFlows, i) / c.m_windowArea : 0;
+			else
+				m_wallFluxes[WFQ_WindowConvective][i] = (m.m_ambientTemperature - m.m_roomTemperature) * c.m_windowType->m_uValue;
 		}
 		else {
 			m_wallFluxes[WFQ_WindowRadiation][i] = 0;

@@ -345,6 +345,62 @@ bool StructuralShading::hasValues() const {
 }
 
 
+void StructuralShading::diffuseViewFactors(double & skyShare, double & groundShare) const {
+	const char * const FUNC_ID = "[StructuralShading::diffuseViewFactors]";
+	skyShare = groundShare = 1;
+	if (!hasShadingDevice() || !(m_windowArea > 0))
+		return;
+	// a scene of its own: the year's beam factors keep theirs
+	StructuralShading scene(*this);
+	SunShadingAlgorithm & algorithm = scene.m_sunShadingAlgorithm;
+	algorithm.m_shadingObjects.clear();
+	algorithm.m_obstacles.clear();
+	if (!scene.createSouthWall())
+		return;
+	algorithm.m_gridSize = m_gridSize;
+	try {
+		algorithm.initializeGrid();
+	}
+	catch (ZEP::Exception & ex) {
+		throw ZEP::Exception(ex, "Could not initialize grid for calculation!", FUNC_ID);
+	}
+	// the world's up direction in wall coordinates tells sky from ground
+	const ZEPMK::Vector3D up = sunDirectionInWallCoordinates(0, ZEP::PI / 2);
+	// directions of equal projected solid angle: equal steps in sin^2 of the angle to the
+	// window's outward normal (0, -1, 0) and in the azimuth about it
+	const unsigned int RINGS = 30, SECTORS = 60;
+	double sky = 0, skyOpen = 0, ground = 0, groundOpen = 0;
+	for (unsigned int i = 0; i < RINGS; ++i) {
+		const double s2 = (i + 0.5) / RINGS;
+		const double sinT = std::sqrt(s2);
+		const double cosT = std::sqrt(1 - s2);
+		for (unsigned int j = 0; j < SECTORS; ++j) {
+			const double phi = 2 * ZEP::PI * (j + 0.5) / SECTORS;
+			const ZEPMK::Vector3D d(sinT * std::cos(phi), -cosT, sinT * std::sin(phi));
+			try {
+				algorithm.calcShading(d);
+			}
+			catch (ZEP::Exception & ex) {
+				throw ZEP::Exception(ex, "Could not finish shading calculation!", FUNC_ID);
+			}
+			const double seen = algorithm.m_shadingObjects.back().m_sunlitFraction;
+			if (d.scalarProduct(up) > 0) {
+				sky += seen;
+				skyOpen += 1;
+			}
+			else {
+				ground += seen;
+				groundOpen += 1;
+			}
+		}
+	}
+	if (skyOpen > 0)
+		skyShare = sky / skyOpen;
+	if (groundOpen > 0)
+		groundShare = ground / groundOpen;
+}
+
+
 bool StructuralShading::hasShadingDevice() const {
 	return m_hasOverhang || m_hasSideFinA || m_hasSideFinB;
 }

@@ -52,6 +52,13 @@ public:
 
 	/*! Shading factor at simulation time t [s]: file factor times geometric factor. */
 	double zF(double t) const;
+	/*! Shares of the sky and of the ground that the window sees past its overhang and fins,
+		each relative to what it sees of them without devices: the cosine-weighted view
+		factors, integrated over the window's grid points and directions of equal projected
+		solid angle (1 and 1 without devices). Throws ZEP::Exception when the grid cannot
+		be made. */
+	void diffuseViewFactors(double & skyShare, double & groundShare) const;
+
 	/*! True when geometric or file factors are present. */
 	bool hasValues() const;
 	/*! True when an overhang or a side fin exists. */

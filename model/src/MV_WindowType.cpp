@@ -1,5 +1,8 @@
 #include "MV_WindowType.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCoreApplication>
 
 #include <ZEP_Exception.h>
@@ -57,6 +60,35 @@ QString WindowType::glazingKindString(GlazingKind kind) {
 		case GK_BOX_WINDOW :		return QCoreApplication::translate("WindowType", "Box window");
 		default :					return QCoreApplication::translate("WindowType", "Miscellaneous");
 	}
+}
+
+
+double WindowType::hemisphericalSHGC() const {
+	if (m_relativeSHGC.size() == 0)
+		return m_shgc;
+	// the table's points inside 0..90 deg are the break points of a piecewise linear r(theta);
+	// on each piece the integral of (p + q theta) sin(2 theta) is taken in closed form
+	std::vector<double> angles = {0, 90};
+	for (double x : m_relativeSHGC.x())
+		if (x > 0 && x < 90)
+			angles.push_back(x);
+	std::sort(angles.begin(), angles.end());
+	const double DEG = 3.14159265358979323846 / 180;
+	// antiderivatives of sin(2t) and t sin(2t)
+	auto F0 = [](double t) { return -0.5 * std::cos(2 * t); };
+	auto F1 = [](double t) { return -0.5 * t * std::cos(2 * t) + 0.25 * std::sin(2 * t); };
+	double sum = 0;
+	for (std::size_t k = 0; k + 1 < angles.size(); ++k) {
+		const double a = angles[k] * DEG, b = angles[k + 1] * DEG;
+		if (!(b > a))
+			continue;
+		const double ra = m_relativeSHGC.value(angles[k]);
+		const double rb = m_relativeSHGC.value(angles[k + 1]);
+		const double q = (rb - ra) / (b - a);
+		const double p = ra - q * a;
+		sum += p * (F0(b) - F0(a)) + q * (F1(b) - F1(a));
+	}
+	return m_shgc * sum;
 }
 
 

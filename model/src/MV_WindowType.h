@@ -36,6 +36,11 @@ public:
 
 	static QString glazingKindString(GlazingKind kind);
 
+	/*! Mean of the SHGC over an isotropic radiance field (diffuse sky and ground), weighted
+		by the projected solid angle: g * 2 * integral over 0..90 deg of r(theta) sin(theta)
+		cos(theta), exact for the table's lines; g without table. */
+	double hemisphericalSHGC() const;
+
 	/*! Points of the relative SHGC; without table x = (0, 90), y = (1, 1). */
 	void generateShgcSplineData(std::vector<double> & x, std::vector<double> & y) const;
 

@@ -420,34 +420,99 @@ TEST_F(FMUModelTest, UpdatesOnlyWhatChanged) {
 // A completed step evaluates only what its bookkeeping needs; a host that asks for the
 // derivatives of the same states afterwards must still get those of a full evaluation.
 TEST_F(FMUModelTest, DerivativesAfterACompletedStep) {
-	const QString project = writeProject(m_tmp, demoRoom());
-	MV::MorvaneModelFMU fmu;
-	fmu.init(toPath(project), m_climateDir);
-	Host host(fmu);
-	VELOX::IntegratorSundialsCVODE & integ = fmu.m_integratorCVODE;
-	integ.m_stopTime = 3 * 3600;
-	integ.init(&host, 0, fmu.y0(), host.lesInterface(), nullptr, host.jacobianInterface());
-	unsigned int steps = 0;
-	while (integ.t() < integ.m_stopTime) {
-		ASSERT_EQ(integ.step(), 1);
-		const double t = integ.t();
-		const std::vector<double> y(integ.yOut(t), integ.yOut(t) + fmu.n());
-		fmu.setTime(t);
-		fmu.setY(y.data());
-		const std::vector<double> full = fmu.m_ydot;
-		// the model's last evaluation at other states, as in a Newton iteration
-		std::vector<double> other = y;
-		for (double & v : other)
-			v *= 1.0001;
-		fmu.setY(other.data());
-		fmu.completedIntegratorStep(t, y.data());
-		fmu.updateIfModified(t, y.data(), false);
-		ASSERT_EQ(fmu.m_ydot.size(), full.size());
-		for (std::size_t i = 0; i < full.size(); ++i)
-			ASSERT_EQ(fmu.m_ydot[i], full[i]) << "state " << i << ", t = " << t;
-		++steps;
+	for (const bool detailed : {false, true}) {
+		SCOPED_TRACE(detailed ? "detailed room model" : "standard room model");
+		MV::Room room = demoRoom();
+		if (detailed)
+			room.m_roomModel = MV::Room::DETAILED_ROOM_MODEL;
+		const QString project = writeProject(m_tmp, room);
+		MV::MorvaneModelFMU fmu;
+		fmu.init(toPath(project), m_climateDir);
+		Host host(fmu);
+		VELOX::IntegratorSundialsCVODE & integ = fmu.m_integratorCVODE;
+		integ.m_stopTime = 3 * 3600;
+		integ.init(&host, 0, fmu.y0(), host.lesInterface(), nullptr, host.jacobianInterface());
+		unsigned int steps = 0;
+		while (integ.t() < integ.m_stopTime) {
+			ASSERT_EQ(integ.step(), 1);
+			const double t = integ.t();
+			const std::vector<double> y(integ.yOut(t), integ.yOut(t) + fmu.n());
+			fmu.setTime(t);
+			fmu.setY(y.data());
+			const std::vector<double> full = fmu.m_ydot;
+			// the model's last evaluation at other states, as in a Newton iteration
+			std::vector<double> other = y;
+			for (double & v : other)
+				v *= 1.0001;
+			fmu.setY(other.data());
+			fmu.completedIntegratorStep(t, y.data());
+			fmu.updateIfModified(t, y.data(), false);
+			ASSERT_EQ(fmu.m_ydot.size(), full.size());
+			for (std::size_t i = 0; i < full.size(); ++i)
+				ASSERT_EQ(fmu.m_ydot[i], full[i]) << "state " << i << ", t = " << t;
+			++steps;
+		}
+		EXPECT_GT(steps, 10u);
 	}
-	EXPECT_GT(steps, 10u);
+}
+
+
+// An FMU of a project with the detailed room model runs that model: driven by a host that stops
+// at every hour, as a co-simulation does, it gives the in-process model's room temperatures.
+TEST_F(FMUModelTest, DetailedRoomModelMatchesTheInProcessModel) {
+	MV::Room room = demoRoom();
+	room.m_roomModel = MV::Room::DETAILED_ROOM_MODEL;
+	room.m_radiantShareOfInternalLoads = 0.5;
+	room.m_heatingModel.m_modelType = MV::HeatingModel::NONE;
+	room.m_naturalVentilationModel.m_modelType = MV::NaturalVentilationModel::SIMPLE;
+	room.m_naturalVentilationModel.m_airChangeSchedule.m_type = MV::Schedule::CONSTANT;
+	room.m_naturalVentilationModel.m_airChangeSchedule.m_constantValue = 1;
+	const QString project = writeProject(m_tmp, room);
+	const double tEnd = 12 * 3600;
+	std::vector<double> fmuTemperatures;
+	{
+		MV::MorvaneModelFMU fmu;
+		fmu.init(toPath(project), m_climateDir);
+		EXPECT_TRUE(fmu.m_detailedModel.m_active);
+		EXPECT_TRUE(contains(m_messages.m_progress, "Room model: detailed; sky radiation from the climate file's "
+												   "long-wave counter radiation.")) << m_messages.m_progress;
+		Host host(fmu);
+		VELOX::IntegratorSundialsCVODE & integ = fmu.m_integratorCVODE;
+		integ.m_stopTime = 3600;
+		integ.init(&host, 0, fmu.y0(), host.lesInterface(), nullptr, host.jacobianInterface());
+		double v = 0;
+		fmu.getRealParameter(1010, v);
+		fmuTemperatures.push_back(v);
+		while (integ.t() < tEnd) {
+			ASSERT_EQ(integ.step(), 1);
+			const double t = integ.t();
+			fmu.completedIntegratorStep(t, integ.yOut(t));
+			if (t >= integ.m_stopTime) {
+				fmu.updateIfModified(t, integ.yOut(t), false);
+				fmu.getRealParameter(1010, v);
+				fmuTemperatures.push_back(v);
+				integ.m_stopTime = t + 3600;
+			}
+		}
+	}
+	const std::vector<fmutest::RoomValues> direct = fmutest::inProcessRun(project, fmutest::builtinDatabase(),
+		SOURCE_RESOURCES + "/DB_climate", tEnd, 3600);
+	ASSERT_EQ(direct.size(), 13u);
+	ASSERT_EQ(fmuTemperatures.size(), direct.size());
+	double change = 0;
+	for (std::size_t i = 0; i < direct.size(); ++i) {
+		EXPECT_NEAR(fmuTemperatures[i], direct[i].temperature, 1e-9) << "hour " << i;
+		change = std::max(change, std::fabs(direct[i].temperature - direct[0].temperature));
+	}
+	EXPECT_GT(change, 1.0);
+
+	// and it is not the standard model's run
+	MV::Room standard = room;
+	standard.m_roomModel = MV::Room::STANDARD_ROOM_MODEL;
+	const std::vector<fmutest::RoomValues> other = fmutest::inProcessRun(writeProject(m_tmp, standard, "standard.rmxml"),
+		fmutest::builtinDatabase(), SOURCE_RESOURCES + "/DB_climate", tEnd, 3600);
+	ASSERT_EQ(other.size(), direct.size());
+	EXPECT_GT(std::fabs(other.back().temperature - direct.back().temperature), 0.1);
 }
 
 

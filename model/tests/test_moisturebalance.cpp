@@ -159,14 +159,18 @@ double erfcx(double x) {
 }
 
 /*! Water held by the constructions [kg]: each element's humidity on the isotherm of its
-	material, times its volume. */
+	material, times its volume; at saturation the element's water content (what condensed beyond
+	the isotherm's end stays in the pores). */
 double constructionWater(MV::MorvaneModel & m, const double * y) {
 	double W = 0;
 	for (unsigned int j = 0; j < m.m_constructionCount; ++j) {
 		MV::ConstructionSolver & s = m.m_constructionSolvers[j];
-		s.decompose(y + m.m_wallStateOffsets[j] * m.m_balanceCount);
-		for (unsigned int i = 0; i < s.m_n; ++i)
-			W += testMaterial(s.m_elements[i].material).wsat * s.m_phi[i] * s.m_elements[i].dx * m.m_constructions[j].m_area;
+		const double * yw = y + m.m_wallStateOffsets[j] * m.m_balanceCount;
+		s.decompose(yw);
+		for (unsigned int i = 0; i < s.m_n; ++i) {
+			const double w = s.m_phi[i] < 1 ? testMaterial(s.m_elements[i].material).wsat * s.m_phi[i] : yw[2 * i + 1];
+			W += w * s.m_elements[i].dx * m.m_constructions[j].m_area;
+		}
 	}
 	return W;
 }
@@ -249,15 +253,17 @@ TEST(MoistureBalanceReference, IsothermalVentilatedBoxFollowsTheExactSolution) {
 // found again in the air, in every construction (on the isotherm of its material), in what
 // left through the far-side surfaces and in what the air change carried away: n V per hour of
 // room air replaced by as much outside air (the supply air holding at most saturation at its
-// temperature).
+// temperature). The same with the detailed room model, whose outside surfaces fall below the
+// outside air's dew point under the clear night sky (what condenses is held as the state's water).
 TEST(MoistureBalanceReference, WaterBalanceOfAYear) {
 	roomtest::RecordingHandler q;
 	const unsigned int OUTSIDE_WALL = 10, INSIDE_WALL = 11, FLOOR = 12;
 	const MV::Database db = makeDatabase({{OUTSIDE_WALL, {{PLASTER, 0.02}, {INSULATION, 0.1}, {PLASTER, 0.015}}},
 										   {INSIDE_WALL, {{BOARD, 0.1}}}, {FLOOR, {{PLASTER, 0.2}}}});
 	const double G = 0.1 / 3600; // kg/s
-	struct Case { const char * name; double airChange, supplyFlow, recovery; } cases[] = {
-		{"windows and supply air with heat recovery", 0.2, 20, 0.7},
+	struct Case { const char * name; double airChange, supplyFlow, recovery; bool detailed; } cases[] = {
+		{"windows and supply air with heat recovery", 0.2, 20, 0.7, false},
+		{"the same with the detailed room model", 0.2, 20, 0.7, true},
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
@@ -284,7 +290,10 @@ TEST(MoistureBalanceReference, WaterBalanceOfAYear) {
 			mv.m_heatRecoverySetpoint = 40; // never bypassed
 		}
 		setDailyMoistureSource(r, G * 3.6e6);
+		if (c.detailed)
+			r.m_roomModel = MV::Room::DETAILED_ROOM_MODEL;
 		m.init(db);
+		ASSERT_EQ(m.m_detailedModel.m_active, c.detailed);
 		// at the model's own 1e-6 the integration leaves 6e-5 of the throughput; this check
 		// looks for less
 		m.m_integratorCVODE.m_relTol = 1e-7;

@@ -1666,7 +1666,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>ConstructionSolver</name>
     <message>
-        <location filename="../../model/src/MV_ConstructionSolver.cpp" line="+109"/>
+        <location filename="../../model/src/MV_ConstructionSolver.cpp" line="+113"/>
         <source>Error during mesh generation.</source>
         <translation>Fehler bei der Gittererzeugung.</translation>
     </message>
@@ -4384,7 +4384,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MorvaneModel</name>
     <message>
-        <location filename="../../model/src/MV_MorvaneModel.cpp" line="+126"/>
+        <location filename="../../model/src/MV_MorvaneModel.cpp" line="+128"/>
         <source>Room volume must not be negative or zero.</source>
         <translation>Das Raumvolumen muss größer als null sein.</translation>
     </message>
@@ -4419,12 +4419,33 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die gewählten Klimadaten haben (teilweise) ungültige oder fehlende Werte der relativen Feuchte.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location filename="../../model/src/MV_DetailedRoomModel.cpp" line="+93"/>
+        <source>The U-value %1 W/m2K of the window of wall #%2 is higher than its surface resistances R_ui and R_ue allow; the detailed room model takes a glazing resistance of %3 m2K/W.</source>
+        <translation>Der U-Wert %1 W/m2K des Fensters von Wand Nr. %2 ist höher, als seine Wärmeübergangswiderstände R_ui und R_ue zulassen; das detaillierte Raummodell rechnet mit einem Wärmedurchlasswiderstand der Verglasung von %3 m2K/W.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location filename="../../model/src/MV_MorvaneModel.cpp" line="+27"/>
         <source>Error initializing structural shading for construction/wall #%1</source>
         <translation>Fehler beim Initialisieren der baulichen Verschattung von Bauteil/Wand Nr. %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+74"/>
+        <source>Room model: detailed; sky radiation from the climate file&apos;s long-wave counter radiation.</source>
+        <translation>Raummodell: detailliert; Himmelsstrahlung aus der langwelligen Gegenstrahlung der Klimadatei.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Room model: detailed; the climate file has no long-wave counter radiation, sky radiation from the clear-sky emissivity of Berdahl and Martin (air temperature and humidity).</source>
+        <translation>Raummodell: detailliert; die Klimadatei hat keine langwellige Gegenstrahlung, Himmelsstrahlung aus dem Emissionsgrad des klaren Himmels nach Berdahl und Martin (Lufttemperatur und Feuchte).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Room model: detailed; the climate file has neither long-wave counter radiation nor humidity, sky radiation from the clear-sky emissivity of Swinbank (air temperature).</source>
+        <translation>Raummodell: detailliert; die Klimadatei hat weder langwellige Gegenstrahlung noch Feuchte, Himmelsstrahlung aus dem Emissionsgrad des klaren Himmels nach Swinbank (Lufttemperatur).</translation>
+    </message>
+    <message>
+        <location filename="../../model/src/MV_MorvaneModel.cpp" line="+13"/>
         <source>Wall and window area of wall #%1 must be finite numbers.</source>
         <translation>Wand- und Fensterfläche von Wand Nr. %1 müssen endliche Zahlen sein.</translation>
     </message>
@@ -4504,7 +4525,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Anfangstemperatur des Raums muss über dem absoluten Nullpunkt liegen.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
+        <source>Room model: standard.</source>
+        <translation>Raummodell: Standard.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Initial conditions calculated.</source>
         <translation>Die Anfangsbedingungen sind berechnet.</translation>
     </message>
@@ -5027,7 +5053,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>OutputManager</name>
     <message>
-        <location filename="../../model/src/MV_OutputManager.cpp" line="+623"/>
+        <location filename="../../model/src/MV_OutputManager.cpp" line="+630"/>
         <source>d MMMM</source>
         <comment>date format of a day of the simulated year</comment>
         <translation>d. MMMM</translation>
@@ -10987,7 +11013,7 @@ Das Projekt trotzdem speichern?</translation>
 <context>
     <name>WindowType</name>
     <message>
-        <location filename="../../model/src/MV_WindowType.cpp" line="+53"/>
+        <location filename="../../model/src/MV_WindowType.cpp" line="+56"/>
         <source>Single glazing</source>
         <translation>Einfachverglasung</translation>
     </message>
@@ -11017,7 +11043,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Sonstige</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+122"/>
         <source>Error reading LinearSpline data from WindowType parameter with id=&apos;%1&apos;.</source>
         <translation>Fehler beim Lesen der Tabelle (LinearSpline) des Fenstertyps mit der Id &apos;%1&apos;.</translation>
     </message>
