@@ -46,7 +46,9 @@ bool PlotExportMenu::zoomStepLeft() const {
 
 
 bool PlotExportMenu::eventFilter(QObject * watched, QEvent * event) {
-	const bool onCanvas = watched == m_plot->canvas();
+	// the filter watches the plot and its canvas only; no call into the plot here, as the
+	// plot's last events come while it is destroyed, when it is no QwtPlot any more
+	const bool onCanvas = watched != m_plot;
 	switch (event->type()) {
 		case QEvent::ContextMenu: {
 			QContextMenuEvent * e = static_cast<QContextMenuEvent *>(event);
