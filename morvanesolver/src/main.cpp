@@ -1168,7 +1168,10 @@ int runProject(const CommandLine & cmd) {
 		}
 		SimulationRun::completeResults(m);
 		TestStop::armFromEnvironment();
-		const QStringList notWritten = SimulationRun::writeResultFiles(m, folder);
+		QStringList notWritten = SimulationRun::writeResultFiles(m, folder);
+		// named as the user knows them: in the results folder, not in the run's hidden one
+		for (QString & line : notWritten)
+			line.replace("'" + folder + "/", "'" + target + "/");
 		if (!notWritten.isEmpty())
 			throw ZEP::Exception(SimulationRun::resultFilesErrorText(notWritten).toStdString(), FUNC_ID);
 		const QByteArray summary = runKeyFiguresHeader()
@@ -1177,7 +1180,7 @@ int runProject(const CommandLine & cmd) {
 		if (!ZEP::write_string_to_file(QFile::encodeName(summaryFile).toStdString(),
 									   std::string(summary.constData(), static_cast<std::size_t>(summary.size())), &error))
 			throw ZEP::Exception(SimulationRun::resultFilesErrorText({Pavix::FileErrorText::failureLine(
-									 ZEP::FileWriteFailure{QFile::encodeName(summaryFile).toStdString(), error})})
+									 ZEP::FileWriteFailure{QFile::encodeName(target + "/summary.tsv").toStdString(), error})})
 								 .toStdString(), FUNC_ID);
 	}
 	catch (ZEP::Exception & ex) {

@@ -1000,6 +1000,48 @@ TEST_F(SolverProgram, RunReplacesEarlierResultsOnlyWhole) {
 }
 
 
+// A results folder on a full or a read-only disk: the run fails with one line that names a file
+// not written and why; the earlier results stay byte for byte, and nothing of the run is left.
+TEST_F(SolverProgram, RunOnAFullOrReadOnlyDiskKeepsTheEarlierResults) {
+	const QString diskDir = m_tmp.filePath("disk");
+	ASSERT_TRUE(QDir().mkpath(diskDir));
+	// room for one set of results (about 5 MB), not for a second beside it
+	MV_MOUNT_PRIVATE_DISK(disk, diskDir.toStdString(), 9 * 1024);
+	const QString folder = diskDir + "/results";
+	const Outcome first = run({"--run=" + folder, "--quiet", m_project});
+	ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+	const QMap<QString, QByteArray> earlier = tree(folder);
+	ASSERT_TRUE(earlier.contains("states.tsv"));
+	for (const bool readOnly : {false, true}) {
+		SCOPED_TRACE(readOnly ? "read-only" : "full");
+		if (readOnly) {
+			disk.unfill();
+			ASSERT_TRUE(disk.setReadOnly(true));
+		}
+		else {
+			ASSERT_TRUE(disk.fill());
+		}
+		const Outcome r = run({"--run=" + folder, "--quiet", "--overwrite", m_project}, RUN_LIMIT_MS);
+		ASSERT_FALSE(r.timedOut) << "MorvaneSolver did not end within " << RUN_LIMIT_MS / 1000 << " s";
+		EXPECT_EQ(r.exitCode, 1);
+		const QStringList said = lines(r.err.trimmed());
+		ASSERT_EQ(said.size(), 1) << r.err.toStdString();
+		EXPECT_TRUE(said[0].startsWith("MorvaneSolver: ")) << r.err.toStdString();
+		EXPECT_TRUE(said[0].contains(Pavix::FileErrorText::reasonOfErrno(readOnly ? EROFS : ENOSPC)))
+			<< r.err.toStdString();
+		// a file of the results folder the user named, not of the run's hidden one
+		if (!readOnly)
+			EXPECT_TRUE(said[0].contains("'" + folder + "/states.tsv': ")) << r.err.toStdString();
+		EXPECT_TRUE(tree(folder) == earlier);
+		EXPECT_EQ(QDir(diskDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+				  .filter(QRegularExpression("^\\.morvane")), QStringList());
+		if (readOnly) {
+			ASSERT_TRUE(disk.setReadOnly(false));
+		}
+	}
+}
+
+
 // The run says the simulated day on standard error at most once a second and where its results
 // are; with --quiet it says nothing.
 TEST_F(SolverProgram, RunProgressAtMostOnceASecondAndQuietSaysNothing) {
