@@ -107,7 +107,8 @@ const char * const USAGE =
 	"\n"
 	"An option value may stand in one pair of double quotes. Ended by SIGTERM, SIGINT or\n"
 	"SIGHUP, the program removes what it wrote, as a failed export does.\n"
-	"Exit status: 0 success, 1 the export or the run failed, 2 wrong command line.\n"
+	"Exit status: 0 success, 1 the export or the run failed (for a run also a wrong command\n"
+	"line, said in one line), 2 wrong command line of an export.\n"
 	"A run says the simulated day on standard error, at most once a second. Why it failed\n"
 	"is its last line there, the text of the program's message box in one line:\n"
 	"  MorvaneSolver: <message>\n"
@@ -1223,6 +1224,9 @@ int main(int argc, char * argv[]) {
 		std::string error;
 		if (!parse(argc, argv, cmd, error)) {
 			failure(error);
+			// a run's caller (a batch) reads its last line as the cause: no usage after it
+			if (runConsole)
+				return EXIT_RUN_FAILED;
 			std::fputs("\n", stderr);
 			std::fputs(USAGE, stderr);
 			return EXIT_USAGE;

@@ -855,9 +855,9 @@ QStringList lines(const QString & text) {
 } // namespace
 
 
-// A run that cannot start or fails says why in one line (the main window's text) with status 1,
-// a wrong command line with status 2; none of them writes anything, nor touches the results of
-// an earlier run.
+// A run that cannot start or fails, or whose command line is wrong, says why in one line (the
+// main window's text) with status 1; a wrong command line without --run keeps status 2 and the
+// usage. None of them writes anything, nor touches the results of an earlier run.
 TEST_F(SolverProgram, RunRefusalsSayWhyAndWriteNothing) {
 	const QString earlier = m_tmp.filePath("earlier results");
 	const Outcome first = run({"--run=" + earlier, m_project});
@@ -899,16 +899,16 @@ TEST_F(SolverProgram, RunRefusalsSayWhyAndWriteNothing) {
 		{{"--run=" + earlier, m_project}, 1, "The results folder '" + earlier + "' is not empty; --overwrite replaces"},
 		{{"--run=" + foreign, "--overwrite", m_project}, 1,
 		 "The results folder '" + foreign + "' holds 'notes.txt', which is no result of a run; it is not replaced."},
-		{{"--run=" + fresh, "--years=3", m_project}, 2, "The option --years takes 1 or 2 (years to simulate), not '3'."},
-		{{"--run=" + fresh, "--years=", m_project}, 2, "The option --years needs a value."},
-		{{"--run=", m_project}, 2, "The option --run needs a value."},
-		{{"--run=" + fresh, "--fmu-export=" + m_tmp.filePath("x.fmu"), m_project}, 2,
+		{{"--run=" + fresh, "--years=3", m_project}, 1, "The option --years takes 1 or 2 (years to simulate), not '3'."},
+		{{"--run=" + fresh, "--years=", m_project}, 1, "The option --years needs a value."},
+		{{"--run=", m_project}, 1, "The option --run needs a value."},
+		{{"--run=" + fresh, "--fmu-export=" + m_tmp.filePath("x.fmu"), m_project}, 1,
 		 "--run simulates the project and cannot be given together with an export"},
-		{{"--run=" + fresh, "--modelica-export=" + m_tmp.filePath("m.mo"), m_project}, 2,
+		{{"--run=" + fresh, "--modelica-export=" + m_tmp.filePath("m.mo"), m_project}, 1,
 		 "--run simulates the project and cannot be given together with an export"},
 		{{"--overwrite", "--modelica-export=" + m_tmp.filePath("m.mo"), m_project}, 2,
 		 "--years, --quiet and --overwrite are options of --run, which is not given."},
-		{{"--run=" + fresh, "--quiet", "--quiet", m_project}, 2, "The option --quiet is given twice."},
+		{{"--run=" + fresh, "--quiet", "--quiet", m_project}, 1, "The option --quiet is given twice."},
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -1030,8 +1030,9 @@ TEST_F(SolverProgram, RunOnAFullOrReadOnlyDiskKeepsTheEarlierResults) {
 		EXPECT_TRUE(said[0].contains(Pavix::FileErrorText::reasonOfErrno(readOnly ? EROFS : ENOSPC)))
 			<< r.err.toStdString();
 		// a file of the results folder the user named, not of the run's hidden one
-		if (!readOnly)
+		if (!readOnly) {
 			EXPECT_TRUE(said[0].contains("'" + folder + "/states.tsv': ")) << r.err.toStdString();
+		}
 		EXPECT_TRUE(tree(folder) == earlier);
 		EXPECT_EQ(QDir(diskDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
 				  .filter(QRegularExpression("^\\.morvane")), QStringList());
