@@ -4781,7 +4781,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MorvaneSolver</name>
     <message>
-        <location filename="../../morvanesolver/src/main.cpp" line="+331"/>
+        <location filename="../../morvanesolver/src/main.cpp" line="+332"/>
         <source>Could not write the FMU &apos;%1&apos;; the messages above say why.</source>
         <translation>Die FMU &apos;%1&apos; konnte nicht geschrieben werden; die Meldungen darüber sagen, warum.</translation>
     </message>
@@ -4856,12 +4856,12 @@ Sollen sie ersetzt werden?</translation>
         <translation>Der Ergebnisordner &apos;%1&apos; enthält &apos;%2&apos;, das kein Ergebnis einer Berechnung ist; er wird nicht ersetzt.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+133"/>
         <source>the results of &apos;%1&apos; are in &apos;%2&apos;.</source>
         <translation>die Ergebnisse von &apos;%1&apos; liegen in &apos;%2&apos;.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Unexpected error: %1</source>
         <translation>Unerwarteter Fehler: %1</translation>
     </message>
@@ -5887,7 +5887,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>PlotExportMenu</name>
     <message>
-        <location filename="../../app/src/PlotExportMenu.cpp" line="+109"/>
+        <location filename="../../app/src/PlotExportMenu.cpp" line="+111"/>
         <source>Export...</source>
         <translation>Exportieren...</translation>
     </message>
@@ -9057,7 +9057,7 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
     </message>
     <message>
         <location line="-81"/>
-        <location filename="../../morvanesolver/src/main.cpp" line="-358"/>
+        <location filename="../../morvanesolver/src/main.cpp" line="-364"/>
         <source>The project file &apos;%1&apos; cannot be read (line %2, column %3):
 %4</source>
         <translation>Die Projektdatei &apos;%1&apos; kann nicht gelesen werden (Zeile %2, Spalte %3):
