@@ -950,6 +950,12 @@ TEST_F(SolverProgram, RunReplacesEarlierResultsOnlyWhole) {
 	const QMap<QString, QByteArray> earlier = tree(folder);
 	ASSERT_TRUE(earlier.contains("RoomRelativeHumidity.kvd"));
 	ASSERT_TRUE(earlier.contains("log/screenlog.txt"));
+	// the runs that are stopped need only come to their writing: a short period, so that they
+	// get there within the limit in a slow (sanitizer) build too
+	MV::Room brief;
+	brief.m_simulationEndTime = 20 * 86400.0;
+	const QString briefProject = m_tmp.filePath("brief.rmxml");
+	ASSERT_NO_FATAL_FAILURE(writeProject(brief, briefProject));
 
 	auto runFolders = [&]() {
 		return QDir(parent).entryList(QStringList(".morvane-run-*"), QDir::AllEntries | QDir::Hidden);
@@ -960,7 +966,7 @@ TEST_F(SolverProgram, RunReplacesEarlierResultsOnlyWhole) {
 		QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
 		e.insert("MV_SOLVER_TEST_STOP_AT_WRITE", "fluxes.tsv");
 		p.setProcessEnvironment(e);
-		p.start(SOLVER, {"--run=" + folder, "--overwrite", "--years=2", m_project});
+		p.start(SOLVER, {"--run=" + folder, "--overwrite", briefProject});
 		ASSERT_TRUE(p.waitForStarted(5000));
 		QElapsedTimer clock;
 		clock.start();
