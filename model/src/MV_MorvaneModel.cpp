@@ -62,6 +62,7 @@ MorvaneModel::MorvaneModel() :
 	m_ambientTemperature(278.15),
 	m_ambientRelativeHumidity(0.5),
 	m_externalHeatFlow(0),
+	m_externalRadiantHeatFlow(0),
 	m_externalVaporFlow(0),
 	m_ambientVaporPressure(0),
 	m_ambientSaturationPressure(0),
@@ -331,6 +332,7 @@ void MorvaneModel::init(const Database & db) {
 	ZEP::ZEP_Message(translated(QT_TRANSLATE_NOOP("MorvaneModel", "Initial conditions calculated.")) + "\n",
 					 ZEP::MT_PROGRESS, FUNC_ID, 1);
 	m_externalHeatFlow = 0;
+	m_externalRadiantHeatFlow = 0;
 	m_externalVaporFlow = 0;
 }
 

@@ -82,6 +82,8 @@ public:
 	double								m_ambientTemperature;
 	double								m_ambientRelativeHumidity;
 	double								m_externalHeatFlow;
+	/*! Radiant heat flow of a host [W]; the detailed room model puts it onto the surfaces. */
+	double								m_externalRadiantHeatFlow;
 	double								m_externalVaporFlow;
 	std::vector<double>					m_y;
 	std::vector<double>					m_ydot;

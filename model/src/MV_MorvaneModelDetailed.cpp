@@ -123,9 +123,10 @@ void MorvaneModel::updateSurfacesDetailed(unsigned int h, double tYear) {
 		m_windowSolarLossTotal += m_windowSolarLosses[j];
 	}
 
-	// radiant heating and the radiant share of the internal loads
+	// radiant heating, the radiant share of the internal loads and a host's radiant load
 	const double radiant = (1 - m_room.m_gammaHC) * m_heatingLoad
-			+ m_room.m_radiantShareOfInternalLoads * (m_equipmentLoad + m_personLoad);
+			+ m_room.m_radiantShareOfInternalLoads * (m_equipmentLoad + m_personLoad)
+			+ m_externalRadiantHeatFlow;
 
 	// 8. the radiant star node: the walls' room sides as they are, each window's inner pane as
 	// a + b T_star from its two pane balances; the outer pane's T^4 linearised about the air

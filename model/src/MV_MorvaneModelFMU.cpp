@@ -112,7 +112,13 @@ void MorvaneModelFMU::getRealParameter(int valueReference, double & value) {
 
 
 void MorvaneModelFMU::applyInputs() {
-	m_externalHeatFlow = m_inputCache.convectiveThermalLoad + m_inputCache.radiantThermalLoad;
+	// the standard room model has no radiant exchange inside: both loads go to the air
+	if (m_detailedModel.m_active) {
+		m_externalHeatFlow = m_inputCache.convectiveThermalLoad;
+		m_externalRadiantHeatFlow = m_inputCache.radiantThermalLoad;
+	}
+	else
+		m_externalHeatFlow = m_inputCache.convectiveThermalLoad + m_inputCache.radiantThermalLoad;
 	if (m_moistureInputs) {
 		m_externalHeatFlow += m_inputCache.vaporEnthalpyFlow;
 		m_externalVaporFlow = m_inputCache.vaporMassFlowRate + m_inputCache.liquidWaterMassFlowRate;

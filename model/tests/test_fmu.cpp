@@ -516,6 +516,53 @@ TEST_F(FMUModelTest, DetailedRoomModelMatchesTheInProcessModel) {
 }
 
 
+// A host's radiant load heats the surfaces first with the detailed room model, which has the
+// long-wave exchange inside; the standard room model, which has none, adds it to the air.
+TEST_F(FMUModelTest, RadiantLoadOfTheHostWithEachRoomModel) {
+	const double Q = 500, tEnd = 6 * 3600;
+	struct Temperatures { double air; double radiant; };
+	const auto run = [&](const QString & project, double convective, double radiant) -> Temperatures {
+		MV::MorvaneModelFMU fmu;
+		fmu.init(toPath(project), m_climateDir);
+		fmu.setRealParameter(2001, convective);
+		fmu.setRealParameter(2002, radiant);
+		fmu.updateFromModifiedInputQuantities();
+		Host host(fmu);
+		VELOX::IntegratorSundialsCVODE & integ = fmu.m_integratorCVODE;
+		integ.m_stopTime = tEnd;
+		integ.init(&host, 0, fmu.y0(), host.lesInterface(), nullptr, host.jacobianInterface());
+		while (integ.t() < tEnd) {
+			if (integ.step() != 1)
+				return {0, 0};
+			fmu.completedIntegratorStep(integ.t(), integ.yOut(integ.t()));
+		}
+		fmu.updateIfModified(tEnd, integ.yOut(tEnd), false);
+		Temperatures T{0, 0};
+		fmu.getRealParameter(1010, T.air);
+		fmu.getRealParameter(1011, T.radiant);
+		return T;
+	};
+	MV::Room room = demoRoom();
+	room.m_heatingModel.m_modelType = MV::HeatingModel::NONE;
+	const Temperatures standardConvective = run(writeProject(m_tmp, room, "standard.rmxml"), Q, 0);
+	const Temperatures standardRadiant = run(writeProject(m_tmp, room, "standard.rmxml"), 0, Q);
+	ASSERT_GT(standardConvective.air, 200.0);
+	EXPECT_EQ(standardRadiant.air, standardConvective.air);
+	EXPECT_EQ(standardRadiant.radiant, standardConvective.radiant);
+
+	room.m_roomModel = MV::Room::DETAILED_ROOM_MODEL;
+	const QString detailed = writeProject(m_tmp, room, "detailed.rmxml");
+	const Temperatures convective = run(detailed, Q, 0);
+	const Temperatures radiant = run(detailed, 0, Q);
+	ASSERT_GT(convective.air, 200.0);
+	ASSERT_GT(radiant.air, 200.0);
+	// 500 W for six hours: to the air, the air is 3.1 K warmer than the surfaces; onto the
+	// surfaces, the two are within 0.1 K and the air 3.7 K cooler than with the convective load
+	EXPECT_GT(radiant.radiant - radiant.air, convective.radiant - convective.air + 2.5);
+	EXPECT_LT(radiant.air, convective.air - 3.0);
+}
+
+
 TEST_F(FMUModelTest, MoistureInputs) {
 	const struct { bool moisture; int flags; bool stored; bool inBalance; } cases[] = {
 		{false, 16, false, false},
