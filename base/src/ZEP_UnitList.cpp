@@ -297,11 +297,18 @@ void UnitList::convert(const UnitData * src, const UnitData * target, double & v
 		case 5 : convert_special(src, target, v); break;
 		default: break;
 	}
-	// a number beyond the largest one of the target unit is no number of that unit
-	if (std::isfinite(value) && !std::isfinite(v))
-		throw Exception(FormatString("The value %1 %2 is beyond the largest number in %3.")
-						.arg(shortest_exact_string(value)).arg(src->m_name).arg(target->m_name), "[UnitList::convert]");
+	checkConverted(value, v, src->m_name, target->m_name, "[UnitList::convert]");
 	value = v;
+}
+
+
+void UnitList::checkConverted(double value, double converted, const std::string & src, const std::string & target,
+							  const char * location)
+{
+	// a number beyond the largest one of the target unit is no number of that unit
+	if (std::isfinite(value) && !std::isfinite(converted))
+		throw Exception(FormatString("The value %1 %2 is beyond the largest number in %3.")
+						.arg(shortest_exact_string(value)).arg(src).arg(target), location);
 }
 
 

@@ -66,6 +66,10 @@ public:
 	static void convert(const Unit & src, const Unit & target, double & value);
 	/*! Conversion where src or target is one of the non-linear units. */
 	void convert_special(const UnitData * src, const UnitData * target, double & value) const;
+	/*! Throws (at location) where value, a finite number in the unit named src, became converted
+		in target, which is no finite number: beyond the largest number of target. */
+	static void checkConverted(double value, double converted, const std::string & src, const std::string & target,
+							   const char * location);
 
 	/*! All units with the base unit of 'unit' in id order, without 'unit' itself
 		when exclude is set; true when the list is not empty. */

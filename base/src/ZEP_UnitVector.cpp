@@ -11,7 +11,6 @@
 #include "ZEP_Exception.h"
 #include "ZEP_FormatString.h"
 #include "ZEP_InputOutput.h"
-#include "ZEP_StringUtils.h"
 #include "ZEP_UnitList.h"
 #include "ZEP_math.h"
 #include "ZEP_messages.h"
@@ -146,12 +145,8 @@ void UnitVector::convert(const Unit & target) {
 		default:
 			break;
 	}
-	// a number beyond the largest one of the target unit is no number of that unit
 	for (std::size_t i = 0; i < converted.size(); ++i)
-		if (std::isfinite(m_data[i]) && !std::isfinite(converted[i]))
-			throw Exception(FormatString("The value %1 %2 is beyond the largest number in %3.")
-							.arg(shortest_exact_string(m_data[i])).arg(m_unit.name()).arg(target.name()),
-							"[UnitVector::convert]");
+		UnitList::checkConverted(m_data[i], converted[i], m_unit.name(), target.name(), "[UnitVector::convert]");
 	m_data.swap(converted);
 	m_unit = target;
 }
