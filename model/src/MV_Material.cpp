@@ -7,9 +7,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include <ZEP_Constants.h>
 #include <ZEP_Exception.h>
-#include <ZEP_StringUtils.h>
 #include <ZEP_messages.h>
 
 #include <Pavix_LanguageHandler.h>
@@ -226,8 +224,7 @@ bool derivedContent92(double w80, double wsat, double & w92) {
 /*! The attribute name of a storage point: "w" and the shortest percent text that the reader
 	turns back into exactly this relative humidity (percent / 100). */
 QString storagePointName(double rh) {
-	const double percent = ZEP::shortest_value_giving_back(rh * 100, rh, [](double p) { return p / 100; });
-	return QStringLiteral("w") + exactNumberText(percent);
+	return QStringLiteral("w") + exactNumberText(rh * 100, rh, [](double p) { return p / 100; });
 }
 
 } // namespace
@@ -270,7 +267,7 @@ void Material::writeXML(QXmlStreamWriter & writer) const {
 				inner.erase(high);
 		}
 		for (std::size_t i : inner)
-			writer.writeAttribute(rh[i] == 0.8 ? QStringLiteral("w80") : storagePointName(rh[i]), exactNumberText(w[i]));
+			writer.writeAttribute(storagePointName(rh[i]), exactNumberText(w[i]));
 		if (markNoDerivedPoint)
 			writer.writeAttribute("w100", exactNumberText(wsat));
 		writer.writeAttribute("wsat", exactNumberText(wsat));
