@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <ZEP_Constants.h>
 #include <ZEP_Exception.h>
 
 #include "MV_XMLHelpers.h"
@@ -73,7 +74,7 @@ double WindowType::hemisphericalSHGC() const {
 		if (x > 0 && x < 90)
 			angles.push_back(x);
 	std::sort(angles.begin(), angles.end());
-	const double DEG = 3.14159265358979323846 / 180;
+	const double DEG = ZEP::PI / 180;
 	// antiderivatives of sin(2t) and t sin(2t)
 	auto F0 = [](double t) { return -0.5 * std::cos(2 * t); };
 	auto F1 = [](double t) { return -0.5 * t * std::cos(2 * t) + 0.25 * std::sin(2 * t); };
