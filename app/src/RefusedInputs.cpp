@@ -312,8 +312,7 @@ Fields describe(const QWidget * page, const QString & pageName, const QString & 
 			name = edit->objectName();
 		const QVariant keptFrom = edit->property(KEPT_MINIMUM);
 		double v = 0;
-		Place at;
-		at.field = const_cast<Pavix::ValidatingLineEdit *>(edit);
+		const Place at{const_cast<Pavix::ValidatingLineEdit *>(edit)};
 		if (keptFrom.isValid() && edit->isValidNumber(v) && std::isfinite(v) && v >= keptFrom.toDouble()) {
 			fields.kept << QString("%1 (%2)").arg(line(name, edit->text()), edit->property(KEPT_NOTE).toString());
 			fields.keptAt.push_back(at);
@@ -338,11 +337,7 @@ Fields describe(const QWidget * page, const QString & pageName, const QString & 
 					continue;
 				fields.refused << withHeld(line(item->data(FIELD_NAME_ROLE).toString(), item->text()),
 										   item->data(HELD_TEXT_ROLE));
-				Place at;
-				at.field = const_cast<QTableWidget *>(table);
-				at.row = r;
-				at.column = c;
-				fields.refusedAt.push_back(at);
+				fields.refusedAt.push_back({const_cast<QTableWidget *>(table), r, c});
 			}
 	}
 	return fields;
