@@ -36,7 +36,6 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #include <ZEP_Exception.h>
 #include <ZEP_FileUtils.h>
@@ -59,7 +58,6 @@
 #include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
 #include <MV_Schedule.h>
-#include <MV_XMLHelpers.h>
 
 #include <RunKeyFigures.h>
 #include <SimulationRun.h>
@@ -888,10 +886,7 @@ bool readProjectAsTheProgram(const QString & path, MV::Room & room, MV::Database
 	const QString absolute = absolutePath(QFile::encodeName(path).toStdString());
 	SimulationRun::ProjectReadFailure failure;
 	if (!SimulationRun::readProjectFile(absolute, room, db, failure)) {
-		failureText = !failure.opened
-			? QCoreApplication::translate("RoomModelDialog", "Couldn't open file '%1' for reading: %2.").arg(path, failure.reason)
-			: QCoreApplication::translate("RoomModelDialog", "The project file '%1' cannot be read (line %2, column %3):\n%4")
-			  .arg(path, QString::number(failure.line), QString::number(failure.column), failure.reason);
+		failureText = SimulationRun::projectReadErrorText(path, failure);
 		return false;
 	}
 	room.m_projectFile = absolute;
@@ -1186,9 +1181,7 @@ int runProject(const CommandLine & cmd) {
 	}
 	catch (ZEP::Exception & ex) {
 		ex.writeMsgStackToError();
-		const std::vector<double> & time = m.m_outputManager.m_stateSeries[MV::OutputManager::SQ_Time];
-		const double days = (m.m_outputManager.m_resultsComplete && !time.empty()) ? time.back() : 0;
-		return failed(oneLine(SimulationRun::calculationErrorText(days), SimulationRun::causes(ex)));
+		return failed(oneLine(SimulationRun::calculationErrorText(m.m_outputManager), SimulationRun::causes(ex)));
 	}
 	ZEP::ZEP_Message("Run complete.\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
 	handler->closeLogFile();
