@@ -15,12 +15,10 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QXmlStreamReader>
 
 #include <cstring>
 #include <utility>
 
-#include <ZEP_Exception.h>
 #include <ZEP_FileUtils.h>
 #include <ZEP_messages.h>
 
@@ -31,7 +29,6 @@
 #include <MV_Database.h>
 #include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
-#include <MV_XMLHelpers.h>
 
 #include "ButtonBar.h"
 #include "ConstructionDBWidget.h"
@@ -108,18 +105,12 @@ bool RoomModelDialog::loadProject(const QString & path, bool silent) {
 	// why the reading stopped; the reader still says where
 	SimulationRun::ProjectReadFailure failure;
 	if (!SimulationRun::readProjectFile(path, room, db, failure)) {
-		if (!failure.opened) {
-			if (!silent)
-				QMessageBox::critical(this, tr("Read Error"), tr("Couldn't open file '%1' for reading: %2.")
-									  .arg(path, failure.reason));
-			return false;
-		}
-		const QString where[] = {path, QString::number(failure.line), QString::number(failure.column)};
-		ZEP::ZEP_Message(QString("Cannot read project file '%1' (line %2, column %3): %4")
-						 .arg(where[0], where[1], where[2], failure.reason).toStdString(), ZEP::MT_ERROR, FUNC_ID, -1);
+		if (failure.opened)
+			ZEP::ZEP_Message(QString("Cannot read project file '%1' (line %2, column %3): %4")
+							 .arg(path, QString::number(failure.line), QString::number(failure.column), failure.reason)
+							 .toStdString(), ZEP::MT_ERROR, FUNC_ID, -1);
 		if (!silent)
-			QMessageBox::critical(this, tr("Read Error"), tr("The project file '%1' cannot be read (line %2, column %3):\n%4")
-								  .arg(where[0], where[1], where[2], failure.reason));
+			QMessageBox::critical(this, tr("Read Error"), SimulationRun::projectReadErrorText(path, failure));
 		return false;
 	}
 

@@ -2,7 +2,6 @@
 #include "RoomModelDialog.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -13,11 +12,9 @@
 #include <QScopedValueRollback>
 #include <QSettings>
 #include <QTabWidget>
-#include <QTextStream>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <memory>
 
 #include <ZEP_Exception.h>
@@ -39,7 +36,6 @@
 #include "ButtonBar.h"
 #include "EditedValue.h"
 #include "MorvaneReportPageWidget.h"
-#include "FileErrorText.h"
 #include "ListedItemsNote.h"
 #include "RefusedInputsQuestion.h"
 #include "Report.h"
@@ -339,13 +335,10 @@ bool RoomModelDialog::runSimulation() {
 	}
 	catch (ZEP::Exception & ex) {
 		ex.writeMsgStackToError();
-		// the time series holds days already
-		const std::vector<double> & time = m.m_outputManager.m_stateSeries[MV::OutputManager::SQ_Time];
-		const double days = (m.m_outputManager.m_resultsComplete && !time.empty()) ? time.back() : 0;
 		if (m.m_outputManager.m_resultsComplete)
 			m_lastRunInputs = inputs;
 		m_resultsWidget->updateResults(&m, &m.m_outputManager);
-		fail(SimulationRun::calculationErrorText(days), ex);
+		fail(SimulationRun::calculationErrorText(m.m_outputManager), ex);
 		return false;
 	}
 

@@ -9,6 +9,7 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <ZEP_Constants.h>
 #include <ZEP_Exception.h>
 #include <ZEP_FileUtils.h>
 
@@ -30,7 +31,6 @@ namespace SimulationRun {
 namespace {
 
 const char * const RUN_FUNC_ID = "[RoomModelDialog::onToolButtonUpdateClicked]";
-const double DEG2RAD = 0.01745329252;
 
 /*! The texts are the main window's. */
 struct Texts {
@@ -69,6 +69,14 @@ bool readProjectFile(const QString & path, MV::Room & room, MV::Database & db, P
 }
 
 
+QString projectReadErrorText(const QString & path, const ProjectReadFailure & failure) {
+	if (!failure.opened)
+		return Texts::tr("Couldn't open file '%1' for reading: %2.").arg(path, failure.reason);
+	return Texts::tr("The project file '%1' cannot be read (line %2, column %3):\n%4")
+			.arg(path, QString::number(failure.line), QString::number(failure.column), failure.reason);
+}
+
+
 void startScreenLog(const QString & file) {
 	QFile f(file);
 	if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -92,8 +100,8 @@ void initModel(MV::MorvaneModelInterface & m, const MV::Room & room, const MV::C
 	if (!m.m_climate.loadClimateData(location))
 		throw ZEP::Exception(Texts::tr("Climata data initialization failed.").toStdString(), RUN_FUNC_ID);
 	ARO::SolarRadiationModel & srm = m.m_climate.m_solarRadiationModel;
-	srm.m_sunPositionModel.m_latitude = srm.m_climateDataLoader.m_latitude * DEG2RAD;
-	srm.m_sunPositionModel.m_longitude = srm.m_climateDataLoader.m_longitude * DEG2RAD;
+	srm.m_sunPositionModel.m_latitude = srm.m_climateDataLoader.m_latitude * ZEP::DEG2RAD;
+	srm.m_sunPositionModel.m_longitude = srm.m_climateDataLoader.m_longitude * ZEP::DEG2RAD;
 	m.init(db);
 }
 
@@ -204,7 +212,10 @@ QString solverErrorText() {
 }
 
 
-QString calculationErrorText(double days) {
+QString calculationErrorText(const MV::OutputManager & outputs) {
+	// the time series holds days already
+	const std::vector<double> & time = outputs.m_stateSeries[MV::OutputManager::SQ_Time];
+	const double days = (outputs.m_resultsComplete && !time.empty()) ? time.back() : 0;
 	return Texts::tr("Calculation error at %L1 d:").arg(days, 0, 'g', 6);
 }
 

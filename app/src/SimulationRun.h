@@ -17,6 +17,7 @@ namespace MV {
 	class Climate;
 	class Database;
 	class MorvaneModelInterface;
+	class OutputManager;
 	class Room;
 	class Schedule;
 }
@@ -40,6 +41,9 @@ struct ProjectReadFailure {
 	project items are dropped first, the file's own items merged into it. False with failure
 	filled; room and db are then not for use. */
 bool readProjectFile(const QString & path, MV::Room & room, MV::Database & db, ProjectReadFailure & failure);
+/*! The text of the main window's box for the project file path that readProjectFile() could
+	not read with failure. */
+QString projectReadErrorText(const QString & path, const ProjectReadFailure & failure);
 
 /*! Empties the screen log file and writes its header ("Morvane <version>, started <date>",
 	a line of 70 minus signs, an empty line); a file that cannot be written is left to the
@@ -84,8 +88,8 @@ QStringList causes(const ZEP::Exception & ex, const QString & cause = QString())
 /*! The heads of the run's error messages. */
 QString initializationErrorText();
 QString solverErrorText();
-/*! days: the simulated time of the results, 0 without complete ones. */
-QString calculationErrorText(double days);
+/*! With the simulated time of the results in outputs, 0 d without complete ones. */
+QString calculationErrorText(const MV::OutputManager & outputs);
 /*! The folder for the result files that could not be made, with the errno. */
 QString resultsFolderErrorText(const QString & dir, int error);
 /*! The result files not written, one a line. */

@@ -36,7 +36,6 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #include <ZEP_Exception.h>
 #include <ZEP_FileUtils.h>
@@ -59,7 +58,6 @@
 #include <MV_MorvaneModelInterface.h>
 #include <MV_Room.h>
 #include <MV_Schedule.h>
-#include <MV_XMLHelpers.h>
 
 #include <RunKeyFigures.h>
 #include <SimulationRun.h>
@@ -439,6 +437,29 @@ bool prepare(MV::MorvaneModelInterface & model, MV::Database & db, const std::st
 	return false;
 }
 
+/*! Goes through the entries of the folder fd (but "." and ".."), read into buffer of size
+	bytes, and calls removeEntry(name) for each; it says whether it removed the entry. Entries
+	removed while the folder is read may hide others from that pass: the folder is read again
+	after a pass that removed one, four passes at most. Safe in a signal handler. */
+template <typename RemoveEntry>
+void removeFolderEntries(int fd, char * buffer, std::size_t size, RemoveEntry removeEntry) {
+	for (int pass = 0; pass < 4; ++pass) {
+		int removed = 0;
+		for (ssize_t n; (n = ::getdents64(fd, buffer, size)) > 0; ) {
+			for (ssize_t offset = 0; offset < n; ) {
+				const struct dirent64 * e = reinterpret_cast<const struct dirent64 *>(buffer + offset);
+				offset += e->d_reclen;
+				const char * name = e->d_name;
+				if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0 && removeEntry(name))
+					++removed;
+			}
+		}
+		if (removed == 0)
+			return;
+		::lseek(fd, 0, SEEK_SET);
+	}
+}
+
 /*! What an export removes again when it fails or is ended by a signal (SIGTERM, also the one
 	that comes when the program that started it ends; SIGINT, SIGHUP): a Modelica export the
 	entries of the package folder that it wrote, and the folder when it made it; an FMU export
@@ -478,9 +499,11 @@ public:
 			return;
 		const int fd = ::open(s_dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 		if (fd >= 0) {
-			// entries removed while the folder is read may hide others from that pass
-			for (int pass = 0; pass < 4 && removeNewEntries(fd) > 0; ++pass)
-				::lseek(fd, 0, SEEK_SET);
+			removeFolderEntries(fd, s_buffer, sizeof(s_buffer), [fd](const char * name) {
+				// a folder goes when it is empty
+				return isNew(name)
+					   && (::unlinkat(fd, name, 0) == 0 || (errno == EISDIR && ::unlinkat(fd, name, AT_REMOVEDIR) == 0));
+			});
 			::close(fd);
 			if (s_removeFolder)
 				::rmdir(s_dir.c_str());
@@ -506,25 +529,6 @@ private:
 				hi = mid;
 		}
 		return true;
-	}
-	/*! One pass over the folder fd; the number of entries removed. */
-	static int removeNewEntries(int fd) {
-		int removed = 0;
-		for (;;) {
-			const ssize_t n = ::getdents64(fd, s_buffer, sizeof(s_buffer));
-			if (n <= 0)
-				return removed;
-			for (ssize_t offset = 0; offset < n; ) {
-				const struct dirent64 * e = reinterpret_cast<const struct dirent64 *>(s_buffer + offset);
-				offset += e->d_reclen;
-				const char * name = e->d_name;
-				if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0 || !isNew(name))
-					continue;
-				// a folder goes when it is empty
-				if (::unlinkat(fd, name, 0) == 0 || (errno == EISDIR && ::unlinkat(fd, name, AT_REMOVEDIR) == 0))
-					++removed;
-			}
-		}
 	}
 
 	static std::string					s_dir;
@@ -570,36 +574,19 @@ public:
 	static void removeTree(int parent, const char * name, int depth) {
 		const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 		if (fd >= 0) {
-			// entries removed while the folder is read may hide others from that pass
-			for (int pass = 0; pass < 4 && removeEntries(fd, depth) > 0; ++pass)
-				::lseek(fd, 0, SEEK_SET);
+			removeFolderEntries(fd, s_buffers[depth], sizeof(s_buffers[depth]), [fd, depth](const char * entry) {
+				if (::unlinkat(fd, entry, 0) == 0)
+					return true;
+				if (errno != EISDIR || depth + 1 >= MAX_DEPTH)
+					return false;
+				removeTree(fd, entry, depth + 1);
+				return true;
+			});
 			::close(fd);
 		}
 		::unlinkat(parent, name, AT_REMOVEDIR);
 	}
 private:
-	static int removeEntries(int fd, int depth) {
-		int removed = 0;
-		for (;;) {
-			const ssize_t n = ::getdents64(fd, s_buffers[depth], sizeof(s_buffers[depth]));
-			if (n <= 0)
-				return removed;
-			for (ssize_t offset = 0; offset < n; ) {
-				const struct dirent64 * e = reinterpret_cast<const struct dirent64 *>(s_buffers[depth] + offset);
-				offset += e->d_reclen;
-				const char * name = e->d_name;
-				if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-					continue;
-				if (::unlinkat(fd, name, 0) == 0)
-					++removed;
-				else if (errno == EISDIR && depth + 1 < MAX_DEPTH) {
-					removeTree(fd, name, depth + 1);
-					++removed;
-				}
-			}
-		}
-	}
-
 	/*! The run writes two levels (the folder and its log/). */
 	static const int					MAX_DEPTH = 4;
 	static std::string					s_folder;
@@ -888,10 +875,7 @@ bool readProjectAsTheProgram(const QString & path, MV::Room & room, MV::Database
 	const QString absolute = absolutePath(QFile::encodeName(path).toStdString());
 	SimulationRun::ProjectReadFailure failure;
 	if (!SimulationRun::readProjectFile(absolute, room, db, failure)) {
-		failureText = !failure.opened
-			? QCoreApplication::translate("RoomModelDialog", "Couldn't open file '%1' for reading: %2.").arg(path, failure.reason)
-			: QCoreApplication::translate("RoomModelDialog", "The project file '%1' cannot be read (line %2, column %3):\n%4")
-			  .arg(path, QString::number(failure.line), QString::number(failure.column), failure.reason);
+		failureText = SimulationRun::projectReadErrorText(path, failure);
 		return false;
 	}
 	room.m_projectFile = absolute;
@@ -1186,9 +1170,7 @@ int runProject(const CommandLine & cmd) {
 	}
 	catch (ZEP::Exception & ex) {
 		ex.writeMsgStackToError();
-		const std::vector<double> & time = m.m_outputManager.m_stateSeries[MV::OutputManager::SQ_Time];
-		const double days = (m.m_outputManager.m_resultsComplete && !time.empty()) ? time.back() : 0;
-		return failed(oneLine(SimulationRun::calculationErrorText(days), SimulationRun::causes(ex)));
+		return failed(oneLine(SimulationRun::calculationErrorText(m.m_outputManager), SimulationRun::causes(ex)));
 	}
 	ZEP::ZEP_Message("Run complete.\n", ZEP::MT_PROGRESS, FUNC_ID, 1);
 	handler->closeLogFile();
