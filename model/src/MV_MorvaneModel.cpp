@@ -520,8 +520,63 @@ const StructuralShading * MorvaneModel::structuralShading(unsigned int j) const 
 }
 
 
-void MorvaneModel::updateLoads() {
+const WindowType * MorvaneModel::updateSunOnSurface(unsigned int j, unsigned int h, double tYear, double & Idir,
+	double & Idiff, double & F)
+{
 	const char * const FUNC_ID = "[MorvaneModel::updateLoads]";
+	const RoomConstruction & c = m_constructions[j];
+	if (c.m_type != RoomConstruction::OUTSIDE) {
+		if (c.m_windowType != nullptr)
+			throw ZEP::Exception("Cannot have window in inside construction!", FUNC_ID);
+		m_absorbedRadiation[j] = m_globalRadiation[j] = m_directRadiation[j] = m_diffuseRadiation[j] = 0;
+		m_incidenceAngles[j] = -180;
+		m_windowSHGC[j] = m_structuralShadingFileFactors[j] = m_structuralShadingFactors[j] = m_shadingFactors[j] = -1;
+		return nullptr;
+	}
+	double theta;
+	m_climate.m_solarRadiationModel.radiationLoad(m_solarSurfaceIndices[j], Idir, Idiff, theta);
+	m_incidenceAngles[j] = theta / DEG2RAD_FACTOR;
+
+	const StructuralShading * ss = structuralShading(j);
+	m_structuralShadingFactors[j] = (ss != nullptr && ss->m_shadingFactors.size() != 0)
+			? ss->m_shadingFactors.value(tYear) : 1.0;
+	m_structuralShadingFileFactors[j] = (ss != nullptr && ss->m_shadingFileFactors.size() != 0)
+			? ss->m_shadingFileFactors.value(tYear) : 1.0;
+	m_shadingFactors[j] = 1;
+
+	const double I = Idir + Idiff;
+	if (I < 1e-20) {
+		m_globalRadiation[j] = m_directRadiation[j] = m_diffuseRadiation[j] = m_absorbedRadiation[j] = 0;
+		m_windowSHGC[j] = 0;
+		return nullptr;
+	}
+	m_globalRadiation[j] = I;
+	m_directRadiation[j] = Idir;
+	m_diffuseRadiation[j] = Idiff;
+	m_absorbedRadiation[j] = c.m_absorption * I;
+
+	const WindowType * w = c.m_windowType;
+	if (w == nullptr) {
+		m_windowSHGC[j] = -1;
+		return nullptr;
+	}
+	F = 1;
+	if (c.m_shadingType != nullptr) {
+		DIN4108_2Assessment & din = m_room.m_DIN4108_2Assessment;
+		if (din.m_active && din.m_shadingControlType != DIN4108_2Assessment::USER_DEFINED_SHADING)
+			F = din.unshadedWindowPercentage(c.m_shadingType, m_t / 3600, I, c.m_orientation, c.m_inclination);
+		else
+			F = m_room.m_shadingControlModel.unshadedWindowPercentage(c.m_shadingType, h, m_t, I,
+																	  c.m_orientation, c.m_inclination);
+		m_shadingFactors[j] = F;
+	}
+	m_windowSHGC[j] = (w->m_relativeSHGC.size() != 0)
+			? w->m_shgc * w->m_relativeSHGC.value(m_incidenceAngles[j]) : w->m_shgc;
+	return w;
+}
+
+
+void MorvaneModel::updateLoads() {
 	const unsigned int h = static_cast<unsigned int>(m_hourOfYear);
 	const double Tr = m_roomTemperature;
 	const double Ta = m_ambientTemperature;
@@ -589,62 +644,17 @@ void MorvaneModel::updateLoads() {
 
 	// 7. solar radiation and window gains
 	m_windowSolarGainsTotal = 0;
-	const ARO::SolarRadiationModel & srm = m_climate.m_solarRadiationModel;
 	for (unsigned int j = 0; j < m_constructionCount; ++j) {
-		const RoomConstruction & c = m_constructions[j];
-		if (c.m_type != RoomConstruction::OUTSIDE) {
-			if (c.m_windowType != nullptr)
-				throw ZEP::Exception("Cannot have window in inside construction!", FUNC_ID);
-			m_absorbedRadiation[j] = m_globalRadiation[j] = m_directRadiation[j] = m_diffuseRadiation[j] = 0;
-			m_windowSolarGains[j] = 0;
-			m_incidenceAngles[j] = -180;
-			m_windowSHGC[j] = m_structuralShadingFileFactors[j] = m_structuralShadingFactors[j] = m_shadingFactors[j] = -1;
+		m_windowSolarGains[j] = 0;
+		double Idir, Idiff, F;
+		const WindowType * w = updateSunOnSurface(j, h, tYear, Idir, Idiff, F);
+		if (w == nullptr)
 			continue;
-		}
-		double Idir, Idiff, theta;
-		srm.radiationLoad(m_solarSurfaceIndices[j], Idir, Idiff, theta);
-		m_incidenceAngles[j] = theta / DEG2RAD_FACTOR;
-
 		const StructuralShading * ss = structuralShading(j);
-		m_structuralShadingFactors[j] = (ss != nullptr && ss->m_shadingFactors.size() != 0)
-				? ss->m_shadingFactors.value(tYear) : 1.0;
-		m_structuralShadingFileFactors[j] = (ss != nullptr && ss->m_shadingFileFactors.size() != 0)
-				? ss->m_shadingFileFactors.value(tYear) : 1.0;
-		m_shadingFactors[j] = 1;
-
-		const double I = Idir + Idiff;
-		if (I < 1e-20) {
-			m_globalRadiation[j] = m_directRadiation[j] = m_diffuseRadiation[j] = m_absorbedRadiation[j] = 0;
-			m_windowSolarGains[j] = 0;
-			m_windowSHGC[j] = 0;
-			continue;
-		}
-		m_globalRadiation[j] = I;
-		m_directRadiation[j] = Idir;
-		m_diffuseRadiation[j] = Idiff;
-		m_absorbedRadiation[j] = c.m_absorption * I;
-
-		const WindowType * w = c.m_windowType;
-		if (w == nullptr) {
-			m_windowSolarGains[j] = 0;
-			m_windowSHGC[j] = -1;
-			continue;
-		}
-		double F = 1;
-		if (c.m_shadingType != nullptr) {
-			if (dinMode && din.m_shadingControlType != DIN4108_2Assessment::USER_DEFINED_SHADING)
-				F = din.unshadedWindowPercentage(c.m_shadingType, m_t / 3600, I, c.m_orientation, c.m_inclination);
-			else
-				F = m_room.m_shadingControlModel.unshadedWindowPercentage(c.m_shadingType, h, m_t, I,
-																		  c.m_orientation, c.m_inclination);
-			m_shadingFactors[j] = F;
-		}
 		if (ss != nullptr)
 			F *= ss->zF(tYear);
-		const double shgc = (w->m_relativeSHGC.size() != 0)
-				? w->m_shgc * w->m_relativeSHGC.value(m_incidenceAngles[j]) : w->m_shgc;
-		m_windowSHGC[j] = shgc;
-		const double Ag = c.m_windowArea * w->m_frameFactor;
+		const double shgc = m_windowSHGC[j];
+		const double Ag = m_constructions[j].m_windowArea * w->m_frameFactor;
 		const double Q = w->m_shgc * Ag * F * Idiff + shgc * Ag * F * Idir;
 		m_windowSolarGains[j] = Q;
 		m_windowSolarGainsTotal += Q;

@@ -166,6 +166,11 @@ private:
 	void updateRoomStates();
 	/*! Reads the adjacent-zone temperature file of a fixed-temperature construction. */
 	void prepareZoneTemperatureSeries(RoomConstruction & c, const QString & projectDir);
+	/*! Step 7 of both room models for construction j: fills its radiation, incidence angle,
+		shading factors and m_windowSHGC. Returns its window where sun falls through one, with
+		Idir and Idiff [W/m2] and F, the unshaded share of the shading device; else nullptr. */
+	const WindowType * updateSunOnSurface(unsigned int j, unsigned int hour, double tYear, double & Idir,
+										  double & Idiff, double & F);
 	/*! Detailed model: steps 7 to 10 of updateLoads() (sun, windows, room-side exchange, radiant
 		temperature). */
 	void updateSurfacesDetailed(unsigned int hour, double tYear);

@@ -6,27 +6,16 @@
 #include <cmath>
 
 #include <ZEP_Constants.h>
-#include <ZEP_Exception.h>
 
 #include <ARO_SolarRadiationModel.h>
 
-#include "MV_ShadingType.h"
-#include "MV_StructuralShading.h"
 #include "MV_WindowType.h"
 
 namespace MV {
 
-namespace {
-const double DEG2RAD_FACTOR = 0.01745329252;
-}
-
-
 void MorvaneModel::updateSurfacesDetailed(unsigned int h, double tYear) {
-	const char * const FUNC_ID = "[MorvaneModel::updateLoads]";
 	DetailedRoomModel & d = m_detailedModel;
 	const ARO::SolarRadiationModel & srm = m_climate.m_solarRadiationModel;
-	DIN4108_2Assessment & din = m_room.m_DIN4108_2Assessment;
-	const bool dinMode = din.m_active;
 	const bool moisture = m_room.m_moistureBalanceEnabled;
 	const double Tr = m_roomTemperature;
 	const double Ta = m_ambientTemperature;
@@ -37,54 +26,12 @@ void MorvaneModel::updateSurfacesDetailed(unsigned int h, double tYear) {
 	for (unsigned int j = 0; j < m_constructionCount; ++j) {
 		const RoomConstruction & c = m_constructions[j];
 		d.m_beamGains[j] = d.m_diffuseGains[j] = 0;
-		if (c.m_type != RoomConstruction::OUTSIDE) {
-			if (c.m_windowType != nullptr)
-				throw ZEP::Exception("Cannot have window in inside construction!", FUNC_ID);
-			m_absorbedRadiation[j] = m_globalRadiation[j] = m_directRadiation[j] = m_diffuseRadiation[j] = 0;
-			m_incidenceAngles[j] = -180;
-			m_windowSHGC[j] = m_structuralShadingFileFactors[j] = m_structuralShadingFactors[j] = m_shadingFactors[j] = -1;
+		double Idir, Idiff, F;
+		const WindowType * w = updateSunOnSurface(j, h, tYear, Idir, Idiff, F);
+		if (w == nullptr)
 			continue;
-		}
-		double Idir, Idiff, theta;
-		srm.radiationLoad(m_solarSurfaceIndices[j], Idir, Idiff, theta);
-		m_incidenceAngles[j] = theta / DEG2RAD_FACTOR;
-
-		const StructuralShading * ss = structuralShading(j);
-		m_structuralShadingFactors[j] = (ss != nullptr && ss->m_shadingFactors.size() != 0)
-				? ss->m_shadingFactors.value(tYear) : 1.0;
-		m_structuralShadingFileFactors[j] = (ss != nullptr && ss->m_shadingFileFactors.size() != 0)
-				? ss->m_shadingFileFactors.value(tYear) : 1.0;
-		m_shadingFactors[j] = 1;
-
-		const double I = Idir + Idiff;
-		if (I < 1e-20) {
-			m_globalRadiation[j] = m_directRadiation[j] = m_diffuseRadiation[j] = m_absorbedRadiation[j] = 0;
-			m_windowSHGC[j] = 0;
-			continue;
-		}
-		m_globalRadiation[j] = I;
-		m_directRadiation[j] = Idir;
-		m_diffuseRadiation[j] = Idiff;
-		m_absorbedRadiation[j] = c.m_absorption * I;
-
-		const WindowType * w = c.m_windowType;
-		if (w == nullptr) {
-			m_windowSHGC[j] = -1;
-			continue;
-		}
-		double F = 1;
-		if (c.m_shadingType != nullptr) {
-			if (dinMode && din.m_shadingControlType != DIN4108_2Assessment::USER_DEFINED_SHADING)
-				F = din.unshadedWindowPercentage(c.m_shadingType, m_t / 3600, I, c.m_orientation, c.m_inclination);
-			else
-				F = m_room.m_shadingControlModel.unshadedWindowPercentage(c.m_shadingType, h, m_t, I,
-																		  c.m_orientation, c.m_inclination);
-			m_shadingFactors[j] = F;
-		}
 		F *= m_structuralShadingFileFactors[j];
-		const double shgc = (w->m_relativeSHGC.size() != 0)
-				? w->m_shgc * w->m_relativeSHGC.value(m_incidenceAngles[j]) : w->m_shgc;
-		m_windowSHGC[j] = shgc;
+		const double shgc = m_windowSHGC[j];
 		// the circumsolar sky comes from the sun's direction: it goes as the beam does
 		double dir, circumsolar, isotropic, horizon, ground, angle;
 		srm.radiationLoadWithComponents(m_solarSurfaceIndices[j], dir, circumsolar, isotropic, horizon, ground, angle);

@@ -262,28 +262,26 @@ void writeNamedBool(QXmlStreamWriter & writer, const QString & name, bool value)
 }
 
 
-void writeNamedZEPSplineData(QXmlStreamWriter & writer, const QString & name, const QString & xUnit,
-							 const QString & yUnit, const ZEP::LinearSpline & spline)
-{
-	const std::vector<double> & x = spline.x();
-	if (x.empty())
-		return;
-	const std::vector<double> & y = spline.y();
-	if (!spline.valid() || y.size() != x.size()) {
+namespace {
+
+/*! False for a spline that is not written: an empty one, and one that could not be read back
+	(a warning from funcId). */
+bool writableSpline(const QString & name, const ZEP::LinearSpline & spline, const char * funcId) {
+	if (spline.x().empty())
+		return false;
+	if (!spline.valid() || spline.y().size() != spline.x().size()) {
 		// a table that could not be read back must not be written
 		ZEP::ZEP_Message(ZEP::FormatString("Spline '%1' is not valid and is not written.")
-						 .arg(name.toUtf8().toStdString()), ZEP::MT_WARNING, "[writeNamedZEPSplineData]", 1);
-		return;
+						 .arg(name.toUtf8().toStdString()), ZEP::MT_WARNING, funcId, 1);
+		return false;
 	}
-	std::string xs, ys;
-	for (std::size_t i = 0; i < x.size(); ++i) {
-		if (i > 0) {
-			xs += ' ';
-			ys += ' ';
-		}
-		xs += exactNumberString(x[i]);
-		ys += exactNumberString(y[i]);
-	}
+	return true;
+}
+
+/*! A "LinearSpline" element of the axes' texts in their units. */
+void writeSplineElement(QXmlStreamWriter & writer, const QString & name, const QString & xUnit,
+						const std::string & xs, const QString & yUnit, const std::string & ys)
+{
 	writer.writeStartElement("LinearSpline");
 	writer.writeAttribute("name", name);
 	writer.writeStartElement("X");
@@ -295,6 +293,28 @@ void writeNamedZEPSplineData(QXmlStreamWriter & writer, const QString & name, co
 	writer.writeCharacters(QString::fromStdString(ys));
 	writer.writeEndElement();
 	writer.writeEndElement();
+}
+
+} // namespace
+
+
+void writeNamedZEPSplineData(QXmlStreamWriter & writer, const QString & name, const QString & xUnit,
+							 const QString & yUnit, const ZEP::LinearSpline & spline)
+{
+	if (!writableSpline(name, spline, "[writeNamedZEPSplineData]"))
+		return;
+	const std::vector<double> & x = spline.x();
+	const std::vector<double> & y = spline.y();
+	std::string xs, ys;
+	for (std::size_t i = 0; i < x.size(); ++i) {
+		if (i > 0) {
+			xs += ' ';
+			ys += ' ';
+		}
+		xs += exactNumberString(x[i]);
+		ys += exactNumberString(y[i]);
+	}
+	writeSplineElement(writer, name, xUnit, xs, yUnit, ys);
 }
 
 
@@ -370,30 +390,12 @@ void writeNamedZEPSplineDataInUnits(QXmlStreamWriter & writer, const QString & n
 									const ZEP::Unit & xHeld, const ZEP::Unit & yUnit, const ZEP::Unit & yHeld,
 									const ZEP::LinearSpline & spline)
 {
-	const std::vector<double> & x = spline.x();
-	if (x.empty())
+	if (!writableSpline(name, spline, "[writeNamedZEPSplineDataInUnits]"))
 		return;
-	const std::vector<double> & y = spline.y();
-	if (!spline.valid() || y.size() != x.size()) {
-		// a table that could not be read back must not be written
-		ZEP::ZEP_Message(ZEP::FormatString("Spline '%1' is not valid and is not written.")
-						 .arg(name.toUtf8().toStdString()), ZEP::MT_WARNING, "[writeNamedZEPSplineDataInUnits]", 1);
-		return;
-	}
 	std::string xs, ys;
-	const QString xName = axisText(x, xUnit, xHeld, xs);
-	const QString yName = axisText(y, yUnit, yHeld, ys);
-	writer.writeStartElement("LinearSpline");
-	writer.writeAttribute("name", name);
-	writer.writeStartElement("X");
-	writer.writeAttribute("unit", xName);
-	writer.writeCharacters(QString::fromStdString(xs));
-	writer.writeEndElement();
-	writer.writeStartElement("Y");
-	writer.writeAttribute("unit", yName);
-	writer.writeCharacters(QString::fromStdString(ys));
-	writer.writeEndElement();
-	writer.writeEndElement();
+	const QString xName = axisText(spline.x(), xUnit, xHeld, xs);
+	const QString yName = axisText(spline.y(), yUnit, yHeld, ys);
+	writeSplineElement(writer, name, xName, xs, yName, ys);
 }
 
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ZEP_Exception.h>
+#include <ZEP_Unit.h>
 
 #include <MV_AbstractDatabaseItem.h>
 #include <MV_ConstructionType.h>
@@ -236,6 +237,30 @@ TEST(XMLHelpers, SplineWriteAndRead) {
 	EXPECT_NE(bigText.indexOf("<Bool name=\"T\">true</Bool>"), -1);
 	EXPECT_NE(bigText.indexOf("<String name=\"Empty\"></String>"), -1);
 	EXPECT_EQ(bigText.indexOf("None"), -1);
+}
+
+
+// a table that could not be read back is not written: a warning from the writer instead
+TEST(XMLHelpers, InvalidSplineIsNotWritten) {
+	ZEP::LinearSpline bad;
+	std::string error;
+	ASSERT_FALSE(bad.read("2 1", "5 6", &error));
+	ASSERT_FALSE(bad.x().empty());
+	QString text;
+	dbtest::CapturingHandler h;
+	{
+		QXmlStreamWriter w(&text);
+		MV::writeNamedZEPSplineData(w, "Bad", "-", "-", bad);
+		MV::writeNamedZEPSplineDataInUnits(w, "Bad", ZEP::Unit("C"), ZEP::Unit("K"), ZEP::Unit("kW"),
+										   ZEP::Unit("W"), bad);
+	}
+	EXPECT_EQ(text, "");
+	ASSERT_EQ(h.count(ZEP::MT_WARNING, "Spline 'Bad' is not valid and is not written."), 2);
+	std::vector<std::string> from;
+	for (const dbtest::CapturingHandler::Entry & e : h.m_entries)
+		if (e.type == ZEP::MT_WARNING)
+			from.push_back(e.functionId);
+	EXPECT_EQ(from, (std::vector<std::string>{"[writeNamedZEPSplineData]", "[writeNamedZEPSplineDataInUnits]"}));
 }
 
 
