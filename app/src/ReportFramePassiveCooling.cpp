@@ -116,7 +116,7 @@ void ReportFramePassiveCooling::updateUserDefined(QPaintDevice * paintDevice, do
 		auto range = [lowest, highest](double factor, int prec) {
 			const QString a = number(lowest * factor, prec);
 			const QString b = number(highest * factor, prec);
-			return a == b ? a : QString::fromUtf8("%1 \u2013 %2").arg(a, b);
+			return a == b ? a : rangeText(a, b);
 		};
 		rows.push_back(valueRow(curve ? tr("Maximum cooling power (by its curve over the set point):")
 									  : tr("Maximum cooling power:"), range(1, 0), "W"));

@@ -36,6 +36,11 @@ public:
 } // namespace
 
 
+QString rangeText(const QString & lowest, const QString & highest) {
+	return QString::fromUtf8("%1 \u2013 %2").arg(lowest, highest);
+}
+
+
 std::pair<double, double> scheduleRange(const MV::Schedule & schedule) {
 	if (schedule.m_type == MV::Schedule::DATLINEAR && !schedule.m_datLinearSpline.y().empty()) {
 		const std::vector<double> & y = schedule.m_datLinearSpline.y();
@@ -57,7 +62,7 @@ QString scheduleValue(const MV::Schedule & schedule, int prec) {
 	const std::pair<double, double> range = scheduleRange(schedule);
 	const QString lowest = number(range.first, prec);
 	const QString highest = number(range.second, prec);
-	const QString value = lowest == highest ? lowest : QString::fromUtf8("%1 \u2013 %2").arg(lowest, highest);
+	const QString value = lowest == highest ? lowest : rangeText(lowest, highest);
 	if (schedule.m_type == MV::Schedule::DATLINEAR)
 		return SectionItems::tr("%1 (time series)").arg(value);
 	return value;
