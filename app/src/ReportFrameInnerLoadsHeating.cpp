@@ -113,7 +113,7 @@ void ReportFrameInnerLoadsHeating::updateUserDefined(QPaintDevice * paintDevice,
 	const std::pair<double, double> persons = scheduleRange(u.m_occupancySchedule);
 	auto perFloor = [&](double n) { return area ? number(n * u.m_personLoad / room.m_area, 1) : noValue; };
 	const QString occupantLoad = !area ? noValue : persons.first == persons.second ? perFloor(persons.first)
-			: QString::fromUtf8("%1 \u2013 %2").arg(perFloor(persons.first), perFloor(persons.second));
+			: rangeText(perFloor(persons.first), perFloor(persons.second));
 	m_sections.heading(QString("<h3>%1</h3>").arg(tr("Occupancy")), m_S2, 0);
 	m_sections.table({valueRow(tr("Number of persons:"), scheduleValue(u.m_occupancySchedule, 1), tr("persons")),
 					  valueRow(tr("Heat gain per person:"), number(u.m_personLoad, 1), tr("W/person")),

@@ -50,12 +50,9 @@ void ReportFramePassiveCooling::update(QPaintDevice * paintDevice, double width)
 		return;
 	}
 
-	const bool values = din.m_passiveCooling;
-	const unsigned int r = values ? 3 : 1;
-	prepareBorderlessTable(m_table, 3, r + 1, width, {0.5, 0.25});
-	if (!values) {
-		m_table.mergeCells(0, 0, 3, 1);
-		m_table.setCellText(0, 0, tr("No passive cooling."));
+	std::vector<ValueRow> rows;
+	if (!din.m_passiveCooling) {
+		rows.push_back(noteRow(tr("No passive cooling.")));
 	}
 	else {
 		const double area = model.m_room.m_area;
@@ -70,22 +67,15 @@ void ReportFramePassiveCooling::update(QPaintDevice * paintDevice, double width)
 			const std::size_t k = std::min<std::size_t>(std::min(n - 1, I.size() - 1), 8760);
 			total = number(-(I[k] - I[0]) / (area * 3600000.0), 1);
 		}
-		struct Row { QString label; QString value; QString unit; };
-		const Row rows[] = {
-			{tr("Setpoint temperature:"), number(din.referenceRoomTemperature(), 1), QString("%1C").arg(QChar(0x00B0))},
-			{tr("Maximum cooling load:"), area > 0 ? number(din.m_maximumPassiveCoolingPower / area, 1) : noValue,
-			 "W/m<sup>2</sup>"},
-			{tr("Total cooling load:"), total, "kWh/m<sup>2</sup>a"}
+		rows = {
+			valueRow(tr("Setpoint temperature:"), number(din.referenceRoomTemperature(), 1), QString("%1C").arg(QChar(0x00B0))),
+			valueRow(tr("Maximum cooling load:"), area > 0 ? number(din.m_maximumPassiveCoolingPower / area, 1) : noValue,
+					 "W/m<sup>2</sup>"),
+			valueRow(tr("Total cooling load:"), total, "kWh/m<sup>2</sup>a")
 		};
-		for (unsigned int i = 0; i < 3; ++i) {
-			m_table.setCellText(0, i, rows[i].label);
-			m_table.setCellText(1, i, rows[i].value, rows[i].value == noValue ? Qt::AlignCenter : Qt::AlignRight);
-			m_table.setCellText(2, i, rows[i].unit, Qt::AlignLeft);
-			m_table.cell(2, i).setLeftMargin(5);
-		}
 	}
-	m_table.mergeCells(0, r, 3, 1);
-	m_table.setCellText(0, r, userText(din.m_passiveCoolingExplanation));
+	rows.push_back(noteRow(userText(din.m_passiveCoolingExplanation)));
+	setValueTable(m_table, rows, width);
 
 	addItem(new Pavix::ReportFrameItemTable(&m_table, paintDevice, width, m_S1, 0, false));
 	Pavix::ReportFrameBase::update(paintDevice, width);
@@ -126,7 +116,7 @@ void ReportFramePassiveCooling::updateUserDefined(QPaintDevice * paintDevice, do
 		auto range = [lowest, highest](double factor, int prec) {
 			const QString a = number(lowest * factor, prec);
 			const QString b = number(highest * factor, prec);
-			return a == b ? a : QString::fromUtf8("%1 \u2013 %2").arg(a, b);
+			return a == b ? a : rangeText(a, b);
 		};
 		rows.push_back(valueRow(curve ? tr("Maximum cooling power (by its curve over the set point):")
 									  : tr("Maximum cooling power:"), range(1, 0), "W"));

@@ -36,6 +36,11 @@ public:
 } // namespace
 
 
+QString rangeText(const QString & lowest, const QString & highest) {
+	return QString::fromUtf8("%1 \u2013 %2").arg(lowest, highest);
+}
+
+
 std::pair<double, double> scheduleRange(const MV::Schedule & schedule) {
 	if (schedule.m_type == MV::Schedule::DATLINEAR && !schedule.m_datLinearSpline.y().empty()) {
 		const std::vector<double> & y = schedule.m_datLinearSpline.y();
@@ -57,10 +62,33 @@ QString scheduleValue(const MV::Schedule & schedule, int prec) {
 	const std::pair<double, double> range = scheduleRange(schedule);
 	const QString lowest = number(range.first, prec);
 	const QString highest = number(range.second, prec);
-	const QString value = lowest == highest ? lowest : QString::fromUtf8("%1 \u2013 %2").arg(lowest, highest);
+	const QString value = lowest == highest ? lowest : rangeText(lowest, highest);
 	if (schedule.m_type == MV::Schedule::DATLINEAR)
 		return SectionItems::tr("%1 (time series)").arg(value);
 	return value;
+}
+
+
+void setValueTable(Pavix::Table & table, const std::vector<ValueRow> & rows, double width) {
+	prepareBorderlessTable(table, 3, (unsigned int)rows.size(), width, {0.5, 0.25});
+	const QString noValue("-");
+	for (unsigned int r = 0; r < rows.size(); ++r) {
+		const ValueRow & row = rows[r];
+		if (row.value.isNull()) {
+			table.mergeCells(0, r, 3, 1);
+			table.setCellText(0, r, row.label, Qt::AlignLeft);
+			continue;
+		}
+		table.setCellText(0, r, row.label, Qt::AlignLeft);
+		if (row.unit.isNull()) {
+			table.mergeCells(1, r, 2, 1);
+			table.setCellText(1, r, row.value, Qt::AlignLeft);
+			continue;
+		}
+		table.setCellText(1, r, row.value, row.value == noValue ? Qt::AlignCenter : Qt::AlignRight);
+		table.setCellText(2, r, row.unit, Qt::AlignLeft);
+		table.cell(2, r).setLeftMargin(5);
+	}
 }
 
 
@@ -142,25 +170,7 @@ void SectionItems::heading(Pavix::TextFrame & frame, const QString & html, doubl
 
 void SectionItems::table(const std::vector<ValueRow> & rows, double spaceAfter) {
 	Pavix::Table & t = nextTable();
-	prepareBorderlessTable(t, 3, (unsigned int)rows.size(), m_width, {0.5, 0.25});
-	const QString noValue("-");
-	for (unsigned int r = 0; r < rows.size(); ++r) {
-		const ValueRow & row = rows[r];
-		if (row.value.isNull()) {
-			t.mergeCells(0, r, 3, 1);
-			t.setCellText(0, r, row.label, Qt::AlignLeft);
-			continue;
-		}
-		t.setCellText(0, r, row.label, Qt::AlignLeft);
-		if (row.unit.isNull()) {
-			t.mergeCells(1, r, 2, 1);
-			t.setCellText(1, r, row.value, Qt::AlignLeft);
-			continue;
-		}
-		t.setCellText(1, r, row.value, row.value == noValue ? Qt::AlignCenter : Qt::AlignRight);
-		t.setCellText(2, r, row.unit, Qt::AlignLeft);
-		t.cell(2, r).setLeftMargin(5);
-	}
+	setValueTable(t, rows, m_width);
 	Pavix::Table * table = &t;
 	QPaintDevice * device = m_device;
 	const double width = m_width;

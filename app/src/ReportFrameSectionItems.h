@@ -45,6 +45,11 @@ inline ValueRow textRow(const QString & label, const QString & text) {
 inline ValueRow noteRow(const QString & text) {
 	return ValueRow{text, QString(), QString()};
 }
+/*! Makes table a borderless table of the rows (columns at a half and a quarter of width). */
+void setValueTable(Pavix::Table & table, const std::vector<ValueRow> & rows, double width);
+
+/*! A range of values as the tables give it: lowest and highest joined by an en dash. */
+QString rangeText(const QString & lowest, const QString & highest);
 
 /*! Smallest and largest value of the schedule over the hours of the year, as the model
 	evaluates it (a time series: its points). */

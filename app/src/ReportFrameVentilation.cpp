@@ -236,7 +236,7 @@ void ReportFrameVentilation::updateUserDefined(QPaintDevice * paintDevice, doubl
 		rows.push_back(valueRow(tr("Supply air flow:"), scheduleValue(mechanical.m_ventilationRateSchedule, 1), flowUnit));
 		rows.push_back(valueRow(tr("Air change rate of the supply air:"), flow.first == flow.second
 								? airChange(flow.first)
-								: QString::fromUtf8("%1 \u2013 %2").arg(airChange(flow.first), airChange(flow.second)),
+								: rangeText(airChange(flow.first), airChange(flow.second)),
 								perHour));
 		rows.push_back(valueRow(tr("Heat recovery efficiency:"), number(100 * mechanical.m_heatRecoveryEfficiency, 0), "%"));
 		rows.push_back(valueRow(tr("Heat recovery bypassed above a room temperature of:"),

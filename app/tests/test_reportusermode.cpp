@@ -90,6 +90,18 @@ QStringList section(const QStringList & lines, const QString & heading, const QS
 	return lines.mid(start, end - start);
 }
 
+/*! Expects the section under heading in lines (up to the next of headings) to hold each of
+	rows and charts charts. */
+void expectSection(const QStringList & lines, const QStringList & headings, const char * heading,
+				   const QStringList & rows, int charts) {
+	const QStringList part = section(lines, heading, headings);
+	ASSERT_FALSE(part.isEmpty()) << heading;
+	for (const QString & row : rows)
+		EXPECT_TRUE(part.contains(row)) << heading << ": " << row.toStdString() << "\n in "
+										<< part.join(" / ").toStdString();
+	EXPECT_EQ(part.count("[chart]"), charts) << heading;
+}
+
 QString num(double v, int prec) {
 	return QString("%L1").arg(v, 0, 'f', prec);
 }
@@ -166,15 +178,9 @@ TEST(ReportUserDefined, DemonstrationRoomDocumentsWhatItRanWith) {
 					 "Convective share:|" + num(100 * room.m_gammaHC, 0) + "|%"}},
 		{"Cooling", {"Kind:|No cooling"}},
 	};
-	for (const auto & s : sections) {
-		const QStringList part = section(lines, s.heading, headings);
-		ASSERT_FALSE(part.isEmpty()) << s.heading;
-		for (const QString & row : s.rows)
-			EXPECT_TRUE(part.contains(row)) << s.heading << ": " << row.toStdString() << "\n in "
-											<< part.join(" / ").toStdString();
-		// nothing the room does not have: no chart of a constant, no moisture without its balance
-		EXPECT_FALSE(part.contains("[chart]")) << s.heading;
-	}
+	// nothing the room does not have: no chart of a constant, no moisture without its balance
+	for (const auto & s : sections)
+		expectSection(lines, headings, s.heading, s.rows, 0);
 	EXPECT_FALSE(lines.contains("Moisture loads"));
 	// the run: its room model, its days and the source of its climate data
 	EXPECT_TRUE(lines.contains("Room model:|Standard|"));
@@ -260,14 +266,8 @@ TEST(ReportUserDefined, VentilationLoadsAndCoolingOfTheirOwnShowEach) {
 					 "Dehumidification set point (relative humidity):|50 " + DASH + " 70|%",
 					 "Schedule of the dehumidification set points"}, 2},
 	};
-	for (const auto & s : sections) {
-		const QStringList part = section(lines, s.heading, headings);
-		ASSERT_FALSE(part.isEmpty()) << s.heading;
-		for (const QString & row : s.rows)
-			EXPECT_TRUE(part.contains(row)) << s.heading << ": " << row.toStdString() << "\n in "
-											<< part.join(" / ").toStdString();
-		EXPECT_EQ(part.count("[chart]"), s.charts) << s.heading;
-	}
+	for (const auto & s : sections)
+		expectSection(lines, headings, s.heading, s.rows, s.charts);
 	// the charts follow the heading of their schedule
 	const int flows = lines.indexOf("Schedule of the supply air flow");
 	ASSERT_GT(flows, 0);
@@ -276,10 +276,7 @@ TEST(ReportUserDefined, VentilationLoadsAndCoolingOfTheirOwnShowEach) {
 	// without the moisture balance the cooling does not dehumidify, and no moisture is reported
 	room.m_moistureBalanceEnabled = false;
 	const QStringList dry = documentLines(*f.m_report, f.m_settings);
-	const QStringList part = section(dry, "Cooling", headings);
-	EXPECT_TRUE(part.contains("Dehumidification:|none, the calculation has no moisture balance"))
-		<< part.join(" / ").toStdString();
-	EXPECT_EQ(part.count("[chart]"), 0);
+	expectSection(dry, headings, "Cooling", {"Dehumidification:|none, the calculation has no moisture balance"}, 0);
 	EXPECT_FALSE(dry.contains("Moisture loads"));
 
 	// supply air cooling: its set points, supply temperature and largest flow
@@ -287,14 +284,12 @@ TEST(ReportUserDefined, VentilationLoadsAndCoolingOfTheirOwnShowEach) {
 	weekProfile(mechanical.m_setpointSchedule, 40, 24, 8, 16);
 	mechanical.m_supplyTemperature = 18;
 	mechanical.m_maxSupplyFlowRate = 90;
-	const QStringList cooled = section(documentLines(*f.m_report, f.m_settings), "Mechanical ventilation", headings);
-	for (const QString & row : {QString("Kind:|Flow rate controlled ventilation (no moisture)"),
-								"Supply air cooling above a room temperature of:|24.0 " + DASH + " 40.0|" + DEG,
-								"Supply air temperature:|18.0|" + DEG, QString("Maximum supply air flow:|90.0|m3/h"),
-								"Air change rate of the maximum supply air flow:|1.50" + perHour,
-								QString("Schedule of the set points of the supply air cooling")})
-		EXPECT_TRUE(cooled.contains(row)) << row.toStdString() << "\n in " << cooled.join(" / ").toStdString();
-	EXPECT_EQ(cooled.count("[chart]"), 2);
+	expectSection(documentLines(*f.m_report, f.m_settings), headings, "Mechanical ventilation",
+				  {"Kind:|Flow rate controlled ventilation (no moisture)",
+				   "Supply air cooling above a room temperature of:|24.0 " + DASH + " 40.0|" + DEG,
+				   "Supply air temperature:|18.0|" + DEG, "Maximum supply air flow:|90.0|m3/h",
+				   "Air change rate of the maximum supply air flow:|1.50" + perHour,
+				   "Schedule of the set points of the supply air cooling"}, 2);
 }
 
 
