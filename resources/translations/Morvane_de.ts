@@ -3796,7 +3796,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>Material</name>
     <message>
-        <location filename="../../model/src/MV_Material.cpp" line="+117"/>
+        <location filename="../../model/src/MV_Material.cpp" line="+115"/>
         <source>The sorption isotherm of material &apos;%1&apos; cannot be set up from its points.</source>
         <translation>Die Sorptionsisotherme des Materials &apos;%1&apos; lässt sich aus ihren Punkten nicht aufstellen.</translation>
     </message>
@@ -3806,7 +3806,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Sorptionsisotherme des Materials &apos;%1&apos; ist nicht verwendbar: Ihr Feuchtegehalt muss mit der relativen Feuchte steigen.</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+211"/>
         <source>The storage point &apos;%1&apos; of material &apos;%2&apos; lies at %3 % relative humidity, outside 0 to 100 %: a sorption isotherm ends at saturation, whose moisture content is &apos;wsat&apos;.</source>
         <translation>Der Speicherpunkt &apos;%1&apos; des Materials &apos;%2&apos; liegt bei %3 % relativer Feuchte, außerhalb von 0 bis 100 %: Eine Sorptionsisotherme endet bei Sättigung, deren Feuchtegehalt &apos;wsat&apos; angibt.</translation>
     </message>
@@ -4384,7 +4384,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MorvaneModel</name>
     <message>
-        <location filename="../../model/src/MV_MorvaneModel.cpp" line="+128"/>
+        <location filename="../../model/src/MV_MorvaneModel.cpp" line="+129"/>
         <source>Room volume must not be negative or zero.</source>
         <translation>Das Raumvolumen muss größer als null sein.</translation>
     </message>
@@ -4535,7 +4535,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Anfangsbedingungen sind berechnet.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Referenced climate data file &apos;%1&apos; does not exists.</source>
         <translation>Die angegebene Klimadatei &apos;%1&apos; existiert nicht.</translation>
     </message>
@@ -4781,7 +4781,7 @@ Sollen sie ersetzt werden?</translation>
 <context>
     <name>MorvaneSolver</name>
     <message>
-        <location filename="../../morvanesolver/src/main.cpp" line="+332"/>
+        <location filename="../../morvanesolver/src/main.cpp" line="+330"/>
         <source>Could not write the FMU &apos;%1&apos;; the messages above say why.</source>
         <translation>Die FMU &apos;%1&apos; konnte nicht geschrieben werden; die Meldungen darüber sagen, warum.</translation>
     </message>
@@ -4816,7 +4816,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Eine FMU kann nur Klimadaten der Standard-Klimadatenbank mitführen; die Klimadaten &apos;%1&apos; des Projekts sind nicht darin enthalten.</translation>
     </message>
     <message>
-        <location line="+310"/>
+        <location line="+299"/>
         <source>The file name &apos;%1&apos; gives no package name (the part before its first dot).</source>
         <translation>Der Dateiname &apos;%1&apos; ergibt keinen Paketnamen (den Teil vor seinem ersten Punkt).</translation>
     </message>
@@ -4846,7 +4846,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>simulierter Tag %1 von %2</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+188"/>
         <source>The results folder &apos;%1&apos; is not empty; --overwrite replaces the results of an earlier run in it.</source>
         <translation>Der Ergebnisordner &apos;%1&apos; ist nicht leer; --overwrite ersetzt die Ergebnisse einer früheren Berechnung darin.</translation>
     </message>
@@ -4856,7 +4856,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Der Ergebnisordner &apos;%1&apos; enthält &apos;%2&apos;, das kein Ergebnis einer Berechnung ist; er wird nicht ersetzt.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+131"/>
         <source>the results of &apos;%1&apos; are in &apos;%2&apos;.</source>
         <translation>die Ergebnisse von &apos;%1&apos; liegen in &apos;%2&apos;.</translation>
     </message>
@@ -7376,12 +7376,12 @@ Das exportierte Modell verwendet sie wie angegeben.</translation>
         <translation>Kühlung</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>No passive cooling.</source>
         <translation>Keine passive Kühlung.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+44"/>
         <source>Kind:</source>
         <translation>Art:</translation>
     </message>
@@ -7446,7 +7446,7 @@ Das exportierte Modell verwendet sie wie angegeben.</translation>
         <translation>Relative Feuchte in [%]</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-69"/>
         <source>Setpoint temperature:</source>
         <translation>Solltemperatur:</translation>
     </message>
@@ -7772,7 +7772,7 @@ Das exportierte Modell verwendet sie wie angegeben.</translation>
 <context>
     <name>ReportFrameSectionItems</name>
     <message>
-        <location filename="../../app/src/ReportFrameSectionItems.cpp" line="+62"/>
+        <location filename="../../app/src/ReportFrameSectionItems.cpp" line="+67"/>
         <source>%1 (time series)</source>
         <translation>%1 (Zeitreihe)</translation>
     </message>
@@ -9035,18 +9035,17 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Exportfehler</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+52"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+49"/>
         <source>Room model projects (*.rmxml);;All files(*.*)</source>
         <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
     </message>
     <message>
-        <location line="+61"/>
-        <location line="+8"/>
+        <location line="+64"/>
         <source>Read Error</source>
         <translation>Lesefehler</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+65"/>
         <source>Open Room-Model Project</source>
         <translation>Raummodell-Projekt öffnen</translation>
     </message>
@@ -9056,15 +9055,14 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Schreibfehler</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location filename="../../morvanesolver/src/main.cpp" line="-364"/>
+        <location filename="../../app/src/SimulationRun.cpp" line="+75"/>
         <source>The project file &apos;%1&apos; cannot be read (line %2, column %3):
 %4</source>
         <translation>Die Projektdatei &apos;%1&apos; kann nicht gelesen werden (Zeile %2, Spalte %3):
 %4</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="-123"/>
         <source>Construction %1 of the room (%2, %3, %4)</source>
         <translation>Konstruktion %1 des Raums (%2, %3, %4)</translation>
     </message>
@@ -9089,13 +9087,12 @@ Fehler beim Lesen des XML-Elements Nr. %1.</translation>
         <translation>Tabelle, Simulation, Bericht und Exporte zählen diese Flächen; beim Speichern des Projekts werden sie so abgelegt.</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location filename="../../morvanesolver/src/main.cpp" line="-1"/>
+        <location filename="../../app/src/SimulationRun.cpp" line="-1"/>
         <source>Couldn&apos;t open file &apos;%1&apos; for reading: %2.</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht zum Lesen geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../app/src/RoomModelDialogProject.cpp" line="+39"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
@@ -9186,7 +9183,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Möchten Sie die Projektdatei speichern?</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+63"/>
+        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+59"/>
         <source>Saving outputs</source>
         <translation>Ergebnisse speichern</translation>
     </message>
@@ -9201,7 +9198,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Details stehen in der Protokolldatei &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../../app/src/SimulationRun.cpp" line="+161"/>
+        <location filename="../../app/src/SimulationRun.cpp" line="+95"/>
         <source>The integrator reduced its step size to %L1 s and could still not meet its error and convergence tests: the room&apos;s equations cannot be solved with these inputs. Check the room&apos;s dimensions (floor area, height) and the loads.</source>
         <translation>Der Integrator hat seine Schrittweite auf %L1 s verkleinert und konnte seine Fehler- und Konvergenztests trotzdem nicht erfüllen: Die Gleichungen des Raums sind mit diesen Eingaben nicht lösbar. Prüfen Sie die Abmessungen des Raums (Grundfläche, Höhe) und die Lasten.</translation>
     </message>
@@ -9252,18 +9249,18 @@ Das Projekt trotzdem speichern?</translation>
     </message>
     <message>
         <location filename="../../app/src/RoomModelDialogRun.cpp" line="+37"/>
-        <location line="+162"/>
+        <location line="+159"/>
         <source>Project not yet saved</source>
         <translation>Projekt noch nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-161"/>
-        <location line="+162"/>
+        <location line="-158"/>
+        <location line="+159"/>
         <source>Please save the project at least once before running the simulation (otherwise the output directory is undefined)!</source>
         <translation>Bitte speichern Sie das Projekt mindestens einmal, bevor Sie die Simulation starten (sonst ist das Ausgabeverzeichnis nicht festgelegt)!</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-150"/>
         <location line="+3"/>
         <location line="+42"/>
         <source>Solver error</source>
@@ -9291,7 +9288,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Fehler während der Berechnung:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Cannot create the folder &apos;%1&apos; for the result files: %2.</source>
         <translation>Der Ordner &apos;%1&apos; für die Ergebnisdateien konnte nicht erstellt werden: %2.</translation>
     </message>
@@ -9308,7 +9305,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Rechenfehler bei %L1 d:</translation>
     </message>
     <message>
-        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+98"/>
+        <location filename="../../app/src/RoomModelDialogRun.cpp" line="+95"/>
         <location line="+19"/>
         <location line="+22"/>
         <location line="+3"/>
@@ -11013,7 +11010,7 @@ Das Projekt trotzdem speichern?</translation>
 <context>
     <name>WindowType</name>
     <message>
-        <location filename="../../model/src/MV_WindowType.cpp" line="+56"/>
+        <location filename="../../model/src/MV_WindowType.cpp" line="+57"/>
         <source>Single glazing</source>
         <translation>Einfachverglasung</translation>
     </message>
@@ -11091,7 +11088,7 @@ Das Projekt trotzdem speichern?</translation>
         <translation>Element &apos;%1&apos;, Zeile %2</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+210"/>
         <source>The value %1 %2 in element &apos;%3&apos; of linear spline &apos;%4&apos; is too large: in %5 it lies beyond the largest number.</source>
         <translation>Der Wert %1 %2 im Element &apos;%3&apos; der linearen Kurve &apos;%4&apos; ist zu groß: In %5 liegt er jenseits der größten Zahl.</translation>
     </message>
